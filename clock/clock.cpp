@@ -1,0 +1,7 @@
+#include "clock/clock.h"
+
+int32_t g_openLetter = 0;
+
+// Still to come: the status bar (logo, speed, options and laptop buttons, clock, money and date,
+// mailbox, letters, item grid, panels and popups) and the game clock with the day change.
+void UpdateStatusBarAndClock() {}

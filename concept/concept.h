@@ -1,0 +1,5 @@
+#pragma once
+
+// The concept editor.
+
+void RunConceptScene();

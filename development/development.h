@@ -1,0 +1,5 @@
+#pragma once
+
+// The development room.
+
+void RunDevelopmentScene();

@@ -1,0 +1,36 @@
+#pragma once
+
+// The modal dialogs, the front-end wrapper and the pin-board notice.
+#include <cstdint>
+
+enum DialogId : int32_t {
+  DialogNone = 0,
+  DialogNotEnoughMoney = 5,
+  DialogAbortProject = 8,
+  DialogCompanyNameMissing = 12,
+  DialogFireConfirm = 13,
+  DialogHireConfirm = 14,
+  DialogSabotageRoomA = 16,
+  DialogQuitProgram = 17,
+  DialogSabotageRoomB = 18,
+  DialogSabotageRoomC = 19,
+  DialogSabotageRoomD = 20,
+  DialogBuyMachine = 23,
+  DialogSellMachine = 26,
+  DialogQuitToTitle = 29,
+  DialogLoanRunning = 32,
+  DialogNoLoan = 33,
+  DialogDepositARunning = 34,
+  DialogDepositBRunning = 35,
+  DialogDevelopmentDesk = 37,
+  DialogFinishedGameDesk = 38,
+  DialogModalLock = 1000,
+};
+
+extern int32_t g_openDialog;
+extern int32_t g_pinBoardLine;
+extern int32_t g_frontEndBoxShown;
+
+void UpdateModalDialog();
+void UpdateFrontEndDialog();
+void UpdatePinBoardPopup();

@@ -1,0 +1,90 @@
+#pragma once
+
+// The frame function, the scene numbers and the dispatch table.
+#include <cstdint>
+
+enum SceneId : int32_t {
+  SceneLogoVideo = 1,
+  SceneTitle = 2,
+  SceneCredits = 3,
+  SceneNewGame = 4,
+  SceneOffice = 5,
+  SceneMissionSelect = 6,
+  SceneResearch = 7,
+  SceneCharts = 8,
+  SceneMagazine = 10,
+  SceneConcept = 11,
+  SceneLaptop = 12,
+  SceneProductionHall = 13,
+  SceneSabotage = 14,
+  SceneMachines = 15,
+  SceneGameShop = 16,
+  SceneCupboard = 17,
+  SceneOptions = 18,
+  SceneGameTesting = 19,
+  SceneAllTimeCharts = 20,
+  SceneMarketing = 21,
+  SceneGameOver = 22,
+  SceneJobCentre = 23,
+  SceneDevelopment = 24,
+  SceneMagazineReview = 25,
+  ScenePersonnelOffice = 26,
+  ScenePackaging = 27,
+  SceneAssortment = 28,
+  SceneLoadGame = 29,
+  SceneSaveGame = 30,
+  SceneLicenceAuction = 31,
+  SceneSurvey = 32,
+  SceneWarehouse = 34,
+  SceneMarketShare = 35,
+  SceneMissionGoal = 36,
+  SceneEnd = 37,
+  SceneBank = 50,
+  SceneStreetView = 1000,
+  SceneStart = 5278,
+};
+
+// Which after-scene steps follow a scene's handler.
+enum SceneGroup : int32_t {
+  SceneGroupStart,          // pointer, flip
+  SceneGroupLogoVideo,      // nothing
+  SceneGroupFrontEnd,       // front-end dialog, pointer, flip
+  SceneGroupInGame,         // world, status bar and clock, dialog, debug overlay, pointer, flip
+  SceneGroupInGameNoClock,  // as in game without the status bar and clock
+  SceneGroupMenu,           // dialog, debug overlay, pointer, flip
+  SceneGroupStreet,         // the street view with its pause mode
+};
+
+struct SceneRow {
+  int32_t id;
+  void (*handler)();
+  SceneGroup group;
+  const char* name;
+};
+
+// The row of a scene id; nullptr for a value outside the table.
+const SceneRow* FindSceneRow(int32_t sceneId);
+// Every row of the table (for tests and tools), with its count.
+const SceneRow* SceneTable(int* count);
+
+extern int32_t g_sceneId;
+extern int32_t g_sceneLoaded;
+extern int32_t g_returnScene;
+extern int32_t g_placeClickStates[10];
+extern int32_t g_placeClickTimer;
+extern int32_t g_researchBlinkTimer;
+extern int32_t g_sceneAnimTimer;
+extern int32_t g_sceneAnimTimer2;
+extern int32_t g_scratchB;
+extern int32_t g_streetPaused;
+extern int32_t g_streetPauseRequest;
+
+void RunFrame();
+
+// The scene switch: clears the clicks and the loaded flag, releases the scene sheets and makes
+// `target` the scene of the next frame. The caller plays its click and sets g_returnScene itself.
+void SwitchScene(int32_t target);
+
+// A scene whose own screen is still to come: a plain background with the scene's name; a right
+// press leaves it for `exitScene` by the scene switch.
+void RunPlaceholderScene(const char* name, int32_t exitScene);

@@ -1,0 +1,38 @@
+#pragma once
+
+// The window procedure: window messages become the pointer position, the four button states, the
+// camera keys, Space and Enter, and the typed text.
+#include <cstdint>
+
+#include "platform/platform.h"
+
+// Button states: 0 none, 1 pressed, 2 released.
+extern int32_t g_mouseX;
+extern int32_t g_mouseY;
+extern int32_t g_mouseFrozen;
+extern int32_t g_leftClick;
+extern int32_t g_rightClick;
+extern int32_t g_popupClick;
+extern int32_t g_personWindowClick;
+extern int32_t g_appActive;
+extern int32_t g_lastKey;
+extern int32_t g_cameraSpeedLeft;
+extern int32_t g_cameraSpeedRight;
+
+// Text entry.
+extern int32_t g_textEntry[22];
+extern int32_t g_textEntryCursor;
+extern int32_t g_textEntryTarget;
+extern int32_t g_shiftOffset;
+extern int32_t g_textEntryOpen;
+
+LRESULT WindowProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam);
+void PutTextEntryChar(int32_t code);
+
+// The pointer hits an area written x xFrom..xTo, y yFrom..yTo: xFrom < x <= xTo, yFrom < y <= yTo.
+inline bool MouseInArea(int32_t xFrom, int32_t xTo, int32_t yFrom, int32_t yTo) {
+  return g_mouseX > xFrom && g_mouseX <= xTo && g_mouseY > yFrom && g_mouseY <= yTo;
+}
+
+// True while scene clicks are blocked by a dialog or lock, or one of the popup windows.
+bool SceneClicksBlockedByDialogOrPopup();

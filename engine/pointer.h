@@ -1,0 +1,35 @@
+#pragma once
+
+// The mouse pointer and the carried item.
+#include <cstdint>
+
+enum ItemKind : int32_t {
+  ItemNone = 0,
+  ItemGenreFirst = 1,
+  ItemGenreLast = 15,
+  ItemTaskFirst = 16,
+  ItemTaskLast = 56,
+  ItemLicence = 57,
+  ItemConcept = 58,
+  ItemBaseBlock = 59,
+  ItemFinishedGame = 60,
+  ItemPackagedGame = 61,
+  ItemSabotageSpareA = 62,
+  ItemSabotageDelay = 63,
+  ItemSabotageSpareB = 64,
+  ItemSabotageSpareC = 65,
+  ItemSabotagePenalty = 66,
+  ItemSabotageShare = 67,
+  ItemProduct = 100,
+  ItemBoxPart1 = 101,
+  ItemBoxPart7 = 107,
+  ItemBoxPart0 = 108,
+};
+
+extern int32_t g_carriedItem;
+extern int32_t g_carriedItemValue;
+extern int32_t g_pointerAnimFrame;
+extern int32_t g_pointerShape;
+extern int32_t g_pickPersonMode;
+
+void DrawMousePointer();

@@ -1,0 +1,225 @@
+#include "engine/startup.h"
+
+#include <cstdio>
+
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/surfaces.h"
+
+HWND g_videoWindow = nullptr;
+int32_t g_displayWidth = 800;
+int32_t g_displayHeight = 600;
+int32_t g_displayBitsPerPixel = 16;
+int32_t g_appActive = 0;
+uint32_t g_frameStartTime = 0;
+uint32_t g_frameEndTime = 0;
+int32_t g_framesPerSecond = 0;
+int32_t g_quitRequested = 0;
+
+namespace {
+
+// The status WinMain returns when set-up fails.
+constexpr int kSetupFailed = 1;
+
+struct FixedSheet {
+  const char* file;
+  Surface** global;
+};
+
+// The fixed sheets in their load order.
+FixedSheet kFixedSheets[] = {
+    {"Grafik\\Standard.bmp", &g_commonSheet},
+    {"Grafik\\loading.bmp", &g_sceneBackground},
+    {"Grafik\\maus2.bmp", &g_pointerSheet},
+    {"Grafik\\debug.bmp", &g_debugSheet},
+    {"Grafik\\schrift.bmp", &g_sceneButtons},
+    {"Grafik\\infoleiste.bmp", &g_infoBarSheet},
+    {"Grafik\\schrift.bmp", &g_sceneSheetA},
+    {"Grafik\\schrift.bmp", &g_sceneSheetB},
+    {"Grafik\\schrift.bmp", &g_bitmapFontSheets[0]},
+    {"Grafik\\schrift2.bmp", &g_bitmapFontSheets[1]},
+    {"Grafik\\schrift3.bmp", &g_bitmapFontSheets[2]},
+    {"Grafik\\schrift4.bmp", &g_bitmapFontSheets[3]},
+    {"Grafik\\schrift5.bmp", &g_bitmapFontSheets[4]},
+    {"Grafik\\schrift6.bmp", &g_bitmapFontSheets[5]},
+    {"Grafik\\maus2.bmp", &g_sceneExtra},
+    {"Grafik\\personen1.bmp", &g_figureSheets[0]},
+    {"Grafik\\personen2.bmp", &g_figureSheets[1]},
+    {"Grafik\\personen3.bmp", &g_figureSheets[2]},
+    {"Grafik\\personen4.bmp", &g_figureSheets[3]},
+    {"Grafik\\personen5.bmp", &g_figureSheets[4]},
+    {"Grafik\\personen6.bmp", &g_figureSheets[5]},
+    {"Grafik\\personen7.bmp", &g_figureSheets[6]},
+    {"Grafik\\personen8.bmp", &g_figureSheets[7]},
+    {"Grafik\\personen9.bmp", &g_figureSheets[8]},
+    {"Grafik\\personen10.bmp", &g_figureSheets[9]},
+    {"Grafik\\personen11.bmp", &g_figureSheets[10]},
+    {"Grafik\\personen12.bmp", &g_figureSheets[11]},
+    {"Grafik\\personen13.bmp", &g_figureSheets[12]},
+    {"Grafik\\personen14.bmp", &g_figureSheets[13]},
+    {"Grafik\\personen15.bmp", &g_figureSheets[14]},
+    {"Grafik\\alien.bmp", &g_figureSheets[15]},
+};
+
+// One loading-bar segment straight onto the visible screen.
+void DrawLoadingSegment(int32_t x) {
+  g_blitSurfaceId = SurfaceCommonToPrimary;
+  DrawSurfaceRect(x, 582, 313, 751, 320, 766, 0);
+}
+
+bool LoadFixedSheet(int index) {
+  const FixedSheet& sheet = kFixedSheets[index];
+  *sheet.global = LoadBitmapSurface(g_directDraw, sheet.file, 0, 0);
+  if (!*sheet.global) {
+    std::fprintf(stderr, "cannot load the picture %s\n", sheet.file);
+    return false;
+  }
+  return true;
+}
+
+void SetFixedSheetKeys() {
+  SetSurfaceColorKey(g_pointerSheet, kKeyMagenta);
+  SetSurfaceColorKey(g_debugSheet, kKeyMagenta);
+  SetSurfaceColorKey(g_sceneBackground, kKeyBlack);
+  SetSurfaceColorKey(g_infoBarSheet, kKeyMagenta);
+  SetSurfaceColorKey(g_sceneSheetB, kKeyBlack);
+  SetSurfaceColorKey(g_sceneSheetA, kKeyBlack);
+  SetSurfaceColorKey(g_sceneButtons, kKeyBlack);
+  for (Surface* font : g_bitmapFontSheets) SetSurfaceColorKey(font, kKeyMagenta);
+  SetSurfaceColorKey(g_sceneExtra, kKeyBlack);
+  SetSurfaceColorKey(g_commonSheet, kKeyMagenta);
+  for (Surface* figures : g_figureSheets) SetSurfaceColorKey(figures, kKeyMagenta);
+}
+
+void ReleaseSheet(Surface** sheet) {
+  if (*sheet) {
+    ReleaseSurface(*sheet);
+    *sheet = nullptr;
+  }
+}
+
+}  // namespace
+
+uint32_t FramePacingMs(int32_t sceneId) { return sceneId == SceneStreetView ? 11u : 19u; }
+
+int FailDisplayInit(HWND window) {
+  ReleaseDisplay();
+  ShowMessageBox(window, "DirectDraw Init FAILED", "Vantoric");
+  DestroyWindow(window);
+  return kSetupFailed;
+}
+
+void ReleaseDisplay() {
+  if (!g_directDraw) return;
+  g_primarySurface = nullptr;  // the back buffer goes with it
+  g_backBuffer = nullptr;
+  for (Surface** s : {&g_commonSheet, &g_sceneBackground, &g_pointerSheet, &g_debugSheet, &g_sceneButtons,
+                      &g_infoBarSheet, &g_sceneSheetA, &g_sceneSheetB, &g_sceneExtra}) {
+    ReleaseSheet(s);
+  }
+  for (Surface*& s : g_bitmapFontSheets) ReleaseSheet(&s);
+  for (Surface*& s : g_figureSheets) ReleaseSheet(&s);
+  delete g_palette;
+  g_palette = nullptr;
+  ReleaseDisplayDevice(g_directDraw);
+  g_directDraw = nullptr;
+}
+
+void ShutdownDisplay() {
+  for (Surface*& s : g_bitmapFontSheets) ReleaseSheet(&s);
+  ReleaseSheet(&g_commonSheet);
+  ReleaseSheet(&g_debugSheet);
+  g_backBuffer = nullptr;
+  g_primarySurface = nullptr;
+  ReleaseSheet(&g_pointerSheet);
+  for (Surface** s : {&g_sceneBackground, &g_sceneSheetA, &g_sceneSheetB, &g_sceneButtons, &g_sceneExtra}) {
+    ReleaseSheet(s);
+  }
+  ReleaseSheet(&g_infoBarSheet);
+  for (Surface*& s : g_figureSheets) ReleaseSheet(&s);
+  delete g_palette;
+  g_palette = nullptr;
+  if (g_directDraw) {
+    ReleaseDisplayDevice(g_directDraw);
+    g_directDraw = nullptr;
+  }
+}
+
+int AttachScreenClipper(const int32_t* rectangles, int32_t count) {
+  delete g_clipper;
+  g_clipper = nullptr;
+  if (count >= 1) g_clipper = new ClipRect{rectangles[0], rectangles[1], rectangles[2], rectangles[3]};
+  return 1;
+}
+
+int WinMain(void*, void*, const char*, int) {
+  HWND window = CreateMainWindow("Vantoric", WindowProc);
+  if (!window) {
+    std::fprintf(stderr, "the main window could not be created\n");
+    return kSetupFailed;
+  }
+  ShowMainWindow(window);
+
+  g_directDraw = CreateDisplayDevice();
+  if (!g_directDraw || !SetDisplayMode(g_displayWidth, g_displayHeight, g_displayBitsPerPixel)) {
+    return FailDisplayInit(window);
+  }
+  g_primarySurface = GetFrontBuffer();
+  g_backBuffer = GetBackBuffer();
+  if (!g_primarySurface || !g_backBuffer) return FailDisplayInit(window);
+
+  g_palette = LoadBitmapPalette(g_directDraw, "Grafik\\standard.bmp");
+
+  // A missing save folder is made here, so that saving can work on a fresh data folder.
+  MakeGameDirectory("save");
+
+  if (!LoadFixedSheet(0) || !LoadFixedSheet(1)) return kSetupFailed;
+  g_blitSurfaceId = SurfaceBackgroundToPrimary;
+  DrawSurfaceRect(0, 0, 0, 0, 800, 600, 0);
+  g_blitSurfaceId = SurfaceCommonToPrimary;
+  DrawSurfaceRect(244, 580, 0, 749, 311, 768, 0);
+
+  int segment = 0;
+  for (int index = 2; index < static_cast<int>(sizeof kFixedSheets / sizeof kFixedSheets[0]); ++index) {
+    if (!LoadFixedSheet(index)) return kSetupFailed;
+    // A segment after sheets 3, 4, 6, 8, ..., 28 of the load order (numbered from 1).
+    const int number = index + 1;
+    if ((number == 3 || number == 4 || (number % 2 == 0 && number >= 6 && number <= 28))) {
+      DrawLoadingSegment(246 + 8 * segment);
+      ++segment;
+    }
+  }
+  SetFixedSheetKeys();
+  DrawLoadingSegment(358);
+
+  if (!LoadSoundEffects()) return kSetupFailed;
+
+  g_videoWindow = CreateVideoWindow(window);
+  g_screenClipRect[0] = 0;
+  g_screenClipRect[1] = 0;
+  g_screenClipRect[2] = 800;
+  g_screenClipRect[3] = 600;
+  AttachScreenClipper(g_screenClipRect, 1);
+
+  MSG msg;
+  for (;;) {
+    g_frameStartTime = timeGetTime();
+    if (PeekMessageA(&msg)) {
+      if (!GetMessageA(&msg)) return static_cast<int>(msg.wParam);
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+      continue;
+    }
+    if (g_appActive == 0) continue;
+    RunFrame();
+    NotifyFrameRan();
+    g_frameEndTime = timeGetTime();
+    const uint32_t period = FramePacingMs(g_sceneId);
+    while (g_frameEndTime - g_frameStartTime < period) {
+      PacingWait(period - (g_frameEndTime - g_frameStartTime));
+      g_frameEndTime = timeGetTime();
+    }
+    g_framesPerSecond = static_cast<int32_t>(1000 / (g_frameEndTime - g_frameStartTime));
+  }
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+// Start-up, the main loop and shutdown.
+#include <cstdint>
+
+#include "platform/platform.h"
+
+extern HWND g_videoWindow;
+extern int32_t g_displayWidth;
+extern int32_t g_displayHeight;
+extern int32_t g_displayBitsPerPixel;
+extern int32_t g_appActive;
+extern uint32_t g_frameStartTime;
+extern uint32_t g_frameEndTime;
+extern int32_t g_framesPerSecond;
+extern int32_t g_quitRequested;
+
+// The game's entry point: set-up, then the main loop until the quit message. Returns the quit
+// message's code, or a non-zero status when set-up fails (after saying what failed on stderr).
+int WinMain(void* instance, void* previousInstance, const char* commandLine, int showCommand);
+
+int FailDisplayInit(HWND window);
+void ReleaseDisplay();
+void ShutdownDisplay();
+int AttachScreenClipper(const int32_t* rectangles, int32_t count);
+
+// The pacing period of a frame in the given scene: 11 ms in the street view, 19 ms elsewhere.
+uint32_t FramePacingMs(int32_t sceneId);

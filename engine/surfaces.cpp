@@ -1,0 +1,196 @@
+#include "engine/surfaces.h"
+
+#include <cstring>
+
+#include "engine/frame.h"
+
+DisplayDevice* g_directDraw = nullptr;
+Surface* g_primarySurface = nullptr;
+Surface* g_backBuffer = nullptr;
+BitmapPalette* g_palette = nullptr;
+ClipRect* g_clipper = nullptr;
+int32_t g_screenClipRect[4] = {0, 0, 800, 600};
+
+Surface* g_commonSheet = nullptr;
+Surface* g_sceneBackground = nullptr;
+Surface* g_pointerSheet = nullptr;
+Surface* g_debugSheet = nullptr;
+Surface* g_sceneButtons = nullptr;
+Surface* g_infoBarSheet = nullptr;
+Surface* g_sceneSheetA = nullptr;
+Surface* g_sceneSheetB = nullptr;
+Surface* g_bitmapFontSheets[6] = {};
+Surface* g_sceneExtra = nullptr;
+Surface* g_figureSheets[16] = {};
+
+int32_t g_blitSurfaceId = 1;
+
+bool GetBlitSurfaces(int32_t surfaceId, Surface** sheet, Surface** destination) {
+  Surface* src = nullptr;
+  Surface* dst = g_backBuffer;
+  switch (surfaceId) {
+    case SurfacePointer: src = g_pointerSheet; break;
+    case SurfaceSceneBackground: src = g_sceneBackground; break;
+    case SurfaceSceneButtons: src = g_sceneButtons; break;
+    case SurfaceBitmapFont1: src = g_bitmapFontSheets[0]; break;
+    case SurfaceSceneExtra: src = g_sceneExtra; break;
+    case SurfaceCommon: src = g_commonSheet; break;
+    case SurfaceBitmapFont2: src = g_bitmapFontSheets[1]; break;
+    case SurfaceBitmapFont3: src = g_bitmapFontSheets[2]; break;
+    case SurfaceBitmapFont4: src = g_bitmapFontSheets[3]; break;
+    case SurfaceInfoBar: src = g_infoBarSheet; break;
+    case SurfaceFigures1: src = g_figureSheets[0]; break;
+    case SurfaceSceneSheetA: src = g_sceneSheetA; break;
+    case SurfaceSceneSheetB: src = g_sceneSheetB; break;
+    case SurfaceDebug: src = g_debugSheet; break;
+    case SurfaceBitmapFont5: src = g_bitmapFontSheets[4]; break;
+    case SurfaceBitmapFont6: src = g_bitmapFontSheets[5]; break;
+    case SurfaceAlien: src = g_figureSheets[15]; break;
+    case SurfaceCommonToPrimary: src = g_commonSheet; dst = g_primarySurface; break;
+    case SurfaceBackgroundToPrimary: src = g_sceneBackground; dst = g_primarySurface; break;
+    default:
+      if (surfaceId >= SurfaceFigures2 && surfaceId <= SurfaceFigures10) {
+        src = g_figureSheets[1 + surfaceId - SurfaceFigures2];
+      } else if (surfaceId >= SurfaceFigures11 && surfaceId <= SurfaceFigures15) {
+        src = g_figureSheets[10 + surfaceId - SurfaceFigures11];
+      } else {
+        return false;
+      }
+      break;
+  }
+  *sheet = src;
+  *destination = dst;
+  return true;
+}
+
+void DrawSurfaceRect(int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop, int32_t srcRight,
+                     int32_t srcBottom, int32_t mode) {
+  if (mode != 0 && mode != 1) return;
+  Surface* sheet = nullptr;
+  Surface* destination = nullptr;
+  if (!GetBlitSurfaces(g_blitSurfaceId, &sheet, &destination) || !sheet || !destination) return;
+  const ClipRect screen{g_screenClipRect[0], g_screenClipRect[1], g_screenClipRect[2], g_screenClipRect[3]};
+  const ClipRect& clip = (destination == g_backBuffer && g_clipper) ? *g_clipper : screen;
+  if (BlitSurface(destination, x, y, sheet, srcLeft, srcTop, srcRight, srcBottom, mode == 1, clip) &&
+      destination == g_primarySurface) {
+    PresentFrontBuffer();
+  }
+}
+
+Surface* LoadBitmapSurface(DisplayDevice* directDraw, const char* fileName, int32_t width, int32_t height) {
+  (void)directDraw;
+  Bitmap bitmap;
+  if (!LoadBitmapFile(fileName, &bitmap)) return nullptr;
+  Surface* sheet = CreateSurface(width > 0 ? width : bitmap.width, height > 0 ? height : bitmap.height);
+  if (!sheet) return nullptr;
+  CopyBitmapToSurface(sheet, &bitmap, 0, 0, 0, 0);
+  return sheet;
+}
+
+int32_t ReloadBitmapSurface(Surface* sheet, const char* fileName) {
+  Bitmap bitmap;
+  if (!LoadBitmapFile(fileName, &bitmap)) {
+    OutputDebugStringA("handle is null\n");
+    return kGenericFailure;
+  }
+  const int32_t result = CopyBitmapToSurface(sheet, &bitmap, 0, 0, 0, 0);
+  if (result != 0) OutputDebugStringA("ddcopybitmap failed\n");
+  return result;
+}
+
+int32_t CopyBitmapToSurface(Surface* sheet, const Bitmap* bitmap, int32_t srcX, int32_t srcY,
+                            int32_t srcWidth, int32_t srcHeight) {
+  if (!sheet || !bitmap || bitmap->width <= 0 || bitmap->height <= 0) return kGenericFailure;
+  if (srcWidth == 0) srcWidth = bitmap->width;
+  if (srcHeight == 0) srcHeight = bitmap->height;
+  // Stretch the source part over the whole sheet (1:1 when the sheet has the bitmap's size);
+  // source pixels outside the bitmap stay as they were on the sheet.
+  for (int32_t y = 0; y < sheet->height; ++y) {
+    const int64_t sy = srcY + static_cast<int64_t>(y) * srcHeight / sheet->height;
+    if (sy < 0 || sy >= bitmap->height) continue;
+    for (int32_t x = 0; x < sheet->width; ++x) {
+      const int64_t sx = srcX + static_cast<int64_t>(x) * srcWidth / sheet->width;
+      if (sx < 0 || sx >= bitmap->width) continue;
+      sheet->pixels[static_cast<size_t>(y) * sheet->width + x] =
+          bitmap->pixels[static_cast<size_t>(sy) * bitmap->width + sx];
+    }
+  }
+  return 0;
+}
+
+BitmapPalette* LoadBitmapPalette(DisplayDevice* directDraw, const char* fileName) {
+  (void)directDraw;
+  auto* palette = new BitmapPalette;
+  for (int i = 0; i < 256; ++i) {
+    palette->entries[i] = PaletteEntry{static_cast<uint8_t>(((i >> 5) & 7) * 255 / 7),
+                                       static_cast<uint8_t>(((i >> 2) & 7) * 255 / 7),
+                                       static_cast<uint8_t>((i & 3) * 255 / 3), 0};
+  }
+  BitmapPaletteInfo info;
+  if (ReadBitmapPaletteInfo(fileName, &info)) {
+    int32_t n = 0;
+    if (info.headerSize == 40 && info.bitCount <= 8) {
+      n = info.colorsUsed != 0 ? info.colorsUsed : (1 << info.bitCount);
+    }
+    if (n < 0 || n > 256) n = 256;  // the header may say anything; the table holds 256
+    for (int32_t i = 0; i < n; ++i) {
+      const uint32_t e = info.entries[i];  // blue, green, red, reserved
+      palette->entries[i] = PaletteEntry{static_cast<uint8_t>((e >> 16) & 0xFF),
+                                         static_cast<uint8_t>((e >> 8) & 0xFF),
+                                         static_cast<uint8_t>(e & 0xFF), 0};
+    }
+  }
+  return palette;
+}
+
+int32_t MatchSurfaceColor(Surface* sheet, COLORREF color) {
+  if (!sheet || sheet->pixels.empty()) return -1;
+  const uint16_t remembered = sheet->pixels[0];
+  if (color != kInvalidColor) sheet->pixels[0] = ColorTo565(color);
+  const int32_t value = sheet->pixels[0];
+  if (color != kInvalidColor) sheet->pixels[0] = remembered;
+  return value;
+}
+
+int32_t SetSurfaceColorKey(Surface* sheet, COLORREF color) {
+  const int32_t key = MatchSurfaceColor(sheet, color);
+  if (key < 0) return kGenericFailure;
+  sheet->hasColorKey = true;
+  sheet->colorKey = static_cast<uint16_t>(key);
+  return 0;
+}
+
+void ReleaseSceneSurfaces() {
+  for (Surface** slot : {&g_sceneBackground, &g_sceneSheetA, &g_sceneSheetB, &g_sceneButtons, &g_sceneExtra}) {
+    if (*slot) {
+      ReleaseSurface(*slot);
+      *slot = nullptr;
+    }
+  }
+}
+
+// Our display never loses its surfaces, so nothing calls this in play; it still reloads every fixed
+// sheet from its file as a display restore must.
+int32_t RestoreSurfaces() {
+  if (!g_primarySurface) return kGenericFailure;
+  if (!g_pointerSheet) return kGenericFailure;
+  g_sceneLoaded = 0;
+  ReloadBitmapSurface(g_pointerSheet, "Grafik\\maus2.bmp");
+  ReloadBitmapSurface(g_debugSheet, "Grafik\\debug.bmp");
+  ReloadBitmapSurface(g_bitmapFontSheets[0], "Grafik\\schrift.bmp");
+  char name[64];
+  for (int i = 1; i < 6; ++i) {
+    std::snprintf(name, sizeof name, "Grafik\\schrift%d.bmp", i + 1);
+    ReloadBitmapSurface(g_bitmapFontSheets[i], name);
+  }
+  ReloadBitmapSurface(g_commonSheet, "Grafik\\standard.bmp");
+  ReloadBitmapSurface(g_infoBarSheet, "Grafik\\infoleiste.bmp");
+  for (int i = 0; i < 15; ++i) {
+    std::snprintf(name, sizeof name, "Grafik\\personen%d.bmp", i + 1);
+    ReloadBitmapSurface(g_figureSheets[i], name);
+  }
+  ReloadBitmapSurface(g_figureSheets[15], "Grafik\\alien.bmp");
+  return 0;
+}
+
+void FlipScreen() { FlipBuffers(); }

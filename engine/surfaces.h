@@ -1,0 +1,96 @@
+#pragma once
+
+// Sheets, the blit primitive and the flip.
+#include <cstdint>
+
+#include "platform/platform.h"
+
+// The source of DrawSurfaceRect. Ids 1..31 copy to the back buffer, 99 and 100 to the visible screen.
+enum SurfaceId : int32_t {
+  SurfacePointer = 1,
+  SurfaceSceneBackground = 2,
+  SurfaceSceneButtons = 3,
+  SurfaceBitmapFont1 = 4,
+  SurfaceSceneExtra = 5,
+  SurfaceCommon = 6,
+  SurfaceBitmapFont2 = 7,
+  SurfaceBitmapFont3 = 8,
+  SurfaceBitmapFont4 = 9,
+  SurfaceInfoBar = 10,
+  SurfaceFigures1 = 11,
+  SurfaceSceneSheetA = 12,
+  SurfaceSceneSheetB = 13,
+  SurfaceDebug = 14,
+  SurfaceFigures2 = 15,
+  SurfaceFigures3 = 16,
+  SurfaceFigures4 = 17,
+  SurfaceFigures5 = 18,
+  SurfaceFigures6 = 19,
+  SurfaceFigures7 = 20,
+  SurfaceFigures8 = 21,
+  SurfaceFigures9 = 22,
+  SurfaceFigures10 = 23,
+  SurfaceBitmapFont5 = 24,
+  SurfaceFigures11 = 25,
+  SurfaceFigures12 = 26,
+  SurfaceFigures13 = 27,
+  SurfaceFigures14 = 28,
+  SurfaceFigures15 = 29,
+  SurfaceBitmapFont6 = 30,
+  SurfaceAlien = 31,
+  SurfaceCommonToPrimary = 99,
+  SurfaceBackgroundToPrimary = 100,
+};
+
+// Colour keys given as 0x00BBGGRR.
+constexpr COLORREF kKeyMagenta = 0xFF00FF;
+constexpr COLORREF kKeyBlack = 0x000000;
+constexpr int32_t kGenericFailure = -1;
+constexpr COLORREF kInvalidColor = 0xFFFFFFFF;
+
+// A 256-entry palette built from a bitmap's colour table (kept; the 16-bit display does not use it).
+struct PaletteEntry {
+  uint8_t red, green, blue, flags;
+};
+struct BitmapPalette {
+  PaletteEntry entries[256];
+};
+
+extern DisplayDevice* g_directDraw;
+extern Surface* g_primarySurface;
+extern Surface* g_backBuffer;
+extern BitmapPalette* g_palette;
+extern ClipRect* g_clipper;
+extern int32_t g_screenClipRect[4];
+
+extern Surface* g_commonSheet;
+extern Surface* g_sceneBackground;
+extern Surface* g_pointerSheet;
+extern Surface* g_debugSheet;
+extern Surface* g_sceneButtons;
+extern Surface* g_infoBarSheet;
+extern Surface* g_sceneSheetA;
+extern Surface* g_sceneSheetB;
+extern Surface* g_bitmapFontSheets[6];
+extern Surface* g_sceneExtra;
+extern Surface* g_figureSheets[16];
+
+extern int32_t g_blitSurfaceId;
+
+// Copies (srcLeft, srcTop)-(srcRight, srcBottom) of the sheet of g_blitSurfaceId with its top-left
+// at (x, y). mode 1 keyed, 0 opaque, anything else draws nothing.
+void DrawSurfaceRect(int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop, int32_t srcRight,
+                     int32_t srcBottom, int32_t mode);
+// The sheet and destination an id copies between; false for an id outside the table.
+bool GetBlitSurfaces(int32_t surfaceId, Surface** sheet, Surface** destination);
+
+Surface* LoadBitmapSurface(DisplayDevice* directDraw, const char* fileName, int32_t width, int32_t height);
+int32_t ReloadBitmapSurface(Surface* sheet, const char* fileName);
+int32_t CopyBitmapToSurface(Surface* sheet, const Bitmap* bitmap, int32_t srcX, int32_t srcY,
+                            int32_t srcWidth, int32_t srcHeight);
+BitmapPalette* LoadBitmapPalette(DisplayDevice* directDraw, const char* fileName);
+int32_t MatchSurfaceColor(Surface* sheet, COLORREF color);
+int32_t SetSurfaceColorKey(Surface* sheet, COLORREF color);
+void ReleaseSceneSurfaces();
+int32_t RestoreSurfaces();
+void FlipScreen();

@@ -1,0 +1,149 @@
+#include "engine/text.h"
+
+#include <cstring>
+
+#include "engine/input.h"
+#include "engine/surfaces.h"
+
+HFONT g_fontArial35 = nullptr;
+HFONT g_fontArial20Heavy = nullptr;
+HFONT g_fontLucida12 = nullptr;
+HFONT g_fontArial16 = nullptr;
+HFONT g_fontArial14 = nullptr;
+HFONT g_fontArial20Bold = nullptr;
+HFONT g_fontArial16Heavy = nullptr;
+HFONT g_fontCourier20Heavy = nullptr;
+
+HFONT CreateFontArial35() { return g_fontArial35 = CreateFontA(35, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
+HFONT CreateFontArial20Heavy() { return g_fontArial20Heavy = CreateFontA(20, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
+HFONT CreateFontLucida12() {
+  g_fontLucida12 = CreateFontA(12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Lucida Console");
+  SetFontFixedAdvance(g_fontLucida12, 7);  // the tooltip layout counts 7 pixels a character
+  return g_fontLucida12;
+}
+HFONT CreateFontArial16() { return g_fontArial16 = CreateFontA(16, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
+HFONT CreateFontArial14() { return g_fontArial14 = CreateFontA(14, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
+HFONT CreateFontArial20Bold() { return g_fontArial20Bold = CreateFontA(20, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
+HFONT CreateFontArial16Heavy() { return g_fontArial16Heavy = CreateFontA(16, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
+HFONT CreateFontCourier20Heavy() {
+  g_fontCourier20Heavy = CreateFontA(20, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Courier");
+  SetFontFixedAdvance(g_fontCourier20Heavy, 12);  // the credits layout counts 12 pixels a character
+  return g_fontCourier20Heavy;
+}
+
+// The fonts are made by static initialisers, in the order of the font table, before the program's
+// entry point runs.
+static void InitFontArial35() { CreateFontArial35(); }
+static void InitFontArial20Heavy() { CreateFontArial20Heavy(); }
+static void InitFontLucida12() { CreateFontLucida12(); }
+static void InitFontArial16() { CreateFontArial16(); }
+static void InitFontArial14() { CreateFontArial14(); }
+static void InitFontArial20Bold() { CreateFontArial20Bold(); }
+static void InitFontArial16Heavy() { CreateFontArial16Heavy(); }
+static void InitFontCourier20Heavy() { CreateFontCourier20Heavy(); }
+namespace {
+struct FontInitialisers {
+  FontInitialisers() {
+    InitFontArial35();
+    InitFontArial20Heavy();
+    InitFontLucida12();
+    InitFontArial16();
+    InitFontArial14();
+    InitFontArial20Bold();
+    InitFontArial16Heavy();
+    InitFontCourier20Heavy();
+  }
+} g_fontInitialisers;
+}  // namespace
+
+FILE* g_textFile = nullptr;
+char g_textLines[kTextLineCount][kTextLineBytes] = {};
+char g_skipLineBuffer[kTextLineBytes] = {};
+HDC g_backBufferDC = nullptr;
+float g_tooltipTextX = 0.0f;
+
+void OpenTextFile(const char* fileName) {
+  CloseTextFile();
+  g_textFile = OpenGameFile(fileName, "r");
+}
+
+void CloseTextFile() {
+  if (g_textFile) std::fclose(g_textFile);
+  g_textFile = nullptr;
+}
+
+void ReadTextLine(char* buffer) {
+  buffer[0] = '\0';
+  if (!g_textFile || !std::fgets(buffer, kTextLineBytes, g_textFile)) {
+    buffer[0] = '\0';
+    return;
+  }
+  // A CR before the LF is dropped, so files with either line end read alike.
+  const size_t len = std::strlen(buffer);
+  if (len >= 2 && buffer[len - 2] == '\r' && buffer[len - 1] == '\n') {
+    buffer[len - 2] = '\n';
+    buffer[len - 1] = '\0';
+  }
+}
+
+void SkipTextLines(int32_t n) {
+  for (int32_t i = 1; i < n; ++i) ReadTextLine(g_skipLineBuffer);
+}
+
+int32_t DrawnLineLength(const char* line) {
+  const int32_t len = static_cast<int32_t>(std::strlen(line)) - 3;
+  return len > 0 ? len : 0;
+}
+
+void DrawTextFileLines(const char* fileName, HFONT font, const TextLinePlacement* placements, int count) {
+  if (count > kTextLineCount) count = kTextLineCount;
+  OpenTextFile(fileName);
+  int32_t next = 1;  // the line the next read gives
+  for (int i = 0; i < count; ++i) {
+    const int32_t line = placements[i].line;
+    if (line > next) {
+      SkipTextLines(line - next + 1);
+      next = line;
+    }
+    ReadTextLine(g_textLines[i]);
+    ++next;
+  }
+  if (GetSurfaceDC(g_backBuffer, &g_backBufferDC)) {
+    for (int pass = 0; pass < 2; ++pass) {
+      SetTextColor(g_backBufferDC, pass == 0 ? 0x000000 : 0xFFFFFF);
+      SetBkColor(g_backBufferDC, 0x000000);
+      SetBkMode(g_backBufferDC, TRANSPARENT);
+      SelectObject(g_backBufferDC, font);
+      for (int i = 0; i < count; ++i) {
+        TextOutA(g_backBufferDC, placements[i].x + pass, placements[i].y + pass, g_textLines[i],
+                 DrawnLineLength(g_textLines[i]));
+      }
+    }
+    ReleaseSurfaceDC(g_backBuffer, g_backBufferDC);
+    g_backBufferDC = nullptr;
+  }
+  CloseTextFile();
+}
+
+static void ShowTooltipBubble(int32_t bx, int32_t by) {
+  g_blitSurfaceId = SurfaceCommon;
+  DrawSurfaceRect(bx, by, 133, 481, 299, 499, 1);
+  const int32_t len = DrawnLineLength(g_textLines[0]);
+  g_tooltipTextX = static_cast<float>(81.0 - 3.5 * len + bx);
+  if (GetSurfaceDC(g_backBuffer, &g_backBufferDC)) {
+    SetBkColor(g_backBufferDC, 0x000000);
+    SetBkMode(g_backBufferDC, TRANSPARENT);
+    SelectObject(g_backBufferDC, g_fontLucida12);
+    SetTextColor(g_backBufferDC, 0x000000);
+    TextOutA(g_backBufferDC, static_cast<int>(g_tooltipTextX), by + 2, g_textLines[0], len);
+    SetTextColor(g_backBufferDC, 0xFFFFFF);
+    TextOutA(g_backBufferDC, static_cast<int>(g_tooltipTextX + 1), by + 3, g_textLines[0], len);
+    ReleaseSurfaceDC(g_backBuffer, g_backBufferDC);
+    g_backBufferDC = nullptr;
+  }
+  CloseTextFile();
+}
+
+void ShowTooltipLeft() { ShowTooltipBubble(g_mouseX - 164, g_mouseY); }
+void ShowTooltipRight() { ShowTooltipBubble(g_mouseX + 35, g_mouseY); }
+void ShowTooltipAt(int32_t x, int32_t y) { ShowTooltipBubble(x, y); }

@@ -1,0 +1,24 @@
+#include "office/office.h"
+
+#include "engine/frame.h"
+
+// Still to come: the office hub with its rooms, the overlay toggle and the way back to the street. Until then the scene shows its name and a right press leaves it.
+void RunOfficeScene() { RunPlaceholderScene("Office", SceneStreetView); }
+
+// Still to come: the item cupboard. Until then the scene shows its name and a right press leaves it.
+void RunCupboardScene() { RunPlaceholderScene("Cupboard", SceneOffice); }
+
+// Still to come: the laptop with its finance, market-share, portfolio and staff pages. Until then the scene shows its name and a right press leaves it.
+void RunLaptopScene() { RunPlaceholderScene("Laptop", SceneOffice); }
+
+// Still to come: bonuses, holidays and notice for the staff. Until then the scene shows its name and a right press leaves it.
+void RunPersonnelOfficeScene() { RunPlaceholderScene("Personnel office", SceneOffice); }
+
+// Still to come: the applicant lists and hiring. Until then the scene shows its name and a right press leaves it.
+void RunJobCentreScene() { RunPlaceholderScene("Job centre", SceneStreetView); }
+
+// Still to come: the shares and their histories. Until then the scene shows its name and a right press leaves it.
+void RunMarketShareScene() { RunPlaceholderScene("Market share", SceneOffice); }
+
+// Still to come: the office note with the goal of the mission. Until then the scene shows its name and a right press leaves it.
+void RunMissionGoalScene() { RunPlaceholderScene("Mission goal", SceneOffice); }

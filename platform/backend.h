@@ -1,0 +1,69 @@
+// The machine-facing half of the platform layer. Exactly one backend is installed before the game
+// starts: the SDL backend (a real window and audio device) or the headless backend.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+
+#include "platform/platform.h"
+
+class MessageQueue;
+
+struct PlatformWindow {
+  int kind = 0;  // 0 the main window, 1 the video window
+};
+
+class PlatformBackend {
+ public:
+  virtual ~PlatformBackend() = default;
+  // Opens the window (or its headless stand-in). False when no display can be had.
+  virtual bool OpenWindow(const char* title) = 0;
+  // Creates what presents the frames (renderer). False when the display cannot be used.
+  virtual bool OpenDisplay() { return true; }
+  virtual void CloseWindow() = 0;
+  // Turns pending machine events into messages at the end of the queue.
+  virtual void PumpEvents(MessageQueue& queue) = 0;
+  // Waits a little for events while the application is inactive (nothing else to do).
+  virtual void IdleWait() {}
+  // Shows the top-left width x height part of the front buffer.
+  virtual void Present(const Surface& front, int32_t width, int32_t height) = 0;
+  virtual void DisplayModeChanged(int32_t width, int32_t height) { (void)width; (void)height; }
+  virtual uint32_t Now() = 0;
+  virtual void PacingWait(uint32_t remainingMs) = 0;
+  // Called after every frame the main loop ran, with the number of frames run so far (from 1).
+  virtual void FrameRan(uint64_t frameNumber, MessageQueue& queue) { (void)frameNumber; (void)queue; }
+  virtual void HideCursor() {}
+  virtual void ShowMessageBox(const char* text, const char* caption) { (void)text; (void)caption; }
+};
+
+void SetPlatformBackend(PlatformBackend* backend);
+PlatformBackend* GetPlatformBackend();
+
+// The window message queue with the layer's two input rules: consecutive pointer moves are merged
+// into the latest one, and after a button message has been taken nothing is reported until a frame
+// has run (while the application is active).
+class MessageQueue {
+ public:
+  // Input from the machine: merges a move into a move at the end of the queue.
+  void PushInput(const MSG& msg);
+  void Post(const MSG& msg);
+  void PostFront(const MSG& msg);
+  bool Peek(MSG* msg);
+  bool Take(MSG* msg);
+  void FrameRan() { holdForFrame_ = false; }
+  bool Empty() const { return queue_.empty(); }
+  size_t Size() const { return queue_.size(); }
+  void Clear() { queue_.clear(); holdForFrame_ = false; active_ = false; }
+  bool Holding() const { return holdForFrame_ && active_; }
+  bool Active() const { return active_; }
+
+ private:
+  std::deque<MSG> queue_;
+  bool holdForFrame_ = false;
+  bool active_ = false;  // the last activation message taken said "active"
+};
+
+MessageQueue& GetMessageQueue();
+
+// Shared by both backends: writes the shown part of a surface as a PNG file.
+bool WriteSurfacePng(const char* path, const Surface& surface, int32_t width, int32_t height);

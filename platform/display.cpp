@@ -1,0 +1,132 @@
+#include <algorithm>
+#include <cstring>
+
+#include "platform/backend.h"
+
+Surface* CreateSurface(int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
+  auto* s = new Surface;
+  s->width = width;
+  s->height = height;
+  s->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  return s;
+}
+
+void ReleaseSurface(Surface* surface) { delete surface; }
+
+bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t srcLeft,
+                 int32_t srcTop, int32_t srcRight, int32_t srcBottom, bool keyed,
+                 const ClipRect& clip) {
+  if (!dst || !src) return false;
+  if (srcRight <= srcLeft || srcBottom <= srcTop) return false;
+  if (srcLeft < 0 || srcTop < 0 || srcRight > src->width || srcBottom > src->height) return false;
+
+  // Destination clip: the given rectangle within the destination surface. 64-bit sums so that
+  // extreme coordinates cannot wrap.
+  const int64_t clipLeft = std::max<int64_t>(clip.left, 0);
+  const int64_t clipTop = std::max<int64_t>(clip.top, 0);
+  const int64_t clipRight = std::min<int64_t>(clip.right, dst->width);
+  const int64_t clipBottom = std::min<int64_t>(clip.bottom, dst->height);
+  int64_t dl = x, dt = y;
+  int64_t dr = dl + (srcRight - srcLeft), db = dt + (srcBottom - srcTop);
+  int64_t sl = srcLeft, st = srcTop;
+  if (dl < clipLeft) { sl += clipLeft - dl; dl = clipLeft; }
+  if (dt < clipTop) { st += clipTop - dt; dt = clipTop; }
+  if (dr > clipRight) dr = clipRight;
+  if (db > clipBottom) db = clipBottom;
+  if (dr <= dl || db <= dt) return true;
+
+  const int32_t w = static_cast<int32_t>(dr - dl);
+  const int32_t h = static_cast<int32_t>(db - dt);
+  const uint16_t* s = src->pixels.data() + st * src->width + sl;
+  uint16_t* d = dst->pixels.data() + dt * dst->width + dl;
+  if (!keyed || !src->hasColorKey) {
+    for (int32_t row = 0; row < h; ++row) {
+      std::memcpy(d, s, static_cast<size_t>(w) * sizeof(uint16_t));
+      s += src->width;
+      d += dst->width;
+    }
+  } else {
+    const uint16_t key = src->colorKey;
+    for (int32_t row = 0; row < h; ++row) {
+      for (int32_t col = 0; col < w; ++col) {
+        const uint16_t p = s[col];
+        d[col] = p == key ? d[col] : p;
+      }
+      s += src->width;
+      d += dst->width;
+    }
+  }
+  return true;
+}
+
+void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                     uint16_t color) {
+  if (!dst) return;
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, dst->width);
+  bottom = std::min(bottom, dst->height);
+  for (int32_t yy = top; yy < bottom; ++yy) {
+    std::fill(dst->pixels.begin() + yy * dst->width + left,
+              dst->pixels.begin() + yy * dst->width + right, color);
+  }
+}
+
+struct DisplayDevice {
+  Surface front;
+  Surface back;
+  int32_t width = 800;
+  int32_t height = 600;
+  int32_t bitsPerPixel = 16;
+};
+
+static DisplayDevice* g_display = nullptr;
+constexpr int32_t kBufferWidth = 800;
+constexpr int32_t kBufferHeight = 600;
+
+DisplayDevice* CreateDisplayDevice() {
+  if (g_display) return g_display;
+  PlatformBackend* backend = GetPlatformBackend();
+  if (!backend || !backend->OpenDisplay()) return nullptr;
+  g_display = new DisplayDevice;
+  for (Surface* s : {&g_display->front, &g_display->back}) {
+    s->width = kBufferWidth;
+    s->height = kBufferHeight;
+    s->pixels.assign(static_cast<size_t>(kBufferWidth) * kBufferHeight, 0);
+  }
+  return g_display;
+}
+
+void ReleaseDisplayDevice(DisplayDevice* device) {
+  if (device && device == g_display) {
+    delete g_display;
+    g_display = nullptr;
+  }
+}
+
+bool SetDisplayMode(int32_t width, int32_t height, int32_t bitsPerPixel) {
+  if (!g_display) return false;
+  if (width <= 0 || height <= 0 || width > kBufferWidth || height > kBufferHeight) return false;
+  g_display->width = width;
+  g_display->height = height;
+  g_display->bitsPerPixel = bitsPerPixel;
+  if (PlatformBackend* b = GetPlatformBackend()) b->DisplayModeChanged(width, height);
+  return true;
+}
+
+int32_t GetDisplayWidth() { return g_display ? g_display->width : kBufferWidth; }
+int32_t GetDisplayHeight() { return g_display ? g_display->height : kBufferHeight; }
+Surface* GetFrontBuffer() { return g_display ? &g_display->front : nullptr; }
+Surface* GetBackBuffer() { return g_display ? &g_display->back : nullptr; }
+
+void FlipBuffers() {
+  if (!g_display) return;
+  std::swap(g_display->front.pixels, g_display->back.pixels);
+  PresentFrontBuffer();
+}
+
+void PresentFrontBuffer() {
+  if (!g_display) return;
+  if (PlatformBackend* b = GetPlatformBackend()) b->Present(g_display->front, g_display->width, g_display->height);
+}

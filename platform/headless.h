@@ -1,0 +1,42 @@
+#pragma once
+
+// The headless backend: no window and no audio device, a virtual clock that each frame's pacing
+// advances, input from a script, and actions after chosen frames (screen dumps and the like).
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
+
+class HeadlessBackend;
+
+// Installs the headless backend and returns it, so the runner can give it its script and actions.
+HeadlessBackend* InstallHeadlessBackend();
+
+class HeadlessControl {
+ public:
+  virtual ~HeadlessControl() = default;
+  // Queues a message before the given frame (frames count from 1).
+  virtual void AddInput(uint64_t frame, const MSG& msg) = 0;
+  // Runs an action after the given frame has run.
+  virtual void AddFrameAction(uint64_t frame, std::function<void()> action) = 0;
+  // Stops the program (exit code 0) after this many frames; 0 = no limit.
+  virtual void SetFrameLimit(uint64_t frames) = 0;
+  virtual uint64_t FramesRun() const = 0;
+  // Failures reported by actions; the runner exits non-zero when there are any.
+  virtual void ReportFailure(const std::string& what) = 0;
+  virtual int Failures() const = 0;
+};
+
+HeadlessControl* GetHeadlessControl();
+
+// Reads a script: one event per line, "FRAME EVENT ARGS", '#' starts a comment. Events: move X Y,
+// ldown, lup, rdown, rup, keydown VK, keyup VK, key VK, click X Y, text STRING. False with a message
+// naming the line for a line that cannot be read.
+bool LoadInputScript(const std::string& path, HeadlessControl* control, std::string* error);
+bool ParseInputScript(const std::string& text, HeadlessControl* control, std::string* error);
+
+// Writes the front buffer, at the current display size, as a PNG file.
+bool WriteScreenShot(const std::string& path);

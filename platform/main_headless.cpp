@@ -1,0 +1,135 @@
+// The game on the headless backend, for tests and for checking the game without a display:
+//   --data DIR          working directory (default: the build's data folder)
+//   --frames N          stop after N frames, exit 0
+//   --script FILE       input events, one per line: FRAME EVENT ARGS
+//   --shot N=FILE.png   after frame N, write the screen as a PNG (may be repeated)
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/startup.h"
+#include "platform/headless.h"
+
+#ifndef VANTORIC_DEFAULT_DATA_DIR
+#define VANTORIC_DEFAULT_DATA_DIR "data"
+#endif
+
+namespace {
+
+struct RunnerOptions {
+  std::string dataDir = VANTORIC_DEFAULT_DATA_DIR;
+  std::vector<std::string> scripts;
+  std::vector<std::pair<uint64_t, std::string>> shots;
+  uint64_t frames = 0;
+};
+
+bool ParseFrameNumber(const std::string& text, uint64_t* value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+  if (*end != '\0' || v == 0 || text[0] == '-') return false;
+  *value = v;
+  return true;
+}
+
+// "N=FILE": a frame number and a file name.
+bool ParseFrameAndFile(const std::string& text, uint64_t* frame, std::string* file) {
+  const size_t eq = text.find('=');
+  if (eq == std::string::npos || eq + 1 >= text.size()) return false;
+  *file = text.substr(eq + 1);
+  return ParseFrameNumber(text.substr(0, eq), frame);
+}
+
+struct Option {
+  const char* name;
+  // Takes the option's argument; false with a message when it cannot be used.
+  bool (*apply)(const std::string& arg, RunnerOptions* options, std::string* error);
+};
+
+const Option kOptions[] = {
+    {"--data", [](const std::string& arg, RunnerOptions* o, std::string*) { o->dataDir = arg; return true; }},
+    {"--frames",
+     [](const std::string& arg, RunnerOptions* o, std::string* error) {
+       if (ParseFrameNumber(arg, &o->frames)) return true;
+       *error = "--frames needs a frame count above 0";
+       return false;
+     }},
+    {"--script", [](const std::string& arg, RunnerOptions* o, std::string*) { o->scripts.push_back(arg); return true; }},
+    {"--shot",
+     [](const std::string& arg, RunnerOptions* o, std::string* error) {
+       uint64_t frame = 0;
+       std::string file;
+       if (!ParseFrameAndFile(arg, &frame, &file)) {
+         *error = "--shot needs N=FILE.png";
+         return false;
+       }
+       o->shots.emplace_back(frame, file);
+       return true;
+     }},
+};
+
+std::string AbsolutePath(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  char cwd[4096];
+  if (!getcwd(cwd, sizeof cwd)) return path;
+  return std::string(cwd) + "/" + path;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  RunnerOptions options;
+  int failures = 0;
+  for (int i = 1; i < argc; ++i) {
+    const Option* option = nullptr;
+    for (const Option& candidate : kOptions) {
+      if (std::strcmp(argv[i], candidate.name) == 0) option = &candidate;
+    }
+    if (!option) {
+      std::fprintf(stderr, "unknown option %s\n", argv[i]);
+      ++failures;
+      continue;
+    }
+    if (i + 1 >= argc) {
+      std::fprintf(stderr, "%s needs an argument\n", argv[i]);
+      ++failures;
+      break;
+    }
+    std::string error;
+    if (!option->apply(argv[++i], &options, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      ++failures;
+    }
+  }
+  if (failures > 0) return 2;
+
+  HeadlessBackend* backend = InstallHeadlessBackend();
+  (void)backend;
+  HeadlessControl* control = GetHeadlessControl();
+  for (const std::string& script : options.scripts) {
+    std::string error;
+    if (!LoadInputScript(script, control, &error)) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+  }
+  for (const auto& [frame, file] : options.shots) {
+    const std::string path = AbsolutePath(file);
+    control->AddFrameAction(frame, [path, control]() {
+      if (!WriteScreenShot(path)) control->ReportFailure("cannot write the screen shot " + path);
+    });
+  }
+  control->SetFrameLimit(options.frames);
+
+  if (chdir(options.dataDir.c_str()) != 0) {
+    std::fprintf(stderr, "cannot use the data folder %s\n", options.dataDir.c_str());
+    return 2;
+  }
+  const int status = WinMain(nullptr, nullptr, "", 1);
+  if (status != 0) return status;
+  return control->Failures() > 0 ? 1 : 0;
+}

@@ -1,0 +1,137 @@
+#include <cstdio>
+
+#include "platform/backend.h"
+
+namespace {
+PlatformBackend* g_backend = nullptr;
+MessageQueue g_queue;
+
+struct PlatformWindowState {
+  bool exists = false;
+  WNDPROC proc = nullptr;
+};
+PlatformWindowState g_window;
+}  // namespace
+
+static PlatformWindow g_mainWindowObject{0};
+
+void SetPlatformBackend(PlatformBackend* backend) { g_backend = backend; }
+PlatformBackend* GetPlatformBackend() { return g_backend; }
+MessageQueue& GetMessageQueue() { return g_queue; }
+
+static bool IsButtonMessage(uint32_t m) {
+  return m == WM_LBUTTONDOWN || m == WM_LBUTTONUP || m == WM_RBUTTONDOWN || m == WM_RBUTTONUP;
+}
+
+void MessageQueue::PushInput(const MSG& msg) {
+  if (msg.message == WM_MOUSEMOVE && !queue_.empty() && queue_.back().message == WM_MOUSEMOVE) {
+    queue_.back() = msg;
+    return;
+  }
+  queue_.push_back(msg);
+}
+
+void MessageQueue::Post(const MSG& msg) { queue_.push_back(msg); }
+void MessageQueue::PostFront(const MSG& msg) { queue_.push_front(msg); }
+
+bool MessageQueue::Peek(MSG* msg) {
+  if (Holding() || queue_.empty()) return false;
+  if (msg) *msg = queue_.front();
+  return true;
+}
+
+bool MessageQueue::Take(MSG* msg) {
+  if (queue_.empty()) return false;
+  *msg = queue_.front();
+  queue_.pop_front();
+  if (msg->message == WM_ACTIVATEAPP) active_ = msg->wParam != 0;
+  if (IsButtonMessage(msg->message)) holdForFrame_ = true;
+  return true;
+}
+
+HWND CreateMainWindow(const char* title, WNDPROC windowProc) {
+  if (!g_backend || !g_backend->OpenWindow(title)) return nullptr;
+  g_window.exists = true;
+  g_window.proc = windowProc;
+  return &g_mainWindowObject;
+}
+
+HWND GetMainWindow() { return g_window.exists ? &g_mainWindowObject : nullptr; }
+
+void ShowMainWindow(HWND window) {
+  if (!window || !g_window.exists) return;
+  g_queue.Post(MSG{window, WM_ACTIVATEAPP, 1, 0});
+}
+
+bool DestroyWindow(HWND window) {
+  if (!window || !g_window.exists) return false;
+  WNDPROC proc = g_window.proc;
+  g_window.exists = false;
+  if (proc) proc(window, WM_DESTROY, 0, 0);
+  g_window.proc = nullptr;
+  if (g_backend) g_backend->CloseWindow();
+  return true;
+}
+
+bool PeekMessageA(MSG* msg) {
+  if (g_backend && !g_queue.Holding()) g_backend->PumpEvents(g_queue);
+  if (g_queue.Peek(msg)) return true;
+  if (g_backend && !g_queue.Active()) g_backend->IdleWait();
+  return false;
+}
+
+int GetMessageA(MSG* msg) {
+  while (!g_queue.Take(msg)) {
+    if (g_backend) g_backend->PumpEvents(g_queue);
+  }
+  return msg->message == WM_QUIT ? 0 : 1;
+}
+
+void TranslateMessage(const MSG*) {}
+
+LRESULT DispatchMessageA(const MSG* msg) {
+  if (!msg || !g_window.exists || !g_window.proc) return 0;
+  return g_window.proc(&g_mainWindowObject, msg->message, msg->wParam, msg->lParam);
+}
+
+bool PostMessageA(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) {
+  if (!window || !g_window.exists) return false;
+  g_queue.Post(MSG{window, message, wParam, lParam});
+  return true;
+}
+
+void PostQuitMessage(int exitCode) {
+  g_queue.Post(MSG{nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0});
+}
+
+LRESULT DefWindowProcA(HWND window, uint32_t message, WPARAM, LPARAM) {
+  if (message == WM_CLOSE) DestroyWindow(window);
+  return 0;
+}
+
+void HideSystemCursor() {
+  if (g_backend) g_backend->HideCursor();
+}
+
+static uint64_t g_framesRun = 0;
+
+void NotifyFrameRan() {
+  g_queue.FrameRan();
+  ++g_framesRun;
+  if (g_backend) g_backend->FrameRan(g_framesRun, g_queue);
+}
+
+void ShowMessageBox(HWND, const char* text, const char* caption) {
+  std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
+  if (g_backend) g_backend->ShowMessageBox(text, caption);
+}
+
+void OutputDebugStringA(const char* text) {
+  if (text) std::fputs(text, stderr);
+}
+
+uint32_t timeGetTime() { return g_backend ? g_backend->Now() : 0; }
+
+void PacingWait(uint32_t remainingMs) {
+  if (g_backend) g_backend->PacingWait(remainingMs);
+}

@@ -1,0 +1,236 @@
+// Vantoric platform layer: the small set of window, message, timer, display, file and text services
+// the game is written against. Two backends implement the machine-facing half: SDL (a real window)
+// and headless (virtual clock, scripted input, frame dumps).
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// ---------------------------------------------------------------------------------------------
+// Windows and messages
+// ---------------------------------------------------------------------------------------------
+struct PlatformWindow;
+using HWND = PlatformWindow*;
+using WPARAM = uintptr_t;
+using LPARAM = intptr_t;
+using LRESULT = intptr_t;
+using WNDPROC = LRESULT (*)(HWND, uint32_t, WPARAM, LPARAM);
+
+// Message numbers (our own table; the values only need to be distinct).
+constexpr uint32_t WM_DESTROY = 0x0002;
+constexpr uint32_t WM_CLOSE = 0x0010;
+constexpr uint32_t WM_QUIT = 0x0012;
+constexpr uint32_t WM_ACTIVATEAPP = 0x001C;
+constexpr uint32_t WM_SETCURSOR = 0x0020;
+constexpr uint32_t WM_KEYDOWN = 0x0100;
+constexpr uint32_t WM_KEYUP = 0x0101;
+constexpr uint32_t WM_MOUSEMOVE = 0x0200;
+constexpr uint32_t WM_LBUTTONDOWN = 0x0201;
+constexpr uint32_t WM_LBUTTONUP = 0x0202;
+constexpr uint32_t WM_RBUTTONDOWN = 0x0204;
+constexpr uint32_t WM_RBUTTONUP = 0x0205;
+
+// Virtual-key codes the game looks at. Letters are 65..90 and digits 48..57 as their characters.
+constexpr int VK_BACK = 8;
+constexpr int VK_RETURN = 13;
+constexpr int VK_SHIFT = 16;
+constexpr int VK_SPACE = 32;
+constexpr int VK_LEFT = 37;
+constexpr int VK_RIGHT = 39;
+constexpr int VK_OEM_1 = 186;
+constexpr int VK_OEM_MINUS = 189;
+constexpr int VK_OEM_PERIOD = 190;
+constexpr int VK_OEM_3 = 192;
+constexpr int VK_OEM_4 = 219;
+constexpr int VK_OEM_5 = 220;
+constexpr int VK_OEM_7 = 222;
+constexpr int VK_OTHER = 255;  // any key outside the table above
+
+struct MSG {
+  HWND hwnd = nullptr;
+  uint32_t message = 0;
+  WPARAM wParam = 0;
+  LPARAM lParam = 0;
+};
+
+// lParam of a pointer message: x in the low 16 bits, y in the high 16 bits.
+inline LPARAM MakePointerParam(int x, int y) {
+  return static_cast<LPARAM>((static_cast<uint32_t>(y & 0xFFFF) << 16) | static_cast<uint32_t>(x & 0xFFFF));
+}
+
+// Creates the one main window (there is only ever one) with its window procedure.
+HWND CreateMainWindow(const char* title, WNDPROC windowProc);
+// Shows the window; the first show activates the application (WM_ACTIVATEAPP 1).
+void ShowMainWindow(HWND window);
+// Destroys the window: WM_DESTROY reaches the window procedure before this returns.
+bool DestroyWindow(HWND window);
+// The main window, or none once destroyed.
+HWND GetMainWindow();
+
+// The message pump. PeekMessageA looks without removing; GetMessageA removes the first message and
+// returns 0 for the quit message. After a button message has been taken, PeekMessageA reports
+// nothing until NotifyFrameRan has been called, so that every press and release is seen by a frame.
+bool PeekMessageA(MSG* msg);
+int GetMessageA(MSG* msg);
+void TranslateMessage(const MSG* msg);
+LRESULT DispatchMessageA(const MSG* msg);
+bool PostMessageA(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam);
+void PostQuitMessage(int exitCode);
+// The default handling: WM_CLOSE destroys the window; everything else returns 0.
+LRESULT DefWindowProcA(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam);
+// Hides the system cursor (the game draws its own pointer).
+void HideSystemCursor();
+
+// The main loop calls this after every frame it ran.
+void NotifyFrameRan();
+
+// Shows a message box (where a display exists) and always writes the text to stderr.
+void ShowMessageBox(HWND owner, const char* text, const char* caption);
+// Debug output (stderr).
+void OutputDebugStringA(const char* text);
+
+// ---------------------------------------------------------------------------------------------
+// The video window: a child window that plays a film file on its own at the top left of the display.
+// ---------------------------------------------------------------------------------------------
+constexpr uint32_t MCIWNDM_OPEN = 0x0500;  // lParam: the file name (const char*)
+constexpr uint32_t MCI_PLAY = 0x0806;
+constexpr uint32_t MCI_STOP = 0x0808;
+constexpr uint32_t MCI_CLOSE = 0x0804;
+
+HWND CreateVideoWindow(HWND parent);
+// Sends a command to the video window; stop and close are harmless when nothing is open.
+LRESULT SendVideoMessage(HWND videoWindow, uint32_t message, WPARAM wParam, LPARAM lParam);
+// True while a film is open in the video window.
+bool VideoIsOpen();
+
+// ---------------------------------------------------------------------------------------------
+// Timer
+// ---------------------------------------------------------------------------------------------
+// Milliseconds since the platform started, wrapping at 2^32.
+uint32_t timeGetTime();
+// Waits a part of the given remaining milliseconds of a frame's pacing (the caller loops on the
+// timer). The headless backend advances its virtual clock instead.
+void PacingWait(uint32_t remainingMs);
+
+// ---------------------------------------------------------------------------------------------
+// Surfaces and the display (RGB565 everywhere)
+// ---------------------------------------------------------------------------------------------
+struct Surface {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint16_t> pixels;  // row-major, pitch = width
+  bool hasColorKey = false;
+  uint16_t colorKey = 0;
+};
+
+struct ClipRect {
+  int32_t left, top, right, bottom;  // right and bottom exclusive
+};
+
+// Converts a 0x00BBGGRR colour to RGB565 by truncation.
+inline uint16_t ColorTo565(uint32_t colorRef) {
+  uint32_t r = colorRef & 0xFF, g = (colorRef >> 8) & 0xFF, b = (colorRef >> 16) & 0xFF;
+  return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+inline uint16_t Rgb565(uint32_t r, uint32_t g, uint32_t b) {
+  return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
+}
+
+Surface* CreateSurface(int32_t width, int32_t height);
+void ReleaseSurface(Surface* surface);
+
+// Copies src rectangle (srcLeft, srcTop)-(srcRight, srcBottom) (right/bottom exclusive) 1:1 so that
+// its top-left lands at (x, y) in dst. Keyed copies leave out pixels equal to the source's key (a
+// source without a key copies opaque). An empty source rectangle or one not wholly inside src draws
+// nothing. The destination is clipped to `clip` (and always to dst). Returns true when the copy was
+// valid (even if clipped away completely).
+bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t srcLeft,
+                 int32_t srcTop, int32_t srcRight, int32_t srcBottom, bool keyed,
+                 const ClipRect& clip);
+
+// Fills a rectangle (clipped to the surface).
+void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom,
+                     uint16_t color);
+
+// The display: a front buffer (what is shown) and a back buffer, both 800 x 600. The shown part is
+// the top-left display-mode size.
+struct DisplayDevice;
+DisplayDevice* CreateDisplayDevice();
+void ReleaseDisplayDevice(DisplayDevice* device);
+bool SetDisplayMode(int32_t width, int32_t height, int32_t bitsPerPixel);
+int32_t GetDisplayWidth();
+int32_t GetDisplayHeight();
+Surface* GetFrontBuffer();
+Surface* GetBackBuffer();
+// Swaps front and back buffer and shows the new front buffer.
+void FlipBuffers();
+// Shows the front buffer as it is now (after drawing straight to it).
+void PresentFrontBuffer();
+
+// ---------------------------------------------------------------------------------------------
+// Bitmap files
+// ---------------------------------------------------------------------------------------------
+struct Bitmap {
+  int32_t width = 0;
+  int32_t height = 0;
+  std::vector<uint16_t> pixels;  // RGB565, converted by truncation
+};
+// Reads a BMP file of any common kind (game file name, see below). False when missing or unreadable.
+bool LoadBitmapFile(const char* gameFileName, Bitmap* out);
+// Reads up to 256 colour-table entries of a BMP file as 0x00BBGGRR values plus the header's fields.
+struct BitmapPaletteInfo {
+  bool opened = false;
+  int32_t headerSize = 0;
+  int32_t bitCount = 0;
+  int32_t colorsUsed = 0;
+  uint32_t entries[256] = {};  // as stored in the file: blue, green, red, reserved (little-endian)
+};
+bool ReadBitmapPaletteInfo(const char* gameFileName, BitmapPaletteInfo* out);
+
+// ---------------------------------------------------------------------------------------------
+// Files: the game names files with backslashes and mixed capitals ("Grafik\Standard.bmp"). They are
+// resolved below the working directory without regard to case; new files take the given spelling.
+// ---------------------------------------------------------------------------------------------
+std::string ResolveGamePath(const char* gameFileName);
+FILE* OpenGameFile(const char* gameFileName, const char* mode);
+bool GameFileExists(const char* gameFileName);
+bool MakeGameDirectory(const char* gameDirName);
+// Replaces a file as a whole: writes the bytes into a temporary file in the same folder and renames
+// it over the target only when every byte was written. False (and the old file untouched) otherwise.
+bool WriteGameFileAtomic(const char* gameFileName, const void* data, size_t size);
+
+// ---------------------------------------------------------------------------------------------
+// Text (device contexts over surfaces, fonts)
+// ---------------------------------------------------------------------------------------------
+struct PlatformFont;
+using HFONT = PlatformFont*;
+struct DeviceContext;
+using HDC = DeviceContext*;
+using COLORREF = uint32_t;
+
+constexpr int TRANSPARENT = 1;
+constexpr int OPAQUE = 2;
+
+// Creates a font from a face name, a cell height in pixels and a weight (700 and above: bold).
+// The font is opened on first use.
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight,
+                  uint32_t italic, uint32_t underline, uint32_t strikeOut, uint32_t charSet,
+                  uint32_t outPrecision, uint32_t clipPrecision, uint32_t quality,
+                  uint32_t pitchAndFamily, const char* faceName);
+// Draws every character of a font at a fixed advance (0 = the font's own advances).
+void SetFontFixedAdvance(HFONT font, int advance);
+// The cell height (ascent + descent) the font draws with; 0 when no face could be opened.
+int GetFontCellHeight(HFONT font);
+
+bool GetSurfaceDC(Surface* surface, HDC* dc);
+void ReleaseSurfaceDC(Surface* surface, HDC dc);
+COLORREF SetTextColor(HDC dc, COLORREF color);
+COLORREF SetBkColor(HDC dc, COLORREF color);
+int SetBkMode(HDC dc, int mode);
+HFONT SelectObject(HDC dc, HFONT font);
+// Draws count bytes (Windows-1252) with the cell's top-left at (x, y), clipped to the surface.
+bool TextOutA(HDC dc, int x, int y, const char* text, int count);
+// Width in pixels the text would take in a font.
+int MeasureText(HFONT font, const char* text, int count);

@@ -1,0 +1,43 @@
+#include <png.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/backend.h"
+
+bool WriteSurfacePng(const char* path, const Surface& surface, int32_t width, int32_t height) {
+  if (!path || width <= 0 || height <= 0 || width > surface.width || height > surface.height) return false;
+  FILE* f = std::fopen(path, "wb");
+  if (!f) return false;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png ? png_create_info_struct(png) : nullptr;
+  if (!png || !info) {
+    if (png) png_destroy_write_struct(&png, nullptr);
+    std::fclose(f);
+    return false;
+  }
+  std::vector<uint8_t> row(static_cast<size_t>(width) * 3);
+  if (setjmp(png_jmpbuf(png))) {
+    png_destroy_write_struct(&png, &info);
+    std::fclose(f);
+    return false;
+  }
+  png_init_io(png, f);
+  png_set_IHDR(png, info, width, height, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_write_info(png, info);
+  for (int32_t y = 0; y < height; ++y) {
+    const uint16_t* src = surface.pixels.data() + static_cast<size_t>(y) * surface.width;
+    for (int32_t x = 0; x < width; ++x) {
+      const uint16_t p = src[x];
+      const uint32_t r = (p >> 11) & 31, g = (p >> 5) & 63, b = p & 31;
+      row[x * 3 + 0] = static_cast<uint8_t>((r << 3) | (r >> 2));
+      row[x * 3 + 1] = static_cast<uint8_t>((g << 2) | (g >> 4));
+      row[x * 3 + 2] = static_cast<uint8_t>((b << 3) | (b >> 2));
+    }
+    png_write_row(png, row.data());
+  }
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  return std::fclose(f) == 0;
+}

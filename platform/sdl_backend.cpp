@@ -1,0 +1,168 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/backend.h"
+
+namespace {
+
+// Virtual-key code of a key: letters, digits, '.' and '-' by the character the layout gives; the
+// umlaut and sharp-s characters of a German layout, and on other layouts the keys at those places.
+int VirtualKeyOf(const SDL_Keysym& key) {
+  const SDL_Keycode k = key.sym;
+  if (k >= SDLK_a && k <= SDLK_z) return 'A' + static_cast<int>(k - SDLK_a);
+  if (k >= SDLK_0 && k <= SDLK_9) return '0' + static_cast<int>(k - SDLK_0);
+  switch (k) {
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_PERIOD:
+    case SDLK_KP_PERIOD: return VK_OEM_PERIOD;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return VK_OEM_MINUS;
+    case 0xFC: return VK_OEM_1;  // u umlaut
+    case 0xF6: return VK_OEM_3;  // o umlaut
+    case 0xE4: return VK_OEM_7;  // a umlaut
+    case 0xDF: return VK_OEM_4;  // sharp s
+    default: break;
+  }
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return '1' + static_cast<int>(k - SDLK_KP_1);
+  if (k == SDLK_KP_0) return '0';
+  switch (key.scancode) {
+    case SDL_SCANCODE_LEFTBRACKET: return VK_OEM_1;
+    case SDL_SCANCODE_SEMICOLON: return VK_OEM_3;
+    case SDL_SCANCODE_APOSTROPHE: return VK_OEM_7;
+    default: return VK_OTHER;
+  }
+}
+
+class SdlBackend final : public PlatformBackend {
+ public:
+  bool OpenWindow(const char* title) override {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
+      std::fprintf(stderr, "SDL video could not start: %s\n", SDL_GetError());
+      return false;
+    }
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 800, 600,
+                               SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (!window_) {
+      std::fprintf(stderr, "the main window could not be created: %s\n", SDL_GetError());
+      return false;
+    }
+    SDL_ShowCursor(SDL_DISABLE);
+    return true;
+  }
+
+  bool OpenDisplay() override {
+    if (!window_) return false;
+    renderer_ = SDL_CreateRenderer(window_, -1, 0);  // no vsync: the game paces itself
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return false;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, 800, 600);
+    if (!texture_) return false;
+    DisplayModeChanged(800, 600);
+    return true;
+  }
+
+  void CloseWindow() override {
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    texture_ = nullptr;
+    renderer_ = nullptr;
+    window_ = nullptr;
+  }
+
+  void DisplayModeChanged(int32_t width, int32_t height) override {
+    width_ = width;
+    height_ = height;
+    if (renderer_) SDL_RenderSetLogicalSize(renderer_, width, height);
+  }
+
+  void PumpEvents(MessageQueue& queue) override {
+    SDL_Event e;
+    HWND w = GetMainWindow();
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          queue.PushInput(MSG{w, WM_CLOSE, 0, 0});
+          break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue.PushInput(MSG{w, WM_ACTIVATEAPP, 0, 0});
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) queue.PushInput(MSG{w, WM_ACTIVATEAPP, 1, 0});
+          break;
+        case SDL_MOUSEMOTION:
+          queue.PushInput(MSG{w, WM_MOUSEMOVE, 0, PointerParam(e.motion.x, e.motion.y)});
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+          const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+          uint32_t m = 0;
+          if (e.button.button == SDL_BUTTON_LEFT) m = down ? WM_LBUTTONDOWN : WM_LBUTTONUP;
+          if (e.button.button == SDL_BUTTON_RIGHT) m = down ? WM_RBUTTONDOWN : WM_RBUTTONUP;
+          if (m) queue.PushInput(MSG{w, m, 0, PointerParam(e.button.x, e.button.y)});
+          break;
+        }
+        case SDL_KEYDOWN:
+          queue.PushInput(MSG{w, WM_KEYDOWN, static_cast<WPARAM>(VirtualKeyOf(e.key.keysym)), 0});
+          break;
+        case SDL_KEYUP:
+          queue.PushInput(MSG{w, WM_KEYUP, static_cast<WPARAM>(VirtualKeyOf(e.key.keysym)), 0});
+          break;
+        default:
+          break;
+      }
+    }
+  }
+
+  void IdleWait() override { SDL_WaitEventTimeout(nullptr, 10); }
+
+  void Present(const Surface& front, int32_t width, int32_t height) override {
+    if (!renderer_ || !texture_) return;
+    SDL_Rect area{0, 0, std::min(width, front.width), std::min(height, front.height)};
+    SDL_UpdateTexture(texture_, &area, front.pixels.data(), front.width * 2);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, &area, nullptr);
+    SDL_RenderPresent(renderer_);
+  }
+
+  uint32_t Now() override { return SDL_GetTicks(); }
+
+  void PacingWait(uint32_t remainingMs) override {
+    if (remainingMs > 2) SDL_Delay(remainingMs - 1);
+  }
+
+  void HideCursor() override { SDL_ShowCursor(SDL_DISABLE); }
+
+  void ShowMessageBox(const char* text, const char* caption) override {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window_);
+  }
+
+ private:
+  // Pointer positions in logical pixels, never outside the display.
+  LPARAM PointerParam(int x, int y) const {
+    return MakePointerParam(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
+  }
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* texture_ = nullptr;
+  int32_t width_ = 800;
+  int32_t height_ = 600;
+};
+
+}  // namespace
+
+void InstallSdlBackend() {
+  static SdlBackend backend;
+  SetPlatformBackend(&backend);
+}

@@ -1,0 +1,306 @@
+// Device contexts over surfaces and fonts: faces are resolved through fontconfig ("Arial" gives a
+// face with Arial's metrics) and drawn with SDL2_ttf without antialiasing, so text pixels are exactly
+// the text colour. Rendered strings are kept in a per-font cache, since scenes draw the same lines
+// every frame.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace {
+
+struct TextImage {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> mask;  // 1 where the text colour goes
+};
+
+}  // namespace
+
+struct PlatformFont {
+  int height = 16;
+  int weight = 400;
+  std::string face;
+  int fixedAdvance = 0;
+  bool tried = false;
+  TTF_Font* ttf = nullptr;
+  int cellHeight = 0;
+  std::unordered_map<std::string, TextImage> cache;
+};
+
+struct DeviceContext {
+  Surface* surface = nullptr;
+  COLORREF textColor = 0;
+  COLORREF bkColor = 0xFFFFFF;
+  int bkMode = OPAQUE;
+  HFONT font = nullptr;
+};
+
+namespace {
+
+constexpr size_t kCacheLimit = 4096;
+
+bool EnsureTtf() {
+  static bool ok = TTF_Init() == 0;
+  return ok;
+}
+
+bool IsMonospaceFace(const std::string& face) {
+  std::string lower;
+  for (char c : face) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+  return lower.find("courier") != std::string::npos || lower.find("console") != std::string::npos ||
+         lower.find("mono") != std::string::npos;
+}
+
+// Finds a font file for a face name through fontconfig, with metric-compatible fallbacks.
+std::string FindFontFile(const std::string& face, bool bold) {
+  static bool fcOk = FcInit() != 0;
+  if (!fcOk) return std::string();
+  const bool mono = IsMonospaceFace(face);
+  const char* families[] = {face.c_str(), mono ? "Liberation Mono" : "Liberation Sans",
+                            mono ? "monospace" : "sans-serif"};
+  for (const char* family : families) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    if (mono) FcPatternAddInteger(pattern, FC_SPACING, FC_MONO);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    std::string file;
+    if (match) {
+      FcChar8* path = nullptr;
+      int spacing = FC_PROPORTIONAL;
+      FcPatternGetInteger(match, FC_SPACING, 0, &spacing);
+      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path &&
+          (!mono || spacing == FC_MONO)) {
+        file = reinterpret_cast<const char*>(path);
+      }
+      FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    if (!file.empty()) return file;
+  }
+  return std::string();
+}
+
+// Opens the face at the point size whose cell height (ascent + descent) is the font's height.
+void OpenFont(PlatformFont* font) {
+  if (font->tried) return;
+  font->tried = true;
+  if (!EnsureTtf()) return;
+  const std::string file = FindFontFile(font->face, font->weight >= 700);
+  if (file.empty()) {
+    std::fprintf(stderr, "no font found for face \"%s\"\n", font->face.c_str());
+    return;
+  }
+  TTF_Font* ttf = TTF_OpenFont(file.c_str(), font->height);
+  if (!ttf) {
+    std::fprintf(stderr, "cannot open font %s\n", file.c_str());
+    return;
+  }
+  int best = 0;
+  for (int pt = 1; pt <= font->height * 2; ++pt) {
+    if (TTF_SetFontSize(ttf, pt) != 0) break;
+    const int cell = TTF_FontAscent(ttf) - TTF_FontDescent(ttf);
+    if (cell <= font->height) best = pt;
+    if (cell >= font->height) break;
+  }
+  if (best == 0) best = 1;
+  TTF_SetFontSize(ttf, best);
+  TTF_SetFontKerning(ttf, 0);
+  TTF_SetFontHinting(ttf, TTF_HINTING_MONO);
+  font->ttf = ttf;
+  font->cellHeight = TTF_FontAscent(ttf) - TTF_FontDescent(ttf);
+}
+
+// Windows-1252 to Unicode for the bytes 0x80..0x9F; the rest is Latin-1.
+uint32_t Cp1252ToUnicode(uint8_t c) {
+  static const uint16_t high[32] = {
+      0x20AC, 0x003F, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+      0x2039, 0x0152, 0x003F, 0x017D, 0x003F, 0x003F, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x003F, 0x017E, 0x0178};
+  if (c >= 0x80 && c <= 0x9F) return high[c - 0x80];
+  return c;
+}
+
+void AppendUtf8(std::string* out, uint32_t cp) {
+  if (cp < 0x80) {
+    out->push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out->push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out->push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
+
+// Copies the set pixels of an 8-bit rendering into a mask at (ox, 0).
+void MergeRendering(SDL_Surface* r, TextImage* img, int ox) {
+  if (!r) return;
+  SDL_LockSurface(r);
+  for (int y = 0; y < r->h && y < img->height; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(r->pixels) + y * r->pitch;
+    for (int x = 0; x < r->w; ++x) {
+      const int tx = ox + x;
+      if (tx < 0 || tx >= img->width) continue;
+      if (row[x] != 0) img->mask[static_cast<size_t>(y) * img->width + tx] = 1;
+    }
+  }
+  SDL_UnlockSurface(r);
+}
+
+const TextImage* RenderText(PlatformFont* font, const std::string& bytes) {
+  auto it = font->cache.find(bytes);
+  if (it != font->cache.end()) return &it->second;
+  if (font->cache.size() >= kCacheLimit) font->cache.clear();
+  TextImage img;
+  img.height = font->cellHeight;
+  const SDL_Color white{255, 255, 255, 255};
+  if (font->fixedAdvance > 0) {
+    img.width = font->fixedAdvance * static_cast<int>(bytes.size());
+    img.mask.assign(static_cast<size_t>(img.width) * img.height, 0);
+    for (size_t i = 0; i < bytes.size(); ++i) {
+      const uint32_t cp = Cp1252ToUnicode(static_cast<uint8_t>(bytes[i]));
+      if (cp == ' ') continue;
+      SDL_Surface* r = TTF_RenderGlyph32_Solid(font->ttf, cp, white);
+      if (!r) continue;
+      // Centre the glyph box in its fixed cell.
+      const int ox = static_cast<int>(i) * font->fixedAdvance + (font->fixedAdvance - r->w) / 2;
+      MergeRendering(r, &img, ox);
+      SDL_FreeSurface(r);
+    }
+  } else {
+    std::string utf8;
+    for (char c : bytes) AppendUtf8(&utf8, Cp1252ToUnicode(static_cast<uint8_t>(c)));
+    int w = 0, h = 0;
+    TTF_SizeUTF8(font->ttf, utf8.c_str(), &w, &h);
+    img.width = std::max(w, 0);
+    img.mask.assign(static_cast<size_t>(img.width) * img.height, 0);
+    if (img.width > 0) {
+      SDL_Surface* r = TTF_RenderUTF8_Solid(font->ttf, utf8.c_str(), white);
+      MergeRendering(r, &img, 0);
+      if (r) SDL_FreeSurface(r);
+    }
+  }
+  return &font->cache.emplace(bytes, std::move(img)).first->second;
+}
+
+HFONT DefaultFont() {
+  static HFONT font = CreateFontA(16, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Liberation Sans");
+  return font;
+}
+
+std::string TextBytes(const char* text, int count) {
+  std::string bytes;
+  if (!text || count <= 0) return bytes;
+  for (int i = 0; i < count && text[i] != '\0'; ++i) bytes.push_back(text[i]);
+  return bytes;
+}
+
+}  // namespace
+
+HFONT CreateFontA(int height, int, int, int, int weight, uint32_t, uint32_t, uint32_t, uint32_t,
+                  uint32_t, uint32_t, uint32_t, uint32_t, const char* faceName) {
+  auto* font = new PlatformFont;
+  font->height = height > 0 ? height : (height < 0 ? -height : 16);
+  font->weight = weight;
+  font->face = faceName ? faceName : "";
+  return font;
+}
+
+void SetFontFixedAdvance(HFONT font, int advance) {
+  if (!font) return;
+  font->fixedAdvance = advance;
+  font->cache.clear();
+}
+
+int GetFontCellHeight(HFONT font) {
+  if (!font) return 0;
+  OpenFont(font);
+  return font->ttf ? font->cellHeight : 0;
+}
+
+bool GetSurfaceDC(Surface* surface, HDC* dc) {
+  if (!surface || !dc) return false;
+  auto* ctx = new DeviceContext;
+  ctx->surface = surface;
+  *dc = ctx;
+  return true;
+}
+
+void ReleaseSurfaceDC(Surface*, HDC dc) { delete dc; }
+
+COLORREF SetTextColor(HDC dc, COLORREF color) {
+  if (!dc) return 0;
+  const COLORREF old = dc->textColor;
+  dc->textColor = color & 0xFFFFFF;
+  return old;
+}
+
+COLORREF SetBkColor(HDC dc, COLORREF color) {
+  if (!dc) return 0;
+  const COLORREF old = dc->bkColor;
+  dc->bkColor = color & 0xFFFFFF;
+  return old;
+}
+
+int SetBkMode(HDC dc, int mode) {
+  if (!dc) return 0;
+  const int old = dc->bkMode;
+  if (mode == TRANSPARENT || mode == OPAQUE) dc->bkMode = mode;
+  return old;
+}
+
+HFONT SelectObject(HDC dc, HFONT font) {
+  if (!dc) return nullptr;
+  HFONT old = dc->font;
+  if (font) dc->font = font;
+  return old;
+}
+
+bool TextOutA(HDC dc, int x, int y, const char* text, int count) {
+  if (!dc || !dc->surface) return false;
+  HFONT font = dc->font ? dc->font : DefaultFont();
+  OpenFont(font);
+  if (!font->ttf) return false;
+  const std::string bytes = TextBytes(text, count);
+  if (bytes.empty()) return true;
+  const TextImage* img = RenderText(font, bytes);
+  Surface* s = dc->surface;
+  const uint16_t fg = ColorTo565(dc->textColor);
+  if (dc->bkMode == OPAQUE) {
+    FillSurfaceRect(s, x, y, x + img->width, y + img->height, ColorTo565(dc->bkColor));
+  }
+  const int x0 = std::max(0, -x), y0 = std::max(0, -y);
+  const int x1 = std::min(img->width, s->width - x), y1 = std::min(img->height, s->height - y);
+  for (int row = y0; row < y1; ++row) {
+    const uint8_t* m = img->mask.data() + static_cast<size_t>(row) * img->width;
+    uint16_t* d = s->pixels.data() + static_cast<size_t>(y + row) * s->width + x;
+    for (int col = x0; col < x1; ++col) {
+      if (m[col]) d[col] = fg;
+    }
+  }
+  return true;
+}
+
+int MeasureText(HFONT font, const char* text, int count) {
+  if (!font) font = DefaultFont();
+  OpenFont(font);
+  if (!font->ttf) return 0;
+  const std::string bytes = TextBytes(text, count);
+  if (bytes.empty()) return 0;
+  return RenderText(font, bytes)->width;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+// The research laboratory.
+
+void RunResearchScene();

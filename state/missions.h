@@ -1,0 +1,4 @@
+#pragma once
+
+// Mission select.
+void RunMissionSelectScene();

@@ -1,0 +1,4 @@
+#pragma once
+
+// The new-game screen.
+void RunNewGameScene();

@@ -1,0 +1,5 @@
+#pragma once
+
+// The load and save screens.
+void RunLoadGameScene();
+void RunSaveGameScene();

@@ -1,0 +1,5 @@
+#pragma once
+
+// The game-testing room.
+
+void RunGameTestingScene();
