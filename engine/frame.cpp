@@ -115,6 +115,26 @@ void RunStreetViewFrame() {
 
 }  // namespace
 
+std::span<const AfterSceneStep> AfterSceneSteps(SceneGroup group) {
+  static const AfterSceneStep kStart[] = {DrawMousePointer, FlipScreen};
+  static const AfterSceneStep kFrontEnd[] = {UpdateFrontEndDialog, DrawMousePointer, FlipScreen};
+  static const AfterSceneStep kInGame[] = {UpdateStreetView, UpdateStatusBarAndClock, UpdateModalDialog,
+                                           DrawDebugOverlay, DrawMousePointer, FlipScreen};
+  static const AfterSceneStep kInGameNoClock[] = {UpdateStreetView, UpdateModalDialog, DrawDebugOverlay,
+                                                  DrawMousePointer, FlipScreen};
+  static const AfterSceneStep kMenu[] = {UpdateModalDialog, DrawDebugOverlay, DrawMousePointer, FlipScreen};
+  switch (group) {
+    case SceneGroupStart: return kStart;
+    case SceneGroupFrontEnd: return kFrontEnd;
+    case SceneGroupInGame: return kInGame;
+    case SceneGroupInGameNoClock: return kInGameNoClock;
+    case SceneGroupMenu: return kMenu;
+    case SceneGroupLogoVideo:
+    case SceneGroupStreet: break;  // the street view runs its steps itself, around its pause
+  }
+  return {};
+}
+
 const SceneRow* FindSceneRow(int32_t sceneId) {
   for (const SceneRow& row : kSceneTable) {
     if (row.id == sceneId) return &row;
@@ -157,42 +177,7 @@ void RunFrame() {
     return;
   }
   row->handler();
-  switch (row->group) {
-    case SceneGroupStart:
-      DrawMousePointer();
-      FlipScreen();
-      break;
-    case SceneGroupLogoVideo:
-      break;
-    case SceneGroupFrontEnd:
-      UpdateFrontEndDialog();
-      DrawMousePointer();
-      FlipScreen();
-      break;
-    case SceneGroupInGame:
-      UpdateStreetView();
-      UpdateStatusBarAndClock();
-      UpdateModalDialog();
-      DrawDebugOverlay();
-      DrawMousePointer();
-      FlipScreen();
-      break;
-    case SceneGroupInGameNoClock:
-      UpdateStreetView();
-      UpdateModalDialog();
-      DrawDebugOverlay();
-      DrawMousePointer();
-      FlipScreen();
-      break;
-    case SceneGroupMenu:
-      UpdateModalDialog();
-      DrawDebugOverlay();
-      DrawMousePointer();
-      FlipScreen();
-      break;
-    case SceneGroupStreet:
-      break;
-  }
+  for (AfterSceneStep step : AfterSceneSteps(row->group)) step();
 }
 
 void RunPlaceholderScene(const char* name, int32_t exitScene) {

@@ -2,6 +2,7 @@
 
 // The frame function, the scene numbers and the dispatch table.
 #include <cstdint>
+#include <span>
 
 enum SceneId : int32_t {
   SceneLogoVideo = 1,
@@ -61,6 +62,10 @@ struct SceneRow {
   SceneGroup group;
   const char* name;
 };
+
+// The steps that run after a scene's handler, in order.
+using AfterSceneStep = void (*)();
+std::span<const AfterSceneStep> AfterSceneSteps(SceneGroup group);
 
 // The row of a scene id; nullptr for a value outside the table.
 const SceneRow* FindSceneRow(int32_t sceneId);

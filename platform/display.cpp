@@ -49,9 +49,11 @@ bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t
   } else {
     const uint16_t key = src->colorKey;
     for (int32_t row = 0; row < h; ++row) {
+      // Branch-free select, so the compiler can work on many pixels at once.
       for (int32_t col = 0; col < w; ++col) {
         const uint16_t p = s[col];
-        d[col] = p == key ? d[col] : p;
+        const uint16_t keep = static_cast<uint16_t>(-static_cast<int>(p == key));
+        d[col] = static_cast<uint16_t>((d[col] & keep) | (p & ~keep));
       }
       s += src->width;
       d += dst->width;

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "engine/surfaces.h"
+#include "platform/platform.h"
+#include "tests/test_support.h"
+
+namespace {
+
+// A sheet whose pixel (x, y) holds x + 100 * y (distinct values, none of them a key).
+Surface* NumberedSheet(int w, int h) {
+  Surface* s = CreateSurface(w, h);
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) s->pixels[y * w + x] = static_cast<uint16_t>(1000 + x + 100 * y);
+  }
+  return s;
+}
+
+uint16_t Pixel(const Surface* s, int x, int y) { return s->pixels[y * s->width + x]; }
+
+class BlitTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    sheet_ = NumberedSheet(40, 30);
+    g_commonSheet = sheet_;
+    FillSurfaceRect(g_backBuffer, 0, 0, 800, 600, 7);
+    FillSurfaceRect(g_primarySurface, 0, 0, 800, 600, 7);
+  }
+  void TearDown() override {
+    g_commonSheet = nullptr;
+    ReleaseSurface(sheet_);
+    EngineTest::TearDown();
+  }
+  // Counts back-buffer pixels that are no longer the fill value.
+  int Drawn(const Surface* s) const {
+    int n = 0;
+    for (uint16_t p : s->pixels) n += p != 7;
+    return n;
+  }
+  Surface* sheet_ = nullptr;
+};
+
+// A copy reaching past an edge shows exactly the part inside, with the matching part of the source.
+TEST_F(BlitTest, ClipsAtEveryScreenEdge) {
+  struct Case {
+    int x, y;            // destination of a 10 x 10 copy from source (5, 5)
+    int insideW, insideH;
+    int firstX, firstY;  // first visible screen pixel
+    int srcX, srcY;      // the source pixel that lands there
+  };
+  const Case cases[] = {
+      {-3, 20, 7, 10, 0, 20, 8, 5},    // left
+      {795, 20, 5, 10, 795, 20, 5, 5}, // right
+      {20, -4, 10, 6, 20, 0, 5, 9},    // top
+      {20, 596, 10, 4, 20, 596, 5, 5}, // bottom
+      {-8, -9, 2, 1, 0, 0, 13, 14},    // corner
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "at " << c.x << "," << c.y);
+    FillSurfaceRect(g_backBuffer, 0, 0, 800, 600, 7);
+    g_blitSurfaceId = SurfaceCommon;
+    DrawSurfaceRect(c.x, c.y, 5, 5, 15, 15, 0);
+    EXPECT_EQ(Drawn(g_backBuffer), c.insideW * c.insideH);
+    EXPECT_EQ(Pixel(g_backBuffer, c.firstX, c.firstY), Pixel(sheet_, c.srcX, c.srcY));
+  }
+}
+
+TEST_F(BlitTest, CopiesOneToOneWithExclusiveRightAndBottom) {
+  g_blitSurfaceId = SurfaceCommon;
+  DrawSurfaceRect(100, 200, 2, 3, 12, 8, 0);
+  EXPECT_EQ(Drawn(g_backBuffer), 10 * 5);
+  EXPECT_EQ(Pixel(g_backBuffer, 100, 200), Pixel(sheet_, 2, 3));
+  EXPECT_EQ(Pixel(g_backBuffer, 109, 204), Pixel(sheet_, 11, 7));
+  EXPECT_EQ(Pixel(g_backBuffer, 110, 204), 7);
+  EXPECT_EQ(Pixel(g_backBuffer, 109, 205), 7);
+}
+
+// An empty source, one reaching outside its sheet, a bad mode or a bad id draw nothing at all.
+TEST_F(BlitTest, InvalidCopiesDrawNothing) {
+  struct Case {
+    int id, left, top, right, bottom, mode;
+  };
+  const Case cases[] = {
+      {SurfaceCommon, 5, 5, 5, 15, 0},   {SurfaceCommon, 5, 5, 15, 5, 0},  {SurfaceCommon, 35, 5, 41, 10, 0},
+      {SurfaceCommon, 0, 25, 10, 31, 0}, {SurfaceCommon, -1, 0, 10, 10, 0}, {SurfaceCommon, 0, 0, 10, 10, 2},
+      {0, 0, 0, 10, 10, 0},              {32, 0, 0, 10, 10, 0},             {98, 0, 0, 10, 10, 0},
+      {101, 0, 0, 10, 10, 0},            {SurfaceSceneExtra, 0, 0, 10, 10, 0},  // an empty slot
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "id " << c.id << " src " << c.left << "," << c.top << "," << c.right
+                                    << "," << c.bottom << " mode " << c.mode);
+    g_blitSurfaceId = c.id;
+    DrawSurfaceRect(10, 10, c.left, c.top, c.right, c.bottom, c.mode);
+    EXPECT_EQ(Drawn(g_backBuffer), 0);
+    EXPECT_EQ(Drawn(g_primarySurface), 0);
+  }
+}
+
+// Keys compare the 16-bit value: a colour that truncates to magenta's 565 value is transparent too.
+TEST_F(BlitTest, KeyedCopyLeavesOutExactlyTheKeyValue) {
+  const std::string dir = test::MakeTempDir();
+  test::WriteBmp24(dir + "/keyed.bmp", 4, 1, [](int x, int) -> uint32_t {
+    const uint32_t colours[] = {0xFF00FF, 0xFC03FC, 0xF000F0, 0x123456};
+    return colours[x];
+  });
+  Surface* keyed = LoadBitmapSurface(g_directDraw, (dir + "/keyed.bmp").c_str(), 0, 0);
+  ASSERT_NE(keyed, nullptr);
+  ASSERT_EQ(SetSurfaceColorKey(keyed, kKeyMagenta), 0);
+  EXPECT_EQ(keyed->colorKey, 0xF81F);
+  g_commonSheet = keyed;
+  g_blitSurfaceId = SurfaceCommon;
+  DrawSurfaceRect(0, 0, 0, 0, 4, 1, 1);
+  EXPECT_EQ(Pixel(g_backBuffer, 0, 0), 7);
+  EXPECT_EQ(Pixel(g_backBuffer, 1, 0), 7);  // (252, 3, 252) truncates to the key
+  EXPECT_EQ(Pixel(g_backBuffer, 2, 0), Rgb565(0xF0, 0, 0xF0));
+  EXPECT_EQ(Pixel(g_backBuffer, 3, 0), Rgb565(0x12, 0x34, 0x56));
+  DrawSurfaceRect(0, 1, 0, 0, 4, 1, 0);  // opaque writes the key pixels
+  EXPECT_EQ(Pixel(g_backBuffer, 0, 1), 0xF81F);
+  g_commonSheet = sheet_;
+  ReleaseSurface(keyed);
+}
+
+TEST_F(BlitTest, KeyedCopyFromASheetWithoutKeyIsOpaque) {
+  ASSERT_FALSE(sheet_->hasColorKey);
+  g_blitSurfaceId = SurfaceCommon;
+  DrawSurfaceRect(0, 0, 0, 0, 10, 10, 1);
+  EXPECT_EQ(Drawn(g_backBuffer), 100);
+}
+
+// Ids 99 and 100 draw into the visible screen at once (also clipped), never into the back buffer.
+TEST_F(BlitTest, FrontBufferIdsDrawOnTheVisibleScreen) {
+  Surface* background = NumberedSheet(20, 20);
+  g_sceneBackground = background;
+  g_blitSurfaceId = SurfaceCommonToPrimary;
+  DrawSurfaceRect(-2, 0, 0, 0, 10, 10, 0);
+  g_blitSurfaceId = SurfaceBackgroundToPrimary;
+  DrawSurfaceRect(795, 595, 0, 0, 10, 10, 0);
+  EXPECT_EQ(Drawn(g_backBuffer), 0);
+  EXPECT_EQ(Drawn(g_primarySurface), 8 * 10 + 5 * 5);
+  EXPECT_EQ(Pixel(g_primarySurface, 0, 0), Pixel(sheet_, 2, 0));
+  EXPECT_EQ(Pixel(g_primarySurface, 799, 599), Pixel(background, 4, 4));
+  // The next flip replaces the visible screen with the back buffer.
+  FlipScreen();
+  EXPECT_EQ(Drawn(g_primarySurface), 0);
+  g_sceneBackground = nullptr;
+  ReleaseSurface(background);
+}
+
+TEST_F(BlitTest, BitmapsConvertTo565ByTruncation) {
+  const std::string dir = test::MakeTempDir();
+  test::WriteBmp24(dir + "/c.bmp", 3, 2, [](int x, int y) -> uint32_t { return y == 0 ? 0xFFFFFF >> x : 0x0F070F; });
+  Bitmap bitmap;
+  ASSERT_TRUE(LoadBitmapFile((dir + "/c.bmp").c_str(), &bitmap));
+  ASSERT_EQ(bitmap.width, 3);
+  ASSERT_EQ(bitmap.height, 2);
+  EXPECT_EQ(bitmap.pixels[0], 0xFFFF);
+  EXPECT_EQ(bitmap.pixels[1], Rgb565(0x7F, 0xFF, 0xFF));
+  EXPECT_EQ(bitmap.pixels[3], ((0x0F >> 3) << 11) | ((0x07 >> 2) << 5) | (0x0F >> 3));  // top row first
+}
+
+}  // namespace

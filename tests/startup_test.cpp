@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "engine/startup.h"
+#include "engine/surfaces.h"
+#include "platform/backend.h"
+#include "platform/headless.h"
+#include "tests/test_support.h"
+
+namespace {
+
+uint16_t FrontPixel(int x, int y) { return GetFrontBuffer()->pixels[y * 800 + x]; }
+uint16_t As565(uint32_t rgb) { return Rgb565(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+
+// The first missing picture in load order is the one reported, and start-up ends with an error.
+TEST(Startup, MissingPictureEndsStartUpNamingIt) {
+  const std::string dir = test::MakeTempDir();
+  test::WriteFixtureDataDir(dir, {"Grafik/personen3.bmp", "Grafik/infoleiste.bmp"});
+  const test::RunResult r = test::RunHeadless({"--data", dir, "--frames", "5"});
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.errors.find("infoleiste.bmp"), std::string::npos) << r.errors;
+  EXPECT_EQ(r.errors.find("personen3.bmp"), std::string::npos) << r.errors;
+}
+
+TEST(Startup, MissingSoundEndsStartUpNamingIt) {
+  const std::string dir = test::MakeTempDir();
+  test::WriteFixtureDataDir(dir, {"Sound/geld.wav"});
+  const test::RunResult r = test::RunHeadless({"--data", dir, "--frames", "5"});
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.errors.find("geld.wav"), std::string::npos) << r.errors;
+}
+
+TEST(Startup, MakesAMissingSaveFolderAndRunsTheFrames) {
+  const std::string dir = test::MakeTempDir();
+  test::WriteFixtureDataDir(dir);
+  ASSERT_EQ(::rmdir((dir + "/save").c_str()), 0);
+  const test::RunResult r = test::RunHeadless({"--data", dir, "--frames", "3"});
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  struct stat st;
+  EXPECT_EQ(::stat((dir + "/save").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISDIR(st.st_mode));
+}
+
+TEST(Startup, RunnerRejectsBadArguments) {
+  EXPECT_NE(test::RunHeadless({"--frames", "0"}).exitCode, 0);
+  EXPECT_NE(test::RunHeadless({"--shot", "nonsense"}).exitCode, 0);
+  EXPECT_NE(test::RunHeadless({"--no-such-option"}).exitCode, 0);
+  const std::string dir = test::MakeTempDir();
+  test::WriteFile(dir + "/bad.txt", "5 click 10\n");
+  const test::RunResult r = test::RunHeadless({"--script", dir + "/bad.txt"});
+  EXPECT_NE(r.exitCode, 0);
+  EXPECT_NE(r.errors.find("line 1"), std::string::npos) << r.errors;
+}
+
+// The loading bar: the loading screen and the bar's frame, one segment after each pair of sheets
+// and one after the keys, then one per sound. With the last sound missing start-up stops after
+// the segment of the one before it.
+TEST(Startup, LoadingBarSegmentsInOrder) {
+  const std::string dir = test::MakeTempDir();
+  test::WriteFixtureDataDir(dir, {"Sound/gunshop.wav"});
+  char cwd[4096];
+  ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  InstallHeadlessBackend();
+  GetMessageQueue().Clear();
+  const int status = WinMain(nullptr, nullptr, "", 1);
+  ASSERT_EQ(chdir(cwd), 0);
+  EXPECT_NE(status, 0);
+  ASSERT_NE(GetFrontBuffer(), nullptr);
+  EXPECT_EQ(FrontPixel(10, 10), As565(test::kFixtureLoadingColour));
+  EXPECT_EQ(FrontPixel(245, 581), As565(test::kFixtureBarFrameColour));
+  const uint16_t segment = As565(test::kFixtureBarSegmentColour);
+  // 14 sheet segments at x 246..350, the key segment at 358, sound segments from 366.
+  for (int k = 0; k < 14; ++k) EXPECT_EQ(FrontPixel(246 + 8 * k, 582), segment) << "segment " << k;
+  EXPECT_EQ(FrontPixel(358, 590), segment);
+  for (int s = 0; s < 18; ++s) EXPECT_EQ(FrontPixel(366 + 8 * s + 6, 596), segment) << "sound " << s;
+  EXPECT_NE(FrontPixel(366 + 8 * 18, 582), segment);
+  EXPECT_NE(FrontPixel(253, 582), segment);  // the gap between two segments
+  ReleaseSceneSurfaces();
+  ReleaseDisplay();
+}
+
+// The start screen's title button leads on: the picture of frame 10 differs from frame 4's.
+TEST(Startup, TitleButtonOfTheStartScreenChangesThePicture) {
+  const std::string dir = test::MakeTempDir();
+  test::WriteFixtureDataDir(dir);
+  test::WriteFile(dir + "/script.txt", "5 click 390 452\n");
+  const test::RunResult r = test::RunHeadless({"--data", dir, "--frames", "10", "--script", dir + "/script.txt",
+                                               "--shot", "4=" + dir + "/a.png", "--shot", "10=" + dir + "/b.png"});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  int w = 0, h = 0;
+  std::vector<uint32_t> a, b;
+  ASSERT_TRUE(test::ReadPng(dir + "/a.png", &w, &h, &a));
+  EXPECT_EQ(w, 800);
+  EXPECT_EQ(h, 600);
+  ASSERT_TRUE(test::ReadPng(dir + "/b.png", &w, &h, &b));
+  // Frame 4 shows the start screen's picture; frame 10 no longer does.
+  const uint32_t start = 0x803020 & 0xF8FCF8;
+  EXPECT_EQ(a[300 * 800 + 600] & 0xF8FCF8, start);
+  EXPECT_NE(b[300 * 800 + 600] & 0xF8FCF8, start);
+}
+
+}  // namespace

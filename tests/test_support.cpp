@@ -1,0 +1,210 @@
+#include "tests/test_support.h"
+
+#include <png.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/startup.h"
+#include "engine/surfaces.h"
+#include "platform/backend.h"
+#include "platform/headless.h"
+
+namespace test {
+
+std::string MakeTempDir() {
+  const char* base = std::getenv("TMPDIR");
+  std::string pattern = std::string(base && *base ? base : "/tmp") + "/vantoric-test-XXXXXX";
+  std::vector<char> buf(pattern.begin(), pattern.end());
+  buf.push_back('\0');
+  const char* made = mkdtemp(buf.data());
+  if (!made) ADD_FAILURE() << "cannot make a temporary folder";
+  return made ? made : "/tmp";
+}
+
+static void MakeParents(const std::string& path) {
+  for (size_t i = 1; i < path.size(); ++i) {
+    if (path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0755);
+  }
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+  MakeParents(path);
+  std::ofstream f(path, std::ios::binary);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!f) ADD_FAILURE() << "cannot write " << path;
+}
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::stringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+static void PutLe32(std::string* out, uint32_t v) {
+  for (int i = 0; i < 4; ++i) out->push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+}
+static void PutLe16(std::string* out, uint32_t v) {
+  out->push_back(static_cast<char>(v & 0xFF));
+  out->push_back(static_cast<char>((v >> 8) & 0xFF));
+}
+
+void WriteBmp24(const std::string& path, int width, int height,
+                const std::function<uint32_t(int, int)>& colour) {
+  const int rowBytes = (width * 3 + 3) & ~3;
+  std::string data;
+  data.reserve(static_cast<size_t>(rowBytes) * height);
+  for (int y = height - 1; y >= 0; --y) {  // bottom-up
+    for (int x = 0; x < width; ++x) {
+      const uint32_t c = colour(x, y);
+      data.push_back(static_cast<char>(c & 0xFF));
+      data.push_back(static_cast<char>((c >> 8) & 0xFF));
+      data.push_back(static_cast<char>((c >> 16) & 0xFF));
+    }
+    data.append(static_cast<size_t>(rowBytes - width * 3), '\0');
+  }
+  std::string file = "BM";
+  PutLe32(&file, static_cast<uint32_t>(54 + data.size()));
+  PutLe32(&file, 0);
+  PutLe32(&file, 54);
+  PutLe32(&file, 40);
+  PutLe32(&file, static_cast<uint32_t>(width));
+  PutLe32(&file, static_cast<uint32_t>(height));
+  PutLe16(&file, 1);
+  PutLe16(&file, 24);
+  PutLe32(&file, 0);
+  PutLe32(&file, static_cast<uint32_t>(data.size()));
+  PutLe32(&file, 2835);
+  PutLe32(&file, 2835);
+  PutLe32(&file, 0);
+  PutLe32(&file, 0);
+  WriteFile(path, file + data);
+}
+
+void WriteSilentWav(const std::string& path, int samples) {
+  std::string file = "RIFF";
+  const uint32_t dataBytes = static_cast<uint32_t>(samples) * 2;
+  PutLe32(&file, 36 + dataBytes);
+  file += "WAVEfmt ";
+  PutLe32(&file, 16);
+  PutLe16(&file, 1);
+  PutLe16(&file, 1);
+  PutLe32(&file, 22050);
+  PutLe32(&file, 44100);
+  PutLe16(&file, 2);
+  PutLe16(&file, 16);
+  file += "data";
+  PutLe32(&file, dataBytes);
+  file.append(dataBytes, '\0');
+  WriteFile(path, file);
+}
+
+void WriteFixtureDataDir(const std::string& dir, const std::vector<std::string>& leaveOut) {
+  auto wanted = [&](const std::string& name) {
+    for (const std::string& l : leaveOut) {
+      if (l == name) return false;
+    }
+    return true;
+  };
+  auto flat = [](uint32_t c) { return [c](int, int) { return c; }; };
+  if (wanted("Grafik/Standard.bmp")) {
+    WriteBmp24(dir + "/Grafik/Standard.bmp", 1200, 768, [](int x, int y) -> uint32_t {
+      if (y >= 749 && x < 311) return kFixtureBarFrameColour;
+      if (x >= 313 && x < 320 && y >= 751 && y < 766) return kFixtureBarSegmentColour;
+      return 0xFF00FF;
+    });
+  }
+  if (wanted("Grafik/loading.bmp")) WriteBmp24(dir + "/Grafik/loading.bmp", 800, 600, flat(kFixtureLoadingColour));
+  if (wanted("Grafik/startup.bmp")) WriteBmp24(dir + "/Grafik/startup.bmp", 800, 600, flat(kFixtureStartColour));
+  std::vector<std::string> sheets = {"maus2", "debug", "infoleiste", "schrift", "schrift2", "schrift3",
+                                     "schrift4", "schrift5", "schrift6", "alien"};
+  for (int i = 1; i <= 15; ++i) sheets.push_back("personen" + std::to_string(i));
+  for (const std::string& s : sheets) {
+    const std::string name = "Grafik/" + s + ".bmp";
+    if (wanted(name)) WriteBmp24(dir + "/" + name, 700, 200, flat(s == "maus2" ? 0xFFFFFF : 0xFF00FF));
+  }
+  const char* sounds[] = {"musik1", "birds", "bground", "gameshop", "blip", "Thunder", "musik2", "cola",
+                          "klick", "reminder", "forschung", "produktion", "papier", "geld", "buero",
+                          "gameshall", "gunshop"};
+  for (const char* s : sounds) {
+    const std::string name = std::string("Sound/") + s + ".wav";
+    if (wanted(name)) WriteSilentWav(dir + "/" + name, 64);
+  }
+  WriteFile(dir + "/text/startup.txt", "Title  \nLogo film  \nQuit  \nx  \n");
+  ::mkdir((dir + "/save").c_str(), 0755);
+}
+
+RunResult RunHeadless(const std::vector<std::string>& args) {
+  RunResult result;
+  std::string errFile = MakeTempDir() + "/stderr.txt";
+  const pid_t pid = fork();
+  if (pid == 0) {
+    FILE* err = std::freopen(errFile.c_str(), "w", stderr);
+    (void)err;
+    std::vector<char*> argv;
+    std::string program = VANTORIC_HEADLESS;
+    argv.push_back(program.data());
+    std::vector<std::string> copies = args;
+    for (std::string& a : copies) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    execv(program.c_str(), argv.data());
+    _exit(127);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  result.errors = ReadFile(errFile);
+  return result;
+}
+
+bool ReadPng(const std::string& path, int* width, int* height, std::vector<uint32_t>* pixels) {
+  png_image image;
+  std::memset(&image, 0, sizeof image);
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
+  image.format = PNG_FORMAT_RGB;
+  std::vector<uint8_t> buf(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, buf.data(), 0, nullptr)) return false;
+  *width = static_cast<int>(image.width);
+  *height = static_cast<int>(image.height);
+  pixels->resize(static_cast<size_t>(*width) * *height);
+  for (size_t i = 0; i < pixels->size(); ++i) {
+    (*pixels)[i] = (static_cast<uint32_t>(buf[i * 3]) << 16) | (static_cast<uint32_t>(buf[i * 3 + 1]) << 8) | buf[i * 3 + 2];
+  }
+  return true;
+}
+
+}  // namespace test
+
+void EngineTest::SetUp() {
+  InstallHeadlessBackend();
+  GetMessageQueue().Clear();
+  g_directDraw = CreateDisplayDevice();
+  ASSERT_NE(g_directDraw, nullptr);
+  SetDisplayMode(800, 600, 16);
+  g_primarySurface = GetFrontBuffer();
+  g_backBuffer = GetBackBuffer();
+  g_screenClipRect[0] = 0;
+  g_screenClipRect[1] = 0;
+  g_screenClipRect[2] = 800;
+  g_screenClipRect[3] = 600;
+  AttachScreenClipper(g_screenClipRect, 1);
+  g_sceneId = SceneStart;
+  g_sceneLoaded = 0;
+  g_leftClick = g_rightClick = g_popupClick = g_personWindowClick = 0;
+  g_mouseX = g_mouseY = 0;
+}
+
+void EngineTest::TearDown() {
+  ReleaseSceneSurfaces();
+  ReleaseDisplay();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+// Shared helpers of the tests: temporary folders, small BMP and WAV fixtures, a fixture data folder
+// the game can start from, the headless runner as a child process, and an in-process display.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace test {
+
+// A fresh empty folder below the system's temporary folder.
+std::string MakeTempDir();
+void WriteFile(const std::string& path, const std::string& bytes);
+std::string ReadFile(const std::string& path);
+// Writes a 24-bit BMP whose pixel (x, y) gets colour(x, y) as 0xRRGGBB.
+void WriteBmp24(const std::string& path, int width, int height,
+                const std::function<uint32_t(int, int)>& colour);
+// A valid PCM WAV file of 16-bit mono silence.
+void WriteSilentWav(const std::string& path, int samples);
+
+// The colours the fixture's pictures are filled with (0xRRGGBB).
+constexpr uint32_t kFixtureLoadingColour = 0x204080;
+constexpr uint32_t kFixtureBarFrameColour = 0xC0C0C0;
+constexpr uint32_t kFixtureBarSegmentColour = 0x20E020;
+constexpr uint32_t kFixtureStartColour = 0x803020;
+
+// A data folder with every file start-up reads: the fixed sheets (small, flat colours), the
+// loading and start screens, the 17 sound files and the start screen's text lines. Files named in
+// `leaveOut` (as the game names them, e.g. "Grafik/infoleiste.bmp") are not written.
+void WriteFixtureDataDir(const std::string& dir, const std::vector<std::string>& leaveOut = {});
+
+struct RunResult {
+  int exitCode = -1;
+  std::string errors;  // what the program wrote on stderr
+};
+// Runs the headless game with the given arguments.
+RunResult RunHeadless(const std::vector<std::string>& args);
+
+// Reads a PNG as 0xRRGGBB pixels; false when it cannot be read.
+bool ReadPng(const std::string& path, int* width, int* height, std::vector<uint32_t>* pixels);
+
+}  // namespace test
+
+// In-process display for unit tests: the headless backend, the display device with its two buffers,
+// the clipper, and the engine's input and scene state at their start values.
+class EngineTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+};
