@@ -3,6 +3,17 @@
 // The bank: loans, savings, fixed deposits and the overview popup.
 #include <cstdint>
 
+extern int32_t g_loan;
+extern int32_t g_savings;
+extern int32_t g_depositAPayout;
+extern int32_t g_depositADaysLeft;
+extern int32_t g_depositBPayout;
+extern int32_t g_depositBDaysLeft;
+// The values being chosen at the counters.
+extern int32_t g_bankAmount;
+extern int32_t g_depositMonths;
+extern int32_t g_depositRatePercent;
+
 extern int32_t g_showBankOverview;
 
 void RunBankScene();

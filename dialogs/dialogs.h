@@ -31,6 +31,16 @@ extern int32_t g_openDialog;
 extern int32_t g_pinBoardLine;
 extern int32_t g_frontEndBoxShown;
 
+// Slot 1 of the office discard box (slots 2..6 live with the dialog and are not saved).
+extern int32_t g_discardBoxFirstKind;
+extern int32_t g_discardBoxFirstValue;
+// Set when an object dialog's use button acts; nothing reads it.
+extern int32_t g_objectDialogUsed;
+// Locks of the development desk that nothing sets: while non-zero the desk dialog takes no
+// concept, and the development scene ignores the desk.
+extern int32_t g_developmentDeskLocked;
+extern int32_t g_devDeskBlocked;
+
 void UpdateModalDialog();
 void UpdateFrontEndDialog();
 void UpdatePinBoardPopup();

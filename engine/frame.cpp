@@ -34,6 +34,23 @@ int32_t g_sceneAnimTimer2 = 0;
 int32_t g_scratchB = 0;
 int32_t g_streetPaused = 0;
 int32_t g_streetPauseRequest = 0;
+int32_t g_sceneTab = 0;
+int32_t g_scenePage = 0;
+int32_t g_scenePanel = 0;
+int32_t g_listScroll = 0;
+int32_t g_leaveSceneRequest = 0;
+int32_t g_subPanelOpen = 0;
+int32_t g_holdFrames = 0;
+int32_t g_loopI = 0;
+int32_t g_loopJ = 0;
+int32_t g_loopK = 0;
+int32_t g_loopL = 0;
+int32_t g_loopM = 0;
+int32_t g_scratchA = 0;
+int32_t g_scratchC = 0;
+int32_t g_scratchD = 0;
+int32_t g_scratchE = 0;
+int32_t g_scratchF = 0;
 
 namespace {
 

@@ -84,6 +84,28 @@ extern int32_t g_scratchB;
 extern int32_t g_streetPaused;
 extern int32_t g_streetPauseRequest;
 
+// Scene state that the scenes share: the tab, page and panel of the current scene, the first row of
+// its list, a pending exit, a pending sub-panel, and the counter of the hold-repeat buttons.
+extern int32_t g_sceneTab;
+extern int32_t g_scenePage;
+extern int32_t g_scenePanel;
+extern int32_t g_listScroll;
+extern int32_t g_leaveSceneRequest;
+extern int32_t g_subPanelOpen;
+extern int32_t g_holdFrames;
+
+// Loop indices and work values shared between functions; each user sets them before reading.
+extern int32_t g_loopI;
+extern int32_t g_loopJ;
+extern int32_t g_loopK;
+extern int32_t g_loopL;
+extern int32_t g_loopM;
+extern int32_t g_scratchA;
+extern int32_t g_scratchC;
+extern int32_t g_scratchD;
+extern int32_t g_scratchE;
+extern int32_t g_scratchF;
+
 void RunFrame();
 
 // The scene switch: clears the clicks and the loaded flag, releases the scene sheets and makes

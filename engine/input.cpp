@@ -24,6 +24,10 @@ int32_t g_textEntryCursor = 0;
 int32_t g_textEntryTarget = 0;
 int32_t g_shiftOffset = 0;
 int32_t g_textEntryOpen = 0;
+int32_t g_spareLeftUpFlag = 0;
+int32_t g_spareMouseFlagA = 0;
+int32_t g_spareMouseFlagB = 0;
+int32_t g_spareInputFlag = 0;
 
 bool SceneClicksBlockedByDialogOrPopup() {
   return g_openDialog != 0 || g_showClosedStatement != 0 || g_showRunningStatement != 0 ||

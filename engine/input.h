@@ -26,6 +26,12 @@ extern int32_t g_textEntryTarget;
 extern int32_t g_shiftOffset;
 extern int32_t g_textEntryOpen;
 
+// Input flags that nothing sets; they stay 0 and go into the save files.
+extern int32_t g_spareLeftUpFlag;
+extern int32_t g_spareMouseFlagA;
+extern int32_t g_spareMouseFlagB;
+extern int32_t g_spareInputFlag;
+
 LRESULT WindowProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam);
 void PutTextEntryChar(int32_t code);
 

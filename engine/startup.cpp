@@ -16,6 +16,7 @@ uint32_t g_frameStartTime = 0;
 uint32_t g_frameEndTime = 0;
 int32_t g_framesPerSecond = 0;
 int32_t g_quitRequested = 0;
+int32_t g_spareVideoFlag = 0;
 
 namespace {
 

@@ -14,6 +14,8 @@ extern uint32_t g_frameStartTime;
 extern uint32_t g_frameEndTime;
 extern int32_t g_framesPerSecond;
 extern int32_t g_quitRequested;
+// A video flag that nothing sets; it stays 0.
+extern int32_t g_spareVideoFlag;
 
 // The game's entry point: set-up, then the main loop until the quit message. Returns the quit
 // message's code, or a non-zero status when set-up fails (after saying what failed on stderr).

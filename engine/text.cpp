@@ -60,6 +60,8 @@ FILE* g_textFile = nullptr;
 char g_textLines[kTextLineCount][kTextLineBytes] = {};
 char g_skipLineBuffer[kTextLineBytes] = {};
 HDC g_backBufferDC = nullptr;
+int32_t g_showAllHints = 0;
+int32_t g_numberTextLength = 0;
 float g_tooltipTextX = 0.0f;
 
 void OpenTextFile(const char* fileName) {

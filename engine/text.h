@@ -33,6 +33,11 @@ extern char g_textLines[kTextLineCount][kTextLineBytes];
 extern char g_skipLineBuffer[kTextLineBytes];
 extern HDC g_backBufferDC;
 
+// 1 while the help button is held: the scenes draw all their hints at once.
+extern int32_t g_showAllHints;
+// Characters of the last number measured.
+extern int32_t g_numberTextLength;
+
 // Opens a text file ("text\\startup.txt") into g_textFile, closing one that is open.
 void OpenTextFile(const char* fileName);
 void CloseTextFile();

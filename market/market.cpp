@@ -2,6 +2,23 @@
 
 #include "engine/frame.h"
 
+int32_t g_selectedProductionLine = 0;
+int32_t g_packagingClosed = 0;
+int32_t g_packagingPrice = 0;
+int32_t g_warehouseSelection = 0;
+int32_t g_selectedGame = 0;
+int32_t g_marketingDaysRest[4] = {};
+int32_t g_firstListingLetterSent = 0;
+int32_t g_revenueChartMax = 0;
+int32_t g_revenueChartTop[5] = {};
+int32_t g_unitsChartMax = 0;
+int32_t g_unitsChartTop[5] = {};
+int32_t g_allTimeChartMax = 0;
+int32_t g_magazineNewsLines[2] = {};
+int32_t g_magazineArticleLine = 0;
+int32_t g_reviewedGame = 0;
+int32_t g_barWidth = 0;
+
 // Still to come: the production lines and the ways to machines, packaging and warehouse. Until then the scene shows its name and a right press leaves it.
 void RunProductionHallScene() { RunPlaceholderScene("Production hall", SceneStreetView); }
 

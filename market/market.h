@@ -1,6 +1,32 @@
 #pragma once
 
 // Production, the game shop and the market.
+#include <cstdint>
+
+// Production: the line shown in the machines scene.
+extern int32_t g_selectedProductionLine;
+// Packaging: 1 while the scene is closed; the price being set.
+extern int32_t g_packagingClosed;
+extern int32_t g_packagingPrice;
+// Warehouse: the game chosen, index + 1 (0 none).
+extern int32_t g_warehouseSelection;
+// Marketing and assortment: the game chosen; days ordered for media 2..5.
+extern int32_t g_selectedGame;
+extern int32_t g_marketingDaysRest[4];
+// Assortment: the letter on the first game placed in the shop was sent.
+extern int32_t g_firstListingLetterSent;
+// Charts: work values and the five best sellers.
+extern int32_t g_revenueChartMax;
+extern int32_t g_revenueChartTop[5];
+extern int32_t g_unitsChartMax;
+extern int32_t g_unitsChartTop[5];
+extern int32_t g_allTimeChartMax;
+// Magazine: the first lines and the game reviewed.
+extern int32_t g_magazineNewsLines[2];
+extern int32_t g_magazineArticleLine;
+extern int32_t g_reviewedGame;
+// Survey: the bar width just computed.
+extern int32_t g_barWidth;
 
 void RunProductionHallScene();
 void RunMachinesScene();

@@ -2,6 +2,13 @@
 
 #include "engine/frame.h"
 
+int32_t g_officeOverlayOn = 0;
+int32_t g_bonusAmount = 0;
+int32_t g_holidayDays = 0;
+int32_t g_personToDismiss = 0;
+int32_t g_personToHire = 0;
+int32_t g_marketShareView = 0;
+
 // Still to come: the office hub with its rooms, the overlay toggle and the way back to the street. Until then the scene shows its name and a right press leaves it.
 void RunOfficeScene() { RunPlaceholderScene("Office", SceneStreetView); }
 

@@ -1,6 +1,17 @@
 #pragma once
 
 // The office, the cupboard, the laptop, the personnel office, the job centre, the market-share screen and the mission-goal note.
+#include <cstdint>
+
+// The office's animation switch.
+extern int32_t g_officeOverlayOn;
+// The personnel office and the job centre: the bonus, the holiday days and the persons chosen.
+extern int32_t g_bonusAmount;
+extern int32_t g_holidayDays;
+extern int32_t g_personToDismiss;
+extern int32_t g_personToHire;
+// The view of the market-share screen.
+extern int32_t g_marketShareView;
 
 void RunOfficeScene();
 void RunCupboardScene();

@@ -2,6 +2,14 @@
 
 #include "engine/frame.h"
 
+int32_t g_auctionResult = 0;
+int32_t g_auctionLicence = 0;
+int32_t g_auctionBids[3] = {};
+int32_t g_rivalRatingPenalties[2] = {};
+int32_t g_sabotageAction = 0;
+int32_t g_lastGameRatings[3] = {};
+int32_t g_awardGoalFlags[4] = {};
+
 // Still to come: the licence on offer and the bids. Until then the scene shows its name and a right press leaves it.
 void RunLicenceAuctionScene() { RunPlaceholderScene("Licence auction", SceneStreetView); }
 

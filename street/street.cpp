@@ -4,6 +4,32 @@
 
 int32_t g_cameraX = 0;
 int32_t g_debugOverlayOn = 0;
+int32_t g_debugWindowX = 0;
+int32_t g_debugWindowY = 0;
+int32_t g_walkStep = kNormalWalkStep;
+int32_t g_cameraDecayTimer = 0;
+int32_t g_doorOpenUpperLeft = 0;
+int32_t g_doorOpenUpperMiddle = 0;
+int32_t g_doorOpenUpperRight = 0;
+int32_t g_doorOpenLowerLeft = 0;
+int32_t g_doorOpenLowerMiddle = 0;
+int32_t g_doorOpenLowerRight = 0;
+int32_t g_liftY = 0;
+int32_t g_liftCallLower = 0;
+int32_t g_liftCallUpper = 0;
+int32_t g_liftDoorLower = 0;
+int32_t g_liftDoorUpper = 0;
+int32_t g_liftDirection = 0;
+int32_t g_personWindowX = 0;
+int32_t g_personWindowY = 0;
+int32_t g_personWindowOpen = 0;
+int32_t g_personWindowFigure = 0;
+int32_t g_panoramaSrcLeft = 0;
+int32_t g_panoramaSrcRight = 0;
+int32_t g_panoramaDestX = 0;
+int32_t g_cellHasWaitingFigure = 0;
+int32_t g_streetClicksLocked = 0;
+int32_t g_streetEndDialogState = 0;
 
 // Still to come with the street view: the figures, the lift, errands and sales, the ambient sound
 // loops, the rain, the camera, the clicks on places and rooms and the street drawing. Until then

@@ -5,6 +5,49 @@
 
 extern int32_t g_cameraX;
 extern int32_t g_debugOverlayOn;
+extern int32_t g_debugWindowX;
+extern int32_t g_debugWindowY;
+
+// Pixels per frame of the figures and the lift: 2 at the normal speed, 32 at the fast one.
+constexpr int32_t kNormalWalkStep = 2;
+constexpr int32_t kFastWalkStep = 32;
+extern int32_t g_walkStep;
+
+// The camera.
+extern int32_t g_cameraDecayTimer;
+
+// Doors of the company building's rooms (1 = open).
+extern int32_t g_doorOpenUpperLeft;
+extern int32_t g_doorOpenUpperMiddle;
+extern int32_t g_doorOpenUpperRight;
+extern int32_t g_doorOpenLowerLeft;
+extern int32_t g_doorOpenLowerMiddle;
+extern int32_t g_doorOpenLowerRight;
+
+// The lift of the company building.
+extern int32_t g_liftY;
+extern int32_t g_liftCallLower;
+extern int32_t g_liftCallUpper;
+extern int32_t g_liftDoorLower;
+extern int32_t g_liftDoorUpper;
+extern int32_t g_liftDirection;
+
+// The person information window of the street.
+extern int32_t g_personWindowX;
+extern int32_t g_personWindowY;
+extern int32_t g_personWindowOpen;
+extern int32_t g_personWindowFigure;
+
+// Drawing work values of the street panorama and the draw-order grid.
+extern int32_t g_panoramaSrcLeft;
+extern int32_t g_panoramaSrcRight;
+extern int32_t g_panoramaDestX;
+extern int32_t g_cellHasWaitingFigure;
+
+// While non-zero the street ignores clicks on places (nothing sets it).
+extern int32_t g_streetClicksLocked;
+// Written when the dialog at the end of the street opens; nothing reads it.
+extern int32_t g_streetEndDialogState;
 
 void UpdateStreetView();
 void DrawDebugOverlay();
