@@ -86,13 +86,22 @@ bool MakeGameDirectory(const char* gameDirName) {
   return ::mkdir(path.c_str(), 0755) == 0;
 }
 
+static long long g_writeFaultAfter = -1;
+
+void SetGameFileWriteFault(long long bytesBeforeFault) { g_writeFaultAfter = bytesBeforeFault; }
+
 bool WriteGameFileAtomic(const char* gameFileName, const void* data, size_t size) {
   if (!gameFileName) return false;
   const std::string path = ResolveGamePath(gameFileName);
   const std::string temp = path + ".tmp";
   FILE* f = std::fopen(temp.c_str(), "wb");
   if (!f) return false;
-  bool ok = size == 0 || std::fwrite(data, 1, size, f) == size;
+  size_t toWrite = size;
+  if (g_writeFaultAfter >= 0 && static_cast<unsigned long long>(g_writeFaultAfter) < size) {
+    toWrite = static_cast<size_t>(g_writeFaultAfter);
+  }
+  bool ok = toWrite == 0 || std::fwrite(data, 1, toWrite, f) == toWrite;
+  ok = ok && toWrite == size;
   ok = (std::fflush(f) == 0) && ok;
   ok = (::fsync(::fileno(f)) == 0) && ok;
   ok = (std::fclose(f) == 0) && ok;

@@ -3,6 +3,8 @@
 //   --frames N          stop after N frames, exit 0
 //   --script FILE       input events, one per line: FRAME EVENT ARGS
 //   --shot N=FILE.png   after frame N, write the screen as a PNG (may be repeated)
+//   --dump-state N=FILE after frame N, write the whole game state in the format of save slot 1
+//                       (may be repeated); the save folder is not touched
 #include <unistd.h>
 
 #include <cstdio>
@@ -13,6 +15,7 @@
 
 #include "engine/startup.h"
 #include "platform/headless.h"
+#include "state/savegame.h"
 
 #ifndef VANTORIC_DEFAULT_DATA_DIR
 #define VANTORIC_DEFAULT_DATA_DIR "data"
@@ -24,6 +27,7 @@ struct RunnerOptions {
   std::string dataDir = VANTORIC_DEFAULT_DATA_DIR;
   std::vector<std::string> scripts;
   std::vector<std::pair<uint64_t, std::string>> shots;
+  std::vector<std::pair<uint64_t, std::string>> stateDumps;
   uint64_t frames = 0;
 };
 
@@ -70,7 +74,28 @@ const Option kOptions[] = {
        o->shots.emplace_back(frame, file);
        return true;
      }},
+    {"--dump-state",
+     [](const std::string& arg, RunnerOptions* o, std::string* error) {
+       uint64_t frame = 0;
+       std::string file;
+       if (!ParseFrameAndFile(arg, &frame, &file)) {
+         *error = "--dump-state needs N=FILE";
+         return false;
+       }
+       o->stateDumps.emplace_back(frame, file);
+       return true;
+     }},
 };
+
+// The state as save slot 1 would write it, into a file of the host's file system.
+bool WriteStateDump(const std::string& path) {
+  const std::vector<uint8_t> image = BuildSaveImage(false);
+  FILE* f = std::fopen(path.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(image.data(), 1, image.size(), f) == image.size();
+  ok = std::fclose(f) == 0 && ok;
+  return ok;
+}
 
 std::string AbsolutePath(const std::string& path) {
   if (path.empty() || path[0] == '/') return path;
@@ -121,6 +146,12 @@ int main(int argc, char** argv) {
     const std::string path = AbsolutePath(file);
     control->AddFrameAction(frame, [path, control]() {
       if (!WriteScreenShot(path)) control->ReportFailure("cannot write the screen shot " + path);
+    });
+  }
+  for (const auto& [frame, file] : options.stateDumps) {
+    const std::string path = AbsolutePath(file);
+    control->AddFrameAction(frame, [path, control]() {
+      if (!WriteStateDump(path)) control->ReportFailure("cannot write the state dump " + path);
     });
   }
   control->SetFrameLimit(options.frames);

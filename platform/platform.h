@@ -200,6 +200,9 @@ bool MakeGameDirectory(const char* gameDirName);
 // Replaces a file as a whole: writes the bytes into a temporary file in the same folder and renames
 // it over the target only when every byte was written. False (and the old file untouched) otherwise.
 bool WriteGameFileAtomic(const char* gameFileName, const void* data, size_t size);
+// For tests: from now on every atomic write stops after this many bytes of its temporary file, as
+// on a full disk, and fails; a negative count writes normally again.
+void SetGameFileWriteFault(long long bytesBeforeFault);
 
 // ---------------------------------------------------------------------------------------------
 // Text (device contexts over surfaces, fonts)

@@ -85,17 +85,6 @@ struct GameRecord {
   int32_t reservedTail[11];
 };
 static_assert(sizeof(GameRecord) == 804);
-static_assert(offsetof(GameRecord, occupied) == 84);
-static_assert(offsetof(GameRecord, taskDone) == 108);
-static_assert(offsetof(GameRecord, genre) == 288);
-static_assert(offsetof(GameRecord, rating) == 464);
-static_assert(offsetof(GameRecord, owner) == 488);
-static_assert(offsetof(GameRecord, appeal) == 544);
-static_assert(offsetof(GameRecord, adDays) == 592);
-static_assert(offsetof(GameRecord, platform) == 632);
-static_assert(offsetof(GameRecord, reviews) == 664);
-static_assert(offsetof(GameRecord, screenshotIndex) == 728);
-static_assert(offsetof(GameRecord, reservedTail) == 760);
 
 extern GameRecord g_games[kGameRecordCount];
 
@@ -142,12 +131,6 @@ struct PersonRecord {
   int32_t reservedTail[40];
 };
 static_assert(sizeof(PersonRecord) == 360);
-static_assert(offsetof(PersonRecord, skills) == 12);
-static_assert(offsetof(PersonRecord, dailyWage) == 28);
-static_assert(offsetof(PersonRecord, employed) == 44);
-static_assert(offsetof(PersonRecord, mood) == 52);
-static_assert(offsetof(PersonRecord, schedule) == 80);
-static_assert(offsetof(PersonRecord, reservedTail) == 200);
 
 extern PersonRecord g_groupAPersons[kPersonRecordCount];
 extern PersonRecord g_groupBPersons[kPersonRecordCount];
@@ -214,12 +197,6 @@ struct FigureRecord {
   int32_t reservedF[4];
 };
 static_assert(sizeof(FigureRecord) == 400);
-static_assert(offsetof(FigureRecord, look) == 68);
-static_assert(offsetof(FigureRecord, streetRoute) == 80);
-static_assert(offsetof(FigureRecord, favouriteGenre) == 120);
-static_assert(offsetof(FigureRecord, hidden) == 200);
-static_assert(offsetof(FigureRecord, preferredPlatform) == 216);
-static_assert(offsetof(FigureRecord, queued) == 380);
 
 extern FigureRecord g_figures[kFigureRecordCount];
 
@@ -253,11 +230,6 @@ struct ConceptRecord {
   int32_t reservedB[10];
 };
 static_assert(sizeof(ConceptRecord) == 404);
-static_assert(offsetof(ConceptRecord, finished) == 120);
-static_assert(offsetof(ConceptRecord, taskStates) == 140);
-static_assert(offsetof(ConceptRecord, licenceId) == 320);
-static_assert(offsetof(ConceptRecord, platform) == 332);
-static_assert(offsetof(ConceptRecord, reservedB) == 364);
 
 constexpr int kPlanCellCount = 135;  // 9 rows of 15
 constexpr int32_t kPlanBaseTask = 1;

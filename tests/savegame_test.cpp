@@ -1,0 +1,551 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "clock/bank.h"
+#include "clock/clock.h"
+#include "clock/events.h"
+#include "clock/statements.h"
+#include "concept/concept.h"
+#include "development/development.h"
+#include "dialogs/dialogs.h"
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/pointer.h"
+#include "engine/startup.h"
+#include "market/market.h"
+#include "platform/platform.h"
+#include "research/research.h"
+#include "rivals/rivals.h"
+#include "state/missions.h"
+#include "state/newgame.h"
+#include "state/savegame.h"
+#include "street/street.h"
+#include "tests/test_support.h"
+
+namespace {
+
+// Byte offset of a value in a slot 1..5 file, found through the block table; -1 when the table
+// has no block at that address.
+long FileOffsetOf(const void* address) {
+  const SaveBlock* blocks = SaveBlockTable();
+  long offset = 0;
+  for (int i = kAutosaveHeaderBlocks; i < kSaveBlockCount; ++i) {
+    if (blocks[i].address == address) return offset;
+    offset += blocks[i].bytes;
+  }
+  return -1;
+}
+
+// Every persisted block zero, and a scene the state can be in.
+void ZeroState() {
+  const SaveBlock* blocks = SaveBlockTable();
+  for (int i = 0; i < kSaveBlockCount; ++i) std::memset(blocks[i].address, 0, blocks[i].bytes);
+  g_sceneId = SceneOffice;
+}
+
+// Every word of every block a different value, then the values that are indexed with brought
+// into their ranges (still varied).
+void FillDistinct(uint32_t seed) {
+  const SaveBlock* blocks = SaveBlockTable();
+  uint32_t word = seed;
+  for (int i = 0; i < kSaveBlockCount; ++i) {
+    auto* p = static_cast<int32_t*>(blocks[i].address);
+    for (int k = 0; k < blocks[i].bytes / 4; ++k) p[k] = static_cast<int32_t>(word += 2654435761u);
+  }
+  g_sceneId = SceneStreetView;
+  g_returnScene = SceneBank;
+  g_openDialog = DialogModalLock;
+  g_textEntryTarget = 5;
+  g_textEntryCursor = 7;
+  g_openLetter = 94;
+  g_currentGame = 300;
+  g_editedConcept = kNoConcept;
+  g_projectConcept = 12;
+  g_selectedProductionLine = 2;
+  g_mission = 9;
+  g_difficulty = 2;
+  g_companyLogo = 12;
+  g_carriedItem = ItemPackagedGame;
+  g_carriedItemValue = 299;
+  for (int k = 0; k < 4; ++k) g_researchItems[k] = 10 + k * 90;
+  for (int c = 0; c < kCupboardSize; ++c) {
+    for (int r = 0; r < kCupboardSize; ++r) {
+      g_cupboardKinds[c][r] = 0;
+      g_cupboardValues[c][r] = c * 100 + r;  // beside an empty cell the value is never read
+    }
+  }
+  g_cupboardKinds[0][0] = ItemLicence - kGridKindOffset;
+  g_cupboardValues[0][0] = 82;
+  g_cupboardKinds[4][5] = ItemProduct - kGridKindOffset;
+  g_cupboardValues[4][5] = 17;
+  for (int c = 0; c < 3; ++c) {
+    for (int r = 0; r < 2; ++r) {
+      g_inventoryKinds[c][r] = ItemSabotageDelay - kGridKindOffset + r;
+      g_inventoryValues[c][r] = c;
+    }
+  }
+  for (int i = 0; i < kGameSlotCount; ++i) {
+    GameRecord& g = g_games[i];
+    g.genre = i % 16;
+    g.subGenres[0] = (i + 3) % 16;
+    g.subGenres[1] = (i + 7) % 16;
+    g.owner = i % 4;
+    g.licenceId = i % 117;
+    g.platform = i % 3;
+    g.screenshotIndex = i % 26;
+  }
+  for (int i = 0; i < kConceptRecordCount; ++i) {
+    ConceptRecord& c = g_concepts[i];
+    c.genre = i % 16;
+    c.subGenres[0] = (i + 1) % 16;
+    c.subGenres[1] = (i + 2) % 16;
+    c.licenceId = i * 3;
+    c.platform = i % 3;
+    for (int k = 0; k < kPlanCellCount; ++k) g_conceptPlans[i].cells[k] = (i + k) % 43;
+  }
+  for (int k = 0; k < kPlanCellCount; ++k) g_activePlan.cells[k] = k < 40 ? 101 + k % 42 : (k % 2) * 999;
+  for (PersonRecord* group : {g_groupAPersons, g_groupBPersons, g_groupCPersons}) {
+    for (int i = kFirstPerson; i <= kLastPerson; ++i) {
+      for (int c = 0; c < 30; ++c) group[i].schedule[c] = (i + c) % 3 == 0 ? 0 : 101 + (i + c) % 42;
+    }
+  }
+  for (int i = 0; i < kMailEntryCount; ++i) g_mailbox[i].letterId = i % 95;
+  for (int i = 0; i < kProductionLineCount; ++i) g_productionLines[i].gameIndex = 100 * i + 5;
+  for (int i = 0; i < kFigureRecordCount; ++i) g_figures[i].look = i % 16;
+}
+
+class SaveGameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    oldDir_ = cwd;
+    dir_ = test::MakeTempDir();
+    ASSERT_EQ(::mkdir((dir_ + "/save").c_str(), 0755), 0);
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    ZeroState();
+  }
+  void TearDown() override {
+    SetGameFileWriteFault(-1);
+    ASSERT_EQ(chdir(oldDir_.c_str()), 0);
+  }
+  std::string SavePath(const std::string& name) const { return dir_ + "/save/" + name; }
+  std::string SaveFile(const std::string& name) const { return test::ReadFile(SavePath(name)); }
+
+  std::string dir_;
+  std::string oldDir_;
+};
+
+TEST(SaveBlocks, TotalsAndNoOverlap) {
+  const SaveBlock* blocks = SaveBlockTable();
+  size_t total = 0;
+  for (int i = 0; i < kSaveBlockCount; ++i) {
+    ASSERT_NE(blocks[i].address, nullptr) << i;
+    ASSERT_GT(blocks[i].bytes, 0) << i;
+    total += blocks[i].bytes;
+  }
+  EXPECT_EQ(total, kAutosaveFileBytes);
+  EXPECT_EQ(total - blocks[0].bytes - blocks[1].bytes, kSaveFileBytes);
+  // No byte of the state is written twice.
+  for (int i = 0; i < kSaveBlockCount; ++i) {
+    const auto* a = static_cast<const char*>(blocks[i].address);
+    for (int j = i + 1; j < kSaveBlockCount; ++j) {
+      const auto* b = static_cast<const char*>(blocks[j].address);
+      EXPECT_TRUE(a + blocks[i].bytes <= b || b + blocks[j].bytes <= a) << "blocks " << i + 1 << " and " << j + 1;
+    }
+  }
+}
+
+// Known values at their places in a slot 1..5 file.
+TEST(SaveBlocks, OffsetsOfKnownValues) {
+  const struct {
+    const char* name;
+    const void* address;
+    long offset;
+  } cases[] = {
+      {"g_freePlay", &g_freePlay, 0},
+      {"g_staffUnhappyNotices[2]", &g_staffUnhappyNotices[2], 72},
+      {"g_previousStatement.accounts[0]", &g_previousStatement.accounts[0], 100},
+      {"g_previousStatement.year", &g_previousStatement.year, 248},
+      {"g_statementBeforePrevious.dayOfYear", &g_statementBeforePrevious.dayOfYear, 260},
+      {"g_hour", &g_hour, 392},
+      {"g_playerShareHistory", g_playerShareHistory, 500},
+      {"g_staffCostTotals[1].salarySum", &g_staffCostTotals[1].salarySum, 1000},
+      {"g_researchItems[0]", &g_researchItems[0], 1204},
+      {"g_researchRemaining[0]", &g_researchRemaining[0], 1220},
+      {"g_researchItems[1]", &g_researchItems[1], 1224},
+      {"g_researchRemaining[3]", &g_researchRemaining[3], 1280},
+      {"g_loan", &g_loan, 1284},
+      {"g_framesPerClockStep", &g_framesPerClockStep, 1300},
+      {"g_year", &g_year, 1328},
+      {"g_currentGame", &g_currentGame, 1336},
+      {"g_carriedItem", &g_carriedItem, 1392},
+      {"g_awardGoalFlags[0]", &g_awardGoalFlags[0], 1536},
+      {"g_awardGoalFlags[3]", &g_awardGoalFlags[3], 1548},
+      {"g_reserved18", &g_reserved18, 1572},
+      {"g_openDialog", &g_openDialog, 1596},
+      {"g_sceneId", &g_sceneId, 1624},
+      {"g_money", &g_money, 1644},
+      {"g_textEntryCursor", &g_textEntryCursor, 1792},
+      {"g_cupboardKinds", g_cupboardKinds, 1796},
+      {"g_games", g_games, 12748},
+      {"g_conceptPlans", g_conceptPlans, 281072},
+      {"g_concepts", g_concepts, 307124},
+      {"g_companyName", g_companyName, 321672},
+      {"g_figures", g_figures, 321772},
+      {"g_groupCPersons", g_groupCPersons, 435744},
+      {"g_rivals", g_rivals, 472464},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FileOffsetOf(c.address), c.offset) << c.name;
+}
+
+// Saving and loading restores every block bit for bit, work values and unused records included;
+// the autosave carries the date in front.
+TEST_F(SaveGameTest, RoundTripIsBitExact) {
+  FillDistinct(1);
+  g_year = 1994;
+  g_dayOfYear = 245;
+  ASSERT_EQ(FindStateValueOutOfRange(), "");
+  const std::vector<uint8_t> saved = BuildSaveImage(false);
+  ASSERT_TRUE(SaveGameSlot(3));
+  ASSERT_TRUE(SaveGameSlot(6));
+  const std::string file3 = SaveFile("save3.dat");
+  const std::string file6 = SaveFile("save6.dat");
+  ASSERT_EQ(file3.size(), kSaveFileBytes);
+  ASSERT_EQ(file6.size(), kAutosaveFileBytes);
+  EXPECT_EQ(std::memcmp(file3.data(), saved.data(), saved.size()), 0);
+  EXPECT_EQ(file6.substr(8), file3);
+  const int32_t date[2] = {1994, 245};
+  EXPECT_EQ(std::memcmp(file6.data(), date, 8), 0);
+
+  ZeroState();
+  ASSERT_TRUE(LoadGameSlot(3));
+  EXPECT_EQ(BuildSaveImage(false), saved);
+
+  ZeroState();
+  ASSERT_TRUE(LoadGameSlot(6));
+  EXPECT_EQ(BuildSaveImage(false), saved);
+  EXPECT_EQ(g_autosaveYear, 1994);
+  EXPECT_EQ(g_autosaveDay, 245);
+}
+
+// A file that is missing, short, long, of the other slot kind or holds an index out of range is
+// not taken at all: every value stays as it was, the unsaved walking step too.
+TEST_F(SaveGameTest, BadFilesLeaveTheStateUnchanged) {
+  FillDistinct(2);
+  ASSERT_EQ(FindStateValueOutOfRange(), "");
+  const std::vector<uint8_t> good = BuildSaveImage(false);
+  const std::string goodFile(good.begin(), good.end());
+  g_currentGame = 301;
+  const std::vector<uint8_t> bad = BuildSaveImage(false);
+  const std::string outOfRange(bad.begin(), bad.end());
+  const struct {
+    const char* what;
+    bool present;
+    std::string bytes;
+  } cases[] = {
+      {"missing", false, ""},
+      {"empty", true, ""},
+      {"short by one byte", true, goodFile.substr(0, goodFile.size() - 1)},
+      {"only the first blocks", true, goodFile.substr(0, 2000)},
+      {"long by one byte", true, goodFile + "x"},
+      {"in the autosave's format", true, std::string(8, '\0') + goodFile},
+      {"with an index out of range", true, outOfRange},
+  };
+  for (const auto& c : cases) {
+    ::unlink(SavePath("save1.dat").c_str());
+    if (c.present) test::WriteFile(SavePath("save1.dat"), c.bytes);
+    FillDistinct(3);
+    g_walkStep = 7;
+    const std::vector<uint8_t> before = BuildSaveImage(true);
+    EXPECT_FALSE(LoadGameSlot(1)) << c.what;
+    EXPECT_EQ(BuildSaveImage(true), before) << c.what;
+    EXPECT_EQ(g_walkStep, 7) << c.what;
+  }
+  // The same good file loads.
+  test::WriteFile(SavePath("save1.dat"), goodFile);
+  EXPECT_TRUE(LoadGameSlot(1));
+  EXPECT_EQ(BuildSaveImage(false), good);
+}
+
+// The values that are indexed with: the ends of each range load, one step outside is refused.
+// The ranges include the "none" values (concept 31, scene 0 to return to, the modal lock).
+TEST_F(SaveGameTest, IndexRangesOfALoad) {
+  struct Case {
+    const char* name;
+    int32_t* value;
+    std::vector<int32_t> valid;
+    std::vector<int32_t> invalid;
+    std::function<void()> setUp;
+  };
+  std::vector<int32_t> scenes;
+  int sceneCount = 0;
+  const SceneRow* rows = SceneTable(&sceneCount);
+  for (int i = 0; i < sceneCount; ++i) scenes.push_back(rows[i].id);
+  const std::vector<int32_t> taskCells = {0, 1, 42, 101, 142, 999};
+  const std::vector<int32_t> badTaskCells = {-1, 43, 100, 143, 998, 1000};
+  const Case cases[] = {
+      {"g_sceneId", &g_sceneId, scenes, {0, 9, 33, 51, 999, 5279, -1}, nullptr},
+      {"g_returnScene", &g_returnScene, {0, SceneTitle, SceneBank, SceneStart}, {-1, 9, 1001}, nullptr},
+      {"g_openDialog", &g_openDialog, {0, 1, 21, 23, 40, DialogModalLock}, {-1, 22, 41, 999, 1001}, nullptr},
+      {"g_textEntryTarget", &g_textEntryTarget, {0, 8}, {-1, 9}, nullptr},
+      {"g_textEntryCursor", &g_textEntryCursor, {0, 20}, {-1, 21}, nullptr},
+      {"g_openLetter", &g_openLetter, {0, 94}, {-1, 95}, nullptr},
+      {"g_currentGame", &g_currentGame, {0, 300}, {-1, 301}, nullptr},
+      {"g_editedConcept", &g_editedConcept, {0, 30, kNoConcept}, {-1, 32}, nullptr},
+      {"g_projectConcept", &g_projectConcept, {0, 31}, {-1, 32}, nullptr},
+      {"g_selectedProductionLine", &g_selectedProductionLine, {0, 2}, {-1, 3}, nullptr},
+      {"g_mission", &g_mission, {0, 14}, {-1, 15}, nullptr},
+      {"g_difficulty", &g_difficulty, {0, 2}, {-1, 3}, nullptr},
+      {"g_companyLogo", &g_companyLogo, {0, 12}, {-1, 13}, nullptr},
+      {"g_carriedItem", &g_carriedItem, {0, 1, 15, 16, 56, 58, 59, 60, 62, 67, 100, 101, 108}, {-1, 68, 99, 109},
+       nullptr},
+      {"licence in the hand", &g_carriedItemValue, {1, 116}, {0, 117}, [] { g_carriedItem = ItemLicence; }},
+      {"concept in the hand", &g_carriedItemValue, {0, 31}, {-1, 32}, [] { g_carriedItem = ItemConcept; }},
+      {"game in the hand", &g_carriedItemValue, {0, 300}, {-1, 301}, [] { g_carriedItem = ItemProduct; }},
+      {"base block in the hand", &g_carriedItemValue, {-5, 135}, {}, [] { g_carriedItem = ItemBaseBlock; }},
+      {"g_researchItems[2]", &g_researchItems[2], {0, 300}, {-1, 301}, nullptr},
+      {"g_cupboardKinds[4][5]", &g_cupboardKinds[4][5], {0, 2, 3, 11, 44}, {-1, -56, 12, 43, 45}, nullptr},
+      {"g_cupboardKinds[30][30]", &g_cupboardKinds[30][30], {0, 44}, {45}, nullptr},
+      {"licence in the cupboard", &g_cupboardValues[1][2], {1, 116}, {0, 117}, [] { g_cupboardKinds[1][2] = 1; }},
+      {"game in the cupboard", &g_cupboardValues[1][2], {0, 300}, {-1, 301}, [] { g_cupboardKinds[1][2] = 4; }},
+      {"g_inventoryKinds[2][1]", &g_inventoryKinds[2][1], {0, 2, 4, 11, 44}, {-1, 3, 12, 45}, nullptr},
+      {"licence in the inventory", &g_inventoryValues[2][1], {1, 116}, {0, 117}, [] { g_inventoryKinds[2][1] = 1; }},
+      {"game in the inventory", &g_inventoryValues[0][1], {0, 300}, {-1, 301}, [] { g_inventoryKinds[0][1] = 5; }},
+      {"g_games[300].genre", &g_games[300].genre, {0, 15}, {-1, 16}, nullptr},
+      {"g_games[0].subGenres[1]", &g_games[0].subGenres[1], {0, 15}, {-1, 16}, nullptr},
+      {"g_games[5].owner", &g_games[5].owner, {0, 3}, {-1, 4}, nullptr},
+      {"g_games[5].licenceId", &g_games[5].licenceId, {0, 116}, {-1, 117}, nullptr},
+      {"g_games[5].platform", &g_games[5].platform, {0, 2}, {-1, 3}, nullptr},
+      {"g_games[5].screenshotIndex", &g_games[5].screenshotIndex, {0, 25}, {-1, 26}, nullptr},
+      {"g_games[301].genre, never used", &g_games[301].genre, {-7, 99}, {}, nullptr},
+      {"g_concepts[31].genre", &g_concepts[31].genre, {0, 15}, {-1, 16}, nullptr},
+      {"g_concepts[0].subGenres[0]", &g_concepts[0].subGenres[0], {0, 15}, {-1, 16}, nullptr},
+      {"g_concepts[3].licenceId", &g_concepts[3].licenceId, {0, 116}, {-1, 117}, nullptr},
+      {"g_concepts[3].platform", &g_concepts[3].platform, {0, 2}, {-1, 3}, nullptr},
+      {"g_conceptPlans[31].cells[134]", &g_conceptPlans[31].cells[134], taskCells, badTaskCells, nullptr},
+      {"g_conceptPlans[0].reservedTail[0]", &g_conceptPlans[0].reservedTail[0], {12345}, {}, nullptr},
+      {"g_activePlan.cells[0]", &g_activePlan.cells[0], taskCells, badTaskCells, nullptr},
+      {"g_groupBPersons[100].schedule[29]", &g_groupBPersons[100].schedule[29], taskCells, badTaskCells, nullptr},
+      {"g_groupAPersons[0].schedule[0], never used", &g_groupAPersons[0].schedule[0], {5000}, {}, nullptr},
+      {"g_mailbox[189].letterId", &g_mailbox[189].letterId, {0, 94}, {-1, 95}, nullptr},
+      {"g_productionLines[2].gameIndex", &g_productionLines[2].gameIndex, {0, 300}, {-1, 301}, nullptr},
+      {"g_figures[100].look", &g_figures[100].look, {0, 15}, {-1, 16}, nullptr},
+  };
+  for (const Case& c : cases) {
+    for (const bool shouldLoad : {true, false}) {
+      for (const int32_t v : shouldLoad ? c.valid : c.invalid) {
+        ZeroState();
+        if (c.setUp) c.setUp();
+        *c.value = v;
+        const std::vector<uint8_t> file = BuildSaveImage(false);
+        FillDistinct(4);
+        const std::vector<uint8_t> before = BuildSaveImage(false);
+        EXPECT_EQ(ApplySaveImage(file.data(), file.size(), false), shouldLoad) << c.name << " = " << v;
+        EXPECT_EQ(BuildSaveImage(false), shouldLoad ? file : before) << c.name << " = " << v;
+      }
+    }
+  }
+}
+
+// The state at program start (before any new game) and a state at play saved by the headless
+// runner both load again.
+TEST_F(SaveGameTest, StatesTheGameWritesLoadAgain) {
+  ZeroState();
+  g_sceneId = SceneStart;
+  EXPECT_EQ(FindStateValueOutOfRange(), "");
+
+  const std::string data = test::MakeTempDir();
+  test::WriteFixtureDataDir(data);
+  const std::string dump = dir_ + "/dump.dat";
+  const test::RunResult r = test::RunHeadless({"--data", data, "--frames", "4", "--dump-state", "3=" + dump});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const std::string bytes = test::ReadFile(dump);
+  ASSERT_EQ(bytes.size(), kSaveFileBytes);
+  int32_t sceneId = 0;
+  int32_t width = 0;
+  std::memcpy(&sceneId, bytes.data() + FileOffsetOf(&g_sceneId), 4);
+  std::memcpy(&width, bytes.data() + FileOffsetOf(&g_displayWidth), 4);
+  EXPECT_EQ(sceneId, SceneStart);
+  EXPECT_EQ(width, 800);
+  EXPECT_TRUE(ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false));
+  // The dump does not go through the save folder.
+  EXPECT_FALSE(GameFileExists("save\\save1.dat"));
+  struct stat st;
+  EXPECT_NE(::stat((data + "/save/save1.dat").c_str(), &st), 0);
+}
+
+// A write that fails part way keeps the previous file whole and leaves no partial file behind;
+// the same holds for the slot names and the mission file.
+TEST_F(SaveGameTest, InterruptedWriteKeepsThePreviousFile) {
+  FillDistinct(5);
+  ASSERT_TRUE(SaveGameSlot(2));
+  g_saveSlotNames[1][0] = 40;
+  ASSERT_TRUE(WriteSlotNameFile(2));
+  g_missionDone[3] = 1;
+  ASSERT_TRUE(WriteMissionFile());
+  const std::string save = SaveFile("save2.dat");
+  const std::string name = SaveFile("name2.dat");
+  const std::string missions = SaveFile("missionen.dat");
+
+  FillDistinct(6);
+  g_saveSlotNames[1][0] = 41;
+  g_missionDone[4] = 1;
+  for (const long long fault : {0LL, 1LL, 59LL, 200000LL}) {
+    SetGameFileWriteFault(fault);
+    EXPECT_FALSE(SaveGameSlot(2)) << fault;
+    if (fault < static_cast<long long>(kMissionFileBytes)) {
+      EXPECT_FALSE(WriteSlotNameFile(2)) << fault;
+      EXPECT_FALSE(WriteMissionFile()) << fault;
+    }
+    EXPECT_EQ(SaveFile("save2.dat"), save) << fault;
+    EXPECT_EQ(SaveFile("name2.dat"), name) << fault;
+    EXPECT_EQ(SaveFile("missionen.dat"), missions) << fault;
+  }
+  struct stat st;
+  EXPECT_NE(::stat(SavePath("save2.dat.tmp").c_str(), &st), 0);
+  SetGameFileWriteFault(-1);
+  EXPECT_TRUE(SaveGameSlot(2));
+  EXPECT_NE(SaveFile("save2.dat"), save);
+}
+
+// Without the save folder nothing can be opened: writes report failure, reads change nothing.
+TEST_F(SaveGameTest, MissingSaveFolder) {
+  ASSERT_EQ(::rmdir(SavePath("").c_str()), 0);
+  FillDistinct(7);
+  g_autosaveYear = g_year;  // an autosave takes the date before it opens its file
+  g_autosaveDay = g_dayOfYear;
+  const std::vector<uint8_t> before = BuildSaveImage(true);
+  for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
+    EXPECT_FALSE(SaveGameSlot(slot)) << slot;
+    EXPECT_FALSE(WriteSlotNameFile(slot)) << slot;
+    EXPECT_FALSE(LoadGameSlot(slot)) << slot;
+    EXPECT_FALSE(ReadSlotNameFile(slot)) << slot;
+  }
+  EXPECT_FALSE(WriteMissionFile());
+  EXPECT_FALSE(ReadMissionFile());
+  EXPECT_FALSE(ReadAutosaveDate());
+  EXPECT_FALSE(ReadTownFigures());
+  EXPECT_EQ(BuildSaveImage(true), before);
+  struct stat st;
+  EXPECT_NE(::stat(SavePath("").c_str(), &st), 0);
+}
+
+// Only the speed is saved; after a load the walking step follows it.
+TEST_F(SaveGameTest, WalkingStepFollowsTheLoadedSpeed) {
+  const struct {
+    int32_t framesPerClockStep;
+    int32_t walkStep;
+  } cases[] = {{kFastFramesPerClockStep, kFastWalkStep}, {kNormalFramesPerClockStep, kNormalWalkStep}, {5, kNormalWalkStep}};
+  for (const auto& c : cases) {
+    g_framesPerClockStep = c.framesPerClockStep;
+    ASSERT_TRUE(SaveGameSlot(4));
+    g_framesPerClockStep = 99;
+    g_walkStep = c.walkStep == kFastWalkStep ? kNormalWalkStep : kFastWalkStep;
+    ASSERT_TRUE(LoadGameSlot(4));
+    EXPECT_EQ(g_walkStep, c.walkStep) << c.framesPerClockStep;
+  }
+}
+
+// The award goal flags travel in four reserved words; a file with zeros there clears them.
+TEST_F(SaveGameTest, AwardGoalFlagsSurviveSaveAndLoad) {
+  const int32_t flags[4] = {1, 0, 1, 1};
+  std::memcpy(g_awardGoalFlags, flags, sizeof flags);
+  ASSERT_TRUE(SaveGameSlot(5));
+  const std::string file = SaveFile("save5.dat");
+  EXPECT_EQ(std::memcmp(file.data() + 1536, flags, sizeof flags), 0);
+  std::memset(g_awardGoalFlags, 0, sizeof g_awardGoalFlags);
+  ASSERT_TRUE(LoadGameSlot(5));
+  EXPECT_EQ(std::memcmp(g_awardGoalFlags, flags, sizeof flags), 0);
+
+  std::string older = file;
+  std::memset(&older[1536], 0, 16);
+  test::WriteFile(SavePath("save5.dat"), older);
+  ASSERT_TRUE(LoadGameSlot(5));
+  for (int32_t flag : g_awardGoalFlags) EXPECT_EQ(flag, 0);
+}
+
+// Name files are 100 bytes; a missing one leaves the buffer, a short one fills what it holds.
+// The autosave's date is read alone from the front of its file.
+TEST_F(SaveGameTest, SlotNamesAndAutosaveDate) {
+  for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[3][k] = 65 + k;
+  ASSERT_TRUE(WriteSlotNameFile(4));
+  const std::string file = SaveFile("name4.dat");
+  ASSERT_EQ(file.size(), kSlotNameFileBytes);
+  EXPECT_EQ(std::memcmp(file.data(), g_saveSlotNames[3], kSlotNameFileBytes), 0);
+
+  std::memset(g_saveSlotNames, 0, sizeof g_saveSlotNames);
+  ASSERT_TRUE(ReadSlotNameFile(4));
+  EXPECT_EQ(g_saveSlotNames[3][24], 65 + 24);
+  g_saveSlotNames[4][0] = 7;
+  EXPECT_FALSE(ReadSlotNameFile(5));
+  EXPECT_EQ(g_saveSlotNames[4][0], 7);
+  test::WriteFile(SavePath("name5.dat"), std::string("\x09\0\0\0\x0a\0", 6));
+  g_saveSlotNames[4][1] = 8;
+  g_saveSlotNames[4][2] = 9;
+  ASSERT_TRUE(ReadSlotNameFile(5));
+  EXPECT_EQ(g_saveSlotNames[4][0], 9);
+  EXPECT_EQ(g_saveSlotNames[4][1] & 0xFFFF, 10);
+  EXPECT_EQ(g_saveSlotNames[4][2], 9);
+
+  g_autosaveYear = 1;
+  EXPECT_FALSE(ReadAutosaveDate());
+  EXPECT_EQ(g_autosaveYear, 1);
+  g_year = 1999;
+  g_dayOfYear = 336;
+  ASSERT_TRUE(SaveGameSlot(6));
+  g_autosaveYear = g_autosaveDay = 0;
+  ASSERT_TRUE(ReadAutosaveDate());
+  EXPECT_EQ(g_autosaveYear, 1999);
+  EXPECT_EQ(g_autosaveDay, 336);
+}
+
+// The mission file is read and written under both spellings of its name, as one file.
+TEST_F(SaveGameTest, MissionFileUnderBothSpellings) {
+  std::string flags(kMissionFileBytes, '\0');
+  flags[4 * 7] = 1;
+  test::WriteFile(SavePath("Missionen.dat"), flags);
+  ASSERT_TRUE(ReadMissionFile());
+  EXPECT_EQ(g_missionDone[7], 1);
+  g_missionDone[2] = 1;
+  ASSERT_TRUE(WriteMissionFile());
+  flags[4 * 2] = 1;
+  EXPECT_EQ(SaveFile("Missionen.dat"), flags);
+  struct stat st;
+  EXPECT_NE(::stat(SavePath("missionen.dat").c_str(), &st), 0);
+}
+
+// The town figures fill the figure array as far as the file reaches; a file with a look that
+// has no sheet is not taken.
+TEST_F(SaveGameTest, TownFigures) {
+  std::vector<FigureRecord> town(kFigureRecordCount);
+  for (int i = 0; i < kFigureRecordCount; ++i) {
+    town[i].x = 32 * i;
+    town[i].look = i % 16;
+  }
+  std::string bytes(reinterpret_cast<const char*>(town.data()), kTownFiguresFileBytes);
+  test::WriteFile(SavePath("Personen.dat"), bytes);
+  ASSERT_TRUE(ReadTownFigures());
+  EXPECT_EQ(std::memcmp(g_figures, town.data(), kTownFiguresFileBytes), 0);
+
+  std::memset(g_figures, 0, sizeof g_figures);
+  g_figures[2].x = -100;
+  test::WriteFile(SavePath("Personen.dat"), bytes.substr(0, 2 * sizeof(FigureRecord)));
+  ASSERT_TRUE(ReadTownFigures());
+  EXPECT_EQ(g_figures[1].x, 32);
+  EXPECT_EQ(g_figures[2].x, -100);
+
+  town[70].look = 16;
+  test::WriteFile(SavePath("Personen.dat"), std::string(reinterpret_cast<const char*>(town.data()), kTownFiguresFileBytes));
+  const std::vector<uint8_t> before = BuildSaveImage(false);
+  EXPECT_FALSE(ReadTownFigures());
+  EXPECT_EQ(BuildSaveImage(false), before);
+}
+
+}  // namespace
