@@ -502,7 +502,16 @@ constexpr int32_t kLastGameIndex = kGameSlotCount - 1;
 constexpr int32_t kLastConceptIndex = kConceptRecordCount - 1;  // 31 = no concept
 constexpr int32_t kLastResearchItem = 300;
 
-bool IsDialogValue(int32_t v) { return (v >= 0 && v <= 40 && v != 22) || v == DialogModalLock; }
+// No dialog, the modal lock, or one of the dialogs (numbers 7, 10, 21, 22, 24, 25, 27 and 28 are
+// none: a value without a dialog would hold the scene's clicks with nothing to close it).
+bool IsDialogValue(int32_t v) {
+  if (v == DialogModalLock) return true;
+  if (v < 0 || v > 40) return false;
+  for (int32_t unused : {7, 10, 21, 22, 24, 25, 27, 28}) {
+    if (v == unused) return false;
+  }
+  return true;
+}
 
 bool IsItemKind(int32_t v) { return (v >= ItemNone && v <= ItemSabotageShare) || (v >= ItemProduct && v <= ItemBoxPart0); }
 

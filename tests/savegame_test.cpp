@@ -293,7 +293,8 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
   const Case cases[] = {
       {"g_sceneId", &g_sceneId, scenes, {0, 9, 33, 51, 999, 5279, -1}, nullptr},
       {"g_returnScene", &g_returnScene, {0, SceneTitle, SceneBank, SceneStart}, {-1, 9, 1001}, nullptr},
-      {"g_openDialog", &g_openDialog, {0, 1, 21, 23, 40, DialogModalLock}, {-1, 22, 41, 999, 1001}, nullptr},
+      {"g_openDialog", &g_openDialog, {0, 1, 6, 8, 9, 11, 20, 23, 26, 29, 40, DialogModalLock},
+       {-1, 7, 10, 21, 22, 24, 25, 27, 28, 41, 999, 1001}, nullptr},
       {"g_textEntryTarget", &g_textEntryTarget, {0, 8}, {-1, 9}, nullptr},
       {"g_textEntryCursor", &g_textEntryCursor, {0, 20}, {-1, 21}, nullptr},
       {"g_openLetter", &g_openLetter, {0, 94}, {-1, 95}, nullptr},
