@@ -48,6 +48,19 @@ bool ParseFrameAndFile(const std::string& text, uint64_t* frame, std::string* fi
   return ParseFrameNumber(text.substr(0, eq), frame);
 }
 
+// Adds "N=FILE" to a list of actions after frames; false with the usage when it cannot be read.
+bool AddFrameAndFile(const std::string& arg, std::vector<std::pair<uint64_t, std::string>>* list,
+                     const char* usage, std::string* error) {
+  uint64_t frame = 0;
+  std::string file;
+  if (!ParseFrameAndFile(arg, &frame, &file)) {
+    *error = usage;
+    return false;
+  }
+  list->emplace_back(frame, file);
+  return true;
+}
+
 struct Option {
   const char* name;
   // Takes the option's argument; false with a message when it cannot be used.
@@ -65,25 +78,11 @@ const Option kOptions[] = {
     {"--script", [](const std::string& arg, RunnerOptions* o, std::string*) { o->scripts.push_back(arg); return true; }},
     {"--shot",
      [](const std::string& arg, RunnerOptions* o, std::string* error) {
-       uint64_t frame = 0;
-       std::string file;
-       if (!ParseFrameAndFile(arg, &frame, &file)) {
-         *error = "--shot needs N=FILE.png";
-         return false;
-       }
-       o->shots.emplace_back(frame, file);
-       return true;
+       return AddFrameAndFile(arg, &o->shots, "--shot needs N=FILE.png", error);
      }},
     {"--dump-state",
      [](const std::string& arg, RunnerOptions* o, std::string* error) {
-       uint64_t frame = 0;
-       std::string file;
-       if (!ParseFrameAndFile(arg, &frame, &file)) {
-         *error = "--dump-state needs N=FILE";
-         return false;
-       }
-       o->stateDumps.emplace_back(frame, file);
-       return true;
+       return AddFrameAndFile(arg, &o->stateDumps, "--dump-state needs N=FILE", error);
      }},
 };
 

@@ -380,6 +380,7 @@ TEST_F(SaveGameTest, StatesTheGameWritesLoadAgain) {
   EXPECT_FALSE(GameFileExists("save\\save1.dat"));
   struct stat st;
   EXPECT_NE(::stat((data + "/save/save1.dat").c_str(), &st), 0);
+  EXPECT_NE(test::RunHeadless({"--data", data, "--dump-state", "dump.dat"}).exitCode, 0);
 }
 
 // A write that fails part way keeps the previous file whole and leaves no partial file behind;
