@@ -1,7 +1,143 @@
 #include "engine/bitmapfont.h"
 
+#include "engine/frame.h"
+#include "engine/surfaces.h"
+
+int32_t g_bitmapText[kBitmapTextLength] = {};
 int32_t g_bitmapTextX = 0;
 int32_t g_bitmapTextY = 0;
 int32_t g_bitmapTextPen = 0;
-int32_t g_numberFixedPitch = 0;
+int32_t g_digitCodes[kBitmapTextLength] = {};
 int32_t g_digitSums[10] = {};
+int32_t g_numberFixedPitch = 0;
+
+namespace {
+
+constexpr int32_t kCellWidth = 10;
+constexpr int32_t kCellHeight = 15;
+constexpr int32_t kSpaceAdvance = 4;
+constexpr int32_t kFixedPitch = 17;
+
+// The small letters a..z stand on the letter keys' own codes 65..90, the capitals on 97..122.
+constexpr int32_t kSmallAdvances[26] = {7, 7, 7, 7, 7, 4, 7, 7, 3, 4, 7, 3, 11,
+                                        7, 7, 7, 7, 5, 7, 5, 7, 9, 11, 9, 9, 7};
+constexpr int32_t kDigitAdvances[10] = {7, 5, 7, 7, 7, 7, 7, 7, 7, 7};
+constexpr int32_t kCapitalAdvances[26] = {9, 9, 8, 9, 8, 8, 9, 9, 3, 7, 9, 8, 11,
+                                          9, 9, 9, 9, 10, 8, 9, 9, 9, 11, 10, 11, 10};
+
+struct SingleGlyph {
+  int32_t code;
+  BitmapGlyph glyph;
+};
+constexpr SingleGlyph kSingleGlyphs[] = {
+    {kTypingMarkerCode, {360, 9}},
+    {46, {630, 3}},    // .
+    {58, {640, 3}},    // :
+    {45, {650, 7}},    // -
+    {43, {660, 5}},    // +
+    {63, {670, 7}},    // ?
+    {36, {680, 7}},    // $
+    {47, {690, 5}},    // /
+    {44, {700, 4}},    // ,
+    {61, {710, 7}},    // =
+    {37, {720, 11}},   // %
+    {223, {740, 10}},  // capital A umlaut
+    {193, {770, 9}},   // capital O umlaut
+    {222, {830, 7}},   // small a umlaut
+    {192, {860, 7}},   // small o umlaut
+    {1860, {870, 9}},  // capital U umlaut
+    {186, {910, 7}},   // small u umlaut
+};
+
+void DrawGlyph(int32_t x, int32_t y, const BitmapGlyph& glyph) {
+  DrawSurfaceRect(x, y, glyph.cellX, 0, glyph.cellX + kCellWidth, kCellHeight, 1);
+}
+
+void ClearBitmapBuffers() {
+  for (int32_t& code : g_bitmapText) code = 0;
+  for (g_loopJ = 0; g_loopJ <= 150; ++g_loopJ) g_digitCodes[g_loopJ] = 0;
+}
+
+}  // namespace
+
+bool FindBitmapGlyph(int32_t code, BitmapGlyph* glyph) {
+  if (code >= 65 && code <= 90) {
+    *glyph = {(code - 65) * kCellWidth, kSmallAdvances[code - 65]};
+    return true;
+  }
+  if (code >= 48 && code <= 57) {
+    *glyph = {260 + (code - 48) * kCellWidth, kDigitAdvances[code - 48]};
+    return true;
+  }
+  if (code >= 97 && code <= 122) {
+    *glyph = {370 + (code - 97) * kCellWidth, kCapitalAdvances[code - 97]};
+    return true;
+  }
+  for (const SingleGlyph& single : kSingleGlyphs) {
+    if (single.code == code) {
+      *glyph = single.glyph;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsUmlautCode(int32_t code) {
+  return code == 186 || code == 1860 || code == 192 || code == 193 || code == 222 || code == 223;
+}
+
+void DrawBitmapText() {
+  g_bitmapTextPen = 0;
+  for (g_loopJ = 0; g_loopJ < kBitmapTextLength; ++g_loopJ) {
+    const int32_t code = g_bitmapText[g_loopJ];
+    BitmapGlyph glyph;
+    if (FindBitmapGlyph(code, &glyph)) {
+      DrawGlyph(g_bitmapTextX + g_bitmapTextPen, g_bitmapTextY, glyph);
+      g_bitmapTextPen += glyph.advance;
+    } else if (code == 0) {
+      g_bitmapTextPen += kSpaceAdvance;
+    }
+  }
+  ClearBitmapBuffers();
+}
+
+void DrawBitmapTextFixedPitch() {
+  for (g_loopJ = 0; g_loopJ < kBitmapTextLength; ++g_loopJ) {
+    const int32_t code = g_bitmapText[g_loopJ];
+    BitmapGlyph glyph;
+    if (!IsUmlautCode(code) && FindBitmapGlyph(code, &glyph)) {
+      DrawGlyph(g_bitmapTextX + kFixedPitch * g_loopJ, g_bitmapTextY, glyph);
+    }
+  }
+  ClearBitmapBuffers();
+}
+
+// The digits come from comparisons alone: for each place from 10^9 down to 10, the largest digit d
+// with n - (the part already turned into digits) >= d * 10^p. A place above n stays empty (code 0),
+// so there are no leading zeros; the ones place is always written.
+void DrawBitmapNumber(int32_t x, int32_t y, uint32_t n) {
+  g_bitmapTextX = x;
+  g_bitmapTextY = y;
+  for (int32_t& sum : g_digitSums) sum = 0;
+  static constexpr uint32_t kPowers[10] = {1u,      10u,      100u,      1000u,      10000u,
+                                           100000u, 1000000u, 10000000u, 100000000u, 1000000000u};
+  for (int p = 9; p >= 1; --p) {
+    const uint32_t power = kPowers[p];
+    if (n < power) continue;
+    const uint32_t done = static_cast<uint32_t>(g_digitSums[9 - p]);
+    const uint32_t maxDigit = p == 9 ? 4 : 9;
+    uint32_t digit = 0;
+    for (uint32_t d = 1; d <= maxDigit; ++d) {
+      if (n - done >= d * power) digit = d;
+    }
+    g_digitCodes[11 - p] = 48 + static_cast<int32_t>(digit);
+    g_digitSums[10 - p] = static_cast<int32_t>(done + digit * power);
+  }
+  g_digitCodes[11] = 48 + static_cast<int32_t>(n - static_cast<uint32_t>(g_digitSums[9]));
+  for (int i = 0; i < kBitmapTextLength; ++i) g_bitmapText[i] = g_digitCodes[i];
+  if (g_numberFixedPitch == 0) {
+    DrawBitmapText();
+  } else if (g_numberFixedPitch == 1) {
+    DrawBitmapTextFixedPitch();
+  }
+}

@@ -1,13 +1,37 @@
 #pragma once
 
-// Bitmap-font text and numbers: the drawing origin, the pen, the number mode and the digit work
-// values.
+// Bitmap-font text: names stored as one character code per int32, drawn from a sheet of 10 x 15
+// glyph cells (one row), proportionally or at a fixed pitch; and numbers turned into digit codes.
 #include <cstdint>
 
+constexpr int kBitmapTextLength = 201;
+constexpr int32_t kTypingMarkerCode = 1;
+
+// The codes to draw, element 0 first. Every drawing walks all 201 elements and empties them after.
+extern int32_t g_bitmapText[kBitmapTextLength];
 extern int32_t g_bitmapTextX;
 extern int32_t g_bitmapTextY;
 extern int32_t g_bitmapTextPen;
-extern int32_t g_numberFixedPitch;
-// Work values of the number conversion: element k holds the part of the number already turned
-// into digits down to the place 10^(10-k).
+// The digit codes of a number in elements 2 (the place of 10^9) to 11 (the ones).
+extern int32_t g_digitCodes[kBitmapTextLength];
 extern int32_t g_digitSums[10];
+// 1 while DrawBitmapNumber draws at the fixed pitch of 17 pixels.
+extern int32_t g_numberFixedPitch;
+
+// A code's glyph: its cell's left edge on the sheet and the pen advance.
+struct BitmapGlyph {
+  int32_t cellX;
+  int32_t advance;
+};
+// The glyph of a code; false for a code with no cell (0, the space, included).
+bool FindBitmapGlyph(int32_t code, BitmapGlyph* glyph);
+// True for the six codes of the umlaut keys.
+bool IsUmlautCode(int32_t code);
+
+// Draws g_bitmapText at (g_bitmapTextX, g_bitmapTextY) from the sheet of g_blitSurfaceId: each code
+// with a cell advances the pen by its advance, code 0 by 4, any other code not at all.
+void DrawBitmapText();
+// The same at 17 pixels a place; code 0 and the umlaut codes leave their place empty.
+void DrawBitmapTextFixedPitch();
+// Draws n in decimal with its origin at (x, y), by g_numberFixedPitch.
+void DrawBitmapNumber(int32_t x, int32_t y, uint32_t n);

@@ -115,9 +115,7 @@ void RunStreetViewFrame() {
     DrawMousePointer();
     const int32_t worldX = g_mouseX + g_cameraX;
     if (worldX >= 2898 && worldX / 32 <= 94 && g_mouseY / 32 >= 8 && g_mouseY / 32 <= 11) {
-      OpenTextFile("text\\hints.txt");
-      SkipTextLines(4);
-      ReadTextLine(g_textLines[0]);
+      OpenTextAtLine("text\\hints.txt", 4, g_textLines[0]);
       if (g_mouseX <= 400) {
         ShowTooltipRight();
       } else {

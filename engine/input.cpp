@@ -5,6 +5,7 @@
 #include "clock/statements.h"
 #include "dialogs/dialogs.h"
 #include "engine/frame.h"
+#include "engine/bitmapfont.h"
 #include "engine/startup.h"
 #include "state/frontend.h"
 
@@ -19,7 +20,7 @@ int32_t g_lastKey = 0;
 int32_t g_cameraSpeedLeft = 0;
 int32_t g_cameraSpeedRight = 0;
 
-int32_t g_textEntry[22] = {};
+int32_t g_textEntry[kTextEntryLength] = {};
 int32_t g_textEntryCursor = 0;
 int32_t g_textEntryTarget = 0;
 int32_t g_shiftOffset = 0;
@@ -34,16 +35,36 @@ bool SceneClicksBlockedByDialogOrPopup() {
          g_showBankOverview != 0 || g_pinBoardLine != 0;
 }
 
-// Still to come with the text entry: the copy into the company name, a concept title or a save-slot
-// name (targets 2 to 8).
+namespace {
+
+// The 20 codes the entry is copied into: the company name, the title of the concept being
+// designed, or a save slot's name; none for target 0 or a value no entry sets.
+int32_t* TextEntryTargetCodes() {
+  switch (g_textEntryTarget) {
+    // TARGETS
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
 void PutTextEntryChar(int32_t code) {
   if (g_textEntryCursor >= 0 && g_textEntryCursor <= 19) {
     g_textEntry[g_textEntryCursor] = code;
     ++g_textEntryCursor;
   }
+  if (int32_t* target = TextEntryTargetCodes()) {
+    for (int i = 0; i < kTextEntryTextLength; ++i) target[i] = g_textEntry[i];
+  }
 }
 
 namespace {
+
+// The entry buffer at the cursor's place; the cursor is kept with the game, so a value from a
+// damaged save that points outside the buffer writes nothing.
+void SetEntryCode(int32_t place, int32_t code) {
+  if (place >= 0 && place < kTextEntryLength) g_textEntry[place] = code;
+}
 
 void SkipLogoVideo() {
   if (g_sceneId == SceneLogoVideo && g_logoVideoSkippable == 1 && g_logoVideoDone == 0) {
@@ -54,31 +75,92 @@ void SkipLogoVideo() {
   }
 }
 
+// The character code a key types, with Shift as the column says whatever the keyboard layout;
+// kNoCharacter for a key that types nothing, kMarkerOnly for the key that only moves the marker.
+constexpr int32_t kNoCharacter = -1;
+constexpr int32_t kMarkerOnly = -2;
+
+int32_t KeyCharacterCode(int32_t key, bool shift) {
+  if (key >= 'A' && key <= 'Z') return shift ? key + g_shiftOffset : key;
+  if (key >= '0' && key <= '9') return key == '7' && shift ? 47 : key;
+  switch (key) {
+    case VK_OEM_PERIOD: return shift ? 58 : 46;
+    case VK_OEM_MINUS: return shift ? kTypingMarkerCode : 43;
+    case VK_OEM_4: return shift ? 63 : kMarkerOnly;
+    case VK_OEM_1: return shift ? 1860 : 186;
+    case VK_OEM_3: return shift ? 193 : 192;
+    case VK_OEM_7: return shift ? 223 : 222;
+    case VK_SPACE: return 0;
+    default: return kNoCharacter;
+  }
+}
+
+void TypeCharacter(int32_t code) {
+  SetEntryCode(g_textEntryCursor + 1, kTypingMarkerCode);
+  if (code != kMarkerOnly) PutTextEntryChar(code);
+}
+
+// Backspace: the code before the cursor becomes the marker, the marker's old place empties.
+void EraseTextEntryChar() {
+  SetEntryCode(g_textEntryCursor, 0);
+  --g_textEntryCursor;
+  PutTextEntryChar(kTypingMarkerCode);
+  --g_textEntryCursor;
+  if (g_textEntryCursor <= 0) {
+    g_textEntryCursor = 0;
+    g_textEntry[0] = kTypingMarkerCode;
+  }
+  PutTextEntryChar(kTypingMarkerCode);
+  --g_textEntryCursor;
+}
+
+// PENDING-RECORDS: the slot name file and the save, and the player's figure, come with the records.
+void CommitSaveSlot(int32_t) {}
+void TogglePlayerLook() {}
+
 void CommitTextEntry() {
+  if (g_textEntryTarget >= 4 && g_textEntryTarget <= 8) {
+    const int32_t slot = g_textEntryTarget - 3;
+    g_openDialog = 0;
+    SetEntryCode(g_textEntryCursor, 0);
+    PutTextEntryChar(0);
+    g_textEntryCursor = 0;
+    g_textEntryTarget = 0;
+    CommitSaveSlot(slot);
+  }
   if (g_openDialog >= DialogModalLock) g_openDialog = 0;
-  if (g_textEntryCursor >= 0 && g_textEntryCursor <= 21) g_textEntry[g_textEntryCursor] = 0;
+  SetEntryCode(g_textEntryCursor, 0);
   PutTextEntryChar(0);
   g_textEntryCursor = 0;
   g_textEntryTarget = 0;
   g_textEntryOpen = 0;
 }
 
-// Still to come with the text entry: the character keys, Shift and Backspace, and the look switch
-// of the player's figure on Space.
+// Space: in the street the player's figure changes between its own look and the alien's; while
+// the street is paused it only ends the pause.
+void HandleSpace() {
+  if (g_sceneId == SceneStreetView && g_streetPaused == 0) TogglePlayerLook();
+  if (g_streetPaused == 1) g_streetPaused = 0;
+  SkipLogoVideo();
+}
+
 void HandleKeyDown(int32_t key) {
   switch (key) {
-    case VK_LEFT: g_cameraSpeedLeft = 10; break;
-    case VK_RIGHT: g_cameraSpeedRight = 10; break;
-    case VK_SPACE:
-      if (g_streetPaused == 1) g_streetPaused = 0;
-      SkipLogoVideo();
-      break;
+    case VK_SHIFT:
+      if (g_textEntryTarget > 0) g_shiftOffset = 32;
+      return;
+    case VK_LEFT: g_cameraSpeedLeft = 10; return;
+    case VK_RIGHT: g_cameraSpeedRight = 10; return;
     case VK_RETURN:
       SkipLogoVideo();
       CommitTextEntry();
-      break;
+      return;
+    case VK_BACK: EraseTextEntryChar(); return;
+    case VK_SPACE: HandleSpace(); break;
     default: break;
   }
+  const int32_t code = KeyCharacterCode(key, g_shiftOffset > 0);
+  if (code != kNoCharacter) TypeCharacter(code);
 }
 
 }  // namespace

@@ -19,8 +19,11 @@ extern int32_t g_lastKey;
 extern int32_t g_cameraSpeedLeft;
 extern int32_t g_cameraSpeedRight;
 
-// Text entry.
-extern int32_t g_textEntry[22];
+// Text entry: elements 0..19 are the text, copied into the target after every change; the typing
+// marker (code 1) stands at the cursor while a name is typed.
+constexpr int kTextEntryLength = 22;
+constexpr int kTextEntryTextLength = 20;
+extern int32_t g_textEntry[kTextEntryLength];
 extern int32_t g_textEntryCursor;
 extern int32_t g_textEntryTarget;
 extern int32_t g_shiftOffset;
@@ -33,6 +36,7 @@ extern int32_t g_spareMouseFlagB;
 extern int32_t g_spareInputFlag;
 
 LRESULT WindowProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam);
+// Stores a code at the cursor (0..19) and advances it, then copies the text into the target.
 void PutTextEntryChar(int32_t code);
 
 // The pointer hits an area written x xFrom..xTo, y yFrom..yTo: xFrom < x <= xTo, yFrom < y <= yTo.

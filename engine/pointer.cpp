@@ -3,6 +3,8 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/surfaces.h"
+#include "engine/text.h"
+#include "market/market.h"
 
 int32_t g_carriedItem = 0;
 int32_t g_carriedItemValue = 0;
@@ -16,40 +18,164 @@ struct SourceRect {
   int32_t left, top, right, bottom;
 };
 
+constexpr int32_t kKeyed = 1;
+constexpr int32_t kOpaque = 0;
+constexpr int32_t kTileStep = 16;
+constexpr int32_t kScreenWidth = 800;
+
 // The default pointer: nine images, the first eight shown for five frames each, the ninth for four.
 constexpr SourceRect kDefaultPointer[9] = {
     {0, 33, 40, 73},   {41, 33, 81, 73},   {82, 33, 122, 73},  {123, 33, 163, 73}, {0, 74, 40, 114},
     {41, 74, 81, 114}, {82, 74, 122, 114}, {123, 74, 163, 114}, {0, 115, 40, 155},
 };
+constexpr SourceRect kEndScreenPointer{2, 35, 39, 72};
+constexpr SourceRect kPersonPointer{41, 115, 81, 155};
+constexpr SourceRect kPickModePointer{0, 156, 40, 195};
+constexpr SourceRect kLeftArrow{123, 115, 163, 155};
+constexpr SourceRect kRightArrow{82, 115, 122, 155};
 
-void DrawPointerImage(int32_t x, const SourceRect& r) {
-  g_blitSurfaceId = SurfacePointer;
-  DrawSurfaceRect(x, g_mouseY, r.left, r.top, r.right, r.bottom, 1);
+// The plan cells a task's block takes, for tasks 2..42.
+constexpr int32_t kTaskSizes[41] = {
+    3, 3, 3, 4, 3, 5, 4, 4, 3, 6, 5, 4, 6, 7, 6, 5, 7, 5, 9, 10,  // tasks 2..21 (staff group A)
+    6, 6, 8, 10, 14, 12, 14, 14, 18, 16,                          // tasks 22..31 (group B)
+    6, 6, 8, 8, 10, 10, 14, 12, 14, 16, 16,                       // tasks 32..42 (group C)
+};
+
+// The first, middle and last tiles of a task bar, per staff group, in the concept and the
+// development scene.
+struct TileSet {
+  SourceRect first, middle, last;
+};
+constexpr TileSet kConceptTiles[3] = {
+    {{325, 487, 341, 513}, {359, 487, 375, 513}, {342, 487, 358, 513}},
+    {{376, 487, 392, 513}, {410, 487, 426, 513}, {393, 487, 409, 513}},
+    {{427, 487, 443, 513}, {461, 487, 477, 513}, {444, 487, 460, 513}},
+};
+constexpr TileSet kDevelopmentTiles[3] = {
+    {{0, 68, 16, 94}, {34, 68, 50, 94}, {17, 68, 33, 94}},
+    {{51, 68, 67, 94}, {85, 68, 101, 94}, {68, 68, 84, 94}},
+    {{102, 68, 118, 94}, {136, 68, 152, 94}, {119, 68, 135, 94}},
+};
+
+// The 24 x 24 icons of the carried items on the common sheet (finished games apart).
+struct ItemIcon {
+  int32_t kind;
+  SourceRect source;
+};
+constexpr ItemIcon kItemIcons[] = {
+    {ItemLicence, {186, 501, 210, 525}},         {ItemConcept, {211, 501, 235, 525}},
+    {ItemPackagedGame, {261, 501, 285, 525}},    {ItemSabotageSpareA, {286, 501, 310, 525}},
+    {ItemSabotageDelay, {311, 501, 335, 525}},   {ItemSabotageSpareB, {186, 557, 210, 581}},
+    {ItemSabotageSpareC, {211, 557, 235, 581}},  {ItemSabotagePenalty, {236, 557, 260, 581}},
+    {ItemSabotageShare, {261, 557, 285, 581}},   {ItemProduct, {186, 526, 210, 550}},
+};
+
+// The large pictures of the box parts in the packaging scene, parts 1..7 and then part 0.
+constexpr SourceRect kBoxPartPictures[8] = {
+    {616, 205, 740, 330}, {857, 279, 931, 594}, {464, 337, 571, 577}, {604, 336, 822, 593},
+    {18, 4, 137, 110},    {240, 199, 427, 442}, {10, 199, 197, 442},  {469, 3, 593, 106},
+};
+
+void DrawImage(int32_t surfaceId, int32_t x, int32_t y, const SourceRect& r, int32_t mode) {
+  g_blitSurfaceId = surfaceId;
+  DrawSurfaceRect(x, y, r.left, r.top, r.right, r.bottom, mode);
 }
 
-}  // namespace
+void DrawPointerImage(int32_t x, const SourceRect& r) { DrawImage(SurfacePointer, x, g_mouseY, r, kKeyed); }
 
-// Still to come with the pointer: the carried genres, task bars with their labels, item icons and
-// the large pictures of the packaging scene.
-void DrawMousePointer() {
-  if (g_sceneId == SceneEnd) {
-    DrawPointerImage(g_mouseX, SourceRect{2, 35, 39, 72});
-    return;
+// A bar of n tiles from the pointer to the right. Only the tiles that start on the screen are
+// walked, so a damaged count costs no more than a screen's width.
+void DrawTileBar(int32_t n, const TileSet& tiles) {
+  int32_t visible = (kScreenWidth - g_mouseX + kTileStep - 1) / kTileStep;
+  if (visible < 0) visible = 0;
+  const int32_t count = n < visible ? n : visible;
+  for (g_loopI = 0; g_loopI < count; ++g_loopI) {
+    const int32_t x = g_mouseX + kTileStep * g_loopI;
+    if (g_loopI == 0) DrawImage(SurfaceSceneButtons, x, g_mouseY, tiles.first, kKeyed);
+    if (g_loopI > 0 && g_loopI < n - 1) DrawImage(SurfaceSceneButtons, x, g_mouseY, tiles.middle, kKeyed);
+    if (g_loopI == n - 1) DrawImage(SurfaceSceneButtons, x, g_mouseY, tiles.last, kKeyed);
   }
-  ++g_pointerAnimFrame;
-  if (g_pointerAnimFrame >= 44) g_pointerAnimFrame = 0;
-  if (g_textEntryOpen != 0 || g_carriedItem != 0) return;
+}
+
+// The label of a carried block: a line of the misc text file in white, in the device context's own
+// font, without shadow.
+void DrawCarriedLabel(int32_t line) {
+  OpenTextAtLine("text\\sonstiges.txt", line, g_textLines[0]);
+  if (GetSurfaceDC(g_backBuffer, &g_backBufferDC)) {
+    SetTextColor(g_backBufferDC, 0xFFFFFF);
+    SetBkColor(g_backBufferDC, 0x000000);
+    SetBkMode(g_backBufferDC, TRANSPARENT);
+    TextOutA(g_backBufferDC, g_mouseX + 5, g_mouseY + 5, g_textLines[0], DrawnLineLength(g_textLines[0]));
+    ReleaseSurfaceDC(g_backBuffer, g_backBufferDC);
+    g_backBufferDC = nullptr;
+  }
+  CloseTextFile();
+}
+
+void DrawCarriedGenre() {
+  const int32_t g = g_carriedItem - ItemGenreFirst;
+  const int32_t r = g / 5, c = g % 5;
+  DrawImage(SurfaceSceneButtons, g_mouseX, g_mouseY,
+            SourceRect{64 + 33 * c, 495 + 33 * r, 94 + 33 * c, 525 + 33 * r}, kOpaque);
+}
+
+void DrawCarriedBaseBlock() {
+  if (g_sceneId == SceneDevelopment) DrawTileBar(g_carriedItemValue, kDevelopmentTiles[0]);
+  DrawCarriedLabel(32);
+}
+
+void DrawCarriedTask() {
+  const int32_t task = g_carriedItem - 14;  // 2..42
+  const int32_t group = task <= 21 ? 0 : (task <= 31 ? 1 : 2);
+  if (g_sceneId == SceneConcept) DrawTileBar(kTaskSizes[task - 2], kConceptTiles[group]);
+  if (g_sceneId == SceneDevelopment) DrawTileBar(kTaskSizes[task - 2], kDevelopmentTiles[group]);
+  DrawCarriedLabel(g_carriedItem + 17);
+}
+
+void DrawCarriedIcon() {
+  for (const ItemIcon& icon : kItemIcons) {
+    if (icon.kind == g_carriedItem) DrawImage(SurfaceCommon, g_mouseX, g_mouseY, icon.source, kKeyed);
+  }
+}
+
+void DrawPackagingPicture() {
+  if (g_carriedItem >= ItemBoxPart1 && g_carriedItem <= ItemBoxPart0) {
+    DrawImage(SurfaceSceneButtons, g_mouseX, g_mouseY, kBoxPartPictures[g_carriedItem - ItemBoxPart1], kKeyed);
+  }
+}
+
+void DrawDefaultPointer() {
   if (g_pointerShape == 0 && g_pickPersonMode == 0) {
     const int32_t frame = g_pointerAnimFrame >= 0 && g_pointerAnimFrame < 44 ? g_pointerAnimFrame : 0;
     DrawPointerImage(g_mouseX, kDefaultPointer[frame / 5]);
   } else if (g_pointerShape == 1) {
-    DrawPointerImage(g_mouseX, SourceRect{41, 115, 81, 155});
+    DrawPointerImage(g_mouseX, kPersonPointer);
   } else if (g_pointerShape == 0 && g_pickPersonMode == 1) {
-    DrawPointerImage(g_mouseX, SourceRect{0, 156, 40, 195});
+    DrawPointerImage(g_mouseX, kPickModePointer);
   } else if (g_pointerShape == 2) {
-    DrawPointerImage(g_mouseX, SourceRect{123, 115, 163, 155});
+    DrawPointerImage(g_mouseX, kLeftArrow);
   } else if (g_pointerShape == 3) {
-    DrawPointerImage(g_mouseX - 40, SourceRect{82, 115, 122, 155});
+    DrawPointerImage(g_mouseX - 40, kRightArrow);  // its right edge meets the pointer
   }
   g_pointerShape = 0;
+}
+
+}  // namespace
+
+int32_t TaskBlockSize(int32_t task) { return task >= 2 && task <= 42 ? kTaskSizes[task - 2] : 0; }
+
+void DrawMousePointer() {
+  if (g_sceneId == SceneEnd) DrawPointerImage(g_mouseX, kEndScreenPointer);
+  if (g_carriedItem >= ItemGenreFirst && g_carriedItem <= ItemGenreLast) DrawCarriedGenre();
+  if (g_sceneId == SceneEnd) return;
+
+  if (g_carriedItem == ItemBaseBlock) DrawCarriedBaseBlock();
+  if (g_carriedItem >= ItemTaskFirst && g_carriedItem <= ItemTaskLast) DrawCarriedTask();
+  DrawCarriedIcon();
+  if (g_sceneId == ScenePackaging) DrawPackagingPicture();
+
+  ++g_pointerAnimFrame;
+  if (g_pointerAnimFrame >= 44) g_pointerAnimFrame = 0;
+  if (g_textEntryOpen != 0 || g_carriedItem != 0) return;
+  DrawDefaultPointer();
 }

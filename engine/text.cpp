@@ -2,7 +2,10 @@
 
 #include <cstring>
 
+#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/pointer.h"
+#include "engine/sound.h"
 #include "engine/surfaces.h"
 
 HFONT g_fontArial35 = nullptr;
@@ -63,6 +66,7 @@ HDC g_backBufferDC = nullptr;
 int32_t g_showAllHints = 0;
 int32_t g_numberTextLength = 0;
 float g_tooltipTextX = 0.0f;
+char g_numberText[kNumberTextBytes] = {};
 
 void OpenTextFile(const char* fileName) {
   CloseTextFile();
@@ -74,22 +78,43 @@ void CloseTextFile() {
   g_textFile = nullptr;
 }
 
+// A line is read as fgets reads it (at most 99 bytes, up to and including the line break), except
+// that a CR right before the LF is dropped, so files with either line end read alike.
 void ReadTextLine(char* buffer) {
-  buffer[0] = '\0';
-  if (!g_textFile || !std::fgets(buffer, kTextLineBytes, g_textFile)) {
-    buffer[0] = '\0';
-    return;
+  int32_t length = 0;
+  if (g_textFile) {
+    while (length < kTextLineBytes - 1) {
+      int c = std::fgetc(g_textFile);
+      if (c == EOF) break;
+      if (c == '\r') {
+        const int next = std::fgetc(g_textFile);
+        if (next == '\n') {
+          c = '\n';
+        } else if (next != EOF) {
+          std::ungetc(next, g_textFile);
+        }
+      }
+      buffer[length++] = static_cast<char>(c);
+      if (c == '\n') break;
+    }
   }
-  // A CR before the LF is dropped, so files with either line end read alike.
-  const size_t len = std::strlen(buffer);
-  if (len >= 2 && buffer[len - 2] == '\r' && buffer[len - 1] == '\n') {
-    buffer[len - 2] = '\n';
-    buffer[len - 1] = '\0';
-  }
+  buffer[length] = '\0';
 }
 
 void SkipTextLines(int32_t n) {
-  for (int32_t i = 1; i < n; ++i) ReadTextLine(g_skipLineBuffer);
+  for (int32_t i = 1; i < n; ++i) {
+    if (!g_textFile || std::feof(g_textFile)) {
+      g_skipLineBuffer[0] = '\0';
+      return;  // past the end every further line is empty
+    }
+    ReadTextLine(g_skipLineBuffer);
+  }
+}
+
+void OpenTextAtLine(const char* fileName, int32_t line, char* buffer) {
+  OpenTextFile(fileName);
+  SkipTextLines(line);
+  ReadTextLine(buffer);
 }
 
 int32_t DrawnLineLength(const char* line) {
@@ -149,3 +174,68 @@ static void ShowTooltipBubble(int32_t bx, int32_t by) {
 void ShowTooltipLeft() { ShowTooltipBubble(g_mouseX - 164, g_mouseY); }
 void ShowTooltipRight() { ShowTooltipBubble(g_mouseX + 35, g_mouseY); }
 void ShowTooltipAt(int32_t x, int32_t y) { ShowTooltipBubble(x, y); }
+
+void CountNumberChars(int32_t v) {
+  // Counted on the magnitude as unsigned, so the most negative value has its 10 digits too.
+  uint32_t magnitude = v < 0 ? 0u - static_cast<uint32_t>(v) : static_cast<uint32_t>(v);
+  int32_t length = v < 0 ? 2 : 1;
+  while (magnitude >= 10) {
+    magnitude /= 10;
+    ++length;
+  }
+  g_numberTextLength = length;
+}
+
+void FormatNumberText(int32_t v) {
+  CountNumberChars(v);
+  std::snprintf(g_numberText, sizeof g_numberText, "%d", static_cast<int>(v));
+}
+
+void DrawNumberText(HDC dc, int32_t x, int32_t y, int32_t v) {
+  FormatNumberText(v);
+  TextOutA(dc, x, y, g_numberText, g_numberTextLength);
+}
+
+namespace {
+
+void ShowHintRight(int32_t line) {
+  OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
+  ShowTooltipRight();
+}
+
+}  // namespace
+
+void UpdateHelpAndPickButtons() {
+  g_blitSurfaceId = SurfaceCommon;
+  g_showAllHints = 0;
+  if (MouseInArea(486, 512, 566, 591)) {
+    ShowHintRight(80);
+    if (g_sceneId != SceneStreetView) {
+      if (g_leftClick == 1) {
+        g_blitSurfaceId = SurfaceCommon;
+        DrawSurfaceRect(483, 563, 328, 382, 360, 417, 0);
+        g_showAllHints = 1;
+      } else if (g_leftClick == 2) {
+        PlayClickSound();
+        g_leftClick = 0;
+      }
+    }
+  }
+  if (MouseInArea(455, 482, 565, 591) && g_carriedItem == 0) {
+    ShowHintRight(81);
+    if (g_sceneId == SceneStreetView) {
+      if (g_leftClick == 1 && g_pickPersonMode == 0) {
+        g_leftClick = 0;
+        g_personWindowClick = 0;
+        g_pickPersonMode = 1;
+        PlayClickSound();
+      }
+      if (g_personWindowClick == 1 && g_pickPersonMode == 1) {
+        g_leftClick = 0;
+        g_personWindowClick = 0;
+        g_pickPersonMode = 0;
+        PlayClickSound();
+      }
+    }
+  }
+}

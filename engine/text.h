@@ -43,6 +43,10 @@ void OpenTextFile(const char* fileName);
 void CloseTextFile();
 // Reads and discards n - 1 lines, so that the next line read is line n.
 void SkipTextLines(int32_t n);
+// Opens a text file, skips to the 1-based line and reads it into a 100-byte buffer; the file stays
+// open for the caller (or the tooltip that shows the line) to close. A missing file or a line past
+// its end gives an empty buffer.
+void OpenTextAtLine(const char* fileName, int32_t line, char* buffer);
 // Reads one line (at most 99 bytes up to and including the line break) into a 100-byte buffer.
 // Without an open file, or past the end of the file, the buffer becomes empty.
 void ReadTextLine(char* buffer);
@@ -63,3 +67,16 @@ extern float g_tooltipTextX;
 void ShowTooltipLeft();
 void ShowTooltipRight();
 void ShowTooltipAt(int32_t x, int32_t y);
+
+// Numbers as GDI text: the decimal text of the last number and its length in characters.
+constexpr int kNumberTextBytes = 256;
+extern char g_numberText[kNumberTextBytes];
+// Sets g_numberTextLength to the length of v's decimal text, a minus sign included (1..11).
+void CountNumberChars(int32_t v);
+// CountNumberChars, then the decimal text of v into g_numberText.
+void FormatNumberText(int32_t v);
+// Draws v's decimal text with TextOutA inside a drawing block the caller has opened.
+void DrawNumberText(HDC dc, int32_t x, int32_t y, int32_t v);
+
+// The status bar's help and person-pick buttons; run once a frame after the scene.
+void UpdateHelpAndPickButtons();

@@ -224,6 +224,8 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
                   uint32_t pitchAndFamily, const char* faceName);
 // Draws every character of a font at a fixed advance (0 = the font's own advances).
 void SetFontFixedAdvance(HFONT font, int advance);
+// The font a device context draws with while none is selected: Liberation Sans Bold, cell height 16.
+HFONT GetDefaultFont();
 // The cell height (ascent + descent) the font draws with; 0 when no face could be opened.
 int GetFontCellHeight(HFONT font);
 

@@ -94,7 +94,29 @@ std::string FindFontFile(const std::string& face, bool bold) {
   return std::string();
 }
 
-// Opens the face at the point size whose cell height (ascent + descent) is the font's height.
+int CellHeightOf(TTF_Font* ttf) { return TTF_FontAscent(ttf) - TTF_FontDescent(ttf); }
+
+// Sizes the face so that its cell height (ascent + descent) is exactly `height` pixels, as a
+// positive height asks. Whole point sizes at 72 dpi often step over the wanted cell (the rounded
+// ascent and descent jump together), so the size is taken as `height` points at a resolution near
+// the one that maps the face's own cell onto `height`, which reaches every cell height.
+bool SizeFontToCell(TTF_Font* ttf, int height) {
+  if (TTF_SetFontSizeDPI(ttf, 1000, 72, 72) != 0) return false;
+  const int bigCell = CellHeightOf(ttf);
+  if (bigCell <= 0) return false;
+  const int idealDpi = static_cast<int>(72.0 * 1000.0 / bigCell + 0.5);
+  for (int step = 0; step <= 24; ++step) {
+    for (int dpi : {idealDpi - step, idealDpi + step}) {
+      if (dpi < 8) continue;
+      if (TTF_SetFontSizeDPI(ttf, height, static_cast<unsigned>(dpi), static_cast<unsigned>(dpi)) != 0) continue;
+      if (CellHeightOf(ttf) == height) return true;
+    }
+  }
+  return false;
+}
+
+// Opens the face at the size whose cell height is the font's height; when no size gives exactly
+// that cell, the largest point size whose cell is not taller.
 void OpenFont(PlatformFont* font) {
   if (font->tried) return;
   font->tried = true;
@@ -109,19 +131,20 @@ void OpenFont(PlatformFont* font) {
     std::fprintf(stderr, "cannot open font %s\n", file.c_str());
     return;
   }
-  int best = 0;
-  for (int pt = 1; pt <= font->height * 2; ++pt) {
-    if (TTF_SetFontSize(ttf, pt) != 0) break;
-    const int cell = TTF_FontAscent(ttf) - TTF_FontDescent(ttf);
-    if (cell <= font->height) best = pt;
-    if (cell >= font->height) break;
-  }
-  if (best == 0) best = 1;
-  TTF_SetFontSize(ttf, best);
   TTF_SetFontKerning(ttf, 0);
   TTF_SetFontHinting(ttf, TTF_HINTING_MONO);
+  if (!SizeFontToCell(ttf, font->height)) {
+    int best = 1;
+    for (int pt = 1; pt <= font->height * 2; ++pt) {
+      if (TTF_SetFontSize(ttf, pt) != 0) break;
+      const int cell = CellHeightOf(ttf);
+      if (cell <= font->height) best = pt;
+      if (cell >= font->height) break;
+    }
+    TTF_SetFontSize(ttf, best);
+  }
   font->ttf = ttf;
-  font->cellHeight = TTF_FontAscent(ttf) - TTF_FontDescent(ttf);
+  font->cellHeight = CellHeightOf(ttf);
 }
 
 // Windows-1252 to Unicode for the bytes 0x80..0x9F; the rest is Latin-1.
@@ -198,10 +221,6 @@ const TextImage* RenderText(PlatformFont* font, const std::string& bytes) {
   return &font->cache.emplace(bytes, std::move(img)).first->second;
 }
 
-HFONT DefaultFont() {
-  static HFONT font = CreateFontA(16, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Liberation Sans");
-  return font;
-}
 
 std::string TextBytes(const char* text, int count) {
   std::string bytes;
@@ -211,6 +230,11 @@ std::string TextBytes(const char* text, int count) {
 }
 
 }  // namespace
+
+HFONT GetDefaultFont() {
+  static HFONT font = CreateFontA(16, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Liberation Sans");
+  return font;
+}
 
 HFONT CreateFontA(int height, int, int, int, int weight, uint32_t, uint32_t, uint32_t, uint32_t,
                   uint32_t, uint32_t, uint32_t, uint32_t, const char* faceName) {
@@ -273,7 +297,7 @@ HFONT SelectObject(HDC dc, HFONT font) {
 
 bool TextOutA(HDC dc, int x, int y, const char* text, int count) {
   if (!dc || !dc->surface) return false;
-  HFONT font = dc->font ? dc->font : DefaultFont();
+  HFONT font = dc->font ? dc->font : GetDefaultFont();
   OpenFont(font);
   if (!font->ttf) return false;
   const std::string bytes = TextBytes(text, count);
@@ -297,7 +321,7 @@ bool TextOutA(HDC dc, int x, int y, const char* text, int count) {
 }
 
 int MeasureText(HFONT font, const char* text, int count) {
-  if (!font) font = DefaultFont();
+  if (!font) font = GetDefaultFont();
   OpenFont(font);
   if (!font->ttf) return 0;
   const std::string bytes = TextBytes(text, count);
