@@ -1,0 +1,198 @@
+#include "engine/text.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/pointer.h"
+#include "engine_test_support.h"
+
+using namespace test_support;
+
+namespace {
+
+std::string ReadLine(const char* file, int32_t line) {
+  char buffer[kTextLineBytes];
+  std::memset(buffer, 'Z', sizeof buffer);
+  OpenTextAtLine(file, line, buffer);
+  CloseTextFile();
+  return buffer;
+}
+
+TEST(TextFiles, LinesAreFoundByNumberWithEitherLineEnd) {
+  TempWorkDir dir;
+  dir.Write("text/unix.txt", "first\nsecond\nthird\n");
+  dir.Write("text/Dos.TXT", "first\r\nsecond\r\nthird\r\n");
+  for (const char* file : {"text\\unix.txt", "text\\dos.txt"}) {
+    EXPECT_EQ(ReadLine(file, 0), "first\n") << file;
+    EXPECT_EQ(ReadLine(file, 1), "first\n") << file;
+    EXPECT_EQ(ReadLine(file, 3), "third\n") << file;
+  }
+}
+
+TEST(TextFiles, MissingFilesAndLinesPastTheEndAreEmpty) {
+  TempWorkDir dir;
+  dir.Write("text/short.txt", "only line\nlast without break");
+  EXPECT_EQ(ReadLine("text\\missing.txt", 1), "");
+  EXPECT_EQ(ReadLine("text\\short.txt", 2), "last without break");
+  EXPECT_EQ(ReadLine("text\\short.txt", 3), "");
+  EXPECT_EQ(ReadLine("text\\short.txt", 2000000000), "");
+  // A line read past the end never keeps an earlier line's text in a buffer that held one.
+  OpenTextFile("text\\short.txt");
+  SkipTextLines(5);
+  std::strcpy(g_textLines[0], "old text");
+  ReadTextLine(g_textLines[0]);
+  EXPECT_STREQ(g_textLines[0], "");
+  CloseTextFile();
+  CloseTextFile();  // closing with nothing open does nothing
+  EXPECT_EQ(g_textFile, nullptr);
+}
+
+TEST(TextFiles, ALongLineIsReadAsTwoAndShiftsTheLinesAfterIt) {
+  TempWorkDir dir;
+  const std::string fits(98, 'a');
+  const std::string tooLong(120, 'b');
+  // A CR LF line end of a line that just fits counts one byte, as an LF does.
+  dir.Write("text/long.txt", fits + "\r\n" + tooLong + "\nnext\n");
+  EXPECT_EQ(ReadLine("text\\long.txt", 1), fits + "\n");
+  EXPECT_EQ(ReadLine("text\\long.txt", 2), std::string(99, 'b'));
+  EXPECT_EQ(ReadLine("text\\long.txt", 3), std::string(21, 'b') + "\n");
+  EXPECT_EQ(ReadLine("text\\long.txt", 4), "next\n");
+}
+
+TEST(TextFiles, TheDrawnLengthLeavesOutTheLastThreeCharacters) {
+  EXPECT_EQ(DrawnLineLength("0123456789xx\n"), 10);
+  EXPECT_EQ(DrawnLineLength("ab\n"), 0);
+  EXPECT_EQ(DrawnLineLength("a\n"), 0);
+  EXPECT_EQ(DrawnLineLength(""), 0);
+}
+
+TEST(TextFiles, AMissingFileDrawsNothing) {
+  TempWorkDir dir;
+  ScreenFixture screen;
+  const TextLinePlacement lines[] = {{1, 10, 10}, {5, 10, 40}};
+  DrawTextFileLines("text\\absent.txt", g_fontArial16, lines, 2);
+  for (int y = 0; y < 80; ++y) {
+    for (int x = 0; x < 200; ++x) ASSERT_EQ(ScreenPixel(x, y), kBackground565);
+  }
+  EXPECT_EQ(g_textFile, nullptr);
+}
+
+TEST(Numbers, CountNumberCharsGivesTheLengthOfEveryValue) {
+  const std::pair<int32_t, int32_t> cases[] = {
+      {0, 1},          {7, 1},           {-5, 2},          {10, 2},          {-10, 3},
+      {999999999, 9},  {-999999999, 10}, {1000000000, 10}, {1234567890, 10}, {INT_MAX, 10},
+      {-1000000000, 11}, {INT_MIN, 11},
+  };
+  for (const auto& [value, length] : cases) {
+    g_numberTextLength = 99;
+    CountNumberChars(value);
+    EXPECT_EQ(g_numberTextLength, length) << value;
+  }
+  FormatNumberText(1234567890);
+  EXPECT_EQ(std::string(g_numberText, g_numberTextLength), "1234567890");
+}
+
+// The tooltip bubble on the common sheet is painted in one colour; the text is measured from it.
+class TooltipTest : public ::testing::Test {
+ protected:
+  TooltipTest() : common_(&g_commonSheet, MakeKeyedSheet(400, 620)) {
+    PaintRect(common_.sheet(), 133, 481, 299, 499, kBubble);
+    PaintRect(common_.sheet(), 328, 382, 360, 417, kHelpPressed);
+    dir_.Write("text/hints.txt", TextFileLines({{80, "help"}, {81, "pick"}}));
+    g_sceneId = SceneOffice;
+    g_leftClick = 0;
+    g_personWindowClick = 0;
+    g_pickPersonMode = 0;
+    g_carriedItem = 0;
+    g_showAllHints = 0;
+  }
+  ~TooltipTest() override { g_sceneId = SceneStart; }
+
+  static constexpr uint16_t kBubble = 0x2222;
+  static constexpr uint16_t kHelpPressed = 0x4444;
+  TempWorkDir dir_;
+  ScreenFixture screen_;
+  SheetSlot common_;
+};
+
+TEST_F(TooltipTest, BubbleLeftOfThePointerIsCutAtTheScreenEdge) {
+  std::strcpy(g_textLines[0], "0123456789xx\n");
+  OpenTextFile("text\\hints.txt");
+  g_mouseX = 100;
+  g_mouseY = 200;
+  ShowTooltipLeft();
+  EXPECT_FLOAT_EQ(g_tooltipTextX, -64 + 46);
+  EXPECT_EQ(ScreenPixel(0, 200), kBubble);
+  EXPECT_EQ(ScreenPixel(101, 217), kBubble);
+  EXPECT_EQ(ScreenPixel(102, 200), kBackground565);
+  EXPECT_EQ(g_textFile, nullptr);  // the tooltip closes the file its caller read
+}
+
+TEST_F(TooltipTest, BubbleRightOfThePointerAndAtAPoint) {
+  std::strcpy(g_textLines[0], "abcxx\n");
+  g_mouseX = 300;
+  g_mouseY = 100;
+  ShowTooltipRight();
+  EXPECT_FLOAT_EQ(g_tooltipTextX, 335 + 81 - 3.5f * 3);
+  EXPECT_EQ(ScreenPixel(335, 100), kBubble);
+  EXPECT_EQ(ScreenPixel(334, 100), kBackground565);
+  ShowTooltipAt(10, 500);
+  EXPECT_EQ(ScreenPixel(10, 500), kBubble);
+  EXPECT_EQ(ScreenPixel(175, 517), kBubble);
+}
+
+TEST_F(TooltipTest, HelpButtonShowsAllHintsOnlyWhileHeldOutsideTheStreet) {
+  g_mouseX = 500;
+  g_mouseY = 580;
+  g_leftClick = 1;
+  UpdateHelpAndPickButtons();
+  EXPECT_EQ(g_showAllHints, 1);
+  EXPECT_EQ(ScreenPixel(483, 563), kHelpPressed);
+  EXPECT_EQ(ScreenPixel(535, 580), kBubble);  // its tooltip, right of the pointer
+  g_leftClick = 2;
+  UpdateHelpAndPickButtons();
+  EXPECT_EQ(g_showAllHints, 0);
+  EXPECT_EQ(g_leftClick, 0);
+
+  g_sceneId = SceneStreetView;
+  g_leftClick = 1;
+  UpdateHelpAndPickButtons();
+  EXPECT_EQ(g_showAllHints, 0);
+  EXPECT_EQ(g_leftClick, 1);
+}
+
+TEST_F(TooltipTest, PickButtonTogglesPickModeInTheStreetOnly) {
+  g_mouseX = 470;
+  g_mouseY = 580;
+  g_sceneId = SceneStreetView;
+  g_leftClick = 1;
+  g_personWindowClick = 1;
+  UpdateHelpAndPickButtons();
+  EXPECT_EQ(g_pickPersonMode, 1);  // the same press does not also turn it off
+  EXPECT_EQ(g_leftClick, 0);
+  // The next press: the street has cleared the scene click, the second copy still shows it.
+  g_personWindowClick = 1;
+  UpdateHelpAndPickButtons();
+  EXPECT_EQ(g_pickPersonMode, 0);
+
+  g_sceneId = SceneOffice;
+  g_leftClick = 1;
+  UpdateHelpAndPickButtons();
+  EXPECT_EQ(g_pickPersonMode, 0);
+  EXPECT_EQ(ScreenPixel(505, 580), kBubble);
+
+  screen_.Clear();
+  g_sceneId = SceneStreetView;
+  g_carriedItem = ItemLicence;
+  g_leftClick = 1;
+  UpdateHelpAndPickButtons();
+  EXPECT_EQ(g_pickPersonMode, 0);
+  EXPECT_EQ(ScreenPixel(505, 580), kBackground565);  // no tooltip while an item is carried
+}
+
+}  // namespace
