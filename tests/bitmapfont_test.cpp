@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine_test_support.h"
+#include "dialogs/dialogs.h"
+#include "engine/input.h"
+#include "tests/drawing_support.h"
 
-using namespace test_support;
+using namespace test;
 
 namespace {
 
@@ -105,6 +107,34 @@ TEST_F(BitmapFontTest, FixedPitchLeavesUmlautsAndSpacesAsEmptyPlaces) {
   const std::vector<std::pair<int, int>> expected = {{0, 0}, {51, 36}, {68, 1}};
   EXPECT_EQ(GlyphsOnRow(0, 5), expected);
   for (int32_t code : g_bitmapText) ASSERT_EQ(code, 0);
+}
+
+// A name typed through the window procedure, drawn as a scene draws it: its codes, then the marker.
+TEST_F(BitmapFontTest, ATypedNameShowsWithItsTypingMarker) {
+  for (int32_t& code : g_textEntry) code = 0;
+  g_textEntryCursor = 0;
+  g_textEntryTarget = 2;
+  g_textEntryOpen = 1;
+  g_openDialog = DialogModalLock;
+  auto key = [](int vk) { WindowProc(nullptr, WM_KEYDOWN, static_cast<WPARAM>(vk), 0); };
+  key(VK_SHIFT);
+  key('B');
+  WindowProc(nullptr, WM_KEYUP, VK_SHIFT, 0);
+  key('I');
+  key('T');
+  key(VK_SPACE);
+  key('7');
+  key(VK_BACK);
+  key('9');
+  for (int i = 0; i < 20; ++i) g_bitmapText[i] = g_textEntry[i];
+  g_bitmapTextX = 259;
+  g_bitmapTextY = 277;
+  DrawBitmapText();
+  // B (capital), i, t, a space of 4 pixels, 9, then the marker.
+  const std::vector<std::pair<int, int>> expected = {{0, 38}, {9, 8}, {12, 19}, {21, 35}, {28, 36}};
+  EXPECT_EQ(GlyphsOnRow(259, 277), expected);
+  key(VK_RETURN);
+  g_openDialog = 0;
 }
 
 }  // namespace

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/text.h"
-#include "engine_test_support.h"
+#include "tests/drawing_support.h"
 
-using namespace test_support;
+using namespace test;
 
 namespace {
 

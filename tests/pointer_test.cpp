@@ -8,9 +8,9 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/text.h"
-#include "engine_test_support.h"
+#include "tests/drawing_support.h"
 
-using namespace test_support;
+using namespace test;
 
 namespace {
 

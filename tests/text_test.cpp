@@ -9,9 +9,9 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
-#include "engine_test_support.h"
+#include "tests/drawing_support.h"
 
-using namespace test_support;
+using namespace test;
 
 namespace {
 

@@ -1,29 +1,23 @@
 #pragma once
 
-// Small fixtures for the engine tests: a temporary working folder with game files, and a screen
+// Fixtures of the drawing tests: a temporary working folder with game files, and a screen
 // (back buffer) with sheets whose rectangles are painted in colours that name them.
 #include <gtest/gtest.h>
-#include <stdlib.h>
-#include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
 #include "engine/surfaces.h"
 #include "platform/platform.h"
+#include "tests/test_support.h"
 
-namespace test_support {
+namespace test {
 
 // Makes a fresh folder the working directory for the life of the object.
 class TempWorkDir {
  public:
-  TempWorkDir() {
-    char pattern[] = "/tmp/vantoric-test-XXXXXX";
-    const char* made = mkdtemp(pattern);
-    EXPECT_NE(made, nullptr);
-    path_ = made ? made : "";
-    old_ = std::filesystem::current_path();
+  TempWorkDir() : path_(MakeTempDir()), old_(std::filesystem::current_path()) {
     std::filesystem::current_path(path_);
   }
   ~TempWorkDir() {
@@ -32,16 +26,8 @@ class TempWorkDir {
     std::filesystem::remove_all(path_, ignored);
   }
   const std::string& path() const { return path_; }
-
   // Writes a file below the folder ("text/hints.txt"), making its folders.
-  void Write(const std::string& name, const std::string& bytes) const {
-    const std::filesystem::path file = std::filesystem::path(path_) / name;
-    std::filesystem::create_directories(file.parent_path());
-    FILE* f = std::fopen(file.c_str(), "wb");
-    ASSERT_NE(f, nullptr);
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-  }
+  void Write(const std::string& name, const std::string& bytes) const { WriteFile(path_ + "/" + name, bytes); }
 
  private:
   std::string path_;
@@ -118,4 +104,4 @@ class SheetSlot {
   Surface* saved_;
 };
 
-}  // namespace test_support
+}  // namespace test
