@@ -3,11 +3,14 @@
 #include "clock/bank.h"
 #include "clock/clock.h"
 #include "clock/statements.h"
+#include "concept/concept.h"
 #include "dialogs/dialogs.h"
-#include "engine/frame.h"
 #include "engine/bitmapfont.h"
+#include "engine/frame.h"
 #include "engine/startup.h"
 #include "state/frontend.h"
+#include "state/records.h"
+#include "state/savegame.h"
 
 int32_t g_mouseX = 0;
 int32_t g_mouseY = 0;
@@ -41,7 +44,16 @@ namespace {
 // designed, or a save slot's name; none for target 0 or a value no entry sets.
 int32_t* TextEntryTargetCodes() {
   switch (g_textEntryTarget) {
-    // TARGETS
+    case 2: return g_companyName;
+    case 3:
+      // The concept being designed; a value from a damaged save outside the records takes nothing.
+      if (g_editedConcept < 0 || g_editedConcept >= kConceptRecordCount) return nullptr;
+      return g_concepts[g_editedConcept].title;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8: return g_saveSlotNames[g_textEntryTarget - 4];
     default: return nullptr;
   }
 }
@@ -114,9 +126,18 @@ void EraseTextEntryChar() {
   --g_textEntryCursor;
 }
 
-// PENDING-RECORDS: the slot name file and the save, and the player's figure, come with the records.
-void CommitSaveSlot(int32_t) {}
-void TogglePlayerLook() {}
+// The slot's name file (its 25 codes, 100 bytes) and then the game into the slot.
+void CommitSaveSlot(int32_t slot) {
+  static void (*const kSaveSlot[5])() = {SaveGameSlot1, SaveGameSlot2, SaveGameSlot3, SaveGameSlot4,
+                                         SaveGameSlot5};
+  WriteSlotNameFile(slot);
+  kSaveSlot[slot - 1]();
+}
+
+void TogglePlayerLook() {
+  FigureRecord& player = g_figures[0];
+  player.look = player.look == kAlienLook ? kAlienLook - 1 : kAlienLook;
+}
 
 void CommitTextEntry() {
   if (g_textEntryTarget >= 4 && g_textEntryTarget <= 8) {

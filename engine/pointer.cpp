@@ -5,6 +5,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "market/market.h"
+#include "state/records.h"
 
 int32_t g_carriedItem = 0;
 int32_t g_carriedItemValue = 0;
@@ -76,6 +77,33 @@ constexpr SourceRect kBoxPartPictures[8] = {
     {18, 4, 137, 110},    {240, 199, 427, 442}, {10, 199, 197, 442},  {469, 3, 593, 106},
 };
 
+// A finished game is shown by its platform (and, on platform 0, its box variant): a small icon, and
+// in the packaging scene its large box picture.
+struct GamePictures {
+  SourceRect icon;
+  SourceRect box;
+};
+constexpr GamePictures kPlatform0Box0{{236, 501, 260, 525}, {608, 0, 735, 126}};
+constexpr GamePictures kPlatform0Box1{{236, 582, 260, 606}, {755, 8, 939, 191}};
+constexpr GamePictures kPlatform1{{286, 557, 310, 581}, {440, 203, 601, 307}};
+constexpr GamePictures kPlatform2{{211, 526, 235, 550}, {10, 443, 160, 600}};
+
+// The pictures of the carried finished game; none for a record index outside the records (a
+// damaged save) or a platform or box variant without a picture.
+const GamePictures* CarriedGamePictures() {
+  if (g_carriedItemValue < 0 || g_carriedItemValue >= kGameRecordCount) return nullptr;
+  const GameRecord& game = g_games[g_carriedItemValue];
+  switch (game.platform) {
+    case 0:
+      if (game.boxVariant == 0) return &kPlatform0Box0;
+      if (game.boxVariant == 1) return &kPlatform0Box1;
+      return nullptr;
+    case 1: return &kPlatform1;
+    case 2: return &kPlatform2;
+    default: return nullptr;
+  }
+}
+
 void DrawImage(int32_t surfaceId, int32_t x, int32_t y, const SourceRect& r, int32_t mode) {
   g_blitSurfaceId = surfaceId;
   DrawSurfaceRect(x, y, r.left, r.top, r.right, r.bottom, mode);
@@ -136,9 +164,19 @@ void DrawCarriedIcon() {
   for (const ItemIcon& icon : kItemIcons) {
     if (icon.kind == g_carriedItem) DrawImage(SurfaceCommon, g_mouseX, g_mouseY, icon.source, kKeyed);
   }
+  if (g_carriedItem == ItemFinishedGame && g_sceneId != ScenePackaging) {
+    if (const GamePictures* pictures = CarriedGamePictures()) {
+      DrawImage(SurfaceCommon, g_mouseX, g_mouseY, pictures->icon, kKeyed);
+    }
+  }
 }
 
 void DrawPackagingPicture() {
+  if (g_carriedItem == ItemFinishedGame && g_packagingClosed == 0) {
+    if (const GamePictures* pictures = CarriedGamePictures()) {
+      DrawImage(SurfaceSceneButtons, g_mouseX, g_mouseY, pictures->box, kKeyed);
+    }
+  }
   if (g_carriedItem >= ItemBoxPart1 && g_carriedItem <= ItemBoxPart0) {
     DrawImage(SurfaceSceneButtons, g_mouseX, g_mouseY, kBoxPartPictures[g_carriedItem - ItemBoxPart1], kKeyed);
   }

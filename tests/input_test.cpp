@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "clock/bank.h"
@@ -10,7 +12,11 @@
 #include "dialogs/dialogs.h"
 #include "engine/frame.h"
 #include "engine/startup.h"
+#include "concept/concept.h"
 #include "state/frontend.h"
+#include "state/records.h"
+#include "state/savegame.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -110,6 +116,77 @@ TEST_F(InputTest, TypingBackspaceAndEnter) {
   EXPECT_EQ(g_textEntryTarget, 0);
   EXPECT_EQ(g_textEntryOpen, 0);
   EXPECT_EQ(g_openDialog, 0);
+}
+
+TEST_F(InputTest, TheTargetFollowsEveryKeyAndKeepsItsOtherPlaces) {
+  for (int i = 0; i < kNameLength; ++i) g_companyName[i] = 500 + i;
+  StartEntry(2);
+  Key('O');
+  Key('K');
+  EXPECT_EQ(std::vector<int32_t>(g_companyName, g_companyName + 3), (std::vector<int32_t>{79, 75, 1}));
+  Key(VK_BACK);
+  EXPECT_EQ(std::vector<int32_t>(g_companyName, g_companyName + 3), (std::vector<int32_t>{79, 1, 0}));
+  Key(VK_RETURN);
+  EXPECT_EQ(std::vector<int32_t>(g_companyName, g_companyName + 3), (std::vector<int32_t>{79, 0, 0}));
+  for (int i = 20; i < kNameLength; ++i) EXPECT_EQ(g_companyName[i], 500 + i);
+
+  g_editedConcept = 4;
+  StartEntry(3);
+  Key('Q');
+  Key(VK_RETURN);
+  EXPECT_EQ(g_concepts[4].title[0], 81);
+  EXPECT_EQ(g_concepts[4].title[1], 0);
+  Key('Z');  // typed with no target: only the buffer changes
+  EXPECT_EQ(g_concepts[4].title[0], 81);
+  std::memset(g_companyName, 0, sizeof g_companyName);
+  std::memset(&g_concepts[4], 0, sizeof g_concepts[4]);
+  g_editedConcept = kNoConcept;
+}
+
+TEST_F(InputTest, CommittingASlotNameWritesItsNameFileAndTheSave) {
+  const std::string dir = test::MakeTempDir();
+  const std::filesystem::path old = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  std::filesystem::create_directory("save");
+  StartEntry(5);  // slot 2
+  Key('A');
+  Key('B');
+  EXPECT_EQ(g_saveSlotNames[1][2], 1);
+  Key(VK_RETURN);
+  const std::string name = test::ReadFile(dir + "/save/name2.dat");
+  ASSERT_EQ(name.size(), 100u);
+  int32_t codes[25];
+  std::memcpy(codes, name.data(), sizeof codes);
+  EXPECT_EQ(std::vector<int32_t>(codes, codes + 4), (std::vector<int32_t>{65, 66, 0, 0}));
+  EXPECT_EQ(test::ReadFile(dir + "/save/save2.dat").size(), kSaveFileBytes);
+  EXPECT_EQ(g_openDialog, 0);
+  EXPECT_EQ(g_textEntryOpen, 0);
+
+  StartEntry(8);  // slot 5, with nothing typed: the empty name is written all the same
+  Key(VK_RETURN);
+  EXPECT_EQ(test::ReadFile(dir + "/save/name5.dat"), std::string(100, '\0'));
+  EXPECT_TRUE(std::filesystem::exists(dir + "/save/save5.dat"));
+  std::filesystem::current_path(old);
+  std::filesystem::remove_all(dir);
+  std::memset(g_saveSlotNames, 0, sizeof g_saveSlotNames);
+}
+
+TEST_F(InputTest, SpaceSwitchesThePlayersLookInTheStreetUnlessItEndsThePause) {
+  const int32_t look = g_figures[0].look;
+  g_sceneId = SceneStreetView;
+  g_figures[0].look = 3;
+  Key(VK_SPACE);
+  EXPECT_EQ(g_figures[0].look, kAlienLook);
+  Key(VK_SPACE);
+  EXPECT_EQ(g_figures[0].look, kAlienLook - 1);
+  g_streetPaused = 1;
+  Key(VK_SPACE);
+  EXPECT_EQ(g_streetPaused, 0);
+  EXPECT_EQ(g_figures[0].look, kAlienLook - 1);
+  g_sceneId = SceneOffice;
+  Key(VK_SPACE);
+  EXPECT_EQ(g_figures[0].look, kAlienLook - 1);
+  g_figures[0].look = look;
 }
 
 TEST_F(InputTest, AFullTextTakesNoMoreCharacters) {

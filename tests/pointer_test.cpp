@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/text.h"
+#include "market/market.h"
+#include "state/records.h"
 #include "tests/drawing_support.h"
 
 using namespace test;
@@ -189,6 +192,53 @@ TEST_F(PointerTest, CarriedItemsShowTheirIcons) {
     DrawMousePointer();
     EXPECT_EQ(MarksOnPointerRow(), (Marks{{0, colour}})) << c.kind;
   }
+}
+
+TEST_F(PointerTest, AFinishedGameShowsItsPlatformsPictures) {
+  struct Case {
+    int32_t platform, boxVariant;
+    Rect icon, box;
+  };
+  const Case cases[] = {
+      {0, 0, {236, 501, 0, 0}, {608, 0, 0, 0}},
+      {0, 1, {236, 582, 0, 0}, {755, 8, 0, 0}},
+      {1, 0, {286, 557, 0, 0}, {440, 203, 0, 0}},
+      {2, 1, {211, 526, 0, 0}, {10, 443, 0, 0}},
+  };
+  const GameRecord saved = g_games[330];
+  g_carriedItem = ItemFinishedGame;
+  g_carriedItemValue = 330;
+  for (const Case& c : cases) {
+    g_games[330].platform = c.platform;
+    g_games[330].boxVariant = c.boxVariant;
+    const uint16_t icon = Mark(g_commonSheet, c.icon);
+    const uint16_t box = Mark(g_sceneButtons, c.box);
+    g_sceneId = SceneWarehouse;
+    screen_.Clear();
+    DrawMousePointer();
+    EXPECT_EQ(MarksOnPointerRow(), (Marks{{0, icon}})) << c.platform << " " << c.boxVariant;
+    g_sceneId = ScenePackaging;
+    g_packagingClosed = 0;
+    screen_.Clear();
+    DrawMousePointer();
+    EXPECT_EQ(MarksOnPointerRow(), (Marks{{0, box}})) << c.platform << " " << c.boxVariant;
+    g_packagingClosed = 1;
+    screen_.Clear();
+    DrawMousePointer();
+    EXPECT_EQ(MarksOnPointerRow(), Marks{});
+  }
+
+  // No picture for a platform or box variant without one, nor for an index outside the records.
+  g_sceneId = SceneWarehouse;
+  for (auto [platform, boxVariant, index] : {std::tuple{3, 0, 330}, {0, 2, 330}, {0, 0, 331}, {0, 0, -1}}) {
+    g_games[330].platform = platform;
+    g_games[330].boxVariant = boxVariant;
+    g_carriedItemValue = index;
+    screen_.Clear();
+    DrawMousePointer();
+    EXPECT_EQ(MarksOnPointerRow(), Marks{}) << platform << " " << boxVariant << " " << index;
+  }
+  g_games[330] = saved;
 }
 
 TEST_F(PointerTest, TaskBarsInTheirScenesAndTheLabelEverywhere) {
