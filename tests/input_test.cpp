@@ -16,7 +16,7 @@
 #include "state/frontend.h"
 #include "state/records.h"
 #include "state/savegame.h"
-#include "tests/test_support.h"
+#include "tests/drawing_support.h"
 
 namespace {
 
@@ -144,9 +144,8 @@ TEST_F(InputTest, TheTargetFollowsEveryKeyAndKeepsItsOtherPlaces) {
 }
 
 TEST_F(InputTest, CommittingASlotNameWritesItsNameFileAndTheSave) {
-  const std::string dir = test::MakeTempDir();
-  const std::filesystem::path old = std::filesystem::current_path();
-  std::filesystem::current_path(dir);
+  test::TempWorkDir work;
+  const std::string& dir = work.path();
   std::filesystem::create_directory("save");
   StartEntry(5);  // slot 2
   Key('A');
@@ -166,8 +165,6 @@ TEST_F(InputTest, CommittingASlotNameWritesItsNameFileAndTheSave) {
   Key(VK_RETURN);
   EXPECT_EQ(test::ReadFile(dir + "/save/name5.dat"), std::string(100, '\0'));
   EXPECT_TRUE(std::filesystem::exists(dir + "/save/save5.dat"));
-  std::filesystem::current_path(old);
-  std::filesystem::remove_all(dir);
   std::memset(g_saveSlotNames, 0, sizeof g_saveSlotNames);
 }
 
