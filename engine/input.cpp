@@ -7,6 +7,7 @@
 #include "dialogs/dialogs.h"
 #include "engine/bitmapfont.h"
 #include "engine/frame.h"
+#include "engine/pointer.h"
 #include "engine/startup.h"
 #include "state/frontend.h"
 #include "state/records.h"
@@ -32,6 +33,19 @@ int32_t g_spareLeftUpFlag = 0;
 int32_t g_spareMouseFlagA = 0;
 int32_t g_spareMouseFlagB = 0;
 int32_t g_spareInputFlag = 0;
+
+void CloseClickBlockers() {
+  g_openDialog = 0;
+  g_openLetter = 0;
+  g_showClosedStatement = 0;
+  g_showRunningStatement = 0;
+  g_showBankOverview = 0;
+  g_pinBoardLine = 0;
+  g_textEntryOpen = 0;
+  g_textEntryTarget = 0;
+  g_carriedItem = 0;
+  g_carriedItemValue = 0;
+}
 
 bool SceneClicksBlockedByDialogOrPopup() {
   return g_openDialog != 0 || g_showClosedStatement != 0 || g_showRunningStatement != 0 ||

@@ -46,3 +46,8 @@ inline bool MouseInArea(int32_t xFrom, int32_t xTo, int32_t yFrom, int32_t yTo) 
 
 // True while scene clicks are blocked by a dialog or lock, or one of the popup windows.
 bool SceneClicksBlockedByDialogOrPopup();
+
+// Closes everything that blocks scene clicks, as the way back to the title must: the open dialog
+// and letter, the four popup windows, the pin-board notice, the text entry and the carried item.
+// Used wherever the game switches to the title, the game-over or the end screen.
+void CloseClickBlockers();

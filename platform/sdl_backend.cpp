@@ -32,6 +32,7 @@ int VirtualKeyOf(const SDL_Keysym& key) {
     case 0xF6: return VK_OEM_3;  // o umlaut
     case 0xE4: return VK_OEM_7;  // a umlaut
     case 0xDF: return VK_OEM_4;  // sharp s
+    case SDLK_SLASH: return VK_OEM_4;  // where other layouts keep the question mark
     default: break;
   }
   if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return '1' + static_cast<int>(k - SDLK_KP_1);

@@ -11,6 +11,7 @@
 #include "clock/statements.h"
 #include "dialogs/dialogs.h"
 #include "engine/frame.h"
+#include "engine/pointer.h"
 #include "engine/startup.h"
 #include "concept/concept.h"
 #include "state/frontend.h"
@@ -286,3 +287,28 @@ TEST_F(InputTest, SpaceAndEnterSkipTheLogoFilm) {
 }
 
 }  // namespace
+
+TEST(ClickBlockers, ClosingThemLetsTheNextScenesTakeClicks) {
+  g_openDialog = DialogModalLock;
+  g_openLetter = 7;
+  g_showClosedStatement = 1;
+  g_showRunningStatement = 1;
+  g_showBankOverview = 1;
+  g_pinBoardLine = 10;
+  g_textEntryOpen = 1;
+  g_textEntryTarget = 3;
+  g_carriedItem = ItemConcept;
+  g_carriedItemValue = 4;
+  ASSERT_TRUE(SceneClicksBlockedByDialogOrPopup());
+  CloseClickBlockers();
+  EXPECT_FALSE(SceneClicksBlockedByDialogOrPopup());
+  EXPECT_EQ(g_openLetter, 0);
+  EXPECT_EQ(g_textEntryOpen, 0);
+  EXPECT_EQ(g_textEntryTarget, 0);
+  EXPECT_EQ(g_carriedItem, 0);
+  EXPECT_EQ(g_carriedItemValue, 0);
+  g_leftClick = 0;
+  WindowProc(nullptr, WM_LBUTTONDOWN, 0, 0);
+  EXPECT_EQ(g_leftClick, 1);
+  g_leftClick = 0;
+}
