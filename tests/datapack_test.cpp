@@ -1,0 +1,421 @@
+// Checks of the generated data pack (VANTORIC_DATA_DIR) and of the rules of
+// the text-file compiler that builds its text/ folder.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tools/datagen/textsource.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kPack = VANTORIC_DATA_DIR;
+
+std::string readAll(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+uint32_t le32(const std::string& b, size_t at) {
+    return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 | static_cast<uint8_t>(b[at + 2]) << 16 |
+           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
+}
+uint16_t le16(const std::string& b, size_t at) {
+    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
+}
+
+// A 24-bit bottom-up BMP as the game's loader reads it.
+struct Picture {
+    int width = 0, height = 0;
+    std::string bytes;
+    uint32_t offset = 0, rowBytes = 0;
+    std::string error;
+
+    static Picture load(const fs::path& p) {
+        Picture pic;
+        pic.bytes = readAll(p);
+        const std::string& b = pic.bytes;
+        if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') {
+            pic.error = "not a BMP file";
+            return pic;
+        }
+        pic.offset = le32(b, 10);
+        int32_t w = static_cast<int32_t>(le32(b, 18)), h = static_cast<int32_t>(le32(b, 22));
+        if (le32(b, 14) != 40 || le16(b, 28) != 24 || le32(b, 30) != 0) {
+            pic.error = "not an uncompressed 24-bit BMP";
+            return pic;
+        }
+        if (w <= 0 || h <= 0) {
+            pic.error = "not a bottom-up bitmap of positive size";
+            return pic;
+        }
+        pic.width = w;
+        pic.height = h;
+        pic.rowBytes = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
+        if (b.size() < pic.offset + pic.rowBytes * static_cast<uint32_t>(h)) pic.error = "pixel data cut short";
+        return pic;
+    }
+
+    // Red, green, blue of the pixel at (x, y), y counted from the top.
+    void rgb(int x, int y, uint8_t& r, uint8_t& g, uint8_t& bl) const {
+        size_t at = offset + static_cast<size_t>(height - 1 - y) * rowBytes + static_cast<size_t>(x) * 3;
+        bl = static_cast<uint8_t>(bytes[at]);
+        g = static_cast<uint8_t>(bytes[at + 1]);
+        r = static_cast<uint8_t>(bytes[at + 2]);
+    }
+    uint32_t color(int x, int y) const {
+        uint8_t r, g, b;
+        rgb(x, y, r, g, b);
+        return static_cast<uint32_t>(r) << 16 | g << 8 | b;
+    }
+    // The 16-bit value the game compares colour keys on.
+    uint16_t rgb565(int x, int y) const {
+        uint8_t r, g, b;
+        rgb(x, y, r, g, b);
+        return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+    }
+    // Pixels of the rectangle (right and bottom exclusive) that are not the key.
+    int inked(int left, int top, int right, int bottom, uint32_t key) const {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x)
+                if (color(x, y) != key) ++n;
+        return n;
+    }
+};
+
+constexpr uint32_t kMagenta = 0xFF00FF;
+constexpr uint32_t kBlack = 0x000000;
+
+enum class Key { Magenta, Black };
+
+struct SheetNeed {
+    const char* file;
+    int minWidth, minHeight;
+    Key key;
+};
+
+// Every fixed sheet, at least as large as the rectangles any scene takes from it.
+const std::vector<SheetNeed>& fixedSheets() {
+    static const std::vector<SheetNeed> sheets = [] {
+        std::vector<SheetNeed> s = {
+            {"Grafik/Standard.bmp", 1200, 768, Key::Magenta}, {"Grafik/loading.bmp", 800, 600, Key::Black},
+            {"Grafik/maus2.bmp", 164, 196, Key::Magenta},     {"Grafik/debug.bmp", 557, 256, Key::Magenta},
+            {"Grafik/infoleiste.bmp", 800, 150, Key::Magenta}, {"Grafik/startup.bmp", 800, 600, Key::Black},
+        };
+        static const char* fonts[] = {"Grafik/schrift.bmp",  "Grafik/schrift2.bmp", "Grafik/schrift3.bmp",
+                                      "Grafik/schrift4.bmp", "Grafik/schrift5.bmp", "Grafik/schrift6.bmp"};
+        for (const char* f : fonts) s.push_back({f, 920, 15, Key::Magenta});
+        static std::vector<std::string> figures;
+        for (int i = 1; i <= 15; ++i) figures.push_back("Grafik/personen" + std::to_string(i) + ".bmp");
+        figures.push_back("Grafik/alien.bmp");
+        for (const std::string& f : figures) s.push_back({f.c_str(), 470, 304, Key::Magenta});
+        return s;
+    }();
+    return sheets;
+}
+
+const char* const kTextFiles[] = {"bank",      "briefe",     "credits",      "entwicklung",  "forschung",
+                                  "hints",     "infos",      "konzeptentwicklung", "laptop", "lizenzen",
+                                  "marketing", "maschinen",  "missionen",    "missionsziel", "monatsabrechnung",
+                                  "neuesspiel", "pinwand",   "sabotage",     "sonstiges",    "sortiment",
+                                  "spiele",    "spieltesten", "startup",     "verpackung",   "zeitschrift",
+                                  "zeitschrift1", "zeitschrift2"};
+
+std::vector<std::string> linesOf(const std::string& bytes) {
+    std::vector<std::string> out;
+    size_t pos = 0;
+    while (pos < bytes.size()) {
+        size_t end = bytes.find('\n', pos);
+        if (end == std::string::npos) {
+            out.push_back(bytes.substr(pos));
+            break;
+        }
+        out.push_back(bytes.substr(pos, end - pos));
+        pos = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---- text files ----
+
+TEST(DataPackText, EveryFileHasTheGameLineShape) {
+    for (const char* name : kTextFiles) {
+        SCOPED_TRACE(name);
+        fs::path p = kPack / "text" / (std::string(name) + ".txt");
+        ASSERT_TRUE(fs::is_regular_file(p));
+        std::string bytes = readAll(p);
+        EXPECT_EQ(bytes.find('\r'), std::string::npos);
+        if (!bytes.empty()) {
+            EXPECT_EQ(bytes.back(), '\n');
+        }
+        std::vector<std::string> lines = linesOf(bytes);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE("line " + std::to_string(i + 1));
+            const std::string& l = lines[i];
+            // The game reads 99 bytes with the line feed and never draws the two bytes before it.
+            EXPECT_LE(l.size(), 98u);
+            ASSERT_GE(l.size(), 2u);
+            EXPECT_EQ(l.substr(l.size() - 2), "  ");
+        }
+    }
+}
+
+TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
+    struct Need {
+        const char* file;
+        int first, last;
+    };
+    const Need needs[] = {
+        {"startup", 1, 4},     // start-screen buttons and the staff card's work notice
+        {"hints", 4, 4},       // the street's pause spot
+        {"hints", 80, 81},     // help and person-pick buttons
+        {"sonstiges", 32, 73}, // task short names
+        {"sonstiges", 212, 213},  // the street's pause message
+    };
+    for (const Need& n : needs) {
+        std::vector<std::string> lines = linesOf(readAll(kPack / "text" / (std::string(n.file) + ".txt")));
+        for (int i = n.first; i <= n.last; ++i) {
+            SCOPED_TRACE(std::string(n.file) + " line " + std::to_string(i));
+            ASSERT_GE(lines.size(), static_cast<size_t>(i));
+            EXPECT_GT(lines[static_cast<size_t>(i) - 1].size(), 2u) << "line is empty";
+        }
+    }
+}
+
+// ---- the text compiler ----
+
+TEST(TextSourceRules, GoodSourcesGiveTheGameBytes) {
+    struct Case {
+        const char* name;
+        std::string source;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"numbered and continued lines, gaps empty", "# c\n2: two\n: three\n5: five\n", "  \ntwo  \nthree  \n  \nfive  \n"},
+        {"@lines pads with empty lines", "@lines 3\n1: a\n", "a  \n  \n  \n"},
+        {"@lines below the last line changes nothing", "@lines 1\n2: b\n", "  \nb  \n"},
+        {"an empty entry and CRLF sources", "1:\r\n2: x\r\n", "  \nx  \n"},
+        {"one separator space is dropped, the rest kept", "1:   indented\n", "  indented  \n"},
+        {"Windows-1252 letters and signs", "1: caf\xC3\xA9 \xE2\x82\xAC 5 \xE2\x80\x93 \xE2\x80\x9Cok\xE2\x80\x9D\n",
+         "caf\xE9 \x80 5 \x96 \x93ok\x94  \n"},
+        {"96 bytes of text fit", "1: " + std::string(96, 'x') + "\n", std::string(96, 'x') + "  \n"},
+        {"no entries, no lines", "# only a comment\n", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(textsource::compile(c.source, "t.txt"), c.expected);
+    }
+}
+
+TEST(TextSourceRules, BadSourcesFailNamingFileAndLine) {
+    struct Case {
+        const char* name;
+        std::string source;
+        int line;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"97 bytes of text", "1: ok\n2: " + std::string(97, 'x') + "\n", 2, "97 bytes"},
+        {"a number given twice", "3: a\n3: b\n", 2, "twice"},
+        {"a number going backwards", "5: a\n4: b\n", 2, "backwards"},
+        {"a continuation running into a given number", "1: a\n: b\n2: c\n", 3, "twice"},
+        {"a character outside Windows-1252", "1: ok\n\n2: \xE2\x86\x92 arrow\n", 3, "U+2192"},
+        {"a tab", "1: a\tb\n", 1, "control character"},
+        {"broken UTF-8", "1: \xC3\n", 1, "UTF-8"},
+        {"no colon", "1 text\n", 1, "expected"},
+        {"line zero", "0: x\n", 1, "start at 1"},
+        {"an unknown directive", "@line 3\n", 1, "directive"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            textsource::compile(c.source, "text/bad.txt");
+            ADD_FAILURE() << "no error";
+        } catch (const textsource::Error& e) {
+            EXPECT_EQ(e.file, "text/bad.txt");
+            EXPECT_EQ(e.line, c.line);
+            std::string what = e.what();
+            EXPECT_NE(what.find("text/bad.txt:" + std::to_string(c.line) + ":"), std::string::npos) << what;
+            EXPECT_NE(what.find(c.says), std::string::npos) << what;
+        }
+    }
+}
+
+// ---- sheets ----
+
+TEST(DataPackSheets, FixedSheetsLoadAtTheirNeededSize) {
+    for (const SheetNeed& s : fixedSheets()) {
+        SCOPED_TRACE(s.file);
+        ASSERT_TRUE(fs::is_regular_file(kPack / s.file));
+        Picture p = Picture::load(kPack / s.file);
+        ASSERT_EQ(p.error, "");
+        EXPECT_GE(p.width, s.minWidth);
+        EXPECT_GE(p.height, s.minHeight);
+    }
+}
+
+TEST(DataPackSheets, KeyedSheetsHoldNoNearKeyPixels) {
+    for (const SheetNeed& s : fixedSheets()) {
+        SCOPED_TRACE(s.file);
+        Picture p = Picture::load(kPack / s.file);
+        ASSERT_EQ(p.error, "");
+        const uint32_t key = s.key == Key::Magenta ? kMagenta : kBlack;
+        const uint16_t key565 = s.key == Key::Magenta ? 0xF81F : 0;
+        int bad = 0, firstX = -1, firstY = -1;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                uint32_t c = p.color(x, y);
+                if (c == key) continue;
+                uint8_t r = c >> 16, g = (c >> 8) & 0xff, b = c & 0xff;
+                bool near = s.key == Key::Magenta ? (r >= 224 && g <= 32 && b >= 224) : (r < 16 && g < 16 && b < 16);
+                if (near || p.rgb565(x, y) == key565) {
+                    if (bad++ == 0) {
+                        firstX = x;
+                        firstY = y;
+                    }
+                }
+            }
+        EXPECT_EQ(bad, 0) << "first at " << firstX << "," << firstY;
+    }
+}
+
+TEST(DataPackSheets, EveryGlyphCodeHasInkInItsCell) {
+    // Cell x of every code of the bitmap-font table; all other cells stay empty.
+    std::vector<int> used;
+    for (int i = 0; i < 26; ++i) used.push_back(10 * i);        // a..z
+    for (int i = 0; i < 10; ++i) used.push_back(260 + 10 * i);  // 0..9
+    used.push_back(360);                                        // typing marker
+    for (int i = 0; i < 26; ++i) used.push_back(370 + 10 * i);  // A..Z
+    for (int x = 630; x <= 720; x += 10) used.push_back(x);     // . : - + ? $ / , = %
+    for (int x : {740, 770, 830, 860, 870, 910}) used.push_back(x);  // the umlauts
+    for (int n = 1; n <= 6; ++n) {
+        std::string file = n == 1 ? "Grafik/schrift.bmp" : "Grafik/schrift" + std::to_string(n) + ".bmp";
+        SCOPED_TRACE(file);
+        Picture p = Picture::load(kPack / file);
+        ASSERT_EQ(p.error, "");
+        for (int x = 0; x + 10 <= 920; x += 10) {
+            bool isUsed = std::find(used.begin(), used.end(), x) != used.end();
+            int ink = p.inked(x, 0, x + 10, 15, kMagenta);
+            if (isUsed) {
+                EXPECT_GE(ink, 3) << "cell " << x << " is empty";
+            } else {
+                EXPECT_EQ(ink, 0) << "unused cell " << x << " holds ink";
+            }
+        }
+    }
+}
+
+TEST(DataPackSheets, FigureSheetsHoldFortyPosesInsideTheirCells) {
+    // Four direction rows of ten cells, 45 x 74 pixels at a pitch of 47 x 76 from (1, 1).
+    for (const SheetNeed& s : fixedSheets()) {
+        std::string f = s.file;
+        if (f.find("personen") == std::string::npos && f.find("alien") == std::string::npos) continue;
+        SCOPED_TRACE(f);
+        Picture p = Picture::load(kPack / f);
+        ASSERT_EQ(p.error, "");
+        for (int row = 0; row < 4; ++row)
+            for (int k = 0; k < 10; ++k) {
+                int l = 1 + 47 * k, t = 1 + 76 * row;
+                EXPECT_GT(p.inked(l, t, l + 45, t + 74, kMagenta), 300) << "cell " << k << "," << row;
+            }
+        // The gaps between cells stay transparent, so no pose shows a piece of its neighbour.
+        for (int k = 0; k <= 10; ++k) EXPECT_EQ(p.inked(47 * k, 0, 47 * k + 1, 305, kMagenta), 0) << "column gap " << k;
+        for (int row = 0; row <= 4; ++row)
+            EXPECT_EQ(p.inked(0, 76 * row, 470, 76 * row + 1, kMagenta), 0) << "row gap " << row;
+    }
+}
+
+TEST(DataPackSheets, PicturesTheEngineDrawsAreThere) {
+    struct Region {
+        const char* file;
+        const char* what;
+        int l, t, r, b;
+        int minInk;  // pixels that must not be the key
+    };
+    const Region regions[] = {
+        {"Grafik/Standard.bmp", "loading-bar frame", 0, 749, 311, 768, 311 * 19},
+        {"Grafik/Standard.bmp", "loading-bar segment", 313, 751, 320, 766, 7 * 15},
+        {"Grafik/Standard.bmp", "tooltip bubble", 133, 481, 299, 499, 2000},
+        {"Grafik/Standard.bmp", "rain drop", 612, 239, 614, 241, 4},
+        {"Grafik/Standard.bmp", "help button pressed", 328, 382, 360, 417, 32 * 35},
+        {"Grafik/Standard.bmp", "licence icon", 186, 501, 210, 525, 150},
+        {"Grafik/Standard.bmp", "concept icon", 211, 501, 235, 525, 150},
+        {"Grafik/Standard.bmp", "finished game icon", 236, 501, 260, 525, 150},
+        {"Grafik/Standard.bmp", "master icon", 261, 501, 285, 525, 150},
+        {"Grafik/Standard.bmp", "product icon", 186, 526, 210, 550, 150},
+        {"Grafik/Standard.bmp", "sabotage tool icon", 311, 501, 335, 525, 150},
+        {"Grafik/Standard.bmp", "dialog frame", 137, 34, 454, 268, 60000},
+        {"Grafik/maus2.bmp", "end-screen pointer", 2, 35, 39, 72, 100},
+        {"Grafik/maus2.bmp", "person pointer", 41, 115, 81, 155, 100},
+        {"Grafik/maus2.bmp", "pick-mode pointer", 0, 156, 40, 195, 100},
+        {"Grafik/maus2.bmp", "left arrow", 123, 115, 163, 155, 100},
+        {"Grafik/maus2.bmp", "right arrow", 82, 115, 122, 155, 100},
+    };
+    for (const Region& g : regions) {
+        SCOPED_TRACE(std::string(g.file) + ": " + g.what);
+        Picture p = Picture::load(kPack / g.file);
+        ASSERT_EQ(p.error, "");
+        EXPECT_GE(p.inked(g.l, g.t, g.r, g.b, kMagenta), g.minInk);
+    }
+    // The nine images of the animated default pointer.
+    Picture ptr = Picture::load(kPack / "Grafik/maus2.bmp");
+    const int frames[9][2] = {{0, 33}, {41, 33}, {82, 33}, {123, 33}, {0, 74}, {41, 74}, {82, 74}, {123, 74}, {0, 115}};
+    for (const auto& f : frames) EXPECT_GE(ptr.inked(f[0], f[1], f[0] + 40, f[1] + 40, kMagenta), 100) << f[0] << "," << f[1];
+}
+
+// ---- sounds and folders ----
+
+TEST(DataPackSounds, EveryBankFileIsPcmWave) {
+    const char* const files[] = {"musik1", "birds",   "bground",   "gameshop",   "blip",  "Thunder",
+                                 "musik2", "cola",    "klick",     "reminder",   "forschung", "produktion",
+                                 "papier", "geld",    "buero",     "gameshall",  "gunshop"};
+    for (const char* f : files) {
+        SCOPED_TRACE(f);
+        std::string b = readAll(kPack / "Sound" / (std::string(f) + ".wav"));
+        ASSERT_GE(b.size(), 44u);
+        EXPECT_EQ(b.substr(0, 4), "RIFF");
+        EXPECT_EQ(le32(b, 4), b.size() - 8);
+        EXPECT_EQ(b.substr(8, 4), "WAVE");
+        // Walk the chunks of the form.
+        bool fmt = false, data = false;
+        for (size_t at = 12; at + 8 <= b.size();) {
+            std::string id = b.substr(at, 4);
+            uint32_t size = le32(b, at + 4);
+            ASSERT_LE(at + 8 + size, b.size()) << id << " chunk runs past the file";
+            if (id == "fmt ") {
+                fmt = true;
+                ASSERT_GE(size, 16u);
+                EXPECT_EQ(le16(b, at + 8), 1);        // PCM
+                EXPECT_EQ(le16(b, at + 10), 1);       // mono
+                EXPECT_EQ(le32(b, at + 12), 22050u);  // samples per second
+                EXPECT_EQ(le32(b, at + 16), 44100u);  // bytes per second
+                EXPECT_EQ(le16(b, at + 20), 2);       // block alignment
+                EXPECT_EQ(le16(b, at + 22), 16);      // bits per sample
+            } else if (id == "data") {
+                data = true;
+                EXPECT_GT(size, 0u);
+                EXPECT_EQ(size % 2, 0u);
+            }
+            at += 8 + size + (size & 1);
+        }
+        EXPECT_TRUE(fmt);
+        EXPECT_TRUE(data);
+    }
+}
+
+TEST(DataPackFolders, VideoAndSaveFoldersExist) {
+    EXPECT_TRUE(fs::is_directory(kPack / "avi"));
+    EXPECT_TRUE(fs::is_directory(kPack / "save"));
+}

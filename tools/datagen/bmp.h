@@ -1,0 +1,38 @@
+// Flattening a painted canvas into the 24-bit picture the game loads, and
+// writing it as an uncompressed bottom-up BMP file.
+//
+// The game turns every picture into 16-bit colour by truncation (r>>3, g>>2,
+// b>>3) and compares its colour key on that value. On a keyed sheet a pixel is
+// therefore either the exact key colour (transparent) or kept well away from
+// it: flattening sends every pixel that is less than half covered to the key
+// and pushes every drawn pixel out of the key's neighbourhood.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+
+enum class KeyKind { None, Magenta, Black };
+
+struct Bitmap24 {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;  // top-down rows, 3 bytes a pixel
+};
+
+// The key colour of a sheet (magenta 0xFF00FF or black 0).
+Color keyColor(KeyKind k);
+// True for a colour that is not the key itself but lies so close to it that it
+// would read as the key (or as a fringe of it) in the game.
+bool nearKey(KeyKind k, uint8_t r, uint8_t g, uint8_t b);
+// Moves a drawn colour out of the key's neighbourhood; other colours stay as they are.
+Color awayFromKey(KeyKind k, Color c);
+
+// Keyed sheets: coverage below one half becomes the key colour, every other
+// pixel is opaque and kept away from the key. Sheets without a key are
+// composed over `background`.
+Bitmap24 flatten(const Canvas& c, KeyKind k, Color background);
+
+// The bytes of the bitmap as an uncompressed 24-bit BMP file.
+std::string bmpBytes(const Bitmap24& bmp);

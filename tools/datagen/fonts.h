@@ -1,0 +1,39 @@
+// Text rendering with the Liberation fonts, found through fontconfig and
+// rasterised by SDL_ttf. Text comes back as a coverage mask that the caller
+// composes onto a canvas in any colour.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+
+struct FontSpec {
+    std::string family = "Liberation Sans";
+    int size = 16;        // pixel size of the em square
+    bool bold = false;
+    bool italic = false;
+    bool crisp = false;   // monochrome hinting, no antialiasing: hard-edged pixel text
+};
+
+struct TextMask {
+    int width = 0, height = 0;
+    int ascent = 0;                 // rows from the top of the mask to the baseline
+    std::vector<uint8_t> alpha;     // width * height coverage values
+    uint8_t at(int x, int y) const { return alpha[static_cast<size_t>(y) * width + x]; }
+};
+
+// Renders one line of UTF-8 text; throws std::runtime_error when the font is missing.
+TextMask renderText(const FontSpec& spec, const std::string& utf8);
+// Renders a single code point.
+TextMask renderGlyph(const FontSpec& spec, uint32_t codepoint);
+// Width in pixels of the rendered line.
+int textWidth(const FontSpec& spec, const std::string& utf8);
+
+// Composes a mask onto the canvas at (x, y) (the mask's top-left corner).
+void drawMask(Canvas& c, const TextMask& m, int x, int y, Color colour);
+// Vertical gradient fill of the mask from top colour to bottom colour.
+void drawMaskGradient(Canvas& c, const TextMask& m, int x, int y, Color top, Color bottom);
+// Draws the mask grown by `radius` pixels in every direction (an outline behind text).
+void drawMaskOutline(Canvas& c, const TextMask& m, int x, int y, Color colour, int radius);

@@ -1,0 +1,149 @@
+// vantoric-datagen: builds the game's data pack from the declarative sources.
+//
+//   vantoric-datagen --src <repo>/data --out <build>/data
+//
+// Writes Grafik/ (sheets from data/sheets/*.sheet), text/ (from data/text/*.txt),
+// Sound/ (from data/sounds/bank.txt), an empty avi/ and, when missing, save/.
+// The contents of an existing save/ are never touched. Output is the same,
+// byte for byte, on every run; files whose bytes are unchanged are not rewritten.
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <mutex>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "bmp.h"
+#include "layout.h"
+#include "sounds.h"
+#include "textsource.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string readFile(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    if (!f) throw std::runtime_error("cannot read " + p.string());
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Writes the bytes unless the file already holds exactly them.
+void writeIfChanged(const fs::path& p, const std::string& bytes) {
+    fs::create_directories(p.parent_path());
+    std::error_code ec;
+    if (fs::exists(p, ec) && fs::file_size(p, ec) == bytes.size() && readFile(p) == bytes) return;
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!f) throw std::runtime_error("cannot write " + p.string());
+}
+
+std::vector<fs::path> filesWithExtension(const fs::path& dir, const std::string& ext) {
+    std::vector<fs::path> out;
+    if (!fs::is_directory(dir)) return out;
+    for (const auto& e : fs::directory_iterator(dir))
+        if (e.is_regular_file() && e.path().extension() == ext) out.push_back(e.path());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// The game matches file names without regard to case, so two outputs that
+// differ only in case would be the same file to it.
+void claim(std::map<std::string, std::string>& owners, const std::string& path, const std::string& by) {
+    auto [it, fresh] = owners.emplace(lower(path), by);
+    if (!fresh) throw std::runtime_error(by + ": writes " + path + ", which " + it->second + " writes already");
+}
+
+void buildSheets(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
+    std::vector<SheetLayout> layouts;
+    for (const fs::path& p : filesWithExtension(src / "sheets", ".sheet")) {
+        SheetLayout l = parseLayout(readFile(p), "sheets/" + p.filename().string());
+        claim(owners, l.outputPath(), l.source);
+        layouts.push_back(std::move(l));
+    }
+    // Sheets are independent of each other: paint them on a few threads.
+    std::atomic<size_t> next{0};
+    std::mutex errMutex;
+    std::string firstError;
+    auto worker = [&] {
+        for (size_t i; (i = next++) < layouts.size();) {
+            try {
+                const SheetLayout& l = layouts[i];
+                Canvas c = paintLayout(l);
+                writeIfChanged(out / l.outputPath(), bmpBytes(flatten(c, l.key, l.background)));
+            } catch (const std::exception& e) {
+                std::lock_guard<std::mutex> g(errMutex);
+                if (firstError.empty()) firstError = e.what();
+            }
+        }
+    };
+    unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+    std::vector<std::thread> threads;
+    for (unsigned t = 0; t < n; ++t) threads.emplace_back(worker);
+    for (auto& t : threads) t.join();
+    if (!firstError.empty()) throw std::runtime_error(firstError);
+}
+
+void buildTexts(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
+    for (const fs::path& p : filesWithExtension(src / "text", ".txt")) {
+        std::string name = "text/" + p.filename().string();
+        claim(owners, name, "text/" + p.filename().string());
+        writeIfChanged(out / name, textsource::compile(readFile(p), "text/" + p.filename().string()));
+    }
+}
+
+void buildSounds(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
+    fs::path bank = src / "sounds" / "bank.txt";
+    for (const SoundEntry& e : parseSoundBank(readFile(bank), "sounds/bank.txt")) {
+        claim(owners, e.outputPath(), e.params.where());
+        std::vector<uint8_t> b = wavBytes(makeSound(e));
+        writeIfChanged(out / e.outputPath(), std::string(b.begin(), b.end()));
+    }
+}
+
+int usage() {
+    std::cerr << "usage: vantoric-datagen --src <data dir> --out <pack dir>\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string src, out;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--src" && i + 1 < argc) src = argv[++i];
+        else if (a == "--out" && i + 1 < argc) out = argv[++i];
+        else return usage();
+    }
+    if (src.empty() || out.empty()) return usage();
+    try {
+        if (!fs::is_directory(src)) throw std::runtime_error("no data directory " + src);
+        std::map<std::string, std::string> owners;
+        buildTexts(src, out, owners);
+        buildSounds(src, out, owners);
+        buildSheets(src, out, owners);
+        fs::create_directories(fs::path(out) / "avi");
+        // save/ is the player's: created when missing, its contents left alone.
+        fs::create_directories(fs::path(out) / "save");
+    } catch (const std::exception& e) {
+        std::cerr << "vantoric-datagen: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,39 @@
+// The key=value parameters of one element of a layout file, with typed readers.
+#pragma once
+
+#include <map>
+#include <stdexcept>
+#include <string>
+
+#include "canvas.h"
+
+class Params {
+public:
+    Params() = default;
+    Params(std::string where) : where_(std::move(where)) {}
+
+    void set(const std::string& key, const std::string& value) { kv_[key] = value; }
+    bool has(const std::string& key) const { return kv_.count(key) != 0; }
+
+    std::string str(const std::string& key, const std::string& def = "") const;
+    int integer(const std::string& key, int def = 0) const;
+    double number(const std::string& key, double def = 0) const;
+    bool flag(const std::string& key, bool def = false) const;
+    // "#rrggbb", "#rrggbbaa" or "key" (fully transparent: the sheet's key shows there).
+    Color color(const std::string& key, Color def = {}) const;
+    // A required string; fails naming the element when it is missing.
+    std::string need(const std::string& key) const;
+
+    // "file:line" of the element, for messages.
+    const std::string& where() const { return where_; }
+    [[noreturn]] void fail(const std::string& what) const { throw std::runtime_error(where_ + ": " + what); }
+
+    const std::map<std::string, std::string>& all() const { return kv_; }
+
+private:
+    std::map<std::string, std::string> kv_;
+    std::string where_;
+};
+
+// Parses a colour value as Params::color does; throws std::invalid_argument.
+Color parseColor(const std::string& text);

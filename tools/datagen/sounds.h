@@ -1,0 +1,27 @@
+// The sound bank: a list of WAV files, each made by a named sound kind from
+// its parameters, written as RIFF WAVE, PCM 16-bit mono at 22,050 Hz.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "params.h"
+
+constexpr int kSampleRate = 22050;
+
+struct SoundEntry {
+    std::string fileName;   // as the game names it, e.g. Sound\klick.wav
+    std::string kind;       // a kind of the sound table in sounds.cpp
+    Params params;
+
+    std::string outputPath() const;
+};
+
+// Parses data/sounds/bank.txt: one "FILE KIND name=value ..." entry a line.
+std::vector<SoundEntry> parseSoundBank(const std::string& text, const std::string& source);
+// The samples of one entry; throws naming the entry for an unknown kind.
+std::vector<int16_t> makeSound(const SoundEntry& e);
+bool soundKindExists(const std::string& kind);
+// The bytes of a WAV file holding the samples.
+std::vector<uint8_t> wavBytes(const std::vector<int16_t>& samples);
