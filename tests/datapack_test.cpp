@@ -331,9 +331,10 @@ TEST(DataPackSheets, FigureSheetsHoldFortyPosesInsideTheirCells) {
                 EXPECT_GT(p.inked(l, t, l + 45, t + 74, kMagenta), 300) << "cell " << k << "," << row;
             }
         // The gaps between cells stay transparent, so no pose shows a piece of its neighbour.
-        for (int k = 0; k <= 10; ++k) EXPECT_EQ(p.inked(47 * k, 0, 47 * k + 1, 305, kMagenta), 0) << "column gap " << k;
-        for (int row = 0; row <= 4; ++row)
-            EXPECT_EQ(p.inked(0, 76 * row, 470, 76 * row + 1, kMagenta), 0) << "row gap " << row;
+        for (int k = 0; k <= 10 && 47 * k < p.width; ++k)
+            EXPECT_EQ(p.inked(47 * k, 0, 47 * k + 1, p.height, kMagenta), 0) << "column gap " << k;
+        for (int row = 0; row <= 4 && 76 * row < p.height; ++row)
+            EXPECT_EQ(p.inked(0, 76 * row, p.width, 76 * row + 1, kMagenta), 0) << "row gap " << row;
     }
 }
 
@@ -345,11 +346,32 @@ TEST(DataPackSheets, PicturesTheEngineDrawsAreThere) {
         int minInk;  // pixels that must not be the key
     };
     const Region regions[] = {
+        // Pictures the game copies opaque: every pixel must be drawn (a key pixel would show as magenta).
         {"Grafik/Standard.bmp", "loading-bar frame", 0, 749, 311, 768, 311 * 19},
         {"Grafik/Standard.bmp", "loading-bar segment", 313, 751, 320, 766, 7 * 15},
-        {"Grafik/Standard.bmp", "tooltip bubble", 133, 481, 299, 499, 2000},
         {"Grafik/Standard.bmp", "rain drop", 612, 239, 614, 241, 4},
+        {"Grafik/Standard.bmp", "close-box highlight", 0, 0, 18, 18, 18 * 18},
+        {"Grafik/Standard.bmp", "first company logo", 0, 31, 57, 93, 57 * 62},
+        {"Grafik/Standard.bmp", "last company logo", 58, 346, 115, 408, 57 * 62},
+        {"Grafik/Standard.bmp", "genre tiles 1..14", 129, 0, 590, 32, 461 * 32 - 13 * 32},
+        {"Grafik/Standard.bmp", "pressed no button", 149, 271, 223, 325, 74 * 54},
+        {"Grafik/Standard.bmp", "pressed yes button", 225, 271, 303, 325, 78 * 54},
+        {"Grafik/Standard.bmp", "OK strip", 225, 326, 443, 381, 218 * 55},
+        {"Grafik/Standard.bmp", "pressed OK button", 149, 326, 224, 381, 75 * 55},
+        {"Grafik/Standard.bmp", "pick button pressed", 294, 382, 326, 417, 32 * 35},
         {"Grafik/Standard.bmp", "help button pressed", 328, 382, 360, 417, 32 * 35},
+        {"Grafik/Standard.bmp", "options button pressed", 362, 382, 398, 418, 36 * 36},
+        {"Grafik/Standard.bmp", "lit laptop", 132, 501, 184, 564, 52 * 63},
+        {"Grafik/Standard.bmp", "discard-box slot", 0, 573, 50, 623, 50 * 50},
+        {"Grafik/Standard.bmp", "street light", 873, 18, 894, 34, 21 * 16},
+        {"Grafik/Standard.bmp", "six shop sign pictures", 859, 35, 906, 85, 6 * 23 * 16},
+        {"Grafik/Standard.bmp", "person window close pressed", 1124, 142, 1147, 184, 23 * 42},
+        {"Grafik/Standard.bmp", "two platform pictures", 1124, 0, 1194, 141, 2 * 70 * 70},
+        {"Grafik/Standard.bmp", "room use pressed", 923, 259, 970, 304, 47 * 45},
+        {"Grafik/Standard.bmp", "room leave pressed", 972, 255, 1022, 304, 50 * 49},
+        {"Grafik/Standard.bmp", "awards panel", 786, 486, 1200, 768, 414 * 282},
+        // Keyed pictures: enough of them is drawn.
+        {"Grafik/Standard.bmp", "tooltip bubble", 133, 481, 299, 499, 2000},
         {"Grafik/Standard.bmp", "licence icon", 186, 501, 210, 525, 150},
         {"Grafik/Standard.bmp", "concept icon", 211, 501, 235, 525, 150},
         {"Grafik/Standard.bmp", "finished game icon", 236, 501, 260, 525, 150},

@@ -154,28 +154,30 @@ private:
     std::vector<Pt> pts_;
 };
 
-// Points in a but not in b.
+// Points in a but not in b. Holds copies of its parts, so it may be built from temporaries.
+template <class A, class B>
 class Difference : public Shape {
 public:
-    Difference(const Shape& a, const Shape& b) : a_(a), b_(b) {}
+    Difference(A a, B b) : a_(std::move(a)), b_(std::move(b)) {}
     bool contains(double x, double y) const override { return a_.contains(x, y) && !b_.contains(x, y); }
     IRect bounds() const override { return a_.bounds(); }
 
 private:
-    const Shape& a_;
-    const Shape& b_;
+    A a_;
+    B b_;
 };
 
 // Points in both a and b.
+template <class A, class B>
 class Intersection : public Shape {
 public:
-    Intersection(const Shape& a, const Shape& b) : a_(a), b_(b) {}
+    Intersection(A a, B b) : a_(std::move(a)), b_(std::move(b)) {}
     bool contains(double x, double y) const override { return a_.contains(x, y) && b_.contains(x, y); }
     IRect bounds() const override { return a_.bounds().intersect(b_.bounds()); }
 
 private:
-    const Shape& a_;
-    const Shape& b_;
+    A a_;
+    B b_;
 };
 
 // Stroke of a polyline: one capsule per segment, filled as one region.

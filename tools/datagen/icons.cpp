@@ -218,6 +218,13 @@ void iconDocument(Canvas& c, const UnitMap& m, Color col) {
     for (int i = 0; i < 4; ++i) line(c, m, 0.3, 0.36 + i * 0.13, 0.7, 0.36 + i * 0.13, 0.05, l);
 }
 
+void iconMinus(Canvas& c, const UnitMap& m, Color col) { line(c, m, 0.22, 0.5, 0.78, 0.5, 0.2, col); }
+
+void iconPlus(Canvas& c, const UnitMap& m, Color col) {
+    line(c, m, 0.22, 0.5, 0.78, 0.5, 0.2, col);
+    line(c, m, 0.5, 0.22, 0.5, 0.78, 0.2, col);
+}
+
 const std::map<std::string, IconFn>& table() {
     static const std::map<std::string, IconFn> t = {
         {"play", iconPlay},         {"fast", iconFast},         {"chart", iconChart},
@@ -228,7 +235,8 @@ const std::map<std::string, IconFn>& table() {
         {"megaphone", iconMegaphone}, {"shop", iconShop},       {"briefcase", iconBriefcase},
         {"hat", iconHat},           {"bank", iconBank},         {"home", iconHome},
         {"joystick", iconJoystick}, {"lock", iconLock},         {"clock", iconClock},
-        {"slow", iconSlow},         {"document", iconDocument},
+        {"slow", iconSlow},         {"document", iconDocument}, {"minus", iconMinus},
+        {"plus", iconPlus},
     };
     return t;
 }

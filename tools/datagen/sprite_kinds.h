@@ -3,5 +3,55 @@
 
 #include "sprites.h"
 
+// Text and icons.
 void spriteBitmapFont(const SpriteArgs& a);
 void spriteIcon(const SpriteArgs& a);
+// Interface pieces.
+void spriteButton(const SpriteArgs& a);
+void spriteCloseBox(const SpriteArgs& a);
+void spriteDialogFrame(const SpriteArgs& a);
+void spriteOkStrip(const SpriteArgs& a);
+void spriteTooltip(const SpriteArgs& a);
+void spriteNameBubble(const SpriteArgs& a);
+void spritePaper(const SpriteArgs& a);
+void spritePaperButton(const SpriteArgs& a);
+void spriteLoadingFrame(const SpriteArgs& a);
+void spriteLoadingSegment(const SpriteArgs& a);
+void spriteInfoPanel(const SpriteArgs& a);
+void spriteSlot(const SpriteArgs& a);
+void spriteStar(const SpriteArgs& a);
+void spriteWindow(const SpriteArgs& a);
+void spriteRoomFrame(const SpriteArgs& a);
+void spriteRoomButton(const SpriteArgs& a);
+void spriteAwardsPanel(const SpriteArgs& a);
+void spriteLightWindow(const SpriteArgs& a);
+void spriteLetter(const SpriteArgs& a);
+void spriteSaleTag(const SpriteArgs& a);
+void spriteToggleMarker(const SpriteArgs& a);
+void spriteLitWindow(const SpriteArgs& a);
+void spriteSignFrame(const SpriteArgs& a);
+// Item, genre, errand and platform icons, company logos.
+void spriteItem(const SpriteArgs& a);
+void spriteGenreIcon(const SpriteArgs& a);
+void spriteErrandIcon(const SpriteArgs& a);
+void spritePlatform(const SpriteArgs& a);
+void spriteLogo(const SpriteArgs& a);
+// The status bar.
+void spriteStatusBar(const SpriteArgs& a);
+void spriteHudPressed(const SpriteArgs& a);
+// Mouse pointers.
+void spritePointerArrow(const SpriteArgs& a);
+void spritePointerPick(const SpriteArgs& a);
+void spriteScrollArrow(const SpriteArgs& a);
+// Walking figures.
+void spriteFigure(const SpriteArgs& a);
+// Scenery.
+void spriteSky(const SpriteArgs& a);
+void spriteHills(const SpriteArgs& a);
+void spriteSkyline(const SpriteArgs& a);
+void spriteHeadquarters(const SpriteArgs& a);
+void spriteStreet(const SpriteArgs& a);
+void spriteLamp(const SpriteArgs& a);
+void spritePlate(const SpriteArgs& a);
+void spriteGlass(const SpriteArgs& a);
+void spriteEmblem(const SpriteArgs& a);
