@@ -313,24 +313,30 @@ void spriteFigure(const SpriteArgs& a) {
     int pose = a.p.integer("pose", a.p.integer("col"));
     int dir = a.p.integer("dir", a.p.integer("row"));
     Pose p{2 * kPi * pose / 9.0, pose < 9};
-    double foot = a.r.bottom - 2;
-    double cx = a.r.left + a.r.width() / 2.0;
-    // A soft shadow on the ground.
-    a.c.fill(Ellipse(cx, foot + 0.5, 9, 2), Color{0, 0, 0, 150});
-    if (dir == 0 || dir == 1) {
-        if (dir == 0) {
-            drawSide(a.c, cx, foot, L, p);
-        } else {
-            // Draw facing right on a scratch canvas and mirror it into place.
-            Canvas tmp(a.r.width(), a.r.height());
-            drawSide(tmp, tmp.width() / 2.0, tmp.height() - 2, L, p);
-            for (int y = 0; y < tmp.height(); ++y)
-                for (int x = 0; x < tmp.width(); ++x) {
-                    Color col = tmp.get(tmp.width() - 1 - x, y);
-                    if (col.a) a.c.blend(a.r.left + x, a.r.top + y, col);
-                }
-        }
+    // Paint the figure on a scratch canvas, give it a dark one-pixel rim so it
+    // reads on any street, then put it into its cell over a soft ground shadow.
+    Canvas fig(a.r.width(), a.r.height());
+    double foot = fig.height() - 3;
+    double cx = fig.width() / 2.0;
+    if (dir == 0) {
+        drawSide(fig, cx, foot, L, p);
+    } else if (dir == 1) {
+        Canvas right(fig.width(), fig.height());
+        drawSide(right, cx, foot, L, p);
+        for (int y = 0; y < fig.height(); ++y)
+            for (int x = 0; x < fig.width(); ++x) fig.set(x, y, right.get(fig.width() - 1 - x, y));
     } else {
-        drawFront(a.c, cx, foot, L, p, dir == 2);
+        drawFront(fig, cx, foot, L, p, dir == 2);
     }
+    Canvas rim(fig.width(), fig.height());
+    auto solidAt = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < fig.width() && y < fig.height() && fig.get(x, y).a >= 128;
+    };
+    for (int y = 0; y < fig.height(); ++y)
+        for (int x = 0; x < fig.width(); ++x)
+            if (!solidAt(x, y) && (solidAt(x - 1, y) || solidAt(x + 1, y) || solidAt(x, y - 1) || solidAt(x, y + 1)))
+                rim.set(x, y, Color::hex(0x1a1420));
+    a.c.fill(Ellipse(a.r.left + cx, a.r.top + foot + 1, 10, 2.2), Color{0, 0, 0, 150});
+    a.c.draw(rim, a.r.left, a.r.top);
+    a.c.draw(fig, a.r.left, a.r.top);
 }
