@@ -95,6 +95,17 @@ TextMask fromSurface(SDL_Surface* s, int ascent, bool crisp) {
     return m;
 }
 
+// The mask of a surface SDL_ttf rendered: palettised when crisp, else 32-bit with alpha.
+TextMask fromRendered(SDL_Surface* s, TTF_Font* f, bool crisp) {
+    if (!s) throw std::runtime_error(std::string("text rendering failed: ") + TTF_GetError());
+    if (!crisp && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = conv;
+    }
+    return fromSurface(s, TTF_FontAscent(f), crisp);
+}
+
 // SDL_ttf and FreeType are not thread-safe; the sheets are painted on several threads.
 std::mutex& fontMutex() {
     static std::mutex m;
@@ -114,13 +125,7 @@ TextMask renderText(const FontSpec& spec, const std::string& utf8) {
     }
     SDL_Color white{255, 255, 255, 255};
     SDL_Surface* s = spec.crisp ? TTF_RenderUTF8_Solid(f, utf8.c_str(), white) : TTF_RenderUTF8_Blended(f, utf8.c_str(), white);
-    if (!s) throw std::runtime_error(std::string("text rendering failed: ") + TTF_GetError());
-    if (!spec.crisp && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(s);
-        s = conv;
-    }
-    return fromSurface(s, TTF_FontAscent(f), spec.crisp);
+    return fromRendered(s, f, spec.crisp);
 }
 
 TextMask renderGlyph(const FontSpec& spec, uint32_t cp) {
@@ -128,13 +133,7 @@ TextMask renderGlyph(const FontSpec& spec, uint32_t cp) {
     TTF_Font* f = FontLibrary::get().open(spec);
     SDL_Color white{255, 255, 255, 255};
     SDL_Surface* s = spec.crisp ? TTF_RenderGlyph32_Solid(f, cp, white) : TTF_RenderGlyph32_Blended(f, cp, white);
-    if (!s) throw std::runtime_error(std::string("glyph rendering failed: ") + TTF_GetError());
-    if (!spec.crisp && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(s);
-        s = conv;
-    }
-    return fromSurface(s, TTF_FontAscent(f), spec.crisp);
+    return fromRendered(s, f, spec.crisp);
 }
 
 int textWidth(const FontSpec& spec, const std::string& utf8) {

@@ -6,12 +6,7 @@
 #include "art.h"
 #include "sprites.h"
 
-std::string SheetLayout::outputPath() const {
-    std::string p = fileName;
-    for (char& ch : p)
-        if (ch == '\\') ch = '/';
-    return p;
-}
+std::string SheetLayout::outputPath() const { return packPath(fileName); }
 
 namespace {
 

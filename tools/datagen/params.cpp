@@ -2,6 +2,13 @@
 
 #include <cstdlib>
 
+std::string packPath(const std::string& gameName) {
+    std::string p = gameName;
+    for (char& ch : p)
+        if (ch == '\\') ch = '/';
+    return p;
+}
+
 Color parseColor(const std::string& t) {
     if (t == "key" || t == "none") return Color{0, 0, 0, 0};
     if ((t.size() == 7 || t.size() == 9) && t[0] == '#') {

@@ -35,5 +35,8 @@ private:
     std::string where_;
 };
 
+// A file name as the game spells it (Grafik\Standard.bmp) as a relative path with forward slashes.
+std::string packPath(const std::string& gameName);
+
 // Parses a colour value as Params::color does; throws std::invalid_argument.
 Color parseColor(const std::string& text);

@@ -5,12 +5,7 @@
 #include <sstream>
 #include <stdexcept>
 
-std::string SoundEntry::outputPath() const {
-    std::string p = fileName;
-    for (char& ch : p)
-        if (ch == '\\') ch = '/';
-    return p;
-}
+std::string SoundEntry::outputPath() const { return packPath(fileName); }
 
 namespace {
 
@@ -39,7 +34,9 @@ void put16(std::vector<uint8_t>& b, uint16_t v) {
 void put32(std::vector<uint8_t>& b, uint32_t v) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
 }
-void tag(std::vector<uint8_t>& b, const char* t) { b.insert(b.end(), t, t + 4); }
+void tag(std::vector<uint8_t>& b, const char* t) {
+    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
+}
 
 }  // namespace
 

@@ -37,6 +37,13 @@ void framedBody(Canvas& c, const IRect& r, double radius) {
 
 }  // namespace
 
+// The close box at the sub-rectangle named by `key`, when the element gives one.
+static void closeBoxAt(const SpriteArgs& a, const char* key) {
+    if (!a.p.has(key)) return;
+    Params plain(a.p.where());
+    spriteCloseBox(SpriteArgs{a.c, subRect(a, key, {}), plain, a.key});
+}
+
 // A button face with an optional icon or label; `face` colour, `pressed`,
 // the face inside the sprite rectangle given by at=x0,y0,x1,y1.
 void spriteButton(const SpriteArgs& a) {
@@ -144,10 +151,7 @@ void spritePaper(const SpriteArgs& a) {
         a.c.fill(Ellipse(cx, cy, 7, 7), radial({cx - 2, cy - 2}, 8, Color::hex(0xff8a7a), Color::hex(0xb3261e)));
     }
     if (a.p.has("close") && a.p.str("close_style") == "box") {
-        IRect b = subRect(a, "close", {});
-        Params lp(a.p.where());
-        SpriteArgs sub{a.c, b, lp, a.key};
-        spriteCloseBox(sub);
+        closeBoxAt(a, "close");
     } else if (a.p.has("close")) {
         IRect b = subRect(a, "close", {});
         buttonFace(a.c, b, Color::hex(0x4d6fa8), a.p.flag("pressed"), 4);
@@ -210,12 +214,7 @@ void spriteWindow(const SpriteArgs& a) {
     framedBody(a.c, a.r, 8);
     IRect bar{a.r.left + 5, a.r.top + 5, a.r.right - 5, a.r.top + 26};
     panel(a.c, bar, Color::hex(0x5b79b0), Color::hex(0x2f4670), shade(pal::uiDark, -0.2), 4, 1);
-    if (a.p.has("close")) {
-        IRect b = subRect(a, "close", {});
-        Params lp(a.p.where());
-        SpriteArgs sub{a.c, b, lp, a.key};
-        spriteCloseBox(sub);
-    }
+    closeBoxAt(a, "close");
     // Wells behind the pictures the window shows.
     for (const char* key : {"well1", "well2", "well3", "well4"}) {
         if (!a.p.has(key)) continue;
@@ -311,12 +310,7 @@ void spriteAwardsPanel(const SpriteArgs& a) {
         text(a.c, {static_cast<int>(mx) - 11, static_cast<int>(my) - 11, static_cast<int>(mx) + 12, static_cast<int>(my) + 12},
              place[i], n, Color::hex(0x3a2a0a));
     }
-    if (a.p.has("close")) {
-        IRect b = subRect(a, "close", {});
-        Params lp(a.p.where());
-        SpriteArgs s{a.c, b, lp, a.key};
-        spriteCloseBox(s);
-    }
+    closeBoxAt(a, "close");
 }
 
 // A light window panel (the bank overview): heading bands and a close box.
@@ -334,12 +328,7 @@ void spriteLightWindow(const SpriteArgs& a) {
         IRect d = subRect(a, "divider", {});
         a.c.fill(RectShape(d.left, d.top, d.right, d.bottom), Color::hex(0x9aa8c0));
     }
-    if (a.p.has("close")) {
-        IRect b = subRect(a, "close", {});
-        Params lp(a.p.where());
-        SpriteArgs s{a.c, b, lp, a.key};
-        spriteCloseBox(s);
-    }
+    closeBoxAt(a, "close");
 }
 
 // The mailbox's letter (lit=yes: under the pointer).
