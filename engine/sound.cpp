@@ -3,8 +3,11 @@
 #include <cstdio>
 
 #include "engine/surfaces.h"
-#include "platform/platform.h"
+#include "engine/wave.h"
 
+SoundDevice* g_directSound = nullptr;
+SoundBuffer* g_soundBuffers[kSoundSlotCount] = {};
+uint32_t g_soundStatus = 0;
 int32_t g_soundEffectsOn = 1;
 int32_t g_musicOn = 1;
 
@@ -16,23 +19,120 @@ const char* const kSoundFiles[kSoundSlotCount] = {
     "Sound\\buero.wav",    "Sound\\gameshall.wav", "Sound\\gunshop.wav",
 };
 
-// Still to come with the sound bank: the WAV reader, the 19 buffers on the sound device and the
-// players. Until then the bank checks that every file is there and draws its loading-bar segments.
-int LoadSoundEffects() {
-  for (int slot = 0; slot < kSoundSlotCount; ++slot) {
-    if (!GameFileExists(kSoundFiles[slot])) {
-      std::fprintf(stderr, "missing sound file %s\n", kSoundFiles[slot]);
-      return 0;
-    }
-    g_blitSurfaceId = SurfaceCommonToPrimary;
-    DrawSurfaceRect(366 + 8 * slot, 582, 313, 751, 320, 766, 0);
+namespace {
+
+int FailSlot(int slot, const char* what) {
+  std::fprintf(stderr, "the sound file %s %s\n", kSoundFiles[slot], what);
+  return 0;
+}
+
+// Fills one slot from its loaded file.
+int FillSlot(int slot, const WaveData& wave) {
+  SoundFormat format;
+  const int bytes = wave.GetDataSize();
+  if (!wave.IsValid()) return FailSlot(slot, "is missing");
+  if (!wave.GetFormat(&format) || bytes <= 0) return FailSlot(slot, "holds no usable sound data");
+  // The buffer of an earlier load is replaced.
+  ReleaseSoundBuffer(g_soundBuffers[slot]);
+  g_soundBuffers[slot] = nullptr;
+  if (!CreateSoundBuffer(g_directSound, format, static_cast<uint32_t>(bytes), slot, &g_soundBuffers[slot])) {
+    return FailSlot(slot, "is in a format that cannot be played");
+  }
+  void* area = nullptr;
+  uint32_t areaBytes = 0;
+  if (!LockSoundBuffer(g_soundBuffers[slot], 0, static_cast<uint32_t>(bytes), &area, &areaBytes)) {
+    return FailSlot(slot, "cannot be put into its sound buffer");
+  }
+  const int copied = wave.ReadData(area, areaBytes);
+  if (!UnlockSoundBuffer(g_soundBuffers[slot], area, static_cast<uint32_t>(copied))) {
+    return FailSlot(slot, "cannot be put into its sound buffer");
   }
   return 1;
 }
 
-int RestoreSoundEffects() { return LoadSoundEffects(); }
-void PlayReminderSound(int) {}
-void PlayClickSound() {}
-void PlayClickSound2() {}
-void PlayPaperSound() {}
-void PlayMoneySound() {}
+void PlaySlot(int32_t slot, uint32_t flags) {
+  GetSoundBufferStatus(g_soundBuffers[slot], &g_soundStatus);
+  if (g_soundStatus & kSoundStatusLost) RestoreSoundEffects();
+  if (!(g_soundStatus & kSoundStatusPlaying)) PlaySoundBuffer(g_soundBuffers[slot], flags);
+}
+
+void StopSlots(int32_t first, int32_t last) {
+  for (int32_t slot = first; slot <= last; ++slot) StopSoundSlot(slot);
+}
+
+}  // namespace
+
+int LoadSoundEffects() {
+  // Every file is read before the first buffer is made; the images go with the objects.
+  WaveData waves[kSoundSlotCount];
+  for (int slot = 0; slot < kSoundSlotCount; ++slot) waves[slot].LoadFile(kSoundFiles[slot]);
+  for (int slot = 0; slot < kSoundSlotCount; ++slot) {
+    g_blitSurfaceId = SurfaceCommonToPrimary;
+    DrawSurfaceRect(366 + 8 * slot, 582, 313, 751, 320, 766, 0);
+    if (!FillSlot(slot, waves[slot])) return 0;
+  }
+  return 1;
+}
+
+int RestoreSoundEffects() {
+  for (SoundBuffer* buffer : g_soundBuffers) {
+    if (!RestoreSoundBuffer(buffer)) return 0;
+  }
+  return LoadSoundEffects();
+}
+
+void PlaySoundSlotOnce(int32_t slot) { PlaySlot(slot, 0); }
+void KeepSoundSlotLooping(int32_t slot) { PlaySlot(slot, kSoundPlayLooping); }
+
+void KeepSoundSlotLoopingWhile(int32_t slot, bool wanted) {
+  if (wanted) {
+    KeepSoundSlotLooping(slot);
+  } else {
+    StopSoundSlot(slot);
+  }
+}
+
+void StopSoundSlot(int32_t slot) { StopSoundBuffer(g_soundBuffers[slot]); }
+
+void PlayReminderSound(int flag) {
+  if (flag == 1 && g_soundEffectsOn == 1) PlaySoundSlotOnce(SoundReminder);
+}
+
+void PlayClickSound() {
+  if (g_soundEffectsOn == 1) PlaySoundSlotOnce(SoundClick);
+}
+
+void PlayClickSound2() {
+  if (g_soundEffectsOn == 1) PlaySoundSlotOnce(SoundClick2);
+}
+
+void PlayPaperSound() {
+  if (g_soundEffectsOn == 1) PlaySoundSlotOnce(SoundPaper);
+}
+
+void PlayMoneySound() {
+  if (g_soundEffectsOn == 1) {
+    PlaySoundSlotOnce(SoundMoney);
+  } else {
+    StopSoundSlot(SoundMoney);
+  }
+}
+
+void StopSoundsEnteringOptions() {
+  StopSlots(SoundBirds, SoundThunder);
+  StopSlots(SoundCola, SoundClick);
+}
+
+void StopSoundsEnteringLaptop() { StopSlots(SoundBirds, SoundClick); }
+
+void PlayMenuMusicAlone() {
+  if (g_musicOn != 1) return;
+  KeepSoundSlotLooping(SoundMusic2);
+  StopSlots(SoundMusic1, SoundThunder);
+  StopSlots(SoundCola, SoundGunShop);
+}
+
+void StopMusicLoops() {
+  StopSoundSlot(SoundMusic2);
+  StopSoundSlot(SoundMusic1);
+}

@@ -1,7 +1,10 @@
 #pragma once
 
-// The sound bank: 19 buffers filled from the WAV files of the Sound folder.
+// The sound bank: 19 buffers filled from the WAV files of the Sound folder, the five one-shot
+// players and the helpers with which scenes keep their loops running and stop them.
 #include <cstdint>
+
+#include "platform/platform.h"
 
 enum SoundSlot : int32_t {
   SoundMusic1 = 0,
@@ -26,16 +29,44 @@ enum SoundSlot : int32_t {
 };
 constexpr int kSoundSlotCount = 19;
 
+extern SoundDevice* g_directSound;
+extern SoundBuffer* g_soundBuffers[kSoundSlotCount];
+// Bits of the last status query: kSoundStatusPlaying (1), kSoundStatusLost (2).
+extern uint32_t g_soundStatus;
 extern int32_t g_soundEffectsOn;
 extern int32_t g_musicOn;
 
 // The file of each slot, in load order.
 extern const char* const kSoundFiles[kSoundSlotCount];
 
+// Fills all 19 slots from their files, drawing a loading-bar segment for each: 1 when all were
+// made and filled, 0 at the first that fails (its file named on stderr).
 int LoadSoundEffects();
+// Restores every buffer and loads the bank again.
 int RestoreSoundEffects();
+
+// The one-shot players; each sounds only while the effects are on and never restarts a sound that
+// still plays.
 void PlayReminderSound(int flag);
 void PlayClickSound();
 void PlayClickSound2();
 void PlayPaperSound();
+// Also cuts off a money sound still playing while the effects are off.
 void PlayMoneySound();
+
+// The play steps without the effects switch: query the slot, reload the bank when its buffer is
+// lost, start it once (or looping) unless it is playing.
+void PlaySoundSlotOnce(int32_t slot);
+void KeepSoundSlotLooping(int32_t slot);
+// Keeps the loop running while `wanted` holds and stops it otherwise.
+void KeepSoundSlotLoopingWhile(int32_t slot, bool wanted);
+void StopSoundSlot(int32_t slot);
+
+// The general stops: the first frame of the options scene (slots 1 to 5 and 7 to 10), the first
+// frame of the laptop (slots 1 to 10), and the status bar's options button, which with music on
+// leaves only the menu music sounding (with music off it changes nothing).
+void StopSoundsEnteringOptions();
+void StopSoundsEnteringLaptop();
+void PlayMenuMusicAlone();
+// Music switched off in the options: both music loops stop at once.
+void StopMusicLoops();

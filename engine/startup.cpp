@@ -194,7 +194,10 @@ int WinMain(void*, void*, const char*, int) {
   SetFixedSheetKeys();
   DrawLoadingSegment(358);
 
-  if (!LoadSoundEffects()) return kSetupFailed;
+  // The sound device never fails (a machine without sound gets silent buffers); a sound file that
+  // is missing or unusable ends the start-up, named on stderr.
+  g_directSound = CreateSoundDevice();
+  if (!g_directSound || !LoadSoundEffects()) return kSetupFailed;
 
   g_videoWindow = CreateVideoWindow(window);
   g_screenClipRect[0] = 0;

@@ -1,6 +1,7 @@
 #include "office/office.h"
 
 #include "engine/frame.h"
+#include "engine/sound.h"
 
 int32_t g_officeOverlayOn = 0;
 int32_t g_bonusAmount = 0;
@@ -15,8 +16,12 @@ void RunOfficeScene() { RunPlaceholderScene("Office", SceneStreetView); }
 // Still to come: the item cupboard. Until then the scene shows its name and a right press leaves it.
 void RunCupboardScene() { RunPlaceholderScene("Cupboard", SceneOffice); }
 
-// Still to come: the laptop with its finance, market-share, portfolio and staff pages. Until then the scene shows its name and a right press leaves it.
-void RunLaptopScene() { RunPlaceholderScene("Laptop", SceneOffice); }
+// Still to come: the laptop with its finance, market-share, portfolio and staff pages. Until then the scene
+// stops slots 1 to 10 on its first frame, shows its name and a right press leaves it.
+void RunLaptopScene() {
+  if (g_sceneLoaded == 0) StopSoundsEnteringLaptop();
+  RunPlaceholderScene("Laptop", SceneOffice);
+}
 
 // Still to come: bonuses, holidays and notice for the staff. Until then the scene shows its name and a right press leaves it.
 void RunPersonnelOfficeScene() { RunPlaceholderScene("Personnel office", SceneOffice); }

@@ -9,6 +9,22 @@
 
 class MessageQueue;
 
+// Sees every operation of a sound device (the headless backend's log).
+class SoundObserver {
+ public:
+  virtual ~SoundObserver() = default;
+  // `tag` is the buffer's tag; `operation` one word, `detail` its argument or result (may be empty).
+  virtual void SoundOperation(int32_t tag, const char* operation, const char* detail) = 0;
+};
+
+// A device that mixes into an output of `rate` frames a second and 1 or 2 channels of signed 16-bit
+// samples; the backend's audio thread calls MixSoundDevice for every block it needs.
+SoundDevice* CreateMixingSoundDevice(int32_t rate, int32_t channels);
+void MixSoundDevice(SoundDevice* device, int16_t* out, int32_t frames);
+// A device without output: buffers play by the elapsed time of timeGetTime. The observer (optional)
+// sees every operation.
+SoundDevice* CreateTimedSoundDevice(SoundObserver* observer);
+
 struct PlatformWindow {
   int kind = 0;  // 0 the main window, 1 the video window
 };
@@ -34,6 +50,8 @@ class PlatformBackend {
   virtual void FrameRan(uint64_t frameNumber, MessageQueue& queue) { (void)frameNumber; (void)queue; }
   virtual void HideCursor() {}
   virtual void ShowMessageBox(const char* text, const char* caption) { (void)text; (void)caption; }
+  // The sound device of this machine, asked for once (CreateSoundDevice). The default has no output.
+  virtual SoundDevice* OpenSoundDevice() { return CreateTimedSoundDevice(nullptr); }
 };
 
 void SetPlatformBackend(PlatformBackend* backend);

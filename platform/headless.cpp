@@ -7,12 +7,17 @@
 
 #include "platform/backend.h"
 
-class HeadlessBackend final : public PlatformBackend, public HeadlessControl {
+class HeadlessBackend final : public PlatformBackend, public HeadlessControl, public SoundObserver {
  public:
+  ~HeadlessBackend() override {
+    if (soundLog_) std::fclose(soundLog_);
+  }
+
   bool OpenWindow(const char*) override { return true; }
   void CloseWindow() override {}
 
   void PumpEvents(MessageQueue& queue) override {
+    looping_ = true;
     // The input of frame F is queued once F - 1 frames have run.
     while (nextInputFrame_ <= framesRun_ + 1) {
       auto range = inputs_.equal_range(nextInputFrame_);
@@ -35,12 +40,32 @@ class HeadlessBackend final : public PlatformBackend, public HeadlessControl {
     auto range = actions_.equal_range(frameNumber);
     for (auto it = range.first; it != range.second; ++it) it->second();
     actions_.erase(range.first, range.second);
+    if (soundLog_) std::fflush(soundLog_);
     if (frameLimit_ != 0 && frameNumber >= frameLimit_) {
       queue.PostFront(MSG{nullptr, WM_QUIT, 0, 0});
     }
   }
 
   void ShowMessageBox(const char*, const char*) override {}
+
+  // No output: the buffers play by the virtual clock, and every operation can go to the log.
+  SoundDevice* OpenSoundDevice() override { return CreateTimedSoundDevice(this); }
+
+  void SoundOperation(int32_t tag, const char* operation, const char* detail) override {
+    if (!soundLog_) return;
+    // Operations before the main loop (the loading) belong to frame 0.
+    const uint64_t frame = looping_ ? framesRun_ + 1 : 0;
+    std::fprintf(soundLog_, "%llu %d %s%s%s\n", static_cast<unsigned long long>(frame), tag, operation,
+                 *detail ? " " : "", detail);
+  }
+
+  bool SetSoundLog(const std::string& path) override {
+    if (soundLog_) std::fclose(soundLog_);
+    soundLog_ = std::fopen(path.c_str(), "w");
+    if (!soundLog_) return false;
+    std::fputs("# frame slot operation detail\n", soundLog_);
+    return true;
+  }
 
   void AddInput(uint64_t frame, const MSG& msg) override { inputs_.emplace(frame, msg); }
   void AddFrameAction(uint64_t frame, std::function<void()> action) override {
@@ -60,6 +85,8 @@ class HeadlessBackend final : public PlatformBackend, public HeadlessControl {
   uint64_t nextInputFrame_ = 1;
   uint64_t frameLimit_ = 0;
   int failures_ = 0;
+  bool looping_ = false;  // the main loop has begun
+  FILE* soundLog_ = nullptr;
   std::multimap<uint64_t, MSG> inputs_;
   std::multimap<uint64_t, std::function<void()>> actions_;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
-// The headless backend: no window and no audio device, a virtual clock that each frame's pacing
-// advances, input from a script, and actions after chosen frames (screen dumps and the like).
+// The headless backend: no window and no audio device (sound buffers play by the virtual clock), a
+// virtual clock that each frame's pacing advances, input from a script, and actions after chosen
+// frames (screen dumps and the like).
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -28,6 +29,10 @@ class HeadlessControl {
   // Failures reported by actions; the runner exits non-zero when there are any.
   virtual void ReportFailure(const std::string& what) = 0;
   virtual int Failures() const = 0;
+  // Writes every sound operation to a file, one a line: "FRAME SLOT OPERATION [DETAIL]" (frame 0
+  // is the loading before the first frame). Operations: create RATE BITS CHANNELS BYTES, fill BYTES,
+  // status playing|silent, play once|loop, stop, restore, release.
+  virtual bool SetSoundLog(const std::string& path) = 0;
 };
 
 HeadlessControl* GetHeadlessControl();

@@ -5,6 +5,7 @@
 //   --shot N=FILE.png   after frame N, write the screen as a PNG (may be repeated)
 //   --dump-state N=FILE after frame N, write the whole game state in the format of save slot 1
 //                       (may be repeated); the save folder is not touched
+//   --sound-log FILE    write every operation on the sound buffers to FILE
 #include <unistd.h>
 
 #include <cstdio>
@@ -29,6 +30,7 @@ struct RunnerOptions {
   std::vector<std::pair<uint64_t, std::string>> shots;
   std::vector<std::pair<uint64_t, std::string>> stateDumps;
   uint64_t frames = 0;
+  std::string soundLog;
 };
 
 bool ParseFrameNumber(const std::string& text, uint64_t* value) {
@@ -84,6 +86,7 @@ const Option kOptions[] = {
      [](const std::string& arg, RunnerOptions* o, std::string* error) {
        return AddFrameAndFile(arg, &o->stateDumps, "--dump-state needs N=FILE", error);
      }},
+    {"--sound-log", [](const std::string& arg, RunnerOptions* o, std::string*) { o->soundLog = arg; return true; }},
 };
 
 // The state as save slot 1 would write it, into a file of the host's file system.
@@ -154,6 +157,10 @@ int main(int argc, char** argv) {
     });
   }
   control->SetFrameLimit(options.frames);
+  if (!options.soundLog.empty() && !control->SetSoundLog(AbsolutePath(options.soundLog))) {
+    std::fprintf(stderr, "cannot write the sound log %s\n", options.soundLog.c_str());
+    return 2;
+  }
 
   if (chdir(options.dataDir.c_str()) != 0) {
     std::fprintf(stderr, "cannot use the data folder %s\n", options.dataDir.c_str());

@@ -239,3 +239,111 @@ HFONT SelectObject(HDC dc, HFONT font);
 bool TextOutA(HDC dc, int x, int y, const char* text, int count);
 // Width in pixels the text would take in a font.
 int MeasureText(HFONT font, const char* text, int count);
+
+// ---------------------------------------------------------------------------------------------
+// Sound: one device with static buffers. Each buffer keeps its own PCM format (8 or 16 bit, mono
+// or stereo, any rate), is filled once through a lock and is played once or looping from where it
+// stands; the layer mixes all playing buffers into the machine's output. Without an output the
+// buffers behave the same and their positions follow the elapsed time.
+// ---------------------------------------------------------------------------------------------
+// The format record of a WAV file's format chunk, 18 bytes as stored (little-endian).
+struct SoundFormat {
+  uint16_t formatTag = 0;  // 1 = PCM
+  uint16_t channels = 0;
+  uint32_t samplesPerSecond = 0;
+  uint32_t averageBytesPerSecond = 0;
+  uint16_t blockAlign = 0;
+  uint16_t bitsPerSample = 0;
+  uint16_t extraSize = 0;
+};
+constexpr uint32_t kSoundFormatBytes = 18;
+constexpr uint16_t kSoundFormatPcm = 1;
+SoundFormat ParseSoundFormat(const uint8_t (&bytes)[kSoundFormatBytes]);
+
+struct SoundDevice;
+struct SoundBuffer;
+
+// Status bits.
+constexpr uint32_t kSoundStatusPlaying = 1;
+constexpr uint32_t kSoundStatusLost = 2;  // never reported by this layer
+// Play flags.
+constexpr uint32_t kSoundPlayLooping = 1;
+
+// The machine's sound device (made by the backend on the first call; later calls return it).
+// Never fails: a machine without sound gets a silent device.
+SoundDevice* CreateSoundDevice();
+// A buffer of `bytes` bytes in the given format, silent until filled. `tag` names the buffer in
+// logs. False (and *buffer none) for a size of 0 or a format other than PCM 8/16 bit, 1/2 channels.
+bool CreateSoundBuffer(SoundDevice* device, const SoundFormat& format, uint32_t bytes, int32_t tag,
+                       SoundBuffer** buffer);
+// Gives the writable bytes from `offset` on, at most `bytes` of them.
+bool LockSoundBuffer(SoundBuffer* buffer, uint32_t offset, uint32_t bytes, void** area, uint32_t* areaBytes);
+// Ends a lock; `written` bytes of the area now hold samples.
+bool UnlockSoundBuffer(SoundBuffer* buffer, void* area, uint32_t written);
+bool GetSoundBufferStatus(SoundBuffer* buffer, uint32_t* status);
+// Starts the buffer from its current position (once, or looping with kSoundPlayLooping). A buffer
+// already playing goes on where it is and takes the new looping flag. A one-shot that reaches its end
+// stops and returns to position 0; a looping buffer wraps; "playing" holds until the last sample has
+// been mixed.
+bool PlaySoundBuffer(SoundBuffer* buffer, uint32_t flags);
+// Stops the buffer where it is: the next play resumes there.
+bool StopSoundBuffer(SoundBuffer* buffer);
+bool RestoreSoundBuffer(SoundBuffer* buffer);
+// The play position in bytes of the buffer's own format.
+bool GetSoundBufferPosition(SoundBuffer* buffer, uint32_t* position);
+void ReleaseSoundBuffer(SoundBuffer* buffer);
+
+// ---------------------------------------------------------------------------------------------
+// Memory files: a file image held in memory, read through its RIFF chunks. A chunk is an id and a
+// size followed by its data, padded to an even size; "RIFF" and "LIST" chunks start their data with
+// a form type and hold further chunks.
+// ---------------------------------------------------------------------------------------------
+constexpr uint32_t MakeFourCC(char a, char b, char c, char d) {
+  return static_cast<uint32_t>(static_cast<uint8_t>(a)) | static_cast<uint32_t>(static_cast<uint8_t>(b)) << 8 |
+         static_cast<uint32_t>(static_cast<uint8_t>(c)) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24;
+}
+constexpr uint32_t kMemoryFileProcedure = MakeFourCC('M', 'E', 'M', ' ');
+
+// How to open a memory file: the I/O procedure (kMemoryFileProcedure), the image and its size, and
+// the growth step (0: the file never grows).
+struct MemoryFileInfo {
+  uint32_t ioProcedure = 0;
+  uint8_t* buffer = nullptr;
+  int32_t bufferSize = 0;
+  uint32_t growBy = 0;
+};
+
+// A chunk found by a descent. `dataOffset` is where its data starts (at the form type for "RIFF"
+// and "LIST"); `size` is the size its header gives, which a damaged file may not really hold.
+struct RiffChunkInfo {
+  uint32_t id = 0;
+  uint32_t size = 0;
+  uint32_t formType = 0;
+  uint32_t dataOffset = 0;
+};
+
+// Descent flags: find a chunk of the given id, a "RIFF" form or a "LIST" of the given form type.
+constexpr uint32_t kFindChunk = 0x10;
+constexpr uint32_t kFindRiff = 0x20;
+constexpr uint32_t kFindList = 0x40;
+// Open modes.
+constexpr uint32_t kMemoryFileRead = 0;
+constexpr uint32_t kMemoryFileReadWrite = 2;
+// Results of the chunk calls.
+constexpr uint32_t kMemoryFileOk = 0;
+constexpr uint32_t kMemoryFileChunkNotFound = 1;
+constexpr uint32_t kMemoryFileBadCall = 2;
+
+struct MemoryFile;
+// Opens a memory file over the caller's image; none for a procedure other than kMemoryFileProcedure
+// or an image without bytes.
+MemoryFile* OpenMemoryFile(const MemoryFileInfo& info, uint32_t mode);
+void CloseMemoryFile(MemoryFile* file);
+// Reads up to `count` bytes from the current position; the bytes read (fewer at the end), -1 on a bad call.
+int32_t ReadMemoryFile(MemoryFile* file, void* destination, int32_t count);
+// Looks for a chunk from the current position on, within `parent` (or the whole file) and only
+// among chunks whose header lies wholly in the image; afterwards the position is at the chunk's
+// data (after the form type for "RIFF" and "LIST").
+uint32_t DescendMemoryFile(MemoryFile* file, RiffChunkInfo* chunk, const RiffChunkInfo* parent, uint32_t flags);
+// Moves to the end of the chunk, past its pad byte.
+uint32_t AscendMemoryFile(MemoryFile* file, RiffChunkInfo* chunk, uint32_t flags);

@@ -148,6 +148,40 @@ class SdlBackend final : public PlatformBackend {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window_);
   }
 
+  // The default output in signed 16-bit stereo at 44,100 Hz (SDL converts to what the machine
+  // has). Without an output the game goes on with silent buffers.
+  SoundDevice* OpenSoundDevice() override {
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_S16SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = [](void* userdata, Uint8* stream, int len) {
+      SoundDevice* device = *static_cast<SoundDevice**>(userdata);
+      if (!device) {
+        SDL_memset(stream, 0, static_cast<size_t>(len));
+        return;
+      }
+      MixSoundDevice(device, reinterpret_cast<int16_t*>(stream), len / static_cast<int>(2 * sizeof(int16_t)));
+    };
+    want.userdata = &mixingDevice_;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        (audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0)) == 0) {
+      std::fprintf(stderr, "no sound device (%s): the game goes on without sound\n", SDL_GetError());
+      return CreateTimedSoundDevice(nullptr);
+    }
+    SoundDevice* device = CreateMixingSoundDevice(want.freq, want.channels);
+    SDL_LockAudioDevice(audio_);
+    mixingDevice_ = device;
+    SDL_UnlockAudioDevice(audio_);
+    SDL_PauseAudioDevice(audio_, 0);
+    return device;
+  }
+
+  ~SdlBackend() override {
+    if (audio_ != 0) SDL_CloseAudioDevice(audio_);
+  }
+
  private:
   // Pointer positions in logical pixels, never outside the display.
   LPARAM PointerParam(int x, int y) const {
@@ -159,6 +193,8 @@ class SdlBackend final : public PlatformBackend {
   SDL_Texture* texture_ = nullptr;
   int32_t width_ = 800;
   int32_t height_ = 600;
+  SDL_AudioDeviceID audio_ = 0;
+  SoundDevice* mixingDevice_ = nullptr;  // read by the audio thread, which holds SDL's device lock
 };
 
 }  // namespace

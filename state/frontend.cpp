@@ -48,13 +48,20 @@ void RunLogoVideoScene() {
   SwitchScene(SceneTitle);
 }
 
-// Still to come with the front end: the title picture, the mission file, the rain seeding, the menu
-// music and the five menu buttons.
-void RunTitleScene() { RunPlaceholderScene("Title", SceneStreetView); }
+// Still to come with the front end: the title picture, the mission file, the rain seeding and the
+// five menu buttons. The menu music already plays while the music is on.
+void RunTitleScene() {
+  if (g_musicOn == 1) KeepSoundSlotLooping(SoundMusic2);
+  RunPlaceholderScene("Title", SceneStreetView);
+}
 // Still to come: the scrolling credits.
 void RunCreditsScene() { RunPlaceholderScene("Credits", SceneTitle); }
-// Still to come: the sound and music switches, loading, saving and the way back.
-void RunOptionsScene() { RunPlaceholderScene("Options", SceneTitle); }
+// Still to come: the sound and music switches, loading, saving and the way back. The first frame
+// already stops the effects and ambient loops it silences.
+void RunOptionsScene() {
+  if (g_sceneLoaded == 0) StopSoundsEnteringOptions();
+  RunPlaceholderScene("Options", SceneTitle);
+}
 // Still to come: the game-over picture and the way back to the title.
 void RunGameOverScene() { RunPlaceholderScene("Game over", SceneTitle); }
 // Still to come: the end picture with "go on playing" and "to the title".

@@ -50,6 +50,8 @@ extern int32_t g_streetClicksLocked;
 extern int32_t g_streetEndDialogState;
 
 void UpdateStreetView();
+// Keeps the music and the loop of the current scene running and stops every other ambient loop.
+void UpdateAmbientSounds();
 void DrawDebugOverlay();
 void SetFigureStepNormal();
 void SetFigureStepFast();

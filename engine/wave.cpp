@@ -1,0 +1,84 @@
+#include "engine/wave.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/mmio.h"
+
+namespace {
+
+// Opens the image and descends into the "WAVE" form and then to the chunk; false when either is missing.
+bool FindWaveChunk(MmioFile& file, MmioChunk& chunk) {
+  MmioFormChunk form("WAVE");
+  if (!file.IsOpen() || file.Descend(form, kFindRiff) != kMemoryFileOk) return false;
+  return file.DescendInto(chunk, form, kFindChunk) == kMemoryFileOk;
+}
+
+}  // namespace
+
+WaveData::~WaveData() { Free(); }
+
+int WaveData::LoadFile(const char* fileName) {
+  Free();
+  fromResource_ = 0;
+  FILE* f = OpenGameFile(fileName, "rb");
+  if (!f) return 0;
+  long size = -1;
+  if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
+  if (size <= 0 || size > INT32_MAX || std::fseek(f, 0, SEEK_SET) != 0) {
+    std::fclose(f);
+    return 0;
+  }
+  image_ = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(size), 1));
+  if (!image_) {
+    std::fclose(f);
+    return 0;
+  }
+  // A file that shrank while it was read keeps only what was read.
+  size_ = static_cast<int32_t>(std::fread(image_, 1, static_cast<size_t>(size), f));
+  std::fclose(f);
+  return 1;
+}
+
+int WaveData::GetFormat(SoundFormat* format) const {
+  if (!image_ || !format) return 0;
+  MmioMemoryInfo description(image_, size_, 0);
+  MmioFile file(description);
+  MmioChunk chunk("fmt ");
+  if (!FindWaveChunk(file, chunk)) return 0;
+  uint8_t record[kSoundFormatBytes] = {};
+  const int32_t wanted = static_cast<int32_t>(std::min<uint32_t>(chunk.chunk.size, kSoundFormatBytes));
+  file.Read(record, wanted);
+  file.Ascend(chunk, 0);
+  *format = ParseSoundFormat(record);
+  return 1;
+}
+
+int WaveData::GetDataSize() const {
+  if (!image_) return 0;
+  MmioMemoryInfo description(image_, size_, 0);
+  MmioFile file(description);
+  MmioChunk chunk("data");
+  if (!FindWaveChunk(file, chunk)) return 0;
+  const uint32_t held = static_cast<uint32_t>(size_) - chunk.chunk.dataOffset;
+  return static_cast<int>(std::min(chunk.chunk.size, held));
+}
+
+int WaveData::ReadData(void* buffer, uint32_t maximum) const {
+  if (!image_ || !buffer) return 0;
+  MmioMemoryInfo description(image_, size_, 0);
+  MmioFile file(description);
+  MmioChunk chunk("data");
+  if (!FindWaveChunk(file, chunk)) return 0;
+  const uint32_t wanted = std::min(chunk.chunk.size, maximum);
+  const int32_t copied = file.Read(buffer, static_cast<int32_t>(std::min<uint32_t>(wanted, INT32_MAX)));
+  return copied > 0 ? copied : 0;
+}
+
+int WaveData::Free() {
+  if (!image_) return 0;
+  std::free(image_);
+  image_ = nullptr;
+  size_ = 0;
+  return 1;
+}

@@ -1,0 +1,276 @@
+// The sound device: static buffers, each in its own PCM format, mixed by the layer into the
+// machine's output (converted to the output's format when filled), or, without an output, played by
+// the elapsed time alone.
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "platform/backend.h"
+
+struct SoundBuffer {
+  SoundDevice* device = nullptr;
+  int32_t tag = 0;
+  SoundFormat format;
+  std::vector<uint8_t> bytes;  // the buffer's own memory, as locked and filled
+  uint64_t ownFrames = 0;
+
+  // Shared with the audio thread (the device's lock). Positions count frames of the clock the
+  // buffer plays by: output frames on a mixing device, the buffer's own frames on a timed one.
+  std::vector<int16_t> mix;  // the samples converted to the output's format (mixing devices)
+  uint64_t length = 0;
+  uint64_t position = 0;
+  bool playing = false;
+  bool looping = false;
+  uint32_t startTime = 0;  // timed devices: when the buffer started and where it stood then
+  uint64_t startPosition = 0;
+};
+
+struct SoundDevice {
+  bool mixing = false;
+  int32_t rate = 0;  // mixing devices: the output's format
+  int32_t channels = 0;
+  SoundObserver* observer = nullptr;
+  std::mutex lock;
+  std::vector<std::unique_ptr<SoundBuffer>> buffers;
+  std::vector<int32_t> sums;  // the audio thread's scratch
+};
+
+namespace {
+
+uint16_t ReadLe16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
+uint32_t ReadLe32(const uint8_t* p) {
+  return static_cast<uint32_t>(ReadLe16(p)) | static_cast<uint32_t>(ReadLe16(p + 2)) << 16;
+}
+
+bool UsableFormat(const SoundFormat& f) {
+  if (f.formatTag != kSoundFormatPcm) return false;
+  if (f.channels != 1 && f.channels != 2) return false;
+  if (f.bitsPerSample != 8 && f.bitsPerSample != 16) return false;
+  if (f.blockAlign != f.channels * f.bitsPerSample / 8) return false;
+  return f.samplesPerSecond >= 100 && f.samplesPerSecond <= 200000;
+}
+
+void Tell(const SoundBuffer& buffer, const char* operation, const char* detail = "") {
+  if (buffer.device->observer) buffer.device->observer->SoundOperation(buffer.tag, operation, detail);
+}
+
+// Brings a timed buffer's position up to the present.
+void Settle(SoundBuffer& b) {
+  if (b.device->mixing || !b.playing) return;
+  const uint32_t elapsed = timeGetTime() - b.startTime;
+  const uint64_t at = b.startPosition + static_cast<uint64_t>(elapsed) * b.format.samplesPerSecond / 1000;
+  if (at < b.length) {
+    b.position = at;
+  } else if (b.looping) {
+    b.position = at % b.length;
+  } else {
+    b.playing = false;
+    b.position = 0;
+  }
+}
+
+std::vector<int16_t> ConvertForOutput(const SoundBuffer& b, int32_t rate, int32_t channels) {
+  std::vector<int16_t> out;
+  const SDL_AudioFormat from = b.format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
+  SDL_AudioStream* stream = SDL_NewAudioStream(from, static_cast<Uint8>(b.format.channels),
+                                               static_cast<int>(b.format.samplesPerSecond), AUDIO_S16SYS,
+                                               static_cast<Uint8>(channels), rate);
+  if (!stream) return out;
+  const int bytes = static_cast<int>(b.ownFrames * b.format.blockAlign);
+  if (bytes > 0 && SDL_AudioStreamPut(stream, b.bytes.data(), bytes) == 0 && SDL_AudioStreamFlush(stream) == 0) {
+    const int available = SDL_AudioStreamAvailable(stream);
+    out.resize(static_cast<size_t>(available) / sizeof(int16_t));
+    const int got = SDL_AudioStreamGet(stream, out.data(), available);
+    out.resize(got > 0 ? static_cast<size_t>(got) / sizeof(int16_t) : 0);
+  }
+  SDL_FreeAudioStream(stream);
+  return out;
+}
+
+SoundDevice* g_soundDevice = nullptr;
+
+}  // namespace
+
+SoundFormat ParseSoundFormat(const uint8_t (&bytes)[kSoundFormatBytes]) {
+  SoundFormat f;
+  f.formatTag = ReadLe16(bytes);
+  f.channels = ReadLe16(bytes + 2);
+  f.samplesPerSecond = ReadLe32(bytes + 4);
+  f.averageBytesPerSecond = ReadLe32(bytes + 8);
+  f.blockAlign = ReadLe16(bytes + 12);
+  f.bitsPerSample = ReadLe16(bytes + 14);
+  f.extraSize = ReadLe16(bytes + 16);
+  return f;
+}
+
+SoundDevice* CreateMixingSoundDevice(int32_t rate, int32_t channels) {
+  auto* device = new SoundDevice;
+  device->mixing = true;
+  device->rate = rate;
+  device->channels = channels;
+  return device;
+}
+
+SoundDevice* CreateTimedSoundDevice(SoundObserver* observer) {
+  auto* device = new SoundDevice;
+  device->observer = observer;
+  return device;
+}
+
+void MixSoundDevice(SoundDevice* device, int16_t* out, int32_t frames) {
+  if (!device || frames <= 0) return;
+  const size_t channels = static_cast<size_t>(device->channels);
+  const size_t samples = static_cast<size_t>(frames) * channels;
+  std::lock_guard<std::mutex> hold(device->lock);
+  std::vector<int32_t>& sums = device->sums;
+  sums.assign(samples, 0);
+  for (const auto& owned : device->buffers) {
+    SoundBuffer& b = *owned;
+    size_t done = 0;
+    while (b.playing && done < static_cast<size_t>(frames)) {
+      const size_t n = static_cast<size_t>(std::min<uint64_t>(frames - done, b.length - b.position));
+      const int16_t* from = b.mix.data() + b.position * channels;
+      for (size_t i = 0; i < n * channels; ++i) sums[done * channels + i] += from[i];
+      done += n;
+      b.position += n;
+      if (b.position >= b.length) {
+        b.position = 0;
+        b.playing = b.looping;
+      }
+    }
+  }
+  for (size_t i = 0; i < samples; ++i) out[i] = static_cast<int16_t>(std::clamp(sums[i], -32768, 32767));
+}
+
+SoundDevice* CreateSoundDevice() {
+  if (!g_soundDevice) {
+    PlatformBackend* backend = GetPlatformBackend();
+    g_soundDevice = backend ? backend->OpenSoundDevice() : CreateTimedSoundDevice(nullptr);
+  }
+  return g_soundDevice;
+}
+
+bool CreateSoundBuffer(SoundDevice* device, const SoundFormat& format, uint32_t bytes, int32_t tag,
+                       SoundBuffer** buffer) {
+  if (buffer) *buffer = nullptr;
+  if (!device || !buffer || bytes == 0 || !UsableFormat(format)) return false;
+  auto owned = std::make_unique<SoundBuffer>();
+  SoundBuffer* b = owned.get();
+  b->device = device;
+  b->tag = tag;
+  b->format = format;
+  b->bytes.assign(bytes, format.bitsPerSample == 8 ? 0x80 : 0);  // silence
+  b->ownFrames = bytes / format.blockAlign;
+  if (device->mixing) {
+    b->mix = ConvertForOutput(*b, device->rate, device->channels);
+    b->length = b->mix.size() / static_cast<size_t>(device->channels);
+  } else {
+    b->length = b->ownFrames;
+  }
+  {
+    std::lock_guard<std::mutex> hold(device->lock);
+    device->buffers.push_back(std::move(owned));
+  }
+  char detail[64];
+  std::snprintf(detail, sizeof detail, "%u %u %u %u", format.samplesPerSecond, format.bitsPerSample,
+                format.channels, bytes);
+  Tell(*b, "create", detail);
+  *buffer = b;
+  return true;
+}
+
+bool LockSoundBuffer(SoundBuffer* buffer, uint32_t offset, uint32_t bytes, void** area, uint32_t* areaBytes) {
+  if (!buffer || !area || !areaBytes || offset >= buffer->bytes.size()) return false;
+  *area = buffer->bytes.data() + offset;
+  *areaBytes = std::min<uint32_t>(bytes, static_cast<uint32_t>(buffer->bytes.size() - offset));
+  return true;
+}
+
+bool UnlockSoundBuffer(SoundBuffer* buffer, void* area, uint32_t written) {
+  if (!buffer || !area) return false;
+  const uint8_t* begin = buffer->bytes.data();
+  const uint8_t* at = static_cast<const uint8_t*>(area);
+  if (at < begin || at > begin + buffer->bytes.size() ||
+      written > static_cast<size_t>(begin + buffer->bytes.size() - at)) {
+    return false;
+  }
+  if (buffer->device->mixing) {
+    std::vector<int16_t> mix = ConvertForOutput(*buffer, buffer->device->rate, buffer->device->channels);
+    std::lock_guard<std::mutex> hold(buffer->device->lock);
+    buffer->mix = std::move(mix);
+    buffer->length = buffer->mix.size() / static_cast<size_t>(buffer->device->channels);
+    if (buffer->position >= buffer->length) buffer->position = 0;
+    if (buffer->length == 0) buffer->playing = false;
+  }
+  char detail[16];
+  std::snprintf(detail, sizeof detail, "%u", written);
+  Tell(*buffer, "fill", detail);
+  return true;
+}
+
+bool GetSoundBufferStatus(SoundBuffer* buffer, uint32_t* status) {
+  if (!buffer || !status) return false;
+  {
+    std::lock_guard<std::mutex> hold(buffer->device->lock);
+    Settle(*buffer);
+    *status = buffer->playing ? kSoundStatusPlaying : 0;
+  }
+  Tell(*buffer, "status", *status & kSoundStatusPlaying ? "playing" : "silent");
+  return true;
+}
+
+bool PlaySoundBuffer(SoundBuffer* buffer, uint32_t flags) {
+  if (!buffer) return false;
+  const bool looping = (flags & kSoundPlayLooping) != 0;
+  {
+    std::lock_guard<std::mutex> hold(buffer->device->lock);
+    Settle(*buffer);
+    buffer->looping = looping;
+    buffer->playing = buffer->length > 0;
+    buffer->startTime = timeGetTime();
+    buffer->startPosition = buffer->position;
+  }
+  Tell(*buffer, "play", looping ? "loop" : "once");
+  return true;
+}
+
+bool StopSoundBuffer(SoundBuffer* buffer) {
+  if (!buffer) return false;
+  {
+    std::lock_guard<std::mutex> hold(buffer->device->lock);
+    Settle(*buffer);
+    buffer->playing = false;
+  }
+  Tell(*buffer, "stop");
+  return true;
+}
+
+bool RestoreSoundBuffer(SoundBuffer* buffer) {
+  if (!buffer) return false;
+  Tell(*buffer, "restore");
+  return true;
+}
+
+bool GetSoundBufferPosition(SoundBuffer* buffer, uint32_t* position) {
+  if (!buffer || !position) return false;
+  std::lock_guard<std::mutex> hold(buffer->device->lock);
+  Settle(*buffer);
+  uint64_t frames = buffer->position;
+  if (buffer->device->mixing && buffer->length > 0) frames = frames * buffer->ownFrames / buffer->length;
+  *position = static_cast<uint32_t>(frames * buffer->format.blockAlign);
+  return true;
+}
+
+void ReleaseSoundBuffer(SoundBuffer* buffer) {
+  if (!buffer) return;
+  Tell(*buffer, "release");
+  SoundDevice* device = buffer->device;
+  std::lock_guard<std::mutex> hold(device->lock);
+  auto it = std::find_if(device->buffers.begin(), device->buffers.end(),
+                         [buffer](const std::unique_ptr<SoundBuffer>& b) { return b.get() == buffer; });
+  if (it != device->buffers.end()) device->buffers.erase(it);
+}
