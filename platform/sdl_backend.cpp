@@ -148,11 +148,12 @@ class SdlBackend final : public PlatformBackend {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window_);
   }
 
-  // The default output in signed 16-bit stereo at 44,100 Hz (SDL converts to what the machine
-  // has). Without an output the game goes on with silent buffers.
+  // The default output in signed 16-bit stereo at 22,050 Hz, the rate of the game's own sounds, so
+  // that they are mixed without resampling and their loops stay seamless; SDL converts the mixed
+  // stream to what the machine has. Without an output the game goes on with silent buffers.
   SoundDevice* OpenSoundDevice() override {
     SDL_AudioSpec want{};
-    want.freq = 44100;
+    want.freq = 22050;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
     want.samples = 1024;

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -73,21 +74,25 @@ void Settle(SoundBuffer& b) {
   }
 }
 
+// SDL's conversion of the whole buffer at once (a stream would hold back its last frames).
 std::vector<int16_t> ConvertForOutput(const SoundBuffer& b, int32_t rate, int32_t channels) {
   std::vector<int16_t> out;
   const SDL_AudioFormat from = b.format.bitsPerSample == 8 ? AUDIO_U8 : AUDIO_S16LSB;
-  SDL_AudioStream* stream = SDL_NewAudioStream(from, static_cast<Uint8>(b.format.channels),
-                                               static_cast<int>(b.format.samplesPerSecond), AUDIO_S16SYS,
-                                               static_cast<Uint8>(channels), rate);
-  if (!stream) return out;
-  const int bytes = static_cast<int>(b.ownFrames * b.format.blockAlign);
-  if (bytes > 0 && SDL_AudioStreamPut(stream, b.bytes.data(), bytes) == 0 && SDL_AudioStreamFlush(stream) == 0) {
-    const int available = SDL_AudioStreamAvailable(stream);
-    out.resize(static_cast<size_t>(available) / sizeof(int16_t));
-    const int got = SDL_AudioStreamGet(stream, out.data(), available);
-    out.resize(got > 0 ? static_cast<size_t>(got) / sizeof(int16_t) : 0);
+  const size_t bytes = static_cast<size_t>(b.ownFrames) * b.format.blockAlign;
+  SDL_AudioCVT cvt;
+  if (bytes == 0 || bytes > INT32_MAX / 16 ||
+      SDL_BuildAudioCVT(&cvt, from, static_cast<Uint8>(b.format.channels), static_cast<int>(b.format.samplesPerSecond),
+                        AUDIO_S16SYS, static_cast<Uint8>(channels), rate) < 0) {
+    return out;
   }
-  SDL_FreeAudioStream(stream);
+  std::vector<uint8_t> work(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)) + 64);
+  std::copy(b.bytes.begin(), b.bytes.begin() + static_cast<std::ptrdiff_t>(bytes), work.begin());
+  cvt.buf = work.data();
+  cvt.len = static_cast<int>(bytes);
+  if (SDL_ConvertAudio(&cvt) != 0) return out;
+  const size_t frames = static_cast<size_t>(cvt.len_cvt) / (sizeof(int16_t) * static_cast<size_t>(channels));
+  out.resize(frames * static_cast<size_t>(channels));
+  std::memcpy(out.data(), work.data(), out.size() * sizeof(int16_t));
   return out;
 }
 

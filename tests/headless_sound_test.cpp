@@ -1,0 +1,124 @@
+// The game on the headless backend with its sound log: the loading of the bank, a click that is
+// not restarted while it sounds, the menu music and the street's loops.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/sound.h"
+#include "tests/sound_fixture.h"
+
+namespace {
+
+struct LoggedOperation {
+  uint64_t frame = 0;
+  int32_t slot = 0;
+  std::string operation;
+  std::string detail;
+};
+
+// Runs the game for `frames` frames with an input script and returns its sound log.
+std::vector<LoggedOperation> RunWithSoundLog(const std::filesystem::path& data, const std::string& script,
+                                             int frames) {
+  const std::filesystem::path scriptFile = data / "input.txt";
+  const std::filesystem::path log = data / "sound.log";
+  std::ofstream(scriptFile) << script;
+  const std::string command = std::string(VANTORIC_HEADLESS) + " --data '" + data.string() + "' --frames " +
+                              std::to_string(frames) + " --script '" + scriptFile.string() + "' --sound-log '" +
+                              log.string() + "'";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  std::vector<LoggedOperation> operations;
+  std::ifstream in(log);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    LoggedOperation op;
+    fields >> op.frame >> op.slot >> op.operation;
+    std::getline(fields, op.detail);
+    if (!op.detail.empty() && op.detail[0] == ' ') op.detail.erase(0, 1);
+    operations.push_back(op);
+  }
+  return operations;
+}
+
+std::vector<LoggedOperation> Of(const std::vector<LoggedOperation>& log, int32_t slot, const std::string& operation) {
+  std::vector<LoggedOperation> found;
+  for (const LoggedOperation& op : log) {
+    if (op.slot == slot && op.operation == operation) found.push_back(op);
+  }
+  return found;
+}
+
+std::vector<uint64_t> Frames(const std::vector<LoggedOperation>& ops) {
+  std::vector<uint64_t> frames;
+  for (const LoggedOperation& op : ops) frames.push_back(op.frame);
+  return frames;
+}
+
+std::vector<uint64_t> Range(uint64_t first, uint64_t last, uint64_t step = 1) {
+  std::vector<uint64_t> frames;
+  for (uint64_t f = first; f <= last; f += step) frames.push_back(f);
+  return frames;
+}
+
+// Holding the start screen's quit button plays the click on every frame; with a 50 ms click and
+// 19 ms frames, each click runs through three frames before the next one starts.
+TEST(HeadlessSound, HeldButtonClicksOnlyWhenTheLastClickHasEnded) {
+  const auto data = sound_fixture::MakeGameFolder("held_click", {{"Sound\\klick.wav", 50}});
+  const auto log = RunWithSoundLog(data, "2 move 400 512\n2 ldown\n", 21);
+
+  // The loading before the first frame: every slot made and filled in load order.
+  std::vector<int32_t> created;
+  for (const LoggedOperation& op : log) {
+    if (op.operation == "create") {
+      EXPECT_EQ(op.frame, 0u);
+      created.push_back(op.slot);
+    }
+  }
+  EXPECT_EQ(created, std::vector<int32_t>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+  const auto fills = Of(log, SoundClick, "fill");
+  ASSERT_EQ(fills.size(), 1u);
+  EXPECT_EQ(fills[0].detail, std::to_string(22050 * 50 / 1000 * 2));
+
+  const auto plays = Of(log, SoundClick, "play");
+  EXPECT_EQ(Frames(plays), Range(2, 20, 3));
+  for (const LoggedOperation& play : plays) EXPECT_EQ(play.detail, "once");
+  const auto statuses = Of(log, SoundClick, "status");
+  EXPECT_EQ(Frames(statuses), Range(2, 21));
+  for (const LoggedOperation& status : statuses) {
+    EXPECT_EQ(status.detail, (status.frame - 2) % 3 == 0 ? "silent" : "playing") << "frame " << status.frame;
+  }
+}
+
+// The title keeps the menu music looping; the street view swaps it for the in-game music and the
+// street's two loops and stops every other loop on each frame; back in the title, whose frames do
+// not touch the street's loops, those go on.
+TEST(HeadlessSound, MenuMusicAndStreetLoops) {
+  const auto data = sound_fixture::MakeGameFolder("menu_and_street");
+  const std::string script =
+      "2 click 390 452\n"  // the start screen's first button: the title from frame 3 on
+      "10 rdown\n10 rup\n"  // the title's placeholder leads on to the street view, frames 11 to 20
+      "20 rdown\n20 rup\n";  // and the street's back to the title from frame 21
+  const auto log = RunWithSoundLog(data, script, 25);
+
+  EXPECT_EQ(Frames(Of(log, SoundMusic2, "play")), (std::vector<uint64_t>{3, 21}));
+  EXPECT_EQ(Frames(Of(log, SoundMusic2, "stop")), Range(11, 20));
+  for (int32_t slot : {SoundMusic1, SoundBirds, SoundBackground}) {
+    SCOPED_TRACE("slot " + std::to_string(slot));
+    const auto plays = Of(log, slot, "play");
+    EXPECT_EQ(Frames(plays), std::vector<uint64_t>{11});
+    EXPECT_EQ(plays.at(0).detail, "loop");
+    EXPECT_TRUE(Of(log, slot, "stop").empty());
+  }
+  for (int32_t slot : {SoundOffice, SoundResearch, SoundGameShop, SoundGamesHall, SoundGunShop, SoundProduction}) {
+    SCOPED_TRACE("slot " + std::to_string(slot));
+    EXPECT_TRUE(Of(log, slot, "play").empty());
+    EXPECT_EQ(Frames(Of(log, slot, "stop")), Range(11, 20));
+  }
+}
+
+}  // namespace

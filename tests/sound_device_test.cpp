@@ -1,0 +1,177 @@
+// The layer's sound device: buffers in their own formats, the position rules while mixing and,
+// without an output, by the elapsed time.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/headless.h"
+
+namespace {
+
+const SoundFormat kMono16At22050{kSoundFormatPcm, 1, 22050, 44100, 2, 16, 0};
+
+// A filled buffer of 16-bit mono samples.
+SoundBuffer* MakeBuffer(SoundDevice* device, const std::vector<int16_t>& samples,
+                        const SoundFormat& format = kMono16At22050) {
+  SoundBuffer* buffer = nullptr;
+  const uint32_t bytes = static_cast<uint32_t>(samples.size() * 2);
+  EXPECT_TRUE(CreateSoundBuffer(device, format, bytes, 0, &buffer));
+  void* area = nullptr;
+  uint32_t areaBytes = 0;
+  EXPECT_TRUE(LockSoundBuffer(buffer, 0, bytes, &area, &areaBytes));
+  EXPECT_EQ(areaBytes, bytes);
+  std::memcpy(area, samples.data(), bytes);
+  EXPECT_TRUE(UnlockSoundBuffer(buffer, area, bytes));
+  return buffer;
+}
+
+std::vector<int16_t> Counting(int count) {
+  std::vector<int16_t> samples(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) samples[static_cast<size_t>(i)] = static_cast<int16_t>(i + 1);
+  return samples;
+}
+
+std::vector<int16_t> Mix(SoundDevice* device, int frames) {
+  std::vector<int16_t> out(static_cast<size_t>(frames));
+  MixSoundDevice(device, out.data(), frames);
+  return out;
+}
+
+std::vector<int16_t> Part(int first, int count) {
+  std::vector<int16_t> samples(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) samples[static_cast<size_t>(i)] = static_cast<int16_t>(first + i);
+  return samples;
+}
+
+bool Playing(SoundBuffer* buffer) {
+  uint32_t status = 0xFF;
+  EXPECT_TRUE(GetSoundBufferStatus(buffer, &status));
+  EXPECT_EQ(status & kSoundStatusLost, 0u) << "the layer never reports a lost buffer";
+  return (status & kSoundStatusPlaying) != 0;
+}
+
+uint32_t Position(SoundBuffer* buffer) {
+  uint32_t position = 0;
+  EXPECT_TRUE(GetSoundBufferPosition(buffer, &position));
+  return position;
+}
+
+// The output runs in the buffer's own format here, so the samples come out as they went in.
+TEST(SoundDevice, MixingKeepsThePositionRules) {
+  SoundDevice* device = CreateMixingSoundDevice(22050, 1);
+  SoundBuffer* buffer = MakeBuffer(device, Counting(100));
+  EXPECT_FALSE(Playing(buffer));
+  EXPECT_EQ(Mix(device, 4), std::vector<int16_t>(4, 0)) << "silent until played";
+
+  ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
+  EXPECT_EQ(Mix(device, 30), Part(1, 30));
+  EXPECT_EQ(Position(buffer), 60u);
+
+  // Stop does not rewind: the next play resumes where it stopped.
+  ASSERT_TRUE(StopSoundBuffer(buffer));
+  EXPECT_FALSE(Playing(buffer));
+  EXPECT_EQ(Mix(device, 10), std::vector<int16_t>(10, 0));
+  EXPECT_EQ(Position(buffer), 60u);
+  ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
+  EXPECT_EQ(Mix(device, 69), Part(31, 69));
+
+  // "Playing" holds until the last sample has been mixed; then the one-shot is back at 0.
+  EXPECT_TRUE(Playing(buffer));
+  std::vector<int16_t> tail = Mix(device, 3);
+  EXPECT_EQ(tail, (std::vector<int16_t>{100, 0, 0}));
+  EXPECT_FALSE(Playing(buffer));
+  EXPECT_EQ(Position(buffer), 0u);
+
+  // A looping buffer wraps, also within one block.
+  ASSERT_TRUE(PlaySoundBuffer(buffer, kSoundPlayLooping));
+  std::vector<int16_t> expected = Part(1, 100);
+  const std::vector<int16_t> again = Part(1, 50);
+  expected.insert(expected.end(), expected.begin(), expected.end());
+  expected.insert(expected.end(), again.begin(), again.end());
+  EXPECT_EQ(Mix(device, 250), expected);
+  EXPECT_TRUE(Playing(buffer));
+  EXPECT_EQ(Position(buffer), 100u);
+
+  // Played once while it loops, it goes on from where it is and ends at its end.
+  ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
+  EXPECT_EQ(Mix(device, 52), [] {
+    std::vector<int16_t> v = Part(51, 50);
+    v.push_back(0);
+    v.push_back(0);
+    return v;
+  }());
+  EXPECT_FALSE(Playing(buffer));
+}
+
+TEST(SoundDevice, BuffersSoundTogether) {
+  SoundDevice* device = CreateMixingSoundDevice(22050, 1);
+  SoundBuffer* a = MakeBuffer(device, std::vector<int16_t>(10, 1000));
+  SoundBuffer* b = MakeBuffer(device, std::vector<int16_t>(5, 30000));
+  PlaySoundBuffer(a, 0);
+  PlaySoundBuffer(b, 0);
+  const std::vector<int16_t> out = Mix(device, 10);
+  EXPECT_EQ(out[0], 31000);
+  EXPECT_EQ(out[4], 31000);
+  EXPECT_EQ(out[5], 1000);
+  // Louder sums are held at the limit, not wrapped.
+  SoundBuffer* c = MakeBuffer(device, std::vector<int16_t>(5, 30000));
+  PlaySoundBuffer(b, 0);
+  PlaySoundBuffer(c, 0);
+  EXPECT_EQ(Mix(device, 1)[0], 32767);
+  ReleaseSoundBuffer(b);
+  EXPECT_EQ(Mix(device, 1)[0], 30000) << "a released buffer no longer sounds";
+}
+
+TEST(SoundDevice, RefusesWhatItCannotPlay) {
+  struct Refused {
+    const char* name;
+    SoundFormat format;
+    uint32_t bytes;
+  };
+  const Refused cases[] = {
+      {"no bytes", kMono16At22050, 0},
+      {"24 bits", {kSoundFormatPcm, 1, 22050, 66150, 3, 24, 0}, 300},
+      {"three channels", {kSoundFormatPcm, 3, 22050, 132300, 6, 16, 0}, 300},
+      {"not PCM", {3, 1, 22050, 88200, 4, 32, 0}, 300},
+      {"block size not matching", {kSoundFormatPcm, 2, 22050, 88200, 2, 16, 0}, 300},
+      {"no rate", {kSoundFormatPcm, 1, 0, 0, 2, 16, 0}, 300},
+  };
+  for (SoundDevice* device : {CreateMixingSoundDevice(44100, 2), CreateTimedSoundDevice(nullptr)}) {
+    for (const Refused& c : cases) {
+      SCOPED_TRACE(c.name);
+      SoundBuffer* buffer = reinterpret_cast<SoundBuffer*>(1);
+      EXPECT_FALSE(CreateSoundBuffer(device, c.format, c.bytes, 0, &buffer));
+      EXPECT_EQ(buffer, nullptr);
+    }
+  }
+}
+
+// Without an output the buffers behave the same, by the (here virtual) clock.
+TEST(SoundDevice, WithoutOutputPlayingFollowsTheClock) {
+  InstallHeadlessBackend();
+  SoundDevice* device = CreateTimedSoundDevice(nullptr);
+  SoundBuffer* buffer = MakeBuffer(device, std::vector<int16_t>(22050, 5));  // one second
+
+  ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
+  PacingWait(400);
+  EXPECT_TRUE(Playing(buffer));
+  EXPECT_EQ(Position(buffer), 8820u * 2);
+  StopSoundBuffer(buffer);
+  PacingWait(5000);
+  EXPECT_EQ(Position(buffer), 8820u * 2) << "stop does not rewind";
+  PlaySoundBuffer(buffer, 0);
+  PacingWait(599);
+  EXPECT_TRUE(Playing(buffer));
+  PacingWait(1);
+  EXPECT_FALSE(Playing(buffer));
+  EXPECT_EQ(Position(buffer), 0u);
+
+  PlaySoundBuffer(buffer, kSoundPlayLooping);
+  PacingWait(2250);
+  EXPECT_TRUE(Playing(buffer));
+  EXPECT_EQ(Position(buffer), 5512u * 2);
+}
+
+}  // namespace

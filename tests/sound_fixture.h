@@ -1,0 +1,152 @@
+// Hand-made files for the sound tests: RIFF chunks and WAV images, and a small data folder the game
+// starts with.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/sound.h"
+
+namespace sound_fixture {
+
+using Bytes = std::vector<uint8_t>;
+
+inline void Put16(Bytes& b, uint32_t v) {
+  b.push_back(static_cast<uint8_t>(v));
+  b.push_back(static_cast<uint8_t>(v >> 8));
+}
+inline void Put32(Bytes& b, uint32_t v) {
+  Put16(b, v & 0xFFFF);
+  Put16(b, v >> 16);
+}
+inline void PutId(Bytes& b, const char* id) { b.insert(b.end(), id, id + 4); }
+
+// A chunk: id, size (the data's own size unless given), data, and the pad byte of an odd size.
+inline Bytes Chunk(const char* id, const Bytes& data, int64_t sizeField = -1) {
+  Bytes b;
+  PutId(b, id);
+  Put32(b, sizeField < 0 ? static_cast<uint32_t>(data.size()) : static_cast<uint32_t>(sizeField));
+  b.insert(b.end(), data.begin(), data.end());
+  if (data.size() % 2 == 1) b.push_back(0);
+  return b;
+}
+
+inline Bytes Riff(const char* form, std::initializer_list<Bytes> chunks) {
+  Bytes body;
+  PutId(body, form);
+  for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
+  return Chunk("RIFF", body);
+}
+
+// The data of a PCM format chunk, 16 bytes or 18 with an extra size of 0.
+inline Bytes FormatData(uint32_t channels, uint32_t rate, uint32_t bits, uint32_t chunkBytes = 16) {
+  Bytes b;
+  Put16(b, kSoundFormatPcm);
+  Put16(b, channels);
+  Put32(b, rate);
+  Put32(b, rate * channels * bits / 8);
+  Put16(b, channels * bits / 8);
+  Put16(b, bits);
+  if (chunkBytes >= 18) Put16(b, 0);
+  return b;
+}
+
+// Samples of signed 16-bit mono as bytes.
+inline Bytes Samples16(const std::vector<int16_t>& samples) {
+  Bytes b;
+  for (int16_t s : samples) Put16(b, static_cast<uint16_t>(s));
+  return b;
+}
+
+inline Bytes MonoWave16(uint32_t rate, const std::vector<int16_t>& samples) {
+  return Riff("WAVE", {Chunk("fmt ", FormatData(1, rate, 16)), Chunk("data", Samples16(samples))});
+}
+
+inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
+  std::filesystem::create_directories(path.parent_path());
+  std::ofstream f(path, std::ios::binary);
+  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// A fresh, empty folder for one test (of this process: test runs may share the machine).
+inline std::filesystem::path FreshFolder(const std::string& name) {
+  const std::filesystem::path dir =
+      std::filesystem::path(testing::TempDir()) / ("vantoric_" + name + "_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+// A game file name ("Sound\klick.wav") below a folder.
+inline std::filesystem::path GamePath(const std::filesystem::path& dir, const std::string& gameName) {
+  std::string relative = gameName;
+  for (char& c : relative) {
+    if (c == '\\') c = '/';
+  }
+  return dir / relative;
+}
+
+// The 17 sound files, 16-bit mono at 22,050 Hz: a soft square wave of the given length (default
+// 200 ms), each file with its own level.
+inline void WriteSoundFiles(const std::filesystem::path& dir, const std::map<std::string, int>& lengthsMs = {}) {
+  for (int slot = 0; slot < kSoundSlotCount; ++slot) {
+    const std::string name = kSoundFiles[slot];
+    const auto it = lengthsMs.find(name);
+    const int ms = it == lengthsMs.end() ? 200 : it->second;
+    std::vector<int16_t> samples(static_cast<size_t>(22050) * ms / 1000);
+    for (size_t i = 0; i < samples.size(); ++i) {
+      samples[i] = static_cast<int16_t>((i / 50) % 2 ? 100 * (slot + 1) : -100 * (slot + 1));
+    }
+    WriteBytes(GamePath(dir, name), MonoWave16(22050, samples));
+  }
+}
+
+// An 8 x 8 24-bit bitmap of one colour.
+inline Bytes SmallBitmap() {
+  Bytes b;
+  const uint32_t pixelBytes = 8 * 8 * 3;
+  b.push_back('B');
+  b.push_back('M');
+  Put32(b, 54 + pixelBytes);
+  Put32(b, 0);
+  Put32(b, 54);
+  Put32(b, 40);
+  Put32(b, 8);
+  Put32(b, 8);
+  Put16(b, 1);
+  Put16(b, 24);
+  Put32(b, 0);
+  Put32(b, pixelBytes);
+  Put32(b, 2835);
+  Put32(b, 2835);
+  Put32(b, 0);
+  Put32(b, 0);
+  for (uint32_t i = 0; i < pixelBytes; ++i) b.push_back(0x40);
+  return b;
+}
+
+// A data folder the game starts with: every sheet loaded at start-up and the start picture as small
+// bitmaps, the start screen's labels and the sound files.
+inline std::filesystem::path MakeGameFolder(const std::string& name, const std::map<std::string, int>& lengthsMs = {}) {
+  const std::filesystem::path dir = FreshFolder(name);
+  std::vector<std::string> sheets = {"Standard", "loading", "maus2", "debug", "infoleiste", "schrift", "alien",
+                                     "startup"};
+  for (int i = 2; i <= 6; ++i) sheets.push_back("schrift" + std::to_string(i));
+  for (int i = 1; i <= 15; ++i) sheets.push_back("personen" + std::to_string(i));
+  for (const std::string& sheet : sheets) WriteBytes(dir / "Grafik" / (sheet + ".bmp"), SmallBitmap());
+  const std::string labels = "Title  \nFilm  \nQuit  \n";
+  WriteBytes(dir / "text" / "startup.txt", Bytes(labels.begin(), labels.end()));
+  WriteSoundFiles(dir, lengthsMs);
+  return dir;
+}
+
+}  // namespace sound_fixture
