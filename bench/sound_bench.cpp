@@ -36,5 +36,3 @@ void BM_MixNineteenBuffers(benchmark::State& state) {
 BENCHMARK(BM_MixNineteenBuffers);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -2,14 +2,13 @@
 // not restarted while it sounds, the menu music and the street's loops.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/sound.h"
 #include "tests/sound_fixture.h"
+#include "tests/test_support.h"
 
 namespace {
 
@@ -20,18 +19,26 @@ struct LoggedOperation {
   std::string detail;
 };
 
+// A data folder the game starts with, whose click lasts 50 ms.
+std::filesystem::path MakeDataFolder() {
+  const std::filesystem::path dir = test::MakeTempDir();
+  test::WriteFixtureDataDir(dir.string());
+  sound_fixture::WriteBytes(dir / "Sound" / "klick.wav",
+                            sound_fixture::MonoWave16(22050, std::vector<int16_t>(22050 * 50 / 1000, 900)));
+  return dir;
+}
+
 // Runs the game for `frames` frames with an input script and returns its sound log.
 std::vector<LoggedOperation> RunWithSoundLog(const std::filesystem::path& data, const std::string& script,
                                              int frames) {
-  const std::filesystem::path scriptFile = data / "input.txt";
-  const std::filesystem::path log = data / "sound.log";
-  std::ofstream(scriptFile) << script;
-  const std::string command = std::string(VANTORIC_HEADLESS) + " --data '" + data.string() + "' --frames " +
-                              std::to_string(frames) + " --script '" + scriptFile.string() + "' --sound-log '" +
-                              log.string() + "'";
-  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  const std::string scriptFile = (data / "input.txt").string();
+  const std::string log = (data / "sound.log").string();
+  test::WriteFile(scriptFile, script);
+  const test::RunResult run = test::RunHeadless(
+      {"--data", data.string(), "--frames", std::to_string(frames), "--script", scriptFile, "--sound-log", log});
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
   std::vector<LoggedOperation> operations;
-  std::ifstream in(log);
+  std::istringstream in(test::ReadFile(log));
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
@@ -68,7 +75,7 @@ std::vector<uint64_t> Range(uint64_t first, uint64_t last, uint64_t step = 1) {
 // Holding the start screen's quit button plays the click on every frame; with a 50 ms click and
 // 19 ms frames, each click runs through three frames before the next one starts.
 TEST(HeadlessSound, HeldButtonClicksOnlyWhenTheLastClickHasEnded) {
-  const auto data = sound_fixture::MakeGameFolder("held_click", {{"Sound\\klick.wav", 50}});
+  const auto data = MakeDataFolder();
   const auto log = RunWithSoundLog(data, "2 move 400 512\n2 ldown\n", 21);
 
   // The loading before the first frame: every slot made and filled in load order.
@@ -98,7 +105,7 @@ TEST(HeadlessSound, HeldButtonClicksOnlyWhenTheLastClickHasEnded) {
 // street's two loops and stops every other loop on each frame; back in the title, whose frames do
 // not touch the street's loops, those go on.
 TEST(HeadlessSound, MenuMusicAndStreetLoops) {
-  const auto data = sound_fixture::MakeGameFolder("menu_and_street");
+  const auto data = MakeDataFolder();
   const std::string script =
       "2 click 390 452\n"  // the start screen's first button: the title from frame 3 on
       "10 rdown\n10 rup\n"  // the title's placeholder leads on to the street view, frames 11 to 20

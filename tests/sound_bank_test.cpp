@@ -6,7 +6,6 @@
 
 #include "engine/frame.h"
 #include "engine/sound.h"
-#include "engine/surfaces.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "street/street.h"
@@ -32,7 +31,7 @@ class SoundBankTest : public testing::Test {
   void SetUp() override {
     InstallHeadlessBackend();
     previous_ = std::filesystem::current_path();
-    folder_ = FreshFolder(testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder_ = std::filesystem::path(test::MakeTempDir());
     WriteSoundFiles(folder_, {{"Sound\\klick.wav", 50}, {"Sound\\geld.wav", 300}, {"Sound\\buero.wav", 1000}});
     std::filesystem::current_path(folder_);
     for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
@@ -225,8 +224,8 @@ TEST_F(SoundBankTest, RestoreReloadsTheBank) {
   EXPECT_EQ(PlayingSlots(), Slots{SoundOffice});
 }
 
-// A file that is missing or unusable ends the load at its slot, after that slot's segment of the
-// loading bar, and names the file.
+// A file that is missing or unusable ends the load at its slot and names the file; the slots before
+// it keep their buffers.
 TEST_F(SoundBankTest, AnUnusableFileEndsTheLoadAtItsSlot) {
   struct Damage {
     const char* name;
@@ -239,16 +238,9 @@ TEST_F(SoundBankTest, AnUnusableFileEndsTheLoadAtItsSlot) {
       {"no WAVE form", Chunk("data", Bytes(30, 1))},
       {"missing", {}},
   };
-  // The loading bar goes straight to the visible screen.
-  Surface* screen = CreateSurface(800, 600);
-  Surface* common = CreateSurface(400, 800);
-  FillSurfaceRect(common, 313, 751, 320, 766, 0xFFFF);
-  g_primarySurface = screen;
-  g_commonSheet = common;
   const std::filesystem::path thunder = GamePath(folder_, "Sound\\Thunder.wav");
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
-    FillSurfaceRect(screen, 0, 0, 800, 600, 0);
     for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
     std::filesystem::remove(thunder);
     if (!damage.image.empty()) WriteBytes(thunder, damage.image);
@@ -258,15 +250,9 @@ TEST_F(SoundBankTest, AnUnusableFileEndsTheLoadAtItsSlot) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Sound\\Thunder.wav"), std::string::npos);
     for (int32_t slot = 0; slot < kSoundSlotCount; ++slot) {
       EXPECT_EQ(g_soundBuffers[slot] != nullptr, slot < SoundThunder) << "slot " << slot;
-      const uint16_t segment = screen->pixels[590 * 800 + 366 + 8 * slot + 3];
-      EXPECT_EQ(segment, slot <= SoundThunder ? 0xFFFF : 0) << "bar segment " << slot;
     }
   }
   EXPECT_FALSE(std::filesystem::exists(thunder)) << "no file is made in place of a missing one";
-  g_primarySurface = nullptr;
-  g_commonSheet = nullptr;
-  ReleaseSurface(screen);
-  ReleaseSurface(common);
 }
 
 }  // namespace

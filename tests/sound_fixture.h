@@ -1,20 +1,16 @@
-// Hand-made files for the sound tests: RIFF chunks and WAV images, and a small data folder the game
-// starts with.
+// Hand-made files for the sound tests: RIFF chunks, WAV images and sound files of chosen lengths.
 #pragma once
-
-#include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "engine/sound.h"
+#include "tests/test_support.h"
 
 namespace sound_fixture {
 
@@ -72,18 +68,7 @@ inline Bytes MonoWave16(uint32_t rate, const std::vector<int16_t>& samples) {
 }
 
 inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
-  std::filesystem::create_directories(path.parent_path());
-  std::ofstream f(path, std::ios::binary);
-  f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
-// A fresh, empty folder for one test (of this process: test runs may share the machine).
-inline std::filesystem::path FreshFolder(const std::string& name) {
-  const std::filesystem::path dir =
-      std::filesystem::path(testing::TempDir()) / ("vantoric_" + name + "_" + std::to_string(::getpid()));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
+  test::WriteFile(path.string(), std::string(bytes.begin(), bytes.end()));
 }
 
 // A game file name ("Sound\klick.wav") below a folder.
@@ -108,45 +93,6 @@ inline void WriteSoundFiles(const std::filesystem::path& dir, const std::map<std
     }
     WriteBytes(GamePath(dir, name), MonoWave16(22050, samples));
   }
-}
-
-// An 8 x 8 24-bit bitmap of one colour.
-inline Bytes SmallBitmap() {
-  Bytes b;
-  const uint32_t pixelBytes = 8 * 8 * 3;
-  b.push_back('B');
-  b.push_back('M');
-  Put32(b, 54 + pixelBytes);
-  Put32(b, 0);
-  Put32(b, 54);
-  Put32(b, 40);
-  Put32(b, 8);
-  Put32(b, 8);
-  Put16(b, 1);
-  Put16(b, 24);
-  Put32(b, 0);
-  Put32(b, pixelBytes);
-  Put32(b, 2835);
-  Put32(b, 2835);
-  Put32(b, 0);
-  Put32(b, 0);
-  for (uint32_t i = 0; i < pixelBytes; ++i) b.push_back(0x40);
-  return b;
-}
-
-// A data folder the game starts with: every sheet loaded at start-up and the start picture as small
-// bitmaps, the start screen's labels and the sound files.
-inline std::filesystem::path MakeGameFolder(const std::string& name, const std::map<std::string, int>& lengthsMs = {}) {
-  const std::filesystem::path dir = FreshFolder(name);
-  std::vector<std::string> sheets = {"Standard", "loading", "maus2", "debug", "infoleiste", "schrift", "alien",
-                                     "startup"};
-  for (int i = 2; i <= 6; ++i) sheets.push_back("schrift" + std::to_string(i));
-  for (int i = 1; i <= 15; ++i) sheets.push_back("personen" + std::to_string(i));
-  for (const std::string& sheet : sheets) WriteBytes(dir / "Grafik" / (sheet + ".bmp"), SmallBitmap());
-  const std::string labels = "Title  \nFilm  \nQuit  \n";
-  WriteBytes(dir / "text" / "startup.txt", Bytes(labels.begin(), labels.end()));
-  WriteSoundFiles(dir, lengthsMs);
-  return dir;
 }
 
 }  // namespace sound_fixture

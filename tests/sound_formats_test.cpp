@@ -54,7 +54,7 @@ bool Playing(SoundBuffer* buffer) {
 
 TEST(SoundFormats, FilesWrittenBySoxLoadAndPlay) {
   InstallHeadlessBackend();
-  const std::filesystem::path dir = sound_fixture::FreshFolder("sox_formats");
+  const std::filesystem::path dir = std::filesystem::path(test::MakeTempDir());
   for (int bits : {8, 16}) {
     for (int channels : {1, 2}) {
       for (int rate : {11025, 22050, 44100}) {

@@ -54,11 +54,11 @@ TEST(Startup, RunnerRejectsBadArguments) {
 }
 
 // The loading bar: the loading screen and the bar's frame, one segment after each pair of sheets
-// and one after the keys, then one per sound. With the last sound missing start-up stops after
-// the segment of the one before it.
+// and one after the keys, then one per sound. A missing sound ends start-up once its own segment
+// has been drawn: no segment follows it.
 TEST(Startup, LoadingBarSegmentsInOrder) {
   const std::string dir = test::MakeTempDir();
-  test::WriteFixtureDataDir(dir, {"Sound/gunshop.wav"});
+  test::WriteFixtureDataDir(dir, {"Sound/Thunder.wav"});  // slot 5
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   ASSERT_EQ(chdir(dir.c_str()), 0);
@@ -74,8 +74,8 @@ TEST(Startup, LoadingBarSegmentsInOrder) {
   // 14 sheet segments at x 246..350, the key segment at 358, sound segments from 366.
   for (int k = 0; k < 14; ++k) EXPECT_EQ(FrontPixel(246 + 8 * k, 582), segment) << "segment " << k;
   EXPECT_EQ(FrontPixel(358, 590), segment);
-  for (int s = 0; s < 18; ++s) EXPECT_EQ(FrontPixel(366 + 8 * s + 6, 596), segment) << "sound " << s;
-  EXPECT_NE(FrontPixel(366 + 8 * 18, 582), segment);
+  for (int s = 0; s <= 5; ++s) EXPECT_EQ(FrontPixel(366 + 8 * s + 6, 596), segment) << "sound " << s;
+  EXPECT_NE(FrontPixel(366 + 8 * 6, 582), segment);
   EXPECT_NE(FrontPixel(253, 582), segment);  // the gap between two segments
   ReleaseSceneSurfaces();
   ReleaseDisplay();

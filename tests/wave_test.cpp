@@ -70,7 +70,7 @@ std::vector<WaveCase> Cases() {
 }
 
 TEST(WaveData, FindsFormatAndDataInHandMadeFiles) {
-  const std::filesystem::path dir = FreshFolder("wave_cases");
+  const std::filesystem::path dir = std::filesystem::path(test::MakeTempDir());
   for (const WaveCase& c : Cases()) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path path = dir / "case.wav";
@@ -97,7 +97,7 @@ TEST(WaveData, FindsFormatAndDataInHandMadeFiles) {
 }
 
 TEST(WaveData, ReadDataStopsAtTheMaximum) {
-  const std::filesystem::path path = FreshFolder("wave_maximum") / "a.wav";
+  const std::filesystem::path path = std::filesystem::path(test::MakeTempDir()) / "a.wav";
   WriteBytes(path, Riff("WAVE", {Chunk("fmt ", FormatData(1, 22050, 16)), Chunk("data", Range(1, 40))}));
   WaveData wave;
   ASSERT_EQ(wave.LoadFile(path.c_str()), 1);
@@ -110,7 +110,7 @@ TEST(WaveData, ReadDataStopsAtTheMaximum) {
 }
 
 TEST(WaveData, WithoutAnImageNothingIsFound) {
-  const std::filesystem::path dir = FreshFolder("wave_missing");
+  const std::filesystem::path dir = std::filesystem::path(test::MakeTempDir());
   WaveData wave;
   EXPECT_EQ(wave.LoadFile((dir / "missing.wav").c_str()), 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "missing.wav")) << "a missing file is not created";
@@ -133,7 +133,7 @@ TEST(WaveData, WithoutAnImageNothingIsFound) {
 
 // Game file names are matched without regard to case and with backslashes.
 TEST(WaveData, LoadsByGameFileName) {
-  const std::filesystem::path dir = FreshFolder("wave_game_name");
+  const std::filesystem::path dir = std::filesystem::path(test::MakeTempDir());
   WriteBytes(dir / "Sound" / "Thunder.wav", MonoWave16(22050, {5, 6, 7}));
   const std::string name = dir.string() + "\\sound\\THUNDER.WAV";
   WaveData wave;
