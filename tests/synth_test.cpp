@@ -1,0 +1,99 @@
+// The synthesiser of the game's sounds: every kind is made the same way every time, fits 16 bits
+// without clipping, starts and ends quietly (one-shots) or joins its end to its start (loops), and
+// has the character its name promises.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "tools/datagen/synth.h"
+
+namespace {
+
+// The energy-weighted mean frequency over frames of 512 samples.
+double SpectralCentroid(const std::vector<int16_t>& s) {
+  const size_t n = 512;
+  double weighted = 0, total = 0;
+  for (size_t start = 0; start + n <= s.size(); start += 4096) {
+    for (size_t bin = 1; bin < n / 2; ++bin) {
+      double re = 0, im = 0;
+      for (size_t i = 0; i < n; ++i) {
+        const double window = 0.5 - 0.5 * std::cos(2 * M_PI * i / n);
+        const double angle = 2 * M_PI * bin * i / n;
+        re += window * s[start + i] * std::cos(angle);
+        im -= window * s[start + i] * std::sin(angle);
+      }
+      const double energy = re * re + im * im;
+      weighted += energy * bin * synth::kRate / n;
+      total += energy;
+    }
+  }
+  return total > 0 ? weighted / total : 0;
+}
+
+// The energy of the second differences (what a click is made of) in the 128 samples around a
+// point of the sound played round and round.
+double ClickEnergy(const std::vector<int16_t>& s, size_t at) {
+  const size_t n = s.size();
+  auto x = [&](size_t i) { return static_cast<double>(s[(i + n) % n]); };
+  double sum = 0;
+  for (size_t i = at + n - 64; i < at + n + 64; ++i) sum += std::pow(x(i + 1) - 2 * x(i) + x(i - 1), 2.0);
+  return sum;
+}
+
+TEST(Synth, EveryKindIsMadeAlikeAndFitsSixteenBits) {
+  std::set<std::string> names;
+  for (const synth::Kind& kind : synth::Kinds()) {
+    SCOPED_TRACE(kind.name);
+    EXPECT_TRUE(names.insert(kind.name).second) << "named twice";
+    const std::vector<int16_t> s = synth::Synthesize(kind.name);
+    ASSERT_FALSE(s.empty());
+    EXPECT_EQ(s, synth::Synthesize(kind.name)) << "the same samples on every run";
+    int peak = 0;
+    for (int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_LT(peak, 32767) << "no clipped samples";
+    EXPECT_GT(peak, 8000) << "loud enough to hear";
+    const double seconds = static_cast<double>(s.size()) / synth::kRate;
+    if (kind.loops) {
+      EXPECT_GE(seconds, 4.0);
+      EXPECT_LE(seconds, 12.0);
+      // Around the seam the sound is no sharper than it is at most places within itself.
+      std::vector<double> inside;
+      for (size_t at = 1024; at + 1024 < s.size(); at += 128) inside.push_back(ClickEnergy(s, at));
+      std::sort(inside.begin(), inside.end());
+      EXPECT_LE(ClickEnergy(s, 0), inside[inside.size() * 9 / 10]);
+    } else {
+      EXPECT_LE(seconds, 4.0);
+      EXPECT_LE(std::abs(s.front()), 300) << "starts from silence";
+      EXPECT_LE(std::abs(s.back()), 300) << "ends in silence";
+    }
+  }
+  EXPECT_EQ(names.size(), 17u) << "one kind for every sound file";
+  EXPECT_TRUE(synth::Synthesize("no such sound").empty());
+}
+
+TEST(Synth, KindsSoundLikeTheirNames) {
+  struct Character {
+    const char* name;
+    double centroidFrom, centroidTo;  // Hz
+    double secondsTo;
+  };
+  const Character characters[] = {
+      {"click", 1500, 6000, 0.1},  {"paper", 2500, 9000, 1},      {"coin", 1800, 6000, 1},
+      {"thunder", 0, 600, 5},      {"birds", 1800, 6000, 12},     {"traffic", 0, 900, 12},
+      {"production", 100, 2500, 12}, {"game-tune", 200, 2500, 12}, {"menu-tune", 200, 2000, 12},
+  };
+  for (const Character& c : characters) {
+    SCOPED_TRACE(c.name);
+    const std::vector<int16_t> s = synth::Synthesize(c.name);
+    ASSERT_GE(s.size(), 512u);
+    const double centroid = SpectralCentroid(s);
+    EXPECT_GE(centroid, c.centroidFrom);
+    EXPECT_LE(centroid, c.centroidTo);
+    EXPECT_LE(static_cast<double>(s.size()) / synth::kRate, c.secondsTo);
+  }
+}
+
+}  // namespace

@@ -1,0 +1,674 @@
+#include "synth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+
+namespace synth {
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kTwoPi = 2 * kPi;
+
+// A small generator of its own, so that every machine draws the same numbers.
+class Rng {
+ public:
+  explicit Rng(uint32_t seed) : state_(seed * 2654435761u | 1u) {}
+  uint32_t Next() {
+    state_ ^= state_ << 13;
+    state_ ^= state_ >> 17;
+    state_ ^= state_ << 5;
+    return state_;
+  }
+  double Unit() { return (Next() >> 8) * (1.0 / 16777216.0); }
+  double Bipolar() { return Unit() * 2 - 1; }
+  double Range(double low, double high) { return low + (high - low) * Unit(); }
+
+ private:
+  uint32_t state_;
+};
+
+// A sound being made. A loop wraps whatever runs past its end round to its start, so that notes
+// and echoes that cross the seam go on there and the loop joins without a click.
+struct Track {
+  std::vector<double> s;
+  bool loop;
+  double lead = 0;  // seconds by which every note comes later, so that a loop's seam falls between hits
+
+  Track(double seconds, bool loops) : s(static_cast<size_t>(std::lround(seconds * kRate))), loop(loops) {}
+  Track(size_t samples, bool loops) : s(samples), loop(loops) {}
+  long Size() const { return static_cast<long>(s.size()); }
+  double Seconds() const { return static_cast<double>(s.size()) / kRate; }
+  void Add(long i, double v) {
+    const long n = Size();
+    if (loop) {
+      i %= n;
+      if (i < 0) i += n;
+    } else if (i < 0 || i >= n) {
+      return;
+    }
+    s[static_cast<size_t>(i)] += v;
+  }
+  // Adds voice(t) for t from 0 to `duration` seconds from `start` on, with 4 ms fades at both ends.
+  void Note(double start, double duration, const std::function<double(double)>& voice) {
+    const long first = std::lround((start + lead) * kRate);
+    const long count = std::lround(duration * kRate);
+    const double fade = 0.004 * kRate;
+    for (long k = 0; k < count; ++k) {
+      const double edge = std::min({1.0, (k + 1) / fade, (count - k) / fade});
+      Add(first + k, voice(static_cast<double>(k) / kRate) * edge);
+    }
+  }
+};
+
+// Envelopes and oscillators.
+double Decay(double t, double tau) { return std::exp(-t / tau); }
+double AttackDecay(double t, double attack, double tau) { return t < attack ? t / attack : Decay(t - attack, tau); }
+double Sine(double frequency, double t) { return std::sin(kTwoPi * frequency * t); }
+double SoftSquare(double frequency, double t, double hardness = 2.5) {
+  return std::tanh(hardness * Sine(frequency, t)) / std::tanh(hardness);
+}
+double Triangle(double frequency, double t) {
+  const double phase = frequency * t - std::floor(frequency * t);
+  return 4 * std::fabs(phase - 0.5) - 1;
+}
+double MidiFrequency(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
+
+// A bell or struck metal: inharmonic partials, the higher ones dying faster.
+double Bell(double frequency, double t, double tau, const std::vector<std::pair<double, double>>& partials) {
+  double v = 0;
+  for (size_t k = 0; k < partials.size(); ++k) {
+    v += partials[k].second * Sine(frequency * partials[k].first, t) * Decay(t, tau / (1 + k));
+  }
+  return v;
+}
+
+// A second-order filter (the usual low, high and band pass forms).
+struct Biquad {
+  double b0 = 1, b1 = 0, b2 = 0, a1 = 0, a2 = 0;
+  double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+
+  double Run(double x) {
+    const double y = b0 * x + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+    x2 = x1;
+    x1 = x;
+    y2 = y1;
+    y1 = y;
+    return y;
+  }
+};
+
+enum class Pass { Low, High, Band };
+
+Biquad Filter(Pass pass, double frequency, double q) {
+  const double w = kTwoPi * frequency / kRate;
+  const double alpha = std::sin(w) / (2 * q);
+  const double c = std::cos(w);
+  double b0 = 0, b1 = 0, b2 = 0;
+  switch (pass) {
+    case Pass::Low:
+      b0 = b2 = (1 - c) / 2;
+      b1 = 1 - c;
+      break;
+    case Pass::High:
+      b0 = b2 = (1 + c) / 2;
+      b1 = -(1 + c);
+      break;
+    case Pass::Band:
+      b0 = alpha;
+      b1 = 0;
+      b2 = -alpha;
+      break;
+  }
+  const double a0 = 1 + alpha;
+  Biquad f;
+  f.b0 = b0 / a0;
+  f.b1 = b1 / a0;
+  f.b2 = b2 / a0;
+  f.a1 = -2 * c / a0;
+  f.a2 = (1 - alpha) / a0;
+  return f;
+}
+
+// Filters samples in place. A loop is run through twice and the second pass kept, so that the
+// filter enters the start with the state the end left: the seam stays smooth.
+void Apply(std::vector<double>& v, Biquad f, bool loop) {
+  if (loop) {
+    for (double x : v) f.Run(x);
+  }
+  for (double& x : v) x = f.Run(x);
+}
+
+std::vector<double> WhiteNoise(size_t n, Rng& rng) {
+  std::vector<double> v(n);
+  for (double& x : v) x = rng.Bipolar();
+  return v;
+}
+
+// Filtered noise the length of the track.
+std::vector<double> ColouredNoise(const Track& t, Rng& rng, std::initializer_list<Biquad> filters) {
+  std::vector<double> v = WhiteNoise(t.s.size(), rng);
+  for (const Biquad& f : filters) Apply(v, f, t.loop);
+  return v;
+}
+
+// A slow wobble between low and high that repeats a whole number of times over a loop: the sum
+// of a few sines of 1 to `cycles` turns per loop with random phases.
+std::vector<double> LoopWobble(const Track& t, Rng& rng, int cycles, double low, double high) {
+  std::vector<double> phases;
+  for (int k = 0; k < cycles; ++k) phases.push_back(rng.Range(0, kTwoPi));
+  std::vector<double> v(t.s.size());
+  for (size_t i = 0; i < v.size(); ++i) {
+    const double x = static_cast<double>(i) / static_cast<double>(v.size());
+    double sum = 0;
+    for (int k = 0; k < cycles; ++k) sum += std::sin(kTwoPi * (k + 1) * x + phases[static_cast<size_t>(k)]);
+    v[i] = low + (high - low) * (0.5 + 0.5 * sum / cycles);
+  }
+  return v;
+}
+
+// Adds a burst of filtered noise with a fast attack and an exponential decay.
+void NoiseBurst(Track& t, Rng& rng, double start, double tau, double level, Biquad filter) {
+  const double duration = tau * 7;
+  std::vector<double> v = WhiteNoise(static_cast<size_t>(duration * kRate) + 1, rng);
+  Apply(v, filter, false);
+  t.Note(start, duration, [&](double time) {
+    const size_t i = std::min(v.size() - 1, static_cast<size_t>(time * kRate));
+    return level * v[i] * AttackDecay(time, 0.0005, tau);
+  });
+}
+
+// A rough room: a few echoes, each a little duller than the last.
+void Echoes(Track& t, const std::vector<std::pair<double, double>>& delaysAndGains) {
+  const std::vector<double> dry = t.s;
+  for (const auto& [delay, gain] : delaysAndGains) {
+    std::vector<double> wet = dry;
+    Apply(wet, Filter(Pass::Low, 2500, 0.7), t.loop);
+    const long shift = std::lround(delay * kRate);
+    for (long i = 0; i < t.Size(); ++i) t.Add(i + shift, gain * wet[static_cast<size_t>(i)]);
+  }
+}
+
+// Scales to the given peak (full scale 1) and rounds to 16 bits. A one-shot fades out over its
+// last `fadeSeconds`, so that it ends in silence.
+std::vector<int16_t> Finish(Track t, double peak, double fadeSeconds = 0.01) {
+  if (!t.loop) {
+    const long fade = std::max(1L, std::lround(fadeSeconds * kRate));
+    for (long k = 0; k < fade && k < t.Size(); ++k) {
+      t.s[static_cast<size_t>(t.Size() - 1 - k)] *= static_cast<double>(k) / fade;
+    }
+  }
+  double loudest = 1e-9;
+  for (double x : t.s) loudest = std::max(loudest, std::fabs(x));
+  const double gain = peak * 32767 / loudest;
+  std::vector<int16_t> out(t.s.size());
+  for (size_t i = 0; i < out.size(); ++i) {
+    out[i] = static_cast<int16_t>(std::clamp(std::lround(t.s[i] * gain), -32767L, 32767L));
+  }
+  return out;
+}
+
+// ---- One-shots ----
+
+// A button click: a bright tick and the softer release of the button.
+std::vector<int16_t> Click() {
+  Track t(0.045, false);
+  Rng rng(1);
+  for (const auto& [start, level] : {std::pair{0.002, 1.0}, std::pair{0.020, 0.45}}) {
+    NoiseBurst(t, rng, start, 0.0025, 0.7 * level, Filter(Pass::Band, 3200, 1.2));
+    t.Note(start, 0.02, [level = level](double time) { return level * 0.5 * Sine(1900, time) * Decay(time, 0.003); });
+  }
+  return Finish(t, 0.7);
+}
+
+// A sheet of paper: crackles of bright noise while the sheet moves.
+std::vector<int16_t> Paper() {
+  Track t(0.42, false);
+  Rng rng(2);
+  const Biquad crisp = Filter(Pass::High, 1800, 0.7);
+  for (int k = 0; k < 34; ++k) {
+    const double at = rng.Range(0.0, 0.34);
+    const double sweep = std::sin(kPi * at / 0.36);
+    NoiseBurst(t, rng, at, rng.Range(0.004, 0.014), sweep * rng.Range(0.3, 1.0), crisp);
+  }
+  std::vector<double> hiss = ColouredNoise(t, rng, {Filter(Pass::Band, 5000, 0.6)});
+  for (long i = 0; i < t.Size(); ++i) {
+    const double time = static_cast<double>(i) / kRate;
+    t.s[static_cast<size_t>(i)] += 0.15 * hiss[static_cast<size_t>(i)] * std::pow(std::sin(kPi * std::min(1.0, time / 0.38)), 2);
+  }
+  return Finish(t, 0.6);
+}
+
+// A coin dropped on a counter: two bright metallic rings.
+std::vector<int16_t> Coin() {
+  Track t(0.65, false);
+  Rng rng(3);
+  const std::vector<std::pair<double, double>> metal = {{1, 1}, {2.41, 0.55}, {3.93, 0.3}, {5.34, 0.18}};
+  for (const auto& [start, frequency] : {std::pair{0.0, 2093.0}, std::pair{0.085, 2637.0}}) {
+    NoiseBurst(t, rng, start, 0.002, 0.5, Filter(Pass::High, 4000, 0.7));
+    t.Note(start, 0.55, [frequency = frequency, &metal](double time) { return Bell(frequency, time, 0.16, metal); });
+  }
+  return Finish(t, 0.7);
+}
+
+// The letter reminder: a friendly rising chime of three soft bells.
+std::vector<int16_t> Reminder() {
+  Track t(1.1, false);
+  const std::vector<std::pair<double, double>> soft = {{1, 1}, {2, 0.22}, {3, 0.07}};
+  const double notes[] = {72, 76, 79};
+  for (int k = 0; k < 3; ++k) {
+    const double frequency = MidiFrequency(notes[k]);
+    t.Note(0.13 * k, 1.1 - 0.13 * k, [frequency, &soft](double time) {
+      return AttackDecay(time, 0.004, 1.0) * Bell(frequency, time, 0.38, soft);
+    });
+  }
+  return Finish(t, 0.6);
+}
+
+// The lift: a short two-tone blip.
+std::vector<int16_t> Blip() {
+  Track t(0.17, false);
+  for (const auto& [start, frequency] : {std::pair{0.0, 988.0}, std::pair{0.07, 1319.0}}) {
+    t.Note(start, 0.09, [frequency = frequency](double time) {
+      return SoftSquare(frequency, time, 1.5) * AttackDecay(time, 0.003, 0.035);
+    });
+  }
+  return Finish(t, 0.55);
+}
+
+// A can being opened: the pop of the tab, the rush of gas and the fizz after it.
+std::vector<int16_t> Cola() {
+  Track t(0.75, false);
+  Rng rng(7);
+  NoiseBurst(t, rng, 0.02, 0.003, 1.0, Filter(Pass::Band, 2500, 0.8));
+  t.Note(0.02, 0.06, [](double time) { return 0.6 * Sine(180, time) * Decay(time, 0.01); });
+  std::vector<double> rush = ColouredNoise(t, rng, {Filter(Pass::High, 2800, 0.7)});
+  for (long i = 0; i < t.Size(); ++i) {
+    const double time = static_cast<double>(i) / kRate - 0.025;
+    if (time > 0) t.s[static_cast<size_t>(i)] += 0.45 * rush[static_cast<size_t>(i)] * AttackDecay(time, 0.006, 0.16);
+  }
+  for (int k = 0; k < 70; ++k) {
+    const double at = rng.Range(0.06, 0.72);
+    NoiseBurst(t, rng, at, 0.0006, 0.5 * Decay(at, 0.3) * rng.Range(0.4, 1.0), Filter(Pass::High, 5000, 0.7));
+  }
+  return Finish(t, 0.7);
+}
+
+// Thunder: a crack, then a long rolling rumble.
+std::vector<int16_t> Thunder() {
+  Track t(3.6, false);
+  Rng rng(5);
+  NoiseBurst(t, rng, 0.05, 0.09, 0.8, Filter(Pass::Low, 3000, 0.7));
+  std::vector<double> rumble = ColouredNoise(t, rng, {Filter(Pass::Low, 140, 0.7), Filter(Pass::Low, 140, 0.7)});
+  std::vector<double> roll = ColouredNoise(t, rng, {Filter(Pass::Low, 3, 0.7)});
+  double rollPeak = 1e-9;
+  for (double x : roll) rollPeak = std::max(rollPeak, std::fabs(x));
+  for (long i = 0; i < t.Size(); ++i) {
+    const double time = static_cast<double>(i) / kRate;
+    const double swell = AttackDecay(time, 0.35, 1.3) * (0.55 + 0.45 * roll[static_cast<size_t>(i)] / rollPeak);
+    t.s[static_cast<size_t>(i)] += 9.0 * rumble[static_cast<size_t>(i)] * swell;
+  }
+  for (double at : {0.7, 1.4, 2.2}) NoiseBurst(t, rng, at, 0.3, 0.25, Filter(Pass::Low, 420, 0.7));
+  return Finish(t, 0.9, 0.8);
+}
+
+// ---- Music ----
+
+struct MelodyNote {
+  double beat;
+  double beats;
+  double note;  // MIDI number
+};
+
+// The in-game tune: 120 beats a minute, four bars of C, A minor, F and G with a plucked bass, a
+// soft chord pad, a square-wave lead and a small drum kit.
+std::vector<int16_t> GameTune() {
+  const double beat = 0.5;
+  Track t(static_cast<size_t>(16 * kRate / 2), true);
+  t.lead = beat / 8;
+  Rng rng(11);
+  const double roots[] = {48, 45, 41, 43};
+  const std::vector<std::vector<double>> chords = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+  for (int bar = 0; bar < 4; ++bar) {
+    const double barStart = bar * 4 * beat;
+    // Bass in eighths: root, root, fifth, root.
+    for (int eighth = 0; eighth < 8; ++eighth) {
+      const double note = roots[bar] + (eighth % 4 == 2 ? 7 : 0);
+      const double frequency = MidiFrequency(note);
+      t.Note(barStart + eighth * beat / 2, beat / 2, [frequency](double time) {
+        return 0.32 * (Triangle(frequency, time) + 0.3 * Sine(2 * frequency, time)) * AttackDecay(time, 0.004, 0.18);
+      });
+    }
+    for (double note : chords[static_cast<size_t>(bar)]) {
+      const double frequency = MidiFrequency(note);
+      t.Note(barStart, 4 * beat, [frequency](double time) {
+        return 0.07 * (Sine(frequency, time) + 0.25 * Sine(2 * frequency, time)) * AttackDecay(time, 0.06, 2.5);
+      });
+    }
+    // Drums: kick on 1 and 3, snare on 2 and 4, hats on every eighth.
+    for (int b = 0; b < 4; ++b) {
+      const double at = barStart + b * beat;
+      if (b % 2 == 0) {
+        t.Note(at, 0.25, [](double time) {
+          const double phase = kTwoPi * (45 * time + 75 * 0.04 * (1 - Decay(time, 0.04)));
+          return 0.55 * std::sin(phase) * Decay(time, 0.09);
+        });
+      } else {
+        NoiseBurst(t, rng, at, 0.07, 0.28, Filter(Pass::Band, 1800, 0.9));
+        t.Note(at, 0.1, [](double time) { return 0.2 * Sine(190, time) * Decay(time, 0.04); });
+      }
+    }
+    for (int eighth = 0; eighth < 8; ++eighth) {
+      NoiseBurst(t, rng, barStart + eighth * beat / 2, 0.012, eighth % 2 ? 0.07 : 0.11, Filter(Pass::High, 7000, 0.7));
+    }
+  }
+  const MelodyNote melody[] = {
+      {0, 1, 76},  {1, 1, 79},  {2, 1, 84},    {3, 1, 79},  {4, 1.5, 81}, {5.5, 0.5, 84}, {6, 0.5, 81},
+      {6.5, 1.5, 76}, {8, 1, 77}, {9, 1, 81},  {10, 1, 84}, {11, 1, 81},  {12, 1, 83},    {13, 1, 86},
+      {14, 2, 79},
+  };
+  for (const MelodyNote& m : melody) {
+    const double frequency = MidiFrequency(m.note);
+    t.Note(m.beat * beat, m.beats * beat * 0.92, [frequency](double time) {
+      const double vibrato = 1 + 0.004 * std::sin(kTwoPi * 5.5 * time) * std::min(1.0, time / 0.2);
+      return 0.16 * SoftSquare(frequency * vibrato, time, 2.0) * AttackDecay(time, 0.01, 0.6);
+    });
+  }
+  return Finish(t, 0.6);
+}
+
+// The menu tune: calmer, 84 beats a minute, four bars of F major 7, E minor 7, D minor 7 and
+// C major 7, an electric piano rising in eighths over a round bass.
+std::vector<int16_t> MenuTune() {
+  const double beat = 60.0 / 84;
+  Track t(static_cast<size_t>(16 * kRate * 60 / 84), true);
+  t.lead = beat / 8;
+  const std::vector<std::vector<double>> chords = {
+      {53, 57, 60, 64}, {52, 55, 59, 62}, {50, 53, 57, 60}, {48, 52, 55, 59}};
+  for (int bar = 0; bar < 4; ++bar) {
+    const double barStart = bar * 4 * beat;
+    const std::vector<double>& chord = chords[static_cast<size_t>(bar)];
+    const double bass = MidiFrequency(chord[0] - 12);
+    for (int half = 0; half < 2; ++half) {
+      t.Note(barStart + half * 2 * beat, 2 * beat, [bass](double time) {
+        return 0.16 * (Sine(bass, time) + 0.3 * Sine(2 * bass, time)) * AttackDecay(time, 0.02, 1.2);
+      });
+    }
+    for (int eighth = 0; eighth < 8; ++eighth) {
+      const size_t step = static_cast<size_t>(eighth < 4 ? eighth : 7 - eighth);
+      const double frequency = MidiFrequency(chord[step] + 12);
+      t.Note(barStart + eighth * beat / 2, 1.6 * beat, [frequency](double time) {
+        const double index = 1.2 * Decay(time, 0.25);
+        return 0.13 * std::sin(kTwoPi * frequency * time + index * Sine(frequency, time)) * AttackDecay(time, 0.005, 0.7);
+      });
+    }
+    for (double note : chord) {
+      const double frequency = MidiFrequency(note);
+      t.Note(barStart, 4 * beat, [frequency](double time) {
+        return 0.035 * Sine(frequency, time) * std::sin(kPi * std::min(1.0, time / (4 * 60.0 / 84)));
+      });
+    }
+  }
+  Echoes(t, {{0.32, 0.25}, {0.64, 0.1}});
+  return Finish(t, 0.5);
+}
+
+// ---- Ambient loops (six seconds each) ----
+
+constexpr double kAmbientSeconds = 6.0;
+
+// Adds a quiet bed of filtered noise that swells slowly.
+void NoiseBed(Track& t, Rng& rng, double level, std::initializer_list<Biquad> filters, double low = 0.6) {
+  const std::vector<double> bed = ColouredNoise(t, rng, filters);
+  const std::vector<double> swell = LoopWobble(t, rng, 3, low, 1.0);
+  for (size_t i = 0; i < t.s.size(); ++i) t.s[i] += level * bed[i] * swell[i];
+}
+
+// Birds in the street: chirps and trills over a breath of wind.
+std::vector<int16_t> Birds() {
+  Track t(kAmbientSeconds, true);
+  Rng rng(21);
+  NoiseBed(t, rng, 0.6, {Filter(Pass::Low, 400, 0.7)});
+  for (int call = 0; call < 11; ++call) {
+    const double start = rng.Range(0, kAmbientSeconds);
+    const int syllables = 2 + static_cast<int>(rng.Unit() * 4);
+    const double base = rng.Range(2600, 4600);
+    const double sweep = rng.Range(-900, 900);
+    const double length = rng.Range(0.04, 0.09);
+    const double level = rng.Range(0.35, 0.8);
+    for (int s = 0; s < syllables; ++s) {
+      t.Note(start + s * length * 1.4, length, [=](double time) {
+        const double x = time / length;
+        const double trill = 120 * std::sin(kTwoPi * 35 * time);
+        const double phase = kTwoPi * ((base + trill) * time + sweep * x * time / 2);
+        return level * std::sin(phase) * std::pow(std::sin(kPi * x), 2);
+      });
+    }
+  }
+  return Finish(t, 0.5);
+}
+
+// Street traffic: the rumble of the town and cars passing by with their engines.
+std::vector<int16_t> Traffic() {
+  Track t(kAmbientSeconds, true);
+  Rng rng(22);
+  NoiseBed(t, rng, 4.0, {Filter(Pass::Low, 160, 0.7), Filter(Pass::Low, 160, 0.7)}, 0.7);
+  for (int car = 0; car < 3; ++car) {
+    const double start = car * 2.0 + rng.Range(0, 0.5);
+    const double hum = rng.Range(70, 95);
+    const double pass = rng.Range(2.2, 2.8);
+    std::vector<double> tyres = WhiteNoise(static_cast<size_t>(pass * kRate) + 1, rng);
+    Apply(tyres, Filter(Pass::Band, 450, 0.8), false);
+    t.Note(start, pass, [=, &tyres](double time) {
+      const double x = time / pass;
+      const double near = std::pow(std::sin(kPi * x), 3);
+      const double doppler = 1 + 0.05 * std::cos(kPi * x);
+      double engine = 0;
+      for (int k = 1; k <= 6; ++k) engine += Sine(hum * doppler * k, time) / k;
+      const size_t i = std::min(tyres.size() - 1, static_cast<size_t>(time * kRate));
+      return near * (0.18 * engine + 1.1 * tyres[i]);
+    });
+  }
+  t.Note(4.3, 0.35, [](double time) {
+    return 0.06 * (SoftSquare(440, time) + SoftSquare(554, time)) * AttackDecay(time, 0.01, 0.3);
+  });
+  return Finish(t, 0.55);
+}
+
+// A keystroke: a bright tick over a dull thock.
+void Keystroke(Track& t, Rng& rng, double at, double level) {
+  NoiseBurst(t, rng, at, 0.003, level, Filter(Pass::Band, 2600, 1.0));
+  t.Note(at, 0.03, [level](double time) { return 0.5 * level * Sine(420, time) * Decay(time, 0.006); });
+}
+
+// The office: typing in bursts, the odd mouse click, a fan and the room.
+std::vector<int16_t> Office() {
+  Track t(kAmbientSeconds, true);
+  Rng rng(23);
+  NoiseBed(t, rng, 0.5, {Filter(Pass::Low, 350, 0.7)});
+  for (long i = 0; i < t.Size(); ++i) {
+    const double time = static_cast<double>(i) / kRate;
+    t.s[static_cast<size_t>(i)] += 0.015 * (Sine(100, time) + 0.5 * Sine(200, time));
+  }
+  for (int burst = 0; burst < 4; ++burst) {
+    double at = burst * 1.5 + rng.Range(0, 0.4);
+    const int keys = 6 + static_cast<int>(rng.Unit() * 8);
+    for (int k = 0; k < keys; ++k) {
+      Keystroke(t, rng, at, rng.Range(0.25, 0.45));
+      at += rng.Range(0.08, 0.17);
+    }
+  }
+  for (double at : {1.2, 4.6}) {
+    NoiseBurst(t, rng, at, 0.002, 0.3, Filter(Pass::Band, 3500, 1.5));
+    NoiseBurst(t, rng, at + 0.09, 0.002, 0.2, Filter(Pass::Band, 3500, 1.5));
+  }
+  return Finish(t, 0.45);
+}
+
+// The research lab: mains hum, the air system, computers beeping and liquids bubbling.
+std::vector<int16_t> Lab() {
+  Track t(kAmbientSeconds, true);
+  Rng rng(24);
+  NoiseBed(t, rng, 0.7, {Filter(Pass::Low, 900, 0.7)});
+  for (long i = 0; i < t.Size(); ++i) {
+    const double time = static_cast<double>(i) / kRate;
+    t.s[static_cast<size_t>(i)] += 0.05 * (Sine(50, time) + 0.6 * Sine(100, time) + 0.3 * Sine(150, time));
+  }
+  for (int k = 0; k < 9; ++k) {
+    const double frequency = 1200 + 200 * std::floor(rng.Unit() * 7);
+    const double at = rng.Range(0, kAmbientSeconds);
+    const int beeps = 1 + static_cast<int>(rng.Unit() * 3);
+    for (int b = 0; b < beeps; ++b) {
+      t.Note(at + b * 0.12, 0.07, [frequency](double time) { return 0.12 * SoftSquare(frequency, time, 1.2); });
+    }
+  }
+  for (int k = 0; k < 26; ++k) {
+    const double at = rng.Range(0, kAmbientSeconds);
+    const double from = rng.Range(250, 450);
+    t.Note(at, 0.04, [from](double time) {
+      const double phase = kTwoPi * (from * time + 0.5 * (from * 2.2) * time * time / 0.04);
+      return 0.22 * std::sin(phase) * std::sin(kPi * time / 0.04);
+    });
+  }
+  return Finish(t, 0.5);
+}
+
+// Voices in a room: noise in the speech band, shaped into syllables.
+void Murmur(Track& t, Rng& rng, int voices, double lowHz, double highHz, double level) {
+  for (int v = 0; v < voices; ++v) {
+    const std::vector<double> voice =
+        ColouredNoise(t, rng, {Filter(Pass::Band, rng.Range(lowHz, highHz), 2.5)});
+    std::vector<double> syllables = WhiteNoise(t.s.size(), rng);
+    Apply(syllables, Filter(Pass::Low, rng.Range(3, 6), 0.7), t.loop);
+    double peak = 1e-9;
+    for (double x : syllables) peak = std::max(peak, std::fabs(x));
+    for (size_t i = 0; i < t.s.size(); ++i) {
+      t.s[i] += level * voice[i] * std::max(0.0, syllables[i] / peak);
+    }
+  }
+}
+
+// The game shop: customers talking and the demo machines bleeping.
+std::vector<int16_t> GameShop() {
+  Track t(kAmbientSeconds, true);
+  Rng rng(25);
+  Murmur(t, rng, 6, 450, 1100, 1.0);
+  const double tune[] = {72, 76, 79, 84, 79, 76, 72, 67};
+  for (double start : {0.8, 3.9}) {
+    for (int k = 0; k < 8; ++k) {
+      const double frequency = MidiFrequency(tune[k] + 12);
+      t.Note(start + k * 0.11, 0.09, [frequency](double time) { return 0.05 * SoftSquare(frequency, time, 4); });
+    }
+  }
+  t.Note(2.6, 0.6, [](double time) {
+    const double drop = 600 * (1 - time / 0.6);
+    return 0.05 * SoftSquare(300 + drop, time, 3) * AttackDecay(time, 0.005, 0.4);
+  });
+  return Finish(t, 0.5);
+}
+
+// The games hall: a big room of people, footsteps and echoes.
+std::vector<int16_t> GamesHall() {
+  Track t(kAmbientSeconds, true);
+  Rng rng(26);
+  Murmur(t, rng, 9, 300, 700, 0.8);
+  for (int step = 0; step < 10; ++step) {
+    const double at = 0.3 + step * 0.56;
+    NoiseBurst(t, rng, at, 0.012, 0.25, Filter(Pass::Low, 1500, 0.7));
+    t.Note(at, 0.12, [](double time) { return 0.3 * Sine(90, time) * Decay(time, 0.03); });
+  }
+  Echoes(t, {{0.09, 0.45}, {0.17, 0.3}, {0.29, 0.18}});
+  return Finish(t, 0.5);
+}
+
+// A metallic click: a bright crack with a short ring.
+void MetalClick(Track& t, Rng& rng, double at, double level) {
+  NoiseBurst(t, rng, at, 0.002, level, Filter(Pass::Band, 4200, 1.5));
+  t.Note(at, 0.08, [level](double time) { return 0.4 * level * Bell(3100, time, 0.03, {{1, 1}, {1.52, 0.6}}); });
+}
+
+// The gun shop: a quiet shop with a ticking clock and the click-clack of a slide being worked.
+std::vector<int16_t> GunShop() {
+  Track t(kAmbientSeconds, true);
+  t.lead = 0.25;
+  Rng rng(27);
+  NoiseBed(t, rng, 0.35, {Filter(Pass::Low, 300, 0.7)});
+  for (long i = 0; i < t.Size(); ++i) {
+    const double time = static_cast<double>(i) / kRate;
+    t.s[static_cast<size_t>(i)] += 0.01 * Sine(120, time);
+  }
+  for (int tick = 0; tick < 12; ++tick) {
+    NoiseBurst(t, rng, tick * 0.5, 0.0015, 0.3, Filter(Pass::Band, tick % 2 ? 2100 : 3400, 3));
+  }
+  for (double at : {1.7, 4.4}) {
+    MetalClick(t, rng, at, 0.8);
+    MetalClick(t, rng, at + 0.16, 1.0);
+  }
+  return Finish(t, 0.5);
+}
+
+// The production hall: a stamping press, a motor, a rattling conveyor and bursts of air.
+std::vector<int16_t> Production() {
+  Track t(kAmbientSeconds, true);
+  Rng rng(28);
+  const std::vector<double> rattle = ColouredNoise(t, rng, {Filter(Pass::Band, 1200, 1.0)});
+  for (long i = 0; i < t.Size(); ++i) {
+    const double time = static_cast<double>(i) / kRate;
+    double motor = 0;
+    for (int k = 1; k <= 10; ++k) motor += Sine(100 * k, time) / k;
+    const double wobble = 1 + 0.15 * std::sin(kTwoPi * 7 * time);
+    const double pulse = std::pow(0.5 + 0.5 * std::sin(kTwoPi * 16 * time), 4);
+    t.s[static_cast<size_t>(i)] += 0.05 * motor * wobble + 0.2 * rattle[static_cast<size_t>(i)] * pulse;
+  }
+  for (int press = 0; press < 8; ++press) {
+    const double at = press * 0.75;
+    t.Note(at, 0.3, [](double time) {
+      const double phase = kTwoPi * (50 * time + 60 * 0.05 * (1 - Decay(time, 0.05)));
+      return 0.7 * std::sin(phase) * Decay(time, 0.08);
+    });
+    NoiseBurst(t, rng, at, 0.05, 0.35, Filter(Pass::Low, 700, 0.7));
+    t.Note(at + 0.01, 0.6, [](double time) {
+      return 0.12 * Bell(230, time, 0.25, {{1, 1}, {1.78, 0.7}, {2.83, 0.5}});
+    });
+    if (press % 2 == 1) NoiseBurst(t, rng, at + 0.3, 0.12, 0.12, Filter(Pass::High, 3000, 0.7));
+  }
+  return Finish(t, 0.6);
+}
+
+struct Recipe {
+  Kind kind;
+  std::vector<int16_t> (*make)();
+};
+
+const std::vector<Recipe>& Recipes() {
+  static const std::vector<Recipe> recipes = {
+      {{"click", false}, Click},       {{"paper", false}, Paper},       {{"coin", false}, Coin},
+      {{"chime", false}, Reminder},    {{"blip", false}, Blip},         {{"can", false}, Cola},
+      {{"thunder", false}, Thunder},   {{"game-tune", true}, GameTune}, {{"menu-tune", true}, MenuTune},
+      {{"birds", true}, Birds},        {{"traffic", true}, Traffic},    {{"office", true}, Office},
+      {{"lab", true}, Lab},            {{"game-shop", true}, GameShop}, {{"games-hall", true}, GamesHall},
+      {{"gun-shop", true}, GunShop},   {{"production", true}, Production},
+  };
+  return recipes;
+}
+
+}  // namespace
+
+const std::vector<Kind>& Kinds() {
+  static const std::vector<Kind> kinds = [] {
+    std::vector<Kind> k;
+    for (const Recipe& r : Recipes()) k.push_back(r.kind);
+    return k;
+  }();
+  return kinds;
+}
+
+std::vector<int16_t> Synthesize(const std::string& kind) {
+  for (const Recipe& r : Recipes()) {
+    if (kind == r.kind.name) return r.make();
+  }
+  return {};
+}
+
+}  // namespace synth
