@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <set>
 
+#include "engine/sound.h"
+#include "engine/wave.h"
 #include "tools/datagen/synth.h"
 
 namespace {
@@ -93,6 +97,37 @@ TEST(Synth, KindsSoundLikeTheirNames) {
     EXPECT_GE(centroid, c.centroidFrom);
     EXPECT_LE(centroid, c.centroidTo);
     EXPECT_LE(static_cast<double>(s.size()) / synth::kRate, c.secondsTo);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Every sound file of the generated pack is a WAV file that sox accepts, in the bank's format, and
+// holds a sound rather than silence.
+TEST(Synth, PackSoundsAreWaveFilesSoxAccepts) {
+  const std::filesystem::path pack = VANTORIC_DATA_DIR;
+  std::set<std::string> files(std::begin(kSoundFiles), std::end(kSoundFiles));
+  EXPECT_EQ(files.size(), 17u);
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    const std::string path = (pack / "Sound" / file.substr(file.find('\\') + 1)).string();
+    const std::string command = "sox --info '" + path + "' > /dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0) << command;
+    WaveData wave;
+    ASSERT_EQ(wave.LoadFile(path.c_str()), 1);
+    SoundFormat format;
+    ASSERT_EQ(wave.GetFormat(&format), 1);
+    EXPECT_EQ(format.bitsPerSample, 16);
+    EXPECT_EQ(format.channels, 1);
+    EXPECT_EQ(format.samplesPerSecond, 22050u);
+    std::vector<int16_t> samples(static_cast<size_t>(wave.GetDataSize()) / 2);
+    ASSERT_FALSE(samples.empty());
+    wave.ReadData(samples.data(), static_cast<uint32_t>(samples.size() * 2));
+    int peak = 0;
+    for (int16_t v : samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
+    EXPECT_GT(peak, 8000);
   }
 }
 

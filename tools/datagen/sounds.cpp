@@ -1,5 +1,7 @@
 #include "sounds.h"
 
+#include "synth.h"
+
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -19,10 +21,19 @@ std::vector<int16_t> silence(const Params& p) {
     return std::vector<int16_t>(n, 0);
 }
 
-// The sound kinds. The synthesised sounds of later versions are added here.
+// A sound of the synthesiser, named by `sound=` (one of synth::Kinds()).
+std::vector<int16_t> synthesised(const Params& p) {
+    const std::string name = p.need("sound");
+    std::vector<int16_t> samples = synth::Synthesize(name);
+    if (samples.empty()) p.fail("the synthesiser has no sound '" + name + "'");
+    return samples;
+}
+
+// The sound kinds.
 const std::map<std::string, SoundFn>& kinds() {
     static const std::map<std::string, SoundFn> t = {
         {"silence", silence},
+        {"synth", synthesised},
     };
     return t;
 }
