@@ -425,6 +425,14 @@ void NoiseBed(Track& t, Rng& rng, double level, std::initializer_list<Biquad> fi
   for (size_t i = 0; i < t.s.size(); ++i) t.s[i] += level * bed[i] * swell[i];
 }
 
+// Adds a steady hum of sines (frequencies that fit a whole number of times into the loop).
+void Hum(Track& t, std::initializer_list<std::pair<double, double>> frequenciesAndLevels) {
+  for (long i = 0; i < t.Size(); ++i) {
+    const double time = static_cast<double>(i) / kRate;
+    for (const auto& [frequency, level] : frequenciesAndLevels) t.s[static_cast<size_t>(i)] += level * Sine(frequency, time);
+  }
+}
+
 // Birds in the street: chirps and trills over a breath of wind.
 std::vector<int16_t> Birds() {
   Track t(kAmbientSeconds, true);
@@ -487,10 +495,7 @@ std::vector<int16_t> Office() {
   Track t(kAmbientSeconds, true);
   Rng rng(23);
   NoiseBed(t, rng, 0.5, {Filter(Pass::Low, 350, 0.7)});
-  for (long i = 0; i < t.Size(); ++i) {
-    const double time = static_cast<double>(i) / kRate;
-    t.s[static_cast<size_t>(i)] += 0.015 * (Sine(100, time) + 0.5 * Sine(200, time));
-  }
+  Hum(t, {{100, 0.015}, {200, 0.0075}});
   for (int burst = 0; burst < 4; ++burst) {
     double at = burst * 1.5 + rng.Range(0, 0.4);
     const int keys = 6 + static_cast<int>(rng.Unit() * 8);
@@ -511,10 +516,7 @@ std::vector<int16_t> Lab() {
   Track t(kAmbientSeconds, true);
   Rng rng(24);
   NoiseBed(t, rng, 0.7, {Filter(Pass::Low, 900, 0.7)});
-  for (long i = 0; i < t.Size(); ++i) {
-    const double time = static_cast<double>(i) / kRate;
-    t.s[static_cast<size_t>(i)] += 0.05 * (Sine(50, time) + 0.6 * Sine(100, time) + 0.3 * Sine(150, time));
-  }
+  Hum(t, {{50, 0.05}, {100, 0.03}, {150, 0.015}});
   for (int k = 0; k < 9; ++k) {
     const double frequency = 1200 + 200 * std::floor(rng.Unit() * 7);
     const double at = rng.Range(0, kAmbientSeconds);
@@ -594,10 +596,7 @@ std::vector<int16_t> GunShop() {
   t.lead = 0.25;
   Rng rng(27);
   NoiseBed(t, rng, 0.35, {Filter(Pass::Low, 300, 0.7)});
-  for (long i = 0; i < t.Size(); ++i) {
-    const double time = static_cast<double>(i) / kRate;
-    t.s[static_cast<size_t>(i)] += 0.01 * Sine(120, time);
-  }
+  Hum(t, {{120, 0.01}});
   for (int tick = 0; tick < 12; ++tick) {
     NoiseBurst(t, rng, tick * 0.5, 0.0015, 0.3, Filter(Pass::Band, tick % 2 ? 2100 : 3400, 3));
   }
