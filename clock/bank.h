@@ -17,3 +17,10 @@ extern int32_t g_depositRatePercent;
 extern int32_t g_showBankOverview;
 
 void RunBankScene();
+
+// Monthly: the loan's and the savings' interest, booked into their accounts.
+void ApplyMonthlyInterest();
+// Daily: the fixed deposits one day nearer; a deposit due today is paid out.
+void PayOutDeposits();
+// The bank statement over the current scene while g_showBankOverview is 1.
+void UpdateBankOverviewPopup();

@@ -1,13 +1,172 @@
 #include "clock/clock.h"
 
+#include <iterator>
+
+#include "clock/bank.h"
+#include "clock/calendar.h"
+#include "clock/daily_events.h"
+#include "clock/events.h"
+#include "clock/game_records.h"
+#include "clock/share_steps.h"
+#include "clock/statements.h"
+#include "development/staff_days.h"
+#include "dialogs/dialogs.h"
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/pointer.h"
+#include "engine/random.h"
+#include "engine/surfaces.h"
+#include "market/market.h"
+#include "market/production_days.h"
+#include "research/instalments.h"
+#include "rivals/auction.h"
+#include "rivals/awards.h"
+#include "rivals/releases.h"
+#include "state/missions.h"
+#include "state/saveload.h"
+#include "street/street.h"
+
 int32_t g_openLetter = 0;
-int32_t g_year = 0;
-int32_t g_dayOfYear = 0;
-int32_t g_hour = 0;
+int32_t g_year = 1982;
+int32_t g_dayOfYear = 1;
+int32_t g_hour = kFirstHour;
 int32_t g_minute = 0;
 int32_t g_framesPerClockStep = kNormalFramesPerClockStep;
 int32_t g_clockFrames = 0;
+int32_t g_awardYear = 0;
+uint8_t g_noEventSlowdown = 0;
+uint8_t g_fewerLetters = 0;
+uint8_t g_noMonthlyStatement = 0;
+DayStepObserver g_dayStepObserver = nullptr;
 
-// Still to come: the status bar (logo, speed, options and laptop buttons, clock, money and date,
-// mailbox, letters, item grid, panels and popups) and the game clock with the day change.
-void UpdateStatusBarAndClock() {}
+namespace {
+
+// On the first day of a month, before the daily steps.
+const DayStep kMonthStartPreSteps[] = {
+    {"SettleLicenceAuction", SettleLicenceAuction},
+    {"ChooseMagazineIssue", ChooseMagazineIssue},
+};
+
+const DayStep kDailySteps[] = {
+    {"RerollFigureTastes", RerollFigureTastes},
+    {"PlaceRivalBids", PlaceRivalBids},
+    {"ReleaseRivalGames", ReleaseRivalGames},
+    {"RunProductionLines", RunProductionLines},
+    {"RunStaffDay", RunStaffDay},
+    {"UpdateGameRecordsDaily", UpdateGameRecordsDaily},
+    {"PayResearchInstalments", PayResearchInstalments},
+    {"RunDailyEvents", RunDailyEvents},
+    {"PayOutDeposits", PayOutDeposits},
+    {"CountDownMarketingDays", CountDownMarketingDays},
+    {"RecordShareHistory", RecordShareHistory},
+};
+
+// On the first day of a month, after the daily steps, so that their bookings land in the month
+// that is closed here.
+const DayStep kMonthlySteps[] = {
+    {"ResetStaffMonth", ResetStaffMonth},
+    {"PayMachineCosts", PayMachineCosts},
+    {"ApplyMonthlyInterest", ApplyMonthlyInterest},
+    {"CloseMonthAccounts", CloseMonthAccounts},
+    {"ShowMonthStatement", ShowMonthStatement},
+    {"SlowDownAtMonthStart", SlowDownAtMonthStart},
+    {"ShiftMarketShares", ShiftMarketShares},
+    {"WriteMonthlyAutosave", WriteMonthlyAutosave},
+    {"CheckMissionGoal", CheckMissionGoal},
+};
+
+void RunStep(const DayStep& step) {
+  if (g_dayStepObserver) g_dayStepObserver(step.name);
+  step.run();
+}
+
+template <size_t N>
+void RunSteps(const DayStep (&steps)[N]) {
+  for (const DayStep& step : steps) RunStep(step);
+}
+
+// The clock's own tests compare with ">=" where "==" would do, so that a damaged value (a minute
+// past 55, an hour past 16, a day past 366) moves on instead of freezing the calendar.
+void AdvanceClock() {
+  ++g_clockFrames;
+  if (g_clockFrames >= g_framesPerClockStep) {
+    g_clockFrames = 0;
+    g_minute += kMinutesPerStep;
+  }
+  if (g_minute >= 60) {
+    g_minute = 0;
+    ++g_hour;
+  }
+  if (g_hour >= kEndHour) RunDayChange();
+}
+
+}  // namespace
+
+void RunDayChangeHook() {}
+
+void RunDayChange() {
+  g_hour = kFirstHour;
+  RunStep({"RunDayChangeHook", RunDayChangeHook});
+  ++g_dayOfYear;
+  if (g_dayOfYear > kDaysPerYear) {
+    g_awardYear = g_year;
+    g_dayOfYear = 1;
+    ++g_year;
+  }
+  if (IsMonthStart(g_dayOfYear)) RunSteps(kMonthStartPreSteps);
+  RunSteps(kDailySteps);
+  if (IsMonthStart(g_dayOfYear)) RunSteps(kMonthlySteps);
+}
+
+void ChooseMagazineIssue() {
+  g_newMagazineIssue = 1;
+  g_magazineArticleLine = GameRand() % 300 * 11 + 3;
+  // The December issue draws its news from the whole file, the others from its first 31 items.
+  const int32_t newsItems = g_dayOfYear == 336 ? 180 : 31;
+  g_magazineNewsLines[0] = GameRand() % newsItems * 2 + 1;
+  g_magazineNewsLines[1] = GameRand() % newsItems * 2 + 1;
+}
+
+void ShowMonthStatement() {
+  if (g_noMonthlyStatement == 0) UpdateLastMonthStatementPopup();
+}
+
+void SlowDownAtMonthStart() {
+  if (g_noEventSlowdown == 0 && g_noMonthlyStatement == 0) SetNormalSpeed();
+}
+
+void SetNormalSpeed() {
+  g_framesPerClockStep = kNormalFramesPerClockStep;
+  SetFigureStepNormal();
+}
+
+void SetFastSpeed() {
+  g_framesPerClockStep = kFastFramesPerClockStep;
+  SetFigureStepFast();
+}
+
+void CloseWindowsForGameEnd() {
+  g_openDialog = DialogNone;
+  g_popupClick = 0;
+  g_openLetter = 0;
+  g_showClosedStatement = 0;
+  g_showRunningStatement = 0;
+  g_showBankOverview = 0;
+  g_pinBoardLine = 0;
+  g_textEntryOpen = 0;
+  g_textEntryTarget = 0;
+  g_carriedItem = ItemNone;
+  g_carriedItemValue = 0;
+}
+
+void CheckMoneyLimit() {
+  if (g_money >= kMoneyLimit) return;
+  SwitchScene(SceneGameOver);
+  CloseWindowsForGameEnd();
+}
+
+void RunGameClock() {
+  AdvanceClock();
+  UpdateYearAwardsPopup();
+  CheckMoneyLimit();
+}

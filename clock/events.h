@@ -10,3 +10,5 @@ extern int32_t g_staffUnhappyNotices[3];
 extern int32_t g_outbidNotice;
 // A courier caught the player at an object room; the money loss is still to come.
 extern int32_t g_pendingMoneyLoss;
+// A new magazine issue came out at the month start; its letter is still to come. Not saved.
+extern int32_t g_newMagazineIssue;

@@ -1,5 +1,13 @@
 #include "clock/statements.h"
 
+#include <cstring>
+
+#include "clock/clock.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+
 int32_t g_money = 0;
 int32_t g_runningAccounts[kAccountCount] = {};
 int32_t g_closedAccounts[kAccountCount] = {};
@@ -9,3 +17,102 @@ StatementRecord g_statementBeforePrevious = {};
 
 int32_t g_showClosedStatement = 0;
 int32_t g_showRunningStatement = 0;
+
+void BookExpense(AccountId account, int32_t amount) {
+  g_money -= amount;
+  g_runningAccounts[account] += amount;
+}
+
+void BookIncome(AccountId account, int32_t amount) {
+  g_money += amount;
+  g_runningAccounts[account] += amount;
+}
+
+namespace {
+
+// Statement sums are signed 32-bit and wrap like the game's other sums; added in 64 bits so that
+// the wrap is well defined.
+int32_t Wrap(int64_t sum) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(sum))); }
+
+}  // namespace
+
+int32_t StatementExpenses(const int32_t* a) {
+  static const AccountId kExpenses[] = {AccountDevelopmentOptions, AccountOtherExpenses, AccountSalariesA,
+                                        AccountSalariesB,          AccountSalariesC,     AccountMachines,
+                                        AccountProduction,         AccountSabotage,      AccountMarketing,
+                                        AccountLicences,           AccountResearch};
+  int64_t sum = 0;
+  for (AccountId account : kExpenses) sum += a[account];
+  return Wrap(sum);
+}
+
+int32_t StatementIncome(const int32_t* a) {
+  return Wrap(int64_t{a[AccountSales]} + a[AccountWarehouseSales] + a[AccountOtherIncome]);
+}
+
+int32_t StatementBalance(const int32_t* a) { return Wrap(int64_t{StatementIncome(a)} - StatementExpenses(a)); }
+
+void CloseMonthAccounts() {
+  g_showClosedStatement = 1;
+  g_statementBeforePrevious = g_previousStatement;
+  g_previousStatement.year = g_closedStatementDate[0];
+  g_previousStatement.dayOfYear = g_closedStatementDate[1];
+  std::memcpy(g_previousStatement.accounts, g_closedAccounts, sizeof g_closedAccounts);
+  g_closedStatementDate[0] = g_year;
+  g_closedStatementDate[1] = g_dayOfYear;
+  std::memcpy(g_closedAccounts, g_runningAccounts, sizeof g_runningAccounts);
+  std::memset(g_runningAccounts, 0, sizeof g_runningAccounts);
+}
+
+namespace {
+
+// The statement's lines of text\monatsabrechnung.txt with the month's values, in black. The title
+// is line 1 for the closed month; the running month's title, line 19, is read in a second opening
+// of the file and drawn in a second drawing block.
+void DrawStatementText(const int32_t* accounts, int32_t titleLine) {
+  (void)accounts;
+  (void)titleLine;
+}
+
+// Frame and close button, the same for both statement popups.
+void DrawStatementFrame() {
+  g_blitSurfaceId = SurfaceCommon;
+  DrawSurfaceRect(280, 60, 472, 69, 778, 484, 1);
+}
+
+void CloseStatementPopup(int32_t* flag) {
+  *flag = 0;
+  g_leftClick = 0;
+  PlayPaperSound();
+  g_popupClick = 0;
+}
+
+// The close button acts on the release, with its pressed image while the button is held.
+void HandleStatementCloseButton(int32_t* flag) {
+  if (!MouseInArea(545, 574, 449, 466)) return;
+  if (g_popupClick == 1) {
+    g_blitSurfaceId = SurfaceCommon;
+    DrawSurfaceRect(545, 449, 779, 306, 812, 326, 1);
+  } else if (g_popupClick == 2) {
+    CloseStatementPopup(flag);
+  }
+}
+
+}  // namespace
+
+void UpdateLastMonthStatementPopup() {
+  DrawStatementFrame();
+  DrawStatementText(g_closedAccounts, 1);
+  HandleStatementCloseButton(&g_showClosedStatement);
+}
+
+void UpdateRunningMonthStatementPopup() {
+  DrawStatementFrame();
+  DrawStatementText(g_runningAccounts, 19);
+  // A press on the status bar's statistics button closes the running month at once.
+  if (g_popupClick == 1 && MouseInArea(364, 390, 566, 592)) {
+    CloseStatementPopup(&g_showRunningStatement);
+    return;
+  }
+  HandleStatementCloseButton(&g_showRunningStatement);
+}

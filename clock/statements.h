@@ -3,8 +3,10 @@
 // Money, the month accounts and the statement popups.
 #include <cstdint>
 
-// Cash in whole dollars; a purchase needs the money after it to stay above -100,000.
+// Cash in whole dollars; a purchase needs the money after it to stay above -100,000, and money
+// below that ends the game.
 extern int32_t g_money;
+constexpr int32_t kMoneyLimit = -100000;
 
 // The 16 month accounts into which every expense and income is booked.
 enum AccountId : int32_t {
@@ -43,3 +45,21 @@ extern StatementRecord g_statementBeforePrevious;
 
 extern int32_t g_showClosedStatement;
 extern int32_t g_showRunningStatement;
+
+// A money movement that counts as an expense or an income: g_money changes by the amount and the
+// amount is added to the account of the running month. Nothing is ever taken out of an account.
+void BookExpense(AccountId account, int32_t amount);
+void BookIncome(AccountId account, int32_t amount);
+
+// The sums a statement shows. The loan and savings interest are in none of them.
+int32_t StatementExpenses(const int32_t* accounts);
+int32_t StatementIncome(const int32_t* accounts);
+int32_t StatementBalance(const int32_t* accounts);
+
+// The month close of every month start: the running month becomes the last closed month, the two
+// before it move down the history, the oldest falls out, and the last-month popup opens.
+void CloseMonthAccounts();
+// The popups of the last closed and of the running month, drawn and handled while their flags are
+// set.
+void UpdateLastMonthStatementPopup();
+void UpdateRunningMonthStatementPopup();

@@ -6,6 +6,8 @@
 //   --dump-state N=FILE after frame N, write the whole game state in the format of save slot 1
 //                       (may be repeated); the save folder is not touched
 //   --sound-log FILE    write every operation on the sound buffers to FILE
+//   --days N=COUNT      after frame N, run COUNT whole day changes of the game clock at once
+//                       (may be repeated)
 #include <unistd.h>
 
 #include <cstdio>
@@ -14,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "clock/clock.h"
 #include "engine/startup.h"
 #include "platform/headless.h"
 #include "state/savegame.h"
@@ -29,6 +32,7 @@ struct RunnerOptions {
   std::vector<std::string> scripts;
   std::vector<std::pair<uint64_t, std::string>> shots;
   std::vector<std::pair<uint64_t, std::string>> stateDumps;
+  std::vector<std::pair<uint64_t, uint64_t>> dayRuns;
   uint64_t frames = 0;
   std::string soundLog;
 };
@@ -87,6 +91,18 @@ const Option kOptions[] = {
        return AddFrameAndFile(arg, &o->stateDumps, "--dump-state needs N=FILE", error);
      }},
     {"--sound-log", [](const std::string& arg, RunnerOptions* o, std::string*) { o->soundLog = arg; return true; }},
+    {"--days",
+     [](const std::string& arg, RunnerOptions* o, std::string* error) {
+       uint64_t frame = 0;
+       std::string count;
+       uint64_t days = 0;
+       if (!ParseFrameAndFile(arg, &frame, &count) || !ParseFrameNumber(count, &days)) {
+         *error = "--days needs N=COUNT with a day count above 0";
+         return false;
+       }
+       o->dayRuns.emplace_back(frame, days);
+       return true;
+     }},
 };
 
 // The state as save slot 1 would write it, into a file of the host's file system.
@@ -154,6 +170,11 @@ int main(int argc, char** argv) {
     const std::string path = AbsolutePath(file);
     control->AddFrameAction(frame, [path, control]() {
       if (!WriteStateDump(path)) control->ReportFailure("cannot write the state dump " + path);
+    });
+  }
+  for (const auto& [frame, days] : options.dayRuns) {
+    control->AddFrameAction(frame, [days]() {
+      for (uint64_t d = 0; d < days; ++d) RunDayChange();
     });
   }
   control->SetFrameLimit(options.frames);

@@ -14,3 +14,6 @@ constexpr int kMissionFlagCount = 15;
 extern int32_t g_missionDone[kMissionFlagCount];
 
 void RunMissionSelectScene();
+
+// At every month start, last of the monthly steps: whether the mission has been won or lost.
+void CheckMissionGoal();

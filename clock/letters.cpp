@@ -1,0 +1,37 @@
+#include "clock/letters.h"
+
+#include "clock/clock.h"
+#include "engine/sound.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "state/records.h"
+
+void PostLetter(int32_t letterId) {
+  for (int i = 0; i < kPostedMailEntries; ++i) {
+    if (g_mailbox[i].used != 0) continue;
+    g_mailbox[i] = {1, letterId};
+    const bool alwaysSlows = letterId == 3 || letterId == 8 || letterId == 26;
+    if (alwaysSlows || g_noEventSlowdown == 0) SetNormalSpeed();
+    PlayReminderSound(1);
+    return;
+  }
+}
+
+void DrawLetterText() {
+  // Letter n is the block of ten lines from line 11n - 10 of the letters file.
+  OpenTextFile("text\\briefe.txt");
+  SkipTextLines(11 * g_openLetter - 10);
+  for (int i = 0; i < 10; ++i) ReadTextLine(g_textLines[i]);
+  HDC dc = nullptr;
+  if (GetSurfaceDC(g_backBuffer, &dc)) {
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, 0x000000);
+    SelectObject(dc, g_fontArial16);
+    TextOutA(dc, 265, 50, g_textLines[0], DrawnLineLength(g_textLines[0]));
+    for (int i = 1; i < 10; ++i) {
+      TextOutA(dc, 265, 80 + 15 * (i - 1), g_textLines[i], DrawnLineLength(g_textLines[i]));
+    }
+    ReleaseSurfaceDC(g_backBuffer, dc);
+  }
+  CloseTextFile();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+// Letters: the posting rule shared by every poster, and the text of the open letter.
+#include <cstdint>
+
+// Mailbox entries that posting searches (the status bar shows and moves up the rest).
+constexpr int kPostedMailEntries = 180;
+
+// Puts letter n into the first free mailbox entry 0..179, slows the game down unless switched off
+// (letters 3, 8 and 26 always do) and plays the reminder; a full mailbox drops the letter silently.
+void PostLetter(int32_t letterId);
+// The title and nine lines of the open letter, drawn over the letter panel.
+void DrawLetterText();

@@ -1,0 +1,3 @@
+#include "clock/clock.h"
+
+void UpdateStatusBarAndClock() { RunGameClock(); }
