@@ -69,9 +69,61 @@ namespace {
 // The statement's lines of text\monatsabrechnung.txt with the month's values, in black. The title
 // is line 1 for the closed month; the running month's title, line 19, is read in a second opening
 // of the file and drawn in a second drawing block.
-void DrawStatementText(const int32_t* accounts, int32_t titleLine) {
-  (void)accounts;
-  (void)titleLine;
+void DrawStatementText(const int32_t* a, int32_t titleLine) {
+  struct Row {
+    int32_t y, line, value;
+  };
+  const Row rows[] = {
+      {125, 3, Wrap(int64_t{a[AccountSalariesA]} + a[AccountSalariesB] + a[AccountSalariesC])},
+      {140, 4, a[AccountDevelopmentOptions]},
+      {155, 5, Wrap(int64_t{a[AccountMachines]} + a[AccountProduction])},
+      {170, 6, a[AccountMarketing]},
+      {185, 7, a[AccountResearch]},
+      {200, 8, a[AccountSabotage]},
+      {215, 9, a[AccountLicences]},
+      {230, 10, a[AccountOtherExpenses]},
+      {245, 11, StatementExpenses(a)},
+      {280, 13, a[AccountSales]},
+      {295, 14, a[AccountWarehouseSales]},
+      {310, 15, a[AccountOtherIncome]},
+      {325, 16, StatementIncome(a)},
+  };
+  OpenTextFile("text\\monatsabrechnung.txt");
+  for (int i = 0; i < 18; ++i) ReadTextLine(g_textLines[i]);
+  const auto line = [](int32_t n) { return g_textLines[n - 1]; };
+  HDC dc = nullptr;
+  if (GetSurfaceDC(g_backBuffer, &dc)) {
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, 0x000000);
+    if (titleLine == 1) {
+      SelectObject(dc, g_fontArial20Bold);
+      TextOutA(dc, 295, 80, line(1), DrawnLineLength(line(1)));
+    }
+    SelectObject(dc, g_fontArial16Heavy);
+    const int32_t headings[][3] = {{2, 295, 110}, {18, 295, 110}, {12, 295, 265}, {18, 295, 265}, {17, 295, 345}};
+    for (const auto& h : headings) TextOutA(dc, h[1], h[2], line(h[0]), DrawnLineLength(line(h[0])));
+    TextOutA(dc, 480, 345, "$", 1);
+    DrawNumberText(dc, 490, 345, StatementBalance(a));
+    SelectObject(dc, g_fontArial16);
+    for (const Row& row : rows) {
+      TextOutA(dc, 295, row.y, line(row.line), DrawnLineLength(line(row.line)));
+      TextOutA(dc, 480, row.y, "$", 1);
+      DrawNumberText(dc, 490, row.y, row.value);
+    }
+    ReleaseSurfaceDC(g_backBuffer, dc);
+  }
+  CloseTextFile();
+  if (titleLine == 1) return;
+  char title[kTextLineBytes];
+  OpenTextAtLine("text\\monatsabrechnung.txt", titleLine, title);
+  CloseTextFile();
+  if (GetSurfaceDC(g_backBuffer, &dc)) {
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, 0x000000);
+    SelectObject(dc, g_fontArial20Bold);
+    TextOutA(dc, 295, 80, title, DrawnLineLength(title));
+    ReleaseSurfaceDC(g_backBuffer, dc);
+  }
 }
 
 // Frame and close button, the same for both statement popups.

@@ -1,0 +1,34 @@
+#pragma once
+
+// The parts of the status bar that other scenes and the tests reach on their own.
+#include <cstdint>
+
+// The information panel over the status bar's right end for an item (an ItemKind with its value):
+// a licence, concept, game, product or sabotage tool; other items draw nothing.
+void DrawItemPanel(int32_t item, int32_t value);
+// The days the project still needs while it runs until every task is done: the longest of the
+// employed persons' remaining schedules; 0 with nobody employed.
+int32_t EstimateProjectDays();
+
+// The three-by-two item grid: a press on a cell picks its item up or drops the carried one there.
+// It answers the press of a dialog or popup too.
+void UpdateItemGrid();
+
+// The six mailbox slots: where a slot's top letter is drawn and the slot's hit rectangle.
+struct MailSlot {
+  int32_t x, y;
+  int32_t left, right, top, bottom;
+};
+constexpr int kVisibleMailSlots = 6;
+extern const MailSlot kMailSlots[kVisibleMailSlots];
+// Entries 0..179 take the letter six entries behind them when they are free.
+constexpr int kMailMoveUpEntries = 180;
+
+// The mailbox: a left press on a slot opens its letter, a right press throws it away unread.
+void UpdateMailbox();
+// The open letter with its close box.
+void UpdateLetterPanel();
+// Each frame every free entry takes the letter behind it, so the piles move forward.
+void MoveMailUp();
+// An empty hook between the money and the mailbox.
+void RunStatusBarHook();
