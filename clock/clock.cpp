@@ -145,24 +145,10 @@ void SetFastSpeed() {
   SetFigureStepFast();
 }
 
-void CloseWindowsForGameEnd() {
-  g_openDialog = DialogNone;
-  g_popupClick = 0;
-  g_openLetter = 0;
-  g_showClosedStatement = 0;
-  g_showRunningStatement = 0;
-  g_showBankOverview = 0;
-  g_pinBoardLine = 0;
-  g_textEntryOpen = 0;
-  g_textEntryTarget = 0;
-  g_carriedItem = ItemNone;
-  g_carriedItemValue = 0;
-}
-
 void CheckMoneyLimit() {
   if (g_money >= kMoneyLimit) return;
   SwitchScene(SceneGameOver);
-  CloseWindowsForGameEnd();
+  CloseClickBlockers();
 }
 
 void RunGameClock() {

@@ -48,13 +48,8 @@ void ChooseMagazineIssue();
 void ShowMonthStatement();
 // Back to the normal speed at a month start, unless switched off.
 void SlowDownAtMonthStart();
-// Game over when the money is below the limit.
+// Game over when the money is below the limit, with every window that holds the clicks closed.
 void CheckMoneyLimit();
-// What a switch to the end of the game leaves closed: the dialog, the open letter, the popups, the
-// pin-board notice, the text entry and the carried item, so that the front-end screen that follows
-// takes its clicks.
-void CloseWindowsForGameEnd();
-
 // The speed with its walking step.
 void SetNormalSpeed();
 void SetFastSpeed();

@@ -172,15 +172,15 @@ void DrawItemPanel(int32_t item, int32_t value) {
     }
     case ItemConcept: {
       if (value < 0 || value >= kConceptRecordCount) return;
-      const ConceptRecord& concept = g_concepts[value];
+      const ConceptRecord& record = g_concepts[value];
       DrawCommon(566, 458, kPanelFrame, kKeyed);
-      DrawPanelTitle(concept.title);
+      DrawPanelTitle(record.title);
       BarText text(kWhite);
-      DrawGenreName(&text, concept.genre, 478);
+      DrawGenreName(&text, record.genre, 478);
       static const int32_t kPlatformLines[] = {3, 4, 214};
-      if (concept.platform >= 0 && concept.platform <= 2) {
+      if (record.platform >= 0 && record.platform <= 2) {
         char line[kTextLineBytes];
-        ReadLine("text\\sonstiges.txt", kPlatformLines[concept.platform], line);
+        ReadLine("text\\sonstiges.txt", kPlatformLines[record.platform], line);
         text.Line(585, 493, line);
       }
       return;

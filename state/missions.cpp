@@ -2,6 +2,7 @@
 
 #include "clock/clock.h"
 #include "engine/frame.h"
+#include "engine/input.h"
 
 int32_t g_mission = 0;
 int32_t g_freePlay = 0;
@@ -17,5 +18,8 @@ void RunMissionSelectScene() { RunPlaceholderScene("Mission select", SceneTitle)
 void CheckMissionGoal() {
   constexpr int32_t kLastYear = 2005;
   if (g_freePlay != 0) return;
-  if (g_year == kLastYear) SwitchScene(SceneEnd);
+  if (g_year == kLastYear) {
+    SwitchScene(SceneEnd);
+    CloseClickBlockers();
+  }
 }

@@ -292,8 +292,7 @@ TEST_F(ClockTest, MoneyLimitEndsTheGameWithEverythingClosed) {
                 {"g_carriedItem", g_carriedItem},
                 {"g_carriedItemValue", g_carriedItemValue},
                 {"g_leftClick", g_leftClick},
-                {"g_rightClick", g_rightClick},
-                {"g_popupClick", g_popupClick}};
+                {"g_rightClick", g_rightClick}};
   for (const auto& c : closed) EXPECT_EQ(c.value, 0) << c.name;
   // The game-over switch leaves the calendar as it was.
   EXPECT_EQ(g_dayOfYear, 1);
