@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <climits>
 #include <cstring>
@@ -33,14 +31,7 @@ namespace {
 class ClockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    oldDir_ = cwd;
-    dir_ = test::MakeTempDir();
-    ASSERT_EQ(::mkdir((dir_ + "/save").c_str(), 0755), 0);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-    const SaveBlock* blocks = SaveBlockTable();
-    for (int i = 0; i < kSaveBlockCount; ++i) std::memset(blocks[i].address, 0, blocks[i].bytes);
+    test::ZeroPersistedState();
     g_sceneId = SceneOffice;
     g_year = 1982;
     g_dayOfYear = 1;
@@ -55,12 +46,9 @@ class ClockTest : public ::testing::Test {
     g_newMagazineIssue = 0;
     g_dayStepObserver = nullptr;
   }
-  void TearDown() override {
-    g_dayStepObserver = nullptr;
-    ASSERT_EQ(chdir(oldDir_.c_str()), 0);
-  }
-  std::string dir_;
-  std::string oldDir_;
+  void TearDown() override { g_dayStepObserver = nullptr; }
+  test::TempWorkingDir workDir_;
+  const std::string& dir_ = workDir_.path();
 };
 
 std::vector<std::string> g_stepLog;

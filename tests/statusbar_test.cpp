@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <string>
@@ -16,7 +15,6 @@
 #include "engine/surfaces.h"
 #include "platform/platform.h"
 #include "state/records.h"
-#include "state/savegame.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -27,8 +25,7 @@ class StatusBarTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    const SaveBlock* blocks = SaveBlockTable();
-    for (int i = 0; i < kSaveBlockCount; ++i) std::memset(blocks[i].address, 0, blocks[i].bytes);
+    test::ZeroPersistedState();
     g_sceneId = SceneOffice;
     g_year = 1984;
     g_dayOfYear = 100;

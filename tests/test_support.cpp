@@ -17,6 +17,7 @@
 #include "engine/surfaces.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "state/savegame.h"
 
 namespace test {
 
@@ -181,6 +182,25 @@ bool ReadPng(const std::string& path, int* width, int* height, std::vector<uint3
     (*pixels)[i] = (static_cast<uint32_t>(buf[i * 3]) << 16) | (static_cast<uint32_t>(buf[i * 3 + 1]) << 8) | buf[i * 3 + 2];
   }
   return true;
+}
+
+void ZeroPersistedState() {
+  const SaveBlock* blocks = SaveBlockTable();
+  for (int i = 0; i < kSaveBlockCount; ++i) std::memset(blocks[i].address, 0, blocks[i].bytes);
+}
+
+TempWorkingDir::TempWorkingDir() {
+  char cwd[4096];
+  if (getcwd(cwd, sizeof cwd)) oldDir_ = cwd;
+  dir_ = MakeTempDir();
+  EXPECT_EQ(::mkdir((dir_ + "/save").c_str(), 0755), 0);
+  EXPECT_EQ(chdir(dir_.c_str()), 0);
+}
+
+TempWorkingDir::~TempWorkingDir() {
+  if (!oldDir_.empty()) {
+    EXPECT_EQ(chdir(oldDir_.c_str()), 0);
+  }
 }
 
 }  // namespace test

@@ -39,6 +39,24 @@ struct RunResult {
 // Runs the headless game with the given arguments.
 RunResult RunHeadless(const std::vector<std::string>& args);
 
+// Every persisted block of the game state set to 0 (the scene id included).
+void ZeroPersistedState();
+
+// A fresh temporary folder with an empty save folder as the working folder, for as long as the
+// object lives.
+class TempWorkingDir {
+ public:
+  TempWorkingDir();
+  ~TempWorkingDir();
+  TempWorkingDir(const TempWorkingDir&) = delete;
+  TempWorkingDir& operator=(const TempWorkingDir&) = delete;
+  const std::string& path() const { return dir_; }
+
+ private:
+  std::string dir_;
+  std::string oldDir_;
+};
+
 // Reads a PNG as 0xRRGGBB pixels; false when it cannot be read.
 bool ReadPng(const std::string& path, int* width, int* height, std::vector<uint32_t>* pixels);
 
