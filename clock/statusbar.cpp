@@ -352,8 +352,7 @@ void UpdateSpeedAndOptionsButtons() {
     DrawCommon(513, 563, {362, 382, 398, 418}, kOpaque);
   } else if (g_leftClick == 2) {
     SwitchSceneFromBar(SceneOptions);
-    // Still to come with the sound bank's loop controls: with music on, the menu music starts
-    // looping and every other sound stops.
+    PlayMenuMusicAlone();
   }
 }
 
