@@ -1,6 +1,13 @@
 #include "dialogs/dialogs.h"
 
+#include <cstring>
+
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/startup.h"
 #include "engine/surfaces.h"
+#include "engine/text.h"
 
 int32_t g_openDialog = 0;
 int32_t g_pinBoardLine = 0;
@@ -10,10 +17,137 @@ int32_t g_discardBoxFirstValue = 0;
 int32_t g_objectDialogUsed = 0;
 int32_t g_developmentDeskLocked = 0;
 int32_t g_devDeskBlocked = 0;
+int32_t g_failureNoticeLine = 0;
+int32_t g_failureNoticeFrames = 0;
 
-// Still to come with the dialog manager: the dialog frame, its text lines and buttons, and the
-// actions of every dialog. Until then nothing is drawn for any dialog value.
-void UpdateModalDialog() {}
+// The dialog manager so far: the standard frame, the notices with their OK button and the
+// questions with their no and yes buttons, for the dialogs the front end and the bank open. Still
+// to come with the dialogs of the game: the other notices and questions with their actions, the
+// dialogs that show a person's name, the four rooms of the company building, the office discard
+// box, the development desks and the pin-board notice.
+
+namespace {
+
+enum class DialogLayout { Notice, Question };
+
+struct DialogRow {
+  int32_t id;
+  DialogLayout layout;
+  int32_t firstLine;  // of text\infos.txt
+  void (*yes)();      // the question's yes action
+};
+
+void QuitProgram() { g_quitRequested = 1; }
+
+// Back to the title; the game state stays as it is.
+void QuitToTitle() {
+  g_leftClick = 0;
+  g_sceneLoaded = 0;
+  ReleaseSceneSurfaces();
+  g_sceneId = SceneTitle;
+}
+
+const DialogRow kDialogs[] = {
+    {DialogNotEnoughMoney, DialogLayout::Notice, 37, nullptr},
+    {DialogCompanyNameMissing, DialogLayout::Notice, 100, nullptr},
+    {DialogQuitProgram, DialogLayout::Question, 145, QuitProgram},
+    {DialogQuitToTitle, DialogLayout::Question, 235, QuitToTitle},
+    {DialogLoanRunning, DialogLayout::Notice, 262, nullptr},
+    {DialogNoLoan, DialogLayout::Notice, 271, nullptr},
+    {DialogDepositARunning, DialogLayout::Notice, 280, nullptr},
+    {DialogDepositBRunning, DialogLayout::Notice, 289, nullptr},
+};
+
+const DialogRow* FindDialog(int32_t id) {
+  for (const DialogRow& row : kDialogs) {
+    if (row.id == id) return &row;
+  }
+  return nullptr;
+}
+
+bool IsRoomDialog(int32_t id) {
+  return id == DialogSabotageRoomA || id == DialogSabotageRoomB || id == DialogSabotageRoomC ||
+         id == DialogSabotageRoomD;
+}
+
+// Eight lines of text\infos.txt from `firstLine`, black and then white one pixel right and down.
+void DrawDialogText(int32_t firstLine, int32_t y0) {
+  TextLinePlacement lines[8];
+  for (int i = 0; i < 8; ++i) lines[i] = {firstLine + i, 270, y0 + 15 * i};
+  DrawTextFileLines("text\\infos.txt", g_fontArial16, lines, 8);
+}
+
+// A button of the dialog: its pressed picture while the left button is held over it; true on the
+// release over it, after closing the dialog with a click.
+bool DialogButtonReleased(int32_t left, int32_t right, int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop,
+                          int32_t srcRight, int32_t srcBottom) {
+  if (!MouseInArea(left, right, 278, 308)) return false;
+  if (g_popupClick == 1) {
+    g_blitSurfaceId = SurfaceCommon;
+    DrawSurfaceRect(x, y, srcLeft, srcTop, srcRight, srcBottom, 0);
+  }
+  if (g_popupClick != 2) return false;
+  g_openDialog = 0;
+  g_popupClick = 0;
+  PlayClickSound();
+  return true;
+}
+
+void RunNotice(const DialogRow& row) {
+  g_blitSurfaceId = SurfaceCommon;
+  DrawSurfaceRect(322, 266, 225, 326, 443, 381, 0);
+  DrawDialogText(row.firstLine, 130);
+  DialogButtonReleased(468, 524, 459, 264, 149, 326, 224, 381);
+  static const TextLinePlacement kOk[] = {{210, 487, 286}};
+  DrawTextFileLines("text\\sonstiges.txt", g_fontArial16, kOk, 1);
+}
+
+void RunQuestion(const DialogRow& row) {
+  DrawDialogText(row.firstLine, 130);
+  if (DialogButtonReleased(468, 525, 456, 267, 225, 271, 303, 325) && row.yes) row.yes();
+  DialogButtonReleased(387, 444, 380, 267, 149, 271, 223, 325);
+  static const TextLinePlacement kLabels[] = {{208, 403, 286}, {209, 490, 286}};
+  DrawTextFileLines("text\\sonstiges.txt", g_fontArial16, kLabels, 2);
+}
+
+// The failure notice: a dark band at the top of the screen with one line of text\sonstiges.txt.
+void DrawFailureNotice() {
+  if (g_failureNoticeFrames <= 0) return;
+  --g_failureNoticeFrames;
+  OpenTextAtLine("text\\sonstiges.txt", g_failureNoticeLine, g_textLines[0]);
+  CloseTextFile();
+  const int32_t length = DrawnLineLength(g_textLines[0]);
+  const int32_t width = MeasureText(g_fontArial16, g_textLines[0], length);
+  const int32_t left = 400 - width / 2 - 16;
+  const int32_t right = 400 + width / 2 + 16;
+  FillSurfaceRect(g_backBuffer, left, 8, right, 40, Rgb565(240, 200, 80));
+  FillSurfaceRect(g_backBuffer, left + 2, 10, right - 2, 38, Rgb565(110, 24, 24));
+  if (GetSurfaceDC(g_backBuffer, &g_backBufferDC)) {
+    SetBkMode(g_backBufferDC, TRANSPARENT);
+    SelectObject(g_backBufferDC, g_fontArial16);
+    SetTextColor(g_backBufferDC, 0xFFFFFF);
+    TextOutA(g_backBufferDC, 400 - width / 2, 16, g_textLines[0], length);
+    ReleaseSurfaceDC(g_backBuffer, g_backBufferDC);
+    g_backBufferDC = nullptr;
+  }
+}
+
+}  // namespace
+
+void UpdateModalDialog() {
+  if (g_openDialog >= 1 && g_openDialog <= 999 && !IsRoomDialog(g_openDialog)) {
+    g_blitSurfaceId = SurfaceCommon;
+    DrawSurfaceRect(241, 100, 137, 34, 454, 268, 1);
+  }
+  if (const DialogRow* row = FindDialog(g_openDialog)) {
+    if (row->layout == DialogLayout::Notice) {
+      RunNotice(*row);
+    } else {
+      RunQuestion(*row);
+    }
+  }
+  DrawFailureNotice();
+}
 
 void UpdateFrontEndDialog() {
   if (g_frontEndBoxShown > 0) {
@@ -21,6 +155,11 @@ void UpdateFrontEndDialog() {
     DrawSurfaceRect(300, 300, 129, 36, 471, 162, 0);
   }
   UpdateModalDialog();
+}
+
+void ShowFailureNotice(int32_t line) {
+  g_failureNoticeLine = line;
+  g_failureNoticeFrames = kFailureNoticeFrames;
 }
 
 // Still to come with the dialog manager: the framed window with seven lines of text\pinwand.txt and

@@ -41,6 +41,15 @@ extern int32_t g_objectDialogUsed;
 extern int32_t g_developmentDeskLocked;
 extern int32_t g_devDeskBlocked;
 
+// The notice of a save or load that failed: one line of text\sonstiges.txt shown at the top of the
+// screen for a few seconds, over every scene after which dialogs are drawn. Not saved.
+constexpr int32_t kLineSaveFailed = 240;
+constexpr int32_t kLineLoadFailed = 241;
+constexpr int32_t kFailureNoticeFrames = 150;
+extern int32_t g_failureNoticeLine;
+extern int32_t g_failureNoticeFrames;
+void ShowFailureNotice(int32_t line);
+
 void UpdateModalDialog();
 void UpdateFrontEndDialog();
 void UpdatePinBoardPopup();

@@ -11,6 +11,7 @@
 #include "engine/startup.h"
 #include "state/frontend.h"
 #include "state/records.h"
+#include "state/saveload.h"
 #include "state/savegame.h"
 
 int32_t g_mouseX = 0;
@@ -141,12 +142,7 @@ void EraseTextEntryChar() {
 }
 
 // The slot's name file (its 25 codes, 100 bytes) and then the game into the slot.
-void CommitSaveSlot(int32_t slot) {
-  static void (*const kSaveSlot[5])() = {SaveGameSlot1, SaveGameSlot2, SaveGameSlot3, SaveGameSlot4,
-                                         SaveGameSlot5};
-  WriteSlotNameFile(slot);
-  kSaveSlot[slot - 1]();
-}
+void CommitSaveSlot(int32_t slot) { SaveSlotWithName(slot); }
 
 void TogglePlayerLook() {
   FigureRecord& player = g_figures[0];

@@ -169,6 +169,11 @@ void ReleaseSceneSurfaces() {
   }
 }
 
+void LoadSceneSurface(Surface** slot, const char* fileName) {
+  if (*slot) ReleaseSurface(*slot);
+  *slot = LoadBitmapSurface(g_directDraw, fileName, 0, 0);
+}
+
 // Our display never loses its surfaces, so nothing calls this in play; it still reloads every fixed
 // sheet from its file as a display restore must.
 int32_t RestoreSurfaces() {

@@ -92,5 +92,8 @@ BitmapPalette* LoadBitmapPalette(DisplayDevice* directDraw, const char* fileName
 int32_t MatchSurfaceColor(Surface* sheet, COLORREF color);
 int32_t SetSurfaceColorKey(Surface* sheet, COLORREF color);
 void ReleaseSceneSurfaces();
+// A scene's first frame: replaces the sheet in one of the per-scene slots by a picture file at its
+// own size (none when the file cannot be read).
+void LoadSceneSurface(Surface** slot, const char* fileName);
 int32_t RestoreSurfaces();
 void FlipScreen();

@@ -117,6 +117,7 @@ static uint64_t g_framesRun = 0;
 
 void NotifyFrameRan() {
   g_queue.FrameRan();
+  UpdateVideoWindow();
   ++g_framesRun;
   if (g_backend) g_backend->FrameRan(g_framesRun, g_queue);
 }

@@ -104,6 +104,12 @@ HWND CreateVideoWindow(HWND parent);
 LRESULT SendVideoMessage(HWND videoWindow, uint32_t message, WPARAM wParam, LPARAM lParam);
 // True while a film is open in the video window.
 bool VideoIsOpen();
+// True from an open (even one that failed: the window then shows black) until the close.
+bool VideoWindowShown();
+// Pictures of the open film shown so far.
+int VideoPicturesShown();
+// Shows the pictures of the playing film whose time has come; the layer calls it after every frame.
+void UpdateVideoWindow();
 
 // ---------------------------------------------------------------------------------------------
 // Timer

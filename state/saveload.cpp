@@ -1,17 +1,196 @@
 #include "state/saveload.h"
 
+#include <cstring>
+
+#include "dialogs/dialogs.h"
+#include "engine/bitmapfont.h"
 #include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
 #include "state/records.h"
 #include "state/savegame.h"
 
-// Still to come: the six slots with their names and dates, loading and the back button.
-void RunLoadGameScene() { RunPlaceholderScene("Load game", SceneTitle); }
-// Still to come: the five slots with the name entry that writes the save.
-void RunSaveGameScene() { RunPlaceholderScene("Save game", SceneTitle); }
+namespace {
+
+// The rows of the two screens: where each slot's name is drawn and the row's rectangle.
+struct SlotRow {
+  int32_t nameX, nameY;  // on the load screen; the save screen draws row 5 one pixel lower
+  int32_t top, bottom;   // x 270..572
+};
+const SlotRow kSlotRows[kSaveSlotCount] = {
+    {277, 241, 235, 256}, {277, 281, 275, 298}, {277, 321, 315, 338},
+    {277, 361, 355, 379}, {277, 401, 395, 419}, {355, 441, 435, 459},
+};
+
+bool MouseInRow(int slot) { return MouseInArea(270, 572, kSlotRows[slot - 1].top, kSlotRows[slot - 1].bottom); }
+
+// Elements 0..19 of a slot's name buffer with a bitmap font.
+void DrawSlotName(int slot, int32_t y, int32_t fontSurface) {
+  for (int i = 0; i < kTextEntryTextLength; ++i) g_bitmapText[i] = g_saveSlotNames[slot - 1][i];
+  g_bitmapTextX = kSlotRows[slot - 1].nameX;
+  g_bitmapTextY = y;
+  g_blitSurfaceId = fontSurface;
+  DrawBitmapText();
+}
+
+// The month of a day of the year as "01." .. "12."; nullptr for a day outside 1..366.
+const char* MonthText(int32_t day) {
+  static const int32_t kMonthStarts[12] = {1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336};
+  static const char* const kMonths[12] = {"01.", "02.", "03.", "04.", "05.", "06.",
+                                          "07.", "08.", "09.", "10.", "11.", "12."};
+  if (day < 1 || day > 366) return nullptr;
+  int month = 0;
+  while (month < 11 && day >= kMonthStarts[month + 1]) ++month;
+  return kMonths[month];
+}
+
+// The autosave's date in the default font: the first of its month, the month and the year.
+void DrawAutosaveDate(COLORREF colour) {
+  if (!GetSurfaceDC(g_backBuffer, &g_backBufferDC)) return;
+  SetTextColor(g_backBufferDC, colour);
+  SetBkMode(g_backBufferDC, TRANSPARENT);
+  TextOutA(g_backBufferDC, 277, 440, "01.", 3);
+  if (const char* month = MonthText(g_autosaveDay)) TextOutA(g_backBufferDC, 295, 440, month, 3);
+  DrawNumberText(g_backBufferDC, 315, 440, g_autosaveYear);
+  ReleaseSurfaceDC(g_backBuffer, g_backBufferDC);
+  g_backBufferDC = nullptr;
+}
+
+// The first frame of either screen: the two pictures and the reset of the screen state.
+void EnterSlotScreen(const char* buttonSheet) {
+  LoadSceneSurface(&g_sceneBackground, "Grafik\\Laden.bmp");
+  LoadSceneSurface(&g_sceneButtons, buttonSheet);
+  g_sceneLoaded = 1;
+  g_rightClick = 0;
+  g_leftClick = 0;
+  g_scenePanel = 0;
+  g_listScroll = 0;
+  g_sceneTab = 0;
+}
+
+// The name files of slots 1..count not read yet during this visit.
+void ReadSlotNames(int count) {
+  for (int slot = 1; slot <= count; ++slot) {
+    if (g_slotFilesRead[slot - 1] != 0) continue;
+    g_slotFilesRead[slot - 1] = 1;
+    ReadSlotNameFile(slot);  // a missing file leaves the buffer as it is
+  }
+}
+
+// The back button (and a right press anywhere): true when it was used.
+bool BackPressed() {
+  if (MouseInArea(279, 556, 465, 511)) {
+    g_blitSurfaceId = SurfaceSceneButtons;
+    DrawSurfaceRect(280, 466, 0, 317, 276, 362, 0);
+    if (g_leftClick == 1) return true;
+  }
+  return g_rightClick == 1;
+}
+
+void LeaveSlotScreen(int32_t target) {
+  SwitchScene(target);
+  PlayClickSound();
+}
+
+}  // namespace
+
+void RunLoadGameScene() {
+  if (g_sceneLoaded == 0) {
+    EnterSlotScreen("Grafik\\optionen b1.bmp");
+    for (int32_t& read : g_slotFilesRead) read = 0;
+  }
+  g_blitSurfaceId = SurfaceSceneBackground;
+  DrawSurfaceRect(0, 0, 0, 0, 800, 600, 0);
+  g_blitSurfaceId = SurfaceSceneButtons;
+  DrawSurfaceRect(258, 186, 0, 269, 348, 315, 0);
+
+  ReadSlotNames(kSaveSlotCount);
+  if (g_slotFilesRead[6] == 0) {
+    g_slotFilesRead[6] = 1;
+    ReadAutosaveDate();  // a missing autosave leaves the date as it is
+  }
+  for (int slot = 1; slot <= kSaveSlotCount; ++slot) DrawSlotName(slot, kSlotRows[slot - 1].nameY, SurfaceBitmapFont5);
+  DrawAutosaveDate(0xFFFFFF);
+
+  // Hovering a row leaves free play alone: it belongs to the game in memory, and a loaded game
+  // brings its own value.
+  for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
+    if (!MouseInRow(slot)) continue;
+    DrawSlotName(slot, kSlotRows[slot - 1].nameY, SurfaceBitmapFont6);
+    if (slot == kAutosaveSlot) DrawAutosaveDate(0x00FFFF);
+    if (g_leftClick != 1) continue;
+    PlayClickSound();
+    if (!LoadGameSlot(slot)) {
+      // Nothing was loaded: the game in memory goes on, and the screen says so.
+      ShowFailureNotice(kLineLoadFailed);
+      g_leftClick = 0;
+      g_rightClick = 0;
+      continue;
+    }
+    SwitchScene(SceneOptions);
+    g_textEntryOpen = 0;
+    if (slot == kAutosaveSlot) g_openDialog = 0;
+  }
+
+  if (BackPressed()) LeaveSlotScreen(g_returnScene == SceneTitle ? SceneTitle : SceneOptions);
+}
+
+void RunSaveGameScene() {
+  if (g_sceneLoaded == 0) {
+    EnterSlotScreen("Grafik\\Optionen b1.bmp");
+    for (int i = 0; i < kSaveSlotCount - 1; ++i) g_slotFilesRead[i] = 0;
+  }
+  g_blitSurfaceId = SurfaceSceneBackground;
+  DrawSurfaceRect(0, 0, 0, 0, 800, 600, 0);
+  g_blitSurfaceId = SurfaceSceneButtons;
+  DrawSurfaceRect(156, 428, 150, 225, 599, 266, 0);
+
+  ReadSlotNames(kSaveSlotCount - 1);
+  // Row 5 of this screen lies one pixel lower than on the load screen.
+  auto nameY = [](int slot) { return kSlotRows[slot - 1].nameY + (slot == 5 ? 1 : 0); };
+  for (int slot = 1; slot < kSaveSlotCount; ++slot) DrawSlotName(slot, nameY(slot), SurfaceBitmapFont5);
+  for (int slot = 1; slot < kSaveSlotCount; ++slot) {
+    if (!MouseInRow(slot)) continue;
+    DrawSlotName(slot, nameY(slot), SurfaceBitmapFont6);
+    if (g_leftClick != 1) continue;
+    PlayClickSound();
+    BeginSlotNameEntry(slot);
+    g_textEntryOpen = 1;
+    g_leftClick = 0;
+    g_rightClick = 0;
+  }
+
+  if (BackPressed()) LeaveSlotScreen(SceneOptions);
+}
+
+void BeginSlotNameEntry(int slot) {
+  if (slot < 1 || slot > kSaveSlotCount - 1) return;
+  g_openDialog = DialogModalLock;
+  g_textEntryTarget = slot + 3;
+  g_textEntryCursor = 0;
+  for (int i = 0; i < kTextEntryTextLength; ++i) g_textEntry[i] = 0;
+  int32_t* name = g_saveSlotNames[slot - 1];
+  for (int i = 0; i < kTextEntryTextLength; ++i) name[i] = 0;
+  name[0] = kTypingMarkerCode;
+}
+
+void BeginSlotNameEntry1() { BeginSlotNameEntry(1); }
+void BeginSlotNameEntry2() { BeginSlotNameEntry(2); }
+void BeginSlotNameEntry3() { BeginSlotNameEntry(3); }
+void BeginSlotNameEntry4() { BeginSlotNameEntry(4); }
+void BeginSlotNameEntry5() { BeginSlotNameEntry(5); }
+
+bool SaveSlotWithName(int slot) {
+  const bool named = WriteSlotNameFile(slot);
+  const bool saved = SaveGameSlot(slot);
+  if (!named || !saved) ShowFailureNotice(kLineSaveFailed);
+  return named && saved;
+}
 
 void WriteMonthlyAutosave() {
   g_returnScene = g_sceneId;
-  for (int i = 0; i < 20; ++i) g_saveSlotNames[kAutosaveSlot - 1][i] = g_companyName[i];
-  WriteSlotNameFile(kAutosaveSlot);
-  SaveGameSlot6();
+  for (int i = 0; i < kTextEntryTextLength; ++i) g_saveSlotNames[kAutosaveSlot - 1][i] = g_companyName[i];
+  SaveSlotWithName(kAutosaveSlot);
 }

@@ -1,9 +1,21 @@
 #pragma once
 
-// The load and save screens.
+// The load and save screens and the monthly autosave.
 void RunLoadGameScene();
 void RunSaveGameScene();
 
-// At every month start: the company's name into slot 6's name file, then the whole game into the
-// autosave slot 6. The scene that runs then is the one the options scene returns to after a load.
+// Starts typing the name of save slot 1..5: the modal lock, the slot's entry target, an empty
+// entry and the typing marker in the slot's name.
+void BeginSlotNameEntry(int slot);
+void BeginSlotNameEntry1();
+void BeginSlotNameEntry2();
+void BeginSlotNameEntry3();
+void BeginSlotNameEntry4();
+void BeginSlotNameEntry5();
+
+// Writes a slot's name file and then the game into the slot; a failure shows the save notice.
+// True when both were written.
+bool SaveSlotWithName(int slot);
+
+// Slot 6 at every month start: the company name as the slot's name, its name file and the save.
 void WriteMonthlyAutosave();

@@ -13,6 +13,9 @@ constexpr int32_t kNormalWalkStep = 2;
 constexpr int32_t kFastWalkStep = 32;
 extern int32_t g_walkStep;
 
+// Frames of rain left in the street view; 0 = no rain. Not saved.
+extern int32_t g_rainFramesLeft;
+
 // The camera.
 extern int32_t g_cameraDecayTimer;
 

@@ -141,7 +141,8 @@ TEST_F(FrameTest, StreetPauseFreezesThePicture) {
 TEST_F(FrameTest, SceneSwitchTakesEffectFromTheNextFrame) {
   g_sceneId = SceneCredits;
   g_sceneLoaded = 1;
-  g_rightClick = 1;  // the placeholder leaves on a right press
+  g_returnScene = SceneTitle;
+  g_rightClick = 1;  // the credits leave on a right press
   RunFrame();
   EXPECT_EQ(g_sceneId, SceneTitle);
   EXPECT_EQ(g_sceneLoaded, 0);
