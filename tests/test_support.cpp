@@ -126,6 +126,20 @@ void WriteFixtureDataDir(const std::string& dir, const std::vector<std::string>&
   }
   if (wanted("Grafik/loading.bmp")) WriteBmp24(dir + "/Grafik/loading.bmp", 800, 600, flat(kFixtureLoadingColour));
   if (wanted("Grafik/startup.bmp")) WriteBmp24(dir + "/Grafik/startup.bmp", 800, 600, flat(kFixtureStartColour));
+  const std::pair<const char*, uint32_t> frontEnd[] = {
+      {"Grafik/titel.bmp", kFixtureTitleColour},       {"Grafik/Optionen.bmp", kFixtureOptionsColour},
+      {"Grafik/credits.bmp", kFixtureCreditsColour},   {"Grafik/gameover.bmp", kFixtureGameOverColour},
+      {"Grafik/ende.bmp", kFixtureEndColour},          {"Grafik/Laden.bmp", kFixtureSlotScreenColour},
+  };
+  for (const auto& [name, colour] : frontEnd) {
+    if (wanted(name)) WriteBmp24(dir + "/" + name, 800, 600, flat(colour));
+  }
+  if (wanted("Grafik/Optionen b1.bmp")) {
+    WriteBmp24(dir + "/Grafik/Optionen b1.bmp", 600, 370, flat(kFixtureMenuButtonsColour));
+  }
+  if (wanted("Grafik/missionbutton.bmp")) {
+    WriteBmp24(dir + "/Grafik/missionbutton.bmp", 160, 25, flat(kFixtureEndButtonColour));
+  }
   std::vector<std::string> sheets = {"maus2", "debug", "infoleiste", "schrift", "schrift2", "schrift3",
                                      "schrift4", "schrift5", "schrift6", "alien"};
   for (int i = 1; i <= 15; ++i) sheets.push_back("personen" + std::to_string(i));
@@ -142,6 +156,59 @@ void WriteFixtureDataDir(const std::string& dir, const std::vector<std::string>&
   }
   WriteFile(dir + "/text/startup.txt", "Title  \nLogo film  \nQuit  \nx  \n");
   ::mkdir((dir + "/save").c_str(), 0755);
+}
+
+void WriteFlatAvi(const std::string& path, int width, int height, int fps, const std::vector<uint32_t>& colours) {
+  const int rowBytes = (width * 3 + 3) & ~3;
+  const uint32_t frameBytes = static_cast<uint32_t>(rowBytes * height);
+  const uint32_t count = static_cast<uint32_t>(colours.size());
+  auto chunk = [](const std::string& id, const std::string& body) {
+    std::string c = id;
+    PutLe32(&c, static_cast<uint32_t>(body.size()));
+    c += body;
+    if (body.size() % 2) c.push_back('\0');
+    return c;
+  };
+  auto list = [&](const std::string& type, const std::string& body) { return chunk("LIST", type + body); };
+  std::string avih;
+  for (uint32_t v : {1000000u / fps, frameBytes * fps, 0u, 0x10u, count, 0u, 1u, frameBytes,
+                     static_cast<uint32_t>(width), static_cast<uint32_t>(height), 0u, 0u, 0u, 0u}) {
+    PutLe32(&avih, v);
+  }
+  std::string strh = "vidsDIB ";
+  for (uint32_t v : {0u, 0u, 0u, 1u, static_cast<uint32_t>(fps), 0u, count, frameBytes, 0xFFFFFFFFu, 0u}) {
+    PutLe32(&strh, v);
+  }
+  PutLe16(&strh, 0);
+  PutLe16(&strh, 0);
+  PutLe16(&strh, static_cast<uint32_t>(width));
+  PutLe16(&strh, static_cast<uint32_t>(height));
+  std::string strf;
+  for (uint32_t v : {40u, static_cast<uint32_t>(width), static_cast<uint32_t>(height)}) PutLe32(&strf, v);
+  PutLe16(&strf, 1);
+  PutLe16(&strf, 24);
+  for (uint32_t v : {0u, frameBytes, 0u, 0u, 0u, 0u}) PutLe32(&strf, v);
+  const std::string header = list("hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
+  std::string movi = "movi";
+  std::string index;
+  for (uint32_t colour : colours) {
+    std::string picture;
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        picture.push_back(static_cast<char>(colour & 0xFF));
+        picture.push_back(static_cast<char>((colour >> 8) & 0xFF));
+        picture.push_back(static_cast<char>((colour >> 16) & 0xFF));
+      }
+      picture.append(static_cast<size_t>(rowBytes - width * 3), '\0');
+    }
+    index += "00db";
+    PutLe32(&index, 0x10);
+    PutLe32(&index, static_cast<uint32_t>(movi.size()));
+    PutLe32(&index, frameBytes);
+    movi += chunk("00db", picture);
+  }
+  const std::string body = "AVI " + header + chunk("LIST", movi) + chunk("idx1", index);
+  WriteFile(path, chunk("RIFF", body));
 }
 
 RunResult RunHeadless(const std::vector<std::string>& args) {

@@ -26,11 +26,23 @@ constexpr uint32_t kFixtureLoadingColour = 0x204080;
 constexpr uint32_t kFixtureBarFrameColour = 0xC0C0C0;
 constexpr uint32_t kFixtureBarSegmentColour = 0x20E020;
 constexpr uint32_t kFixtureStartColour = 0x803020;
+// The front end's pictures: each scene's background and the button sheets, one flat colour each.
+constexpr uint32_t kFixtureTitleColour = 0x2050A0;
+constexpr uint32_t kFixtureMenuButtonsColour = 0xE0C040;
+constexpr uint32_t kFixtureOptionsColour = 0x305030;
+constexpr uint32_t kFixtureCreditsColour = 0x402060;
+constexpr uint32_t kFixtureGameOverColour = 0x600000;
+constexpr uint32_t kFixtureEndColour = 0x006060;
+constexpr uint32_t kFixtureEndButtonColour = 0xF0F0F0;
+constexpr uint32_t kFixtureSlotScreenColour = 0x504030;
 
 // A data folder with every file start-up reads: the fixed sheets (small, flat colours), the
 // loading and start screens, the 17 sound files and the start screen's text lines. Files named in
 // `leaveOut` (as the game names them, e.g. "Grafik/infoleiste.bmp") are not written.
 void WriteFixtureDataDir(const std::string& dir, const std::vector<std::string>& leaveOut = {});
+
+// An uncompressed AVI film of 24-bit pictures at `fps`, each picture one flat colour (0xRRGGBB).
+void WriteFlatAvi(const std::string& path, int width, int height, int fps, const std::vector<uint32_t>& colours);
 
 struct RunResult {
   int exitCode = -1;

@@ -1,0 +1,572 @@
+// The front-end scenes, run frame by frame in process on a fixture data folder.
+#include "state/frontend.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <vector>
+
+#include "clock/bank.h"
+#include "clock/clock.h"
+#include "clock/statements.h"
+#include "dialogs/dialogs.h"
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/pointer.h"
+#include "engine/random.h"
+#include "engine/sound.h"
+#include "engine/startup.h"
+#include "engine/surfaces.h"
+#include "platform/backend.h"
+#include "state/missions.h"
+#include "state/records.h"
+#include "state/saveload.h"
+#include "state/savegame.h"
+#include "street/street.h"
+#include "tests/test_support.h"
+
+namespace {
+
+uint16_t As565(uint32_t rgb) { return Rgb565(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+uint16_t Shown(int x, int y) { return GetFrontBuffer()->pixels[y * 800 + x]; }
+
+PlatformWindow g_testMainWindow{0};
+
+class FrontEndTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
+    dir_ = test::MakeTempDir();
+    test::WriteFixtureDataDir(dir_);
+    ASSERT_EQ(chdir(dir_.c_str()), 0);
+    g_videoWindow = CreateVideoWindow(&g_testMainWindow);
+    CloseClickBlockers();
+    g_returnScene = 0;
+    g_soundEffectsOn = 1;
+    g_musicOn = 1;
+    g_freePlay = 0;
+    g_year = 1990;
+    g_logoVideoDone = 0;
+    g_quitRequested = 0;
+    g_failureNoticeFrames = 0;
+    std::memset(g_saveSlotNames, 0, sizeof g_saveSlotNames);
+    SetGameFileWriteFault(-1);
+  }
+  void TearDown() override {
+    SendVideoMessage(g_videoWindow, MCI_CLOSE, 0, 0);
+    SetGameFileWriteFault(-1);
+    ASSERT_EQ(chdir(oldDir_), 0);
+    EngineTest::TearDown();
+  }
+
+  static void Send(uint32_t message, WPARAM wParam = 0, LPARAM lParam = 0) {
+    WindowProc(nullptr, message, wParam, lParam);
+  }
+  static void Move(int x, int y) { Send(WM_MOUSEMOVE, 0, MakePointerParam(x, y)); }
+  static void Key(int vk) {
+    Send(WM_KEYDOWN, static_cast<WPARAM>(vk));
+    Send(WM_KEYUP, static_cast<WPARAM>(vk));
+  }
+  // A scene entered afresh: its first frame runs.
+  static void Enter(int32_t scene) {
+    g_sceneId = scene;
+    g_sceneLoaded = 0;
+    RunFrame();
+  }
+  // A left press over a point, a frame, the release, a frame.
+  static void ClickFrames(int x, int y) {
+    Move(x, y);
+    Send(WM_LBUTTONDOWN);
+    RunFrame();
+    Send(WM_LBUTTONUP);
+    RunFrame();
+  }
+  static void RightPressFrame(int x, int y) {
+    Move(x, y);
+    Send(WM_RBUTTONDOWN);
+    RunFrame();
+    Send(WM_RBUTTONUP);
+  }
+
+  char oldDir_[4096] = {};
+  std::string dir_;
+};
+
+// The start screen's buttons act on the press; the title's on the release, by the button under
+// the pointer at the release.
+TEST_F(FrontEndTest, StartButtonsActOnThePressTitleButtonsOnTheRelease) {
+  Enter(SceneStart);
+  Move(390, 452);
+  Send(WM_LBUTTONDOWN);
+  RunFrame();
+  EXPECT_EQ(g_sceneId, SceneTitle);
+  EXPECT_EQ(g_logoVideoDone, 1);
+
+  struct Case {
+    int x, y;
+    int32_t scene, returnScene, dialog;
+  };
+  const Case cases[] = {
+      {400, 250, SceneNewGame, SceneOffice, 0},     {400, 287, SceneLoadGame, SceneTitle, 0},
+      {400, 320, SceneOptions, SceneTitle, 0},      {400, 360, SceneCredits, SceneTitle, 0},
+      {400, 395, SceneTitle, SceneOffice, DialogQuitProgram},
+  };
+  for (const Case& c : cases) {
+    Send(WM_LBUTTONUP);  // nothing held from the case before
+    Enter(SceneTitle);
+    g_returnScene = SceneOffice;
+    Move(c.x, c.y);
+    Send(WM_LBUTTONDOWN);
+    RunFrame();
+    EXPECT_EQ(g_sceneId, SceneTitle) << c.y;
+    EXPECT_EQ(Shown(c.x, c.y), As565(test::kFixtureMenuButtonsColour)) << "highlight at y " << c.y;
+    Send(WM_LBUTTONUP);
+    RunFrame();
+    EXPECT_EQ(g_sceneId, c.scene) << c.y;
+    EXPECT_EQ(g_returnScene, c.returnScene) << c.y;
+    EXPECT_EQ(g_openDialog, c.dialog) << c.y;
+    CloseClickBlockers();
+  }
+
+  // Pressed on "new game", released on "options": the options open.
+  Enter(SceneTitle);
+  Move(400, 250);
+  Send(WM_LBUTTONDOWN);
+  RunFrame();
+  Move(400, 320);
+  Send(WM_LBUTTONUP);
+  RunFrame();
+  EXPECT_EQ(g_sceneId, SceneOptions);
+}
+
+// The title's first frame reads the mission file (a missing one keeps the flags) and seeds the
+// rain drops, x before y for each drop.
+TEST_F(FrontEndTest, TitleReadsTheMissionFileAndSeedsTheRain) {
+  for (int i = 0; i < kMissionFlagCount; ++i) g_missionDone[i] = i % 2;
+  g_rainFramesLeft = 77;
+  g_randomState = 12345;
+  g_sceneId = SceneTitle;
+  g_sceneLoaded = 0;
+  RunTitleScene();
+  for (int i = 0; i < kMissionFlagCount; ++i) EXPECT_EQ(g_missionDone[i], i % 2) << i;
+  EXPECT_EQ(g_rainFramesLeft, 0);
+  g_randomState = 12345;
+  for (int i = 0; i < kRainDropCount; ++i) {
+    const int32_t x = GameRand() % 800;
+    const int32_t y = GameRand() % 570;
+    ASSERT_EQ(g_rainDrops[i].x, x) << i;
+    ASSERT_EQ(g_rainDrops[i].y, y) << i;
+  }
+
+  int32_t won[kMissionFlagCount] = {1, 1, 1};
+  test::WriteFile(dir_ + "/save/Missionen.dat", std::string(reinterpret_cast<char*>(won), sizeof won));
+  Enter(SceneTitle);
+  for (int i = 0; i < kMissionFlagCount; ++i) EXPECT_EQ(g_missionDone[i], won[i]) << i;
+}
+
+// The title's first frame closes whatever an ended game left blocking the menu's clicks.
+TEST_F(FrontEndTest, TitleAndGameOverCloseWhatBlocksClicks) {
+  for (int32_t scene : {SceneTitle, SceneGameOver}) {
+    g_openDialog = DialogAbortProject;
+    g_openLetter = 4;
+    g_showClosedStatement = 1;
+    g_showRunningStatement = 1;
+    g_showBankOverview = 1;
+    g_pinBoardLine = 10;
+    g_textEntryOpen = 1;
+    g_textEntryTarget = 3;
+    g_carriedItem = 2;
+    g_carriedItemValue = 7;
+    Enter(scene);
+    EXPECT_EQ(g_openDialog, 0) << scene;
+    EXPECT_EQ(g_openLetter, 0) << scene;
+    EXPECT_EQ(g_showClosedStatement + g_showRunningStatement + g_showBankOverview + g_pinBoardLine, 0) << scene;
+    EXPECT_EQ(g_textEntryOpen, 0) << scene;
+    EXPECT_EQ(g_textEntryTarget, 0) << scene;
+    EXPECT_EQ(g_carriedItem, 0) << scene;
+    Move(400, 300);
+    Send(WM_LBUTTONDOWN);
+    EXPECT_EQ(g_leftClick, 1) << "a click reaches the scene again";
+    Send(WM_LBUTTONUP);
+  }
+}
+
+// Game over: only a right press above the status bar's rows leads to the title.
+TEST_F(FrontEndTest, GameOverLeavesOnARightPressAboveTheBottomRows) {
+  Enter(SceneGameOver);
+  EXPECT_EQ(Shown(400, 300), As565(test::kFixtureGameOverColour));
+  ClickFrames(400, 300);
+  RightPressFrame(400, 530);
+  EXPECT_EQ(g_sceneId, SceneGameOver);
+  RightPressFrame(400, 529);
+  EXPECT_EQ(g_sceneId, SceneTitle);
+}
+
+TEST_F(FrontEndTest, CreditsRiseEverySixthFrameAndLeaveOnAPress) {
+  g_returnScene = SceneOffice;  // opened from the options during a game
+  Enter(SceneCredits);
+  EXPECT_EQ(g_scratchA, 605);
+  for (int frame = 2; frame <= 6; ++frame) RunFrame();
+  EXPECT_EQ(g_scratchA, 605);
+  RunFrame();  // the seventh frame
+  EXPECT_EQ(g_scratchA, 604);
+  for (int frame = 8; frame <= 13; ++frame) RunFrame();
+  EXPECT_EQ(g_scratchA, 603);
+  g_scratchA = -30001;
+  RunFrame();
+  EXPECT_EQ(g_scratchA, 605);
+
+  RightPressFrame(400, 300);
+  EXPECT_EQ(g_sceneId, SceneOffice);
+  // A left press on the very first frame leaves as well.
+  g_returnScene = SceneTitle;
+  g_sceneId = SceneCredits;
+  g_sceneLoaded = 0;
+  Move(100, 100);
+  Send(WM_LBUTTONDOWN);
+  RunFrame();
+  EXPECT_EQ(g_sceneId, SceneTitle);
+}
+
+TEST_F(FrontEndTest, OptionsSwitchesAndWaysOut) {
+  g_returnScene = SceneStreetView;
+  Enter(SceneOptions);
+  // Effects and music switch on the press, each way; the off markers show while off.
+  Move(400, 360);
+  Send(WM_LBUTTONDOWN);
+  RunFrame();
+  EXPECT_EQ(g_soundEffectsOn, 0);
+  Send(WM_LBUTTONUP);
+  RunFrame();
+  EXPECT_EQ(g_soundEffectsOn, 0) << "the release does not switch back";
+  EXPECT_EQ(Shown(530, 350), As565(test::kFixtureMenuButtonsColour));
+  Send(WM_LBUTTONDOWN);
+  RunFrame();
+  EXPECT_EQ(g_soundEffectsOn, 1);
+  Send(WM_LBUTTONUP);
+  RunFrame();
+  EXPECT_EQ(Shown(530, 350), As565(test::kFixtureOptionsColour));
+  ClickFrames(400, 395);
+  EXPECT_EQ(g_musicOn, 0);
+  ClickFrames(400, 395);
+  EXPECT_EQ(g_musicOn, 1);
+  EXPECT_EQ(g_sceneId, SceneOptions);
+
+  // During a game the save button leads to the save screen; opened from the title it is neither
+  // drawn nor active.
+  Move(400, 320);
+  Send(WM_LBUTTONDOWN);
+  RunFrame();
+  EXPECT_EQ(g_sceneId, SceneSaveGame);
+  Send(WM_LBUTTONUP);
+  g_returnScene = SceneTitle;
+  Enter(SceneOptions);
+  Move(400, 320);
+  RunFrame();
+  EXPECT_EQ(Shown(400, 320), As565(test::kFixtureOptionsColour));
+  Send(WM_LBUTTONDOWN);
+  RunFrame();
+  EXPECT_EQ(g_sceneId, SceneOptions);
+  Send(WM_LBUTTONUP);
+
+  // The credits keep the way back of the options.
+  Move(400, 430);
+  Send(WM_LBUTTONDOWN);
+  RunFrame();
+  EXPECT_EQ(g_sceneId, SceneCredits);
+  EXPECT_EQ(g_returnScene, SceneTitle);
+  Send(WM_LBUTTONUP);
+
+  // A right press anywhere goes back; the title button asks first, and yes goes to the title.
+  g_returnScene = SceneOffice;
+  Enter(SceneOptions);
+  RightPressFrame(700, 100);
+  EXPECT_EQ(g_sceneId, SceneOffice);
+  Enter(SceneOptions);
+  Move(400, 470);
+  Send(WM_LBUTTONDOWN);
+  RunFrame();
+  EXPECT_EQ(g_openDialog, DialogQuitToTitle);
+  Send(WM_LBUTTONUP);
+  ClickFrames(500, 290);
+  EXPECT_EQ(g_openDialog, 0);
+  EXPECT_EQ(g_sceneId, SceneTitle);
+}
+
+// The end screen's buttons take the popup click too, so they work under a popup of the ended game.
+TEST_F(FrontEndTest, EndScreenPlaysOnOrGoesToTheTitle) {
+  g_returnScene = SceneOffice;
+  Enter(SceneEnd);
+  g_showRunningStatement = 1;  // the month's statement popped up as the mission ended
+  Move(400, 480);
+  Send(WM_LBUTTONDOWN);
+  EXPECT_EQ(g_leftClick, 0);
+  RunFrame();
+  EXPECT_EQ(Shown(400, 480), As565(test::kFixtureEndButtonColour));
+  Send(WM_LBUTTONUP);
+  RunFrame();
+  EXPECT_EQ(g_sceneId, SceneOffice);
+  EXPECT_EQ(g_freePlay, 1);
+  EXPECT_EQ(g_showRunningStatement, 0);
+
+  // In 2005 only the title button is offered.
+  g_year = 2005;
+  g_carriedItem = 3;
+  Enter(SceneEnd);
+  ClickFrames(400, 480);
+  EXPECT_EQ(g_sceneId, SceneEnd);
+  ClickFrames(400, 510);
+  EXPECT_EQ(g_sceneId, SceneTitle);
+  EXPECT_EQ(g_freePlay, 0);
+  EXPECT_EQ(g_carriedItem, 0);
+}
+
+// The logo film opens at 512 x 384; Enter or Space closes it, and the next frame goes back to
+// 800 x 600 and on to the title.
+TEST_F(FrontEndTest, LogoFilmOpensAndIsSkippedByEnterOrSpace) {
+  test::WriteFlatAvi(dir_ + "/avi/orvelle.avi", 64, 48, 10, {0xFF0000, 0x00FF00});
+  for (int key : {VK_SPACE, VK_RETURN}) {
+    g_logoVideoDone = 0;
+    Enter(SceneLogoVideo);
+    EXPECT_TRUE(VideoIsOpen()) << key;
+    EXPECT_EQ(GetDisplayWidth(), 512);
+    EXPECT_EQ(GetDisplayHeight(), 384);
+    EXPECT_EQ(Shown(10, 10), As565(0xFF0000));
+    ClickFrames(20, 20);  // clicks do nothing here
+    EXPECT_EQ(g_sceneId, SceneLogoVideo);
+    Key(key);
+    EXPECT_FALSE(VideoIsOpen()) << key;
+    EXPECT_EQ(g_logoVideoDone, 1);
+    RunFrame();
+    EXPECT_EQ(g_sceneId, SceneTitle) << key;
+    EXPECT_EQ(GetDisplayWidth(), 800);
+    EXPECT_EQ(GetDisplayHeight(), 600);
+  }
+  // Seen once per run: the film does not open again.
+  Enter(SceneLogoVideo);
+  EXPECT_FALSE(VideoIsOpen());
+  RunFrame();
+  EXPECT_EQ(g_sceneId, SceneTitle);
+}
+
+// The video window shows each picture at its time on the platform clock and keeps the last one;
+// a film that cannot be opened shows black.
+TEST_F(FrontEndTest, VideoWindowShowsPicturesAtTheirTimes) {
+  test::WriteFlatAvi(dir_ + "/film.avi", 40, 30, 10, {0xFF0000, 0x00FF00, 0x0000FF});
+  static const char kFilm[] = "FILM.AVI";
+  ASSERT_EQ(SendVideoMessage(g_videoWindow, MCIWNDM_OPEN, 0, reinterpret_cast<LPARAM>(kFilm)), 0);
+  EXPECT_EQ(Shown(5, 5), 0) << "black until the film plays";
+  ASSERT_EQ(SendVideoMessage(g_videoWindow, MCI_PLAY, 0, 0), 0);
+  EXPECT_EQ(Shown(5, 5), As565(0xFF0000));
+  PacingWait(50);
+  UpdateVideoWindow();
+  EXPECT_EQ(Shown(5, 5), As565(0xFF0000));
+  PacingWait(100);
+  UpdateVideoWindow();
+  EXPECT_EQ(Shown(5, 5), As565(0x00FF00));
+  EXPECT_EQ(Shown(45, 5), 0) << "the film keeps its own size";
+  PacingWait(2000);
+  UpdateVideoWindow();
+  EXPECT_EQ(Shown(39, 29), As565(0x0000FF));
+  EXPECT_EQ(VideoPicturesShown(), 3);
+  EXPECT_EQ(SendVideoMessage(g_videoWindow, MCI_CLOSE, 0, 0), 0);
+  EXPECT_EQ(SendVideoMessage(g_videoWindow, MCI_CLOSE, 0, 0), 0) << "a second close is harmless";
+  EXPECT_EQ(SendVideoMessage(g_videoWindow, MCI_STOP, 0, 0), 0);
+
+  FillSurfaceRect(GetFrontBuffer(), 0, 0, 800, 600, As565(0xFFFFFF));
+  static const char kMissing[] = "avi\\none.avi";
+  EXPECT_NE(SendVideoMessage(g_videoWindow, MCIWNDM_OPEN, 0, reinterpret_cast<LPARAM>(kMissing)), 0);
+  EXPECT_NE(SendVideoMessage(g_videoWindow, MCI_PLAY, 0, 0), 0);
+  EXPECT_TRUE(VideoWindowShown());
+  EXPECT_EQ(Shown(300, 200), 0);
+}
+
+// A valid game state to save and load: all zeros but the scene.
+void ResetToZeroState() {
+  std::vector<uint8_t> image(kSaveFileBytes, 0);
+  const SaveBlock* blocks = SaveBlockTable();
+  size_t offset = 0;
+  for (int i = kAutosaveHeaderBlocks; i < kSaveBlockCount && blocks[i].address != &g_sceneId; ++i) {
+    offset += blocks[i].bytes;
+  }
+  const int32_t scene = SceneOffice;
+  ASSERT_LT(offset, image.size());
+  std::memcpy(image.data() + offset, &scene, 4);
+  ASSERT_TRUE(ApplySaveImage(image.data(), image.size(), false));
+}
+
+std::vector<int32_t> FileCodes(const std::string& path) {
+  const std::string bytes = test::ReadFile(path);
+  std::vector<int32_t> codes(bytes.size() / 4);
+  std::memcpy(codes.data(), bytes.data(), codes.size() * 4);
+  return codes;
+}
+
+// The save screen: a press on a row starts its name; nothing else reacts until Enter, which
+// writes the name file and the save and leaves the player on the screen.
+TEST_F(FrontEndTest, SaveScreenTypesANameAndSavesOnEnter) {
+  ResetToZeroState();
+  g_returnScene = SceneOffice;
+  Enter(SceneSaveGame);
+  Move(400, 285);
+  Send(WM_LBUTTONDOWN);
+  RunFrame();
+  EXPECT_EQ(g_openDialog, DialogModalLock);
+  EXPECT_EQ(g_textEntryTarget, 5);
+  EXPECT_EQ(g_textEntryOpen, 1);
+  EXPECT_EQ(g_saveSlotNames[1][0], 1) << "the typing marker";
+  Send(WM_LBUTTONUP);
+  Key('A');
+  Key('B');
+  RightPressFrame(400, 490);
+  ClickFrames(400, 245);
+  EXPECT_EQ(g_sceneId, SceneSaveGame);
+  EXPECT_EQ(g_textEntryTarget, 5) << "no other row while typing";
+  Key(VK_RETURN);
+  RunFrame();
+  EXPECT_EQ(g_sceneId, SceneSaveGame);
+  EXPECT_EQ(g_openDialog, 0);
+  const std::vector<int32_t> name = FileCodes(dir_ + "/save/name2.dat");
+  ASSERT_EQ(name.size(), 25u);
+  EXPECT_EQ(name[0], 65);
+  EXPECT_EQ(name[1], 66);
+  EXPECT_EQ(name[2], 0);
+  EXPECT_EQ(test::ReadFile(dir_ + "/save/save2.dat").size(), kSaveFileBytes);
+  EXPECT_EQ(g_failureNoticeFrames, 0);
+
+  // A save that cannot be written says so, and leaves no file behind.
+  SetGameFileWriteFault(0);
+  ClickFrames(400, 325);
+  Key('C');
+  Key(VK_RETURN);
+  SetGameFileWriteFault(-1);
+  EXPECT_EQ(g_failureNoticeLine, kLineSaveFailed);
+  EXPECT_GT(g_failureNoticeFrames, 0);
+  EXPECT_FALSE(GameFileExists("save\\save3.dat"));
+
+  // Back always leads to the options.
+  ClickFrames(400, 490);
+  EXPECT_EQ(g_sceneId, SceneOptions);
+}
+
+TEST_F(FrontEndTest, LoadScreenLoadsTheClickedSlot) {
+  ResetToZeroState();
+  g_money = 4242;
+  ASSERT_TRUE(SaveGameSlot(2));
+  const int32_t name1[25] = {72, 73};
+  test::WriteFile(dir_ + "/save/name1.dat", std::string(reinterpret_cast<const char*>(name1), sizeof name1));
+  g_money = 1;
+  g_freePlay = 1;
+  g_returnScene = SceneTitle;
+  Enter(SceneLoadGame);
+  EXPECT_EQ(g_saveSlotNames[0][0], 72);
+  EXPECT_EQ(g_saveSlotNames[0][1], 73);
+
+  // Hovering a row leaves free play as it is.
+  Move(400, 245);
+  RunFrame();
+  EXPECT_EQ(g_freePlay, 1);
+
+  // A slot without a save: nothing is loaded and the screen says so.
+  ClickFrames(400, 365);
+  EXPECT_EQ(g_sceneId, SceneLoadGame);
+  EXPECT_EQ(g_money, 1);
+  EXPECT_EQ(g_failureNoticeLine, kLineLoadFailed);
+  EXPECT_GT(g_failureNoticeFrames, 0);
+
+  Move(400, 285);
+  Send(WM_LBUTTONDOWN);
+  g_textEntryOpen = 1;  // the loaded value gives way to the screen's
+  RunFrame();
+  Send(WM_LBUTTONUP);
+  EXPECT_EQ(g_textEntryOpen, 0);
+  EXPECT_EQ(g_money, 4242);
+  EXPECT_EQ(g_sceneId, SceneOptions);
+  EXPECT_EQ(g_freePlay, 0) << "the loaded game's value";
+  EXPECT_EQ(g_sceneLoaded, 0);
+
+  // Back: to the title when the load screen was opened from there, else to the options.
+  for (int32_t from : {SceneTitle, SceneOffice}) {
+    g_returnScene = from;
+    Enter(SceneLoadGame);
+    RightPressFrame(100, 100);
+    EXPECT_EQ(g_sceneId, from == SceneTitle ? SceneTitle : SceneOptions) << from;
+  }
+}
+
+// The autosave: the scene that runs becomes the way back, the company name the slot's name, and
+// the file leads with the date.
+TEST_F(FrontEndTest, MonthlyAutosaveWritesNameDateAndState) {
+  ResetToZeroState();
+  const int32_t company[] = {86, 65, 78, 84, 111};
+  for (int i = 0; i < kNameLength; ++i) {
+    g_companyName[i] = i < 5 ? company[i] : 0;
+    g_saveSlotNames[5][i] = 9;
+  }
+  g_year = 1993;
+  g_dayOfYear = 61;
+  g_sceneId = SceneOffice;
+  g_openDialog = DialogNoLoan;
+  WriteMonthlyAutosave();
+  EXPECT_EQ(g_returnScene, SceneOffice);
+  const std::vector<int32_t> name = FileCodes(dir_ + "/save/name6.dat");
+  ASSERT_EQ(name.size(), 25u);
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(name[i], i < 5 ? company[i] : 0) << i;
+  for (int i = 20; i < 25; ++i) EXPECT_EQ(name[i], 9) << i;
+  const std::string file = test::ReadFile(dir_ + "/save/save6.dat");
+  ASSERT_EQ(file.size(), kAutosaveFileBytes);
+  const std::vector<int32_t> codes = FileCodes(dir_ + "/save/save6.dat");
+  EXPECT_EQ(codes[0], 1993);
+  EXPECT_EQ(codes[1], 61);
+  const std::vector<uint8_t> image = BuildSaveImage(true);
+  EXPECT_EQ(file, std::string(image.begin(), image.end()));
+
+  // Loaded from the load screen: the dialog the autosave carried is closed.
+  g_year = 1980;
+  g_openDialog = 0;  // the saved game carries the dialog; the one in memory is closed
+  g_returnScene = SceneTitle;
+  Enter(SceneLoadGame);
+  EXPECT_EQ(g_autosaveYear, 1993);
+  ClickFrames(400, 445);
+  EXPECT_EQ(g_year, 1993);
+  EXPECT_EQ(g_openDialog, 0);
+  EXPECT_EQ(g_returnScene, SceneOffice);
+
+  SetGameFileWriteFault(0);
+  WriteMonthlyAutosave();
+  SetGameFileWriteFault(-1);
+  EXPECT_EQ(g_failureNoticeLine, kLineSaveFailed);
+}
+
+// The question's buttons act on the release inside them; the notice's OK ends one pixel further
+// left than the yes button.
+TEST_F(FrontEndTest, DialogButtonsActOnTheReleaseInsideThem) {
+  Enter(SceneTitle);
+  g_openDialog = DialogQuitProgram;
+  Move(400, 290);  // no
+  Send(WM_LBUTTONDOWN);
+  RunFrame();
+  Move(600, 290);
+  Send(WM_LBUTTONUP);
+  RunFrame();
+  EXPECT_EQ(g_openDialog, DialogQuitProgram) << "released outside";
+  ClickFrames(400, 290);
+  EXPECT_EQ(g_openDialog, 0);
+  EXPECT_EQ(g_quitRequested, 0);
+
+  g_openDialog = DialogNoLoan;
+  ClickFrames(525, 300);
+  EXPECT_EQ(g_openDialog, DialogNoLoan) << "outside OK";
+  ClickFrames(524, 300);
+  EXPECT_EQ(g_openDialog, 0);
+
+  g_openDialog = DialogQuitProgram;
+  ClickFrames(525, 300);
+  EXPECT_EQ(g_openDialog, 0);
+  EXPECT_EQ(g_quitRequested, 1);
+  g_quitRequested = 0;
+}
+
+}  // namespace
