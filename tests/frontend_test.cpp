@@ -569,4 +569,50 @@ TEST_F(FrontEndTest, DialogButtonsActOnTheReleaseInsideThem) {
   g_quitRequested = 0;
 }
 
+bool SlotPlaying(int32_t slot) {
+  uint32_t status = 0;
+  GetSoundBufferStatus(g_soundBuffers[slot], &status);
+  return (status & kSoundStatusPlaying) != 0;
+}
+
+// The options' switches sound only when they switch something on: the effects with a click in the
+// effects just enabled, the music with the menu tune (and a click while the effects are on).
+TEST_F(FrontEndTest, OptionsSwitchesSoundOnlyWhenSwitchingOn) {
+  g_directSound = CreateTimedSoundDevice(nullptr);
+  ASSERT_EQ(LoadSoundEffects(), 1);
+  for (int32_t slot : {SoundBirds, SoundClick, SoundMusic1, SoundResearch}) KeepSoundSlotLooping(slot);
+  g_returnScene = SceneOffice;
+  Enter(SceneOptions);
+  EXPECT_FALSE(SlotPlaying(SoundBirds));
+  EXPECT_FALSE(SlotPlaying(SoundClick));
+  EXPECT_TRUE(SlotPlaying(SoundMusic1)) << "the music is left alone on entering";
+  EXPECT_TRUE(SlotPlaying(SoundResearch));
+
+  struct Case {
+    int y;            // the effects or the music button
+    int32_t effects;  // the switches before the press
+    int32_t music;
+    bool click;       // heard after the press
+    bool menuMusic;
+  };
+  const Case cases[] = {
+      {360, 1, 1, false, true},  {360, 0, 1, true, true},   {395, 1, 1, false, false},
+      {395, 1, 0, true, true},   {395, 0, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    for (int32_t slot : {SoundClick, SoundMusic1, SoundMusic2}) StopSoundSlot(slot);
+    if (c.music == 1) {
+      KeepSoundSlotLooping(SoundMusic1);
+      KeepSoundSlotLooping(SoundMusic2);
+    }
+    g_soundEffectsOn = c.effects;
+    g_musicOn = c.music;
+    ClickFrames(400, c.y);
+    EXPECT_EQ(SlotPlaying(SoundClick), c.click) << c.y << " " << c.effects << c.music;
+    EXPECT_EQ(SlotPlaying(SoundMusic2), c.menuMusic) << c.y << " " << c.effects << c.music;
+    if (c.y == 395 && c.music == 1) EXPECT_FALSE(SlotPlaying(SoundMusic1)) << "both music loops stop";
+    if (c.y == 395 && c.music == 0) EXPECT_FALSE(SlotPlaying(SoundMusic1)) << "only the menu music starts";
+  }
+}
+
 }  // namespace
