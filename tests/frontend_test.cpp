@@ -385,15 +385,7 @@ TEST_F(FrontEndTest, VideoWindowShowsPicturesAtTheirTimes) {
 
 // A valid game state to save and load: all zeros but the scene.
 void ResetToZeroState() {
-  std::vector<uint8_t> image(kSaveFileBytes, 0);
-  const SaveBlock* blocks = SaveBlockTable();
-  size_t offset = 0;
-  for (int i = kAutosaveHeaderBlocks; i < kSaveBlockCount && blocks[i].address != &g_sceneId; ++i) {
-    offset += blocks[i].bytes;
-  }
-  const int32_t scene = SceneOffice;
-  ASSERT_LT(offset, image.size());
-  std::memcpy(image.data() + offset, &scene, 4);
+  const std::vector<uint8_t> image = test::SaveImageWith({{&g_sceneId, SceneOffice}});
   ASSERT_TRUE(ApplySaveImage(image.data(), image.size(), false));
 }
 

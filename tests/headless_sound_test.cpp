@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/frame.h"
 #include "engine/sound.h"
 #include "tests/sound_fixture.h"
 #include "tests/test_support.h"
@@ -103,14 +104,27 @@ TEST(HeadlessSound, HeldButtonClicksOnlyWhenTheLastClickHasEnded) {
 
 // The title keeps the menu music looping; the street view swaps it for the in-game music and the
 // street's two loops and stops every other loop on each frame; back in the title, whose frames do
-// not touch the street's loops, those go on.
+// not touch the street's loops, those go on. The street is reached through a saved game that was
+// left there: title, load, options, back.
 TEST(HeadlessSound, MenuMusicAndStreetLoops) {
   const auto data = MakeDataFolder();
+  const std::vector<uint8_t> save = test::SaveImageWith(
+      {{&g_sceneId, SceneStreetView}, {&g_returnScene, SceneStreetView}, {&g_musicOn, 1}, {&g_soundEffectsOn, 1}});
+  test::WriteFile((data / "save" / "save1.dat").string(), std::string(save.begin(), save.end()));
   const std::string script =
       "2 click 390 452\n"  // the start screen's first button: the title from frame 3 on
-      "10 rdown\n10 rup\n"  // the title's placeholder leads on to the street view, frames 11 to 20
+      "5 click 400 287\n"  // the title's load button, on its release in frame 6
+      "8 click 400 245\n"  // slot 1, loaded on the press: the options in frames 9 and 10
+      "10 click 400 248\n"  // the options' back button: the street view, frames 11 to 20
       "20 rdown\n20 rup\n";  // and the street's back to the title from frame 21
   const auto log = RunWithSoundLog(data, script, 25);
+  auto fromStreet = [](const std::vector<LoggedOperation>& ops) {
+    std::vector<uint64_t> frames;
+    for (uint64_t f : Frames(ops)) {
+      if (f >= 11) frames.push_back(f);
+    }
+    return frames;
+  };
 
   EXPECT_EQ(Frames(Of(log, SoundMusic2, "play")), (std::vector<uint64_t>{3, 21}));
   EXPECT_EQ(Frames(Of(log, SoundMusic2, "stop")), Range(11, 20));
@@ -119,12 +133,12 @@ TEST(HeadlessSound, MenuMusicAndStreetLoops) {
     const auto plays = Of(log, slot, "play");
     EXPECT_EQ(Frames(plays), std::vector<uint64_t>{11});
     EXPECT_EQ(plays.at(0).detail, "loop");
-    EXPECT_TRUE(Of(log, slot, "stop").empty());
+    EXPECT_TRUE(fromStreet(Of(log, slot, "stop")).empty());
   }
   for (int32_t slot : {SoundOffice, SoundResearch, SoundGameShop, SoundGamesHall, SoundGunShop, SoundProduction}) {
     SCOPED_TRACE("slot " + std::to_string(slot));
     EXPECT_TRUE(Of(log, slot, "play").empty());
-    EXPECT_EQ(Frames(Of(log, slot, "stop")), Range(11, 20));
+    EXPECT_EQ(fromStreet(Of(log, slot, "stop")), Range(11, 20));
   }
 }
 

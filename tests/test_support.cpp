@@ -158,6 +158,22 @@ void WriteFixtureDataDir(const std::string& dir, const std::vector<std::string>&
   ::mkdir((dir + "/save").c_str(), 0755);
 }
 
+std::vector<uint8_t> SaveImageWith(const std::vector<std::pair<const int32_t*, int32_t>>& values) {
+  std::vector<uint8_t> image(kSaveFileBytes, 0);
+  for (const auto& [address, value] : values) {
+    const SaveBlock* blocks = SaveBlockTable();
+    size_t offset = 0;
+    int i = kAutosaveHeaderBlocks;
+    for (; i < kSaveBlockCount && blocks[i].address != address; ++i) offset += blocks[i].bytes;
+    if (i == kSaveBlockCount) {
+      ADD_FAILURE() << "not a block of the save file";
+      continue;
+    }
+    std::memcpy(image.data() + offset, &value, sizeof value);
+  }
+  return image;
+}
+
 void WriteFlatAvi(const std::string& path, int width, int height, int fps, const std::vector<uint32_t>& colours) {
   const int rowBytes = (width * 3 + 3) & ~3;
   const uint32_t frameBytes = static_cast<uint32_t>(rowBytes * height);

@@ -44,6 +44,10 @@ void WriteFixtureDataDir(const std::string& dir, const std::vector<std::string>&
 // An uncompressed AVI film of 24-bit pictures at `fps`, each picture one flat colour (0xRRGGBB).
 void WriteFlatAvi(const std::string& path, int width, int height, int fps, const std::vector<uint32_t>& colours);
 
+// The bytes of a slot 1..5 save file whose state is all zeros but the given values (each the
+// address of a global that is saved as a block of its own, and its value).
+std::vector<uint8_t> SaveImageWith(const std::vector<std::pair<const int32_t*, int32_t>>& values);
+
 struct RunResult {
   int exitCode = -1;
   std::string errors;  // what the program wrote on stderr
