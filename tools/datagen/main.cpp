@@ -3,7 +3,7 @@
 //   vantoric-datagen --src <repo>/data --out <build>/data
 //
 // Writes Grafik/ (sheets from data/sheets/*.sheet), text/ (from data/text/*.txt),
-// Sound/ (from data/sounds/bank.txt), an empty avi/ and, when missing, save/.
+// Sound/ (from data/sounds/bank.txt), avi/ with the logo film and, when missing, save/.
 // The contents of an existing save/ are never touched. Output is the same,
 // byte for byte, on every run; files whose bytes are unchanged are not rewritten.
 #include <algorithm>
@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "bmp.h"
+#include "film.h"
 #include "layout.h"
 #include "sounds.h"
 #include "textsource.h"
@@ -138,7 +139,8 @@ int main(int argc, char** argv) {
         buildTexts(src, out, owners);
         buildSounds(src, out, owners);
         buildSheets(src, out, owners);
-        fs::create_directories(fs::path(out) / "avi");
+        claim(owners, "avi/orvelle.avi", "the logo film");
+        writeIfChanged(fs::path(out) / "avi" / "orvelle.avi", logoFilmBytes());
         // save/ is the player's: created when missing, its contents left alone.
         fs::create_directories(fs::path(out) / "save");
     } catch (const std::exception& e) {
