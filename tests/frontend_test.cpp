@@ -344,6 +344,21 @@ TEST_F(FrontEndTest, LogoFilmOpensAndIsSkippedByEnterOrSpace) {
     EXPECT_EQ(GetDisplayWidth(), 800);
     EXPECT_EQ(GetDisplayHeight(), 600);
   }
+  // Enter between the start screen's film button and the film scene's first frame: the film is
+  // never opened and the title follows at once.
+  g_logoVideoDone = 0;
+  Enter(SceneStart);
+  Move(390, 482);
+  Send(WM_LBUTTONDOWN);
+  RunFrame();
+  Send(WM_LBUTTONUP);
+  ASSERT_EQ(g_sceneId, SceneLogoVideo);
+  Key(VK_RETURN);
+  RunFrame();
+  EXPECT_FALSE(VideoWindowShown());
+  EXPECT_EQ(g_sceneId, SceneTitle);
+  EXPECT_EQ(GetDisplayWidth(), 800);
+
   // Seen once per run: the film does not open again.
   Enter(SceneLogoVideo);
   EXPECT_FALSE(VideoIsOpen());
