@@ -35,13 +35,17 @@ int32_t g_spareMouseFlagA = 0;
 int32_t g_spareMouseFlagB = 0;
 int32_t g_spareInputFlag = 0;
 
-void CloseClickBlockers() {
+void CloseDialogLetterAndPopups() {
   g_openDialog = 0;
   g_openLetter = 0;
   g_showClosedStatement = 0;
   g_showRunningStatement = 0;
   g_showBankOverview = 0;
   g_pinBoardLine = 0;
+}
+
+void CloseClickBlockers() {
+  CloseDialogLetterAndPopups();
   g_textEntryOpen = 0;
   g_textEntryTarget = 0;
   g_carriedItem = 0;

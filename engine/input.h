@@ -51,3 +51,6 @@ bool SceneClicksBlockedByDialogOrPopup();
 // and letter, the four popup windows, the pin-board notice, the text entry and the carried item.
 // Used wherever the game switches to the title, the game-over or the end screen.
 void CloseClickBlockers();
+// The part of it that keeps the text entry and the carried item: the open dialog and letter, the
+// four popup windows and the pin-board notice.
+void CloseDialogLetterAndPopups();

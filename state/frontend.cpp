@@ -277,16 +277,6 @@ void RunGameOverScene() {
 
 namespace {
 
-// The popups of the status bar that an ended game may still show.
-void CloseEndedGamePopups() {
-  g_openDialog = 0;
-  g_openLetter = 0;
-  g_showClosedStatement = 0;
-  g_showRunningStatement = 0;
-  g_showBankOverview = 0;
-  g_pinBoardLine = 0;
-}
-
 // A button of the end screen: the left button counts as a scene click or as a popup click, so it
 // works while a popup of the ended game still blocks scene clicks. True on the release.
 bool EndButtonReleased(int32_t top, int32_t pictureY) {
@@ -317,12 +307,12 @@ void RunEndScene() {
   // Playing on is offered only while the calendar has years left.
   if (g_year <= 2004 && EndButtonReleased(467, 468)) {
     g_sceneId = g_returnScene;
-    CloseEndedGamePopups();
+    CloseDialogLetterAndPopups();
     g_freePlay = 1;
   }
   if (EndButtonReleased(497, 498)) {
     g_sceneId = SceneTitle;
-    CloseEndedGamePopups();
+    CloseDialogLetterAndPopups();
     g_carriedItem = 0;
     g_carriedItemValue = 0;
     g_freePlay = 0;

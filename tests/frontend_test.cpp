@@ -37,6 +37,12 @@ class FrontEndTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
+    // The saved state as it is, to be put back after the test: loads here change all of it.
+    const SaveBlock* blocks = SaveBlockTable();
+    for (int i = 0; i < kSaveBlockCount; ++i) {
+      const auto* bytes = static_cast<const uint8_t*>(blocks[i].address);
+      savedState_.insert(savedState_.end(), bytes, bytes + blocks[i].bytes);
+    }
     ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
     dir_ = test::MakeTempDir();
     test::WriteFixtureDataDir(dir_);
@@ -57,6 +63,12 @@ class FrontEndTest : public EngineTest {
   void TearDown() override {
     SendVideoMessage(g_videoWindow, MCI_CLOSE, 0, 0);
     SetGameFileWriteFault(-1);
+    const SaveBlock* blocks = SaveBlockTable();
+    size_t offset = 0;
+    for (int i = 0; i < kSaveBlockCount; ++i) {
+      std::memcpy(blocks[i].address, savedState_.data() + offset, blocks[i].bytes);
+      offset += blocks[i].bytes;
+    }
     ASSERT_EQ(chdir(oldDir_), 0);
     EngineTest::TearDown();
   }
@@ -90,6 +102,7 @@ class FrontEndTest : public EngineTest {
     Send(WM_RBUTTONUP);
   }
 
+  std::vector<uint8_t> savedState_;
   char oldDir_[4096] = {};
   std::string dir_;
 };
