@@ -413,8 +413,8 @@ TEST_F(FrontEndTest, VideoWindowShowsPicturesAtTheirTimes) {
 
 // A valid game state to save and load: all zeros but the scene.
 void ResetToZeroState() {
-  const std::vector<uint8_t> image = test::SaveImageWith({{&g_sceneId, SceneOffice}});
-  ASSERT_TRUE(ApplySaveImage(image.data(), image.size(), false));
+  test::ZeroPersistedState();
+  g_sceneId = SceneOffice;
 }
 
 std::vector<int32_t> FileCodes(const std::string& path) {
