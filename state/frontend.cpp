@@ -201,16 +201,20 @@ void RunCreditsScene() {
   }
 }
 
+void FinishMenuFirstFrame() {
+  g_sceneLoaded = 1;
+  g_rightClick = 0;
+  g_leftClick = 0;
+  g_scenePanel = 0;
+  g_listScroll = 0;
+  g_sceneTab = 0;
+}
+
 void RunOptionsScene() {
   if (g_sceneLoaded == 0) {
     LoadSceneSurface(&g_sceneBackground, "Grafik\\Optionen.bmp");
     LoadSceneSurface(&g_sceneButtons, "Grafik\\Optionen b1.bmp");
-    g_sceneLoaded = 1;
-    g_rightClick = 0;
-    g_leftClick = 0;
-    g_scenePanel = 0;
-    g_listScroll = 0;
-    g_sceneTab = 0;
+    FinishMenuFirstFrame();
     StopSoundsEnteringOptions();
   }
   DrawSceneBackground();

@@ -9,6 +9,7 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "state/frontend.h"
 #include "state/records.h"
 #include "state/savegame.h"
 
@@ -62,12 +63,7 @@ void DrawAutosaveDate(COLORREF colour) {
 void EnterSlotScreen(const char* buttonSheet) {
   LoadSceneSurface(&g_sceneBackground, "Grafik\\Laden.bmp");
   LoadSceneSurface(&g_sceneButtons, buttonSheet);
-  g_sceneLoaded = 1;
-  g_rightClick = 0;
-  g_leftClick = 0;
-  g_scenePanel = 0;
-  g_listScroll = 0;
-  g_sceneTab = 0;
+  FinishMenuFirstFrame();
 }
 
 // The name files of slots 1..count not read yet during this visit.
