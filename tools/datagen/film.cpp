@@ -37,16 +37,16 @@ double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 double easeOut(double t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
 
 // The picture of frame f: a night gradient, the emblem, the name and its tagline.
-FilmPicture paintFrame(const FilmSpec& spec, int f) {
-    const double t = static_cast<double>(f) / std::max(1, spec.frames - 1);
-    Canvas c(spec.width, spec.height, Color::hex(0x080a1c));
-    c.gradientRect({0, 0, spec.width, spec.height}, kSkyTop, kSkyBottom);
+FilmPicture paintFrame(const FilmFormat& format, int f) {
+    const double t = static_cast<double>(f) / std::max(1, format.frames - 1);
+    Canvas c(format.width, format.height, Color::hex(0x080a1c));
+    c.gradientRect({0, 0, format.width, format.height}, kSkyTop, kSkyBottom);
 
-    const double cx = spec.width / 2.0, cy = spec.height * 0.38;
+    const double cx = format.width / 2.0, cy = format.height * 0.38;
     // The emblem grows in during the first third, with a soft glow behind it.
     const double grow = easeOut(clamp01(t / 0.33));
     if (grow > 0.02) {
-        const double radius = spec.height * 0.17 * grow;
+        const double radius = format.height * 0.17 * grow;
         c.fill(Ellipse(cx, cy, radius * 1.6, radius * 1.6), radial({cx, cy}, radius * 1.6, Color{255, 176, 64, 90},
                                                                    Color{255, 176, 64, 0}));
         Params p;
@@ -56,13 +56,13 @@ FilmPicture paintFrame(const FilmSpec& spec, int f) {
     }
 
     // The name is written in from the left between a quarter and two thirds of the film.
-    const IRect nameBox{0, static_cast<int>(spec.height * 0.58), spec.width, static_cast<int>(spec.height * 0.78)};
+    const IRect nameBox{0, static_cast<int>(format.height * 0.58), format.width, static_cast<int>(format.height * 0.78)};
     FontSpec big;
-    big.size = spec.height / 6;
+    big.size = format.height / 6;
     big.bold = true;
     const double write = clamp01((t - 0.25) / 0.4);
     if (write > 0) {
-        const int revealRight = static_cast<int>(spec.width * (0.12 + 0.76 * write));
+        const int revealRight = static_cast<int>(format.width * (0.12 + 0.76 * write));
         c.pushClip({0, nameBox.top, revealRight, nameBox.bottom});
         text(c, nameBox, "VANTORIC", big, Color::hex(0xffe07a), Align::Center, Color::hex(0x000000),
              Color::hex(0x3a1604));
@@ -71,7 +71,7 @@ FilmPicture paintFrame(const FilmSpec& spec, int f) {
     // A light runs over the finished name.
     const double sweep = clamp01((t - 0.68) / 0.2);
     if (sweep > 0 && sweep < 1) {
-        const double x = -60 + (spec.width + 120) * sweep;
+        const double x = -60 + (format.width + 120) * sweep;
         c.pushClip(nameBox);
         c.fill(Polygon({{x, static_cast<double>(nameBox.top)}, {x + 30, static_cast<double>(nameBox.top)},
                         {x + 10, static_cast<double>(nameBox.bottom)}, {x - 20, static_cast<double>(nameBox.bottom)}}),
@@ -82,24 +82,24 @@ FilmPicture paintFrame(const FilmSpec& spec, int f) {
     const double fade = clamp01((t - 0.75) / 0.2);
     if (fade > 0) {
         FontSpec small;
-        small.size = spec.height / 16;
+        small.size = format.height / 16;
         small.italic = true;
-        const IRect tagBox{0, static_cast<int>(spec.height * 0.8), spec.width, static_cast<int>(spec.height * 0.9)};
+        const IRect tagBox{0, static_cast<int>(format.height * 0.8), format.width, static_cast<int>(format.height * 0.9)};
         text(c, tagBox, "G A M E S", small, mix(Color::hex(0x2a1c4a), Color::hex(0xe8e0ff), fade));
     }
     // A thin ring of stars turns slowly around the emblem.
     for (int s = 0; s < 12; ++s) {
         const double a = 2 * kPi * s / 12 + t * kPi;
-        const double rr = spec.height * 0.27;
+        const double rr = format.height * 0.27;
         c.fill(Ellipse(cx + rr * std::cos(a), cy + rr * 0.55 * std::sin(a), 1.6, 1.6), Color{255, 240, 200, 200});
     }
 
-    FilmPicture picture{spec.width, spec.height, std::vector<uint8_t>(static_cast<size_t>(spec.width) * spec.height)};
-    for (int y = 0; y < spec.height; ++y) {
-        for (int x = 0; x < spec.width; ++x) {
+    FilmPicture picture{format.width, format.height, std::vector<uint8_t>(static_cast<size_t>(format.width) * format.height)};
+    for (int y = 0; y < format.height; ++y) {
+        for (int x = 0; x < format.width; ++x) {
             Color px = c.get(x, y);
             px.a = 255;
-            picture.index[static_cast<size_t>(y) * spec.width + x] = filmIndex(px);
+            picture.index[static_cast<size_t>(y) * format.width + x] = filmIndex(px);
         }
     }
     return picture;
@@ -202,8 +202,8 @@ std::string aviBytes(const std::vector<FilmPicture>& pictures, int fps) {
     return chunk("RIFF", "AVI " + header + chunk("LIST", movi) + chunk("idx1", index));
 }
 
-std::string logoFilmBytes(const FilmSpec& spec) {
+std::string logoFilmBytes(const FilmFormat& format) {
     std::vector<FilmPicture> pictures;
-    for (int f = 0; f < spec.frames; ++f) pictures.push_back(paintFrame(spec, f));
-    return aviBytes(pictures, spec.fps);
+    for (int f = 0; f < format.frames; ++f) pictures.push_back(paintFrame(format, f));
+    return aviBytes(pictures, format.fps);
 }

@@ -8,7 +8,7 @@
 
 #include "canvas.h"
 
-struct FilmSpec {
+struct FilmFormat {
     int width = 512;
     int height = 384;
     int fps = 15;
@@ -32,4 +32,4 @@ std::string rle8Bytes(const FilmPicture& picture);
 std::string aviBytes(const std::vector<FilmPicture>& pictures, int fps);
 
 // The logo film itself: the emblem grows, the name is written in and a light runs over it.
-std::string logoFilmBytes(const FilmSpec& spec = {});
+std::string logoFilmBytes(const FilmFormat& format = {});
