@@ -630,8 +630,9 @@ TEST_F(FrontEndTest, OptionsSwitchesSoundOnlyWhenSwitchingOn) {
     ClickFrames(400, c.y);
     EXPECT_EQ(SlotPlaying(SoundClick), c.click) << c.y << " " << c.effects << c.music;
     EXPECT_EQ(SlotPlaying(SoundMusic2), c.menuMusic) << c.y << " " << c.effects << c.music;
-    if (c.y == 395 && c.music == 1) EXPECT_FALSE(SlotPlaying(SoundMusic1)) << "both music loops stop";
-    if (c.y == 395 && c.music == 0) EXPECT_FALSE(SlotPlaying(SoundMusic1)) << "only the menu music starts";
+    if (c.y == 395) {
+      EXPECT_FALSE(SlotPlaying(SoundMusic1)) << (c.music == 1 ? "both music loops stop" : "only the menu music starts");
+    }
   }
 }
 
