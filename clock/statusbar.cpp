@@ -30,7 +30,6 @@ namespace {
 constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr COLORREF kGreen = 0x00FF00;
 constexpr COLORREF kRed = 0x0000FF;
-constexpr int32_t kProjectInDevelopment = 2;
 
 struct Rect {
   int32_t left, top, right, bottom;
@@ -335,7 +334,7 @@ void UpdateBankAndProjectHover() {
   }
   if (MouseInArea(87, 102, 508, 524)) {
     ShowHintRight(99);
-    if (g_projectState == kProjectInDevelopment) DrawProjectPanel();
+    if (g_projectState == ProjectInDevelopment) DrawProjectPanel();
   }
 }
 

@@ -5,6 +5,15 @@
 
 // The record of g_games reserved for the player's project.
 extern int32_t g_currentGame;
+// The state of the player's project, in g_projectState.
+enum ProjectState : int32_t {
+  ProjectNone = 0,
+  ProjectConceptOnDesk = 1,
+  ProjectInDevelopment = 2,
+  ProjectTimeUp = 3,    // its fixed days ran out; rated later the same day change
+  ProjectFinished = 4,  // rated and waiting on the desk
+};
+
 // The project's state and the concept slot lying on the desk or being developed.
 extern int32_t g_projectState;
 extern int32_t g_projectConcept;
