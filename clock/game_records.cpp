@@ -1,9 +1,89 @@
 #include "clock/game_records.h"
 
-// Still to come with the bookkeeping: the month's sales counters rolled over with the two charts,
-// the days finished with the appeal's decay, the project's daily costs of its extras and level
-// option (booked into AccountDevelopmentOptions), its days counted down and its time-up.
-void UpdateGameRecordsDaily() {}
+#include "clock/calendar.h"
+#include "clock/clock.h"
+#include "clock/statements.h"
+#include "development/development.h"
+#include "dialogs/dialogs.h"
+#include "engine/frame.h"
+#include "engine/random.h"
+#include "market/charts.h"
+#include "state/records.h"
 
-// Still to come with the bookkeeping: each game's five campaign counters one day down, to 0.
-void CountDownMarketingDays() {}
+namespace {
+
+// A finished game keeps its appeal for this many days on the market, then it starts to fade.
+constexpr int32_t kFreshDays = 30;
+constexpr int32_t kExtraDailyCost = 50;
+constexpr int32_t kLevelOptionDailyCost[3] = {100, 200, 300};
+
+void KeepMarketDays(GameRecord& game) {
+  if (game.stage != GameStageFinished) return;
+  if (game.daysFinishedCapped < kFreshDays) ++game.daysFinishedCapped;
+  ++game.daysFinished;
+  if (game.appeal > 0 && game.daysFinishedCapped == kFreshDays) {
+    game.appeal -= GameRand() % 2;
+    if (game.appeal < 0) game.appeal = 0;
+  }
+}
+
+// The extras and the level option cost their price every day of development.
+void ChargeProjectDay(GameRecord& project) {
+  for (int32_t extra : project.extras) {
+    if (extra != 1) continue;
+    BookExpense(AccountDevelopmentOptions, kExtraDailyCost);
+    project.extrasCost += kExtraDailyCost;
+  }
+  for (int i = 0; i < 3; ++i) {
+    if (project.levelOptions[i] != 1) continue;
+    BookExpense(AccountDevelopmentOptions, kLevelOptionDailyCost[i]);
+    project.levelOptionsCost += kLevelOptionDailyCost[i];
+  }
+  if (g_developmentDurationMode == 0) --project.daysLeft;
+  ++project.daysInDevelopment;
+}
+
+}  // namespace
+
+void UpdateGameRecordsDaily() {
+  const bool monthStart = IsMonthStart(g_dayOfYear);
+  for (int i = 0; i < kGameSlotCount; ++i) {
+    GameRecord& game = g_games[i];
+    if (monthStart) {
+      game.unitsLastMonth = game.unitsThisMonth;
+      game.unitsThisMonth = 0;
+      game.revenueLastMonth = game.revenueThisMonth;
+      game.revenueThisMonth = 0;
+    }
+    KeepMarketDays(game);
+  }
+  if (monthStart) {
+    RankMonthlyUnitsChart();
+    RankMonthlyRevenueChart();
+  }
+
+  GameRecord& project = g_games[g_currentGame];
+  if (project.stage == GameStageInDevelopment && project.daysLeft >= 1) ChargeProjectDay(project);
+  // Time up: only with the base block done; until then the project waits at 0 days, uncharged.
+  if (project.daysLeft == 0 && project.taskDone[0] == 1 && project.stage == GameStageInDevelopment &&
+      g_developmentDurationMode == 0) {
+    project.stage = GameStageFinished;
+    g_projectState = ProjectTimeUp;
+    ReturnToDevelopmentAtProjectEnd();
+  }
+}
+
+void CountDownMarketingDays() {
+  for (int i = 0; i < kGameSlotCount; ++i) {
+    for (int32_t& days : g_games[i].adDays) {
+      if (days >= 1) --days;
+    }
+  }
+}
+
+void ReturnToDevelopmentAtProjectEnd() {
+  if (g_sceneId != SceneDevelopment && g_sceneId != SceneGameTesting) return;
+  g_scenePanel = 0;
+  g_devDeskBlocked = 0;
+  if (g_sceneId == SceneGameTesting) SwitchScene(SceneDevelopment);
+}
