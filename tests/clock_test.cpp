@@ -348,7 +348,9 @@ TEST_F(ClockTest, BookingsOfTheFirstDayLandInTheClosedMonth) {
   EXPECT_EQ(g_closedAccounts[AccountMachines], 3 * 1500);
   EXPECT_EQ(g_closedAccounts[AccountSalariesB], 120);
   EXPECT_EQ(g_runningAccounts[AccountSalariesB], 0);
-  EXPECT_EQ(g_money, -3 * 1500 - 120);
+  // A random event of the day is booked into the same month.
+  const int32_t events = g_closedAccounts[AccountOtherIncome] - g_closedAccounts[AccountOtherExpenses];
+  EXPECT_EQ(g_money, -3 * 1500 - 120 + events);
   RunDayChange();
   EXPECT_EQ(g_runningAccounts[AccountSalariesB], 120);
 }
@@ -387,6 +389,7 @@ TEST_F(ClockTest, NoticesOfTheDayBecomeLetters) {
   g_auctionResult = 3;
   g_researchDoneFlags[2] = 1;
   g_dayOfYear = 32;
+  test::SetGeneratorWhere(test::NoRandomEventDraws);
   RunDailyEvents();
   std::vector<int32_t> letters;
   for (const MailEntry& entry : g_mailbox) {
@@ -402,6 +405,7 @@ TEST_F(ClockTest, NoticesOfTheDayBecomeLetters) {
   g_fewerLetters = 1;
   g_newMagazineIssue = 1;
   g_auctionResult = 1;
+  test::SetGeneratorWhere(test::NoRandomEventDraws);
   RunDailyEvents();
   EXPECT_EQ(g_mailbox[0].used, 0);
   EXPECT_EQ(g_newMagazineIssue, 1);
@@ -416,6 +420,7 @@ TEST_F(ClockTest, MoneyLossTakesTenPercentWithoutOverflow) {
     std::memset(g_mailbox, 0, sizeof g_mailbox);
     g_money = c.before;
     g_pendingMoneyLoss = 1;
+    test::SetGeneratorWhere(test::NoRandomEventDraws);
     RunDailyEvents();
     EXPECT_EQ(g_money, c.after) << c.before;
     EXPECT_EQ(g_pendingMoneyLoss, 0);

@@ -13,6 +13,7 @@
 
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/random.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "platform/backend.h"
@@ -271,6 +272,18 @@ void ZeroPersistedState() {
   const SaveBlock* blocks = SaveBlockTable();
   for (int i = 0; i < kSaveBlockCount; ++i) std::memset(blocks[i].address, 0, blocks[i].bytes);
 }
+
+void SetGeneratorWhere(const std::function<bool()>& draws) {
+  for (uint32_t state = 1; state <= 1000000; ++state) {
+    g_randomState = state;
+    if (!draws()) continue;
+    g_randomState = state;
+    return;
+  }
+  ADD_FAILURE() << "no generator state gives the draws";
+}
+
+bool NoRandomEventDraws() { return GameRand() % 100 != 50 && GameRand() % 100 != 50; }
 
 TempWorkingDir::TempWorkingDir() {
   char cwd[4096];

@@ -58,6 +58,12 @@ RunResult RunHeadless(const std::vector<std::string>& args);
 // Every persisted block of the game state set to 0 (the scene id included).
 void ZeroPersistedState();
 
+// Puts the program's generator at the first state, counting from 1, from which `draws` (drawing
+// with GameRand) returns true; fails the test when none of the first million states does.
+void SetGeneratorWhere(const std::function<bool()>& draws);
+// The two draws of the daily events when neither random event table fires.
+bool NoRandomEventDraws();
+
 // A fresh temporary folder with an empty save folder as the working folder, for as long as the
 // object lives.
 class TempWorkingDir {
