@@ -62,7 +62,6 @@ constexpr RandomEvent kEventTableB[] = {
 };
 static_assert(std::size(kEventTableA) == 10 && std::size(kEventTableB) == 51);
 
-constexpr int32_t kWholeMarket = 200;
 constexpr int32_t kEventSharePoints = 2;
 constexpr int32_t kPlayerBonusPoints = 5;
 int32_t& PlayerShare() { return g_marketShares[0]; }

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int32_t kWholeMarket = 200;
 constexpr int32_t kMonthlyWin = 2;
 // A company at this share or above wins nothing more.
 constexpr int32_t kWinCeiling = kWholeMarket - kMonthlyWin;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 extern int32_t g_marketShares[3];
+constexpr int32_t kWholeMarket = 200;
 // Units sold this month by the player, rival 1 and rival 2.
 extern int32_t g_monthUnitsSold[3];
 

@@ -29,7 +29,7 @@ void RunPersonnelOfficeScene() { RunPlaceholderScene("Personnel office", SceneOf
 // Still to come: the applicant lists and hiring. Until then the scene shows its name and a right press leaves it.
 void RunJobCentreScene() { RunPlaceholderScene("Job centre", SceneStreetView); }
 
-// Still to come: the shares and their histories. Until then the scene shows its name and a right press leaves it.
+// Still to come: the shares (through MarketShare, never below 0) and their histories. Until then the scene shows its name and a right press leaves it.
 void RunMarketShareScene() { RunPlaceholderScene("Market share", SceneOffice); }
 
 // Still to come: the office note with the goal of the mission. Until then the scene shows its name and a right press leaves it.

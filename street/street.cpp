@@ -32,9 +32,10 @@ int32_t g_cellHasWaitingFigure = 0;
 int32_t g_streetClicksLocked = 0;
 int32_t g_streetEndDialogState = 0;
 
-// Still to come with the street view: the figures, the person pick, the lift, errands and sales,
-// the rain, the camera, the clicks on places and rooms and the street drawing. Until then the
-// street view keeps the ambient loops, shows its name and a right press leads back to the title.
+// Still to come with the street view: the figures, the person pick, the lift, errands and sales
+// (with each owner's share taken through MarketShare, never below 0), the rain, the camera, the
+// clicks on places and rooms and the street drawing. Until then the street view keeps the ambient
+// loops, shows its name and a right press leads back to the title.
 void UpdateStreetView() {
   UpdateAmbientSounds();
   if (g_sceneId == SceneStreetView) RunPlaceholderScene("Street view", SceneTitle);
