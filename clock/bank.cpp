@@ -13,6 +13,7 @@ int32_t g_depositMonths = 0;
 int32_t g_depositRatePercent = 0;
 
 int32_t g_showBankOverview = 0;
+int32_t g_loanBase = 0;
 
 // Still to come: the loan, savings and deposit counters with their buttons and notices. Until then
 // the scene shows its name and a right press leads back to the street.

@@ -15,6 +15,8 @@ extern int32_t g_depositMonths;
 extern int32_t g_depositRatePercent;
 
 extern int32_t g_showBankOverview;
+// The base of the loan offers; not saved.
+extern int32_t g_loanBase;
 
 void RunBankScene();
 

@@ -15,6 +15,7 @@ int32_t g_frontEndBoxShown = 0;
 int32_t g_discardBoxFirstKind = 0;
 int32_t g_discardBoxFirstValue = 0;
 int32_t g_objectDialogUsed = 0;
+int32_t g_objectDialogItem = 0;
 int32_t g_developmentDeskLocked = 0;
 int32_t g_devDeskBlocked = 0;
 int32_t g_failureNoticeLine = 0;

@@ -36,6 +36,8 @@ extern int32_t g_discardBoxFirstKind;
 extern int32_t g_discardBoxFirstValue;
 // Set when an object dialog's use button acts; nothing reads it.
 extern int32_t g_objectDialogUsed;
+// The item dropped into an object dialog's slot; not saved.
+extern int32_t g_objectDialogItem;
 // Locks of the development desk that nothing sets: while non-zero the desk dialog takes no
 // concept, and the development scene ignores the desk.
 extern int32_t g_developmentDeskLocked;

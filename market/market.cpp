@@ -18,6 +18,9 @@ int32_t g_magazineNewsLines[2] = {};
 int32_t g_magazineArticleLine = 0;
 int32_t g_reviewedGame = 0;
 int32_t g_barWidth = 0;
+int32_t g_magazineKeepFiles = 0;
+int32_t g_reviewFromList = 0;
+int32_t g_marketingDaysFirst = 0;
 
 // Still to come: the production lines and the ways to machines, packaging and warehouse. Until then the scene shows its name and a right press leaves it.
 void RunProductionHallScene() { RunPlaceholderScene("Production hall", SceneStreetView); }

@@ -27,6 +27,11 @@ extern int32_t g_magazineArticleLine;
 extern int32_t g_reviewedGame;
 // Survey: the bar width just computed.
 extern int32_t g_barWidth;
+// Not saved: the magazine's keep-the-files switch, the review opened from the list, and the days
+// ordered for marketing medium 1.
+extern int32_t g_magazineKeepFiles;
+extern int32_t g_reviewFromList;
+extern int32_t g_marketingDaysFirst;
 
 void RunProductionHallScene();
 void RunMachinesScene();

@@ -9,6 +9,7 @@ int32_t g_rivalRatingPenalties[2] = {};
 int32_t g_sabotageAction = 0;
 int32_t g_lastGameRatings[3] = {};
 int32_t g_awardGoalFlags[4] = {};
+int32_t g_licencePrice = 0;
 
 // Still to come: the licence on offer and the bids. Until then the scene shows its name and a right press leaves it.
 void RunLicenceAuctionScene() { RunPlaceholderScene("Licence auction", SceneStreetView); }

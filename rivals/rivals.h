@@ -16,6 +16,8 @@ extern int32_t g_sabotageAction;
 extern int32_t g_lastGameRatings[3];
 // The award goals of the award missions, set by the year-end awards.
 extern int32_t g_awardGoalFlags[4];
+// The price of the licence on offer at the auction; not saved.
+extern int32_t g_licencePrice;
 
 void RunLicenceAuctionScene();
 void RunSabotageScene();

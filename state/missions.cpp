@@ -1,25 +1,377 @@
 #include "state/missions.h"
 
+#include <cstring>
+
+#include "clock/bank.h"
 #include "clock/clock.h"
+#include "clock/shares.h"
+#include "clock/statements.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/pointer.h"
+#include "engine/sound.h"
+#include "engine/startup.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "rivals/rivals.h"
+#include "state/newgame.h"
+#include "state/records.h"
+#include "state/savegame.h"
 
 int32_t g_mission = 0;
 int32_t g_freePlay = 0;
 int32_t g_startCapital = 0;
 int32_t g_missionDone[kMissionFlagCount] = {};
 
-// Still to come: the fifteen missions with their briefings and locks, and the start into the street.
-void RunMissionSelectScene() { RunPlaceholderScene("Mission select", SceneTitle); }
+// "paperfortunes", typed without Shift.
+const int32_t kHiddenCompanyName[kHiddenNameLength] = {'P', 'A', 'P', 'E', 'R', 'F', 'O',
+                                                       'R', 'T', 'U', 'N', 'E', 'S'};
 
-// Still to come with the missions: the goal of each mission with its deadline, the won flag in the
-// mission file and the end or game-over screen. For now the check of 1 January 2005 ends every game
-// that is not in free play, as it does for the free game.
+namespace {
+
+constexpr int kMissionCount = kLastMission + 1;
+
+struct Rect {
+  int32_t left, top, right, bottom;
+};
+
+// ---------------------------------------------------------------------------------------------
+// The missions' start values
+
+// Researched items of row 0 that a mission starts with: genres from entry 10 and the first tasks of
+// the three task tabs from entries 25, 45 and 55, each run up to its last entry.
+constexpr int32_t kFirstResearchedEntry[4] = {10, 25, 45, 55};
+
+struct MissionSetup {
+  int32_t startYear;
+  int32_t money[3];  // by difficulty 0, 1, 2
+  int32_t lastResearched[4];
+  int32_t shares[3];  // player, rival 1, rival 2, in half-percent points
+  int32_t cupboardLicence;  // 0 = the cupboard starts empty
+};
+
+constexpr MissionSetup kMissionSetups[kMissionCount] = {
+    {1982, {250000, 200000, 150000}, {10, 25, 45, 55}, {68, 66, 66}, 0},
+    {1982, {400000, 350000, 300000}, {10, 25, 45, 55}, {68, 66, 66}, 0},
+    {1984, {250000, 200000, 150000}, {16, 30, 47, 57}, {68, 66, 66}, 0},
+    {1988, {250000, 200000, 150000}, {17, 32, 47, 57}, {68, 66, 66}, 0},
+    {1988, {400000, 350000, 300000}, {19, 33, 49, 60}, {68, 66, 66}, 0},
+    {1990, {300000, 250000, 200000}, {21, 35, 52, 61}, {40, 80, 80}, 0},
+    {1992, {400000, 350000, 300000}, {23, 37, 52, 62}, {68, 66, 66}, 0},
+    {1997, {500000, 400000, 300000}, {23, 40, 52, 62}, {68, 66, 66}, 0},
+    {1995, {300000, 250000, 200000}, {23, 41, 52, 62}, {68, 66, 66}, 0},
+    {1999, {500000, 400000, 300000}, {23, 41, 52, 62}, {68, 66, 66}, 0},
+    {1997, {500000, 400000, 300000}, {23, 43, 52, 62}, {68, 66, 66}, 82},
+    {2000, {500000, 400000, 300000}, {23, 43, 52, 62}, {70, 66, 64}, 0},
+    {2000, {300000, 200000, 150000}, {23, 43, 52, 62}, {100, 50, 50}, 0},
+    {2004, {750000, 600000, 500000}, {23, 43, 53, 64}, {100, 50, 50}, 0},
+    {2001, {500000, 400000, 300000}, {23, 43, 53, 64}, {100, 50, 50}, 0},
+};
+
+bool IsMission(int32_t mission) { return mission >= 0 && mission <= kLastMission; }
+
+// The start values of the chosen mission over what the new-game reset left; the researched items
+// have just been emptied.
+void ApplyMissionSetup() {
+  if (!IsMission(g_mission)) return;
+  const MissionSetup& setup = kMissionSetups[g_mission];
+  if (g_difficulty >= 0 && g_difficulty <= 2) g_money = setup.money[g_difficulty];
+  for (int k = 0; k < 4; ++k) {
+    for (int32_t entry = kFirstResearchedEntry[k]; entry <= setup.lastResearched[k]; ++entry) {
+      g_researchedItems[0][entry] = 1;
+    }
+  }
+  g_year = setup.startYear;
+  int32_t* const histories[3] = {g_playerShareHistory, g_rival1ShareHistory, g_rival2ShareHistory};
+  for (int owner = 0; owner < 3; ++owner) {
+    g_marketShares[owner] = setup.shares[owner];
+    histories[owner][35] = setup.shares[owner];
+  }
+  g_cupboardKinds[0][0] = setup.cupboardLicence != 0 ? ItemLicence - kGridKindOffset : 0;
+  g_cupboardValues[0][0] = setup.cupboardLicence;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The screen
+
+struct MissionButton {
+  Rect area;  // hit rule: left < x <= right, top < y <= bottom
+  int32_t placeX, placeY;
+  Rect lockTile;  // shown while the mission before is not won; empty for missions 0 and 1
+};
+
+// Three rows of five, the middle row running right to left.
+constexpr MissionButton kMissionButtons[kMissionCount] = {
+    {{198, 233, 246, 281}, 200, 235, {}},
+    {{287, 233, 335, 281}, 289, 235, {}},
+    {{377, 233, 425, 281}, 379, 235, {0, 49, 45, 94}},
+    {{467, 233, 515, 281}, 469, 235, {47, 49, 91, 94}},
+    {{557, 233, 605, 281}, 559, 235, {92, 49, 137, 94}},
+    {{557, 293, 605, 341}, 559, 295, {47, 141, 91, 186}},
+    {{467, 293, 515, 341}, 469, 295, {0, 141, 45, 186}},
+    {{377, 293, 425, 341}, 379, 295, {92, 95, 137, 140}},
+    {{287, 293, 335, 341}, 289, 295, {47, 95, 91, 140}},
+    {{198, 293, 246, 341}, 200, 295, {0, 95, 45, 140}},
+    {{198, 353, 246, 401}, 200, 355, {92, 141, 137, 186}},
+    {{287, 353, 335, 401}, 289, 355, {0, 187, 45, 232}},
+    {{377, 353, 425, 401}, 379, 355, {47, 187, 91, 232}},
+    {{467, 353, 515, 401}, 469, 355, {92, 187, 137, 232}},
+    {{557, 353, 605, 401}, 559, 355, {0, 233, 45, 278}},
+};
+
+bool MouseIn(const Rect& r) { return MouseInArea(r.left, r.right, r.top, r.bottom); }
+
+void DrawButtonsSheet(int32_t x, int32_t y, const Rect& src, int32_t mode) {
+  g_blitSurfaceId = SurfaceSceneButtons;
+  DrawSurfaceRect(x, y, src.left, src.top, src.right, src.bottom, mode);
+}
+
+void ShowHintLeft(int32_t line) {
+  OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
+  ShowTooltipLeft();
+}
+
+void DrawHeading(int32_t line) {
+  const TextLinePlacement heading[] = {{line, 182, 211}};
+  DrawTextFileLines("text\\neuesspiel.txt", g_fontArial20Bold, heading, 1);
+}
+
+// The ten lines of the chosen mission's briefing, white only.
+void DrawBriefingLines() {
+  constexpr int kBriefingLines = 10;
+  OpenTextFile("text\\missionen.txt");
+  SkipTextLines(11 * g_mission + 17);
+  for (int k = 0; k < kBriefingLines; ++k) ReadTextLine(g_textLines[k]);
+  if (GetSurfaceDC(g_backBuffer, &g_backBufferDC)) {
+    SetBkMode(g_backBufferDC, TRANSPARENT);
+    SelectObject(g_backBufferDC, g_fontArial16);
+    SetTextColor(g_backBufferDC, 0xFFFFFF);
+    for (int k = 0; k < kBriefingLines; ++k) {
+      TextOutA(g_backBufferDC, 185, 245 + 15 * k, g_textLines[k], DrawnLineLength(g_textLines[k]));
+    }
+    ReleaseSurfaceDC(g_backBuffer, g_backBufferDC);
+    g_backBufferDC = nullptr;
+  }
+  CloseTextFile();
+}
+
+void RunMissionButtons() {
+  for (int32_t n = 0; n < kMissionCount; ++n) {
+    const MissionButton& button = kMissionButtons[n];
+    if (!MouseIn(button.area)) continue;
+    g_blitSurfaceId = SurfaceCommon;
+    DrawSurfaceRect(g_mouseX + 35, g_mouseY, 133, 481, 317, 500, 1);
+    OpenTextAtLine("text\\missionen.txt", n + 1, g_textLines[0]);
+    ShowTooltipRight();
+    if (g_leftClick == 1 && MissionOpen(n)) {
+      g_leftClick = 0;
+      g_mission = n;
+      PlayClickSound();
+    }
+  }
+}
+
+bool HiddenModeName() {
+  for (int i = 0; i < kHiddenNameLength; ++i) {
+    if (g_companyName[i] != kHiddenCompanyName[i]) return false;
+  }
+  return true;
+}
+
+void StartMission() {
+  SwitchScene(SceneStreetView);
+  PlayClickSound();
+  g_startCapital = g_money;
+  if (HiddenModeName() && g_companyLogo == kLastCompanyLogo) g_money = kHiddenModeMoney;
+}
+
+void RunMissionList() {
+  for (int32_t n = 2; n < kMissionCount; ++n) {
+    if (!MissionOpen(n)) {
+      const MissionButton& button = kMissionButtons[n];
+      DrawButtonsSheet(button.placeX, button.placeY, button.lockTile, 1);
+    }
+  }
+  if (IsMission(g_mission)) {
+    const MissionButton& chosen = kMissionButtons[g_mission];
+    DrawButtonsSheet(chosen.placeX, chosen.placeY, {137, 0, 182, 45}, 1);
+  }
+  ApplyMissionSetup();
+  RunMissionButtons();
+
+  if (MouseInArea(540, 575, 420, 455)) {
+    if (g_leftClick == 1) DrawButtonsSheet(537, 416, {0, 0, 44, 47}, 0);
+    if (g_leftClick == 2) {
+      PlayClickSound();
+      g_leftClick = 0;
+      g_scratchA = 1;
+    }
+    ShowHintLeft(68);
+  }
+  if (MouseInArea(500, 535, 420, 455)) {
+    if (g_leftClick == 1) DrawButtonsSheet(494, 416, {89, 0, 135, 47}, 0);
+    if (g_leftClick == 2) {
+      SwitchScene(SceneNewGame);
+      PlayClickSound();
+    }
+    ShowHintLeft(66);
+  }
+  if (MouseInArea(580, 615, 420, 455)) {
+    if (g_leftClick == 1) DrawButtonsSheet(579, 413, {45, 0, 88, 47}, 0);
+    if (g_leftClick == 2) StartMission();
+    ShowHintLeft(67);
+  }
+}
+
+void RunBriefing() {
+  DrawButtonsSheet(168, 199, {183, 0, 648, 273}, 0);
+  DrawHeading(8);
+  if (IsMission(g_mission)) DrawBriefingLines();
+  if (MouseInArea(580, 615, 420, 455)) {
+    if (g_leftClick == 1) DrawButtonsSheet(579, 413, {45, 0, 88, 47}, 0);
+    if (g_leftClick == 2) {
+      g_leftClick = 0;
+      g_rightClick = 0;
+      g_scratchA = 0;
+      PlayClickSound();
+    }
+    ShowHintLeft(66);
+  }
+  if (g_rightClick == 1) {
+    g_leftClick = 0;
+    g_rightClick = 0;
+    g_scratchA = 0;
+  }
+}
+
+}  // namespace
+
+bool MissionOpen(int32_t mission) {
+  if (mission == 0 || mission == 1) return true;
+  return mission >= 2 && mission <= kLastMission && g_missionDone[mission - 2] != 0;
+}
+
+void RunMissionSelectScene() {
+  if (g_sceneLoaded == 0) {
+    ReleaseSurface(g_sceneBackground);
+    g_sceneBackground = LoadBitmapSurface(g_directDraw, "Grafik\\missionen.bmp", 0, 0);
+    ReleaseSurface(g_sceneButtons);
+    g_sceneButtons = LoadBitmapSurface(g_directDraw, "Grafik\\missionen B1.bmp", 0, 0);
+    g_sceneLoaded = 1;
+    g_leftClick = 0;
+    g_rightClick = 0;
+    g_mission = 0;
+    g_scratchA = 0;
+    SetSurfaceColorKey(g_sceneButtons, kKeyMagenta);
+  }
+  g_blitSurfaceId = SurfaceSceneBackground;
+  DrawSurfaceRect(0, 0, 0, 0, 800, 600, 0);
+  std::memset(g_researchedItems, 0, sizeof g_researchedItems);
+  DrawHeading(7);
+  if (g_scratchA == 0) {
+    RunMissionList();
+  } else {
+    RunBriefing();
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The monthly check
+
+namespace {
+
+// A finished game of the player that meets a condition on its own.
+template <typename Condition>
+bool PlayerGameWhere(Condition condition) {
+  for (int i = 0; i < kGameSlotCount; ++i) {
+    const GameRecord& game = g_games[i];
+    if (game.owner == OwnerPlayer && game.stage == GameStageFinished && condition(game)) return true;
+  }
+  return false;
+}
+
+// The sums are taken in 64 bits: cash, savings and a loan near the 32-bit limits, or a price
+// times millions of units, must not wrap into a false result.
+int64_t CashAndSavings() { return int64_t{g_money} + g_savings; }
+
+int64_t GameProfit(const GameRecord& game) {
+  const int64_t costs = int64_t{game.wageCost[0]} + game.wageCost[1] + game.wageCost[2] + game.productionCost +
+                        game.extrasCost + game.levelOptionsCost + game.marketingSpend;
+  return int64_t{game.price} * game.unitsSold - costs;
+}
+
+bool SoldAtLeast(int32_t units) {
+  return PlayerGameWhere([units](const GameRecord& g) { return g.unitsSold >= units; });
+}
+
+struct MissionGoal {
+  int32_t deadlineYear;
+  bool deadlineAfterDay2;  // the deadline year's first check (its awards still to come) is not yet the end
+  bool (*met)();
+};
+
+constexpr MissionGoal kMissionGoals[kMissionCount] = {
+    {0, false, nullptr},
+    {1987, false, [] { return CashAndSavings() - g_loan >= 500000; }},
+    {1987, false,
+     [] { return PlayerGameWhere([](const GameRecord& g) { return g.daysFinished >= 15 && g.rating >= 80; }); }},
+    {1991, false, [] { return SoldAtLeast(30000); }},
+    {1998, false, [] { return CashAndSavings() >= 1000000; }},
+    {1992, false, [] { return g_marketShares[0] >= 66; }},
+    {1997, false, [] { return SoldAtLeast(50000); }},
+    {2000, false,
+     [] {
+       return PlayerGameWhere(
+           [](const GameRecord& g) { return g.daysFinished >= 15 && g.rating >= 90 && g.genre >= 14; });
+     }},
+    {1998, true, [] { return g_awardGoalFlags[3] == 1; }},
+    {2004, false, [] { return SoldAtLeast(100000); }},
+    {1999, false,
+     [] {
+       return PlayerGameWhere([](const GameRecord& g) {
+         return g.daysFinished >= 15 && g.rating >= 90 && g.scoreA >= 90 && g.scoreB >= 90 && g.scoreC >= 90 &&
+                g.licenceId >= 82;
+       });
+     }},
+    {2004, false, [] { return g_marketShares[0] >= 150; }},
+    {2004, false,
+     [] {
+       return PlayerGameWhere([](const GameRecord& g) { return g.daysFinished >= 15 && GameProfit(g) >= 2000000; });
+     }},
+    {2005, false,
+     [] { return PlayerGameWhere([](const GameRecord& g) { return g.unitsSold >= 100000 && g.genre >= 13; }); }},
+    {2004, true, [] { return g_awardGoalFlags[0] == 1 && g_awardGoalFlags[1] == 1 && g_awardGoalFlags[2] == 1; }},
+};
+
+bool DeadlineHasCome(const MissionGoal& goal) {
+  return g_year == goal.deadlineYear && (!goal.deadlineAfterDay2 || g_dayOfYear > 2);
+}
+
+// The game leaves for the end or game-over screen. Whatever could hold the next scenes' clicks is
+// closed first, so that a month statement or letter open at this month start cannot leave the
+// screens after it deaf to the left button.
+void EndGameAt(int32_t scene) {
+  CloseClickBlockers();
+  SwitchScene(scene);
+}
+
+}  // namespace
+
+bool MissionGoalMet(int32_t mission) {
+  if (mission < 1 || mission > kLastMission) return false;
+  return kMissionGoals[mission].met();
+}
+
 void CheckMissionGoal() {
-  constexpr int32_t kLastYear = 2005;
   if (g_freePlay != 0) return;
-  if (g_year == kLastYear) {
-    SwitchScene(SceneEnd);
-    CloseClickBlockers();
+  if (g_year == kFinalYear) EndGameAt(SceneEnd);
+  if (g_mission < 1 || g_mission > kLastMission) return;
+  if (MissionGoalMet(g_mission)) {
+    g_returnScene = g_sceneId;
+    EndGameAt(SceneEnd);
+    g_missionDone[g_mission - 1] = 1;
+    WriteMissionFile();
+  } else if (DeadlineHasCome(kMissionGoals[g_mission])) {
+    EndGameAt(SceneGameOver);
   }
 }

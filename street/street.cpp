@@ -8,6 +8,7 @@ int32_t g_debugWindowX = 0;
 int32_t g_debugWindowY = 0;
 int32_t g_walkStep = kNormalWalkStep;
 int32_t g_cameraDecayTimer = 0;
+int32_t g_streetHoverFrame = 0;
 int32_t g_rainFramesLeft = 0;
 int32_t g_doorOpenUpperLeft = 0;
 int32_t g_doorOpenUpperMiddle = 0;

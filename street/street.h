@@ -19,6 +19,9 @@ extern int32_t g_rainFramesLeft;
 // The camera.
 extern int32_t g_cameraDecayTimer;
 
+// Not saved: the frame counter of the street's hover hints.
+extern int32_t g_streetHoverFrame;
+
 // Doors of the company building's rooms (1 = open).
 extern int32_t g_doorOpenUpperLeft;
 extern int32_t g_doorOpenUpperMiddle;
