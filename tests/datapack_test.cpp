@@ -183,6 +183,10 @@ TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
         {"hints", 80, 81},     // help and person-pick buttons
         {"sonstiges", 32, 73}, // task short names
         {"sonstiges", 212, 213},  // the street's pause message
+        {"neuesspiel", 1, 8},     // the new-game screen and the mission select's headings
+        {"hints", 66, 68},        // back, go on, the mission briefing
+        {"missionen", 1, 15},     // the missions' names
+        {"sonstiges", 194, 194},  // the mission-goal note's title
     };
     for (const Need& n : needs) {
         std::vector<std::string> lines = linesOf(readAll(kPack / "text" / (std::string(n.file) + ".txt")));
@@ -379,6 +383,13 @@ TEST(DataPackSheets, PicturesTheEngineDrawsAreThere) {
         {"Grafik/Standard.bmp", "product icon", 186, 526, 210, 550, 150},
         {"Grafik/Standard.bmp", "sabotage tool icon", 311, 501, 335, 525, 150},
         {"Grafik/Standard.bmp", "dialog frame", 137, 34, 454, 268, 60000},
+        {"Grafik/missionen B1.bmp", "briefing button pressed", 0, 0, 44, 47, 44 * 47},
+        {"Grafik/missionen B1.bmp", "start button pressed", 45, 0, 88, 47, 43 * 47},
+        {"Grafik/missionen B1.bmp", "back button pressed", 89, 0, 135, 47, 46 * 47},
+        {"Grafik/missionen B1.bmp", "briefing panel", 183, 0, 648, 273, 465 * 273},
+        {"Grafik/missionen B1.bmp", "chosen mission's ring", 137, 0, 182, 45, 300},
+        {"Grafik/missionen B1.bmp", "lock of mission 2", 0, 49, 45, 94, 1200},
+        {"Grafik/missionen B1.bmp", "lock of mission 14", 0, 233, 45, 278, 1200},
         {"Grafik/maus2.bmp", "end-screen pointer", 2, 35, 39, 72, 100},
         {"Grafik/maus2.bmp", "person pointer", 41, 115, 81, 155, 100},
         {"Grafik/maus2.bmp", "pick-mode pointer", 0, 156, 40, 195, 100},

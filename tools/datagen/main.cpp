@@ -3,9 +3,10 @@
 //   vantoric-datagen --src <repo>/data --out <build>/data
 //
 // Writes Grafik/ (sheets from data/sheets/*.sheet), text/ (from data/text/*.txt),
-// Sound/ (from data/sounds/bank.txt), avi/ with the logo film and, when missing, save/.
-// The contents of an existing save/ are never touched. Output is the same,
-// byte for byte, on every run; files whose bytes are unchanged are not rewritten.
+// Sound/ (from data/sounds/bank.txt), avi/ with the logo film, save/ when missing,
+// and the town's figures save/Personen.dat. Nothing else of an existing save/ is
+// ever touched. Output is the same, byte for byte, on every run; files whose
+// bytes are unchanged are not rewritten.
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -26,6 +27,7 @@
 #include "layout.h"
 #include "sounds.h"
 #include "textsource.h"
+#include "townfigures.h"
 
 namespace fs = std::filesystem;
 
@@ -141,8 +143,11 @@ int main(int argc, char** argv) {
         buildSheets(src, out, owners);
         claim(owners, "avi/orvelle.avi", "the logo film");
         writeIfChanged(fs::path(out) / "avi" / "orvelle.avi", logoFilmBytes());
-        // save/ is the player's: created when missing, its contents left alone.
+        // save/ is the player's: created when missing, its saves left alone. The
+        // town's figures live there too, but the game only reads them.
         fs::create_directories(fs::path(out) / "save");
+        claim(owners, "save/Personen.dat", "the town's figures");
+        writeIfChanged(fs::path(out) / "save" / "Personen.dat", townFigureBytes());
     } catch (const std::exception& e) {
         std::cerr << "vantoric-datagen: " << e.what() << "\n";
         return 1;

@@ -1,0 +1,138 @@
+// The new game's part of the generated data pack: the town's figures, the missions' briefings and
+// goal notes, and the sizes of the new-game and mission-select sheets.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "state/records.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kPack = VANTORIC_DATA_DIR;
+
+std::string ReadAll(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+// Line n (1-based) of a pack text file as the game shows it (without its last three bytes).
+class TextFile {
+ public:
+  explicit TextFile(const std::string& name) {
+    std::istringstream in(ReadAll(kPack / "text" / (name + ".txt")));
+    for (std::string line; std::getline(in, line);) lines_.push_back(line.size() >= 2 ? line.substr(0, line.size() - 2) : "");
+  }
+  std::string Line(int n) const { return n >= 1 && n <= static_cast<int>(lines_.size()) ? lines_[n - 1] : ""; }
+  std::string Block(int first, int count) const {
+    std::string all;
+    for (int k = 0; k < count; ++k) all += Line(first + k) + "\n";
+    return all;
+  }
+
+ private:
+  std::vector<std::string> lines_;
+};
+
+TEST(TownFigures, FileMakesALivingTown) {
+  const std::string bytes = ReadAll(kPack / "save" / "Personen.dat");
+  ASSERT_EQ(bytes.size(), sizeof(FigureRecord) * kFigureRecordCount);
+  FigureRecord figures[kFigureRecordCount];
+  std::memcpy(figures, bytes.data(), bytes.size());
+
+  const int32_t presetX[3] = {544, 640, 736};
+  for (int i = 0; i <= 2; ++i) {
+    SCOPED_TRACE("figure " + std::to_string(i));
+    EXPECT_EQ(figures[i].x, presetX[i]);
+    EXPECT_EQ(figures[i].y, 352);
+    EXPECT_EQ(figures[i].targetX, presetX[i]);
+    EXPECT_EQ(figures[i].targetY, 352);
+    EXPECT_EQ(figures[i].active, 1);
+    EXPECT_EQ(figures[i].pedestrian, 0);
+    EXPECT_EQ(figures[i].stepInterval, 1);
+  }
+  std::set<std::pair<int32_t, int32_t>> cells;
+  std::set<int32_t> looks;
+  for (int i = kFirstPedestrianFigure; i <= kLastPedestrianFigure; ++i) {
+    SCOPED_TRACE("figure " + std::to_string(i));
+    const FigureRecord& f = figures[i];
+    EXPECT_TRUE(f.y == 384 || f.y == 416 || f.y == 448 || f.y == 480);
+    EXPECT_EQ(f.x % 32, 0);
+    EXPECT_GE(f.x, 0);
+    EXPECT_LT(f.x, 3072);
+    EXPECT_EQ(f.targetX, f.x);
+    EXPECT_EQ(f.targetY, f.y);
+    EXPECT_EQ(f.errand, 0);
+    EXPECT_TRUE(cells.insert({f.x, f.y}).second) << "two figures in one cell";
+    EXPECT_GE(f.look, 0);
+    EXPECT_LE(f.look, kLastPeopleLook);
+    looks.insert(f.look);
+  }
+  EXPECT_GE(looks.size(), 10u);
+  for (int i = kFirstParkedFigure; i <= kLastParkedFigure; ++i) {
+    EXPECT_EQ(figures[i].x, -100) << i;
+    EXPECT_EQ(figures[i].y, -100) << i;
+    EXPECT_GE(figures[i].look, 0) << i;
+    EXPECT_LE(figures[i].look, kLastPeopleLook) << i;
+  }
+  EXPECT_EQ(std::memcmp(&figures[kPlayerMirrorFigure], &figures[kPlayerFigure], sizeof(FigureRecord)), 0);
+}
+
+// Each briefing and goal note names the mission's real start and deadline; every mission has its
+// name for the tooltip.
+TEST(MissionTexts, BriefingsStateStartAndDeadline) {
+  const TextFile missions("missionen");
+  const TextFile notes("missionsziel");
+  const struct {
+    int32_t startYear;
+    const char* deadline;
+  } kMissions[15] = {
+      {1982, "1 January 2005"}, {1982, "1 January 1987"}, {1984, "1 January 1987"}, {1988, "1 January 1991"},
+      {1988, "1 January 1998"}, {1990, "1 January 1992"}, {1992, "1 January 1997"}, {1997, "1 January 2000"},
+      {1995, "1 February 1998"}, {1999, "1 January 2004"}, {1997, "1 January 1999"}, {2000, "1 January 2004"},
+      {2000, "1 January 2004"}, {2004, "1 January 2005"}, {2001, "1 February 2004"},
+  };
+  for (int m = 0; m < 15; ++m) {
+    SCOPED_TRACE("mission " + std::to_string(m));
+    EXPECT_FALSE(missions.Line(m + 1).empty());
+    const std::string briefing = missions.Block(11 * m + 17, 10);
+    EXPECT_FALSE(missions.Line(11 * m + 17).empty());
+    EXPECT_NE(briefing.find("1 January " + std::to_string(kMissions[m].startYear)), std::string::npos) << briefing;
+    EXPECT_NE(briefing.find(kMissions[m].deadline), std::string::npos) << briefing;
+    const std::string note = notes.Block(21 * m + 1, 20);
+    EXPECT_FALSE(notes.Line(21 * m + 1).empty());
+    EXPECT_NE(note.find(kMissions[m].deadline), std::string::npos) << note;
+  }
+}
+
+TEST(MissionSheets, SheetsHoldEveryRectangleTheScreensTake) {
+  const struct {
+    const char* file;
+    int32_t width, height;
+  } kSheets[] = {
+      {"neues spiel.bmp", 800, 600}, {"neuesspielb1.bmp", 210, 187}, {"missionen.bmp", 800, 600},
+      {"missionen B1.bmp", 648, 278},
+  };
+  for (const auto& s : kSheets) {
+    SCOPED_TRACE(s.file);
+    const std::string b = ReadAll(kPack / "Grafik" / s.file);
+    ASSERT_GE(b.size(), 26u);
+    int32_t width = 0, height = 0;
+    std::memcpy(&width, b.data() + 18, 4);
+    std::memcpy(&height, b.data() + 22, 4);
+    EXPECT_GE(width, s.width);
+    EXPECT_GE(height, s.height);
+  }
+}
+
+}  // namespace
