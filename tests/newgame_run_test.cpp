@@ -1,0 +1,72 @@
+// A whole start of a game in the headless runner on the generated data pack: the start screen, the
+// title, the new-game screen with a typed company name, the mission select, and the street view.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+
+#include "clock/clock.h"
+#include "clock/statements.h"
+#include "engine/frame.h"
+#include "state/missions.h"
+#include "state/newgame.h"
+#include "state/records.h"
+#include "state/savegame.h"
+#include "tests/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The state a --dump-state file holds, taken into the globals of this process.
+bool LoadDump(const std::string& path) {
+  const std::string bytes = test::ReadFile(path);
+  return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
+}
+
+TEST(NewGameRun, FromTheTitleIntoTheStreet) {
+  // The pack's pictures, texts and sounds, with a save folder of this run's own.
+  const std::string dir = test::MakeTempDir();
+  const fs::path pack = VANTORIC_DATA_DIR;
+  for (const char* folder : {"Grafik", "text", "Sound", "avi"}) fs::create_directory_symlink(pack / folder, fs::path(dir) / folder);
+  fs::create_directory(fs::path(dir) / "save");
+  fs::copy_file(pack / "save" / "Personen.dat", fs::path(dir) / "save" / "Personen.dat");
+
+  test::WriteFile(dir + "/script.txt",
+                  "3 move 390 452\n4 ldown\n5 lup\n"           // start screen: to the title
+                  "8 move 400 250\n9 click 400 250\n"          // title: new game
+                  "14 move 300 283\n15 ldown\n16 lup\n"        // the company-name field
+                  "18 text Vantoric\n19 key 13\n"              // a name, and Enter
+                  "21 click 600 440\n"                         // OK
+                  "25 move 311 257\n26 ldown\n27 lup\n"        // mission 1
+                  "29 click 600 440\n");                       // start
+  const test::RunResult r =
+      test::RunHeadless({"--data", dir, "--frames", "32", "--script", dir + "/script.txt", "--dump-state",
+                         "12=" + dir + "/newgame.dat", "--dump-state", "24=" + dir + "/missions.dat", "--dump-state",
+                         "32=" + dir + "/street.dat"});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+
+  ASSERT_TRUE(LoadDump(dir + "/newgame.dat"));
+  EXPECT_EQ(g_sceneId, SceneNewGame);
+  EXPECT_EQ(g_year, 1982);
+  EXPECT_EQ(g_figures[40].y % 32, 0);  // the town came from the pack's file
+  EXPECT_NE(g_figures[40].x, 0);
+
+  ASSERT_TRUE(LoadDump(dir + "/missions.dat"));
+  EXPECT_EQ(g_sceneId, SceneMissionSelect);
+
+  ASSERT_TRUE(LoadDump(dir + "/street.dat"));
+  EXPECT_EQ(g_sceneId, SceneStreetView);
+  EXPECT_EQ(g_mission, 1);
+  EXPECT_EQ(g_money, 350000);
+  EXPECT_EQ(g_startCapital, 350000);
+  EXPECT_EQ(g_year, 1982);
+  EXPECT_EQ(g_dayOfYear, 1);
+  EXPECT_EQ(g_freePlay, 0);
+  const int32_t name[] = {'V' + 32, 'A', 'N', 'T', 'O', 'R', 'I', 'C', 0};
+  for (int i = 0; i < 9; ++i) EXPECT_EQ(g_companyName[i], name[i]) << i;
+}
+
+}  // namespace
