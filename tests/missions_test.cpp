@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
@@ -22,6 +20,7 @@
 #include "state/records.h"
 #include "state/savegame.h"
 #include "tests/test_support.h"
+#include "tests/scene_test_support.h"
 
 namespace {
 
@@ -30,18 +29,11 @@ class MissionTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    oldDir_ = cwd;
-    dir_ = test::MakeTempDir();
-    ASSERT_EQ(::mkdir((dir_ + "/save").c_str(), 0755), 0);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
     std::memset(g_missionDone, 0, sizeof g_missionDone);
     ResetGameState();
   }
   void TearDown() override {
     SetGameFileWriteFault(-1);
-    ASSERT_EQ(chdir(oldDir_.c_str()), 0);
     EngineTest::TearDown();
   }
   // The mission file as the game finds it, whatever the case of its name.
@@ -55,8 +47,7 @@ class MissionTest : public EngineTest {
     return bytes;
   }
 
-  std::string dir_;
-  std::string oldDir_;
+  test::WorkingFolder folder_;
 };
 
 // ---------------------------------------------------------------------------------------------
@@ -74,12 +65,7 @@ class MissionSelectTest : public MissionTest {
     g_sceneLoaded = 0;
     RunFrame();
   }
-  void Click(int32_t x, int32_t y, int32_t state) {
-    g_mouseX = x;
-    g_mouseY = y;
-    g_leftClick = state;
-    RunFrame();
-  }
+  void Click(int32_t x, int32_t y, int32_t state) { test::LeftButtonFrame(x, y, state); }
   // A press in the middle of a mission's button.
   void PressMission(int32_t n) {
     static const int32_t kX[15] = {222, 311, 401, 491, 581, 581, 491, 401, 311, 222, 222, 311, 401, 491, 581};

@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <map>
@@ -32,6 +30,7 @@
 #include "state/savegame.h"
 #include "street/street.h"
 #include "tests/test_support.h"
+#include "tests/scene_test_support.h"
 
 namespace {
 
@@ -59,22 +58,11 @@ PersonRecord* const kGroups[3] = {g_groupAPersons, g_groupBPersons, g_groupCPers
 // A folder with save/ as the working folder, so the town file can be given or left out.
 class NewGameTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    oldDir_ = cwd;
-    dir_ = test::MakeTempDir();
-    ASSERT_EQ(::mkdir((dir_ + "/save").c_str(), 0755), 0);
-    ASSERT_EQ(chdir(dir_.c_str()), 0);
-  }
-  void TearDown() override { ASSERT_EQ(chdir(oldDir_.c_str()), 0); }
-
   void WriteTownFile(const FigureRecord* figures, size_t bytes) {
-    test::WriteFile(dir_ + "/save/Personen.dat", std::string(reinterpret_cast<const char*>(figures), bytes));
+    test::WriteFile(folder_.path() + "/save/Personen.dat", std::string(reinterpret_cast<const char*>(figures), bytes));
   }
 
-  std::string dir_;
-  std::string oldDir_;
+  test::WorkingFolder folder_;
 };
 
 // The reset draws 2800 numbers, in this order: the magazine's lines, the rain, the licence, the job
@@ -377,32 +365,16 @@ class NewGameScreenTest : public EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    char cwd[4096];
-    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
-    oldDir_ = cwd;
-    const std::string dir = test::MakeTempDir();
-    ASSERT_EQ(::mkdir((dir + "/save").c_str(), 0755), 0);
-    ASSERT_EQ(chdir(dir.c_str()), 0);
     g_openDialog = 0;
     g_textEntryOpen = 0;
     g_sceneId = SceneNewGame;
     g_sceneLoaded = 0;
     RunFrame();
   }
-  void TearDown() override {
-    ASSERT_EQ(chdir(oldDir_.c_str()), 0);
-    EngineTest::TearDown();
-  }
-  // A press or release at a point, then one frame.
-  void Click(int32_t x, int32_t y, int32_t state) {
-    g_mouseX = x;
-    g_mouseY = y;
-    g_leftClick = state;
-    RunFrame();
-  }
+  void Click(int32_t x, int32_t y, int32_t state) { test::LeftButtonFrame(x, y, state); }
   void Key(int32_t key) { WindowProc(nullptr, WM_KEYDOWN, static_cast<WPARAM>(key), 0); }
 
-  std::string oldDir_;
+  test::WorkingFolder folder_;
 };
 
 TEST_F(NewGameScreenTest, FirstFrameResetsTheGame) {
