@@ -47,7 +47,7 @@ class MissionTest : public EngineTest {
     return bytes;
   }
 
-  test::WorkingFolder folder_;
+  test::TempWorkingDir folder_;
 };
 
 // ---------------------------------------------------------------------------------------------

@@ -115,6 +115,27 @@ TEST(MissionTexts, BriefingsStateStartAndDeadline) {
   }
 }
 
+// The genre missions name the genres their goals take, as the game calls them.
+TEST(MissionTexts, GenreGoalsNameTheirGenres) {
+  const TextFile missions("missionen");
+  const TextFile notes("missionsziel");
+  const TextFile shared("sonstiges");
+  const struct {
+    int mission;
+    int firstGenre;
+  } kGenreMissions[] = {{7, 14}, {13, 13}};
+  for (const auto& g : kGenreMissions) {
+    const std::string briefing = missions.Block(11 * g.mission + 17, 10);
+    const std::string note = notes.Block(21 * g.mission + 1, 20);
+    for (int genre = g.firstGenre; genre <= 15; ++genre) {
+      const std::string name = shared.Line(genre + 4);
+      ASSERT_FALSE(name.empty()) << "genre " << genre;
+      EXPECT_NE(briefing.find(name), std::string::npos) << g.mission << ": " << name;
+      EXPECT_NE(note.find(name), std::string::npos) << g.mission << ": " << name;
+    }
+  }
+}
+
 TEST(MissionSheets, SheetsHoldEveryRectangleTheScreensTake) {
   const struct {
     const char* file;
