@@ -538,4 +538,33 @@ TEST_F(MissionCheckTest, LostGameLeavesAWorkingTitle) {
   EXPECT_EQ(g_leftClick, 2);
 }
 
+// Through the clock's own month start: its statement popup opens at every month start, and the one
+// of 1 January 1987 that ends mission 1 is closed with the rest, so the title that follows takes
+// its buttons.
+TEST_F(MissionCheckTest, DeadlineAtARealMonthStart) {
+  g_mission = 1;
+  g_sceneId = SceneStreetView;
+  g_year = 1986;
+  g_dayOfYear = 335;
+  RunDayChange();
+  ASSERT_EQ(g_dayOfYear, 336);
+  EXPECT_EQ(g_showClosedStatement, 1);
+  EXPECT_EQ(g_sceneId, SceneStreetView);
+
+  g_dayOfYear = 366;
+  RunDayChange();
+  ASSERT_EQ(g_year, 1987);
+  EXPECT_EQ(g_sceneId, SceneGameOver);
+  EXPECT_EQ(g_showClosedStatement, 0);
+  EXPECT_FALSE(SceneClicksBlockedByDialogOrPopup());
+  RunFrame();
+  g_mouseX = 400;
+  g_mouseY = 300;
+  WindowProc(nullptr, WM_RBUTTONDOWN, 0, 0);
+  RunFrame();
+  ASSERT_EQ(g_sceneId, SceneTitle);
+  WindowProc(nullptr, WM_LBUTTONDOWN, 0, 0);
+  EXPECT_EQ(g_leftClick, 1);
+}
+
 }  // namespace
