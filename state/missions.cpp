@@ -253,10 +253,8 @@ bool MissionOpen(int32_t mission) {
 
 void RunMissionSelectScene() {
   if (g_sceneLoaded == 0) {
-    ReleaseSurface(g_sceneBackground);
-    g_sceneBackground = LoadBitmapSurface(g_directDraw, "Grafik\\missionen.bmp", 0, 0);
-    ReleaseSurface(g_sceneButtons);
-    g_sceneButtons = LoadBitmapSurface(g_directDraw, "Grafik\\missionen B1.bmp", 0, 0);
+    LoadSceneSurface(&g_sceneBackground, "Grafik\\missionen.bmp");
+    LoadSceneSurface(&g_sceneButtons, "Grafik\\missionen B1.bmp");
     g_sceneLoaded = 1;
     g_leftClick = 0;
     g_rightClick = 0;

@@ -371,10 +371,8 @@ void RunBackAndOk() {
 
 void RunNewGameScene() {
   if (g_sceneLoaded == 0) {
-    ReleaseSurface(g_sceneBackground);
-    g_sceneBackground = LoadBitmapSurface(g_directDraw, "Grafik\\neues spiel.bmp", 0, 0);
-    ReleaseSurface(g_sceneButtons);
-    g_sceneButtons = LoadBitmapSurface(g_directDraw, "Grafik\\neuesspielb1.bmp", 0, 0);
+    LoadSceneSurface(&g_sceneBackground, "Grafik\\neues spiel.bmp");
+    LoadSceneSurface(&g_sceneButtons, "Grafik\\neuesspielb1.bmp");
     g_sceneLoaded = 1;
     g_leftClick = 0;
     g_rightClick = 0;
