@@ -315,7 +315,7 @@ constexpr MissionGoal kMissionGoals[kMissionCount] = {
      [] { return PlayerGameWhere([](const GameRecord& g) { return g.daysFinished >= 15 && g.rating >= 80; }); }},
     {1991, false, [] { return SoldAtLeast(30000); }},
     {1998, false, [] { return CashAndSavings() >= 1000000; }},
-    {1992, false, [] { return g_marketShares[0] >= 66; }},
+    {1992, false, [] { return MarketShare(0) >= 66; }},
     {1997, false, [] { return SoldAtLeast(50000); }},
     {2000, false,
      [] {
@@ -331,7 +331,7 @@ constexpr MissionGoal kMissionGoals[kMissionCount] = {
                 g.licenceId >= 82;
        });
      }},
-    {2004, false, [] { return g_marketShares[0] >= 150; }},
+    {2004, false, [] { return MarketShare(0) >= 150; }},
     {2004, false,
      [] {
        return PlayerGameWhere([](const GameRecord& g) { return g.daysFinished >= 15 && GameProfit(g) >= 2000000; });
