@@ -10,7 +10,6 @@
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/sound.h"
-#include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "rivals/rivals.h"
