@@ -1,6 +1,22 @@
+// The bank scene: the hall with its three desks, the loan and investment panels, the statement
+// counter, and the statement block that the kiosk's overview popup shows too.
 #include "clock/bank.h"
 
+#include <cstdio>
+
+#include "clock/calendar.h"
+#include "clock/clock.h"
+#include "clock/statements.h"
+#include "development/development.h"
+#include "dialogs/dialogs.h"
 #include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "engine/textblock.h"
+#include "state/missions.h"
+#include "state/records.h"
 
 int32_t g_loan = 0;
 int32_t g_savings = 0;
@@ -11,10 +27,527 @@ int32_t g_depositBDaysLeft = 0;
 int32_t g_bankAmount = 0;
 int32_t g_depositMonths = 0;
 int32_t g_depositRatePercent = 0;
-
-int32_t g_showBankOverview = 0;
 int32_t g_loanBase = 0;
 
-// Still to come: the loan, savings and deposit counters with their buttons and notices. Until then
-// the scene shows its name and a right press leads back to the street.
-void RunBankScene() { RunPlaceholderScene("Bank", SceneStreetView); }
+int32_t g_showBankOverview = 0;
+
+namespace {
+
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kBlue = 0xFF0000;  // 0x00BBGGRR
+constexpr int32_t kKeyed = 1;
+constexpr int32_t kOpaque = 0;
+// Right presses on the status bar (this row and below) do nothing in the bank.
+constexpr int32_t kStatusBarTop = 530;
+
+struct Rect {
+  int32_t left, top, right, bottom;
+};
+// A hit area written x left..right, y top..bottom (see MouseInArea).
+struct Area {
+  int32_t left, right, top, bottom;
+  bool HasPointer() const { return MouseInArea(left, right, top, bottom); }
+};
+
+// Regions of the button sheet.
+const Rect kPanelFrame = {7, 13, 406, 460};
+const Rect kTickEmpty = {418, 0, 433, 15};
+const Rect kTickFull = {418, 16, 433, 31};
+const Rect kButtonPair = {418, 32, 453, 47};
+const Rect kMinusPressed = {418, 48, 433, 63};
+const Rect kPlusPressed = {438, 48, 453, 63};
+const Rect kStatementFrame = {370, 741, 940, 999};
+
+void DrawButtonSheet(int32_t x, int32_t y, const Rect& source) {
+  g_blitSurfaceId = SurfaceSceneButtons;
+  DrawSurfaceRect(x, y, source.left, source.top, source.right, source.bottom, kKeyed);
+}
+
+// Lines first..first+count-1 of a text file, read in one opening; lines past the end are empty.
+template <int N>
+void ReadLines(const char* file, int32_t first, char (&lines)[N][kTextLineBytes]) {
+  OpenTextFile(file);
+  SkipTextLines(first);
+  for (auto& line : lines) ReadTextLine(line);
+  CloseTextFile();
+}
+
+// The lines of text\bank.txt, read afresh by every panel that shows them.
+constexpr int32_t kBankTextLines = 76;
+class BankText {
+ public:
+  BankText() { ReadLines("text\\bank.txt", 1, lines_); }
+  const char* operator[](int32_t line) const { return line >= 1 && line <= kBankTextLines ? lines_[line - 1] : ""; }
+
+ private:
+  char lines_[kBankTextLines][kTextLineBytes];
+};
+
+// ---------------------------------------------------------------------------------------------
+// Controls of the panels
+
+void OpenNotice(DialogId id) {
+  g_openDialog = id;
+  g_leftClick = 0;
+  g_popupClick = 0;
+}
+
+// A text button: its label, drawn a second time in blue while the pointer is on it; true on the
+// release there (the release is used up).
+bool TextButton(TextBlock& text, int32_t x, int32_t y, const char* label, const Area& area) {
+  text.Line(x, y, label);
+  if (!area.HasPointer()) return false;
+  text.Colour(kBlue);
+  text.Line(x, y, label);
+  text.Colour(kBlack);
+  if (g_leftClick != 2) return false;
+  g_leftClick = 0;
+  return true;
+}
+
+// A money value with its "$" to the left.
+void Money(TextBlock& text, int32_t dollarX, int32_t valueX, int32_t y, int32_t value) {
+  text.Text(dollarX, y, "$");
+  text.Number(valueX, y, value);
+}
+
+// A small minus or plus button that acts once, on its release, with its pressed picture while held.
+bool SmallButton(const Area& area, int32_t x, int32_t y, const Rect& pressed) {
+  if (!area.HasPointer()) return false;
+  if (g_leftClick == 1) DrawButtonSheet(x, y, pressed);
+  if (g_leftClick != 2) return false;
+  g_leftClick = 0;
+  return true;
+}
+
+enum class HoldStep { None, First, Repeat };
+
+// A hold-repeat button: it acts on the first frame of a press and, once g_holdFrames has counted
+// to 20, on every frame the press lasts. The counter is shared with other scenes' repeat buttons
+// and starts again only while the pointer rests here with the button up.
+HoldStep HoldRepeatButton(const Area& area, int32_t x, int32_t y, const Rect& pressed) {
+  if (!area.HasPointer()) return HoldStep::None;
+  HoldStep step = HoldStep::None;
+  if (g_leftClick != 1) {
+    g_holdFrames = 0;
+  } else {
+    DrawButtonSheet(x, y, pressed);
+    if (g_holdFrames == 0) step = HoldStep::First;
+    if (g_holdFrames == kHoldRepeatFrames) step = HoldStep::Repeat;
+    if (g_holdFrames < kHoldRepeatFrames) ++g_holdFrames;
+  }
+  if (g_leftClick == 2) {
+    g_leftClick = 0;
+    PlayClickSound();
+  }
+  return step;
+}
+
+void OpenPanel(int32_t panel) { g_scenePanel = panel; }
+
+// A right press above the status bar leads back to the panel's parent.
+void RightPressOpens(int32_t parent) {
+  if (g_rightClick != 1 || g_mouseY >= kStatusBarTop) return;
+  g_leftClick = 0;
+  g_rightClick = 0;
+  OpenPanel(parent);
+}
+
+// Panels 1 to 7 open with the frame, the title in the large font, then the rest in the heavy font.
+void StartPanel(TextBlock& text, int32_t titleX, const char* title) {
+  DrawButtonSheet(200, 50, kPanelFrame);
+  text.Font(g_fontArial20Bold);
+  text.Line(titleX, 76, title);
+  text.Font(g_fontArial16Heavy);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The panels
+
+void RunLoanDesk() {
+  g_bankAmount = 0;
+  g_depositMonths = 0;
+  const BankText lines;
+  TextBlock text(kBlack);
+  StartPanel(text, 387, lines[43]);
+  if (TextButton(text, 354, 140, lines[44], {350, 467, 138, 152})) {
+    if (g_loan == 0) {
+      OpenPanel(BankPanelLoanOffers);
+      g_bankAmount = 0;
+    } else {
+      OpenNotice(DialogLoanRunning);
+    }
+  }
+  if (TextButton(text, 369, 180, lines[45], {366, 444, 179, 195})) {
+    if (g_loan > 0) {
+      OpenPanel(BankPanelRepayment);
+    } else {
+      OpenNotice(DialogNoLoan);
+    }
+  }
+  if (TextButton(text, 375, 220, lines[46], {371, 443, 218, 231})) OpenPanel(BankPanelHall);
+  RightPressOpens(BankPanelHall);
+}
+
+void RunLoanOffers() {
+  const BankText lines;
+  TextBlock text(kBlack);
+  StartPanel(text, 340, lines[48]);
+  for (int i = 0; i < 4; ++i) {
+    const int32_t offer = LoanOffer(kLoanOfferPercents[i]);
+    const int32_t y = 220 + 20 * i;
+    DrawButtonSheet(280, y, kTickEmpty);
+    if (offer == g_bankAmount) DrawButtonSheet(280, y, kTickFull);
+    text.Number(303, y, offer);
+    if (!Area{295, 357, y - 1, y + 12}.HasPointer()) continue;
+    text.Colour(kBlue);
+    text.Number(303, y, offer);
+    text.Colour(kBlack);
+    if (g_leftClick == 1) {
+      g_bankAmount = offer;
+      g_leftClick = 0;
+    }
+  }
+  if (TextButton(text, 350, 400, lines[48], {346, 462, 399, 412}) && AddToBalance(&g_money, g_bankAmount)) {
+    // A loan that the cash could not hold is not given.
+    g_loan = g_bankAmount;
+    g_bankAmount = 0;
+    OpenPanel(BankPanelLoanDesk);
+  }
+  if (TextButton(text, 377, 420, lines[53], {372, 444, 419, 432})) OpenPanel(BankPanelLoanDesk);
+  text.Line(270, 123, lines[1]);
+  text.Line(270, 151, lines[2]);
+  Money(text, 380, 390, 151, g_bankAmount);
+  text.Line(270, 166, lines[3]);
+  text.Text(380, 166, "9%");
+  text.Line(270, 181, lines[4]);
+  Money(text, 380, 390, 181, MonthlyLoanInterest(g_bankAmount));
+  RightPressOpens(BankPanelLoanDesk);
+}
+
+void RunRepayment() {
+  const BankText lines;
+  TextBlock text(kBlack);
+  StartPanel(text, 360, lines[55]);
+  DrawButtonSheet(410, 204, kButtonPair);
+  if (HoldRepeatButton({407, 422, 201, 217}, 410, 204, kMinusPressed) != HoldStep::None && g_bankAmount > 0) {
+    g_bankAmount = g_bankAmount > kLoanStep ? g_bankAmount - kLoanStep : 0;
+  }
+  if (HoldRepeatButton({427, 442, 201, 217}, 430, 204, kPlusPressed) != HoldStep::None && g_bankAmount < g_loan) {
+    // Never more than the loan, even for a loan that is not a whole number of steps.
+    g_bankAmount = g_loan - g_bankAmount > kLoanStep ? g_bankAmount + kLoanStep : g_loan;
+  }
+  if (TextButton(text, 370, 400, lines[55], {367, 446, 399, 412})) {
+    if (g_money >= g_bankAmount) {
+      g_loan -= g_bankAmount;
+      g_money -= g_bankAmount;
+      OpenPanel(BankPanelLoanDesk);
+    } else {
+      OpenNotice(DialogNotEnoughMoney);
+    }
+  }
+  if (TextButton(text, 375, 420, lines[57], {371, 441, 419, 432})) OpenPanel(BankPanelLoanDesk);
+  text.Line(270, 204, lines[56]);
+  Money(text, 274, 284, 204, g_bankAmount);
+  text.Line(270, 123, lines[6]);
+  text.Line(270, 151, lines[7]);
+  Money(text, 380, 390, 151, g_loan);
+  text.Line(270, 166, lines[8]);
+  text.Text(380, 166, "9%");
+  text.Line(270, 181, lines[9]);
+  Money(text, 380, 390, 181, MonthlyLoanInterest(g_loan));
+  text.Line(270, 238, lines[10]);
+  Money(text, 380, 390, 238, g_loan - g_bankAmount);
+  text.Line(270, 253, lines[11]);
+  Money(text, 380, 390, 253, MonthlyLoanInterest(g_loan - g_bankAmount));
+  RightPressOpens(BankPanelLoanDesk);
+}
+
+void RunInvestmentDesk() {
+  g_bankAmount = 0;
+  g_depositMonths = 0;
+  g_depositRatePercent = 0;
+  const BankText lines;
+  TextBlock text(kBlack);
+  StartPanel(text, 378, lines[59]);
+  if (TextButton(text, 379, 140, lines[60], {376, 438, 138, 153})) OpenPanel(BankPanelSavings);
+  if (TextButton(text, 374, 180, lines[61], {369, 444, 178, 193})) {
+    if (g_depositAPayout == 0) {
+      OpenPanel(BankPanelDepositA);
+      g_bankAmount = 100000;
+      g_depositMonths = 3;
+      g_depositRatePercent = 2;
+    } else {
+      OpenNotice(DialogDepositARunning);
+    }
+  }
+  if (TextButton(text, 373, 220, lines[62], {369, 443, 218, 232})) {
+    if (g_depositBPayout == 0) {
+      OpenPanel(BankPanelDepositB);
+      g_bankAmount = 1000000;
+      g_depositMonths = 3;
+      g_depositRatePercent = 4;
+    } else {
+      OpenNotice(DialogDepositBRunning);
+    }
+  }
+  if (TextButton(text, 375, 260, lines[63], {371, 442, 259, 271})) OpenPanel(BankPanelHall);
+  RightPressOpens(BankPanelHall);
+}
+
+// What tells the two fixed deposits apart.
+struct DepositKind {
+  int32_t* payout;
+  int32_t* daysLeft;
+  int32_t step;
+  int32_t maximum;
+  int32_t titleX;
+  int32_t titleLine;
+  int32_t okLine;
+  int32_t backLine;
+  int32_t summaryLine;
+};
+const DepositKind kDepositA = {&g_depositAPayout, &g_depositADaysLeft, 100000, 1000000, 368, 65, 66, 67, 13};
+const DepositKind kDepositB = {&g_depositBPayout, &g_depositBDaysLeft, 1000000, 10000000, 365, 69, 70, 71, 21};
+constexpr int32_t kShortestTerm = 3;
+constexpr int32_t kLongestTerm = 12;
+constexpr int32_t kTermStep = 3;
+constexpr int32_t kDaysPerTermMonth = 30;
+
+void RunDeposit(const DepositKind& kind) {
+  const BankText lines;
+  TextBlock text(kBlack);
+  StartPanel(text, kind.titleX, lines[kind.titleLine]);
+  DrawButtonSheet(510, 145, kButtonPair);
+  DrawButtonSheet(510, 182, kButtonPair);
+  text.Line(278, 190, lines[76]);
+  if (SmallButton({507, 522, 142, 157}, 510, 145, kMinusPressed) && g_bankAmount > 0) {
+    g_bankAmount = g_bankAmount > kind.step ? g_bankAmount - kind.step : 0;
+  }
+  if (SmallButton({527, 542, 142, 157}, 530, 145, kPlusPressed) && g_bankAmount < kind.maximum) {
+    g_bankAmount = kind.maximum - g_bankAmount > kind.step ? g_bankAmount + kind.step : kind.maximum;
+  }
+  if (SmallButton({507, 522, 179, 194}, 510, 182, kMinusPressed) && g_depositMonths > kShortestTerm) {
+    g_depositMonths -= kTermStep;
+    g_depositRatePercent -= 1;
+  }
+  if (SmallButton({527, 542, 179, 194}, 530, 182, kPlusPressed) && g_depositMonths < kLongestTerm) {
+    g_depositMonths += kTermStep;
+    g_depositRatePercent += 1;
+  }
+  if (TextButton(text, 371, 400, lines[kind.okLine], {367, 444, 399, 412})) {
+    if (g_money >= g_bankAmount) {
+      g_money -= g_bankAmount;
+      *kind.payout = DepositPayout(g_bankAmount, g_depositRatePercent, g_depositMonths);
+      *kind.daysLeft = g_depositMonths * kDaysPerTermMonth;
+      OpenPanel(BankPanelInvestmentDesk);
+    } else {
+      OpenNotice(DialogNotEnoughMoney);
+    }
+  }
+  if (TextButton(text, 375, 420, lines[kind.backLine], {372, 441, 419, 432})) OpenPanel(BankPanelInvestmentDesk);
+  const int32_t k = kind.summaryLine;
+  text.Line(278, 125, lines[k]);
+  text.Line(278, 145, lines[k + 1]);
+  Money(text, 437, 445, 146, g_bankAmount);
+  text.Line(278, 164, lines[k + 2]);
+  text.Text(437, 164, "%");
+  text.Number(450, 164, g_depositRatePercent);
+  text.Line(278, 182, lines[k + 3]);
+  text.Number(437, 181, g_depositMonths);
+  text.Line(455, 181, lines[k + 6]);
+  text.Line(278, 213, lines[k + 4]);
+  Money(text, 437, 445, 213, DepositPayout(g_bankAmount, g_depositRatePercent, g_depositMonths));
+  // The day it would fall due, the month as two digits between points, the year.
+  text.Line(278, 232, lines[k + 5]);
+  const CalendarDate due = DueDate(g_year, g_dayOfYear, g_depositMonths * kDaysPerTermMonth);
+  if (due.valid) {
+    char month[8];
+    std::snprintf(month, sizeof month, ".%02d.", static_cast<int>(due.month));
+    text.Number(437, 232, due.day);
+    text.Text(450, 232, month);
+  }
+  text.Number(472, 232, due.year);
+  RightPressOpens(BankPanelInvestmentDesk);
+}
+
+// Savings move in steps of 1000 on the first frame of a press and 10,000 a frame when repeating,
+// only as far as the source holds the whole step and the other side can take it.
+void MoveSavings(HoldStep step, int32_t* from, int32_t* to) {
+  if (step == HoldStep::None) return;
+  const int32_t amount = step == HoldStep::First ? 1000 : 10000;
+  if (*from < amount || !AddToBalance(to, amount)) return;
+  *from -= amount;
+}
+
+void RunSavings() {
+  const BankText lines;
+  TextBlock text(kBlack);
+  StartPanel(text, 370, lines[73]);
+  DrawButtonSheet(510, 145, kButtonPair);
+  if (TextButton(text, 371, 400, lines[74], {367, 444, 399, 412})) OpenPanel(BankPanelInvestmentDesk);
+  MoveSavings(HoldRepeatButton({507, 522, 142, 157}, 510, 145, kMinusPressed), &g_savings, &g_money);
+  MoveSavings(HoldRepeatButton({527, 542, 142, 157}, 530, 145, kPlusPressed), &g_money, &g_savings);
+  text.Line(278, 125, lines[29]);
+  text.Line(278, 145, lines[30]);
+  Money(text, 437, 445, 146, g_savings);
+  text.Line(278, 164, lines[31]);
+  text.Text(437, 164, "% 1");
+  text.Line(278, 182, lines[32]);
+  Money(text, 437, 445, 181, MonthlySavingsInterest(g_savings));
+  RightPressOpens(BankPanelInvestmentDesk);
+}
+
+void RunStatementCounter() {
+  DrawButtonSheet(218, 156, kStatementFrame);
+  DrawBankStatement(0, 0);
+  RightPressOpens(BankPanelHall);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The hall
+
+struct Hotspot {
+  Area area;
+  int32_t hintLine;
+  bool hintLeft;
+  int32_t panel;
+};
+const Hotspot kHotspots[] = {
+    {{46, 201, 356, 513}, 34, false, BankPanelLoanDesk},
+    {{385, 482, 272, 371}, 35, false, BankPanelInvestmentDesk},
+    {{743, 800, 319, 424}, 36, true, BankPanelStatement},
+};
+
+void ShowHint(int32_t line, bool left) {
+  OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
+  if (left) {
+    ShowTooltipLeft();
+  } else {
+    ShowTooltipRight();
+  }
+}
+
+void ShowAllHints() {
+  static const int32_t kPlaces[][3] = {{34, 57, 430}, {35, 400, 320}, {36, 620, 370}};
+  for (const auto& place : kPlaces) {
+    OpenTextAtLine("text\\hints.txt", place[0], g_textLines[0]);
+    ShowTooltipAt(place[1], place[2]);
+  }
+}
+
+void UpdateHall() {
+  if (g_scenePanel != BankPanelHall || g_openLetter != 0) return;
+  for (const Hotspot& spot : kHotspots) {
+    if (!spot.area.HasPointer()) continue;
+    ShowHint(spot.hintLine, spot.hintLeft);
+    if (g_leftClick != 1) continue;
+    PlayClickSound();
+    g_leftClick = 0;
+    g_rightClick = 0;
+    OpenPanel(spot.panel);
+    return;
+  }
+}
+
+void EnterBank() {
+  LoadSceneSurface(&g_sceneBackground, "Grafik\\bank.bmp");
+  LoadSceneSurface(&g_sceneButtons, "Grafik\\bank b1.bmp");
+  SetSurfaceColorKey(g_sceneButtons, kKeyMagenta);
+  g_sceneLoaded = 1;
+  g_leftClick = 0;
+  g_rightClick = 0;
+  g_scenePanel = BankPanelHall;
+  g_bankAmount = 0;
+  g_depositMonths = 0;
+  g_loanBase = g_startCapital;
+}
+
+// Out into the street: the player's figure walks from the bank door down to the pavement.
+void LeaveBank() {
+  SwitchScene(SceneStreetView);
+  g_figures[kPlayerFigure].streetRoute = 10;
+  g_hudButtonsLocked = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The statement block
+
+void DrawMonthName(TextBlock& text, int32_t month, int32_t y, int32_t x) {
+  char name[kTextLineBytes];
+  OpenTextAtLine("text\\sonstiges.txt", kMonthNameLineBase + month, name);
+  CloseTextFile();
+  text.Line(x, y, name);
+}
+
+}  // namespace
+
+void DrawBankStatement(int32_t dx, int32_t dy) {
+  char headings[4][kTextLineBytes];  // text\sonstiges.txt lines 199..202
+  ReadLines("text\\sonstiges.txt", 199, headings);
+  char rows[8][kTextLineBytes];  // text\bank.txt lines 34..41
+  ReadLines("text\\bank.txt", 34, rows);
+
+  TextBlock text(kBlack, g_fontArial16Heavy);
+  text.Line(247 + dx, 158 + dy, headings[0]);
+  text.Line(247 + dx, 394 + dy, headings[0]);
+  text.Line(466 + dx, 158 + dy, headings[1]);
+  text.Line(466 + dx, 180 + dy, headings[2]);
+  text.Line(643 + dx, 180 + dy, headings[3]);
+  text.Font(g_fontArial16);
+  static const int32_t kRowY[8] = {198, 212, 240, 254, 281, 295, 323, 337};
+  for (int i = 0; i < 8; ++i) text.Line(248 + dx, kRowY[i] + dy, rows[i]);
+  Money(text, 586 + dx, 594 + dx, 198 + dy, g_savings);
+  Money(text, 586 + dx, 594 + dx, 212 + dy, MonthlySavingsInterest(g_savings));
+  Money(text, 586 + dx, 594 + dx, 240 + dy, g_depositAPayout);
+  Money(text, 586 + dx, 594 + dx, 281 + dy, g_depositBPayout);
+  Money(text, 410 + dx, 418 + dx, 323 + dy, g_loan);
+  Money(text, 410 + dx, 418 + dx, 337 + dy, MonthlyLoanInterest(g_loan));
+  // The due dates: day, point, the month's name and the year.
+  const struct {
+    int32_t payout, daysLeft, y;
+  } deposits[] = {{g_depositAPayout, g_depositADaysLeft, 254}, {g_depositBPayout, g_depositBDaysLeft, 295}};
+  for (const auto& deposit : deposits) {
+    if (deposit.payout <= 0) continue;
+    const int32_t y = deposit.y + dy;
+    const CalendarDate date = DueDate(g_year, g_dayOfYear, deposit.daysLeft);
+    if (date.valid) {
+      text.Number(586 + dx, y, date.day);
+      text.Text(603 + dx, y, ".");
+      DrawMonthName(text, date.month, y, 608 + dx);
+    }
+    text.Number(686 + dx, y, date.year);
+  }
+}
+
+void UpdateBankOverviewPopup() {
+  g_blitSurfaceId = SurfaceDebug;
+  DrawSurfaceRect(121, 100, 0, 0, 557, 256, kKeyed);
+  DrawBankStatement(-97, -56);
+  if (g_sceneId != SceneStreetView || !MouseInArea(633, 651, 99, 116)) return;
+  g_blitSurfaceId = SurfaceCommon;
+  DrawSurfaceRect(636, 101, 0, 0, 18, 18, kOpaque);
+  if (g_popupClick != 1) return;
+  g_leftClick = 0;
+  g_popupClick = 0;
+  g_showBankOverview = 0;
+  PlayClickSound();
+}
+
+void RunBankScene() {
+  if (g_sceneLoaded == 0) EnterBank();
+  g_blitSurfaceId = SurfaceSceneBackground;
+  DrawSurfaceRect(0, 0, 0, 0, 800, 600, kOpaque);
+  if (g_showAllHints == 1) ShowAllHints();
+  UpdateHall();
+  // Each panel runs when it is the panel at its turn, so one opened by a lower panel shows at once.
+  if (g_scenePanel == BankPanelLoanDesk) RunLoanDesk();
+  if (g_scenePanel == BankPanelLoanOffers) RunLoanOffers();
+  if (g_scenePanel == BankPanelRepayment) RunRepayment();
+  if (g_scenePanel == BankPanelInvestmentDesk) RunInvestmentDesk();
+  if (g_scenePanel == BankPanelDepositA) RunDeposit(kDepositA);
+  if (g_scenePanel == BankPanelDepositB) RunDeposit(kDepositB);
+  if (g_scenePanel == BankPanelSavings) RunSavings();
+  if (g_scenePanel == BankPanelStatement) RunStatementCounter();
+  if (g_scenePanel == BankPanelHall && g_rightClick == 1 && g_mouseY < kStatusBarTop) LeaveBank();
+}

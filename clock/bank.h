@@ -13,10 +13,46 @@ extern int32_t g_depositBDaysLeft;
 extern int32_t g_bankAmount;
 extern int32_t g_depositMonths;
 extern int32_t g_depositRatePercent;
+// The start capital the loan offers are made from, taken afresh on every entry (not saved).
+extern int32_t g_loanBase;
 
 extern int32_t g_showBankOverview;
-// The base of the loan offers; not saved.
-extern int32_t g_loanBase;
+
+// The bank's screens in g_scenePanel.
+enum BankPanel : int32_t {
+  BankPanelHall = 0,
+  BankPanelLoanDesk = 1,
+  BankPanelLoanOffers = 2,
+  BankPanelRepayment = 3,
+  BankPanelInvestmentDesk = 4,
+  BankPanelDepositA = 5,
+  BankPanelDepositB = 6,
+  BankPanelSavings = 7,
+  BankPanelStatement = 8,
+};
+
+// The yearly loan rate in percent.
+constexpr int32_t kLoanRatePercent = 9;
+// The loans on offer are these shares of the start capital, cut down to whole steps of 5000.
+constexpr int32_t kLoanOfferPercents[4] = {13, 25, 38, 50};
+constexpr int32_t kLoanStep = 5000;
+// Hold-repeat buttons act on the first frame of a press and every frame once the counter reaches
+// this.
+constexpr int32_t kHoldRepeatFrames = 20;
+
+// The loan offer for a share of g_loanBase; never negative.
+int32_t LoanOffer(int32_t percent);
+// A month's interest on a loan of this amount (9 % a year).
+int32_t MonthlyLoanInterest(int32_t loan);
+// A month's interest on a savings balance (1 % a year).
+int32_t MonthlySavingsInterest(int32_t savings);
+// What a fixed deposit pays at maturity: the interest is cut to whole dollars per month before it
+// is multiplied by the months. Never above the largest amount money can hold.
+int32_t DepositPayout(int32_t principal, int32_t ratePercent, int32_t months);
+
+// Adds an amount to a balance (cash or savings) when the sum fits; false, with the balance as it
+// was, when it would pass the largest amount a balance can hold.
+bool AddToBalance(int32_t* balance, int32_t amount);
 
 void RunBankScene();
 
@@ -24,5 +60,11 @@ void RunBankScene();
 void ApplyMonthlyInterest();
 // Daily: the fixed deposits one day nearer; a deposit due today is paid out.
 void PayOutDeposits();
-// The bank statement over the current scene while g_showBankOverview is 1.
+
+// The bank statement (savings, deposits with their due dates, loan, each with its monthly interest)
+// with every position moved by (dx, dy): the bank's statement counter draws it at (0, 0), the
+// overview popup at (-97, -56).
+void DrawBankStatement(int32_t dx, int32_t dy);
+// The bank statement over the current scene while g_showBankOverview is 1, with its close box in
+// the street view.
 void UpdateBankOverviewPopup();

@@ -19,6 +19,7 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "engine/textblock.h"
 #include "research/research.h"
 #include "rivals/licence_info.h"
 #include "state/newgame.h"
@@ -54,39 +55,11 @@ void ShowHintLeft(int32_t line) {
   ShowTooltipLeft();
 }
 
-// The status bar's text: one pass in one colour on a transparent background. A null font keeps
-// the device context's own.
-class BarText {
+// The status bar's text: one pass in one colour on a transparent background, Arial 16 unless
+// told otherwise (a null font keeps the device context's own).
+class BarText : public TextBlock {
  public:
-  explicit BarText(COLORREF colour, HFONT font = g_fontArial16) {
-    ok_ = GetSurfaceDC(g_backBuffer, &dc_);
-    if (!ok_) return;
-    SetBkMode(dc_, TRANSPARENT);
-    SetTextColor(dc_, colour);
-    if (font) SelectObject(dc_, font);
-  }
-  ~BarText() {
-    if (ok_) ReleaseSurfaceDC(g_backBuffer, dc_);
-  }
-  BarText(const BarText&) = delete;
-  BarText& operator=(const BarText&) = delete;
-  void Font(HFONT font) {
-    if (ok_) SelectObject(dc_, font);
-  }
-  void Text(int32_t x, int32_t y, const char* text) {
-    if (ok_) TextOutA(dc_, x, y, text, static_cast<int>(std::strlen(text)));
-  }
-  // A line as read from a text file, without its line end.
-  void Line(int32_t x, int32_t y, const char* line) {
-    if (ok_) TextOutA(dc_, x, y, line, DrawnLineLength(line));
-  }
-  void Number(int32_t x, int32_t y, int32_t value) {
-    if (ok_) DrawNumberText(dc_, x, y, value);
-  }
-
- private:
-  HDC dc_ = nullptr;
-  bool ok_ = false;
+  explicit BarText(COLORREF colour, HFONT font = g_fontArial16) : TextBlock(colour, font) {}
 };
 
 // Line n of a text file into a buffer; the file is closed again.

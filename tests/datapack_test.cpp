@@ -104,13 +104,15 @@ struct SheetNeed {
     Key key;
 };
 
-// Every fixed sheet, at least as large as the rectangles any scene takes from it.
+// Every fixed sheet and every scene sheet drawn so far, at least as large as the rectangles any
+// scene takes from it.
 const std::vector<SheetNeed>& fixedSheets() {
     static const std::vector<SheetNeed> sheets = [] {
         std::vector<SheetNeed> s = {
             {"Grafik/Standard.bmp", 1200, 768, Key::Magenta}, {"Grafik/loading.bmp", 800, 600, Key::Black},
             {"Grafik/maus2.bmp", 164, 196, Key::Magenta},     {"Grafik/debug.bmp", 557, 256, Key::Magenta},
             {"Grafik/infoleiste.bmp", 800, 150, Key::Magenta}, {"Grafik/startup.bmp", 800, 600, Key::Black},
+            {"Grafik/bank b1.bmp", 941, 1000, Key::Magenta},
         };
         static const char* fonts[] = {"Grafik/schrift.bmp",  "Grafik/schrift2.bmp", "Grafik/schrift3.bmp",
                                       "Grafik/schrift4.bmp", "Grafik/schrift5.bmp", "Grafik/schrift6.bmp"};
@@ -187,6 +189,13 @@ TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
         {"hints", 66, 68},        // back, go on, the mission briefing
         {"missionen", 1, 15},     // the missions' names
         {"sonstiges", 194, 194},  // the mission-goal note's title
+        // The bank: its panels, the statement block, the hall's hints and the notices.
+        {"bank", 1, 4},       {"bank", 6, 11},      {"bank", 13, 19},     {"bank", 21, 27},
+        {"bank", 29, 32},     {"bank", 34, 41},     {"bank", 43, 46},     {"bank", 48, 48},
+        {"bank", 53, 53},     {"bank", 55, 55},     {"bank", 57, 57},     {"bank", 59, 63},
+        {"bank", 65, 67},     {"bank", 69, 71},     {"bank", 73, 74},     {"hints", 34, 36},
+        {"sonstiges", 20, 31}, {"sonstiges", 199, 202}, {"sonstiges", 210, 210}, {"infos", 37, 37},
+        {"infos", 262, 262},  {"infos", 271, 271},  {"infos", 280, 280},  {"infos", 289, 289},
     };
     for (const Need& n : needs) {
         std::vector<std::string> lines = linesOf(readAll(kPack / "text" / (std::string(n.file) + ".txt")));
@@ -374,6 +383,7 @@ TEST(DataPackSheets, PicturesTheEngineDrawsAreThere) {
         {"Grafik/Standard.bmp", "room use pressed", 923, 259, 970, 304, 47 * 45},
         {"Grafik/Standard.bmp", "room leave pressed", 972, 255, 1022, 304, 50 * 49},
         {"Grafik/Standard.bmp", "awards panel", 786, 486, 1200, 768, 414 * 282},
+        {"Grafik/bank.bmp", "bank hall", 0, 0, 800, 600, 800 * 600},
         // Keyed pictures: enough of them is drawn.
         {"Grafik/Standard.bmp", "tooltip bubble", 133, 481, 299, 499, 2000},
         {"Grafik/Standard.bmp", "licence icon", 186, 501, 210, 525, 150},
@@ -390,6 +400,14 @@ TEST(DataPackSheets, PicturesTheEngineDrawsAreThere) {
         {"Grafik/missionen B1.bmp", "chosen mission's ring", 137, 0, 182, 45, 300},
         {"Grafik/missionen B1.bmp", "lock of mission 2", 0, 49, 45, 94, 1200},
         {"Grafik/missionen B1.bmp", "lock of mission 14", 0, 233, 45, 278, 1200},
+        {"Grafik/bank b1.bmp", "bank panel form", 7, 13, 406, 460, 150000},
+        {"Grafik/bank b1.bmp", "empty tick box", 418, 0, 433, 15, 150},
+        {"Grafik/bank b1.bmp", "ticked tick box", 418, 16, 433, 31, 150},
+        {"Grafik/bank b1.bmp", "minus and plus", 418, 32, 453, 47, 300},
+        {"Grafik/bank b1.bmp", "minus pressed", 418, 48, 433, 63, 150},
+        {"Grafik/bank b1.bmp", "plus pressed", 438, 48, 453, 63, 150},
+        {"Grafik/bank b1.bmp", "bank statement", 370, 741, 940, 999, 140000},
+        {"Grafik/debug.bmp", "bank overview window", 0, 0, 557, 256, 135000},
         {"Grafik/maus2.bmp", "end-screen pointer", 2, 35, 39, 72, 100},
         {"Grafik/maus2.bmp", "person pointer", 41, 115, 81, 155, 100},
         {"Grafik/maus2.bmp", "pick-mode pointer", 0, 156, 40, 195, 100},

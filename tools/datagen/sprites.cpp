@@ -67,6 +67,21 @@ const std::map<std::string, SpriteFn>& kinds() {
         {"plate", spritePlate},
         {"glass", spriteGlass},
         {"emblem", spriteEmblem},
+        {"bank_room", spriteBankRoom},
+        {"bank_column", spriteBankColumn},
+        {"vault_door", spriteVaultDoor},
+        {"wall_clock", spriteWallClock},
+        {"teller_counter", spriteTellerCounter},
+        {"loan_desk", spriteLoanDesk},
+        {"statement_machine", spriteStatementMachine},
+        {"rope_post", spriteRopePost},
+        {"velvet_rope", spriteVelvetRope},
+        {"palm", spritePalm},
+        {"chandelier", spriteChandelier},
+        {"hanging_sign", spriteHangingSign},
+        {"bank_form", spriteBankForm},
+        {"tick_box", spriteTickBox},
+        {"bank_statement", spriteBankStatement},
     };
     return t;
 }

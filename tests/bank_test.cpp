@@ -1,0 +1,605 @@
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "clock/bank.h"
+#include "clock/calendar.h"
+#include "clock/clock.h"
+#include "clock/statements.h"
+#include "development/development.h"
+#include "dialogs/dialogs.h"
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "state/missions.h"
+#include "state/records.h"
+#include "tests/drawing_support.h"
+#include "tests/test_support.h"
+
+namespace {
+
+// Places of the bank's controls, inside their hit areas.
+struct Spot {
+  int32_t x, y;
+};
+constexpr Spot kLoanDeskSpot = {100, 400};
+constexpr Spot kInvestmentDeskSpot = {430, 320};
+constexpr Spot kStatementSpot = {770, 370};
+constexpr Spot kTakeALoan = {400, 145};
+constexpr Spot kRepay = {400, 185};
+constexpr Spot kOfferRows[4] = {{320, 225}, {320, 245}, {320, 265}, {320, 285}};
+constexpr Spot kPanelOk = {400, 405};
+constexpr Spot kRepayMinus = {415, 210};
+constexpr Spot kRepayPlus = {435, 210};
+constexpr Spot kSavingsButton = {400, 145};
+constexpr Spot kDepositAButton = {400, 185};
+constexpr Spot kDepositBButton = {400, 225};
+constexpr Spot kAmountMinus = {515, 150};
+constexpr Spot kAmountPlus = {535, 150};
+constexpr Spot kTermMinus = {515, 187};
+constexpr Spot kTermPlus = {535, 187};
+
+// The bank scene on its own, entered afresh on 16 December 1985 with the state zeroed. The mouse
+// is driven the way the window procedure drives it: a press is 1, its release turns a press that
+// is still standing into 2, and the next message clears the release.
+class BankSceneTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    test::ZeroPersistedState();
+    g_sceneId = SceneBank;
+    g_sceneLoaded = 0;
+    g_startCapital = 200000;
+    g_money = 100000;
+    g_year = 1985;
+    g_dayOfYear = 350;
+    g_showAllHints = 0;
+    Point({10, 10});
+    RunBankScene();
+  }
+  static void Point(Spot at) {
+    g_mouseX = at.x;
+    g_mouseY = at.y;
+  }
+  static void Press(Spot at) {
+    Point(at);
+    g_leftClick = 1;
+    RunBankScene();
+  }
+  static void Release() {
+    if (g_leftClick == 1 && g_openDialog == 0) g_leftClick = 2;
+    RunBankScene();
+    g_leftClick = 0;
+  }
+  static void Click(Spot at) {
+    Press(at);
+    Release();
+  }
+  static void RightPress(Spot at) {
+    Point(at);
+    g_rightClick = 1;
+    RunBankScene();
+    g_rightClick = 0;
+  }
+  // Holds the left button on a spot for a number of frames, then lets it go there.
+  static void Hold(Spot at, int frames) {
+    Point(at);
+    g_leftClick = 1;
+    for (int i = 0; i < frames; ++i) RunBankScene();
+    Release();
+  }
+  // A notice is closed by its OK button; here it is simply gone.
+  static void CloseNotice() { g_openDialog = 0; }
+};
+
+TEST_F(BankSceneTest, OffersComeFromTheStartCapitalTakenAtEveryEntry) {
+  struct Case {
+    int32_t startCapital;
+    int32_t offers[4];
+  };
+  const Case cases[] = {
+      {200000, {25000, 50000, 75000, 100000}},
+      {38500, {5000, 5000, 10000, 15000}},
+      {38400, {0, 5000, 10000, 15000}},  // the 13 % offer is 0 below 38,500
+      {1000000000, {130000000, 250000000, 380000000, 500000000}},
+      {INT32_MAX, {279170000, 536870000, 816040000, 1073740000}},
+      {-50000, {0, 0, 0, 0}},  // never a negative loan
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.startCapital);
+    g_startCapital = c.startCapital;
+    g_scenePanel = BankPanelDepositA;  // wherever the last visit ended, the bank starts in the hall
+    g_bankAmount = 123;
+    g_sceneLoaded = 0;
+    Point({10, 10});
+    RunBankScene();
+    EXPECT_EQ(g_scenePanel, BankPanelHall);
+    EXPECT_EQ(g_bankAmount, 0);
+    EXPECT_EQ(g_loanBase, c.startCapital);
+    Press(kLoanDeskSpot);
+    Click(kTakeALoan);
+    ASSERT_EQ(g_scenePanel, BankPanelLoanOffers);
+    for (int i = 0; i < 4; ++i) {
+      Press(kOfferRows[i]);
+      EXPECT_EQ(g_bankAmount, c.offers[i]) << "offer " << i;
+      EXPECT_EQ(g_leftClick, 0);
+    }
+  }
+}
+
+TEST_F(BankSceneTest, TakingALoanAndPayingItAllBack) {
+  Press(kLoanDeskSpot);
+  EXPECT_EQ(g_scenePanel, BankPanelLoanDesk);
+  // Taking without choosing borrows nothing and leads back to the desk.
+  Click(kTakeALoan);
+  Click(kPanelOk);
+  EXPECT_EQ(g_scenePanel, BankPanelLoanDesk);
+  EXPECT_EQ(g_loan, 0);
+  EXPECT_EQ(g_money, 100000);
+
+  Click(kTakeALoan);
+  Press(kOfferRows[3]);
+  Release();
+  Click(kPanelOk);
+  EXPECT_EQ(g_loan, 100000);
+  EXPECT_EQ(g_money, 200000);
+  EXPECT_EQ(g_bankAmount, 0);
+  EXPECT_EQ(g_scenePanel, BankPanelLoanDesk);
+
+  // One loan at a time.
+  Click(kTakeALoan);
+  EXPECT_EQ(g_openDialog, DialogLoanRunning);
+  EXPECT_EQ(g_scenePanel, BankPanelLoanDesk);
+  EXPECT_EQ(g_popupClick, 0);
+  CloseNotice();
+
+  // The repayment never passes the loan, however long plus is held; the whole loan ends it.
+  Click(kRepay);
+  ASSERT_EQ(g_scenePanel, BankPanelRepayment);
+  EXPECT_EQ(g_bankAmount, 0);
+  Hold(kRepayPlus, 60);
+  EXPECT_EQ(g_bankAmount, 100000);
+  Click(kPanelOk);
+  EXPECT_EQ(g_loan, 0);
+  EXPECT_EQ(g_money, 100000);
+  EXPECT_EQ(g_scenePanel, BankPanelLoanDesk);
+  // Repaying with no loan is refused; a new loan can be taken at once.
+  Click(kRepay);
+  EXPECT_EQ(g_openDialog, DialogNoLoan);
+  EXPECT_EQ(g_scenePanel, BankPanelLoanDesk);
+  CloseNotice();
+  Click(kTakeALoan);
+  EXPECT_EQ(g_scenePanel, BankPanelLoanOffers);
+}
+
+TEST_F(BankSceneTest, RepaymentLargerThanTheCashChangesNothing) {
+  g_loan = 50000;
+  g_money = 20000;
+  Press(kLoanDeskSpot);
+  Click(kRepay);
+  Hold(kRepayPlus, 24);  // the first frame and four repeats
+  ASSERT_EQ(g_bankAmount, 25000);
+  Press(kPanelOk);
+  g_popupClick = 1;  // the same press reaches the dialog's click state too
+  Release();
+  EXPECT_EQ(g_openDialog, DialogNotEnoughMoney);
+  EXPECT_EQ(g_popupClick, 0);
+  EXPECT_EQ(g_loan, 50000);
+  EXPECT_EQ(g_money, 20000);
+  EXPECT_EQ(g_bankAmount, 25000);
+  EXPECT_EQ(g_scenePanel, BankPanelRepayment);
+  CloseNotice();
+
+  // Cash exactly equal to the repayment is enough and leaves nothing.
+  g_money = 25000;
+  Click(kPanelOk);
+  EXPECT_EQ(g_openDialog, 0);
+  EXPECT_EQ(g_loan, 25000);
+  EXPECT_EQ(g_money, 0);
+}
+
+TEST_F(BankSceneTest, HoldRepeatActsOnTheFirstFrameThenEveryFrameFromThe21st) {
+  g_loan = 500000;
+  Press(kLoanDeskSpot);
+  Click(kRepay);
+  Point(kRepayPlus);
+  g_leftClick = 1;
+  std::vector<int32_t> amounts;
+  for (int frame = 1; frame <= 23; ++frame) {
+    RunBankScene();
+    amounts.push_back(g_bankAmount);
+  }
+  std::vector<int32_t> expected(20, 5000);
+  expected.insert(expected.end(), {10000, 15000, 20000});
+  EXPECT_EQ(amounts, expected);
+  EXPECT_EQ(g_holdFrames, 20);
+  Release();
+  EXPECT_EQ(g_holdFrames, 0);  // the pointer rests on the button with the button up
+  // Minus repeats the same way and stops at 0.
+  Hold(kRepayMinus, 30);
+  EXPECT_EQ(g_bankAmount, 0);
+
+  // The counter is shared: standing at 20 when a press begins, the press repeats at once.
+  g_holdFrames = 20;
+  Point(kRepayPlus);
+  g_leftClick = 1;
+  RunBankScene();
+  EXPECT_EQ(g_bankAmount, 5000);
+  RunBankScene();
+  EXPECT_EQ(g_bankAmount, 10000);
+}
+
+TEST_F(BankSceneTest, SavingsMoveAThousandThenTenThousandAFrame) {
+  Click(kInvestmentDeskSpot);
+  Click(kSavingsButton);
+  ASSERT_EQ(g_scenePanel, BankPanelSavings);
+
+  // Paying in 5,000 cash: 1,000 at once and nothing more, the repeat step being 10,000.
+  g_money = 5000;
+  Hold(kAmountPlus, 30);
+  EXPECT_EQ(g_savings, 1000);
+  EXPECT_EQ(g_money, 4000);
+
+  // Withdrawing: 1,000 on the first frame, then 10,000 a frame from the 21st while they last.
+  g_savings = 32000;
+  g_money = 0;
+  Point(kAmountMinus);
+  g_leftClick = 1;
+  std::vector<int32_t> balances;
+  for (int frame = 1; frame <= 25; ++frame) {
+    RunBankScene();
+    if (frame == 1 || frame >= 20) balances.push_back(g_savings);
+  }
+  EXPECT_EQ(balances, (std::vector<int32_t>{31000, 31000, 21000, 11000, 1000, 1000, 1000}));
+  EXPECT_EQ(g_money, 31000);
+  Release();
+
+  // A balance that could not take the step keeps everything as it was.
+  g_money = INT32_MAX - 500;
+  g_savings = 2000;
+  Click(kAmountMinus);
+  EXPECT_EQ(g_money, INT32_MAX - 500);
+  EXPECT_EQ(g_savings, 2000);
+}
+
+TEST_F(BankSceneTest, OpeningFixedDeposits) {
+  g_money = 20000000;
+  Click(kInvestmentDeskSpot);
+  Click(kDepositAButton);
+  ASSERT_EQ(g_scenePanel, BankPanelDepositA);
+  EXPECT_EQ(g_bankAmount, 100000);
+  EXPECT_EQ(g_depositMonths, 3);
+  EXPECT_EQ(g_depositRatePercent, 2);
+  // The rate moves with the term and both stop at their ends; the buttons act once per click.
+  struct Step {
+    Spot button;
+    int32_t months, rate;
+  };
+  const Step terms[] = {{kTermPlus, 6, 3},  {kTermPlus, 9, 4},  {kTermPlus, 12, 5}, {kTermPlus, 12, 5},
+                        {kTermMinus, 9, 4}, {kTermMinus, 6, 3}, {kTermMinus, 3, 2}, {kTermMinus, 3, 2}};
+  for (const Step& s : terms) {
+    Hold(s.button, 30);
+    EXPECT_EQ(g_depositMonths, s.months);
+    EXPECT_EQ(g_depositRatePercent, s.rate);
+  }
+  for (int i = 0; i < 12; ++i) Click(kAmountPlus);
+  EXPECT_EQ(g_bankAmount, 1000000);
+  for (int i = 0; i < 12; ++i) Click(kAmountMinus);
+  EXPECT_EQ(g_bankAmount, 0);
+  // A deposit of 0 holds nothing and so does not count as running.
+  Click(kPanelOk);
+  EXPECT_EQ(g_scenePanel, BankPanelInvestmentDesk);
+  EXPECT_EQ(g_depositAPayout, 0);
+  EXPECT_EQ(g_depositADaysLeft, 90);
+  Click(kDepositAButton);
+  ASSERT_EQ(g_scenePanel, BankPanelDepositA);
+  Click(kPanelOk);
+  EXPECT_EQ(g_money, 19900000);
+  EXPECT_EQ(g_depositAPayout, 100498);
+  EXPECT_EQ(g_depositADaysLeft, 90);
+  Click(kDepositAButton);
+  EXPECT_EQ(g_openDialog, DialogDepositARunning);
+  CloseNotice();
+
+  Click(kDepositBButton);
+  ASSERT_EQ(g_scenePanel, BankPanelDepositB);
+  EXPECT_EQ(g_bankAmount, 1000000);
+  EXPECT_EQ(g_depositRatePercent, 4);
+  for (int i = 0; i < 3; ++i) Click(kTermPlus);
+  for (int i = 0; i < 12; ++i) Click(kAmountPlus);
+  EXPECT_EQ(g_bankAmount, 10000000);
+  EXPECT_EQ(g_depositRatePercent, 7);
+  g_money = 9999999;
+  Click(kPanelOk);
+  EXPECT_EQ(g_openDialog, DialogNotEnoughMoney);
+  EXPECT_EQ(g_depositBPayout, 0);
+  EXPECT_EQ(g_money, 9999999);
+  CloseNotice();
+  g_money = 10000000;
+  Click(kPanelOk);
+  EXPECT_EQ(g_money, 0);
+  EXPECT_EQ(g_depositBPayout, 10699996);
+  EXPECT_EQ(g_depositBDaysLeft, 360);
+  Click(kDepositBButton);
+  EXPECT_EQ(g_openDialog, DialogDepositBRunning);
+}
+
+TEST(BankRules, DepositPayoutCutsTheInterestToWholeDollarsAMonth) {
+  struct Case {
+    int32_t principal, rate, months, payout;
+  };
+  const Case cases[] = {
+      {100000, 2, 3, 100498},          {1000000, 4, 3, 1009999},  {10000000, 7, 12, 10699996},
+      {700000, 5, 12, 734992},         {0, 4, 6, 0},
+      {INT32_MAX, 7, 12, INT32_MAX},  // more than money can hold is held at the top
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DepositPayout(c.principal, c.rate, c.months), c.payout) << c.principal << " " << c.months;
+  }
+}
+
+TEST_F(BankSceneTest, RightPressesLeadBackAndOutOfTheBank) {
+  g_hudButtonsLocked = 1;
+  Click(kInvestmentDeskSpot);
+  Click(kDepositAButton);
+  ASSERT_EQ(g_scenePanel, BankPanelDepositA);
+  RightPress({400, 540});  // on the status bar: nothing
+  EXPECT_EQ(g_scenePanel, BankPanelDepositA);
+  RightPress({400, 300});
+  EXPECT_EQ(g_scenePanel, BankPanelInvestmentDesk);
+  RightPress({400, 300});
+  EXPECT_EQ(g_scenePanel, BankPanelHall);
+  EXPECT_EQ(g_sceneId, SceneBank);
+  RightPress({400, 300});
+  EXPECT_EQ(g_sceneId, SceneStreetView);
+  EXPECT_EQ(g_sceneLoaded, 0);
+  EXPECT_EQ(g_figures[kPlayerFigure].streetRoute, 10);
+  EXPECT_EQ(g_hudButtonsLocked, 0);
+}
+
+TEST_F(BankSceneTest, HallDesksOpenOnThePressButNotUnderALetter) {
+  struct Case {
+    Spot spot;
+    int32_t panel;
+  };
+  const Case cases[] = {{kLoanDeskSpot, BankPanelLoanDesk},
+                        {kInvestmentDeskSpot, BankPanelInvestmentDesk},
+                        {kStatementSpot, BankPanelStatement}};
+  for (const Case& c : cases) {
+    g_scenePanel = BankPanelHall;
+    g_openLetter = 12;
+    Press(c.spot);
+    EXPECT_EQ(g_scenePanel, BankPanelHall);
+    g_openLetter = 0;
+    g_rightClick = 1;
+    Press(c.spot);
+    EXPECT_EQ(g_scenePanel, c.panel);
+    EXPECT_EQ(g_leftClick, 0);
+    EXPECT_EQ(g_rightClick, 0);
+    RightPress({400, 300});
+    EXPECT_EQ(g_scenePanel, BankPanelHall);
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Interest and payouts in the day change
+
+// Every persisted value 0, a game from 1 January 1985, in a fresh working folder. A watch on one
+// day step sums what that step did to the money and tells whether it touched a month account.
+class BankDaysTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::ZeroPersistedState();
+    g_sceneId = SceneOffice;
+    g_year = 1985;
+    g_dayOfYear = 1;
+    g_hour = 8;
+    g_framesPerClockStep = kNormalFramesPerClockStep;
+    g_noEventSlowdown = g_fewerLetters = g_noMonthlyStatement = 0;
+    g_showClosedStatement = g_showRunningStatement = g_showBankOverview = 0;
+    s_watched = nullptr;
+    s_inWatchedStep = false;
+    s_moneyDelta = 0;
+    s_accountsTouched = false;
+    g_dayStepObserver = Observe;
+  }
+  void TearDown() override { g_dayStepObserver = nullptr; }
+
+  static void Watch(const char* step) { s_watched = step; }
+  static void Observe(const char* step) {
+    if (s_inWatchedStep) {
+      s_moneyDelta += int64_t{g_money} - s_moneyBefore;
+      s_accountsTouched |= std::memcmp(s_accountsBefore, g_runningAccounts, sizeof s_accountsBefore) != 0;
+    }
+    s_inWatchedStep = s_watched && std::strcmp(step, s_watched) == 0;
+    s_moneyBefore = g_money;
+    std::memcpy(s_accountsBefore, g_runningAccounts, sizeof s_accountsBefore);
+  }
+
+  static inline const char* s_watched = nullptr;
+  static inline bool s_inWatchedStep = false;
+  static inline int32_t s_moneyBefore = 0;
+  static inline int32_t s_accountsBefore[kAccountCount] = {};
+  static inline int64_t s_moneyDelta = 0;
+  static inline bool s_accountsTouched = false;
+  test::TempWorkingDir workDir_;
+};
+
+TEST_F(BankDaysTest, LoanInterestIsBookedAtEveryMonthStartIntoTheClosedMonth) {
+  g_loan = 100000;
+  Watch("ApplyMonthlyInterest");
+  std::vector<int32_t> closedInterest;
+  for (int day = 0; day < 366; ++day) {
+    RunDayChange();
+    if (IsMonthStart(g_dayOfYear)) closedInterest.push_back(g_closedAccounts[AccountLoanInterest]);
+  }
+  EXPECT_EQ(closedInterest, std::vector<int32_t>(12, 750));
+  EXPECT_EQ(s_moneyDelta, -9000);
+  EXPECT_EQ(g_loan, 100000);
+
+  // A loan whose interest would pass 32 bits on the way costs what the rule says.
+  g_loan = 2000000000;
+  g_money = 0;
+  std::memset(g_runningAccounts, 0, sizeof g_runningAccounts);
+  ApplyMonthlyInterest();
+  EXPECT_EQ(g_money, -15000000);
+  EXPECT_EQ(g_runningAccounts[AccountLoanInterest], 15000000);
+}
+
+TEST_F(BankDaysTest, SavingsInterestCompoundsMonthly) {
+  g_savings = 1200000;
+  std::vector<int32_t> balances;
+  for (int day = 0; day < 366; ++day) {
+    RunDayChange();
+    if (IsMonthStart(g_dayOfYear)) balances.push_back(g_savings);
+  }
+  EXPECT_EQ(balances, (std::vector<int32_t>{1201000, 1202000, 1203001, 1204003, 1205006, 1206010, 1207015,
+                                            1208020, 1209026, 1210033, 1211041, 1212050}));
+  EXPECT_EQ(g_closedAccounts[AccountSavingsInterest], 1009);
+
+  std::memset(g_runningAccounts, 0, sizeof g_runningAccounts);
+  g_savings = 10000;
+  ApplyMonthlyInterest();
+  EXPECT_EQ(g_savings, 10008);
+  // Near the top the balance stops there and the account gets what was credited.
+  g_savings = INT32_MAX - 100;
+  std::memset(g_runningAccounts, 0, sizeof g_runningAccounts);
+  ApplyMonthlyInterest();
+  EXPECT_EQ(g_savings, INT32_MAX);
+  EXPECT_EQ(g_runningAccounts[AccountSavingsInterest], 100);
+}
+
+TEST_F(BankDaysTest, DepositsPayOnTheDayTheirStatementShows) {
+  struct Case {
+    int32_t* payout;
+    int32_t* daysLeft;
+    int32_t amount, days;
+    int32_t dueYear, dueDay;  // day of the year
+  };
+  const Case cases[] = {
+      {&g_depositAPayout, &g_depositADaysLeft, 100498, 90, 1986, 74},     // 14 March of the next year
+      {&g_depositBPayout, &g_depositBDaysLeft, 1009999, 180, 1986, 164},  // 12 June of the next year
+      {&g_depositAPayout, &g_depositADaysLeft, 0, 30, 1985, 366},         // a deposit of 0 pays 0
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.amount);
+    g_year = 1985;
+    g_dayOfYear = c.dueDay == 366 ? 336 : 350;
+    *c.payout = c.amount;
+    *c.daysLeft = c.days;
+    const CalendarDate shown = DueDate(g_year, g_dayOfYear, *c.daysLeft);
+    s_moneyDelta = 0;
+    s_accountsTouched = false;
+    Watch("PayOutDeposits");
+    for (int day = 1; day < c.days; ++day) RunDayChange();
+    EXPECT_EQ(*c.payout, c.amount);
+    EXPECT_EQ(s_moneyDelta, 0);
+    RunDayChange();
+    EXPECT_EQ(*c.payout, 0);
+    EXPECT_EQ(*c.daysLeft, 0);
+    EXPECT_EQ(s_moneyDelta, c.amount);
+    EXPECT_FALSE(s_accountsTouched);
+    EXPECT_EQ(g_year, c.dueYear);
+    EXPECT_EQ(g_dayOfYear, c.dueDay);
+    EXPECT_EQ(shown.year, g_year);
+    EXPECT_EQ(shown.month, MonthOfDay(g_dayOfYear));
+    EXPECT_EQ(shown.day, DayOfMonth(g_dayOfYear));
+    Watch(nullptr);
+  }
+}
+
+TEST(BankRules, PayoutsNeverWrapTheCashAndNeverStayLocked) {
+  g_money = INT32_MAX - 10;
+  g_depositAPayout = 100498;
+  g_depositADaysLeft = 1;
+  g_depositBPayout = 0;
+  g_depositBDaysLeft = 0;
+  PayOutDeposits();
+  EXPECT_EQ(g_money, INT32_MAX);
+  EXPECT_EQ(g_depositAPayout, 0);
+  // A payout with no days left (only a damaged save holds one) pays rather than lock the deposit.
+  g_money = 0;
+  g_depositBPayout = 5000;
+  PayOutDeposits();
+  EXPECT_EQ(g_money, 5000);
+  EXPECT_EQ(g_depositBPayout, 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The overview popup
+
+// The popup over a screen of its own, with its window and the close-box highlight painted in
+// colours that name them, and no text files: only numbers show.
+class BankOverviewTest : public ::testing::Test {
+ protected:
+  BankOverviewTest() {
+    test::PaintRect(debug_.sheet(), 0, 0, 557, 256, kFrameColour);
+    test::PaintRect(common_.sheet(), 0, 0, 18, 18, kCloseColour);
+  }
+  void SetUp() override {
+    test::ZeroPersistedState();
+    g_year = 1985;
+    g_dayOfYear = 350;
+    g_showBankOverview = 1;
+    g_mouseX = g_mouseY = 0;
+  }
+  // Black pixels of the statement's text in a screen rectangle.
+  static int Ink(int left, int top, int right, int bottom) {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) n += test::ScreenPixel(x, y) == 0 ? 1 : 0;
+    return n;
+  }
+  static inline const uint16_t kFrameColour = test::MarkColour(1);
+  static inline const uint16_t kCloseColour = test::MarkColour(2);
+  test::TempWorkDir workDir_;
+  test::ScreenFixture screen_;
+  test::SheetSlot debug_{&g_debugSheet, test::MakeKeyedSheet(557, 256)};
+  test::SheetSlot common_{&g_commonSheet, test::MakeKeyedSheet(100, 100)};
+};
+
+TEST_F(BankOverviewTest, ClosesOnAPressOfItsCloseBoxInTheStreetOnly) {
+  g_mouseX = 640;
+  g_mouseY = 105;
+  g_sceneId = SceneOffice;
+  g_popupClick = 1;
+  UpdateBankOverviewPopup();
+  EXPECT_EQ(test::ScreenPixel(130, 110), kFrameColour);
+  EXPECT_EQ(test::ScreenPixel(640, 105), kFrameColour);  // neither lit nor active
+  EXPECT_EQ(g_showBankOverview, 1);
+  EXPECT_EQ(g_popupClick, 1);
+
+  g_sceneId = SceneStreetView;
+  g_popupClick = 2;  // a release does not close it
+  UpdateBankOverviewPopup();
+  EXPECT_EQ(test::ScreenPixel(640, 105), kCloseColour);
+  EXPECT_EQ(g_showBankOverview, 1);
+  g_popupClick = 1;
+  g_leftClick = 1;
+  UpdateBankOverviewPopup();
+  EXPECT_EQ(g_showBankOverview, 0);
+  EXPECT_EQ(g_popupClick, 0);
+  EXPECT_EQ(g_leftClick, 0);
+}
+
+TEST_F(BankOverviewTest, DueDatesShowOnlyForRunningDeposits) {
+  // Rows of the due dates of deposits A and B, from the day to the year.
+  const int rowA[4] = {489, 198, 640, 214}, rowB[4] = {489, 239, 640, 255};
+  UpdateBankOverviewPopup();
+  EXPECT_EQ(Ink(rowA[0], rowA[1], rowA[2], rowA[3]), 0);
+  EXPECT_EQ(Ink(rowB[0], rowB[1], rowB[2], rowB[3]), 0);
+  EXPECT_GT(Ink(489, 142, 560, 158), 0);  // the savings row shows its "$ 0"
+
+  screen_.Clear();
+  g_depositAPayout = 100498;
+  g_depositADaysLeft = 90;
+  UpdateBankOverviewPopup();
+  EXPECT_GT(Ink(rowA[0], rowA[1], rowA[2], rowA[3]), 0);
+  EXPECT_EQ(Ink(rowB[0], rowB[1], rowB[2], rowB[3]), 0);
+}
+
+}  // namespace
