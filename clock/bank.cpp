@@ -164,6 +164,18 @@ void StartPanel(TextBlock& text, int32_t titleX, const char* title) {
 // ---------------------------------------------------------------------------------------------
 // The panels
 
+// The summary of the loan panels from bank.txt line `first`: its heading, then a loan amount, the
+// yearly rate and what the amount costs a month.
+void DrawLoanSummary(TextBlock& text, const BankText& lines, int32_t first, int32_t amount) {
+  text.Line(270, 123, lines[first]);
+  text.Line(270, 151, lines[first + 1]);
+  Money(text, 380, 390, 151, amount);
+  text.Line(270, 166, lines[first + 2]);
+  text.Text(380, 166, "9%");
+  text.Line(270, 181, lines[first + 3]);
+  Money(text, 380, 390, 181, MonthlyLoanInterest(amount));
+}
+
 void RunLoanDesk() {
   g_bankAmount = 0;
   g_depositMonths = 0;
@@ -215,13 +227,7 @@ void RunLoanOffers() {
     OpenPanel(BankPanelLoanDesk);
   }
   if (TextButton(text, 377, 420, lines[53], {372, 444, 419, 432})) OpenPanel(BankPanelLoanDesk);
-  text.Line(270, 123, lines[1]);
-  text.Line(270, 151, lines[2]);
-  Money(text, 380, 390, 151, g_bankAmount);
-  text.Line(270, 166, lines[3]);
-  text.Text(380, 166, "9%");
-  text.Line(270, 181, lines[4]);
-  Money(text, 380, 390, 181, MonthlyLoanInterest(g_bankAmount));
+  DrawLoanSummary(text, lines, 1, g_bankAmount);
   RightPressOpens(BankPanelLoanDesk);
 }
 
@@ -249,13 +255,7 @@ void RunRepayment() {
   if (TextButton(text, 375, 420, lines[57], {371, 441, 419, 432})) OpenPanel(BankPanelLoanDesk);
   text.Line(270, 204, lines[56]);
   Money(text, 274, 284, 204, g_bankAmount);
-  text.Line(270, 123, lines[6]);
-  text.Line(270, 151, lines[7]);
-  Money(text, 380, 390, 151, g_loan);
-  text.Line(270, 166, lines[8]);
-  text.Text(380, 166, "9%");
-  text.Line(270, 181, lines[9]);
-  Money(text, 380, 390, 181, MonthlyLoanInterest(g_loan));
+  DrawLoanSummary(text, lines, 6, g_loan);
   text.Line(270, 238, lines[10]);
   Money(text, 380, 390, 238, g_loan - g_bankAmount);
   text.Line(270, 253, lines[11]);
