@@ -24,6 +24,9 @@ void MixSoundDevice(SoundDevice* device, int16_t* out, int32_t frames);
 // A device without output: buffers play by the elapsed time of timeGetTime. The observer (optional)
 // sees every operation.
 SoundDevice* CreateTimedSoundDevice(SoundObserver* observer);
+// Frees a device made by one of the two calls above, with every buffer it still holds. The backend's
+// own device (CreateSoundDevice) lives as long as the program.
+void ReleaseSoundDevice(SoundDevice* device);
 
 struct PlatformWindow {
   int kind = 0;  // 0 the main window, 1 the video window

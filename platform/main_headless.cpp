@@ -172,8 +172,9 @@ int main(int argc, char** argv) {
       if (!WriteStateDump(path)) control->ReportFailure("cannot write the state dump " + path);
     });
   }
-  for (const auto& [frame, days] : options.dayRuns) {
-    control->AddFrameAction(frame, [days]() {
+  for (const auto& run : options.dayRuns) {
+    const uint64_t days = run.second;
+    control->AddFrameAction(run.first, [days]() {
       for (uint64_t d = 0; d < days; ++d) RunDayChange();
     });
   }

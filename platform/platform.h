@@ -228,6 +228,8 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
                   uint32_t italic, uint32_t underline, uint32_t strikeOut, uint32_t charSet,
                   uint32_t outPrecision, uint32_t clipPrecision, uint32_t quality,
                   uint32_t pitchAndFamily, const char* faceName);
+// Closes a font's face and frees it; the font must not be selected into a device context then.
+bool DeleteObject(HFONT font);
 // Draws every character of a font at a fixed advance (0 = the font's own advances).
 void SetFontFixedAdvance(HFONT font, int advance);
 // The font a device context draws with while none is selected: Liberation Sans Bold, cell height 16.

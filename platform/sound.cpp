@@ -126,6 +126,8 @@ SoundDevice* CreateTimedSoundDevice(SoundObserver* observer) {
   return device;
 }
 
+void ReleaseSoundDevice(SoundDevice* device) { delete device; }
+
 void MixSoundDevice(SoundDevice* device, int16_t* out, int32_t frames) {
   if (!device || frames <= 0) return;
   const size_t channels = static_cast<size_t>(device->channels);

@@ -245,6 +245,13 @@ HFONT CreateFontA(int height, int, int, int, int weight, uint32_t, uint32_t, uin
   return font;
 }
 
+bool DeleteObject(HFONT font) {
+  if (!font) return false;
+  if (font->ttf) TTF_CloseFont(font->ttf);
+  delete font;
+  return true;
+}
+
 void SetFontFixedAdvance(HFONT font, int advance) {
   if (!font) return;
   font->fixedAdvance = advance;

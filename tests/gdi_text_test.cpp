@@ -89,6 +89,7 @@ TEST(GdiText, BoldAndHeavyWeightsBothTakeTheBoldFace) {
   const auto bold = Draw(g_fontArial20Bold, 10, 10, "Weight", 6);
   EXPECT_EQ(Draw(g_fontArial20Heavy, 10, 10, "Weight", 6), bold);
   EXPECT_GT(CountChanged(bold), CountChanged(Draw(regular, 10, 10, "Weight", 6)));
+  DeleteObject(regular);
 }
 
 }  // namespace

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/headless.h"
 
 namespace {
+
+// A device of a test, released with its buffers when the test ends.
+using OwnedDevice = std::unique_ptr<SoundDevice, void (*)(SoundDevice*)>;
+OwnedDevice Owned(SoundDevice* device) { return OwnedDevice(device, ReleaseSoundDevice); }
 
 const SoundFormat kMono16At22050{kSoundFormatPcm, 1, 22050, 44100, 2, 16, 0};
 
@@ -60,7 +65,8 @@ uint32_t Position(SoundBuffer* buffer) {
 
 // The output runs in the buffer's own format here, so the samples come out as they went in.
 TEST(SoundDevice, MixingKeepsThePositionRules) {
-  SoundDevice* device = CreateMixingSoundDevice(22050, 1);
+  const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 1));
+  SoundDevice* device = owned.get();
   SoundBuffer* buffer = MakeBuffer(device, Counting(100));
   EXPECT_FALSE(Playing(buffer));
   EXPECT_EQ(Mix(device, 4), std::vector<int16_t>(4, 0)) << "silent until played";
@@ -106,7 +112,8 @@ TEST(SoundDevice, MixingKeepsThePositionRules) {
 }
 
 TEST(SoundDevice, BuffersSoundTogether) {
-  SoundDevice* device = CreateMixingSoundDevice(22050, 1);
+  const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 1));
+  SoundDevice* device = owned.get();
   SoundBuffer* a = MakeBuffer(device, std::vector<int16_t>(10, 1000));
   SoundBuffer* b = MakeBuffer(device, std::vector<int16_t>(5, 30000));
   PlaySoundBuffer(a, 0);
@@ -138,7 +145,9 @@ TEST(SoundDevice, RefusesWhatItCannotPlay) {
       {"block size not matching", {kSoundFormatPcm, 2, 22050, 88200, 2, 16, 0}, 300},
       {"no rate", {kSoundFormatPcm, 1, 0, 0, 2, 16, 0}, 300},
   };
-  for (SoundDevice* device : {CreateMixingSoundDevice(44100, 2), CreateTimedSoundDevice(nullptr)}) {
+  const OwnedDevice mixing = Owned(CreateMixingSoundDevice(44100, 2));
+  const OwnedDevice timed = Owned(CreateTimedSoundDevice(nullptr));
+  for (SoundDevice* device : {mixing.get(), timed.get()}) {
     for (const Refused& c : cases) {
       SCOPED_TRACE(c.name);
       SoundBuffer* buffer = reinterpret_cast<SoundBuffer*>(1);
@@ -151,7 +160,8 @@ TEST(SoundDevice, RefusesWhatItCannotPlay) {
 // Without an output the buffers behave the same, by the (here virtual) clock.
 TEST(SoundDevice, WithoutOutputPlayingFollowsTheClock) {
   InstallHeadlessBackend();
-  SoundDevice* device = CreateTimedSoundDevice(nullptr);
+  const OwnedDevice owned = Owned(CreateTimedSoundDevice(nullptr));
+  SoundDevice* device = owned.get();
   SoundBuffer* buffer = MakeBuffer(device, std::vector<int16_t>(22050, 5));  // one second
 
   ASSERT_TRUE(PlaySoundBuffer(buffer, 0));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -73,7 +74,9 @@ TEST(SoundFormats, FilesWrittenBySoxLoadAndPlay) {
 
         // Mixed at 44,100 Hz stereo: a quarter of a second (11,025 frames) of the tone in both
         // channels, then silence.
-        SoundDevice* mixing = CreateMixingSoundDevice(44100, 2);
+        const std::unique_ptr<SoundDevice, void (*)(SoundDevice*)> mixingDevice(CreateMixingSoundDevice(44100, 2),
+                                                                               ReleaseSoundDevice);
+        SoundDevice* mixing = mixingDevice.get();
         SoundBuffer* buffer = LoadInto(mixing, wave);
         ASSERT_NE(buffer, nullptr);
         ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
@@ -94,7 +97,9 @@ TEST(SoundFormats, FilesWrittenBySoxLoadAndPlay) {
         EXPECT_FALSE(Playing(buffer));
 
         // Without output the same buffer sounds for its quarter of a second.
-        SoundBuffer* timed = LoadInto(CreateTimedSoundDevice(nullptr), wave);
+        const std::unique_ptr<SoundDevice, void (*)(SoundDevice*)> timedDevice(CreateTimedSoundDevice(nullptr),
+                                                                              ReleaseSoundDevice);
+        SoundBuffer* timed = LoadInto(timedDevice.get(), wave);
         ASSERT_NE(timed, nullptr);
         PlaySoundBuffer(timed, 0);
         PacingWait(249);

@@ -33,6 +33,12 @@ public:
         return f;
     }
 
+    ~FontLibrary() {
+        for (auto& entry : fonts_) TTF_CloseFont(entry.second);
+        fonts_.clear();
+        TTF_Quit();
+    }
+
 private:
     FontLibrary() {
         if (TTF_Init() != 0) throw std::runtime_error(std::string("TTF_Init failed: ") + TTF_GetError());
