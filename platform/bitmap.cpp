@@ -1,13 +1,75 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <vector>
 
 #include "platform/platform.h"
 
+namespace {
+
+uint32_t Le16(const uint8_t* p) { return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8); }
+uint32_t Le32(const uint8_t* p) { return Le16(p) | (Le16(p + 2) << 16); }
+
+// The largest picture taken: no side above 32,768 pixels and at most 16 M pixels in all. The game's
+// biggest sheets are far below that; a damaged header asking for more is refused before anything
+// of that size is allocated.
+constexpr int64_t kMaxBitmapSide = 32768;
+constexpr int64_t kMaxBitmapPixels = int64_t{1} << 24;
+
+// Reads the size fields of a BMP header and refuses a picture too large to take, or one whose
+// uncompressed rows the file cannot hold.
+bool BitmapHeaderIsSane(const std::vector<uint8_t>& file) {
+  if (file.size() < 14 + 12 || file[0] != 'B' || file[1] != 'M') return false;
+  const uint32_t headerSize = Le32(&file[14]);
+  int64_t width = 0;
+  int64_t height = 0;
+  uint32_t bitCount = 0;
+  uint32_t compression = 0;
+  if (headerSize == 12) {  // the old core header: 16-bit sizes
+    width = Le16(&file[18]);
+    height = Le16(&file[20]);
+    bitCount = Le16(&file[24]);
+  } else {
+    if (headerSize < 40 || file.size() < 14 + 40) return false;
+    width = static_cast<int32_t>(Le32(&file[18]));
+    height = static_cast<int32_t>(Le32(&file[22]));
+    bitCount = Le16(&file[28]);
+    compression = Le32(&file[30]);
+  }
+  if (height < 0) height = -height;  // a top-down picture
+  if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide ||
+      width * height > kMaxBitmapPixels) {
+    return false;
+  }
+  const bool uncompressed = compression == 0 || compression == 3;  // plain rows or bit fields
+  if (uncompressed) {
+    const int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
+    const int64_t available = static_cast<int64_t>(file.size()) - 14 - headerSize;
+    if (rowBytes * height > available) return false;
+  }
+  return true;
+}
+
+bool ReadWholeFile(const char* gameFileName, std::vector<uint8_t>* bytes) {
+  FILE* f = OpenGameFile(gameFileName, "rb");
+  if (!f) return false;
+  uint8_t chunk[65536];
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes->insert(bytes->end(), chunk, chunk + got);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  return !failed;
+}
+
+}  // namespace
+
 bool LoadBitmapFile(const char* gameFileName, Bitmap* out) {
   if (!gameFileName || !out) return false;
-  const std::string path = ResolveGamePath(gameFileName);
-  SDL_Surface* loaded = SDL_LoadBMP(path.c_str());
+  std::vector<uint8_t> file;
+  if (!ReadWholeFile(gameFileName, &file) || !BitmapHeaderIsSane(file)) return false;
+  SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
+  if (!source) return false;
+  SDL_Surface* loaded = SDL_LoadBMP_RW(source, 1);
   if (!loaded) return false;
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
   SDL_FreeSurface(loaded);
@@ -17,7 +79,8 @@ bool LoadBitmapFile(const char* gameFileName, Bitmap* out) {
   out->pixels.resize(static_cast<size_t>(argb->w) * static_cast<size_t>(argb->h));
   SDL_LockSurface(argb);
   for (int y = 0; y < argb->h; ++y) {
-    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) + y * argb->pitch);
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
+                                                      static_cast<size_t>(y) * static_cast<size_t>(argb->pitch));
     uint16_t* dst = out->pixels.data() + static_cast<size_t>(y) * argb->w;
     for (int x = 0; x < argb->w; ++x) {
       const uint32_t p = row[x];
@@ -27,11 +90,6 @@ bool LoadBitmapFile(const char* gameFileName, Bitmap* out) {
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
   return out->width > 0 && out->height > 0;
-}
-
-static uint32_t ReadLe32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 
 bool ReadBitmapPaletteInfo(const char* gameFileName, BitmapPaletteInfo* out) {
@@ -46,13 +104,13 @@ bool ReadBitmapPaletteInfo(const char* gameFileName, BitmapPaletteInfo* out) {
   bool ok = std::fread(fileHeader, 1, sizeof fileHeader, f) == sizeof fileHeader &&
             std::fread(infoHeader, 1, sizeof infoHeader, f) == sizeof infoHeader;
   if (ok) {
-    out->headerSize = static_cast<int32_t>(ReadLe32(infoHeader));
+    out->headerSize = static_cast<int32_t>(Le32(infoHeader));
     out->bitCount = infoHeader[14] | (infoHeader[15] << 8);
-    out->colorsUsed = static_cast<int32_t>(ReadLe32(infoHeader + 32));
+    out->colorsUsed = static_cast<int32_t>(Le32(infoHeader + 32));
     uint8_t table[1024];
     std::memset(table, 0, sizeof table);
     const size_t got = std::fread(table, 1, sizeof table, f);
-    for (size_t i = 0; i < 256 && i * 4 + 4 <= got; ++i) out->entries[i] = ReadLe32(table + i * 4);
+    for (size_t i = 0; i < 256 && i * 4 + 4 <= got; ++i) out->entries[i] = Le32(table + i * 4);
   }
   std::fclose(f);
   return ok;

@@ -1,0 +1,56 @@
+#pragma once
+
+// Shared by the fuzz programs: a private working folder (optionally with the generated data pack
+// linked in), the input written as a game file, the in-process display, and the contract check
+// that ends the program so that libFuzzer keeps the input.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace fuzz {
+
+// For LLVMFuzzerInitialize: makes a fresh working folder below the temporary folder, with empty
+// Grafik, Sound, text, avi and save folders or, with the data pack, links to the pack's pictures,
+// sounds, texts and films and a save folder holding the pack's own; makes it the working directory
+// (removed when the program ends). The paths among the arguments (corpus folders, files to run,
+// the artifact prefix) are made absolute first, since libFuzzer reads them after this.
+int Initialize(int* argc, char*** argv, bool withDataPack);
+
+// Writes bytes as a game file ("Grafik\\fuzz.bmp") below the working folder, replacing it.
+void WriteGameFile(const char* gameFileName, const uint8_t* data, size_t size);
+void WriteGameFile(const char* gameFileName, const std::vector<uint8_t>& bytes);
+void RemoveGameFile(const char* gameFileName);
+
+// The headless backend with the 800 x 600 display, its buffers and the screen clipper, as the
+// program has them after start-up (made once).
+void OpenDisplay();
+// OpenDisplay and the fixed sheets of the data pack (the common sheet, the pointer, the fonts and
+// figures), as start-up loads them, and the sound bank without output.
+void StartLikeTheGame();
+
+// Reads an input as a little stream of values; past its end every value is 0.
+class InputReader {
+ public:
+  InputReader(const uint8_t* data, size_t size) : data_(data), size_(size) {}
+  uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+  uint32_t Word() {
+    uint32_t v = 0;
+    for (int i = 0; i < 4; ++i) v |= static_cast<uint32_t>(Byte()) << (8 * i);
+    return v;
+  }
+  size_t Left() const { return size_ - at_; }
+  const uint8_t* Rest() const { return data_ + at_; }
+
+ private:
+  const uint8_t* data_;
+  size_t size_;
+  size_t at_ = 0;
+};
+
+[[noreturn]] void Fail(const char* what, const char* file, int line);
+
+}  // namespace fuzz
+
+// A contract of the reader: when it does not hold the program ends with the condition's text.
+#define FUZZ_CHECK(condition) ((condition) ? (void)0 : fuzz::Fail(#condition, __FILE__, __LINE__))

@@ -1,0 +1,97 @@
+// Damaged picture headers: a few bytes that ask for a picture of gigabytes are refused before
+// anything of that size is allocated, and rows the file cannot hold are not taken.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "platform/platform.h"
+#include "tests/test_support.h"
+
+namespace {
+
+// SDL's allocations, watched for the largest single request.
+size_t g_largestRequest = 0;
+SDL_malloc_func g_malloc = nullptr;
+SDL_calloc_func g_calloc = nullptr;
+SDL_realloc_func g_realloc = nullptr;
+SDL_free_func g_free = nullptr;
+
+void* WatchedMalloc(size_t n) {
+  g_largestRequest = std::max(g_largestRequest, n);
+  return g_malloc(n);
+}
+void* WatchedCalloc(size_t count, size_t n) {
+  g_largestRequest = std::max(g_largestRequest, count * n);
+  return g_calloc(count, n);
+}
+void* WatchedRealloc(void* p, size_t n) {
+  g_largestRequest = std::max(g_largestRequest, n);
+  return g_realloc(p, n);
+}
+
+// A BMP file: the two headers for the given size, depth and compression, then `pixelBytes` bytes.
+std::string Bmp(int32_t width, int32_t height, uint16_t bitCount, uint32_t compression, size_t pixelBytes) {
+  std::string b = "BM";
+  auto put = [&b](uint64_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
+  };
+  const uint32_t paletteBytes = bitCount <= 8 ? 4u << bitCount : 0;
+  put(54 + paletteBytes + pixelBytes, 4);
+  put(0, 4);
+  put(54 + paletteBytes, 4);
+  put(40, 4);
+  put(static_cast<uint32_t>(width), 4);
+  put(static_cast<uint32_t>(height), 4);
+  put(1, 2);
+  put(bitCount, 2);
+  put(compression, 4);
+  put(pixelBytes, 4);
+  put(2835, 4);
+  put(2835, 4);
+  put(0, 4);
+  put(0, 4);
+  b.append(paletteBytes + pixelBytes, '\x40');
+  return b;
+}
+
+TEST(BitmapLimits, HugeOrShortPicturesAreRefusedWithoutLargeAllocations) {
+  struct Case {
+    const char* name;
+    std::string file;
+  };
+  const Case cases[] = {
+      {"32-bit, 30,000 x 30,000, no rows", Bmp(30000, 30000, 32, 0, 0)},
+      {"top-down 24-bit, 20,000 x 20,000, one row", Bmp(20000, -20000, 24, 0, 60000)},
+      {"RLE 8-bit, 16,384 x 16,384", Bmp(16384, 16384, 8, 1, 16)},
+      {"a side above 32,768", Bmp(40000, 1, 8, 1, 16)},
+      {"24-bit, 100 x 100, half of its rows", Bmp(100, 100, 24, 0, 300 * 50)},
+  };
+  const std::string dir = test::MakeTempDir();
+  SDL_GetMemoryFunctions(&g_malloc, &g_calloc, &g_realloc, &g_free);
+  ASSERT_EQ(SDL_SetMemoryFunctions(WatchedMalloc, WatchedCalloc, WatchedRealloc, g_free), 0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::WriteFile(dir + "/damaged.bmp", c.file);
+    g_largestRequest = 0;
+    Bitmap bitmap;
+    EXPECT_FALSE(LoadBitmapFile((dir + "/damaged.bmp").c_str(), &bitmap));
+    EXPECT_LT(g_largestRequest, size_t{1} << 20);
+  }
+  SDL_SetMemoryFunctions(g_malloc, g_calloc, g_realloc, g_free);
+}
+
+TEST(BitmapLimits, LargePicturesWithTheirRowsStillLoad) {
+  const std::string dir = test::MakeTempDir();
+  // 4,096 x 1,024 at 8 bits: 4 M pixels, every row present.
+  test::WriteFile(dir + "/wide.bmp", Bmp(4096, 1024, 8, 0, 4096u * 1024u));
+  Bitmap bitmap;
+  ASSERT_TRUE(LoadBitmapFile((dir + "/wide.bmp").c_str(), &bitmap));
+  EXPECT_EQ(bitmap.width, 4096);
+  EXPECT_EQ(bitmap.height, 1024);
+  EXPECT_EQ(bitmap.pixels.size(), 4096u * 1024u);
+}
+
+}  // namespace
