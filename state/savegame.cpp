@@ -473,13 +473,36 @@ bool IsSlot(int slot) { return slot >= 1 && slot <= kSaveSlotCount; }
 // ---------------------------------------------------------------------------------------------
 // The ranges of the values that later code indexes with or looks up in a table.
 
+// The name of a checked value: "array[index].field[cell] suffix", each part only where given. It is
+// spelled out only for the value that fails, since a load checks some ten thousand values.
+struct ValueName {
+  ValueName(const char* array, int index = -1, const char* field = nullptr, int cell = -1,
+            const char* suffix = nullptr)
+      : array(array), index(index), field(field), cell(cell), suffix(suffix) {}
+
+  const char* array;
+  int index;
+  const char* field;
+  int cell;
+  const char* suffix;
+
+  std::string Text() const {
+    std::string name = array;
+    if (index >= 0) name += "[" + std::to_string(index) + "]";
+    if (field) name += std::string(".") + field;
+    if (cell >= 0) name += "[" + std::to_string(cell) + "]";
+    if (suffix) name += suffix;
+    return name;
+  }
+};
+
 class RangeCheck {
  public:
   // Notes the first value that fails.
-  void Expect(bool ok, const std::string& name, int32_t value) {
-    if (!ok && failure_.empty()) failure_ = name + " = " + std::to_string(value);
+  void Expect(bool ok, const ValueName& name, int32_t value) {
+    if (!ok && failure_.empty()) failure_ = name.Text() + " = " + std::to_string(value);
   }
-  void InRange(const std::string& name, int32_t value, int32_t low, int32_t high) {
+  void InRange(const ValueName& name, int32_t value, int32_t low, int32_t high) {
     Expect(value >= low && value <= high, name, value);
   }
   const std::string& failure() const { return failure_; }
@@ -487,12 +510,6 @@ class RangeCheck {
  private:
   std::string failure_;
 };
-
-std::string Indexed(const char* array, int index, const char* field = nullptr) {
-  std::string name = std::string(array) + "[" + std::to_string(index) + "]";
-  if (field) name += std::string(".") + field;
-  return name;
-}
 
 constexpr int32_t kLastGenre = 15;
 constexpr int32_t kLastLicence = 116;
@@ -531,7 +548,7 @@ bool IsGridKind(int32_t stored, bool inventory) {
 }
 
 // The value that goes with an item of a kind whose value is read as an index.
-void CheckItemValue(RangeCheck* check, const std::string& name, int32_t kind, int32_t value) {
+void CheckItemValue(RangeCheck* check, const ValueName& name, int32_t kind, int32_t value) {
   switch (kind) {
     case ItemLicence: check->InRange(name, value, 1, kLastLicence); break;
     case ItemConcept: check->InRange(name, value, 0, kLastConceptIndex); break;
@@ -542,17 +559,16 @@ void CheckItemValue(RangeCheck* check, const std::string& name, int32_t kind, in
   }
 }
 
-void CheckPlan(RangeCheck* check, const std::string& name, const PlanRecord& plan) {
+void CheckPlan(RangeCheck* check, const char* name, int index, const PlanRecord& plan) {
   for (int c = 0; c < kPlanCellCount; ++c) {
-    check->Expect(IsTaskCell(plan.cells[c]), name + ".cells[" + std::to_string(c) + "]", plan.cells[c]);
+    check->Expect(IsTaskCell(plan.cells[c]), {name, index, "cells", c}, plan.cells[c]);
   }
 }
 
 void CheckPersons(RangeCheck* check, const char* name, const PersonRecord* persons) {
   for (int i = kFirstPerson; i <= kLastPerson; ++i) {
     for (int c = 0; c < 30; ++c) {
-      check->Expect(IsTaskCell(persons[i].schedule[c]), Indexed(name, i, "schedule") + "[" + std::to_string(c) + "]",
-                    persons[i].schedule[c]);
+      check->Expect(IsTaskCell(persons[i].schedule[c]), {name, i, "schedule", c}, persons[i].schedule[c]);
     }
   }
 }
@@ -560,8 +576,8 @@ void CheckPersons(RangeCheck* check, const char* name, const PersonRecord* perso
 void CheckGrid(RangeCheck* check, const char* kindsName, const int32_t* kinds, const int32_t* values,
                int cells, bool inventory) {
   for (int i = 0; i < cells; ++i) {
-    check->Expect(IsGridKind(kinds[i], inventory), Indexed(kindsName, i), kinds[i]);
-    if (kinds[i] != 0) CheckItemValue(check, Indexed(kindsName, i) + " value", kinds[i] + kGridKindOffset, values[i]);
+    check->Expect(IsGridKind(kinds[i], inventory), {kindsName, i}, kinds[i]);
+    if (kinds[i] != 0) CheckItemValue(check, {kindsName, i, nullptr, -1, " value"}, kinds[i] + kGridKindOffset, values[i]);
   }
 }
 
@@ -584,7 +600,7 @@ std::string FindStateValueOutOfRange() {
   check.InRange("g_companyLogo", g_companyLogo, 0, 12);
   check.Expect(IsItemKind(g_carriedItem), "g_carriedItem", g_carriedItem);
   CheckItemValue(&check, "g_carriedItemValue", g_carriedItem, g_carriedItemValue);
-  for (int k = 0; k < 4; ++k) check.InRange(Indexed("g_researchItems", k), g_researchItems[k], 0, kLastResearchItem);
+  for (int k = 0; k < 4; ++k) check.InRange({"g_researchItems", k}, g_researchItems[k], 0, kLastResearchItem);
 
   CheckGrid(&check, "g_cupboardKinds", &g_cupboardKinds[0][0], &g_cupboardValues[0][0],
             kCupboardSize * kCupboardSize, false);
@@ -592,33 +608,33 @@ std::string FindStateValueOutOfRange() {
 
   for (int i = 0; i < kGameSlotCount; ++i) {
     const GameRecord& game = g_games[i];
-    check.InRange(Indexed("g_games", i, "genre"), game.genre, 0, kLastGenre);
-    for (int32_t sub : game.subGenres) check.InRange(Indexed("g_games", i, "subGenres"), sub, 0, kLastGenre);
-    check.InRange(Indexed("g_games", i, "owner"), game.owner, OwnerNone, OwnerRival2);
-    check.InRange(Indexed("g_games", i, "licenceId"), game.licenceId, 0, kLastLicence);
-    check.InRange(Indexed("g_games", i, "platform"), game.platform, 0, kLastPlatform);
-    check.InRange(Indexed("g_games", i, "screenshotIndex"), game.screenshotIndex, 0, kLastScreenshot);
+    check.InRange({"g_games", i, "genre"}, game.genre, 0, kLastGenre);
+    for (int32_t sub : game.subGenres) check.InRange({"g_games", i, "subGenres"}, sub, 0, kLastGenre);
+    check.InRange({"g_games", i, "owner"}, game.owner, OwnerNone, OwnerRival2);
+    check.InRange({"g_games", i, "licenceId"}, game.licenceId, 0, kLastLicence);
+    check.InRange({"g_games", i, "platform"}, game.platform, 0, kLastPlatform);
+    check.InRange({"g_games", i, "screenshotIndex"}, game.screenshotIndex, 0, kLastScreenshot);
   }
   for (int i = 0; i < kConceptRecordCount; ++i) {
     const ConceptRecord& record = g_concepts[i];
-    check.InRange(Indexed("g_concepts", i, "genre"), record.genre, 0, kLastGenre);
-    for (int32_t sub : record.subGenres) check.InRange(Indexed("g_concepts", i, "subGenres"), sub, 0, kLastGenre);
-    check.InRange(Indexed("g_concepts", i, "licenceId"), record.licenceId, 0, kLastLicence);
-    check.InRange(Indexed("g_concepts", i, "platform"), record.platform, 0, kLastPlatform);
-    CheckPlan(&check, Indexed("g_conceptPlans", i), g_conceptPlans[i]);
+    check.InRange({"g_concepts", i, "genre"}, record.genre, 0, kLastGenre);
+    for (int32_t sub : record.subGenres) check.InRange({"g_concepts", i, "subGenres"}, sub, 0, kLastGenre);
+    check.InRange({"g_concepts", i, "licenceId"}, record.licenceId, 0, kLastLicence);
+    check.InRange({"g_concepts", i, "platform"}, record.platform, 0, kLastPlatform);
+    CheckPlan(&check, "g_conceptPlans", i, g_conceptPlans[i]);
   }
-  CheckPlan(&check, "g_activePlan", g_activePlan);
+  CheckPlan(&check, "g_activePlan", -1, g_activePlan);
   CheckPersons(&check, "g_groupAPersons", g_groupAPersons);
   CheckPersons(&check, "g_groupBPersons", g_groupBPersons);
   CheckPersons(&check, "g_groupCPersons", g_groupCPersons);
   for (int i = 0; i < kMailEntryCount; ++i) {
-    check.InRange(Indexed("g_mailbox", i, "letterId"), g_mailbox[i].letterId, 0, kLastLetterId);
+    check.InRange({"g_mailbox", i, "letterId"}, g_mailbox[i].letterId, 0, kLastLetterId);
   }
   for (int i = 0; i < kProductionLineCount; ++i) {
-    check.InRange(Indexed("g_productionLines", i, "gameIndex"), g_productionLines[i].gameIndex, 0, kLastGameIndex);
+    check.InRange({"g_productionLines", i, "gameIndex"}, g_productionLines[i].gameIndex, 0, kLastGameIndex);
   }
   for (int i = 0; i < kFigureRecordCount; ++i) {
-    check.InRange(Indexed("g_figures", i, "look"), g_figures[i].look, 0, kAlienLook);
+    check.InRange({"g_figures", i, "look"}, g_figures[i].look, 0, kAlienLook);
   }
   return check.failure();
 }
