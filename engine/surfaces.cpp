@@ -103,6 +103,12 @@ int32_t CopyBitmapToSurface(Surface* sheet, const Bitmap* bitmap, int32_t srcX, 
   if (!sheet || !bitmap || bitmap->width <= 0 || bitmap->height <= 0) return kGenericFailure;
   if (srcWidth == 0) srcWidth = bitmap->width;
   if (srcHeight == 0) srcHeight = bitmap->height;
+  if (srcX == 0 && srcY == 0 && srcWidth == bitmap->width && srcHeight == bitmap->height &&
+      sheet->width == bitmap->width && sheet->height == bitmap->height &&
+      bitmap->pixels.size() == sheet->pixels.size()) {
+    sheet->pixels = bitmap->pixels;  // the whole picture 1:1, as nearly every sheet is made
+    return 0;
+  }
   // Stretch the source part over the whole sheet (1:1 when the sheet has the bitmap's size);
   // source pixels outside the bitmap stay as they were on the sheet.
   for (int32_t y = 0; y < sheet->height; ++y) {

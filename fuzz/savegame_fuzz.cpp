@@ -11,23 +11,32 @@
 #include "engine/frame.h"
 #include "fuzz/support.h"
 #include "platform/platform.h"
+#include "state/newgame.h"
 #include "state/savegame.h"
 #include "street/street.h"
 
 namespace {
 
-// The state the game has after its first frame, as the autosave would hold it.
-std::vector<uint8_t>& BaseState() {
-  static std::vector<uint8_t> base = BuildSaveImage(true);
-  return base;
+// A game forty days after its start in the street, as the autosave would hold it.
+const std::vector<uint8_t>& GameInProgress() {
+  static const std::vector<uint8_t> state = [] {
+    fuzz::ResetToStartState();
+    ResetGameState();
+    g_sceneId = SceneStreetView;
+    for (int day = 0; day < 40; ++day) RunDayChange();
+    return BuildSaveImage(true);
+  }();
+  return state;
 }
 
-// The file the input describes: its first byte picks the slot; then either the raw file or edits
-// (an offset of three bytes, a length of 1..8 and the bytes) over the base state's file.
+// The file the input describes: its first byte picks the slot; the second the raw file (the rest
+// of the input as it stands) or edits (an offset of three bytes, a length of 1..8 and the bytes)
+// over the file of the start state or of a game in progress.
 std::vector<uint8_t> FileOf(fuzz::InputReader& in, int slot) {
   const bool autosave = slot == kAutosaveSlot;
-  if ((in.Byte() & 0xF0) == 0xF0) return std::vector<uint8_t>(in.Rest(), in.Rest() + in.Left());
-  const std::vector<uint8_t>& base = BaseState();
+  const uint8_t form = in.Byte();
+  if ((form & 0xF0) == 0xF0) return std::vector<uint8_t>(in.Rest(), in.Rest() + in.Left());
+  const std::vector<uint8_t>& base = form & 1 ? GameInProgress() : fuzz::StartState();
   std::vector<uint8_t> file(base.begin() + (autosave ? 0 : 8), base.end());
   while (in.Left() >= 4) {
     const uint32_t offset = (in.Byte() | in.Byte() << 8 | in.Byte() << 16) % file.size();
@@ -37,22 +46,14 @@ std::vector<uint8_t> FileOf(fuzz::InputReader& in, int slot) {
   return file;
 }
 
-void RunFrames(int count) {
-  for (int i = 0; i < count; ++i) {
-    RunFrame();
-    NotifyFrameRan();
-  }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Initialize(argc, argv, true); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::StartLikeTheGame();
-  // Every input starts from the same state.
-  FUZZ_CHECK(ApplySaveImage(BaseState().data(), BaseState().size(), true));
-  g_sceneLoaded = 0;
+  GameInProgress();
+  fuzz::ResetToStartState();
 
   fuzz::InputReader in(data, size);
   const int slot = 1 + in.Byte() % kSaveSlotCount;
@@ -73,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   // The game goes on from the loaded state: its scene, a day change, and its scene again.
   g_sceneLoaded = 0;
-  RunFrames(2);
+  fuzz::RunGameFrames(2);
   RunDayChange();
-  RunFrames(2);
+  fuzz::RunGameFrames(2, 400, 300);
   return 0;
 }

@@ -8,11 +8,14 @@
 #include <filesystem>
 #include <string>
 
+#include "engine/frame.h"
+#include "engine/input.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "state/savegame.h"
 
 namespace fuzz {
 
@@ -141,6 +144,31 @@ void StartLikeTheGame() {
     std::abort();
   }
   GetHeadlessControl()->SetFrameLimit(0);
+  StartState();
+}
+
+const std::vector<uint8_t>& StartState() {
+  static const std::vector<uint8_t> state = BuildSaveImage(true);
+  return state;
+}
+
+void ResetToStartState() {
+  if (!ApplySaveImage(StartState().data(), StartState().size(), true)) {
+    std::fprintf(stderr, "the start state does not load back\n");
+    std::abort();
+  }
+  ReleaseSceneSurfaces();
+  g_sceneLoaded = 0;
+  g_leftClick = g_rightClick = 0;
+}
+
+void RunGameFrames(int count, int32_t x, int32_t y) {
+  g_mouseX = x;
+  g_mouseY = y;
+  for (int i = 0; i < count; ++i) {
+    RunFrame();
+    NotifyFrameRan();
+  }
 }
 
 void Fail(const char* what, const char* file, int line) {

@@ -29,6 +29,13 @@ void OpenDisplay();
 // figures), as start-up loads them, and the sound bank without output.
 void StartLikeTheGame();
 
+// After StartLikeTheGame: the state the game had after its first frame (as the autosave would hold
+// it), and the way back to it before each input, so that every input starts alike.
+const std::vector<uint8_t>& StartState();
+void ResetToStartState();
+// Frames of the game as the main loop runs them, the pointer at (x, y).
+void RunGameFrames(int count, int32_t x = 0, int32_t y = 0);
+
 // Reads an input as a little stream of values; past its end every value is 0.
 class InputReader {
  public:
