@@ -90,6 +90,10 @@ static long long g_writeFaultAfter = -1;
 
 void SetGameFileWriteFault(long long bytesBeforeFault) { g_writeFaultAfter = bytesBeforeFault; }
 
+static void (*g_writeObserver)(const char*) = nullptr;
+
+void SetGameFileWriteObserver(void (*observer)(const char* gameFileName)) { g_writeObserver = observer; }
+
 bool WriteGameFileAtomic(const char* gameFileName, const void* data, size_t size) {
   if (!gameFileName) return false;
   const std::string path = ResolveGamePath(gameFileName);
@@ -109,5 +113,6 @@ bool WriteGameFileAtomic(const char* gameFileName, const void* data, size_t size
     std::remove(temp.c_str());
     return false;
   }
+  if (g_writeObserver) g_writeObserver(gameFileName);
   return true;
 }

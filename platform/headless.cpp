@@ -40,6 +40,7 @@ class HeadlessBackend final : public PlatformBackend, public HeadlessControl, pu
     auto range = actions_.equal_range(frameNumber);
     for (auto it = range.first; it != range.second; ++it) it->second();
     actions_.erase(range.first, range.second);
+    if (frameHook_) frameHook_(frameNumber);
     if (soundLog_) std::fflush(soundLog_);
     if (frameLimit_ != 0 && frameNumber >= frameLimit_) {
       queue.PostFront(MSG{nullptr, WM_QUIT, 0, 0});
@@ -71,6 +72,7 @@ class HeadlessBackend final : public PlatformBackend, public HeadlessControl, pu
   void AddFrameAction(uint64_t frame, std::function<void()> action) override {
     actions_.emplace(frame, std::move(action));
   }
+  void SetFrameHook(std::function<void(uint64_t)> hook) override { frameHook_ = std::move(hook); }
   void SetFrameLimit(uint64_t frames) override { frameLimit_ = frames; }
   uint64_t FramesRun() const override { return framesRun_; }
   void ReportFailure(const std::string& what) override {
@@ -89,6 +91,7 @@ class HeadlessBackend final : public PlatformBackend, public HeadlessControl, pu
   FILE* soundLog_ = nullptr;
   std::multimap<uint64_t, MSG> inputs_;
   std::multimap<uint64_t, std::function<void()>> actions_;
+  std::function<void(uint64_t)> frameHook_;
 };
 
 static HeadlessBackend* g_headless = nullptr;

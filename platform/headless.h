@@ -23,6 +23,8 @@ class HeadlessControl {
   virtual void AddInput(uint64_t frame, const MSG& msg) = 0;
   // Runs an action after the given frame has run.
   virtual void AddFrameAction(uint64_t frame, std::function<void()> action) = 0;
+  // Runs after every frame (after that frame's actions), with the frame's number; one hook at a time.
+  virtual void SetFrameHook(std::function<void(uint64_t frame)> hook) = 0;
   // Stops the program (exit code 0) after this many frames; 0 = no limit.
   virtual void SetFrameLimit(uint64_t frames) = 0;
   virtual uint64_t FramesRun() const = 0;

@@ -8,6 +8,9 @@
 //   --sound-log FILE    write every operation on the sound buffers to FILE
 //   --days N=COUNT      after frame N, run COUNT whole day changes of the game clock at once
 //                       (may be repeated)
+//   --monkey SEED       soak: random but plausible input from the start screen on, for --frames N
+//                       frames or forever, restarting the game whenever it quits; every save
+//                       written must load back (only --data and --frames go with it)
 #include <unistd.h>
 
 #include <cstdio>
@@ -19,6 +22,7 @@
 #include "clock/clock.h"
 #include "engine/startup.h"
 #include "platform/headless.h"
+#include "platform/soak.h"
 #include "state/savegame.h"
 
 #ifndef VANTORIC_DEFAULT_DATA_DIR
@@ -35,6 +39,8 @@ struct RunnerOptions {
   std::vector<std::pair<uint64_t, uint64_t>> dayRuns;
   uint64_t frames = 0;
   std::string soundLog;
+  bool monkey = false;
+  uint64_t monkeySeed = 0;
 };
 
 bool ParseFrameNumber(const std::string& text, uint64_t* value) {
@@ -103,6 +109,15 @@ const Option kOptions[] = {
        o->dayRuns.emplace_back(frame, days);
        return true;
      }},
+    {"--monkey",
+     [](const std::string& arg, RunnerOptions* o, std::string* error) {
+       char* end = nullptr;
+       o->monkeySeed = std::strtoull(arg.c_str(), &end, 10);
+       o->monkey = true;
+       if (!arg.empty() && arg[0] != '-' && *end == '\0') return true;
+       *error = "--monkey needs a seed (a whole number)";
+       return false;
+     }},
 };
 
 // The state as save slot 1 would write it, into a file of the host's file system.
@@ -149,6 +164,14 @@ int main(int argc, char** argv) {
     }
   }
   if (failures > 0) return 2;
+  if (options.monkey) {
+    if (!options.scripts.empty() || !options.shots.empty() || !options.stateDumps.empty() ||
+        !options.dayRuns.empty() || !options.soundLog.empty()) {
+      std::fprintf(stderr, "--monkey takes only --data and --frames beside it\n");
+      return 2;
+    }
+    return RunSoak(SoakOptions{options.monkeySeed, options.frames, options.dataDir});
+  }
 
   HeadlessBackend* backend = InstallHeadlessBackend();
   (void)backend;

@@ -209,6 +209,9 @@ bool WriteGameFileAtomic(const char* gameFileName, const void* data, size_t size
 // For tests: from now on every atomic write stops after this many bytes of its temporary file, as
 // on a full disk, and fails; a negative count writes normally again.
 void SetGameFileWriteFault(long long bytesBeforeFault);
+// For checks of the whole program: called with the game file name after every atomic write that
+// succeeded (none: nothing is called).
+void SetGameFileWriteObserver(void (*observer)(const char* gameFileName));
 
 // ---------------------------------------------------------------------------------------------
 // Text (device contexts over surfaces, fonts)

@@ -682,6 +682,28 @@ bool LoadGameSlot(int slot) {
   return ApplySaveImage(bytes.data(), bytes.size(), autosave);
 }
 
+std::string CheckSlotLoadsBack(int slot) {
+  if (!IsSlot(slot)) return "there is no slot " + std::to_string(slot);
+  const bool autosave = slot == kAutosaveSlot;
+  std::vector<uint8_t> written;
+  if (!ReadGameFile(SlotFileName("save", slot).c_str(), ImageBytes(autosave) + 1, &written)) {
+    return "it cannot be read";
+  }
+  if (written.size() != ImageBytes(autosave)) return "it holds " + std::to_string(written.size()) + " bytes";
+  const std::vector<uint8_t> state = BuildSaveImage(true);
+  const int32_t walkStep = g_walkStep;
+  std::string why;
+  if (ApplySaveImage(written.data(), written.size(), autosave)) {
+    if (BuildSaveImage(autosave) != written) why = "it loads back other bytes than it holds";
+  } else {
+    CopyImageIntoState(written.data(), autosave);
+    why = "it holds " + FindStateValueOutOfRange();
+  }
+  CopyImageIntoState(state.data(), true);
+  g_walkStep = walkStep;
+  return why;
+}
+
 void SaveGameSlot1() { SaveGameSlot(1); }
 void SaveGameSlot2() { SaveGameSlot(2); }
 void SaveGameSlot3() { SaveGameSlot(3); }

@@ -82,6 +82,10 @@ bool ApplySaveImage(const uint8_t* data, size_t size, bool withAutosaveDate);
 // The first value of the state outside its range, as "name = value"; empty when all are in range.
 std::string FindStateValueOutOfRange();
 
+// Whether the file of slot 1..6 loads back into exactly its own bytes: empty when it does, else
+// why not ("it holds 12 bytes", "it holds g_mission = 99", ...). The state is left as it was.
+std::string CheckSlotLoadsBack(int slot);
+
 // The slots. A save writes a temporary file beside the slot's file and renames it over the old one
 // only when it is complete, so a failed save leaves the previous one; false when nothing was saved.
 // A load that cannot open the file, or refuses it, leaves the state unchanged and gives false.

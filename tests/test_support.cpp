@@ -1,5 +1,6 @@
 #include "tests/test_support.h"
 
+#include <fcntl.h>
 #include <png.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -230,11 +231,15 @@ void WriteFlatAvi(const std::string& path, int width, int height, int fps, const
 
 RunResult RunHeadless(const std::vector<std::string>& args) {
   RunResult result;
-  std::string errFile = MakeTempDir() + "/stderr.txt";
+  const std::string dir = MakeTempDir();
+  const std::string errFile = dir + "/stderr.txt";
+  const std::string outFile = dir + "/stdout.txt";
   const pid_t pid = fork();
   if (pid == 0) {
-    FILE* err = std::freopen(errFile.c_str(), "w", stderr);
-    (void)err;
+    // Plain descriptors only: the test may run several programs at once from its threads.
+    const int err = ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (err < 0 || out < 0 || ::dup2(err, 2) < 0 || ::dup2(out, 1) < 0) _exit(126);
     std::vector<char*> argv;
     std::string program = VANTORIC_HEADLESS;
     argv.push_back(program.data());
@@ -248,6 +253,7 @@ RunResult RunHeadless(const std::vector<std::string>& args) {
   waitpid(pid, &status, 0);
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   result.errors = ReadFile(errFile);
+  result.output = ReadFile(outFile);
   return result;
 }
 

@@ -51,6 +51,7 @@ std::vector<uint8_t> SaveImageWith(const std::vector<std::pair<const int32_t*, i
 struct RunResult {
   int exitCode = -1;
   std::string errors;  // what the program wrote on stderr
+  std::string output;  // and on stdout
 };
 // Runs the headless game with the given arguments.
 RunResult RunHeadless(const std::vector<std::string>& args);

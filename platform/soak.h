@@ -1,0 +1,22 @@
+#pragma once
+
+// The soak of the headless runner (--monkey SEED): the game fed with random but plausible input
+// from the start screen on, for a number of frames or forever. Each run of the program is a
+// session in a child process; when the game quits by itself (its quit buttons), the next session
+// starts it again, as a player would. The run works in a temporary folder holding links to the
+// data folder's pictures, sounds, texts and films and a copy of its save folder, so the data
+// folder's saves are never touched. After every frame the game state must hold no value that a
+// save of it could not load, and every save file written must load back to the very bytes
+// written. The first fault ends the run with a message naming the session, its seed and frame.
+#include <cstdint>
+#include <string>
+
+struct SoakOptions {
+  uint64_t seed = 0;
+  uint64_t frames = 0;  // 0: forever
+  std::string dataDir;
+};
+
+// Prints one line on stdout at the end ("monkey SEED: F frames in S sessions; N saves loaded back;
+// frames by scene: Title 1200, ..."); 0 when the run ended without a fault.
+int RunSoak(const SoakOptions& options);
