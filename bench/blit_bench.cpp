@@ -1,28 +1,28 @@
-// The blit against SDL's on the same RGB565 data, and the frame of the start screen on the
-// headless backend.
+// The blit against SDL's on the same RGB565 data: a full-screen copy, opaque and keyed, and the set
+// of copies a typical scene makes in a frame.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <string>
+#include <vector>
 
-#include "engine/frame.h"
+#include "bench/bench_support.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
-#include "platform/backend.h"
 #include "platform/headless.h"
 
 namespace {
 
-// An 800 x 600 sheet with a scattering of key pixels, and the display to copy it onto.
+// An 800 x 600 sheet with a scattering of key pixels (a quarter), the display to copy it onto, and
+// SDL surfaces over the very same pixels: the sheet without and with its key, and the back buffer.
 struct BlitSetup {
   BlitSetup() {
-    InstallHeadlessBackend();
-    g_directDraw = CreateDisplayDevice();
-    g_primarySurface = GetFrontBuffer();
-    g_backBuffer = GetBackBuffer();
-    AttachScreenClipper(g_screenClipRect, 1);
+    if (!StartGameForBench()) {
+      InstallHeadlessBackend();
+      g_directDraw = CreateDisplayDevice();
+      g_primarySurface = GetFrontBuffer();
+      g_backBuffer = GetBackBuffer();
+      AttachScreenClipper(g_screenClipRect, 1);
+    }
     sheet = CreateSurface(800, 600);
     uint32_t state = 12345;
     for (uint16_t& p : sheet->pixels) {
@@ -30,13 +30,15 @@ struct BlitSetup {
       p = (state >> 16) % 4 == 0 ? 0xF81F : static_cast<uint16_t>(state >> 8);
     }
     SetSurfaceColorKey(sheet, kKeyMagenta);
-    g_commonSheet = sheet;
-    sdlSource = SDL_CreateRGBSurfaceWithFormatFrom(sheet->pixels.data(), 800, 600, 16, 800 * 2, SDL_PIXELFORMAT_RGB565);
+    sdlOpaque = SDL_CreateRGBSurfaceWithFormatFrom(sheet->pixels.data(), 800, 600, 16, 800 * 2, SDL_PIXELFORMAT_RGB565);
+    sdlKeyed = SDL_CreateRGBSurfaceWithFormatFrom(sheet->pixels.data(), 800, 600, 16, 800 * 2, SDL_PIXELFORMAT_RGB565);
+    SDL_SetColorKey(sdlKeyed, SDL_TRUE, 0xF81F);
     sdlTarget = SDL_CreateRGBSurfaceWithFormatFrom(g_backBuffer->pixels.data(), 800, 600, 16, 800 * 2,
                                                    SDL_PIXELFORMAT_RGB565);
   }
   Surface* sheet = nullptr;
-  SDL_Surface* sdlSource = nullptr;
+  SDL_Surface* sdlOpaque = nullptr;
+  SDL_Surface* sdlKeyed = nullptr;
   SDL_Surface* sdlTarget = nullptr;
 };
 
@@ -45,11 +47,25 @@ BlitSetup& Setup() {
   return setup;
 }
 
+// Our blit from the benchmark's sheet: it stands in for the scene-extra sheet while it runs.
+class SheetInUse {
+ public:
+  SheetInUse() : previous_(g_sceneExtra) { g_sceneExtra = Setup().sheet; }
+  ~SheetInUse() { g_sceneExtra = previous_; }
+
+ private:
+  Surface* previous_;
+};
+
+void Draw(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t mode) {
+  g_blitSurfaceId = SurfaceSceneExtra;
+  DrawSurfaceRect(x, y, left, top, right, bottom, mode);
+}
+
 void BM_DrawSurfaceRectOpaque(benchmark::State& state) {
-  Setup();
+  SheetInUse use;
   for (auto _ : state) {
-    g_blitSurfaceId = SurfaceCommon;
-    DrawSurfaceRect(0, 0, 0, 0, 800, 600, 0);
+    Draw(0, 0, 0, 0, 800, 600, 0);
     benchmark::ClobberMemory();
   }
 }
@@ -57,19 +73,17 @@ BENCHMARK(BM_DrawSurfaceRectOpaque);
 
 void BM_SdlBlitOpaque(benchmark::State& state) {
   BlitSetup& s = Setup();
-  SDL_SetColorKey(s.sdlSource, SDL_FALSE, 0);
   for (auto _ : state) {
-    SDL_BlitSurface(s.sdlSource, nullptr, s.sdlTarget, nullptr);
+    SDL_BlitSurface(s.sdlOpaque, nullptr, s.sdlTarget, nullptr);
     benchmark::ClobberMemory();
   }
 }
 BENCHMARK(BM_SdlBlitOpaque);
 
 void BM_DrawSurfaceRectKeyed(benchmark::State& state) {
-  Setup();
+  SheetInUse use;
   for (auto _ : state) {
-    g_blitSurfaceId = SurfaceCommon;
-    DrawSurfaceRect(0, 0, 0, 0, 800, 600, 1);
+    Draw(0, 0, 0, 0, 800, 600, 1);
     benchmark::ClobberMemory();
   }
 }
@@ -77,31 +91,56 @@ BENCHMARK(BM_DrawSurfaceRectKeyed);
 
 void BM_SdlBlitKeyed(benchmark::State& state) {
   BlitSetup& s = Setup();
-  SDL_SetColorKey(s.sdlSource, SDL_TRUE, 0xF81F);
   for (auto _ : state) {
-    SDL_BlitSurface(s.sdlSource, nullptr, s.sdlTarget, nullptr);
+    SDL_BlitSurface(s.sdlKeyed, nullptr, s.sdlTarget, nullptr);
     benchmark::ClobberMemory();
   }
 }
 BENCHMARK(BM_SdlBlitKeyed);
 
-// One frame of the start screen with the generated data pack.
-void BM_RunFrameStartScreen(benchmark::State& state) {
-  Setup();
-  if (chdir(VANTORIC_DATA_DIR) != 0) {
-    state.SkipWithError("no data pack");
-    return;
-  }
-  g_sceneId = SceneStart;
-  g_sceneLoaded = 0;
-  RunFrame();
-  if (!g_sceneBackground) {
-    state.SkipWithError("the start screen could not load its picture");
-    return;
-  }
-  for (auto _ : state) RunFrame();
+// The copies of a typical frame in the town: the background, a dozen panels and buttons, thirty
+// walking figures, the status bar, eighty glyphs of bitmap text and the pointer.
+struct Copy {
+  int32_t x, y, left, top, width, height;
+  bool keyed;
+};
+
+const std::vector<Copy>& SceneCopies() {
+  static const std::vector<Copy> copies = [] {
+    std::vector<Copy> c;
+    c.push_back({0, 0, 0, 0, 800, 530, false});
+    for (int i = 0; i < 12; ++i) c.push_back({40 + 60 * i, 60 + 30 * (i % 4), 10 * i, 20, 120, 40, i % 2 == 1});
+    for (int i = 0; i < 30; ++i) c.push_back({20 + 25 * i, 300 + 5 * (i % 7), 32 * (i % 20), 100, 32, 64, true});
+    c.push_back({0, 530, 0, 530, 800, 70, false});
+    for (int i = 0; i < 80; ++i) c.push_back({10 + 9 * i, 540 + 20 * (i % 2), 10 * (i % 60), 500, 10, 15, true});
+    c.push_back({400, 300, 700, 0, 32, 32, true});
+    return c;
+  }();
+  return copies;
 }
-BENCHMARK(BM_RunFrameStartScreen);
+
+void BM_DrawSurfaceRectSceneCopies(benchmark::State& state) {
+  SheetInUse use;
+  for (auto _ : state) {
+    for (const Copy& c : SceneCopies()) Draw(c.x, c.y, c.left, c.top, c.left + c.width, c.top + c.height, c.keyed);
+    benchmark::ClobberMemory();
+  }
+  state.counters["copies"] = static_cast<double>(SceneCopies().size());
+}
+BENCHMARK(BM_DrawSurfaceRectSceneCopies);
+
+void BM_SdlBlitSceneCopies(benchmark::State& state) {
+  BlitSetup& s = Setup();
+  for (auto _ : state) {
+    for (const Copy& c : SceneCopies()) {
+      SDL_Rect from{c.left, c.top, c.width, c.height};
+      SDL_Rect to{c.x, c.y, c.width, c.height};
+      SDL_BlitSurface(c.keyed ? s.sdlKeyed : s.sdlOpaque, &from, s.sdlTarget, &to);
+    }
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_SdlBlitSceneCopies);
 
 }  // namespace
 
