@@ -10,10 +10,10 @@ namespace {
 uint32_t Le16(const uint8_t* p) { return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8); }
 uint32_t Le32(const uint8_t* p) { return Le16(p) | (Le16(p + 2) << 16); }
 
-// The largest picture taken: no side above 32,768 pixels and at most 16 M pixels in all. The game's
-// biggest sheets are far below that; a damaged header asking for more is refused before anything
-// of that size is allocated.
-constexpr int64_t kMaxBitmapSide = 32768;
+// The largest picture taken: no side above that of a surface (16,384 pixels) and at most 16 M
+// pixels in all. The game's biggest sheets are far below that; a damaged header asking for more is
+// refused before anything of that size is allocated.
+constexpr int64_t kMaxBitmapSide = kMaxSurfaceSide;
 constexpr int64_t kMaxBitmapPixels = int64_t{1} << 24;
 
 // Reads the size fields of a BMP header and refuses a picture too large to take, or one whose

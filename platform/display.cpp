@@ -4,7 +4,7 @@
 #include "platform/backend.h"
 
 Surface* CreateSurface(int32_t width, int32_t height) {
-  if (width <= 0 || height <= 0 || width > 16384 || height > 16384) return nullptr;
+  if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) return nullptr;
   auto* s = new Surface;
   s->width = width;
   s->height = height;

@@ -144,6 +144,9 @@ inline uint16_t Rgb565(uint32_t r, uint32_t g, uint32_t b) {
   return static_cast<uint16_t>(((r >> 3) << 11) | ((g >> 2) << 5) | (b >> 3));
 }
 
+// The largest side of a surface, and so of a picture that is loaded.
+constexpr int32_t kMaxSurfaceSide = 16384;
+// None for a side outside 1..kMaxSurfaceSide.
 Surface* CreateSurface(int32_t width, int32_t height);
 void ReleaseSurface(Surface* surface);
 

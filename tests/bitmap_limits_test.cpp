@@ -66,7 +66,7 @@ TEST(BitmapLimits, HugeOrShortPicturesAreRefusedWithoutLargeAllocations) {
       {"32-bit, 30,000 x 30,000, no rows", Bmp(30000, 30000, 32, 0, 0)},
       {"top-down 24-bit, 20,000 x 20,000, one row", Bmp(20000, -20000, 24, 0, 60000)},
       {"RLE 8-bit, 16,384 x 16,384", Bmp(16384, 16384, 8, 1, 16)},
-      {"a side above 32,768", Bmp(40000, 1, 8, 1, 16)},
+      {"a side above 16,384, the largest of a sheet", Bmp(16385, 1, 8, 1, 16)},
       {"24-bit, 100 x 100, half of its rows", Bmp(100, 100, 24, 0, 300 * 50)},
   };
   const std::string dir = test::MakeTempDir();
