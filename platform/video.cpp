@@ -22,6 +22,9 @@ namespace {
 
 PlatformWindow g_videoWindowObject{1};
 
+// The containers a film may come in: each holds its pictures itself and names no other file.
+constexpr char kFilmFormats[] = "avi,mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,ogg";
+
 class FilmPlayer {
  public:
   ~FilmPlayer() { Close(); }
@@ -32,7 +35,14 @@ class FilmPlayer {
     Close();
     shown_ = true;
     ClearWindow();
-    if (path.empty() || avformat_open_input(&format_, path.c_str(), nullptr, nullptr) < 0) {
+    // Only films that are one file, read from the disk: a playlist or a list of other files
+    // looking like a film would otherwise make the reader open whatever file or address it names.
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "format_whitelist", kFilmFormats, 0);
+    av_dict_set(&options, "protocol_whitelist", "file", 0);
+    const int opened = path.empty() ? -1 : avformat_open_input(&format_, path.c_str(), nullptr, &options);
+    av_dict_free(&options);
+    if (opened < 0) {
       format_ = nullptr;
       return false;
     }

@@ -411,6 +411,25 @@ TEST_F(FrontEndTest, VideoWindowShowsPicturesAtTheirTimes) {
   EXPECT_EQ(Shown(300, 200), 0);
 }
 
+// A film file that is really a list of other files (a playlist naming a film elsewhere on the
+// disk) is not opened: the reader takes only films that hold their own pictures.
+TEST_F(FrontEndTest, FilmThatNamesOtherFilesIsRefused) {
+  test::WriteFlatAvi(dir_ + "/elsewhere.avi", 40, 30, 10, {0xFF0000});
+  static const char kGood[] = "elsewhere.avi";
+  ASSERT_EQ(SendVideoMessage(g_videoWindow, MCIWNDM_OPEN, 0, reinterpret_cast<LPARAM>(kGood)), 0);
+  SendVideoMessage(g_videoWindow, MCI_CLOSE, 0, 0);
+  test::WriteFile(dir_ + "/list.avi", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + dir_ +
+                                          "/elsewhere.avi\n#EXT-X-ENDLIST\n");
+  test::WriteFile(dir_ + "/concat.avi", "ffconcat version 1.0\nfile elsewhere.avi\n");
+  for (const char* film : {"list.avi", "concat.avi"}) {
+    SCOPED_TRACE(film);
+    EXPECT_NE(SendVideoMessage(g_videoWindow, MCIWNDM_OPEN, 0, reinterpret_cast<LPARAM>(film)), 0);
+    EXPECT_FALSE(VideoIsOpen());
+    EXPECT_NE(SendVideoMessage(g_videoWindow, MCI_PLAY, 0, 0), 0);
+    SendVideoMessage(g_videoWindow, MCI_CLOSE, 0, 0);
+  }
+}
+
 // A valid game state to save and load: all zeros but the scene.
 void ResetToZeroState() {
   test::ZeroPersistedState();
