@@ -87,15 +87,18 @@ void RunSteps(const DayStep (&steps)[N]) {
 
 // The clock's own tests compare with ">=" where "==" would do, so that a damaged value (a minute
 // past 55, an hour past 16, a day past 366) moves on instead of freezing the calendar.
+// The counts are taken one past a damaged value's end (the largest int32) without overflowing:
+// such a value has reached its end already.
 void AdvanceClock() {
-  ++g_clockFrames;
-  if (g_clockFrames >= g_framesPerClockStep) {
+  if (int64_t{g_clockFrames} + 1 >= g_framesPerClockStep) {
     g_clockFrames = 0;
-    g_minute += kMinutesPerStep;
+    g_minute = g_minute >= 60 ? 60 : g_minute + kMinutesPerStep;
+  } else {
+    ++g_clockFrames;
   }
   if (g_minute >= 60) {
     g_minute = 0;
-    ++g_hour;
+    if (g_hour < kEndHour) ++g_hour;
   }
   if (g_hour >= kEndHour) RunDayChange();
 }
@@ -107,11 +110,12 @@ void RunDayChangeHook() {}
 void RunDayChange() {
   g_hour = kFirstHour;
   RunStep({"RunDayChangeHook", RunDayChangeHook});
-  ++g_dayOfYear;
-  if (g_dayOfYear > kDaysPerYear) {
+  if (g_dayOfYear >= kDaysPerYear) {
     g_awardYear = g_year;
     g_dayOfYear = 1;
-    ++g_year;
+    if (g_year < INT32_MAX) ++g_year;
+  } else {
+    ++g_dayOfYear;
   }
   if (IsMonthStart(g_dayOfYear)) RunSteps(kMonthStartPreSteps);
   RunSteps(kDailySteps);

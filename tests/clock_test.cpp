@@ -16,6 +16,7 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/random.h"
 #include "market/market.h"
 #include "research/research.h"
 #include "rivals/rivals.h"
@@ -45,6 +46,7 @@ class ClockTest : public ::testing::Test {
     g_pinBoardLine = 0;
     g_newMagazineIssue = 0;
     g_dayStepObserver = nullptr;
+    g_randomState = 1;  // the draws of the day's events as in a fresh program, whatever ran before
   }
   void TearDown() override { g_dayStepObserver = nullptr; }
   test::TempWorkingDir workDir_;
@@ -149,6 +151,31 @@ TEST_F(ClockTest, DamagedClockValuesMoveOn) {
   g_dayOfYear = 400;
   g_hour = 17;
   RunFrames(1);
+  EXPECT_EQ(g_dayOfYear, 1);
+  EXPECT_EQ(g_year, 1983);
+}
+
+// The largest values a damaged save can hold move on like any other damaged value, without the
+// counts overflowing (found by fuzzing the save loader).
+TEST_F(ClockTest, LargestDamagedClockValuesMoveOnWithoutOverflow) {
+  g_clockFrames = INT_MAX;
+  g_minute = INT_MAX;
+  g_hour = INT_MAX;
+  RunFrames(1);
+  EXPECT_EQ(g_clockFrames, 0);
+  EXPECT_EQ(g_minute, 0);
+  EXPECT_EQ(g_hour, 8);
+  EXPECT_EQ(g_dayOfYear, 2);
+
+  g_minute = INT_MAX - 2;
+  g_hour = 9;
+  g_framesPerClockStep = INT_MIN;
+  RunFrames(1);
+  EXPECT_EQ(g_minute, 0);
+  EXPECT_EQ(g_hour, 10);
+
+  g_dayOfYear = INT_MAX;
+  RunDayChange();
   EXPECT_EQ(g_dayOfYear, 1);
   EXPECT_EQ(g_year, 1983);
 }
