@@ -92,7 +92,8 @@ std::vector<int16_t> ConvertForOutput(const SoundBuffer& b, int32_t rate, int32_
   if (SDL_ConvertAudio(&cvt) != 0) return out;
   const size_t frames = static_cast<size_t>(cvt.len_cvt) / (sizeof(int16_t) * static_cast<size_t>(channels));
   out.resize(frames * static_cast<size_t>(channels));
-  std::memcpy(out.data(), work.data(), out.size() * sizeof(int16_t));
+  // A buffer too short to give one frame of the output stays silent.
+  if (!out.empty()) std::memcpy(out.data(), work.data(), out.size() * sizeof(int16_t));
   return out;
 }
 

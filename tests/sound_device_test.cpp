@@ -157,6 +157,25 @@ TEST(SoundDevice, RefusesWhatItCannotPlay) {
   }
 }
 
+// A buffer too short to give one frame of the output (a single frame at a higher rate) is made,
+// never plays and mixes as silence (found by fuzzing the sound bank).
+TEST(SoundDevice, BufferShorterThanAnOutputFrameStaysSilent) {
+  const OwnedDevice owned = Owned(CreateMixingSoundDevice(44100, 2));
+  const SoundFormat stereoAt52770{kSoundFormatPcm, 2, 52770, 211080, 4, 16, 0};
+  SoundBuffer* buffer = nullptr;
+  ASSERT_TRUE(CreateSoundBuffer(owned.get(), stereoAt52770, 5, 0, &buffer));
+  void* area = nullptr;
+  uint32_t bytes = 0;
+  ASSERT_TRUE(LockSoundBuffer(buffer, 0, 5, &area, &bytes));
+  std::memset(area, 0x7F, bytes);
+  ASSERT_TRUE(UnlockSoundBuffer(buffer, area, bytes));
+  ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
+  EXPECT_FALSE(Playing(buffer));
+  std::vector<int16_t> out(2 * 16, 1);
+  MixSoundDevice(owned.get(), out.data(), 16);
+  EXPECT_EQ(out, std::vector<int16_t>(2 * 16, 0));
+}
+
 // Without an output the buffers behave the same, by the (here virtual) clock.
 TEST(SoundDevice, WithoutOutputPlayingFollowsTheClock) {
   InstallHeadlessBackend();
