@@ -1,6 +1,7 @@
 #include "clock/letters.h"
 
 #include "clock/clock.h"
+#include "engine/textblock.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -22,16 +23,10 @@ void DrawLetterText() {
   OpenTextFile("text\\briefe.txt");
   SkipTextLines(11 * g_openLetter - 10);
   for (int i = 0; i < 10; ++i) ReadTextLine(g_textLines[i]);
-  HDC dc = nullptr;
-  if (GetSurfaceDC(g_backBuffer, &dc)) {
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, 0x000000);
-    SelectObject(dc, g_fontArial16);
-    TextOutA(dc, 265, 50, g_textLines[0], DrawnLineLength(g_textLines[0]));
-    for (int i = 1; i < 10; ++i) {
-      TextOutA(dc, 265, 80 + 15 * (i - 1), g_textLines[i], DrawnLineLength(g_textLines[i]));
-    }
-    ReleaseSurfaceDC(g_backBuffer, dc);
+  {
+    TextBlock text(0x000000, g_fontArial16);
+    text.Line(265, 50, g_textLines[0]);
+    for (int i = 1; i < 10; ++i) text.Line(265, 80 + 15 * (i - 1), g_textLines[i]);
   }
   CloseTextFile();
 }

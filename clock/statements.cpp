@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "clock/clock.h"
+#include "engine/textblock.h"
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
@@ -91,39 +92,31 @@ void DrawStatementText(const int32_t* a, int32_t titleLine) {
   OpenTextFile("text\\monatsabrechnung.txt");
   for (int i = 0; i < 18; ++i) ReadTextLine(g_textLines[i]);
   const auto line = [](int32_t n) { return g_textLines[n - 1]; };
-  HDC dc = nullptr;
-  if (GetSurfaceDC(g_backBuffer, &dc)) {
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, 0x000000);
+  {
+    TextBlock text(0x000000);
     if (titleLine == 1) {
-      SelectObject(dc, g_fontArial20Bold);
-      TextOutA(dc, 295, 80, line(1), DrawnLineLength(line(1)));
+      text.Font(g_fontArial20Bold);
+      text.Line(295, 80, line(1));
     }
-    SelectObject(dc, g_fontArial16Heavy);
+    text.Font(g_fontArial16Heavy);
     const int32_t headings[][3] = {{2, 295, 110}, {18, 295, 110}, {12, 295, 265}, {18, 295, 265}, {17, 295, 345}};
-    for (const auto& h : headings) TextOutA(dc, h[1], h[2], line(h[0]), DrawnLineLength(line(h[0])));
-    TextOutA(dc, 480, 345, "$", 1);
-    DrawNumberText(dc, 490, 345, StatementBalance(a));
-    SelectObject(dc, g_fontArial16);
+    for (const auto& h : headings) text.Line(h[1], h[2], line(h[0]));
+    text.Text(480, 345, "$");
+    text.Number(490, 345, StatementBalance(a));
+    text.Font(g_fontArial16);
     for (const Row& row : rows) {
-      TextOutA(dc, 295, row.y, line(row.line), DrawnLineLength(line(row.line)));
-      TextOutA(dc, 480, row.y, "$", 1);
-      DrawNumberText(dc, 490, row.y, row.value);
+      text.Line(295, row.y, line(row.line));
+      text.Text(480, row.y, "$");
+      text.Number(490, row.y, row.value);
     }
-    ReleaseSurfaceDC(g_backBuffer, dc);
   }
   CloseTextFile();
   if (titleLine == 1) return;
   char title[kTextLineBytes];
   OpenTextAtLine("text\\monatsabrechnung.txt", titleLine, title);
   CloseTextFile();
-  if (GetSurfaceDC(g_backBuffer, &dc)) {
-    SetBkMode(dc, TRANSPARENT);
-    SetTextColor(dc, 0x000000);
-    SelectObject(dc, g_fontArial20Bold);
-    TextOutA(dc, 295, 80, title, DrawnLineLength(title));
-    ReleaseSurfaceDC(g_backBuffer, dc);
-  }
+  TextBlock text(0x000000, g_fontArial20Bold);
+  text.Line(295, 80, title);
 }
 
 // Frame and close button, the same for both statement popups.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/textblock.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/sound.h"
@@ -123,14 +124,8 @@ void DrawFailureNotice() {
   const int32_t right = 400 + width / 2 + 16;
   FillSurfaceRect(g_backBuffer, left, 8, right, 40, Rgb565(240, 200, 80));
   FillSurfaceRect(g_backBuffer, left + 2, 10, right - 2, 38, Rgb565(110, 24, 24));
-  if (GetSurfaceDC(g_backBuffer, &g_backBufferDC)) {
-    SetBkMode(g_backBufferDC, TRANSPARENT);
-    SelectObject(g_backBufferDC, g_fontArial16);
-    SetTextColor(g_backBufferDC, 0xFFFFFF);
-    TextOutA(g_backBufferDC, 400 - width / 2, 16, g_textLines[0], length);
-    ReleaseSurfaceDC(g_backBuffer, g_backBufferDC);
-    g_backBufferDC = nullptr;
-  }
+  TextBlock text(0xFFFFFF, g_fontArial16);
+  text.Line(400 - width / 2, 16, g_textLines[0]);
 }
 
 }  // namespace

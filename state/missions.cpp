@@ -6,6 +6,7 @@
 #include "clock/clock.h"
 #include "clock/shares.h"
 #include "clock/statements.h"
+#include "engine/textblock.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
@@ -141,15 +142,9 @@ void DrawBriefingLines() {
   OpenTextFile("text\\missionen.txt");
   SkipTextLines(11 * g_mission + 17);
   for (int k = 0; k < kBriefingLines; ++k) ReadTextLine(g_textLines[k]);
-  if (GetSurfaceDC(g_backBuffer, &g_backBufferDC)) {
-    SetBkMode(g_backBufferDC, TRANSPARENT);
-    SelectObject(g_backBufferDC, g_fontArial16);
-    SetTextColor(g_backBufferDC, 0xFFFFFF);
-    for (int k = 0; k < kBriefingLines; ++k) {
-      TextOutA(g_backBufferDC, 185, 245 + 15 * k, g_textLines[k], DrawnLineLength(g_textLines[k]));
-    }
-    ReleaseSurfaceDC(g_backBuffer, g_backBufferDC);
-    g_backBufferDC = nullptr;
+  {
+    TextBlock text(0xFFFFFF, g_fontArial16);
+    for (int k = 0; k < kBriefingLines; ++k) text.Line(185, 245 + 15 * k, g_textLines[k]);
   }
   CloseTextFile();
 }
