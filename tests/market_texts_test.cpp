@@ -1,0 +1,100 @@
+// The long texts of the market in the generated data pack: the rivals' game titles, the licences,
+// and the magazine's review page, articles and news. Every line the game addresses is written and
+// fits the place where its scene draws it; every other line is empty.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/text.h"
+#include "platform/platform.h"
+#include "rivals/licence_info.h"
+
+namespace {
+
+// The lines of a text file of the pack as the game draws them: without the line feed and the two
+// filler characters before it.
+std::vector<std::string> PackLines(const std::string& file) {
+  std::ifstream in(std::string(VANTORIC_DATA_DIR) + "/text/" + file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() >= 2 ? line.size() - 2 : 0));
+  return lines;
+}
+
+// The name lines of the 116 licences (offset 0) or the lines after them (offset 1).
+std::vector<int> LicenceLines(int offset) {
+  std::vector<int> lines;
+  for (int32_t l = 1; l <= kLastLicenceId; ++l) lines.push_back(LicenceNameLine(l) + offset);
+  return lines;
+}
+
+// One kind of line: where it is, the font its scene draws it in and the pixels it has there.
+struct Place {
+  const char* what;
+  const char* file;
+  std::vector<int> lines;
+  HFONT font;
+  int width;
+};
+
+std::vector<Place> Places() {
+  return {
+      // The status bar's item panel from x 585 to the screen's edge.
+      {"licence name", "lizenzen.txt", LicenceLines(0), GetDefaultFont(), 800 - 585},
+      {"licence kind", "lizenzen.txt", LicenceLines(1), g_fontArial16, 800 - 585},
+  };
+}
+
+const std::map<std::string, size_t> kLineCounts = {
+    {"lizenzen.txt", 257},
+};
+
+TEST(MarketTexts, EveryAddressedLineIsWrittenAndEveryOtherLineIsEmpty) {
+  std::map<std::string, std::set<int>> addressed;
+  for (const Place& p : Places()) addressed[p.file].insert(p.lines.begin(), p.lines.end());
+  ASSERT_EQ(addressed.size(), kLineCounts.size());
+  for (const auto& [file, count] : kLineCounts) {
+    SCOPED_TRACE(file);
+    const std::vector<std::string> lines = PackLines(file);
+    ASSERT_EQ(lines.size(), count);
+    const std::set<int>& used = addressed[file];
+    EXPECT_EQ(*used.rbegin(), static_cast<int>(count));
+    for (int n = 1; n <= static_cast<int>(count); ++n) {
+      const bool written = !lines[static_cast<size_t>(n) - 1].empty();
+      EXPECT_EQ(written, used.count(n) == 1) << "line " << n << ": \"" << lines[static_cast<size_t>(n) - 1] << "\"";
+    }
+  }
+}
+
+TEST(MarketTexts, EveryLineFitsThePlaceItIsDrawnIn) {
+  for (const Place& p : Places()) {
+    SCOPED_TRACE(std::string(p.what) + " in " + p.file);
+    const std::vector<std::string> lines = PackLines(p.file);
+    ASSERT_GE(lines.size(), static_cast<size_t>(p.lines.back()));
+    for (int n : p.lines) {
+      const std::string& text = lines[static_cast<size_t>(n) - 1];
+      EXPECT_LE(MeasureText(p.font, text.c_str(), static_cast<int>(text.size())), p.width)
+          << "line " << n << ": " << text;
+    }
+  }
+}
+
+TEST(MarketTexts, NamesAndHeadingsAreDistinct) {
+  const std::string kinds[] = {"licence name"};
+  std::map<std::string, std::set<std::string>> seen;  // by file: titles of both kinds are one set
+  for (const Place& p : Places()) {
+    if (std::find(std::begin(kinds), std::end(kinds), p.what) == std::end(kinds)) continue;
+    SCOPED_TRACE(p.what);
+    const std::vector<std::string> lines = PackLines(p.file);
+    for (int n : p.lines) {
+      const std::string& text = lines[static_cast<size_t>(n) - 1];
+      EXPECT_TRUE(seen[p.file].insert(text).second) << "line " << n << " repeats \"" << text << "\"";
+    }
+  }
+}
+
+}  // namespace
