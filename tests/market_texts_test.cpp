@@ -25,6 +25,15 @@ std::vector<std::string> PackLines(const std::string& file) {
   return lines;
 }
 
+// `count` blocks of `length` lines, the first starting at `first` and each next one `step` further.
+std::vector<int> Blocks(int first, int length, int step, int count) {
+  std::vector<int> lines;
+  for (int b = 0; b < count; ++b) {
+    for (int i = 0; i < length; ++i) lines.push_back(first + b * step + i);
+  }
+  return lines;
+}
+
 // The name lines of the 116 licences (offset 0) or the lines after them (offset 1).
 std::vector<int> LicenceLines(int offset) {
   std::vector<int> lines;
@@ -43,6 +52,9 @@ struct Place {
 
 std::vector<Place> Places() {
   return {
+      // The magazine's list of games runs from x 27 and stops 6 pixels before its article.
+      {"fallback title", "spiele.txt", Blocks(2, 1, 51, 15), g_fontArial16Heavy, 190},
+      {"rival title", "spiele.txt", Blocks(3, 50, 51, 15), g_fontArial16Heavy, 190},
       // The status bar's item panel from x 585 to the screen's edge.
       {"licence name", "lizenzen.txt", LicenceLines(0), GetDefaultFont(), 800 - 585},
       {"licence kind", "lizenzen.txt", LicenceLines(1), g_fontArial16, 800 - 585},
@@ -50,6 +62,7 @@ std::vector<Place> Places() {
 }
 
 const std::map<std::string, size_t> kLineCounts = {
+    {"spiele.txt", 766},
     {"lizenzen.txt", 257},
 };
 
@@ -84,7 +97,7 @@ TEST(MarketTexts, EveryLineFitsThePlaceItIsDrawnIn) {
 }
 
 TEST(MarketTexts, NamesAndHeadingsAreDistinct) {
-  const std::string kinds[] = {"licence name"};
+  const std::string kinds[] = {"fallback title", "rival title", "licence name"};
   std::map<std::string, std::set<std::string>> seen;  // by file: titles of both kinds are one set
   for (const Place& p : Places()) {
     if (std::find(std::begin(kinds), std::end(kinds), p.what) == std::end(kinds)) continue;
