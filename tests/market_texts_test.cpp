@@ -58,12 +58,33 @@ std::vector<Place> Places() {
       // The status bar's item panel from x 585 to the screen's edge.
       {"licence name", "lizenzen.txt", LicenceLines(0), GetDefaultFont(), 800 - 585},
       {"licence kind", "lizenzen.txt", LicenceLines(1), g_fontArial16, 800 - 585},
+      // The review page keeps its text left of x 780, where its verdict line ends (570 pixels from
+      // x 210). The left column (gameplay and sound) ends 10 pixels before the looks column at x 423.
+      {"verdict", "zeitschrift.txt", Blocks(1, 10, 11, 15), g_fontArial20Heavy, 780 - 210},
+      {"gameplay comment", "zeitschrift.txt", Blocks(166, 4, 7, 5), g_fontArial16, 413 - 213},
+      {"looks comment", "zeitschrift.txt", Blocks(201, 6, 7, 5), g_fontArial16, 780 - 423},
+      {"sound comment", "zeitschrift.txt", Blocks(236, 4, 7, 5), g_fontArial16, 413 - 213},
+      {"rating comment", "zeitschrift.txt", Blocks(271, 6, 7, 5), g_fontArial16, 780 - 426},
+      // The labels end where their values start, at x 300.
+      {"genre label", "zeitschrift.txt", {307}, g_fontArial14, 300 - 259},
+      {"platform label", "zeitschrift.txt", {308}, g_fontArial14, 300 - 252},
+      {"looks label", "zeitschrift.txt", {309}, g_fontArial14, 300 - 258},
+      {"gameplay label", "zeitschrift.txt", {310}, g_fontArial14, 300 - 238},
+      {"sound label", "zeitschrift.txt", {311}, g_fontArial14, 300 - 256},
+      {"review heading", "zeitschrift.txt", {312}, g_fontArial16Heavy, 780 - 214},
+      {"page label", "zeitschrift.txt", {313}, g_fontArial16Heavy, 618 - 575},
+      {"rating comment heading", "zeitschrift.txt", {314}, g_fontArial20Heavy, 780 - 426},
+      // The platform name stands left of the rating column at x 540.
+      {"platform name", "zeitschrift.txt", {315, 316, 317}, g_fontArial14, 530 - 300},
+      // The caption stands over its list of games, left of the article at x 223.
+      {"list caption", "zeitschrift.txt", {318}, g_fontArial16Heavy, 223 - 22},
   };
 }
 
 const std::map<std::string, size_t> kLineCounts = {
     {"spiele.txt", 766},
     {"lizenzen.txt", 257},
+    {"zeitschrift.txt", 318},
 };
 
 TEST(MarketTexts, EveryAddressedLineIsWrittenAndEveryOtherLineIsEmpty) {
@@ -107,6 +128,18 @@ TEST(MarketTexts, NamesAndHeadingsAreDistinct) {
       const std::string& text = lines[static_cast<size_t>(n) - 1];
       EXPECT_TRUE(seen[p.file].insert(text).second) << "line " << n << " repeats \"" << text << "\"";
     }
+  }
+}
+
+TEST(MarketTexts, TheReviewNamesThePlatformsAsTheRestOfTheGame) {
+  const std::vector<std::string> review = PackLines("zeitschrift.txt");
+  const std::vector<std::string> shared = PackLines("sonstiges.txt");
+  ASSERT_GE(review.size(), 317u);
+  ASSERT_GE(shared.size(), 214u);
+  const std::pair<int, int> platforms[] = {{315, 3}, {316, 4}, {317, 214}};
+  for (const auto& [own, common] : platforms) {
+    EXPECT_FALSE(review[own - 1].empty());
+    EXPECT_EQ(review[own - 1], shared[common - 1]) << "platform line " << own;
   }
 }
 
