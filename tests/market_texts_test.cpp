@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,6 +59,9 @@ std::vector<Place> Places() {
       // The status bar's item panel from x 585 to the screen's edge.
       {"licence name", "lizenzen.txt", LicenceLines(0), GetDefaultFont(), 800 - 585},
       {"licence kind", "lizenzen.txt", LicenceLines(1), g_fontArial16, 800 - 585},
+      // The issue's article and news column runs from x 223 to the page's text edge at x 780.
+      {"news heading", "zeitschrift2.txt", Blocks(1, 1, 2, 180), g_fontArial20Heavy, 780 - 223},
+      {"news text", "zeitschrift2.txt", Blocks(2, 1, 2, 180), g_fontArial16Heavy, 780 - 223},
       // The review page keeps its text left of x 780, where its verdict line ends (570 pixels from
       // x 210). The left column (gameplay and sound) ends 10 pixels before the looks column at x 423.
       {"verdict", "zeitschrift.txt", Blocks(1, 10, 11, 15), g_fontArial20Heavy, 780 - 210},
@@ -85,6 +89,7 @@ const std::map<std::string, size_t> kLineCounts = {
     {"spiele.txt", 766},
     {"lizenzen.txt", 257},
     {"zeitschrift.txt", 318},
+    {"zeitschrift2.txt", 360},
 };
 
 TEST(MarketTexts, EveryAddressedLineIsWrittenAndEveryOtherLineIsEmpty) {
@@ -118,7 +123,7 @@ TEST(MarketTexts, EveryLineFitsThePlaceItIsDrawnIn) {
 }
 
 TEST(MarketTexts, NamesAndHeadingsAreDistinct) {
-  const std::string kinds[] = {"fallback title", "rival title", "licence name"};
+  const std::string kinds[] = {"fallback title", "rival title", "licence name", "news heading"};
   std::map<std::string, std::set<std::string>> seen;  // by file: titles of both kinds are one set
   for (const Place& p : Places()) {
     if (std::find(std::begin(kinds), std::end(kinds), p.what) == std::end(kinds)) continue;
@@ -128,6 +133,15 @@ TEST(MarketTexts, NamesAndHeadingsAreDistinct) {
       const std::string& text = lines[static_cast<size_t>(n) - 1];
       EXPECT_TRUE(seen[p.file].insert(text).second) << "line " << n << " repeats \"" << text << "\"";
     }
+  }
+}
+
+// Any news item can appear in any year, so none names one.
+TEST(MarketTexts, TheNewsNamesNoYear) {
+  const std::regex year(R"((^|[^0-9])(19|20)[0-9][0-9]([^0-9]|$))");
+  const std::vector<std::string> lines = PackLines("zeitschrift2.txt");
+  for (size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_FALSE(std::regex_search(lines[i], year)) << "line " << i + 1 << ": " << lines[i];
   }
 }
 
