@@ -299,6 +299,19 @@ TEST_F(EventsTest, ProductionLinesStopWhenTheirQuantityIsMade) {
   }
 }
 
+// The rating has run on the project: its scores and rating in 1..94, the appeal and the latest
+// rating equal to the rating, a screenshot of the sheet.
+void ExpectRated(const GameRecord& project) {
+  for (int32_t v : {project.scoreA, project.scoreB, project.scoreC, project.rating}) {
+    EXPECT_GE(v, 1);
+    EXPECT_LE(v, 94);
+  }
+  EXPECT_EQ(project.appeal, project.rating);
+  EXPECT_EQ(g_lastGameRatings[0], project.rating);
+  EXPECT_GE(project.screenshotIndex, 1);
+  EXPECT_LE(project.screenshotIndex, 25);
+}
+
 // A project in development on record 7: fixed 30 days, the base block not done, one cell to do.
 void StartProject() {
   g_currentGame = 7;
@@ -355,7 +368,13 @@ TEST_F(EventsTest, AProjectWithNoCellLeftIsFinishedAndRated) {
     EXPECT_EQ(g_projectState, c.finished ? ProjectFinished : ProjectInDevelopment);
     EXPECT_EQ(project.stage, c.finished ? GameStageFinished : GameStageInDevelopment);
     EXPECT_EQ(project.daysLeft, c.finished ? 0 : 30);
-    // The rating gives the finished game its date and holds its low-stock letter back.
+    // The rating gives the finished game its date, scores and screenshot and holds its low-stock
+    // letter back.
+    if (c.finished) {
+      ExpectRated(project);
+    } else {
+      EXPECT_EQ(project.scoreA, 0);
+    }
     EXPECT_EQ(project.completedYear, c.finished ? 1990 : 0);
     EXPECT_EQ(project.completedDay, c.finished ? 100 : 0);
     EXPECT_EQ(project.lowStockNoticeSent, c.finished ? 1 : 0);
@@ -440,6 +459,7 @@ TEST_F(EventsTest, AFixedTimeEndsOnlyOnceTheBaseBlockIsDone) {
   EXPECT_EQ(g_projectState, ProjectFinished);
   EXPECT_EQ(project.stage, GameStageFinished);
   EXPECT_EQ(project.completedDay, 104);
+  ExpectRated(project);
   const std::vector<int32_t> letters = PostedLetters();
   EXPECT_TRUE(Contains(letters, 4));
   EXPECT_FALSE(Contains(letters, 3));
