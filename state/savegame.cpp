@@ -755,12 +755,16 @@ bool ReadTownFigures() {
   std::vector<uint8_t> data;
   if (!ReadGameFile("save\\Personen.dat", kTownFiguresFileBytes, &data)) return false;
   // A record the file holds only in part keeps the rest of its fields; its look counts when the
-  // file reaches it.
+  // file reaches it. A record with a look that has no sheet is not taken: it keeps what it held and
+  // is parked off the street, where the spare figures wait.
   FigureRecord figures[kFigureRecordCount];
   std::memcpy(figures, g_figures, sizeof figures);
   std::memcpy(figures, data.data(), data.size());
-  for (const FigureRecord& figure : figures) {
-    if (figure.look < 0 || figure.look > kAlienLook) return false;
+  for (int i = 0; i < kFigureRecordCount; ++i) {
+    if (figures[i].look >= 0 && figures[i].look <= kAlienLook) continue;
+    figures[i] = g_figures[i];
+    figures[i].x = figures[i].targetX = -100;
+    figures[i].y = figures[i].targetY = -100;
   }
   std::memcpy(g_figures, figures, sizeof figures);
   return true;

@@ -113,6 +113,7 @@ bool ReadAutosaveDate();
 // The mission file into or from g_missionDone.
 bool ReadMissionFile();
 bool WriteMissionFile();
-// The town figures over g_figures, as far as the file reaches. A file with a figure look outside
-// 0..15 is not taken.
+// The town figures over g_figures, as far as the file reaches. A record with a figure look outside
+// 0..15 is not taken: it keeps its values and is parked off the street (x and y -100, and its
+// target); the other records are.
 bool ReadTownFigures();

@@ -2,8 +2,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
+#include <filesystem>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,6 +29,7 @@
 #include "state/missions.h"
 #include "state/newgame.h"
 #include "state/savegame.h"
+#include "state/saveload.h"
 #include "street/street.h"
 #include "tests/test_support.h"
 
@@ -523,12 +528,15 @@ TEST_F(SaveGameTest, MissionFileUnderBothSpellings) {
   EXPECT_NE(::stat(SavePath("missionen.dat").c_str(), &st), 0);
 }
 
-// The town figures fill the figure array as far as the file reaches; a file with a look that
-// has no sheet is not taken.
+// The town figures fill the figure array as far as the file reaches; a record with a look that
+// has no sheet is refused alone and parked off the street, the others load.
 TEST_F(SaveGameTest, TownFigures) {
   std::vector<FigureRecord> town(kFigureRecordCount);
   for (int i = 0; i < kFigureRecordCount; ++i) {
     town[i].x = 32 * i;
+    town[i].targetX = 32 * i + 1;
+    town[i].y = town[i].targetY = 384;
+    town[i].stepInterval = 2;
     town[i].look = i % 16;
   }
   std::string bytes(reinterpret_cast<const char*>(town.data()), kTownFiguresFileBytes);
@@ -543,11 +551,47 @@ TEST_F(SaveGameTest, TownFigures) {
   EXPECT_EQ(g_figures[1].x, 32);
   EXPECT_EQ(g_figures[2].x, -100);
 
-  town[70].look = 16;
-  test::WriteFile(SavePath("Personen.dat"), std::string(reinterpret_cast<const char*>(town.data()), kTownFiguresFileBytes));
-  const std::vector<uint8_t> before = BuildSaveImage(false);
-  EXPECT_FALSE(ReadTownFigures());
-  EXPECT_EQ(BuildSaveImage(false), before);
+  // Looks just outside the sheets, in the player, a pedestrian, a spare figure and the player's
+  // mirror: those records alone are refused and parked, keeping what they held.
+  const int refusedRecords[] = {0, 5, 70, 100};
+  const int32_t badLooks[] = {99, -1, 16, INT32_MIN};
+  for (int k = 0; k < 4; ++k) town[refusedRecords[k]].look = badLooks[k];
+  auto resetFigures = [] {
+    for (FigureRecord& figure : g_figures) {
+      figure = FigureRecord{};
+      figure.stepInterval = 7;
+      figure.look = 3;
+    }
+  };
+  bytes.assign(reinterpret_cast<const char*>(town.data()), kTownFiguresFileBytes);
+  resetFigures();
+  test::WriteFile(SavePath("Personen.dat"), bytes);
+  ASSERT_TRUE(ReadTownFigures());
+  for (int i = 0; i < kFigureRecordCount; ++i) {
+    const bool refused = std::find(std::begin(refusedRecords), std::end(refusedRecords), i) != std::end(refusedRecords);
+    SCOPED_TRACE(i);
+    if (refused) {
+      EXPECT_EQ(g_figures[i].x, -100);
+      EXPECT_EQ(g_figures[i].y, -100);
+      EXPECT_EQ(g_figures[i].targetX, -100);
+      EXPECT_EQ(g_figures[i].targetY, -100);
+      EXPECT_EQ(g_figures[i].look, 3);
+      EXPECT_EQ(g_figures[i].stepInterval, 7);
+    } else {
+      EXPECT_EQ(std::memcmp(&g_figures[i], &town[i], sizeof(FigureRecord)), 0);
+    }
+  }
+
+  // A file that ends inside record 5: its bad look counts once the file reaches it.
+  const size_t lookOffset = 5 * sizeof(FigureRecord) + offsetof(FigureRecord, look);
+  for (const size_t end : {lookOffset, lookOffset + 4}) {
+    resetFigures();
+    test::WriteFile(SavePath("Personen.dat"), bytes.substr(0, end));
+    ASSERT_TRUE(ReadTownFigures());
+    EXPECT_EQ(g_figures[4].x, 32 * 4) << end;
+    EXPECT_EQ(g_figures[5].x, end > lookOffset ? -100 : 32 * 5) << end;
+    EXPECT_EQ(g_figures[5].look, 3) << end;
+  }
 }
 
 }  // namespace
