@@ -1,13 +1,17 @@
 // The game on the headless backend, for tests and for checking the game without a display:
-//   --data DIR          working directory (default: the build's data folder)
+//   --data DIR          working directory, used as it is (default: a temporary copy of the build's
+//                       data folder's saves beside links to its pictures, sounds, texts and films,
+//                       so that a run never touches the player's files)
 //   --frames N          stop after N frames, exit 0
 //   --script FILE       input events, one per line: FRAME EVENT ARGS
 //   --shot N=FILE.png   after frame N, write the screen as a PNG (may be repeated)
 //   --dump-state N=FILE after frame N, write the whole game state in the format of save slot 1
 //                       (may be repeated); the save folder is not touched
 //   --sound-log FILE    write every operation on the sound buffers to FILE
-//   --days N=COUNT      after frame N, run COUNT whole day changes of the game clock at once
+//   --days N=COUNT      after frame N, run COUNT whole day changes of the game clock at once, or
+//                       fewer once the game has left the town for game over or the end screen
 //                       (may be repeated)
+// A shot, dump or day run asked for after a frame the run never reaches is an error.
 //   --monkey SEED       soak: random but plausible input from the start screen on, for --frames N
 //                       frames or forever, restarting the game whenever it quits; every save
 //                       written must load back (only --data and --frames go with it)
@@ -20,6 +24,7 @@
 #include <vector>
 
 #include "clock/clock.h"
+#include "engine/frame.h"
 #include "engine/startup.h"
 #include "platform/headless.h"
 #include "platform/soak.h"
@@ -32,7 +37,7 @@
 namespace {
 
 struct RunnerOptions {
-  std::string dataDir = VANTORIC_DEFAULT_DATA_DIR;
+  std::string dataDir;  // empty: a scratch copy of the default data folder
   std::vector<std::string> scripts;
   std::vector<std::pair<uint64_t, std::string>> shots;
   std::vector<std::pair<uint64_t, std::string>> stateDumps;
@@ -120,6 +125,9 @@ const Option kOptions[] = {
      }},
 };
 
+// The game has left the town: the clock no longer runs its days.
+bool LeftTheTown() { return g_sceneId == SceneGameOver || g_sceneId == SceneEnd; }
+
 // The state as save slot 1 would write it, into a file of the host's file system.
 bool WriteStateDump(const std::string& path) {
   const std::vector<uint8_t> image = BuildSaveImage(false);
@@ -170,7 +178,8 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "--monkey takes only --data and --frames beside it\n");
       return 2;
     }
-    return RunSoak(SoakOptions{options.monkeySeed, options.frames, options.dataDir});
+    return RunSoak(SoakOptions{options.monkeySeed, options.frames,
+                               options.dataDir.empty() ? VANTORIC_DEFAULT_DATA_DIR : options.dataDir});
   }
 
   HeadlessBackend* backend = InstallHeadlessBackend();
@@ -198,7 +207,7 @@ int main(int argc, char** argv) {
   for (const auto& run : options.dayRuns) {
     const uint64_t days = run.second;
     control->AddFrameAction(run.first, [days]() {
-      for (uint64_t d = 0; d < days; ++d) RunDayChange();
+      for (uint64_t d = 0; d < days && !LeftTheTown(); ++d) RunDayChange();
     });
   }
   control->SetFrameLimit(options.frames);
@@ -207,11 +216,34 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  if (chdir(options.dataDir.c_str()) != 0) {
-    std::fprintf(stderr, "cannot use the data folder %s\n", options.dataDir.c_str());
+  std::string scratch;
+  if (options.dataDir.empty()) {
+    std::string error;
+    scratch = MakeScratchDataFolder(VANTORIC_DEFAULT_DATA_DIR, &error);
+    if (scratch.empty()) {
+      std::fprintf(stderr, "%s\n", error.c_str());
+      return 2;
+    }
+  }
+  const std::string& folder = scratch.empty() ? options.dataDir : scratch;
+  if (chdir(folder.c_str()) != 0) {
+    std::fprintf(stderr, "cannot use the data folder %s\n", folder.c_str());
+    if (!scratch.empty()) RemoveScratchDataFolder(scratch);
     return 2;
   }
   const int status = WinMain(nullptr, nullptr, "", 1);
+  if (!scratch.empty()) RemoveScratchDataFolder(scratch);
   if (status != 0) return status;
+
+  // What was asked for after a frame the run never reached was never done.
+  const uint64_t reached = control->FramesRun();
+  auto unreached = [&](const char* option, uint64_t frame, const std::string& what) {
+    if (frame <= reached) return;
+    control->ReportFailure(std::string(option) + " " + std::to_string(frame) + "=" + what +
+                           ": the run ended after frame " + std::to_string(reached));
+  };
+  for (const auto& [frame, file] : options.shots) unreached("--shot", frame, file);
+  for (const auto& [frame, file] : options.stateDumps) unreached("--dump-state", frame, file);
+  for (const auto& [frame, days] : options.dayRuns) unreached("--days", frame, std::to_string(days));
   return control->Failures() > 0 ? 1 : 0;
 }

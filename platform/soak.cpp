@@ -108,10 +108,30 @@ int RunSession(uint64_t seed, uint64_t frames, int resultFd) {
 // ---------------------------------------------------------------------------------------------
 // In the runner's process.
 
-std::string MakeWorkingFolder(const std::string& dataDir, std::string* error) {
+bool ReadSessionResult(int fd, SessionResult* result) {
+  std::string text;
+  char buffer[4096];
+  ssize_t got = 0;
+  while ((got = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(got));
+  std::istringstream in(text);
+  if (!(in >> result->frames >> result->savesChecked)) return false;
+  int32_t scene = 0;
+  uint64_t count = 0;
+  while (in >> scene >> count) result->sceneFrames[scene] += count;
+  return true;
+}
+
+}  // namespace
+
+void RemoveScratchDataFolder(const std::string& folder) {
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+}
+
+std::string MakeScratchDataFolder(const std::string& dataDir, std::string* error) {
   namespace fs = std::filesystem;
   const char* base = std::getenv("TMPDIR");
-  std::string folder = std::string(base && *base ? base : "/tmp") + "/vantoric-monkey-XXXXXX";
+  std::string folder = std::string(base && *base ? base : "/tmp") + "/vantoric-run-XXXXXX";
   if (!mkdtemp(folder.data())) {
     *error = "cannot make a temporary folder";
     return std::string();
@@ -131,29 +151,15 @@ std::string MakeWorkingFolder(const std::string& dataDir, std::string* error) {
   }
   if (failed) {
     *error = "cannot use the data folder " + dataDir + ": " + failed.message();
+    RemoveScratchDataFolder(folder);
     return std::string();
   }
   return folder;
 }
 
-bool ReadSessionResult(int fd, SessionResult* result) {
-  std::string text;
-  char buffer[4096];
-  ssize_t got = 0;
-  while ((got = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(got));
-  std::istringstream in(text);
-  if (!(in >> result->frames >> result->savesChecked)) return false;
-  int32_t scene = 0;
-  uint64_t count = 0;
-  while (in >> scene >> count) result->sceneFrames[scene] += count;
-  return true;
-}
-
-}  // namespace
-
 int RunSoak(const SoakOptions& options) {
   std::string error;
-  const std::string folder = MakeWorkingFolder(options.dataDir, &error);
+  const std::string folder = MakeScratchDataFolder(options.dataDir, &error);
   if (folder.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
@@ -215,9 +221,6 @@ int RunSoak(const SoakOptions& options) {
     separator = ", ";
   }
   std::printf("\n");
-  if (status == 0) {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
+  if (status == 0) RemoveScratchDataFolder(folder);
   return status;
 }

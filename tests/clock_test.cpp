@@ -521,4 +521,30 @@ TEST(HeadlessClockTest, RunsAYearOfDays) {
   EXPECT_EQ(autosaveDate[1], 1);
 }
 
+// A day run stops once the game has left the town: the free game (the program's start state) is
+// still open when 2005 begins, so the end screen comes on 1 January 2005, 8,418 days after
+// 1 January 1982, and the days asked for beyond it are not run.
+TEST(HeadlessClockTest, DaysStopWhenTheGameLeavesTheTown) {
+  const std::string data = test::MakeTempDir();
+  test::WriteFixtureDataDir(data);
+  const std::string dump = data + "/state.bin";
+  const test::RunResult run =
+      test::RunHeadless({"--data", data, "--frames", "3", "--days", "1=9000", "--days", "2=5", "--dump-state", "3=" + dump});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  const std::string state = test::ReadFile(dump);
+  ASSERT_EQ(state.size(), kSaveFileBytes);
+  const SaveBlock* blocks = SaveBlockTable();
+  int32_t year = 0, day = 0, scene = 0;
+  long offset = 0;
+  for (int i = kAutosaveHeaderBlocks; i < kSaveBlockCount; ++i) {
+    if (blocks[i].address == &g_year) std::memcpy(&year, state.data() + offset, 4);
+    if (blocks[i].address == &g_dayOfYear) std::memcpy(&day, state.data() + offset, 4);
+    if (blocks[i].address == &g_sceneId) std::memcpy(&scene, state.data() + offset, 4);
+    offset += blocks[i].bytes;
+  }
+  EXPECT_EQ(scene, SceneEnd);
+  EXPECT_EQ(year, 2005);
+  EXPECT_EQ(day, 1);
+}
+
 }  // namespace

@@ -2,10 +2,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "state/savegame.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -51,6 +57,60 @@ TEST(Startup, RunnerRejectsBadArguments) {
   const test::RunResult r = test::RunHeadless({"--script", dir + "/bad.txt"});
   EXPECT_NE(r.exitCode, 0);
   EXPECT_NE(r.errors.find("line 1"), std::string::npos) << r.errors;
+}
+
+// What is asked for after a frame the run never reaches is an error naming it; the same after a
+// frame it reaches is done.
+TEST(Startup, RunnerReportsWhatItNeverReached) {
+  const std::string dir = test::MakeTempDir();
+  test::WriteFixtureDataDir(dir);
+  const struct {
+    std::vector<std::string> args;
+    const char* named;  // nullptr: the run succeeds
+  } cases[] = {
+      {{"--shot", "6=" + dir + "/late.png"}, "--shot 6="},
+      {{"--dump-state", "9=" + dir + "/late.dat"}, "--dump-state 9="},
+      {{"--days", "7=2"}, "--days 7=2"},
+      {{"--shot", "5=" + dir + "/last.png", "--dump-state", "1=" + dir + "/first.dat", "--days", "5=1"}, nullptr},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--data", dir, "--frames", "5"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const test::RunResult r = test::RunHeadless(args);
+    SCOPED_TRACE(c.args[0]);
+    if (!c.named) {
+      EXPECT_EQ(r.exitCode, 0) << r.errors;
+      EXPECT_EQ(test::ReadFile(dir + "/first.dat").size(), kSaveFileBytes);
+      EXPECT_FALSE(test::ReadFile(dir + "/last.png").empty());
+      continue;
+    }
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.errors.find(c.named), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("after frame 5"), std::string::npos) << r.errors;
+  }
+  EXPECT_TRUE(test::ReadFile(dir + "/late.png").empty());
+  EXPECT_TRUE(test::ReadFile(dir + "/late.dat").empty());
+}
+
+// Without --data the runner plays on a copy of the data folder's saves: a month start's autosave
+// (and any other write) never reaches the player's files there.
+TEST(Startup, RunnerLeavesThePlayersSavesAlone) {
+  namespace fs = std::filesystem;
+  const fs::path saves = fs::path(VANTORIC_DATA_DIR) / "save";
+  auto snapshot = [&] {
+    std::map<std::string, std::string> files;
+    for (const fs::directory_entry& entry : fs::directory_iterator(saves)) {
+      files[entry.path().filename().string()] = test::ReadFile(entry.path().string());
+    }
+    return files;
+  };
+  const auto before = snapshot();
+  const std::string dir = test::MakeTempDir();
+  const test::RunResult r =
+      test::RunHeadless({"--frames", "3", "--days", "1=40", "--dump-state", "2=" + dir + "/state.dat"});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(test::ReadFile(dir + "/state.dat").size(), kSaveFileBytes);
+  EXPECT_TRUE(snapshot() == before);
 }
 
 // The loading bar: the loading screen and the bar's frame, one segment after each pair of sheets
