@@ -639,19 +639,26 @@ std::string FindStateValueOutOfRange() {
   return check.failure();
 }
 
-std::vector<uint8_t> BuildSaveImage(bool withAutosaveDate) {
-  std::vector<uint8_t> image(ImageBytes(withAutosaveDate));
-  uint8_t* out = image.data();
+void BuildSaveImageInto(std::vector<uint8_t>* image, bool withAutosaveDate) {
+  image->resize(ImageBytes(withAutosaveDate));
+  uint8_t* out = image->data();
   for (int i = FirstBlock(withAutosaveDate); i < kSaveBlockCount; ++i) {
     std::memcpy(out, kSaveBlocks[i].address, kSaveBlocks[i].bytes);
     out += kSaveBlocks[i].bytes;
   }
+}
+
+std::vector<uint8_t> BuildSaveImage(bool withAutosaveDate) {
+  std::vector<uint8_t> image;
+  BuildSaveImageInto(&image, withAutosaveDate);
   return image;
 }
 
 bool ApplySaveImage(const uint8_t* data, size_t size, bool withAutosaveDate) {
   if (!data || size != ImageBytes(withAutosaveDate)) return false;
-  const std::vector<uint8_t> before = BuildSaveImage(withAutosaveDate);
+  // The state before, to go back to; its room is kept for the next load.
+  static std::vector<uint8_t> before;
+  BuildSaveImageInto(&before, withAutosaveDate);
   CopyImageIntoState(data, withAutosaveDate);
   if (!FindStateValueOutOfRange().empty()) {
     CopyImageIntoState(before.data(), withAutosaveDate);
@@ -676,7 +683,7 @@ bool SaveGameSlot(int slot) {
 bool LoadGameSlot(int slot) {
   if (!IsSlot(slot)) return false;
   const bool autosave = slot == kAutosaveSlot;
-  std::vector<uint8_t> bytes;
+  static std::vector<uint8_t> bytes;  // its room is kept from one load to the next
   // One byte more than a slot holds tells a long file from a good one.
   if (!ReadGameFile(SlotFileName("save", slot).c_str(), ImageBytes(autosave) + 1, &bytes)) return false;
   return ApplySaveImage(bytes.data(), bytes.size(), autosave);

@@ -75,6 +75,8 @@ const SaveBlock* SaveBlockTable();
 
 // The state as the bytes of a save file (with the date in front for the autosave's format).
 std::vector<uint8_t> BuildSaveImage(bool withAutosaveDate);
+// The same into a buffer, whose room a caller can keep from one call to the next.
+void BuildSaveImageInto(std::vector<uint8_t>* image, bool withAutosaveDate);
 // Takes a save file's bytes into the state. A file of the wrong size, or one that holds a value
 // outside the range its users index with, is refused whole and the state stays as it was. After a
 // load the walking step follows the loaded speed.

@@ -1,0 +1,72 @@
+// Sounds played: the WAV reader's contract as wav checks it, then the sound bank that makes the
+// game's buffers from such files and plays them, mixed into an output and by the clock alone.
+// Nothing reads or writes outside the image or a buffer.
+#include <vector>
+
+#include "engine/sound.h"
+#include "engine/wave.h"
+#include "fuzz/contracts.h"
+#include "fuzz/support.h"
+#include "platform/backend.h"
+
+namespace {
+
+constexpr char kFile[] = "fuzz\\input.wav";
+
+bool Playing(int32_t slot) {
+  uint32_t status = 0;
+  FUZZ_CHECK(GetSoundBufferStatus(g_soundBuffers[slot], &status));
+  return (status & kSoundStatusPlaying) != 0;
+}
+
+// Every file of the bank is the input: the bank is made from it or refused, and its buffers play.
+void CheckBank(const uint8_t* data, size_t size, SoundDevice* device, bool mixing) {
+  for (const char* name : kSoundFiles) fuzz::WriteGameFile(name, data, size);
+  g_directSound = device;
+  for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
+  if (!LoadSoundEffects()) return;
+  WaveData wave;
+  wave.LoadFile(kFile);
+  const uint32_t bytes = static_cast<uint32_t>(wave.GetDataSize());
+  for (int32_t slot = 0; slot < kSoundSlotCount; ++slot) {
+    FUZZ_CHECK(g_soundBuffers[slot] != nullptr);
+    FUZZ_CHECK(!Playing(slot));
+  }
+  PlaySoundSlotOnce(0);
+  KeepSoundSlotLooping(1);
+  PlayClickSound();
+  std::vector<int16_t> out(2 * 1024);
+  for (int block = 0; block < 3; ++block) {
+    if (mixing) {
+      MixSoundDevice(device, out.data(), 1024);
+    } else {
+      PacingWait(23);
+    }
+    for (int32_t slot : {0, 1, 8}) {
+      uint32_t position = 0;
+      FUZZ_CHECK(GetSoundBufferPosition(g_soundBuffers[slot], &position));
+      FUZZ_CHECK(position < bytes);
+    }
+  }
+  StopSoundSlot(1);
+  FUZZ_CHECK(!Playing(1));
+  for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Initialize(argc, argv, false); }
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  fuzz::OpenDisplay();
+  fuzz::CheckWaveRead(data, size);
+
+  SoundDevice* mixing = CreateMixingSoundDevice(44100, 2);
+  CheckBank(data, size, mixing, true);
+  ReleaseSoundDevice(mixing);
+  SoundDevice* timed = CreateTimedSoundDevice(nullptr);
+  CheckBank(data, size, timed, false);
+  ReleaseSoundDevice(timed);
+  g_directSound = nullptr;
+  return 0;
+}
