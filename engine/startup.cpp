@@ -172,8 +172,10 @@ int WinMain(void*, void*, const char*, int) {
 
   g_palette = LoadBitmapPalette(g_directDraw, "Grafik\\standard.bmp");
 
-  // A missing save folder is made here, so that saving can work on a fresh data folder.
+  // A missing save folder is made here, so that saving can work on a fresh data folder. A save that
+  // a crash left part way is finished, and its temporary files go.
   MakeGameDirectory("save");
+  RecoverGameFiles("save");
 
   if (!LoadFixedSheet(0) || !LoadFixedSheet(1)) return kSetupFailed;
   g_blitSurfaceId = SurfaceBackgroundToPrimary;

@@ -1,9 +1,14 @@
 #include <dirent.h>
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -94,25 +99,239 @@ static void (*g_writeObserver)(const char*) = nullptr;
 
 void SetGameFileWriteObserver(void (*observer)(const char* gameFileName)) { g_writeObserver = observer; }
 
-bool WriteGameFileAtomic(const char* gameFileName, const void* data, size_t size) {
-  if (!gameFileName) return false;
-  const std::string path = ResolveGamePath(gameFileName);
-  const std::string temp = path + ".tmp";
-  FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return false;
+namespace {
+
+// The fault a test asked for: the step of the next writes that fails, and whether the program
+// "dies" there, leaving everything as it stands.
+int g_faultStep = -1;
+bool g_faultIsCrash = false;
+int g_stepsTaken = 0;
+bool g_crashed = false;
+
+// Counts one step of a write; true when it is the step a test makes fail, which then is not done.
+bool Faulted() {
+  if (g_crashed) return true;
+  if (g_faultStep < 0 || g_stepsTaken++ != g_faultStep) return false;
+  g_crashed = g_faultIsCrash;
+  return true;
+}
+
+const char kJournalName[] = "commit.journal";
+const char kJournalEnd[] = "end";
+const char kTempSuffix[] = ".tmp";
+const char kOldSuffix[] = ".old";
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string(".") : path.substr(0, slash + 1);
+}
+
+std::string NameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// A renamed or removed entry is on the disk once its folder is.
+bool SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return false;
+  const bool ok = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && ok;
+}
+
+bool WriteAll(int fd, const void* data, size_t size) {
+  const auto* bytes = static_cast<const uint8_t*>(data);
+  while (size > 0) {
+    const ssize_t wrote = ::write(fd, bytes, size);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote <= 0) return false;
+    bytes += wrote;
+    size -= static_cast<size_t>(wrote);
+  }
+  return true;
+}
+
+// Writes a whole file and puts it on the disk: open, write, sync and close, each a step. The write
+// that a test makes fail stops half way, as a full disk or a crash would leave it.
+bool WriteWholeFile(const std::string& path, const void* data, size_t size, bool withFault) {
+  const int fd = Faulted() ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) return false;
   size_t toWrite = size;
-  if (g_writeFaultAfter >= 0 && static_cast<unsigned long long>(g_writeFaultAfter) < size) {
+  if (withFault && g_writeFaultAfter >= 0 && static_cast<unsigned long long>(g_writeFaultAfter) < size) {
     toWrite = static_cast<size_t>(g_writeFaultAfter);
   }
-  bool ok = toWrite == 0 || std::fwrite(data, 1, toWrite, f) == toWrite;
-  ok = ok && toWrite == size;
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (::fsync(::fileno(f)) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
-  if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-    std::remove(temp.c_str());
+  const bool writeFaulted = Faulted();
+  if (writeFaulted) toWrite = std::min(toWrite, size / 2);
+  bool ok = WriteAll(fd, data, toWrite) && toWrite == size && !writeFaulted;
+  ok = ok && !Faulted() && ::fsync(fd) == 0;
+  const bool closeFaulted = ok && Faulted();
+  // The descriptor goes in every case, as it would at a crash.
+  const bool closed = ::close(fd) == 0;
+  return ok && !closeFaulted && closed;
+}
+
+struct CommitFile {
+  std::string path;  // the file as resolved
+  std::string temp;
+  std::string old;
+  bool hadOld = false;   // an earlier file was there and is kept as `old` while the commit runs
+  bool movedOld = false;
+  bool placed = false;   // the temporary file was renamed into place
+};
+
+// Undoes a commit that failed part way: what was placed is taken back, what was moved aside is
+// put back, and the temporary files and the journal go.
+void RollBack(std::vector<CommitFile>& files, const std::string& journal) {
+  for (auto it = files.rbegin(); it != files.rend(); ++it) {
+    if (it->movedOld) {
+      std::rename(it->old.c_str(), it->path.c_str());
+    } else if (it->placed) {
+      std::remove(it->path.c_str());
+    }
+    std::remove(it->temp.c_str());
+  }
+  if (!journal.empty()) std::remove(journal.c_str());
+  if (!files.empty()) SyncFolder(FolderOf(files.front().path));
+}
+
+// The names a journal lists, when it is whole (its last line is the end mark).
+bool ReadJournal(const std::string& path, std::vector<std::string>* names) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  std::string text;
+  char buffer[512];
+  size_t got = 0;
+  while ((got = std::fread(buffer, 1, sizeof buffer, f)) > 0 && text.size() < 65536) text.append(buffer, got);
+  std::fclose(f);
+  std::string line;
+  bool ended = false;
+  for (char c : text) {
+    if (c != '\n') {
+      line.push_back(c);
+      continue;
+    }
+    if (ended) return false;
+    if (line == kJournalEnd) {
+      ended = true;
+    } else if (line.empty() || line.find('/') != std::string::npos || line == "." || line == "..") {
+      return false;
+    } else {
+      names->push_back(line);
+    }
+    line.clear();
+  }
+  return ended && line.empty();
+}
+
+bool EndsWith(const std::string& text, const char* suffix) {
+  const size_t n = std::strlen(suffix);
+  return text.size() > n && text.compare(text.size() - n, n, suffix) == 0;
+}
+
+}  // namespace
+
+void SetGameFileStepFault(int step, bool crash) {
+  g_faultStep = step;
+  g_faultIsCrash = crash;
+  g_stepsTaken = 0;
+  g_crashed = false;
+}
+
+bool WriteGameFilesTogether(const GameFileContent* contents, int count) {
+  if (!contents || count < 1 || g_crashed) return false;
+  std::vector<CommitFile> files(static_cast<size_t>(count));
+  for (int i = 0; i < count; ++i) {
+    if (!contents[i].gameFileName) return false;
+    CommitFile& file = files[static_cast<size_t>(i)];
+    file.path = ResolveGamePath(contents[i].gameFileName);
+    file.temp = file.path + kTempSuffix;
+    file.old = file.path + kOldSuffix;
+    if (FolderOf(file.path) != FolderOf(files.front().path)) return false;
+  }
+  const std::string folder = FolderOf(files.front().path);
+
+  // 1. Every new content into its temporary file, whole and on the disk.
+  for (int i = 0; i < count; ++i) {
+    if (WriteWholeFile(files[static_cast<size_t>(i)].temp, contents[i].data, contents[i].size, true)) continue;
+    if (!g_crashed) RollBack(files, std::string());
     return false;
   }
-  if (g_writeObserver) g_writeObserver(gameFileName);
+  // 2. With more than one file, the journal: from here on the commit is finished at start-up
+  // should the program stop part way.
+  std::string journal;
+  if (count > 1) {
+    journal = JoinPath(folder, kJournalName);
+    std::string text;
+    for (const CommitFile& file : files) text += NameOf(file.path) + "\n";
+    text += std::string(kJournalEnd) + "\n";
+    if (!WriteWholeFile(journal, text.data(), text.size(), false) || Faulted() || !SyncFolder(folder)) {
+      if (!g_crashed) RollBack(files, journal);
+      return false;
+    }
+  }
+  // 3. The files into place in the given order, each earlier one kept aside until all are.
+  for (CommitFile& file : files) {
+    file.hadOld = count > 1 && Exists(file.path);
+    if (file.hadOld) {
+      file.movedOld = !Faulted() && std::rename(file.path.c_str(), file.old.c_str()) == 0;
+      if (!file.movedOld) break;
+    }
+    file.placed = !Faulted() && std::rename(file.temp.c_str(), file.path.c_str()) == 0;
+    if (!file.placed) break;
+  }
+  const bool allPlaced = files.back().placed;
+  if (g_crashed) return false;
+  if (!allPlaced || Faulted() || !SyncFolder(folder)) {
+    if (!g_crashed) RollBack(files, journal);
+    return false;
+  }
+  // 4. Done: the journal goes first, then what was kept aside.
+  if (!journal.empty()) {
+    if (Faulted() || std::remove(journal.c_str()) != 0) {
+      if (!g_crashed) RollBack(files, journal);
+      return false;
+    }
+    for (CommitFile& file : files) {
+      if (file.movedOld) std::remove(file.old.c_str());
+    }
+  }
+  if (g_writeObserver) {
+    for (int i = 0; i < count; ++i) g_writeObserver(contents[i].gameFileName);
+  }
   return true;
+}
+
+bool WriteGameFileAtomic(const char* gameFileName, const void* data, size_t size) {
+  const GameFileContent content{gameFileName, data, size};
+  return WriteGameFilesTogether(&content, 1);
+}
+
+void RecoverGameFiles(const char* gameDirName) {
+  const std::string folder = ResolveGamePath(gameDirName);
+  const std::string journal = JoinPath(folder, kJournalName);
+  std::vector<std::string> names;
+  if (ReadJournal(journal, &names)) {
+    // The temporary files of a whole journal are complete: what is left of them goes into place.
+    for (const std::string& name : names) {
+      const std::string path = JoinPath(folder, name);
+      if (Exists(path + kTempSuffix)) std::rename((path + kTempSuffix).c_str(), path.c_str());
+    }
+    SyncFolder(folder);
+  }
+  std::remove(journal.c_str());
+  DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
+  if (!d) return;
+  std::vector<std::string> leftovers;
+  while (dirent* e = ::readdir(d)) {
+    const std::string name = e->d_name;
+    if (EndsWith(name, kTempSuffix) || EndsWith(name, kOldSuffix)) leftovers.push_back(name);
+  }
+  ::closedir(d);
+  for (const std::string& name : leftovers) std::remove(JoinPath(folder, name).c_str());
+  SyncFolder(folder);
 }

@@ -206,12 +206,32 @@ std::string ResolveGamePath(const char* gameFileName);
 FILE* OpenGameFile(const char* gameFileName, const char* mode);
 bool GameFileExists(const char* gameFileName);
 bool MakeGameDirectory(const char* gameDirName);
-// Replaces a file as a whole: writes the bytes into a temporary file in the same folder and renames
-// it over the target only when every byte was written. False (and the old file untouched) otherwise.
+// Replaces a file as a whole: writes the bytes into a temporary file in the same folder ("NAME.tmp")
+// and renames it over the target only when every byte is on the disk. False (and the old file
+// untouched) otherwise.
 bool WriteGameFileAtomic(const char* gameFileName, const void* data, size_t size);
+// Replaces files of one folder as one: all of them or none. Every content goes into its temporary
+// file; then a journal naming the files ("commit.journal") is written, and the files are renamed
+// into place in the order given, each earlier file kept aside as "NAME.old" until all are placed.
+// A failure at any step puts back what was placed and removes the rest: false, every file as it was.
+struct GameFileContent {
+  const char* gameFileName;
+  const void* data;
+  size_t size;
+};
+bool WriteGameFilesTogether(const GameFileContent* files, int count);
+// At start-up: a commit the program left part way (its journal whole) is finished, and every
+// temporary or kept-aside file of the folder ("*.tmp", "*.old") and the journal are removed. No
+// reader ever opens those names.
+void RecoverGameFiles(const char* gameDirName);
 // For tests: from now on every atomic write stops after this many bytes of its temporary file, as
 // on a full disk, and fails; a negative count writes normally again.
 void SetGameFileWriteFault(long long bytesBeforeFault);
+// For tests: counting the steps of the writes from now on (each open, write, sync, close, rename
+// and removal), step `step` fails (a write stops half way); with `crash` the program is taken to
+// have stopped there: nothing more is done or cleaned up, and every later write fails, until the
+// next call. A negative step: no fault.
+void SetGameFileStepFault(int step, bool crash);
 // For checks of the whole program: called with the game file name after every atomic write that
 // succeeded (none: nothing is called).
 void SetGameFileWriteObserver(void (*observer)(const char* gameFileName));

@@ -680,6 +680,21 @@ bool SaveGameSlot(int slot) {
   return WriteGameFileAtomic(SlotFileName("save", slot).c_str(), image.data(), image.size());
 }
 
+bool SaveGameSlotWithName(int slot) {
+  if (!IsSlot(slot)) return false;
+  if (slot == kAutosaveSlot) {
+    g_autosaveYear = g_year;
+    g_autosaveDay = g_dayOfYear;
+  }
+  const std::vector<uint8_t> image = BuildSaveImage(slot == kAutosaveSlot);
+  const std::string save = SlotFileName("save", slot);
+  const std::string name = SlotFileName("name", slot);
+  // The save goes into place before its name, and either both or neither.
+  const GameFileContent files[2] = {{save.c_str(), image.data(), image.size()},
+                                    {name.c_str(), g_saveSlotNames[slot - 1], kSlotNameFileBytes}};
+  return WriteGameFilesTogether(files, 2);
+}
+
 bool LoadGameSlot(int slot) {
   if (!IsSlot(slot)) return false;
   const bool autosave = slot == kAutosaveSlot;

@@ -92,6 +92,9 @@ std::string CheckSlotLoadsBack(int slot);
 // only when it is complete, so a failed save leaves the previous one; false when nothing was saved.
 // A load that cannot open the file, or refuses it, leaves the state unchanged and gives false.
 bool SaveGameSlot(int slot);
+// A slot's save and its name file from g_saveSlotNames as one: both are replaced or neither (the
+// save is placed first); false when nothing was saved.
+bool SaveGameSlotWithName(int slot);
 bool LoadGameSlot(int slot);
 void SaveGameSlot1();
 void SaveGameSlot2();

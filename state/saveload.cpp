@@ -179,10 +179,9 @@ void BeginSlotNameEntry4() { BeginSlotNameEntry(4); }
 void BeginSlotNameEntry5() { BeginSlotNameEntry(5); }
 
 bool SaveSlotWithName(int slot) {
-  const bool named = WriteSlotNameFile(slot);
-  const bool saved = SaveGameSlot(slot);
-  if (!named || !saved) ShowFailureNotice(kLineSaveFailed);
-  return named && saved;
+  const bool saved = SaveGameSlotWithName(slot);
+  if (!saved) ShowFailureNotice(kLineSaveFailed);
+  return saved;
 }
 
 void WriteMonthlyAutosave() {

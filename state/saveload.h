@@ -13,8 +13,8 @@ void BeginSlotNameEntry3();
 void BeginSlotNameEntry4();
 void BeginSlotNameEntry5();
 
-// Writes a slot's name file and then the game into the slot; a failure shows the save notice.
-// True when both were written.
+// Writes the game into the slot and then its name file, as one: either both are replaced or
+// neither, and a failure shows the save notice. True when both were written.
 bool SaveSlotWithName(int slot);
 
 // Slot 6 at every month start: the company name as the slot's name, its name file and the save.

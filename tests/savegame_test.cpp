@@ -422,6 +422,118 @@ TEST_F(SaveGameTest, InterruptedWriteKeepsThePreviousFile) {
   EXPECT_NE(SaveFile("save2.dat"), save);
 }
 
+// A save and its slot's name are one commit. A write that fails at any of its steps leaves the
+// pair as it was; a program that stops at any step leaves, once the next start-up has recovered
+// the folder, either the old pair or the new one, never a mix. Nothing else is left in the folder.
+TEST_F(SaveGameTest, SaveAndNameAreOneCommit) {
+  namespace fs = std::filesystem;
+  auto folderNames = [&] {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(SavePath(""))) names.insert(entry.path().filename().string());
+    return names;
+  };
+  for (const int slot : {2, kAutosaveSlot}) {
+    const std::string save = "save" + std::to_string(slot) + ".dat";
+    const std::string name = "name" + std::to_string(slot) + ".dat";
+    fs::remove_all(SavePath(""));
+    fs::create_directory(SavePath(""));
+    FillDistinct(5);
+    for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[slot - 1][k] = 70 + k;
+    ASSERT_TRUE(SaveSlotWithName(slot));
+    const std::pair<std::string, std::string> before{SaveFile(save), SaveFile(name)};
+
+    FillDistinct(6);
+    g_autosaveYear = g_year;  // as the autosave will set them
+    g_autosaveDay = g_dayOfYear;
+    for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[slot - 1][k] = 40 + k;
+    const std::vector<uint8_t> image = BuildSaveImage(slot == kAutosaveSlot);
+    const std::pair<std::string, std::string> after{std::string(image.begin(), image.end()),
+                                                    std::string(reinterpret_cast<const char*>(g_saveSlotNames[slot - 1]), kSlotNameFileBytes)};
+    ASSERT_NE(before.first, after.first);
+    ASSERT_NE(before.second, after.second);
+
+    for (const bool crash : {false, true}) {
+      int oldPairs = 0, newPairs = 0;
+      int step = 0;
+      for (;; ++step) {
+        ASSERT_LT(step, 100) << "the commit never succeeds";
+        SCOPED_TRACE("slot " + std::to_string(slot) + (crash ? ", stopped" : ", failed") + " at step " + std::to_string(step));
+        test::WriteFile(SavePath(save), before.first);
+        test::WriteFile(SavePath(name), before.second);
+        g_failureNoticeLine = 0;
+        SetGameFileStepFault(step, crash);
+        const bool saved = SaveSlotWithName(slot);
+        SetGameFileStepFault(-1, false);
+        EXPECT_EQ(g_failureNoticeLine, saved ? 0 : kLineSaveFailed);
+        if (crash) RecoverGameFiles("save");
+        const std::pair<std::string, std::string> pair{SaveFile(save), SaveFile(name)};
+        EXPECT_EQ(folderNames(), (std::set<std::string>{save, name}));
+        if (saved) {
+          EXPECT_TRUE(pair == after);
+          break;
+        }
+        EXPECT_TRUE(pair == before || (crash && pair == after));
+        oldPairs += pair == before;
+        newPairs += pair == after;
+      }
+      // Two files, a journal and the renames: many steps, each of which was made to fail.
+      EXPECT_GE(step, 12);
+      EXPECT_EQ(oldPairs + newPairs, step);
+      if (crash) {
+        EXPECT_GT(newPairs, 0);  // a stop after the journal is finished at start-up
+      } else {
+        EXPECT_EQ(newPairs, 0);
+      }
+    }
+  }
+}
+
+// Start-up finishes a commit whose journal is whole and removes every temporary and kept-aside
+// file; a temporary file is never read as a save.
+TEST_F(SaveGameTest, StartUpRecoversTheSaveFolder) {
+  const std::vector<uint8_t> zero = BuildSaveImage(false);
+  FillDistinct(8);
+  const std::vector<uint8_t> other = BuildSaveImage(false);
+  test::WriteFile(SavePath("save3.dat.tmp"), std::string(other.begin(), other.end()));
+  EXPECT_FALSE(LoadGameSlot(3));
+  test::WriteFile(SavePath("save3.dat"), std::string(zero.begin(), zero.end()));
+  ASSERT_TRUE(LoadGameSlot(3));
+  EXPECT_EQ(BuildSaveImage(false), zero);
+
+  const struct {
+    const char* journal;  // nullptr: none
+    bool finished;        // the temporary files went into place
+  } cases[] = {{nullptr, false}, {"save3.dat\nname3.dat\nend\n", true}, {"save3.dat\nname3.dat\n", false},
+               {"save3.dat\nname3.dat\nend\nextra\n", false}, {"../save3.dat\nend\n", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.journal ? c.journal : "no journal");
+    test::WriteFile(SavePath("save3.dat"), "old save");
+    test::WriteFile(SavePath("name3.dat.old"), "old name");
+    test::WriteFile(SavePath("save3.dat.tmp"), "new save");
+    test::WriteFile(SavePath("name3.dat.tmp"), "new name");
+    if (c.journal) test::WriteFile(SavePath("commit.journal"), c.journal);
+    RecoverGameFiles("save");
+    EXPECT_EQ(SaveFile("save3.dat"), c.finished ? "new save" : "old save");
+    EXPECT_EQ(SaveFile("name3.dat"), c.finished ? "new name" : "");
+    for (const char* left : {"save3.dat.tmp", "name3.dat.tmp", "name3.dat.old", "commit.journal"}) {
+      struct stat st;
+      EXPECT_NE(::stat(SavePath(left).c_str(), &st), 0) << left;
+    }
+    std::remove(SavePath("name3.dat").c_str());
+  }
+
+  // The program does so as it starts.
+  const std::string data = test::MakeTempDir();
+  test::WriteFixtureDataDir(data);
+  test::WriteFile(data + "/save/save1.dat.tmp", std::string(other.begin(), other.end()));
+  test::WriteFile(data + "/save/name1.dat.old", "old name");
+  const test::RunResult r = test::RunHeadless({"--data", data, "--frames", "2"});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  struct stat st;
+  EXPECT_NE(::stat((data + "/save/save1.dat.tmp").c_str(), &st), 0);
+  EXPECT_NE(::stat((data + "/save/name1.dat.old").c_str(), &st), 0);
+}
+
 // Without the save folder nothing can be opened: writes report failure, reads change nothing.
 TEST_F(SaveGameTest, MissingSaveFolder) {
   ASSERT_EQ(::rmdir(SavePath("").c_str()), 0);
