@@ -60,6 +60,8 @@ std::vector<Place> Places() {
       {"licence name", "lizenzen.txt", LicenceLines(0), GetDefaultFont(), 800 - 585},
       {"licence kind", "lizenzen.txt", LicenceLines(1), g_fontArial16, 800 - 585},
       // The issue's article and news column runs from x 223 to the page's text edge at x 780.
+      {"article heading", "zeitschrift1.txt", Blocks(3, 1, 11, 300), g_fontArial20Heavy, 780 - 223},
+      {"article text", "zeitschrift1.txt", Blocks(4, 9, 11, 300), g_fontArial16Heavy, 780 - 223},
       {"news heading", "zeitschrift2.txt", Blocks(1, 1, 2, 180), g_fontArial20Heavy, 780 - 223},
       {"news text", "zeitschrift2.txt", Blocks(2, 1, 2, 180), g_fontArial16Heavy, 780 - 223},
       // The review page keeps its text left of x 780, where its verdict line ends (570 pixels from
@@ -89,6 +91,7 @@ const std::map<std::string, size_t> kLineCounts = {
     {"spiele.txt", 766},
     {"lizenzen.txt", 257},
     {"zeitschrift.txt", 318},
+    {"zeitschrift1.txt", 3301},
     {"zeitschrift2.txt", 360},
 };
 
@@ -123,7 +126,7 @@ TEST(MarketTexts, EveryLineFitsThePlaceItIsDrawnIn) {
 }
 
 TEST(MarketTexts, NamesAndHeadingsAreDistinct) {
-  const std::string kinds[] = {"fallback title", "rival title", "licence name", "news heading"};
+  const std::string kinds[] = {"fallback title", "rival title", "licence name", "article heading", "news heading"};
   std::map<std::string, std::set<std::string>> seen;  // by file: titles of both kinds are one set
   for (const Place& p : Places()) {
     if (std::find(std::begin(kinds), std::end(kinds), p.what) == std::end(kinds)) continue;
@@ -136,12 +139,14 @@ TEST(MarketTexts, NamesAndHeadingsAreDistinct) {
   }
 }
 
-// Any news item can appear in any year, so none names one.
-TEST(MarketTexts, TheNewsNamesNoYear) {
+// Any article and news item can appear in any year, so none names one.
+TEST(MarketTexts, ArticlesAndNewsNameNoYear) {
   const std::regex year(R"((^|[^0-9])(19|20)[0-9][0-9]([^0-9]|$))");
-  const std::vector<std::string> lines = PackLines("zeitschrift2.txt");
-  for (size_t i = 0; i < lines.size(); ++i) {
-    EXPECT_FALSE(std::regex_search(lines[i], year)) << "line " << i + 1 << ": " << lines[i];
+  for (const char* file : {"zeitschrift1.txt", "zeitschrift2.txt"}) {
+    const std::vector<std::string> lines = PackLines(file);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      EXPECT_FALSE(std::regex_search(lines[i], year)) << file << " line " << i + 1 << ": " << lines[i];
+    }
   }
 }
 
