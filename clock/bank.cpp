@@ -245,8 +245,8 @@ void RunRepayment() {
   }
   if (TextButton(text, 370, 400, lines[55], {367, 446, 399, 412})) {
     if (g_money >= g_bankAmount) {
-      g_loan -= g_bankAmount;
-      g_money -= g_bankAmount;
+      AddMoney(&g_loan, -int64_t{g_bankAmount});
+      AddMoney(&g_money, -int64_t{g_bankAmount});
       OpenPanel(BankPanelLoanDesk);
     } else {
       OpenNotice(DialogNotEnoughMoney);
@@ -337,7 +337,7 @@ void RunDeposit(const DepositKind& kind) {
   }
   if (TextButton(text, 371, 400, lines[kind.okLine], {367, 444, 399, 412})) {
     if (g_money >= g_bankAmount) {
-      g_money -= g_bankAmount;
+      AddMoney(&g_money, -int64_t{g_bankAmount});
       *kind.payout = DepositPayout(g_bankAmount, g_depositRatePercent, g_depositMonths);
       *kind.daysLeft = g_depositMonths * kDaysPerTermMonth;
       OpenPanel(BankPanelInvestmentDesk);
@@ -377,7 +377,7 @@ void MoveSavings(HoldStep step, int32_t* from, int32_t* to) {
   if (step == HoldStep::None) return;
   const int32_t amount = step == HoldStep::First ? 1000 : 10000;
   if (*from < amount || !AddToBalance(to, amount)) return;
-  *from -= amount;
+  AddMoney(from, -amount);
 }
 
 void RunSavings() {

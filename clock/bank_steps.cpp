@@ -10,15 +10,6 @@
 namespace {
 
 constexpr int64_t kMaxAmount = std::numeric_limits<int32_t>::max();
-constexpr int64_t kMinAmount = std::numeric_limits<int32_t>::min();
-
-int32_t Held(int64_t value) {
-  if (value > kMaxAmount) return static_cast<int32_t>(kMaxAmount);
-  if (value < kMinAmount) return static_cast<int32_t>(kMinAmount);
-  return static_cast<int32_t>(value);
-}
-
-void Add(int32_t* balance, int64_t amount) { *balance = Held(*balance + amount); }
 
 // Counts a deposit one day down and pays it on the day its days run out. A deposit whose days are
 // already out while it still holds its payout (which only a damaged save can give) pays at once
@@ -30,7 +21,7 @@ void CountDownDeposit(int32_t* payout, int32_t* daysLeft) {
   } else if (*payout <= 0) {
     return;
   }
-  Add(&g_money, *payout);
+  AddMoney(&g_money, *payout);
   *payout = 0;
 }
 
@@ -38,28 +29,28 @@ void CountDownDeposit(int32_t* payout, int32_t* daysLeft) {
 
 int32_t LoanOffer(int32_t percent) {
   const int64_t offer = int64_t{g_loanBase} / 100 * percent / kLoanStep * kLoanStep;
-  return offer > 0 ? Held(offer) : 0;
+  return offer > 0 ? HeldMoney(offer) : 0;
 }
 
-int32_t MonthlyLoanInterest(int32_t loan) { return Held(int64_t{loan} * kLoanRatePercent / 100 / 12); }
+int32_t MonthlyLoanInterest(int32_t loan) { return HeldMoney(int64_t{loan} * kLoanRatePercent / 100 / 12); }
 
 int32_t MonthlySavingsInterest(int32_t savings) { return savings / 100 / 12; }
 
 int32_t DepositPayout(int32_t principal, int32_t ratePercent, int32_t months) {
   const int64_t monthlyInterest = int64_t{principal} * ratePercent / 100 / 12;
-  return Held(monthlyInterest * months + principal);
+  return HeldMoney(monthlyInterest * months + principal);
 }
 
 void ApplyMonthlyInterest() {
   if (g_loan > 0) {
     const int32_t interest = MonthlyLoanInterest(g_loan);
-    Add(&g_money, -int64_t{interest});
-    Add(&g_runningAccounts[AccountLoanInterest], interest);
+    AddMoney(&g_money, -int64_t{interest});
+    AddMoney(&g_runningAccounts[AccountLoanInterest], interest);
   }
   if (g_savings > 0) {
     const int32_t before = g_savings;
-    Add(&g_savings, MonthlySavingsInterest(g_savings));
-    Add(&g_runningAccounts[AccountSavingsInterest], int64_t{g_savings} - before);
+    AddMoney(&g_savings, MonthlySavingsInterest(g_savings));
+    AddMoney(&g_runningAccounts[AccountSavingsInterest], int64_t{g_savings} - before);
   }
 }
 
@@ -70,6 +61,6 @@ void PayOutDeposits() {
 
 bool AddToBalance(int32_t* balance, int32_t amount) {
   if (int64_t{*balance} + amount > kMaxAmount) return false;
-  *balance += amount;
+  AddMoney(balance, amount);
   return true;
 }

@@ -1,6 +1,8 @@
 #include "clock/statements.h"
 
+#include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "clock/clock.h"
 #include "engine/textblock.h"
@@ -19,20 +21,27 @@ StatementRecord g_statementBeforePrevious = {};
 int32_t g_showClosedStatement = 0;
 int32_t g_showRunningStatement = 0;
 
+int32_t HeldMoney(int64_t value) {
+  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
+                                                  std::numeric_limits<int32_t>::max()));
+}
+
+void AddMoney(int32_t* amount, int64_t change) { *amount = HeldMoney(*amount + change); }
+
 void BookExpense(AccountId account, int32_t amount) {
-  g_money -= amount;
-  g_runningAccounts[account] += amount;
+  AddMoney(&g_money, -int64_t{amount});
+  AddMoney(&g_runningAccounts[account], amount);
 }
 
 void BookIncome(AccountId account, int32_t amount) {
-  g_money += amount;
-  g_runningAccounts[account] += amount;
+  AddMoney(&g_money, amount);
+  AddMoney(&g_runningAccounts[account], amount);
 }
 
 namespace {
 
-// Statement sums are signed 32-bit and wrap like the game's other sums; added in 64 bits so that
-// the wrap is well defined.
+// Statement sums are what a statement shows of its accounts, signed 32-bit; added in 64 bits so that
+// a sum past the range (only a damaged save holds such accounts) wraps well defined.
 int32_t Wrap(int64_t sum) { return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint64_t>(sum))); }
 
 }  // namespace

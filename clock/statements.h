@@ -46,6 +46,12 @@ extern StatementRecord g_statementBeforePrevious;
 extern int32_t g_showClosedStatement;
 extern int32_t g_showRunningStatement;
 
+// The one add of every change of money and of an account, for every subsystem: the sum is taken in
+// 64 bits and held within the 32-bit range, so that no booking ever wraps round (a damaged save may
+// hold sums near the ends of the range).
+int32_t HeldMoney(int64_t value);
+void AddMoney(int32_t* amount, int64_t change);
+
 // A money movement that counts as an expense or an income: g_money changes by the amount and the
 // amount is added to the account of the running month. Nothing is ever taken out of an account.
 void BookExpense(AccountId account, int32_t amount);

@@ -11,6 +11,6 @@ void RunProductionLines() {}
 void PayMachineCosts() {
   constexpr int32_t kMonthlyCostPerMachine = 1500;
   for (const ProductionLineRecord& line : g_productionLines) {
-    BookExpense(AccountMachines, line.machines * kMonthlyCostPerMachine);
+    BookExpense(AccountMachines, HeldMoney(int64_t{line.machines} * kMonthlyCostPerMachine));
   }
 }

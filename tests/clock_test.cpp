@@ -18,8 +18,10 @@
 #include "engine/pointer.h"
 #include "engine/random.h"
 #include "market/market.h"
+#include "market/production_days.h"
 #include "research/research.h"
 #include "rivals/rivals.h"
+#include "state/missions.h"
 #include "state/savegame.h"
 #include "state/saveload.h"
 #include "street/street.h"
@@ -311,6 +313,50 @@ TEST_F(ClockTest, MoneyLimitEndsTheGameWithEverythingClosed) {
   for (const auto& c : closed) EXPECT_EQ(c.value, 0) << c.name;
   // The game-over switch leaves the calendar as it was.
   EXPECT_EQ(g_dayOfYear, 1);
+}
+
+// Every booking adds through one saturating add: money and accounts stop at the ends of the
+// 32-bit range instead of wrapping round, whatever a damaged save holds.
+TEST_F(ClockTest, BookingsHoldAtTheEndsOfTheRange) {
+  const struct {
+    bool income;
+    int32_t money, account, amount;
+    int32_t moneyAfter, accountAfter;
+  } cases[] = {
+      {false, 1000, 5, 300, 700, 305},
+      {true, -1000, 0, 300, -700, 300},
+      {false, INT32_MIN + 100, 0, 1500, INT32_MIN, 1500},
+      {true, INT32_MAX - 10, INT32_MAX - 5, 100, INT32_MAX, INT32_MAX},
+      {false, 0, INT32_MAX, INT32_MIN, INT32_MAX, -1},
+      {false, INT32_MAX, 7, INT32_MAX, 0, INT32_MAX},
+      {true, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
+  };
+  for (const auto& c : cases) {
+    g_money = c.money;
+    g_runningAccounts[AccountOtherIncome] = c.account;
+    if (c.income) {
+      BookIncome(AccountOtherIncome, c.amount);
+    } else {
+      BookExpense(AccountOtherIncome, c.amount);
+    }
+    EXPECT_EQ(g_money, c.moneyAfter) << c.money << (c.income ? " + " : " - ") << c.amount;
+    EXPECT_EQ(g_runningAccounts[AccountOtherIncome], c.accountAfter) << c.account << " + " << c.amount;
+  }
+
+  // A month's machine costs on a cash at the bottom of the range do not wrap it into a fortune that
+  // wins the first mission: the cash stays at the bottom.
+  g_money = INT32_MIN + 100;
+  g_productionLines[0].machines = 1;
+  PayMachineCosts();
+  EXPECT_EQ(g_money, INT32_MIN);
+  EXPECT_FALSE(MissionGoalMet(1));
+  // Machines enough to cost more than the range: the cost is held too.
+  g_money = 0;
+  g_runningAccounts[AccountMachines] = 0;
+  g_productionLines[0].machines = INT32_MAX;
+  PayMachineCosts();
+  EXPECT_EQ(g_money, -INT32_MAX);
+  EXPECT_EQ(g_runningAccounts[AccountMachines], INT32_MAX);
 }
 
 TEST_F(ClockTest, MonthCloseKeepsThreeMonths) {
