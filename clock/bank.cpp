@@ -314,6 +314,21 @@ constexpr int32_t kLongestTerm = 12;
 constexpr int32_t kTermStep = 3;
 constexpr int32_t kDaysPerTermMonth = 30;
 
+// The day it would fall due, the month as two digits between points and the year, in the small
+// font: the row leaves 13 pixels for the day and 22 for the month, where the labels' font would
+// run the three into one number.
+void DrawDepositDueDate(TextBlock& text, const CalendarDate& due) {
+  text.Font(g_fontArial12Heavy);
+  if (due.valid) {
+    char month[8];
+    std::snprintf(month, sizeof month, ".%02d.", static_cast<int>(due.month));
+    text.Number(437, 232, due.day);
+    text.Text(450, 232, month);
+  }
+  text.Number(472, 232, due.year);
+  text.Font(g_fontArial16Heavy);
+}
+
 void RunDeposit(const DepositKind& kind) {
   const BankText lines;
   TextBlock text(kBlack);
@@ -358,16 +373,8 @@ void RunDeposit(const DepositKind& kind) {
   text.Line(455, 181, lines[k + 6]);
   text.Line(278, 213, lines[k + 4]);
   Money(text, 437, 445, 213, DepositPayout(g_bankAmount, g_depositRatePercent, g_depositMonths));
-  // The day it would fall due, the month as two digits between points, the year.
   text.Line(278, 232, lines[k + 5]);
-  const CalendarDate due = DueDate(g_year, g_dayOfYear, g_depositMonths * kDaysPerTermMonth);
-  if (due.valid) {
-    char month[8];
-    std::snprintf(month, sizeof month, ".%02d.", static_cast<int>(due.month));
-    text.Number(437, 232, due.day);
-    text.Text(450, 232, month);
-  }
-  text.Number(472, 232, due.year);
+  DrawDepositDueDate(text, DueDate(g_year, g_dayOfYear, g_depositMonths * kDaysPerTermMonth));
   RightPressOpens(BankPanelInvestmentDesk);
 }
 

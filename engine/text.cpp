@@ -16,6 +16,7 @@ HFONT g_fontArial14 = nullptr;
 HFONT g_fontArial20Bold = nullptr;
 HFONT g_fontArial16Heavy = nullptr;
 HFONT g_fontCourier20Heavy = nullptr;
+HFONT g_fontArial12Heavy = nullptr;
 
 HFONT CreateFontArial35() { return g_fontArial35 = CreateFontA(35, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
 HFONT CreateFontArial20Heavy() { return g_fontArial20Heavy = CreateFontA(20, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
@@ -34,6 +35,9 @@ HFONT CreateFontCourier20Heavy() {
   return g_fontCourier20Heavy;
 }
 
+// The deposit panels' due date: 13 pixels for the day and 22 for the month between its points.
+HFONT CreateFontArial12Heavy() { return g_fontArial12Heavy = CreateFontA(12, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
+
 // The fonts are made by static initialisers, in the order of the font table, before the program's
 // entry point runs.
 static void InitFontArial35() { CreateFontArial35(); }
@@ -44,6 +48,7 @@ static void InitFontArial14() { CreateFontArial14(); }
 static void InitFontArial20Bold() { CreateFontArial20Bold(); }
 static void InitFontArial16Heavy() { CreateFontArial16Heavy(); }
 static void InitFontCourier20Heavy() { CreateFontCourier20Heavy(); }
+static void InitFontArial12Heavy() { CreateFontArial12Heavy(); }
 namespace {
 struct FontInitialisers {
   FontInitialisers() {
@@ -55,6 +60,7 @@ struct FontInitialisers {
     InitFontArial20Bold();
     InitFontArial16Heavy();
     InitFontCourier20Heavy();
+    InitFontArial12Heavy();
   }
 } g_fontInitialisers;
 }  // namespace

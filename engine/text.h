@@ -6,7 +6,8 @@
 
 #include "platform/platform.h"
 
-// The eight fonts, made before the program starts.
+// The eight fonts, made before the program starts, and a ninth, smaller one for the places where
+// a row leaves a few pixels for each part of a date.
 extern HFONT g_fontArial35;
 extern HFONT g_fontArial20Heavy;
 extern HFONT g_fontLucida12;
@@ -15,6 +16,7 @@ extern HFONT g_fontArial14;
 extern HFONT g_fontArial20Bold;
 extern HFONT g_fontArial16Heavy;
 extern HFONT g_fontCourier20Heavy;
+extern HFONT g_fontArial12Heavy;
 
 HFONT CreateFontArial35();
 HFONT CreateFontArial20Heavy();
@@ -24,6 +26,7 @@ HFONT CreateFontArial14();
 HFONT CreateFontArial20Bold();
 HFONT CreateFontArial16Heavy();
 HFONT CreateFontCourier20Heavy();
+HFONT CreateFontArial12Heavy();
 
 constexpr int kTextLineCount = 99;
 constexpr int kTextLineBytes = 100;

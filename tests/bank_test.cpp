@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <algorithm>
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -15,12 +17,41 @@
 #include "engine/input.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "engine/textblock.h"
 #include "state/missions.h"
 #include "state/records.h"
 #include "tests/drawing_support.h"
 #include "tests/test_support.h"
 
 namespace {
+
+constexpr COLORREF kTextBlack = 0;
+
+// The pixels of a screen rectangle, row by row.
+std::vector<uint16_t> ScreenRect(int left, int top, int right, int bottom) {
+  std::vector<uint16_t> pixels;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) pixels.push_back(test::ScreenPixel(x, y));
+  return pixels;
+}
+
+// One text as the bank draws it (black, transparent) on an empty screen: the columns it inks
+// within a rectangle, as [first, last]; {-1, -1} when it inks none there.
+std::pair<int, int> InkColumns(HFONT font, int x, int y, const char* text, int left, int top, int right, int bottom) {
+  test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+  {
+    TextBlock block(kTextBlack, font);
+    block.Text(x, y, text);
+  }
+  std::pair<int, int> columns{-1, -1};
+  for (int cx = left; cx < right; ++cx)
+    for (int cy = top; cy < bottom; ++cy) {
+      if (test::ScreenPixel(cx, cy) == test::kBackground565) continue;
+      if (columns.first < 0) columns.first = cx;
+      columns.second = cx;
+    }
+  return columns;
+}
 
 // Places of the bank's controls, inside their hit areas.
 struct Spot {
@@ -328,6 +359,83 @@ TEST_F(BankSceneTest, OpeningFixedDeposits) {
   EXPECT_EQ(g_openDialog, DialogDepositBRunning);
 }
 
+// The due date of a deposit being opened reads as a date: day, month between its points and
+// year, each where its row puts it and apart from the next. Opened on 16 December 1985 for three
+// months (90 days) it falls due on 14 March 1986, for twelve (360 days) on 9 December 1986.
+TEST_F(BankSceneTest, TheDueDateOfADepositBeingOpenedReadsAsADate) {
+  Click(kInvestmentDeskSpot);
+  Click(kDepositAButton);
+  ASSERT_EQ(g_scenePanel, BankPanelDepositA);
+  const struct {
+    int termClicks;
+    const char* day;
+    const char* month;
+  } cases[] = {{0, "14", ".03."}, {3, "9", ".12."}};
+  const int left = 430, top = 230, right = 560, bottom = 248;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    for (int i = 0; i < c.termClicks; ++i) Click(kTermPlus);
+    Point({10, 10});
+    test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+    RunBankScene();
+    const std::vector<uint16_t> drawn = ScreenRect(left, top, right, bottom);
+
+    // The same date drawn from its own three texts, and where each of them inks.
+    const std::pair<int, int> day = InkColumns(g_fontArial12Heavy, 437, 232, c.day, left, top, right, bottom);
+    const std::pair<int, int> month = InkColumns(g_fontArial12Heavy, 450, 232, c.month, left, top, right, bottom);
+    const std::pair<int, int> year = InkColumns(g_fontArial12Heavy, 472, 232, "1986", left, top, right, bottom);
+    EXPECT_LT(day.second + 1, month.first);
+    EXPECT_LT(month.second + 1, year.first);
+    test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+    {
+      TextBlock block(kTextBlack, g_fontArial12Heavy);
+      block.Text(437, 232, c.day);
+      block.Text(450, 232, c.month);
+      block.Text(472, 232, "1986");
+    }
+    EXPECT_TRUE(ScreenRect(left, top, right, bottom) == drawn);
+  }
+}
+
+// The pack's repayment label and deposit note keep clear of their rows' neighbours: the label,
+// drawn from under the amount's dollar sign, shows its words after the plus button and inside the
+// panel's paper; the note stays between the term row (y 182) and the payout row (y 213).
+class BankTextsTest : public EngineTest {};
+
+TEST_F(BankTextsTest, TheRepaymentLabelAndTheDepositNoteKeepClearOfTheirRows) {
+  std::ifstream file(std::string(VANTORIC_DATA_DIR) + "/text/bank.txt", std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line.substr(0, line.size() >= 2 ? line.size() - 2 : 0));
+  ASSERT_GE(lines.size(), 76u);
+  test::ScreenFixture screen;
+  auto inkBox = [](int x, int y, const std::string& text) {
+    test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+    {
+      TextBlock block(kTextBlack, g_fontArial16Heavy);
+      block.Text(x, y, text.c_str());
+    }
+    int box[4] = {800, 600, -1, -1};  // left, top, right, bottom, inclusive
+    for (int cy = 0; cy < 600; ++cy)
+      for (int cx = 0; cx < 800; ++cx) {
+        if (test::ScreenPixel(cx, cy) == test::kBackground565) continue;
+        box[0] = std::min(box[0], cx);
+        box[1] = std::min(box[1], cy);
+        box[2] = std::max(box[2], cx);
+        box[3] = std::max(box[3], cy);
+      }
+    return std::vector<int>(box, box + 4);
+  };
+  const std::vector<int> label = inkBox(270, 204, lines[55]);
+  ASSERT_GE(label[2], 0) << "line 56 is empty";
+  EXPECT_GT(label[0], 442);
+  EXPECT_LT(label[2], 585);
+  const std::vector<int> note = inkBox(278, 190, lines[75]);
+  ASSERT_GE(note[2], 0) << "line 76 is empty";
+  EXPECT_GT(note[1], inkBox(278, 182, "Term")[3]);
+  EXPECT_LT(note[3], inkBox(278, 213, "Paid")[1]);
+  EXPECT_LT(note[2], 585);
+}
+
 TEST(BankRules, DepositPayoutCutsTheInterestToWholeDollarsAMonth) {
   struct Case {
     int32_t principal, rate, months, payout;
@@ -586,20 +694,46 @@ TEST_F(BankOverviewTest, ClosesOnAPressOfItsCloseBoxInTheStreetOnly) {
   EXPECT_EQ(g_leftClick, 0);
 }
 
+// The due dates read as the dates of the deposits' days left: the rows hold what the date's own
+// texts draw there (day, point, month name, year), and nothing without a running deposit. On day
+// 350 of 1985, 90 days left fall due on 14 March 1986 and 200 on 2 July 1986.
 TEST_F(BankOverviewTest, DueDatesShowOnlyForRunningDeposits) {
-  // Rows of the due dates of deposits A and B, from the day to the year.
-  const int rowA[4] = {489, 198, 640, 214}, rowB[4] = {489, 239, 640, 255};
+  std::string months;
+  for (int m = 1; m <= 12; ++m) months += "Month" + std::to_string(m) + "xx\n";
+  workDir_.Write("text/sonstiges.txt", std::string(19, '\n') + months);  // the month names: lines 20..31
+  // The rows of the due dates of deposits A and B, from the day to the year.
+  const int rowTop[2] = {198, 239};
+  auto row = [&](int r) { return ScreenRect(489, rowTop[r], 640, rowTop[r] + 15); };
+  auto dateRow = [&](int r, const char* day, const char* monthName, const char* year) {
+    screen_.Clear();
+    test::PaintRect(g_backBuffer, 121, 100, 121 + 557, 100 + 256, kFrameColour);
+    {
+      TextBlock block(kTextBlack, g_fontArial16);
+      if (day) {
+        block.Text(489, rowTop[r], day);
+        block.Text(506, rowTop[r], ".");
+        block.Text(511, rowTop[r], monthName);
+        block.Text(589, rowTop[r], year);
+      }
+    }
+    return row(r);
+  };
   UpdateBankOverviewPopup();
-  EXPECT_EQ(Ink(rowA[0], rowA[1], rowA[2], rowA[3]), 0);
-  EXPECT_EQ(Ink(rowB[0], rowB[1], rowB[2], rowB[3]), 0);
+  const std::vector<uint16_t> noDates[2] = {row(0), row(1)};
   EXPECT_GT(Ink(489, 142, 560, 158), 0);  // the savings row shows its "$ 0"
+  EXPECT_TRUE(noDates[0] == dateRow(0, nullptr, nullptr, nullptr));
+  EXPECT_TRUE(noDates[1] == dateRow(1, nullptr, nullptr, nullptr));
 
   screen_.Clear();
   g_depositAPayout = 100498;
   g_depositADaysLeft = 90;
+  g_depositBPayout = 1009999;
+  g_depositBDaysLeft = 200;
   UpdateBankOverviewPopup();
-  EXPECT_GT(Ink(rowA[0], rowA[1], rowA[2], rowA[3]), 0);
-  EXPECT_EQ(Ink(rowB[0], rowB[1], rowB[2], rowB[3]), 0);
+  const std::vector<uint16_t> dates[2] = {row(0), row(1)};
+  EXPECT_TRUE(dates[0] == dateRow(0, "14", "Month3", "1986"));
+  EXPECT_TRUE(dates[1] == dateRow(1, "2", "Month7", "1986"));
+  EXPECT_FALSE(dates[0] == dateRow(0, "15", "Month3", "1986"));  // the comparison tells dates apart
 }
 
 }  // namespace

@@ -192,8 +192,8 @@ TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
         // The bank: its panels, the statement block, the hall's hints and the notices.
         {"bank", 1, 4},       {"bank", 6, 11},      {"bank", 13, 19},     {"bank", 21, 27},
         {"bank", 29, 32},     {"bank", 34, 41},     {"bank", 43, 46},     {"bank", 48, 48},
-        {"bank", 53, 53},     {"bank", 55, 55},     {"bank", 57, 57},     {"bank", 59, 63},
-        {"bank", 65, 67},     {"bank", 69, 71},     {"bank", 73, 74},     {"hints", 34, 36},
+        {"bank", 53, 53},     {"bank", 55, 57},     {"bank", 59, 63},
+        {"bank", 65, 67},     {"bank", 69, 71},     {"bank", 73, 74},     {"bank", 76, 76},     {"hints", 34, 36},
         {"sonstiges", 20, 31}, {"sonstiges", 199, 202}, {"sonstiges", 210, 210}, {"infos", 37, 37},
         {"infos", 262, 262},  {"infos", 271, 271},  {"infos", 280, 280},  {"infos", 289, 289},
     };
