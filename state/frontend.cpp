@@ -229,6 +229,10 @@ void RunOptionsScene() {
   static const MenuButton kBack{263, 532, 227, 269, 0, 0, 268, 41, 264, 228};
   static const MenuButton kCredits{293, 504, 414, 452, 0, 153, 210, 190, 294, 415};
   static const MenuButton kTitle{324, 471, 452, 489, 0, 192, 146, 228, 325, 453};
+  // Saving is offered only during a game, not when the options were opened from the title; there
+  // the background's grey button stays, during a game the live one covers it.
+  const bool saving = g_returnScene != SceneTitle;
+  if (saving) DrawSurfaceRect(kSave.x, kSave.y, 300, 320, 558, 356, 0);
   if (HoverMenuButton(kEffects) && g_leftClick == 1) {
     g_leftClick = 0;
     if (g_soundEffectsOn == 0) {
@@ -251,8 +255,7 @@ void RunOptionsScene() {
     }
   }
   if (HoverMenuButton(kLoad) && g_leftClick == 1) SwitchWithClick(SceneLoadGame);
-  // Saving is offered only during a game, not when the options were opened from the title.
-  if (g_returnScene != SceneTitle && HoverMenuButton(kSave) && g_leftClick == 1) SwitchWithClick(SceneSaveGame);
+  if (saving && HoverMenuButton(kSave) && g_leftClick == 1) SwitchWithClick(SceneSaveGame);
   if (HoverMenuButton(kBack) && g_leftClick == 1) SwitchWithClick(g_returnScene);
   if (HoverMenuButton(kCredits) && g_leftClick == 1) SwitchWithClick(SceneCredits);
   if (HoverMenuButton(kTitle) && g_leftClick == 1) {

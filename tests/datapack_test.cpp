@@ -384,6 +384,7 @@ TEST(DataPackSheets, PicturesTheEngineDrawsAreThere) {
         {"Grafik/Standard.bmp", "room leave pressed", 972, 255, 1022, 304, 50 * 49},
         {"Grafik/Standard.bmp", "awards panel", 786, 486, 1200, 768, 414 * 282},
         {"Grafik/bank.bmp", "bank hall", 0, 0, 800, 600, 800 * 600},
+        {"Grafik/Optionen b1.bmp", "live save button", 300, 320, 558, 356, 258 * 36},
         // Keyed pictures: enough of them is drawn.
         {"Grafik/Standard.bmp", "tooltip bubble", 133, 481, 299, 499, 2000},
         {"Grafik/Standard.bmp", "licence icon", 186, 501, 210, 525, 150},

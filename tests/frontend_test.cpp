@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "clock/bank.h"
@@ -267,8 +268,12 @@ TEST_F(FrontEndTest, OptionsSwitchesAndWaysOut) {
   EXPECT_EQ(g_musicOn, 1);
   EXPECT_EQ(g_sceneId, SceneOptions);
 
-  // During a game the save button leads to the save screen; opened from the title it is neither
-  // drawn nor active.
+  // During a game the save button stands live, from the buttons' sheet, under the pointer or not,
+  // and leads to the save screen; opened from the title it is neither drawn nor active.
+  Move(700, 100);
+  RunFrame();
+  EXPECT_EQ(Shown(400, 320), As565(test::kFixtureMenuButtonsColour));
+  EXPECT_EQ(Shown(400, 290), As565(test::kFixtureOptionsColour));  // the load button, not lit
   Move(400, 320);
   Send(WM_LBUTTONDOWN);
   RunFrame();
@@ -306,6 +311,38 @@ TEST_F(FrontEndTest, OptionsSwitchesAndWaysOut) {
   ClickFrames(500, 290);
   EXPECT_EQ(g_openDialog, 0);
   EXPECT_EQ(g_sceneId, SceneTitle);
+}
+
+// With the data pack's pictures, the save button of the options looks like the live buttons beside
+// it during a game, and stays grey when the options were opened from the title.
+class OptionsLookTest : public EngineTest {};
+
+TEST_F(OptionsLookTest, SaveButtonIsLiveDuringAGameOnly) {
+  namespace fs = std::filesystem;
+  const std::string dir = test::MakeTempDir();
+  fs::create_directory_symlink(fs::path(VANTORIC_DATA_DIR) / "Grafik", fs::path(dir) / "Grafik");
+  char oldDir[4096];
+  ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
+  ASSERT_EQ(chdir(dir.c_str()), 0);
+  // A pixel of a button's face: 8 pixels in from its left edge, 18 down from its top.
+  auto face = [](int left, int top) { return GetBackBuffer()->pixels[(top + 18) * 800 + left + 8]; };
+  const int32_t saveLeft = 269, saveTop = 306, loadLeft = 288, loadTop = 269;
+  for (const int32_t from : {SceneOffice, SceneTitle}) {
+    SCOPED_TRACE(from);
+    g_returnScene = from;
+    g_sceneId = SceneOptions;
+    g_sceneLoaded = 0;
+    g_mouseX = 700;
+    g_mouseY = 100;
+    RunOptionsScene();
+    if (from == SceneTitle) {
+      EXPECT_NE(face(saveLeft, saveTop), face(loadLeft, loadTop));
+    } else {
+      EXPECT_EQ(face(saveLeft, saveTop), face(loadLeft, loadTop));
+    }
+    ReleaseSceneSurfaces();
+  }
+  ASSERT_EQ(chdir(oldDir), 0);
 }
 
 // The end screen's buttons take the popup click too, so they work under a popup of the ended game.
