@@ -38,7 +38,6 @@ constexpr COLORREF kBlue = 0xFF0000;  // 0x00BBGGRR
 constexpr int32_t kKeyed = 1;
 constexpr int32_t kOpaque = 0;
 // Right presses on the status bar (this row and below) do nothing in the bank.
-constexpr int32_t kStatusBarTop = 530;
 
 struct Rect {
   int32_t left, top, right, bottom;

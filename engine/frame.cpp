@@ -203,7 +203,7 @@ void RunPlaceholderScene(const char* name, int32_t exitScene) {
   }
   const bool inGame = g_sceneId != SceneTitle && g_sceneId != SceneCredits && g_sceneId != SceneNewGame &&
                       g_sceneId != SceneMissionSelect && g_sceneId != SceneGameOver;
-  FillSurfaceRect(g_backBuffer, 0, 0, 800, inGame ? 530 : 600, Rgb565(38, 52, 86));
+  FillSurfaceRect(g_backBuffer, 0, 0, 800, inGame ? kStatusBarTop : 600, Rgb565(38, 52, 86));
   FillSurfaceRect(g_backBuffer, 0, 0, 800, 4, Rgb565(236, 180, 64));
   HDC dc = nullptr;
   if (GetSurfaceDC(g_backBuffer, &dc)) {
@@ -222,5 +222,5 @@ void RunPlaceholderScene(const char* name, int32_t exitScene) {
     TextOutA(dc, 400 - MeasureText(g_fontArial16, kHint, hintLen) / 2, 280, kHint, hintLen);
     ReleaseSurfaceDC(g_backBuffer, dc);
   }
-  if (g_rightClick == 1) SwitchScene(exitScene);
+  if (g_rightClick == 1 && (!inGame || g_mouseY < kStatusBarTop)) SwitchScene(exitScene);
 }

@@ -132,6 +132,30 @@ TEST_F(StatusBarTest, OpeningALetterMovesThePileUp) {
   EXPECT_EQ(g_rightClick, 0);
 }
 
+// In a scene still to be built, a right press on the status bar (y 530 and below) is the bar's: it
+// throws the letter under the pointer away and the scene stays; above the bar it leaves the scene.
+TEST_F(StatusBarTest, RightPressOnTheBarBelongsToTheBarInPlaceholderScenes) {
+  const struct {
+    int32_t scene, exit;
+  } cases[] = {{SceneStreetView, SceneTitle}, {SceneOffice, SceneStreetView}, {SceneGameShop, SceneStreetView}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.scene);
+    g_sceneId = c.scene;
+    g_sceneLoaded = 1;
+    g_openDialog = 0;
+    g_mailbox[0] = {1, 25};
+    Point(kMailSlots[0].left + 5, kMailSlots[0].top + 5);
+    g_rightClick = 1;
+    RunFrame();
+    EXPECT_EQ(g_sceneId, c.scene);
+    EXPECT_EQ(g_mailbox[0].used, 0);
+    Point(400, kStatusBarTop - 1);
+    g_rightClick = 1;
+    RunFrame();
+    EXPECT_EQ(g_sceneId, c.exit);
+  }
+}
+
 TEST_F(StatusBarTest, SeveralGapsCloseOnePerFrame) {
   g_mailbox[18] = {1, 40};
   MoveMailUp();
