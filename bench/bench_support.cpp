@@ -12,7 +12,7 @@
 #include "engine/surfaces.h"
 #include "platform/headless.h"
 #include "state/newgame.h"
-#include "state/savegame.h"
+#include "state/save_file.h"
 
 namespace fs = std::filesystem;
 

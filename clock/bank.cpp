@@ -6,9 +6,8 @@
 
 #include "clock/calendar.h"
 #include "clock/clock.h"
+#include "clock/services.h"
 #include "clock/statements.h"
-#include "development/development.h"
-#include "dialogs/dialogs.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/sound.h"

@@ -3,8 +3,10 @@
 // The bank: loans, savings, fixed deposits and the overview popup.
 #include <cstdint>
 
-extern int32_t g_loan;
-extern int32_t g_savings;
+#include "state/services.h"
+
+// The running loan and the savings balance (g_loan, g_savings) are declared with the game state's
+// services.
 extern int32_t g_depositAPayout;
 extern int32_t g_depositADaysLeft;
 extern int32_t g_depositBPayout;
@@ -16,7 +18,7 @@ extern int32_t g_depositRatePercent;
 // The start capital the loan offers are made from, taken afresh on every entry (not saved).
 extern int32_t g_loanBase;
 
-extern int32_t g_showBankOverview;
+// The overview popup's switch g_showBankOverview is declared with the engine's services.
 
 // The bank's screens in g_scenePanel.
 enum BankPanel : int32_t {

@@ -1,30 +1,15 @@
 #include "clock/clock.h"
 
-#include <iterator>
+#include <span>
 
-#include "clock/bank.h"
 #include "clock/calendar.h"
-#include "clock/daily_events.h"
+#include "clock/day_steps.h"
 #include "clock/events.h"
-#include "clock/game_records.h"
-#include "clock/share_steps.h"
+#include "clock/services.h"
 #include "clock/statements.h"
-#include "development/staff_days.h"
-#include "dialogs/dialogs.h"
 #include "engine/frame.h"
 #include "engine/input.h"
-#include "engine/pointer.h"
 #include "engine/random.h"
-#include "engine/surfaces.h"
-#include "market/market.h"
-#include "market/production_days.h"
-#include "research/instalments.h"
-#include "rivals/auction.h"
-#include "rivals/awards.h"
-#include "rivals/releases.h"
-#include "state/missions.h"
-#include "state/saveload.h"
-#include "street/street.h"
 
 int32_t g_openLetter = 0;
 int32_t g_year = 1982;
@@ -41,47 +26,12 @@ DayStepObserver g_dayStepObserver = nullptr;
 
 namespace {
 
-// On the first day of a month, before the daily steps.
-const DayStep kMonthStartPreSteps[] = {
-    {"SettleLicenceAuction", SettleLicenceAuction},
-    {"ChooseMagazineIssue", ChooseMagazineIssue},
-};
-
-const DayStep kDailySteps[] = {
-    {"RerollFigureTastes", RerollFigureTastes},
-    {"PlaceRivalBids", PlaceRivalBids},
-    {"ReleaseRivalGames", ReleaseRivalGames},
-    {"RunProductionLines", RunProductionLines},
-    {"RunStaffDay", RunStaffDay},
-    {"UpdateGameRecordsDaily", UpdateGameRecordsDaily},
-    {"PayResearchInstalments", PayResearchInstalments},
-    {"RunDailyEvents", RunDailyEvents},
-    {"PayOutDeposits", PayOutDeposits},
-    {"CountDownMarketingDays", CountDownMarketingDays},
-    {"RecordShareHistory", RecordShareHistory},
-};
-
-// On the first day of a month, after the daily steps, so that their bookings land in the month
-// that is closed here.
-const DayStep kMonthlySteps[] = {
-    {"ResetStaffMonth", ResetStaffMonth},
-    {"PayMachineCosts", PayMachineCosts},
-    {"ApplyMonthlyInterest", ApplyMonthlyInterest},
-    {"CloseMonthAccounts", CloseMonthAccounts},
-    {"ShowMonthStatement", ShowMonthStatement},
-    {"SlowDownAtMonthStart", SlowDownAtMonthStart},
-    {"ShiftMarketShares", ShiftMarketShares},
-    {"WriteMonthlyAutosave", WriteMonthlyAutosave},
-    {"CheckMissionGoal", CheckMissionGoal},
-};
-
 void RunStep(const DayStep& step) {
   if (g_dayStepObserver) g_dayStepObserver(step.name);
   step.run();
 }
 
-template <size_t N>
-void RunSteps(const DayStep (&steps)[N]) {
+void RunSteps(std::span<const DayStep> steps) {
   for (const DayStep& step : steps) RunStep(step);
 }
 
@@ -117,9 +67,9 @@ void RunDayChange() {
   } else {
     ++g_dayOfYear;
   }
-  if (IsMonthStart(g_dayOfYear)) RunSteps(kMonthStartPreSteps);
-  RunSteps(kDailySteps);
-  if (IsMonthStart(g_dayOfYear)) RunSteps(kMonthlySteps);
+  if (IsMonthStart(g_dayOfYear)) RunSteps(MonthStartPreSteps());
+  RunSteps(DailySteps());
+  if (IsMonthStart(g_dayOfYear)) RunSteps(MonthlySteps());
 }
 
 void ChooseMagazineIssue() {

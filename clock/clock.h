@@ -3,12 +3,13 @@
 // The status bar and the game clock with the daily and monthly steps.
 #include <cstdint>
 
-// The open letter of the status bar's letter panel; 0 when none is open.
-extern int32_t g_openLetter;
+#include "state/services.h"
+
+// The open letter of the status bar's letter panel (g_openLetter) is declared with the engine's
+// services.
 
 // The calendar: 366 days a year; the clock runs 08:00 to 16:55 in five-minute steps.
-extern int32_t g_year;
-extern int32_t g_dayOfYear;
+// (g_year and g_dayOfYear are declared with the game state's services.)
 extern int32_t g_hour;
 extern int32_t g_minute;
 constexpr int32_t kFirstHour = 8;
@@ -16,9 +17,8 @@ constexpr int32_t kEndHour = 17;  // reaching it ends the day
 constexpr int32_t kMinutesPerStep = 5;
 // Game speed: frames per clock step, 16 normal and 1 fast; and the frames counted towards the next
 // step.
-constexpr int32_t kNormalFramesPerClockStep = 16;
-constexpr int32_t kFastFramesPerClockStep = 1;
-extern int32_t g_framesPerClockStep;
+// (kNormalFramesPerClockStep, kFastFramesPerClockStep and g_framesPerClockStep are declared with
+// the game state's services.)
 extern int32_t g_clockFrames;
 // The year that has just ended while its awards are due; 0 when none. Not saved.
 extern int32_t g_awardYear;

@@ -3,10 +3,11 @@
 // Money, the month accounts and the statement popups.
 #include <cstdint>
 
+#include "state/services.h"
+
 // Cash in whole dollars; a purchase needs the money after it to stay above -100,000, and money
 // below that ends the game.
-extern int32_t g_money;
-constexpr int32_t kMoneyLimit = -100000;
+// (g_money and kMoneyLimit are declared with the game state's services.)
 
 // The 16 month accounts into which every expense and income is booked.
 enum AccountId : int32_t {
@@ -43,8 +44,8 @@ extern int32_t g_closedStatementDate[2];  // year, day of year of the last close
 extern StatementRecord g_previousStatement;
 extern StatementRecord g_statementBeforePrevious;
 
-extern int32_t g_showClosedStatement;
-extern int32_t g_showRunningStatement;
+// The popups' switches g_showClosedStatement and g_showRunningStatement are declared with the
+// engine's services.
 
 // The one add of every change of money and of an account, for every subsystem: the sum is taken in
 // 64 bits and held within the 32-bit range, so that no booking ever wraps round (a damaged save may

@@ -1,6 +1,7 @@
 // The status bar along the bottom of every in-game scene: logo, switches, speed, options and laptop
 // buttons, clock, money and date, the mailbox with the open letter, the item grid, the information
 // panels and the popups; it ends with the game clock.
+#include "clock/services.h"
 #include "clock/statusbar.h"
 
 #include <cstring>
@@ -10,8 +11,6 @@
 #include "clock/clock.h"
 #include "clock/letters.h"
 #include "clock/statements.h"
-#include "development/development.h"
-#include "dialogs/dialogs.h"
 #include "engine/bitmapfont.h"
 #include "engine/frame.h"
 #include "engine/input.h"
@@ -20,11 +19,8 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "research/research.h"
-#include "rivals/licence_info.h"
 #include "state/newgame.h"
 #include "state/records.h"
-#include "street/street.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 // The concept editor.
 #include <cstdint>
 
-// The concept slot being designed, 0..30; 31 while none is.
-extern int32_t g_editedConcept;
+#include "state/services.h"
+
+// The concept slot being designed (g_editedConcept) is declared with the game state's services.
 extern int32_t g_conceptPage;
 // The feature list of the plan page.
 extern int32_t g_featureTab;

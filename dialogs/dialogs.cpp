@@ -130,6 +130,15 @@ void DrawFailureNotice() {
 
 }  // namespace
 
+bool IsDialogValue(int32_t value) {
+  if (value == DialogModalLock) return true;
+  if (value < 0 || value > 40) return false;
+  for (int32_t unused : {7, 10, 21, 22, 24, 25, 27, 28}) {
+    if (value == unused) return false;
+  }
+  return true;
+}
+
 void UpdateModalDialog() {
   if (g_openDialog >= 1 && g_openDialog <= 999 && !IsRoomDialog(g_openDialog)) {
     g_blitSurfaceId = SurfaceCommon;

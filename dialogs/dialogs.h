@@ -3,32 +3,10 @@
 // The modal dialogs, the front-end wrapper and the pin-board notice.
 #include <cstdint>
 
-enum DialogId : int32_t {
-  DialogNone = 0,
-  DialogNotEnoughMoney = 5,
-  DialogAbortProject = 8,
-  DialogCompanyNameMissing = 12,
-  DialogFireConfirm = 13,
-  DialogHireConfirm = 14,
-  DialogSabotageRoomA = 16,
-  DialogQuitProgram = 17,
-  DialogSabotageRoomB = 18,
-  DialogSabotageRoomC = 19,
-  DialogSabotageRoomD = 20,
-  DialogBuyMachine = 23,
-  DialogSellMachine = 26,
-  DialogQuitToTitle = 29,
-  DialogLoanRunning = 32,
-  DialogNoLoan = 33,
-  DialogDepositARunning = 34,
-  DialogDepositBRunning = 35,
-  DialogDevelopmentDesk = 37,
-  DialogFinishedGameDesk = 38,
-  DialogModalLock = 1000,
-};
+#include "clock/services.h"
 
-extern int32_t g_openDialog;
-extern int32_t g_pinBoardLine;
+// DialogId, g_openDialog and g_pinBoardLine are declared with the engine's services, since the
+// input holds the scene's clicks while a dialog or the notice is open.
 extern int32_t g_frontEndBoxShown;
 
 // Slot 1 of the office discard box (slots 2..6 live with the dialog and are not saved).
@@ -38,20 +16,24 @@ extern int32_t g_discardBoxFirstValue;
 extern int32_t g_objectDialogUsed;
 // The item dropped into an object dialog's slot; not saved.
 extern int32_t g_objectDialogItem;
-// Locks of the development desk that nothing sets: while non-zero the desk dialog takes no
-// concept, and the development scene ignores the desk.
+// A lock of the development desk that nothing sets: while non-zero the desk dialog takes no
+// concept (the development scene's own lock, g_devDeskBlocked, is declared with the clock's
+// services).
 extern int32_t g_developmentDeskLocked;
-extern int32_t g_devDeskBlocked;
 
 // The notice of a save or load that failed: one line of text\sonstiges.txt shown at the top of the
 // screen for a few seconds, over every scene after which dialogs are drawn. Not saved.
-constexpr int32_t kLineSaveFailed = 240;
-constexpr int32_t kLineLoadFailed = 241;
+// The lines kLineSaveFailed and kLineLoadFailed and ShowFailureNotice are declared with the game
+// state's services.
 constexpr int32_t kFailureNoticeFrames = 150;
 extern int32_t g_failureNoticeLine;
 extern int32_t g_failureNoticeFrames;
-void ShowFailureNotice(int32_t line);
+
+// What a load accepts of g_openDialog: no dialog, the modal lock, or one of the dialogs (numbers
+// 7, 10, 21, 22, 24, 25, 27 and 28 are none: a value without a dialog would hold the scene's clicks
+// with nothing to close it).
+bool IsDialogValue(int32_t value);
 
 void UpdateModalDialog();
 void UpdateFrontEndDialog();
-void UpdatePinBoardPopup();
+// (UpdatePinBoardPopup is declared with the clock's services.)

@@ -53,9 +53,12 @@ enum SceneGroup : int32_t {
   SceneGroupInGame,         // world, status bar and clock, dialog, debug overlay, pointer, flip
   SceneGroupInGameNoClock,  // as in game without the status bar and clock
   SceneGroupMenu,           // dialog, debug overlay, pointer, flip
-  SceneGroupStreet,         // the street view with its pause mode
+  SceneGroupStreet,         // status bar and clock, dialog, debug overlay, pointer, the pause, flip
 };
 
+// One row of the scene table (engine/scene_table.cpp): a scene adds itself with its id, its
+// handler, the group of steps that follow the handler, and a name for tests, tools and the
+// placeholder.
 struct SceneRow {
   int32_t id;
   void (*handler)();
@@ -65,12 +68,23 @@ struct SceneRow {
 
 // The steps that run after a scene's handler, in order.
 using AfterSceneStep = void (*)();
+// One row of the after-scene groups: while `holdsFrame` (if any) returns true, the frame runs
+// neither the handler nor the steps, so the screen keeps its picture.
+struct SceneGroupRow {
+  SceneGroup group;
+  bool (*holdsFrame)();
+  std::span<const AfterSceneStep> steps;
+};
+const SceneGroupRow& SceneGroupOf(SceneGroup group);
 std::span<const AfterSceneStep> AfterSceneSteps(SceneGroup group);
 
 // The row of a scene id; nullptr for a value outside the table.
 const SceneRow* FindSceneRow(int32_t sceneId);
 // Every row of the table (for tests and tools), with its count.
 const SceneRow* SceneTable(int* count);
+// What a load accepts of g_sceneId (a scene of the table) and of g_returnScene (0 or a scene).
+bool IsSceneValue(int32_t value);
+bool IsReturnSceneValue(int32_t value);
 
 extern int32_t g_sceneId;
 extern int32_t g_sceneLoaded;

@@ -1,18 +1,10 @@
 #include "engine/input.h"
 
-#include "clock/bank.h"
-#include "clock/clock.h"
-#include "clock/statements.h"
-#include "concept/concept.h"
-#include "dialogs/dialogs.h"
 #include "engine/bitmapfont.h"
 #include "engine/frame.h"
 #include "engine/pointer.h"
+#include "engine/services.h"
 #include "engine/startup.h"
-#include "state/frontend.h"
-#include "state/records.h"
-#include "state/saveload.h"
-#include "state/savegame.h"
 
 int32_t g_mouseX = 0;
 int32_t g_mouseY = 0;
@@ -35,13 +27,25 @@ int32_t g_spareMouseFlagA = 0;
 int32_t g_spareMouseFlagB = 0;
 int32_t g_spareInputFlag = 0;
 
+namespace {
+
+// The windows that hold the scene's clicks while they are open, and the open letter (which holds
+// them through the modal lock of g_openDialog).
+const ClickBlocker kClickBlockers[] = {
+    {"g_openDialog", &g_openDialog, DialogQuitProgram, true},
+    {"g_openLetter", &g_openLetter, 1, false},
+    {"g_showClosedStatement", &g_showClosedStatement, 1, true},
+    {"g_showRunningStatement", &g_showRunningStatement, 1, true},
+    {"g_showBankOverview", &g_showBankOverview, 1, true},
+    {"g_pinBoardLine", &g_pinBoardLine, 2, true},
+};
+
+}  // namespace
+
+std::span<const ClickBlocker> ClickBlockers() { return kClickBlockers; }
+
 void CloseDialogLetterAndPopups() {
-  g_openDialog = 0;
-  g_openLetter = 0;
-  g_showClosedStatement = 0;
-  g_showRunningStatement = 0;
-  g_showBankOverview = 0;
-  g_pinBoardLine = 0;
+  for (const ClickBlocker& blocker : kClickBlockers) *blocker.flag = 0;
 }
 
 void CloseClickBlockers() {
@@ -53,38 +57,18 @@ void CloseClickBlockers() {
 }
 
 bool SceneClicksBlockedByDialogOrPopup() {
-  return g_openDialog != 0 || g_showClosedStatement != 0 || g_showRunningStatement != 0 ||
-         g_showBankOverview != 0 || g_pinBoardLine != 0;
-}
-
-namespace {
-
-// The 20 codes the entry is copied into: the company name, the title of the concept being
-// designed, or a save slot's name; none for target 0 or a value no entry sets.
-int32_t* TextEntryTargetCodes() {
-  switch (g_textEntryTarget) {
-    case 2: return g_companyName;
-    case 3:
-      // The concept being designed; a value from a damaged save outside the records takes nothing.
-      if (g_editedConcept < 0 || g_editedConcept >= kConceptRecordCount) return nullptr;
-      return g_concepts[g_editedConcept].title;
-    case 4:
-    case 5:
-    case 6:
-    case 7:
-    case 8: return g_saveSlotNames[g_textEntryTarget - 4];
-    default: return nullptr;
+  for (const ClickBlocker& blocker : kClickBlockers) {
+    if (blocker.holdsSceneClicks && *blocker.flag != 0) return true;
   }
+  return false;
 }
-
-}  // namespace
 
 void PutTextEntryChar(int32_t code) {
   if (g_textEntryCursor >= 0 && g_textEntryCursor <= 19) {
     g_textEntry[g_textEntryCursor] = code;
     ++g_textEntryCursor;
   }
-  if (int32_t* target = TextEntryTargetCodes()) {
+  if (int32_t* target = TextEntryTargetCodes(g_textEntryTarget)) {
     for (int i = 0; i < kTextEntryTextLength; ++i) target[i] = g_textEntry[i];
   }
 }
@@ -145,14 +129,6 @@ void EraseTextEntryChar() {
   --g_textEntryCursor;
 }
 
-// The slot's name file (its 25 codes, 100 bytes) and then the game into the slot.
-void CommitSaveSlot(int32_t slot) { SaveSlotWithName(slot); }
-
-void TogglePlayerLook() {
-  FigureRecord& player = g_figures[0];
-  player.look = player.look == kAlienLook ? kAlienLook - 1 : kAlienLook;
-}
-
 void CommitTextEntry() {
   if (g_textEntryTarget >= 4 && g_textEntryTarget <= 8) {
     const int32_t slot = g_textEntryTarget - 3;
@@ -161,7 +137,7 @@ void CommitTextEntry() {
     PutTextEntryChar(0);
     g_textEntryCursor = 0;
     g_textEntryTarget = 0;
-    CommitSaveSlot(slot);
+    SaveSlotWithName(slot);  // the game, then the slot's name file (its 25 codes, 100 bytes)
   }
   if (g_openDialog >= DialogModalLock) g_openDialog = 0;
   SetEntryCode(g_textEntryCursor, 0);

@@ -3,6 +3,7 @@
 // The window procedure: window messages become the pointer position, the four button states, the
 // camera keys, Space and Enter, and the typed text.
 #include <cstdint>
+#include <span>
 
 #include "platform/platform.h"
 
@@ -25,7 +26,9 @@ constexpr int kTextEntryLength = 22;
 constexpr int kTextEntryTextLength = 20;
 extern int32_t g_textEntry[kTextEntryLength];
 extern int32_t g_textEntryCursor;
+// 0 none, 2 the company name, 3 a concept's title, 4..8 the names of save slots 1..5.
 extern int32_t g_textEntryTarget;
+constexpr int32_t kLastTextEntryTarget = 8;
 extern int32_t g_shiftOffset;
 extern int32_t g_textEntryOpen;
 
@@ -44,13 +47,24 @@ inline bool MouseInArea(int32_t xFrom, int32_t xTo, int32_t yFrom, int32_t yTo) 
   return g_mouseX > xFrom && g_mouseX <= xTo && g_mouseY > yFrom && g_mouseY <= yTo;
 }
 
+// The windows that hold the scene's clicks while they are open, and the open letter: one list,
+// read by the close-all steps below, by the blocked test and by the tests. A row is open while its
+// flag is not 0; `openValue` opens it; the letter holds the clicks through the modal lock of
+// g_openDialog rather than by itself.
+struct ClickBlocker {
+  const char* name;
+  int32_t* flag;
+  int32_t openValue;
+  bool holdsSceneClicks;
+};
+std::span<const ClickBlocker> ClickBlockers();
+
 // True while scene clicks are blocked by a dialog or lock, or one of the popup windows.
 bool SceneClicksBlockedByDialogOrPopup();
 
-// Closes everything that blocks scene clicks, as the way back to the title must: the open dialog
-// and letter, the four popup windows, the pin-board notice, the text entry and the carried item.
-// Used wherever the game switches to the title, the game-over or the end screen.
+// Closes everything that blocks scene clicks, as the way back to the title must: every row of the
+// list above, the text entry and the carried item. Used wherever the game switches to the title,
+// the game-over or the end screen.
 void CloseClickBlockers();
-// The part of it that keeps the text entry and the carried item: the open dialog and letter, the
-// four popup windows and the pin-board notice.
+// The part of it that keeps the text entry and the carried item: every row of the list.
 void CloseDialogLetterAndPopups();

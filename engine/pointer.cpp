@@ -3,9 +3,8 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/surfaces.h"
+#include "engine/services.h"
 #include "engine/text.h"
-#include "market/market.h"
-#include "state/records.h"
 
 int32_t g_carriedItem = 0;
 int32_t g_carriedItemValue = 0;
@@ -91,12 +90,13 @@ constexpr GamePictures kPlatform2{{211, 526, 235, 550}, {10, 443, 160, 600}};
 // The pictures of the carried finished game; none for a record index outside the records (a
 // damaged save) or a platform or box variant without a picture.
 const GamePictures* CarriedGamePictures() {
-  if (g_carriedItemValue < 0 || g_carriedItemValue >= kGameRecordCount) return nullptr;
-  const GameRecord& game = g_games[g_carriedItemValue];
-  switch (game.platform) {
+  int32_t platform = 0;
+  int32_t boxVariant = 0;
+  if (!FinishedGameLook(g_carriedItemValue, &platform, &boxVariant)) return nullptr;
+  switch (platform) {
     case 0:
-      if (game.boxVariant == 0) return &kPlatform0Box0;
-      if (game.boxVariant == 1) return &kPlatform0Box1;
+      if (boxVariant == 0) return &kPlatform0Box0;
+      if (boxVariant == 1) return &kPlatform0Box1;
       return nullptr;
     case 1: return &kPlatform1;
     case 2: return &kPlatform2;
@@ -199,6 +199,10 @@ void DrawDefaultPointer() {
 }
 
 }  // namespace
+
+bool IsItemKind(int32_t value) {
+  return (value >= ItemNone && value <= ItemSabotageShare) || (value >= ItemProduct && value <= ItemBoxPart0);
+}
 
 int32_t TaskBlockSize(int32_t task) { return task >= 2 && task <= 42 ? kTaskSizes[task - 2] : 0; }
 

@@ -26,6 +26,10 @@ enum ItemKind : int32_t {
   ItemBoxPart0 = 108,
 };
 
+// The kinds that exist: none, the genres and tasks, the licence up to the sabotage tools, the
+// product and the box parts.
+bool IsItemKind(int32_t value);
+
 extern int32_t g_carriedItem;
 extern int32_t g_carriedItemValue;
 extern int32_t g_pointerAnimFrame;

@@ -13,7 +13,9 @@
 #include "state/missions.h"
 #include "state/newgame.h"
 #include "state/records.h"
-#include "state/savegame.h"
+#include "state/save_file.h"
+#include "state/save_blocks.h"
+#include "state/small_files.h"
 #include "street/street.h"
 
 namespace fuzz {

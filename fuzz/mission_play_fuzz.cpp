@@ -8,7 +8,7 @@
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
 #include "state/missions.h"
-#include "state/savegame.h"
+#include "state/small_files.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Initialize(argc, argv, true); }
 

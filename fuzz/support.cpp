@@ -15,7 +15,7 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "state/savegame.h"
+#include "state/save_file.h"
 
 namespace fuzz {
 

@@ -3,10 +3,11 @@
 // Production, the game shop and the market.
 #include <cstdint>
 
+#include "clock/services.h"
+
 // Production: the line shown in the machines scene.
 extern int32_t g_selectedProductionLine;
-// Packaging: 1 while the scene is closed; the price being set.
-extern int32_t g_packagingClosed;
+// Packaging: the price being set (g_packagingClosed is declared with the engine's services).
 extern int32_t g_packagingPrice;
 // Warehouse: the game chosen, index + 1 (0 none).
 extern int32_t g_warehouseSelection;
@@ -21,9 +22,8 @@ extern int32_t g_revenueChartTop[5];
 extern int32_t g_unitsChartMax;
 extern int32_t g_unitsChartTop[5];
 extern int32_t g_allTimeChartMax;
-// Magazine: the first lines and the game reviewed.
-extern int32_t g_magazineNewsLines[2];
-extern int32_t g_magazineArticleLine;
+// Magazine: the game reviewed (the first lines, g_magazineNewsLines and
+// g_magazineArticleLine, are declared with the clock's services).
 extern int32_t g_reviewedGame;
 // Survey: the bar width just computed.
 extern int32_t g_barWidth;

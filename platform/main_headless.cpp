@@ -28,7 +28,7 @@
 #include "engine/startup.h"
 #include "platform/headless.h"
 #include "platform/soak.h"
-#include "state/savegame.h"
+#include "state/save_file.h"
 
 #ifndef VANTORIC_DEFAULT_DATA_DIR
 #define VANTORIC_DEFAULT_DATA_DIR "data"

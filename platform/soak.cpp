@@ -21,7 +21,8 @@
 #include "platform/headless.h"
 #include "platform/monkey.h"
 #include "platform/platform.h"
-#include "state/savegame.h"
+#include "state/save_file.h"
+#include "state/save_blocks.h"
 
 namespace {
 

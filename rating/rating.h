@@ -4,6 +4,7 @@
 // final rating of a finished project and for the preview of the game-testing room.
 #include <cstdint>
 
+#include "clock/services.h"
 #include "rating/rating_tables.h"
 #include "state/records.h"
 
@@ -36,7 +37,7 @@ void RateGameRecord(const GameRecord& game, const RatingTarget& target, const Ye
 // before 1980 or a B outside 0..100.
 int32_t ScreenshotCellFor(int32_t year, int32_t scoreB, int32_t unmatched);
 
-// Rates the project's game record (g_games[g_currentGame]) once, when its development ends: the
-// completion date and box, the scores and rating, the appeal, four magazine reviews, the staff's
-// schedules cleared and their skills moved by sub-score A, the screenshot and the latest rating.
-void RateFinishedGame();
+// RateFinishedGame (declared with the clock's services, since the day's events call it) rates the
+// project's game record (g_games[g_currentGame]) once, when its development ends: the completion
+// date and box, the scores and rating, the appeal, four magazine reviews, the staff's schedules
+// cleared and their skills moved by sub-score A, the screenshot and the latest rating.

@@ -4,9 +4,8 @@
 // text\lizenzen.txt and its stars.
 #include <cstdint>
 
-constexpr int32_t kLastLicenceId = 116;
+#include "clock/services.h"
 
-// The line of text\lizenzen.txt with the name of licence 1..116; its second line follows.
-int32_t LicenceNameLine(int32_t licenceId);
-// The stars 1..7 of a licence.
-int32_t LicenceStars(int32_t licenceId);
+// (kLastLicenceId is declared with the game state's services; LicenceNameLine and LicenceStars with
+// the clock's, since the status bar shows them.)
+

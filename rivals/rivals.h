@@ -3,9 +3,10 @@
 // The rivals, the licence auction and the sabotage shop.
 #include <cstdint>
 
-// The month's licence auction: the result (owner of the winner, 0 none), the licence on offer and
-// the bids of the player and the two rivals.
-extern int32_t g_auctionResult;
+#include "clock/services.h"
+
+// The month's licence auction: the licence on offer and the bids of the player and the two rivals
+// (the result, g_auctionResult, is declared with the clock's services).
 extern int32_t g_auctionLicence;
 extern int32_t g_auctionBids[3];
 // Points taken off the next game of rival 1 and rival 2.
@@ -14,8 +15,8 @@ extern int32_t g_rivalRatingPenalties[2];
 extern int32_t g_sabotageAction;
 // The rating of the latest game of the player, rival 1 and rival 2; nothing reads it.
 extern int32_t g_lastGameRatings[3];
-// The award goals of the award missions, set by the year-end awards.
-extern int32_t g_awardGoalFlags[4];
+// The award goals of the award missions (g_awardGoalFlags) are declared with the game state's
+// services.
 // The price of the licence on offer at the auction; not saved.
 extern int32_t g_licencePrice;
 

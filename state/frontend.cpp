@@ -1,9 +1,5 @@
 #include "state/frontend.h"
 
-#include "clock/bank.h"
-#include "clock/clock.h"
-#include "clock/statements.h"
-#include "dialogs/dialogs.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
@@ -14,8 +10,8 @@
 #include "engine/text.h"
 #include "state/missions.h"
 #include "state/records.h"
-#include "state/savegame.h"
-#include "street/street.h"
+#include "state/services.h"
+#include "state/small_files.h"
 
 int32_t g_logoVideoDone = 0;
 int32_t g_logoVideoSkippable = 1;

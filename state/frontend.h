@@ -3,8 +3,9 @@
 // The front-end scenes: start screen, logo film, title, credits, options, game over and end.
 #include <cstdint>
 
-extern int32_t g_logoVideoDone;
-extern int32_t g_logoVideoSkippable;
+#include "engine/services.h"
+
+// The logo film's g_logoVideoDone and g_logoVideoSkippable are declared with the engine's services.
 
 // The end of the first frame of the options, load and save screens: loaded, no clicks, and the
 // shared panel, list and tab state back at their start.

@@ -2,10 +2,6 @@
 
 #include <cstring>
 
-#include "clock/bank.h"
-#include "clock/clock.h"
-#include "clock/shares.h"
-#include "clock/statements.h"
 #include "engine/textblock.h"
 #include "engine/frame.h"
 #include "engine/input.h"
@@ -13,10 +9,10 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
-#include "rivals/rivals.h"
 #include "state/newgame.h"
 #include "state/records.h"
-#include "state/savegame.h"
+#include "state/services.h"
+#include "state/small_files.h"
 
 int32_t g_mission = 0;
 int32_t g_freePlay = 0;

@@ -2,8 +2,12 @@
 
 #include <cstring>
 
-#include "development/development.h"
+#include "engine/pointer.h"
+#include "engine/services.h"
 #include "engine/surfaces.h"
+#include "state/range_check.h"
+#include "state/services.h"
+#include "state/small_files.h"
 
 GameRecord g_games[kGameRecordCount] = {};
 PersonRecord g_groupAPersons[kPersonRecordCount] = {};
@@ -78,4 +82,157 @@ int32_t FigureLookSurface(int32_t look) {
   if (look >= 10 && look <= 14) return SurfaceFigures11 + (look - 10);
   if (look == kAlienLook) return SurfaceAlien;
   return 0;
+}
+
+bool FinishedGameLook(int32_t game, int32_t* platform, int32_t* boxVariant) {
+  if (game < 0 || game >= kGameRecordCount) return false;
+  *platform = g_games[game].platform;
+  *boxVariant = g_games[game].boxVariant;
+  return true;
+}
+
+void TogglePlayerLook() {
+  FigureRecord& player = g_figures[kPlayerFigure];
+  player.look = player.look == kAlienLook ? kAlienLook - 1 : kAlienLook;
+}
+
+int32_t* TextEntryTargetCodes(int32_t target) {
+  switch (target) {
+    case 2: return g_companyName;
+    case 3:
+      // The concept being designed; a value from a damaged save outside the records takes nothing.
+      if (g_editedConcept < 0 || g_editedConcept >= kConceptRecordCount) return nullptr;
+      return g_concepts[g_editedConcept].title;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+    case 8: return g_saveSlotNames[target - 4];
+    default: return nullptr;
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// What a load accepts
+
+namespace {
+
+constexpr int32_t kLastGenre = 15;
+constexpr int32_t kLastPlatform = 2;
+constexpr int32_t kLastScreenshot = 25;
+constexpr int32_t kLastGameIndex = kGameSlotCount - 1;
+constexpr int32_t kLastConceptIndex = kConceptRecordCount - 1;  // 31 = no concept
+
+// A plan or schedule cell: empty, a task, a finished task (task + 100) or the shift mark.
+bool IsTaskCell(int32_t v) {
+  return (v >= 0 && v <= kLastTaskId) || (v > kDoneTaskOffset && v <= kDoneTaskOffset + kLastTaskId) ||
+         v == kShiftMark;
+}
+
+// A grid cell holds kind - 56: the cupboard takes the carried kinds 57..100, the status bar's
+// inventory the same but the base block.
+bool IsGridKind(int32_t stored, bool inventory) {
+  if (stored == 0) return true;
+  const int32_t kind = stored + kGridKindOffset;
+  if (kind < ItemLicence || kind > ItemProduct || !IsItemKind(kind)) return false;
+  return !(inventory && kind == ItemBaseBlock);
+}
+
+// The value that goes with an item of a kind whose value is read as an index.
+void CheckItemValue(RangeCheck* check, const ValueName& name, int32_t kind, int32_t value) {
+  switch (kind) {
+    case ItemLicence: check->InRange(name, value, 1, kLastLicenceId); break;
+    case ItemConcept: check->InRange(name, value, 0, kLastConceptIndex); break;
+    case ItemFinishedGame:
+    case ItemPackagedGame:
+    case ItemProduct: check->InRange(name, value, 0, kLastGameIndex); break;
+    default: break;
+  }
+}
+
+void CheckPlan(RangeCheck* check, const char* name, int index, const PlanRecord& plan) {
+  for (int c = 0; c < kPlanCellCount; ++c) {
+    check->Expect(IsTaskCell(plan.cells[c]), {name, index, "cells", c}, plan.cells[c]);
+  }
+}
+
+void CheckPersons(RangeCheck* check, const char* name, const PersonRecord* persons) {
+  for (int i = kFirstPerson; i <= kLastPerson; ++i) {
+    for (int c = 0; c < 30; ++c) {
+      check->Expect(IsTaskCell(persons[i].schedule[c]), {name, i, "schedule", c}, persons[i].schedule[c]);
+    }
+  }
+}
+
+void CheckGrid(RangeCheck* check, const char* kindsName, const int32_t* kinds, const int32_t* values,
+               int cells, bool inventory) {
+  for (int i = 0; i < cells; ++i) {
+    check->Expect(IsGridKind(kinds[i], inventory), {kindsName, i}, kinds[i]);
+    if (kinds[i] != 0) CheckItemValue(check, {kindsName, i, nullptr, -1, " value"}, kinds[i] + kGridKindOffset, values[i]);
+  }
+}
+
+}  // namespace
+
+void CheckGameRecords(RangeCheck* check) {
+  for (int i = 0; i < kGameSlotCount; ++i) {
+    const GameRecord& game = g_games[i];
+    check->InRange({"g_games", i, "genre"}, game.genre, 0, kLastGenre);
+    for (int32_t sub : game.subGenres) check->InRange({"g_games", i, "subGenres"}, sub, 0, kLastGenre);
+    check->InRange({"g_games", i, "owner"}, game.owner, OwnerNone, OwnerRival2);
+    check->InRange({"g_games", i, "licenceId"}, game.licenceId, 0, kLastLicenceId);
+    check->InRange({"g_games", i, "platform"}, game.platform, 0, kLastPlatform);
+    check->InRange({"g_games", i, "screenshotIndex"}, game.screenshotIndex, 0, kLastScreenshot);
+  }
+}
+
+void CheckConceptRecords(RangeCheck* check) {
+  for (int i = 0; i < kConceptRecordCount; ++i) {
+    const ConceptRecord& record = g_concepts[i];
+    check->InRange({"g_concepts", i, "genre"}, record.genre, 0, kLastGenre);
+    for (int32_t sub : record.subGenres) check->InRange({"g_concepts", i, "subGenres"}, sub, 0, kLastGenre);
+    check->InRange({"g_concepts", i, "licenceId"}, record.licenceId, 0, kLastLicenceId);
+    check->InRange({"g_concepts", i, "platform"}, record.platform, 0, kLastPlatform);
+  }
+}
+
+void CheckConceptPlans(RangeCheck* check) {
+  for (int i = 0; i < kConceptRecordCount; ++i) CheckPlan(check, "g_conceptPlans", i, g_conceptPlans[i]);
+}
+
+void CheckActivePlan(RangeCheck* check) { CheckPlan(check, "g_activePlan", -1, g_activePlan); }
+
+void CheckGroupAPersons(RangeCheck* check) { CheckPersons(check, "g_groupAPersons", g_groupAPersons); }
+void CheckGroupBPersons(RangeCheck* check) { CheckPersons(check, "g_groupBPersons", g_groupBPersons); }
+void CheckGroupCPersons(RangeCheck* check) { CheckPersons(check, "g_groupCPersons", g_groupCPersons); }
+
+void CheckMailbox(RangeCheck* check) {
+  for (int i = 0; i < kMailEntryCount; ++i) {
+    check->InRange({"g_mailbox", i, "letterId"}, g_mailbox[i].letterId, 0, kLastLetterId);
+  }
+}
+
+void CheckProductionLines(RangeCheck* check) {
+  for (int i = 0; i < kProductionLineCount; ++i) {
+    check->InRange({"g_productionLines", i, "gameIndex"}, g_productionLines[i].gameIndex, 0, kLastGameIndex);
+  }
+}
+
+void CheckFigures(RangeCheck* check) {
+  for (int i = 0; i < kFigureRecordCount; ++i) {
+    check->InRange({"g_figures", i, "look"}, g_figures[i].look, 0, kAlienLook);
+  }
+}
+
+void CheckCupboard(RangeCheck* check) {
+  CheckGrid(check, "g_cupboardKinds", &g_cupboardKinds[0][0], &g_cupboardValues[0][0], kCupboardSize * kCupboardSize,
+            false);
+}
+
+void CheckInventory(RangeCheck* check) {
+  CheckGrid(check, "g_inventoryKinds", &g_inventoryKinds[0][0], &g_inventoryValues[0][0], 6, true);
+}
+
+void CheckCarriedItemValue(RangeCheck* check) {
+  CheckItemValue(check, "g_carriedItemValue", g_carriedItem, g_carriedItemValue);
 }

@@ -356,6 +356,26 @@ extern int32_t g_rival1ShareHistory[36];
 extern int32_t g_rival2ShareHistory[36];
 extern int32_t g_surveyCounts[15];
 
+// ---------------------------------------------------------------------------------------------
+// What a load accepts of the records: the values that later code indexes with or looks up in a
+// table, each block's check for its row of the save-block table.
+class RangeCheck;
+void CheckGameRecords(RangeCheck* check);
+void CheckConceptRecords(RangeCheck* check);
+void CheckConceptPlans(RangeCheck* check);
+void CheckActivePlan(RangeCheck* check);
+void CheckGroupAPersons(RangeCheck* check);
+void CheckGroupBPersons(RangeCheck* check);
+void CheckGroupCPersons(RangeCheck* check);
+void CheckMailbox(RangeCheck* check);
+void CheckProductionLines(RangeCheck* check);
+void CheckFigures(RangeCheck* check);
+// The cupboard's and the status bar's item grids, each kind with its value.
+void CheckCupboard(RangeCheck* check);
+void CheckInventory(RangeCheck* check);
+// The carried item's value, where its kind reads it as an index.
+void CheckCarriedItemValue(RangeCheck* check);
+
 constexpr int kNameLength = 25;  // character codes of a name buffer; 20 hold the name
 extern int32_t g_playerName[kNameLength];
 extern int32_t g_companyName[kNameLength];

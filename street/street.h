@@ -3,18 +3,15 @@
 // The street and company-building view: the world update of every in-game frame.
 #include <cstdint>
 
-extern int32_t g_cameraX;
+#include "clock/services.h"
+#include "state/services.h"
+
+// The camera (g_cameraX), the walking step (g_walkStep with kNormalWalkStep and kFastWalkStep) and
+// the rain (g_rainFramesLeft) are declared with the game state's services; SetFigureStepNormal and
+// SetFigureStepFast with the clock's.
 extern int32_t g_debugOverlayOn;
 extern int32_t g_debugWindowX;
 extern int32_t g_debugWindowY;
-
-// Pixels per frame of the figures and the lift: 2 at the normal speed, 32 at the fast one.
-constexpr int32_t kNormalWalkStep = 2;
-constexpr int32_t kFastWalkStep = 32;
-extern int32_t g_walkStep;
-
-// Frames of rain left in the street view; 0 = no rain. Not saved.
-extern int32_t g_rainFramesLeft;
 
 // The camera.
 extern int32_t g_cameraDecayTimer;
@@ -56,8 +53,12 @@ extern int32_t g_streetClicksLocked;
 extern int32_t g_streetEndDialogState;
 
 void UpdateStreetView();
+// The street view's pause (g_streetPaused): true while it holds the frame, so nothing runs and the
+// screen keeps its picture; a pending request (g_streetPauseRequest) starts it and lets its first
+// frame run. DrawStreetPause draws its message over the street while it lasts.
+bool StreetPauseHoldsFrame();
+void DrawStreetPause();
 // Keeps the music and the loop of the current scene running and stops every other ambient loop.
 void UpdateAmbientSounds();
 void DrawDebugOverlay();
-void SetFigureStepNormal();
-void SetFigureStepFast();
+

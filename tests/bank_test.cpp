@@ -508,7 +508,7 @@ class BankDaysTest : public ::testing::Test {
     g_hour = 8;
     g_framesPerClockStep = kNormalFramesPerClockStep;
     g_noEventSlowdown = g_fewerLetters = g_noMonthlyStatement = 0;
-    g_showClosedStatement = g_showRunningStatement = g_showBankOverview = 0;
+    CloseDialogLetterAndPopups();
     s_watched = nullptr;
     s_inWatchedStep = false;
     s_moneyDelta = 0;

@@ -8,7 +8,7 @@
 #include "clock/bank.h"
 #include "clock/calendar.h"
 #include "clock/clock.h"
-#include "clock/daily_events.h"
+#include "clock/event_days.h"
 #include "clock/events.h"
 #include "clock/letters.h"
 #include "clock/statements.h"
@@ -22,8 +22,10 @@
 #include "research/research.h"
 #include "rivals/rivals.h"
 #include "state/missions.h"
-#include "state/savegame.h"
-#include "state/saveload.h"
+#include "state/save_blocks.h"
+#include "state/save_file.h"
+#include "state/save_screens.h"
+#include "state/small_files.h"
 #include "street/street.h"
 #include "tests/test_support.h"
 
@@ -44,8 +46,7 @@ class ClockTest : public ::testing::Test {
     g_walkStep = kNormalWalkStep;
     g_awardYear = 0;
     g_noEventSlowdown = g_fewerLetters = g_noMonthlyStatement = 0;
-    g_showClosedStatement = g_showRunningStatement = g_showBankOverview = 0;
-    g_pinBoardLine = 0;
+    CloseDialogLetterAndPopups();
     g_newMagazineIssue = 0;
     g_dayStepObserver = nullptr;
     g_randomState = 1;  // the draws of the day's events as in a fresh program, whatever ran before
@@ -282,9 +283,7 @@ TEST_F(ClockTest, MoneyLimitEndsTheGameWithEverythingClosed) {
   EXPECT_EQ(g_sceneId, SceneOffice);
 
   g_money = kMoneyLimit - 1;
-  g_openLetter = 25;
-  g_showClosedStatement = g_showRunningStatement = g_showBankOverview = 1;
-  g_pinBoardLine = 10;
+  test::OpenEveryClickBlocker();
   g_textEntryOpen = 1;
   g_textEntryTarget = 3;
   g_carriedItem = ItemLicence;
@@ -296,16 +295,11 @@ TEST_F(ClockTest, MoneyLimitEndsTheGameWithEverythingClosed) {
   RunGameClock();
   EXPECT_EQ(g_sceneId, SceneGameOver);
   EXPECT_EQ(g_sceneLoaded, 0);
+  EXPECT_EQ(test::FirstOpenClickBlocker(), "");
   const struct {
     const char* name;
     int32_t value;
-  } closed[] = {{"g_openDialog", g_openDialog},
-                {"g_openLetter", g_openLetter},
-                {"g_showClosedStatement", g_showClosedStatement},
-                {"g_showRunningStatement", g_showRunningStatement},
-                {"g_showBankOverview", g_showBankOverview},
-                {"g_pinBoardLine", g_pinBoardLine},
-                {"g_textEntryOpen", g_textEntryOpen},
+  } closed[] = {{"g_textEntryOpen", g_textEntryOpen},
                 {"g_carriedItem", g_carriedItem},
                 {"g_carriedItemValue", g_carriedItemValue},
                 {"g_leftClick", g_leftClick},

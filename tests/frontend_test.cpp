@@ -22,8 +22,10 @@
 #include "platform/backend.h"
 #include "state/missions.h"
 #include "state/records.h"
-#include "state/saveload.h"
-#include "state/savegame.h"
+#include "state/save_screens.h"
+#include "state/save_file.h"
+#include "state/save_blocks.h"
+#include "state/small_files.h"
 #include "street/street.h"
 #include "tests/test_support.h"
 
@@ -183,20 +185,13 @@ TEST_F(FrontEndTest, TitleReadsTheMissionFileAndSeedsTheRain) {
 // The title's first frame closes whatever an ended game left blocking the menu's clicks.
 TEST_F(FrontEndTest, TitleAndGameOverCloseWhatBlocksClicks) {
   for (int32_t scene : {SceneTitle, SceneGameOver}) {
-    g_openDialog = DialogAbortProject;
-    g_openLetter = 4;
-    g_showClosedStatement = 1;
-    g_showRunningStatement = 1;
-    g_showBankOverview = 1;
-    g_pinBoardLine = 10;
+    test::OpenEveryClickBlocker();
     g_textEntryOpen = 1;
     g_textEntryTarget = 3;
     g_carriedItem = 2;
     g_carriedItemValue = 7;
     Enter(scene);
-    EXPECT_EQ(g_openDialog, 0) << scene;
-    EXPECT_EQ(g_openLetter, 0) << scene;
-    EXPECT_EQ(g_showClosedStatement + g_showRunningStatement + g_showBankOverview + g_pinBoardLine, 0) << scene;
+    EXPECT_EQ(test::FirstOpenClickBlocker(), "") << scene;
     EXPECT_EQ(g_textEntryOpen, 0) << scene;
     EXPECT_EQ(g_textEntryTarget, 0) << scene;
     EXPECT_EQ(g_carriedItem, 0) << scene;

@@ -4,6 +4,8 @@
 
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "clock/bank.h"
@@ -16,7 +18,8 @@
 #include "concept/concept.h"
 #include "state/frontend.h"
 #include "state/records.h"
-#include "state/savegame.h"
+#include "state/save_file.h"
+#include "state/small_files.h"
 #include "tests/drawing_support.h"
 
 namespace {
@@ -32,9 +35,7 @@ class InputTest : public ::testing::Test {
     g_textEntryTarget = 0;
     g_textEntryOpen = 0;
     g_shiftOffset = 0;
-    g_openDialog = 0;
-    g_openLetter = 0;
-    g_showClosedStatement = g_showRunningStatement = g_showBankOverview = g_pinBoardLine = 0;
+    CloseDialogLetterAndPopups();
     g_leftClick = g_rightClick = g_popupClick = g_personWindowClick = 0;
     g_streetPaused = 0;
     g_sceneId = SceneStart;
@@ -213,12 +214,26 @@ TEST_F(InputTest, ShiftTakesEffectOnlyWhilePressedDuringAnEntry) {
   EXPECT_EQ(g_textEntry[3], 75);
 }
 
+// The list of what holds the scene's clicks: a dialog or the modal lock, the two statement popups,
+// the bank's overview and the pin-board notice; the open letter holds them through the lock.
+TEST(ClickBlockers, TheDialogThePopupsAndTheNoticeHoldTheScenesClicks) {
+  const std::vector<std::pair<std::string, bool>> expected = {
+      {"g_openDialog", true},         {"g_openLetter", false},      {"g_showClosedStatement", true},
+      {"g_showRunningStatement", true}, {"g_showBankOverview", true}, {"g_pinBoardLine", true}};
+  std::vector<std::pair<std::string, bool>> listed;
+  for (const ClickBlocker& blocker : ClickBlockers()) {
+    listed.emplace_back(blocker.name, blocker.holdsSceneClicks);
+    EXPECT_NE(blocker.openValue, 0) << blocker.name;
+  }
+  EXPECT_EQ(listed, expected);
+}
+
 TEST_F(InputTest, ScenesSeeNoLeftPressWhileADialogOrPopupIsOpen) {
-  int32_t* blockers[] = {&g_openDialog, &g_showClosedStatement, &g_showRunningStatement, &g_showBankOverview,
-                         &g_pinBoardLine};
-  for (int32_t* blocker : blockers) {
+  for (const ClickBlocker& row : ClickBlockers()) {
+    if (!row.holdsSceneClicks) continue;
+    int32_t* blocker = row.flag;
     Reset();
-    *blocker = 1;
+    *blocker = row.openValue;
     Send(WM_LBUTTONDOWN);
     EXPECT_EQ(g_leftClick, 0);
     EXPECT_EQ(g_popupClick, 1);
@@ -289,12 +304,7 @@ TEST_F(InputTest, SpaceAndEnterSkipTheLogoFilm) {
 }  // namespace
 
 TEST(ClickBlockers, ClosingThemLetsTheNextScenesTakeClicks) {
-  g_openDialog = DialogModalLock;
-  g_openLetter = 7;
-  g_showClosedStatement = 1;
-  g_showRunningStatement = 1;
-  g_showBankOverview = 1;
-  g_pinBoardLine = 10;
+  test::OpenEveryClickBlocker();
   g_textEntryOpen = 1;
   g_textEntryTarget = 3;
   g_carriedItem = ItemConcept;
@@ -302,7 +312,7 @@ TEST(ClickBlockers, ClosingThemLetsTheNextScenesTakeClicks) {
   ASSERT_TRUE(SceneClicksBlockedByDialogOrPopup());
   CloseClickBlockers();
   EXPECT_FALSE(SceneClicksBlockedByDialogOrPopup());
-  EXPECT_EQ(g_openLetter, 0);
+  EXPECT_EQ(test::FirstOpenClickBlocker(), "");
   EXPECT_EQ(g_textEntryOpen, 0);
   EXPECT_EQ(g_textEntryTarget, 0);
   EXPECT_EQ(g_carriedItem, 0);

@@ -18,7 +18,7 @@
 #include "state/missions.h"
 #include "state/newgame.h"
 #include "state/records.h"
-#include "state/savegame.h"
+#include "state/small_files.h"
 #include "tests/test_support.h"
 #include "tests/scene_test_support.h"
 
@@ -509,18 +509,13 @@ TEST_F(MissionCheckTest, MissionFileWrites) {
 // an item is carried: the game-over screen and the title after it take the left button again.
 TEST_F(MissionCheckTest, LostGameLeavesAWorkingTitle) {
   g_mission = 1;
-  g_showClosedStatement = 1;
-  g_showBankOverview = 1;
-  g_openLetter = 5;
-  g_openDialog = DialogModalLock;
-  g_pinBoardLine = 3;
+  test::OpenEveryClickBlocker();
   g_textEntryOpen = 1;
   g_textEntryTarget = 3;
   g_carriedItem = ItemLicence;
   g_carriedItemValue = 4;
   ASSERT_EQ(CheckAt(1987, 1), SceneGameOver);
-  EXPECT_FALSE(SceneClicksBlockedByDialogOrPopup());
-  EXPECT_EQ(g_openLetter, 0);
+  EXPECT_EQ(test::FirstOpenClickBlocker(), "");
   EXPECT_EQ(g_textEntryOpen, 0);
   EXPECT_EQ(g_textEntryTarget, 0);
   EXPECT_EQ(g_carriedItem, 0);

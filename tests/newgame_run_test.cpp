@@ -13,7 +13,7 @@
 #include "state/missions.h"
 #include "state/newgame.h"
 #include "state/records.h"
-#include "state/savegame.h"
+#include "state/save_file.h"
 #include "tests/test_support.h"
 
 namespace fs = std::filesystem;

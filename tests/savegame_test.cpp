@@ -28,8 +28,10 @@
 #include "rivals/rivals.h"
 #include "state/missions.h"
 #include "state/newgame.h"
-#include "state/savegame.h"
-#include "state/saveload.h"
+#include "state/save_blocks.h"
+#include "state/save_file.h"
+#include "state/save_screens.h"
+#include "state/small_files.h"
 #include "street/street.h"
 #include "tests/test_support.h"
 

@@ -19,7 +19,9 @@
 #include "platform/monkey.h"
 #include "state/missions.h"
 #include "state/newgame.h"
-#include "state/savegame.h"
+#include "state/save_file.h"
+#include "state/save_blocks.h"
+#include "state/small_files.h"
 #include "tests/test_support.h"
 
 namespace fs = std::filesystem;

@@ -11,7 +11,7 @@
 #include "engine/surfaces.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
-#include "state/savegame.h"
+#include "state/save_file.h"
 #include "tests/test_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <vector>
 
-#include "state/savegame.h"
+#include "state/save_blocks.h"
 
 namespace {
 

@@ -32,8 +32,7 @@ class StatusBarTest : public EngineTest {
     g_hour = 10;
     g_framesPerClockStep = kNormalFramesPerClockStep;
     g_noEventSlowdown = g_fewerLetters = g_noMonthlyStatement = 0;
-    g_showClosedStatement = g_showRunningStatement = g_showBankOverview = 0;
-    g_pinBoardLine = 0;
+    CloseDialogLetterAndPopups();
     Point(10, 10);
   }
   static void Point(int32_t x, int32_t y) {

@@ -19,7 +19,8 @@
 #include "engine/surfaces.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
-#include "state/savegame.h"
+#include "state/save_file.h"
+#include "state/save_blocks.h"
 
 namespace test {
 
@@ -277,6 +278,17 @@ bool ReadPng(const std::string& path, int* width, int* height, std::vector<uint3
 void ZeroPersistedState() {
   const SaveBlock* blocks = SaveBlockTable();
   for (int i = 0; i < kSaveBlockCount; ++i) std::memset(blocks[i].address, 0, blocks[i].bytes);
+}
+
+void OpenEveryClickBlocker() {
+  for (const ClickBlocker& blocker : ClickBlockers()) *blocker.flag = blocker.openValue;
+}
+
+std::string FirstOpenClickBlocker() {
+  for (const ClickBlocker& blocker : ClickBlockers()) {
+    if (*blocker.flag != 0) return blocker.name;
+  }
+  return "";
 }
 
 void SetGeneratorWhere(const std::function<bool()>& draws) {

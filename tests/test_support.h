@@ -59,6 +59,12 @@ RunResult RunHeadless(const std::vector<std::string>& args);
 // Every persisted block of the game state set to 0 (the scene id included).
 void ZeroPersistedState();
 
+// Opens every row of the click blockers' list (engine/input.h): the dialog, the letter, the
+// popups and the notice, as a game may leave them.
+void OpenEveryClickBlocker();
+// The name of the first row of that list that is still open; empty when all are closed.
+std::string FirstOpenClickBlocker();
+
 // Puts the program's generator at the first state, counting from 1, from which `draws` (drawing
 // with GameRand) returns true; fails the test when none of the first million states does.
 void SetGeneratorWhere(const std::function<bool()>& draws);

@@ -3,7 +3,7 @@
 //   vantoric-datagen --src <repo>/data --out <build>/data
 //
 // Writes Grafik/ (sheets from data/sheets/*.sheet), text/ (from data/text/*.txt),
-// Sound/ (from data/sounds/bank.txt), avi/ with the logo film, save/ when missing,
+// Sound/ (from data/sounds/sound_files.txt), avi/ with the logo film, save/ when missing,
 // and the town's figures save/Personen.dat. Nothing else of an existing save/ is
 // ever touched. Output is the same, byte for byte, on every run; files whose
 // bytes are unchanged are not rewritten.
@@ -111,8 +111,8 @@ void buildTexts(const fs::path& src, const fs::path& out, std::map<std::string, 
 }
 
 void buildSounds(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
-    fs::path bank = src / "sounds" / "bank.txt";
-    for (const SoundEntry& e : parseSoundBank(readFile(bank), "sounds/bank.txt")) {
+    fs::path bank = src / "sounds" / "sound_files.txt";
+    for (const SoundEntry& e : parseSoundBank(readFile(bank), "sounds/sound_files.txt")) {
         claim(owners, e.outputPath(), e.params.where());
         std::vector<uint8_t> b = wavBytes(makeSound(e));
         writeIfChanged(out / e.outputPath(), std::string(b.begin(), b.end()));

@@ -18,7 +18,7 @@ struct SoundEntry {
     std::string outputPath() const;
 };
 
-// Parses data/sounds/bank.txt: one "FILE KIND name=value ..." entry a line.
+// Parses data/sounds/sound_files.txt: one "FILE KIND name=value ..." entry a line.
 std::vector<SoundEntry> parseSoundBank(const std::string& text, const std::string& source);
 // The samples of one entry; throws naming the entry for an unknown kind.
 std::vector<int16_t> makeSound(const SoundEntry& e);

@@ -1,13 +1,11 @@
-#include "clock/game_records.h"
+#include "clock/game_record_days.h"
 
 #include "clock/calendar.h"
 #include "clock/clock.h"
+#include "clock/services.h"
 #include "clock/statements.h"
-#include "development/development.h"
-#include "dialogs/dialogs.h"
 #include "engine/frame.h"
 #include "engine/random.h"
-#include "market/charts.h"
 #include "state/records.h"
 
 namespace {

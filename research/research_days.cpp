@@ -1,4 +1,4 @@
-#include "research/instalments.h"
+#include "research/research_days.h"
 
 #include "clock/statements.h"
 #include "research/research.h"

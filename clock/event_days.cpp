@@ -1,4 +1,4 @@
-#include "clock/daily_events.h"
+#include "clock/event_days.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -7,15 +7,12 @@
 #include "clock/calendar.h"
 #include "clock/clock.h"
 #include "clock/events.h"
-#include "clock/game_records.h"
+#include "clock/game_record_days.h"
 #include "clock/letters.h"
+#include "clock/services.h"
 #include "clock/shares.h"
 #include "clock/statements.h"
-#include "development/development.h"
 #include "engine/random.h"
-#include "rating/rating.h"
-#include "research/research.h"
-#include "rivals/rivals.h"
 #include "state/records.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "clock/share_steps.h"
+#include "clock/share_days.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "rivals/auction.h"
+#include "rivals/auction_days.h"
 
 // Still to come with the licence auction: the strictly highest bidder wins (the player's licence
 // goes into the first free cupboard cell, is paid and booked into AccountLicences), g_auctionResult

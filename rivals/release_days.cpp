@@ -1,4 +1,4 @@
-#include "rivals/releases.h"
+#include "rivals/release_days.h"
 
 // Still to come with the rivals: the two release countdowns, the released game in the lowest free
 // game record (occupied, finished, owned by the rival, with its market values), the rival's share

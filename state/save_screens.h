@@ -1,6 +1,8 @@
 #pragma once
 
 // The load and save screens and the monthly autosave.
+#include "engine/services.h"
+
 void RunLoadGameScene();
 void RunSaveGameScene();
 
@@ -13,9 +15,9 @@ void BeginSlotNameEntry3();
 void BeginSlotNameEntry4();
 void BeginSlotNameEntry5();
 
-// Writes the game into the slot and then its name file, as one: either both are replaced or
-// neither, and a failure shows the save notice. True when both were written.
-bool SaveSlotWithName(int slot);
+// SaveSlotWithName (the game into the slot and then its name file, as one: either both are replaced
+// or neither, and a failure shows the save notice) is declared with the engine's services, since
+// Enter ends the slot's name entry.
 
 // Slot 6 at every month start: the company name as the slot's name, its name file and the save.
 void WriteMonthlyAutosave();

@@ -1,8 +1,7 @@
-#include "state/saveload.h"
+#include "state/save_screens.h"
 
 #include <cstring>
 
-#include "dialogs/dialogs.h"
 #include "engine/bitmapfont.h"
 #include "engine/frame.h"
 #include "engine/input.h"
@@ -11,7 +10,9 @@
 #include "engine/text.h"
 #include "state/frontend.h"
 #include "state/records.h"
-#include "state/savegame.h"
+#include "state/save_file.h"
+#include "state/services.h"
+#include "state/small_files.h"
 
 namespace {
 

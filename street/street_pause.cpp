@@ -1,0 +1,34 @@
+// The street view's pause: the message over the frozen street, which Space ends.
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/pointer.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "street/street.h"
+
+bool StreetPauseHoldsFrame() {
+  if (g_streetPaused != 0 && g_streetPauseRequest != 1) return true;
+  if (g_streetPauseRequest == 1) {
+    g_streetPaused = 1;
+    g_streetPauseRequest = 0;
+  }
+  return false;
+}
+
+void DrawStreetPause() {
+  if (g_streetPaused != 1) return;
+  g_blitSurfaceId = SurfaceSceneSheetA;
+  DrawSurfaceRect(2826 - g_cameraX, 288, 399, 0, 431, 54, 0);
+  DrawMousePointer();
+  const int32_t worldX = g_mouseX + g_cameraX;
+  if (worldX >= 2898 && worldX / 32 <= 94 && g_mouseY / 32 >= 8 && g_mouseY / 32 <= 11) {
+    OpenTextAtLine("text\\hints.txt", 4, g_textLines[0]);
+    if (g_mouseX <= 400) {
+      ShowTooltipRight();
+    } else {
+      ShowTooltipLeft();
+    }
+  }
+  static const TextLinePlacement kPause[] = {{212, 400, 150}, {213, 300, 180}};
+  DrawTextFileLines("text\\sonstiges.txt", g_fontArial20Bold, kPause, 2);
+}
