@@ -16,7 +16,7 @@
 #include "clock/clock.h"
 #include "engine/frame.h"
 #include "platform/headless.h"
-#include "platform/monkey.h"
+#include "app/monkey.h"
 #include "state/missions.h"
 #include "state/newgame.h"
 #include "state/save_file.h"
@@ -124,22 +124,8 @@ TEST(Soak, MonkeyRunsThroughTheFrontEndIntoGamesAndEverySaveLoadsBack) {
   EXPECT_EQ(test::ReadFile(data + "/save/save1.dat"), slotOne);
 }
 
-// Records the input a monkey queues.
-class Recorder final : public HeadlessControl {
- public:
-  void AddInput(uint64_t frame, const MSG& msg) override { inputs.emplace_back(frame, msg); }
-  void AddFrameAction(uint64_t, std::function<void()>) override {}
-  void SetFrameHook(std::function<void(uint64_t)>) override {}
-  void SetFrameLimit(uint64_t) override {}
-  uint64_t FramesRun() const override { return 0; }
-  void ReportFailure(const std::string&) override {}
-  int Failures() const override { return 0; }
-  bool SetSoundLog(const std::string&) override { return false; }
-  std::vector<std::pair<uint64_t, MSG>> inputs;
-};
-
 std::vector<std::pair<uint64_t, MSG>> Input(uint64_t seed, uint64_t frames) {
-  Recorder recorder;
+  test::InputRecorder recorder;
   MonkeyInput monkey(seed);
   for (uint64_t frame = 1; frame <= frames; ++frame) monkey.QueueFrame(frame, &recorder);
   return recorder.inputs;

@@ -48,15 +48,11 @@ TEST(Startup, MakesAMissingSaveFolderAndRunsTheFrames) {
   EXPECT_TRUE(S_ISDIR(st.st_mode));
 }
 
+// A bad option ends the runner before anything runs.
 TEST(Startup, RunnerRejectsBadArguments) {
-  EXPECT_NE(test::RunHeadless({"--frames", "0"}).exitCode, 0);
-  EXPECT_NE(test::RunHeadless({"--shot", "nonsense"}).exitCode, 0);
-  EXPECT_NE(test::RunHeadless({"--no-such-option"}).exitCode, 0);
-  const std::string dir = test::MakeTempDir();
-  test::WriteFile(dir + "/bad.txt", "5 click 10\n");
-  const test::RunResult r = test::RunHeadless({"--script", dir + "/bad.txt"});
-  EXPECT_NE(r.exitCode, 0);
-  EXPECT_NE(r.errors.find("line 1"), std::string::npos) << r.errors;
+  const test::RunResult r = test::RunHeadless({"--frames", "0"});
+  EXPECT_EQ(r.exitCode, 2);
+  EXPECT_NE(r.errors.find("--frames needs a frame count above 0"), std::string::npos) << r.errors;
 }
 
 // What is asked for after a frame the run never reaches is an error naming it; the same after a

@@ -1,4 +1,4 @@
-#include "platform/monkey.h"
+#include "app/monkey.h"
 
 #include <algorithm>
 

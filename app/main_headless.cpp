@@ -23,107 +23,15 @@
 #include <string>
 #include <vector>
 
+#include "app/runner_options.h"
+#include "app/soak.h"
 #include "clock/clock.h"
 #include "engine/frame.h"
 #include "engine/startup.h"
 #include "platform/headless.h"
-#include "platform/soak.h"
 #include "state/save_file.h"
 
-#ifndef VANTORIC_DEFAULT_DATA_DIR
-#define VANTORIC_DEFAULT_DATA_DIR "data"
-#endif
-
 namespace {
-
-struct RunnerOptions {
-  std::string dataDir;  // empty: a scratch copy of the default data folder
-  std::vector<std::string> scripts;
-  std::vector<std::pair<uint64_t, std::string>> shots;
-  std::vector<std::pair<uint64_t, std::string>> stateDumps;
-  std::vector<std::pair<uint64_t, uint64_t>> dayRuns;
-  uint64_t frames = 0;
-  std::string soundLog;
-  bool monkey = false;
-  uint64_t monkeySeed = 0;
-};
-
-bool ParseFrameNumber(const std::string& text, uint64_t* value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
-  if (*end != '\0' || v == 0 || text[0] == '-') return false;
-  *value = v;
-  return true;
-}
-
-// "N=FILE": a frame number and a file name.
-bool ParseFrameAndFile(const std::string& text, uint64_t* frame, std::string* file) {
-  const size_t eq = text.find('=');
-  if (eq == std::string::npos || eq + 1 >= text.size()) return false;
-  *file = text.substr(eq + 1);
-  return ParseFrameNumber(text.substr(0, eq), frame);
-}
-
-// Adds "N=FILE" to a list of actions after frames; false with the usage when it cannot be read.
-bool AddFrameAndFile(const std::string& arg, std::vector<std::pair<uint64_t, std::string>>* list,
-                     const char* usage, std::string* error) {
-  uint64_t frame = 0;
-  std::string file;
-  if (!ParseFrameAndFile(arg, &frame, &file)) {
-    *error = usage;
-    return false;
-  }
-  list->emplace_back(frame, file);
-  return true;
-}
-
-struct Option {
-  const char* name;
-  // Takes the option's argument; false with a message when it cannot be used.
-  bool (*apply)(const std::string& arg, RunnerOptions* options, std::string* error);
-};
-
-const Option kOptions[] = {
-    {"--data", [](const std::string& arg, RunnerOptions* o, std::string*) { o->dataDir = arg; return true; }},
-    {"--frames",
-     [](const std::string& arg, RunnerOptions* o, std::string* error) {
-       if (ParseFrameNumber(arg, &o->frames)) return true;
-       *error = "--frames needs a frame count above 0";
-       return false;
-     }},
-    {"--script", [](const std::string& arg, RunnerOptions* o, std::string*) { o->scripts.push_back(arg); return true; }},
-    {"--shot",
-     [](const std::string& arg, RunnerOptions* o, std::string* error) {
-       return AddFrameAndFile(arg, &o->shots, "--shot needs N=FILE.png", error);
-     }},
-    {"--dump-state",
-     [](const std::string& arg, RunnerOptions* o, std::string* error) {
-       return AddFrameAndFile(arg, &o->stateDumps, "--dump-state needs N=FILE", error);
-     }},
-    {"--sound-log", [](const std::string& arg, RunnerOptions* o, std::string*) { o->soundLog = arg; return true; }},
-    {"--days",
-     [](const std::string& arg, RunnerOptions* o, std::string* error) {
-       uint64_t frame = 0;
-       std::string count;
-       uint64_t days = 0;
-       if (!ParseFrameAndFile(arg, &frame, &count) || !ParseFrameNumber(count, &days)) {
-         *error = "--days needs N=COUNT with a day count above 0";
-         return false;
-       }
-       o->dayRuns.emplace_back(frame, days);
-       return true;
-     }},
-    {"--monkey",
-     [](const std::string& arg, RunnerOptions* o, std::string* error) {
-       char* end = nullptr;
-       o->monkeySeed = std::strtoull(arg.c_str(), &end, 10);
-       o->monkey = true;
-       if (!arg.empty() && arg[0] != '-' && *end == '\0') return true;
-       *error = "--monkey needs a seed (a whole number)";
-       return false;
-     }},
-};
 
 // The game has left the town: the clock no longer runs its days.
 bool LeftTheTown() { return g_sceneId == SceneGameOver || g_sceneId == SceneEnd; }
@@ -149,35 +57,12 @@ std::string AbsolutePath(const std::string& path) {
 
 int main(int argc, char** argv) {
   RunnerOptions options;
-  int failures = 0;
-  for (int i = 1; i < argc; ++i) {
-    const Option* option = nullptr;
-    for (const Option& candidate : kOptions) {
-      if (std::strcmp(argv[i], candidate.name) == 0) option = &candidate;
-    }
-    if (!option) {
-      std::fprintf(stderr, "unknown option %s\n", argv[i]);
-      ++failures;
-      continue;
-    }
-    if (i + 1 >= argc) {
-      std::fprintf(stderr, "%s needs an argument\n", argv[i]);
-      ++failures;
-      break;
-    }
-    std::string error;
-    if (!option->apply(argv[++i], &options, &error)) {
-      std::fprintf(stderr, "%s\n", error.c_str());
-      ++failures;
-    }
+  std::vector<std::string> errors;
+  if (!ParseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), &options, &errors)) {
+    for (const std::string& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
+    return 2;
   }
-  if (failures > 0) return 2;
   if (options.monkey) {
-    if (!options.scripts.empty() || !options.shots.empty() || !options.stateDumps.empty() ||
-        !options.dayRuns.empty() || !options.soundLog.empty()) {
-      std::fprintf(stderr, "--monkey takes only --data and --frames beside it\n");
-      return 2;
-    }
     return RunSoak(SoakOptions{options.monkeySeed, options.frames,
                                options.dataDir.empty() ? VANTORIC_DEFAULT_DATA_DIR : options.dataDir});
   }

@@ -1,4 +1,4 @@
-#include "platform/soak.h"
+#include "app/soak.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,7 +19,7 @@
 #include "engine/input.h"
 #include "engine/startup.h"
 #include "platform/headless.h"
-#include "platform/monkey.h"
+#include "app/monkey.h"
 #include "platform/platform.h"
 #include "state/save_file.h"
 #include "state/save_blocks.h"

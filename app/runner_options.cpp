@@ -1,0 +1,113 @@
+#include "app/runner_options.h"
+
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+
+bool ParseFrameNumber(const std::string& text, uint64_t* value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+  if (*end != '\0' || v == 0 || text[0] == '-') return false;
+  *value = v;
+  return true;
+}
+
+// "N=FILE": a frame number and a file name.
+bool ParseFrameAndFile(const std::string& text, uint64_t* frame, std::string* file) {
+  const size_t eq = text.find('=');
+  if (eq == std::string::npos || eq + 1 >= text.size()) return false;
+  *file = text.substr(eq + 1);
+  return ParseFrameNumber(text.substr(0, eq), frame);
+}
+
+// Adds "N=FILE" to a list of actions after frames; false with the usage when it cannot be read.
+bool AddFrameAndFile(const std::string& arg, std::vector<std::pair<uint64_t, std::string>>* list,
+                     const char* usage, std::string* error) {
+  uint64_t frame = 0;
+  std::string file;
+  if (!ParseFrameAndFile(arg, &frame, &file)) {
+    *error = usage;
+    return false;
+  }
+  list->emplace_back(frame, file);
+  return true;
+}
+
+struct Option {
+  const char* name;
+  // Takes the option's argument; false with a message when it cannot be used.
+  bool (*apply)(const std::string& arg, RunnerOptions* options, std::string* error);
+};
+
+const Option kOptions[] = {
+    {"--data", [](const std::string& arg, RunnerOptions* o, std::string*) { o->dataDir = arg; return true; }},
+    {"--frames",
+     [](const std::string& arg, RunnerOptions* o, std::string* error) {
+       if (ParseFrameNumber(arg, &o->frames)) return true;
+       *error = "--frames needs a frame count above 0";
+       return false;
+     }},
+    {"--script", [](const std::string& arg, RunnerOptions* o, std::string*) { o->scripts.push_back(arg); return true; }},
+    {"--shot",
+     [](const std::string& arg, RunnerOptions* o, std::string* error) {
+       return AddFrameAndFile(arg, &o->shots, "--shot needs N=FILE.png", error);
+     }},
+    {"--dump-state",
+     [](const std::string& arg, RunnerOptions* o, std::string* error) {
+       return AddFrameAndFile(arg, &o->stateDumps, "--dump-state needs N=FILE", error);
+     }},
+    {"--sound-log", [](const std::string& arg, RunnerOptions* o, std::string*) { o->soundLog = arg; return true; }},
+    {"--days",
+     [](const std::string& arg, RunnerOptions* o, std::string* error) {
+       uint64_t frame = 0;
+       std::string count;
+       uint64_t days = 0;
+       if (!ParseFrameAndFile(arg, &frame, &count) || !ParseFrameNumber(count, &days)) {
+         *error = "--days needs N=COUNT with a day count above 0";
+         return false;
+       }
+       o->dayRuns.emplace_back(frame, days);
+       return true;
+     }},
+    {"--monkey",
+     [](const std::string& arg, RunnerOptions* o, std::string* error) {
+       char* end = nullptr;
+       o->monkeySeed = std::strtoull(arg.c_str(), &end, 10);
+       o->monkey = true;
+       if (!arg.empty() && arg[0] != '-' && *end == '\0') return true;
+       *error = "--monkey needs a seed (a whole number)";
+       return false;
+     }},
+};
+
+}  // namespace
+
+bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions* options,
+                        std::vector<std::string>* errors) {
+  const size_t before = errors->size();
+  for (size_t i = 0; i < args.size(); ++i) {
+    const Option* option = nullptr;
+    for (const Option& candidate : kOptions) {
+      if (args[i] == candidate.name) option = &candidate;
+    }
+    if (!option) {
+      errors->push_back("unknown option " + args[i]);
+      continue;
+    }
+    if (i + 1 >= args.size()) {
+      errors->push_back(args[i] + " needs an argument");
+      break;
+    }
+    std::string error;
+    if (!option->apply(args[++i], options, &error)) errors->push_back(error);
+  }
+  if (errors->size() == before && options->monkey &&
+      (!options->scripts.empty() || !options->shots.empty() || !options->stateDumps.empty() ||
+       !options->dayRuns.empty() || !options->soundLog.empty())) {
+    errors->push_back("--monkey takes only --data and --frames beside it");
+  }
+  return errors->size() == before;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+// The headless runner's options (see app/main_headless.cpp for what each does).
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#ifndef VANTORIC_DEFAULT_DATA_DIR
+#define VANTORIC_DEFAULT_DATA_DIR "data"
+#endif
+
+struct RunnerOptions {
+  std::string dataDir;  // empty: a scratch copy of the default data folder
+  std::vector<std::string> scripts;
+  std::vector<std::pair<uint64_t, std::string>> shots;
+  std::vector<std::pair<uint64_t, std::string>> stateDumps;
+  std::vector<std::pair<uint64_t, uint64_t>> dayRuns;
+  uint64_t frames = 0;
+  std::string soundLog;
+  bool monkey = false;
+  uint64_t monkeySeed = 0;
+};
+
+// Takes the runner's arguments (without the program's name) into `options`; false with one message
+// a fault in `errors` when any cannot be used: an unknown option, an option without its argument,
+// an argument that does not fit, or --monkey with other options than --data and --frames.
+bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions* options,
+                        std::vector<std::string>* errors);
