@@ -8,7 +8,7 @@
 #include "development/development.h"
 #include "engine/frame.h"
 #include "engine/random.h"
-#include "rivals/rivals.h"
+#include "rating/services.h"
 #include "state/newgame.h"
 #include "state/records.h"
 

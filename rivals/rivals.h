@@ -3,7 +3,7 @@
 // The rivals, the licence auction and the sabotage shop.
 #include <cstdint>
 
-#include "clock/services.h"
+#include "rating/services.h"
 
 // The month's licence auction: the licence on offer and the bids of the player and the two rivals
 // (the result, g_auctionResult, is declared with the clock's services).
@@ -13,8 +13,8 @@ extern int32_t g_auctionBids[3];
 extern int32_t g_rivalRatingPenalties[2];
 // The action chosen in the sabotage shop.
 extern int32_t g_sabotageAction;
-// The rating of the latest game of the player, rival 1 and rival 2; nothing reads it.
-extern int32_t g_lastGameRatings[3];
+// The rating of the latest game of each company (g_lastGameRatings) is declared with the rating's
+// services.
 // The award goals of the award missions (g_awardGoalFlags) are declared with the game state's
 // services.
 // The price of the licence on offer at the auction; not saved.
