@@ -27,6 +27,7 @@
 #include "state/save_blocks.h"
 #include "state/small_files.h"
 #include "street/street.h"
+#include "tests/drawing_support.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -313,12 +314,8 @@ TEST_F(FrontEndTest, OptionsSwitchesAndWaysOut) {
 class OptionsLookTest : public EngineTest {};
 
 TEST_F(OptionsLookTest, SaveButtonIsLiveDuringAGameOnly) {
-  namespace fs = std::filesystem;
-  const std::string dir = test::MakeTempDir();
-  fs::create_directory_symlink(fs::path(VANTORIC_DATA_DIR) / "Grafik", fs::path(dir) / "Grafik");
-  char oldDir[4096];
-  ASSERT_NE(getcwd(oldDir, sizeof oldDir), nullptr);
-  ASSERT_EQ(chdir(dir.c_str()), 0);
+  const test::TempWorkDir dir;
+  std::filesystem::create_directory_symlink(std::filesystem::path(VANTORIC_DATA_DIR) / "Grafik", dir.path() + "/Grafik");
   // A pixel of a button's face: 8 pixels in from its left edge, 18 down from its top.
   auto face = [](int left, int top) { return GetBackBuffer()->pixels[(top + 18) * 800 + left + 8]; };
   const int32_t saveLeft = 269, saveTop = 306, loadLeft = 288, loadTop = 269;
@@ -337,7 +334,6 @@ TEST_F(OptionsLookTest, SaveButtonIsLiveDuringAGameOnly) {
     }
     ReleaseSceneSurfaces();
   }
-  ASSERT_EQ(chdir(oldDir), 0);
 }
 
 // The end screen's buttons take the popup click too, so they work under a popup of the ended game.
