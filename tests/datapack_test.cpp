@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tests/test_support.h"
 #include "tools/datagen/textsource.h"
 
 namespace fs = std::filesystem;
@@ -425,6 +427,55 @@ TEST(DataPackSheets, PicturesTheEngineDrawsAreThere) {
     Picture ptr = Picture::load(kPack / "Grafik/maus2.bmp");
     const int frames[9][2] = {{0, 33}, {41, 33}, {82, 33}, {123, 33}, {0, 74}, {41, 74}, {82, 74}, {123, 74}, {0, 115}};
     for (const auto& f : frames) EXPECT_GE(ptr.inked(f[0], f[1], f[0] + 40, f[1] + 40, kMagenta), 100) << f[0] << "," << f[1];
+}
+
+// ---- the pack's own check ----
+
+// A pack built from a small source is checked against the manifest the generator wrote with it:
+// a missing or damaged file, or a missing manifest, makes the check build the pack again; an
+// intact pack is left as it is, and the player's files in save/ are never touched.
+TEST(DataPackRepair, MissingOrDamagedFilesAreBuiltAgain) {
+    const fs::path dir = test::MakeTempDir();
+    test::WriteFile((dir / "src/text/a.txt").string(), "1: A line of text\n");
+    test::WriteFile((dir / "src/sounds/sound_files.txt").string(), "");
+    const fs::path pack = dir / "pack";
+    const std::vector<std::string> build = {"--src", (dir / "src").string(), "--out", pack.string()};
+    std::vector<std::string> repair = build;
+    repair.push_back("--repair");
+    test::RunResult r = test::RunProgram(VANTORIC_DATAGEN, build);
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    test::WriteFile((pack / "save/save1.dat").string(), "the player's save");
+    const std::string text = readAll(pack / "text/a.txt");
+    const std::string film = readAll(pack / "avi/orvelle.avi");
+    const std::string town = readAll(pack / "save/Personen.dat");
+    ASSERT_FALSE(text.empty());
+    ASSERT_FALSE(film.empty());
+
+    const struct {
+        const char* what;
+        std::function<void()> damage;
+    } cases[] = {
+        {"text/a.txt is missing", [&] { fs::remove(pack / "text/a.txt"); }},
+        {"avi/orvelle.avi differs", [&] { test::WriteFile((pack / "avi/orvelle.avi").string(), std::string(film).replace(100, 1, "x")); }},
+        {"save/Personen.dat differs", [&] { test::WriteFile((pack / "save/Personen.dat").string(), town.substr(0, 400)); }},
+        {"no manifest", [&] { fs::remove(pack / "datapack.manifest"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.damage();
+        r = test::RunProgram(VANTORIC_DATAGEN, repair);
+        EXPECT_EQ(r.exitCode, 0) << r.errors;
+        EXPECT_NE(r.errors.find("built again"), std::string::npos) << r.errors;
+        EXPECT_EQ(readAll(pack / "text/a.txt"), text);
+        EXPECT_EQ(readAll(pack / "avi/orvelle.avi"), film);
+        EXPECT_EQ(readAll(pack / "save/Personen.dat"), town);
+    }
+    const auto written = fs::last_write_time(pack / "avi/orvelle.avi");
+    r = test::RunProgram(VANTORIC_DATAGEN, repair);
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    EXPECT_EQ(r.errors, "");
+    EXPECT_EQ(fs::last_write_time(pack / "avi/orvelle.avi"), written);
+    EXPECT_EQ(readAll(pack / "save/save1.dat"), "the player's save");
 }
 
 // ---- sounds and folders ----

@@ -230,7 +230,9 @@ void WriteFlatAvi(const std::string& path, int width, int height, int fps, const
   WriteFile(path, chunk("RIFF", body));
 }
 
-RunResult RunHeadless(const std::vector<std::string>& args) {
+RunResult RunHeadless(const std::vector<std::string>& args) { return RunProgram(VANTORIC_HEADLESS, args); }
+
+RunResult RunProgram(const std::string& programPath, const std::vector<std::string>& args) {
   RunResult result;
   const std::string dir = MakeTempDir();
   const std::string errFile = dir + "/stderr.txt";
@@ -242,7 +244,7 @@ RunResult RunHeadless(const std::vector<std::string>& args) {
     const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (err < 0 || out < 0 || ::dup2(err, 2) < 0 || ::dup2(out, 1) < 0) _exit(126);
     std::vector<char*> argv;
-    std::string program = VANTORIC_HEADLESS;
+    std::string program = programPath;
     argv.push_back(program.data());
     std::vector<std::string> copies = args;
     for (std::string& a : copies) argv.push_back(a.data());

@@ -55,7 +55,8 @@ struct RunResult {
   std::string errors;  // what the program wrote on stderr
   std::string output;  // and on stdout
 };
-// Runs the headless game with the given arguments.
+// Runs a program of the build with the given arguments, and the headless game.
+RunResult RunProgram(const std::string& program, const std::vector<std::string>& args);
 RunResult RunHeadless(const std::vector<std::string>& args);
 
 // Every persisted block of the game state set to 0 (the scene id included).
