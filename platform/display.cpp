@@ -132,3 +132,33 @@ void PresentFrontBuffer() {
   if (!g_display) return;
   if (PlatformBackend* b = GetPlatformBackend()) b->Present(g_display->front, g_display->width, g_display->height);
 }
+
+PictureView FitPicture(int32_t windowWidth, int32_t windowHeight, int32_t width, int32_t height) {
+  if (width <= 0 || height <= 0 || windowWidth <= 0 || windowHeight <= 0) return {0, 0, width, height};
+  int64_t viewWidth = 0, viewHeight = 0;
+  const int64_t steps = std::min(int64_t{windowWidth} / width, int64_t{windowHeight} / height);
+  if (steps >= 1) {
+    viewWidth = steps * width;
+    viewHeight = steps * height;
+  } else if (int64_t{windowWidth} * height <= int64_t{windowHeight} * width) {
+    // Narrower than the picture's shape: the full width, the height in proportion.
+    viewWidth = windowWidth;
+    viewHeight = std::max<int64_t>(1, int64_t{windowWidth} * height / width);
+  } else {
+    viewHeight = windowHeight;
+    viewWidth = std::max<int64_t>(1, int64_t{windowHeight} * width / height);
+  }
+  return {static_cast<int32_t>((windowWidth - viewWidth) / 2), static_cast<int32_t>((windowHeight - viewHeight) / 2),
+          static_cast<int32_t>(viewWidth), static_cast<int32_t>(viewHeight)};
+}
+
+void WindowPointToPicture(const PictureView& view, int32_t width, int32_t height, int32_t windowX, int32_t windowY,
+                          int32_t* x, int32_t* y) {
+  auto map = [](int32_t at, int32_t start, int32_t span, int32_t size) {
+    if (span <= 0 || size <= 0) return 0;
+    const int64_t p = (int64_t{at} - start) * size / span;
+    return static_cast<int32_t>(std::clamp<int64_t>(p, 0, size - 1));
+  };
+  *x = map(windowX, view.x, view.width, width);
+  *y = map(windowY, view.y, view.height, height);
+}

@@ -1,13 +1,81 @@
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #include "platform/backend.h"
 
+#ifdef VANTORIC_WITH_X11
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
 namespace {
+
+// SDL's stand-ins for a display, which show nothing to anybody.
+bool IsInvisibleVideoDriver(const char* driver) {
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+// Whether the display's window manager takes a request for a full-screen window. On X a window
+// manager says so on the root window (_NET_SUPPORTING_WM_CHECK, _NET_SUPPORTED holding
+// _NET_WM_STATE_FULLSCREEN); without one, or with one that does not, the request would be ignored
+// while SDL draws for the whole screen. Other displays take the request.
+bool DisplayTakesFullScreenWindows() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return true;
+#ifdef VANTORIC_WITH_X11
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  const Window root = DefaultRootWindow(display);
+  auto property = [display](Window window, const char* name, Atom type, long length, unsigned long* count) {
+    Atom actualType = None;
+    int actualFormat = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const Atom atom = XInternAtom(display, name, True);
+    *count = 0;
+    if (atom == None || XGetWindowProperty(display, window, atom, 0, length, False, type, &actualType, &actualFormat,
+                                           &items, &after, &data) != Success) {
+      return static_cast<unsigned char*>(nullptr);
+    }
+    if (actualType != type || actualFormat != 32) {
+      if (data) XFree(data);
+      return static_cast<unsigned char*>(nullptr);
+    }
+    *count = items;
+    return data;
+  };
+  bool takes = false;
+  unsigned long count = 0;
+  if (unsigned char* check = property(root, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1, &count)) {
+    const Window manager = count == 1 ? *reinterpret_cast<Window*>(check) : None;
+    XFree(check);
+    // The manager's own window names itself; a stale property left by a manager that has gone
+    // does not.
+    unsigned long selfCount = 0;
+    unsigned char* self = manager != None ? property(manager, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1, &selfCount) : nullptr;
+    const bool alive = self && selfCount == 1 && *reinterpret_cast<Window*>(self) == manager;
+    if (self) XFree(self);
+    const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
+    unsigned long supportedCount = 0;
+    unsigned char* supported = alive && fullScreen != None ? property(root, "_NET_SUPPORTED", XA_ATOM, 4096, &supportedCount) : nullptr;
+    for (unsigned long i = 0; supported && i < supportedCount; ++i) {
+      if (reinterpret_cast<Atom*>(supported)[i] == fullScreen) takes = true;
+    }
+    if (supported) XFree(supported);
+  }
+  XCloseDisplay(display);
+  return takes;
+#else
+  return true;
+#endif
+}
 
 // Virtual-key code of a key: letters, digits, '.' and '-' by the character the layout gives; the
 // umlaut and sharp-s characters of a German layout, and on other layouts the keys at those places.
@@ -52,8 +120,18 @@ class SdlBackend final : public PlatformBackend {
       std::fprintf(stderr, "SDL video could not start: %s\n", SDL_GetError());
       return false;
     }
-    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 800, 600,
-                               SDL_WINDOW_FULLSCREEN_DESKTOP);
+    // Without a display SDL would run the game on a stand-in nobody sees; only a stand-in that the
+    // environment asks for by name (SDL_VIDEODRIVER) is taken.
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    if (IsInvisibleVideoDriver(SDL_GetCurrentVideoDriver()) && !(chosen && *chosen)) {
+      std::fprintf(stderr, "no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY names one\n");
+      SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+      return false;
+    }
+    // The whole screen where the window manager grants it; otherwise a window of the picture's
+    // size that can be resized.
+    const Uint32 flags = DisplayTakesFullScreenWindows() ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, flags);
     if (!window_) {
       std::fprintf(stderr, "the main window could not be created: %s\n", SDL_GetError());
       return false;
@@ -70,6 +148,7 @@ class SdlBackend final : public PlatformBackend {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, 800, 600);
     if (!texture_) return false;
+    SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     DisplayModeChanged(800, 600);
     return true;
   }
@@ -86,7 +165,6 @@ class SdlBackend final : public PlatformBackend {
   void DisplayModeChanged(int32_t width, int32_t height) override {
     width_ = width;
     height_ = height;
-    if (renderer_) SDL_RenderSetLogicalSize(renderer_, width, height);
   }
 
   void PumpEvents(MessageQueue& queue) override {
@@ -131,8 +209,14 @@ class SdlBackend final : public PlatformBackend {
     if (!renderer_ || !texture_) return;
     SDL_Rect area{0, 0, std::min(width, front.width), std::min(height, front.height)};
     SDL_UpdateTexture(texture_, &area, front.pixels.data(), front.width * 2);
+    // The picture in the window as large as it really is now, asked afresh for every frame.
+    int outWidth = 0, outHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
+    const PictureView view = FitPicture(outWidth, outHeight, area.w, area.h);
+    const SDL_Rect target{view.x, view.y, view.width, view.height};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, &area, nullptr);
+    SDL_RenderCopy(renderer_, texture_, &area, &target);
     SDL_RenderPresent(renderer_);
   }
 
@@ -184,9 +268,22 @@ class SdlBackend final : public PlatformBackend {
   }
 
  private:
-  // Pointer positions in logical pixels, never outside the display.
+  // A pointer position of the window as the pixel of the picture under it, through the same view
+  // the frames are shown in (window points are the renderer's pixels where the two differ).
   LPARAM PointerParam(int x, int y) const {
-    return MakePointerParam(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
+    int windowWidth = 0, windowHeight = 0, outWidth = 0, outHeight = 0;
+    if (window_) SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
+    if (windowWidth > 0 && windowHeight > 0 && outWidth > 0 && outHeight > 0) {
+      x = static_cast<int>(int64_t{x} * outWidth / windowWidth);
+      y = static_cast<int>(int64_t{y} * outHeight / windowHeight);
+    } else {
+      outWidth = width_;
+      outHeight = height_;
+    }
+    int32_t px = 0, py = 0;
+    WindowPointToPicture(FitPicture(outWidth, outHeight, width_, height_), width_, height_, x, y, &px, &py);
+    return MakePointerParam(px, py);
   }
 
   SDL_Window* window_ = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
-// Installs the SDL backend: one full-screen window scaled from the logical display size, the mouse
-// in logical pixels, the keyboard as virtual-key codes, the real millisecond timer.
+// Installs the SDL backend: one full-screen window where the window manager grants it (else a
+// resizable window of the picture's size), the picture fitted to the size the window really has
+// (FitPicture), the mouse through the same view in the picture's pixels, the keyboard as
+// virtual-key codes, the real millisecond timer. Without a display it refuses to open.
 void InstallSdlBackend();
