@@ -131,10 +131,11 @@ bool IsTaskCell(int32_t v) {
 
 // A grid cell holds kind - 56: the cupboard takes the carried kinds 57..100, the status bar's
 // inventory the same but the base block.
+// The stored value is taken in 64 bits: a damaged one may lie at the ends of the range.
 bool IsGridKind(int32_t stored, bool inventory) {
   if (stored == 0) return true;
-  const int32_t kind = stored + kGridKindOffset;
-  if (kind < ItemLicence || kind > ItemProduct || !IsItemKind(kind)) return false;
+  const int64_t kind = int64_t{stored} + kGridKindOffset;
+  if (kind < ItemLicence || kind > ItemProduct || !IsItemKind(static_cast<int32_t>(kind))) return false;
   return !(inventory && kind == ItemBaseBlock);
 }
 
@@ -167,8 +168,9 @@ void CheckPersons(RangeCheck* check, const char* name, const PersonRecord* perso
 void CheckGrid(RangeCheck* check, const char* kindsName, const int32_t* kinds, const int32_t* values,
                int cells, bool inventory) {
   for (int i = 0; i < cells; ++i) {
-    check->Expect(IsGridKind(kinds[i], inventory), {kindsName, i}, kinds[i]);
-    if (kinds[i] != 0) CheckItemValue(check, {kindsName, i, nullptr, -1, " value"}, kinds[i] + kGridKindOffset, values[i]);
+    const bool known = IsGridKind(kinds[i], inventory);
+    check->Expect(known, {kindsName, i}, kinds[i]);
+    if (known && kinds[i] != 0) CheckItemValue(check, {kindsName, i, nullptr, -1, " value"}, kinds[i] + kGridKindOffset, values[i]);
   }
 }
 

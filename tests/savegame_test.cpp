@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
@@ -319,11 +320,11 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
       {"game in the hand", &g_carriedItemValue, {0, 300}, {-1, 301}, [] { g_carriedItem = ItemProduct; }},
       {"base block in the hand", &g_carriedItemValue, {-5, 135}, {}, [] { g_carriedItem = ItemBaseBlock; }},
       {"g_researchItems[2]", &g_researchItems[2], {0, 300}, {-1, 301}, nullptr},
-      {"g_cupboardKinds[4][5]", &g_cupboardKinds[4][5], {0, 2, 3, 11, 44}, {-1, -56, 12, 43, 45}, nullptr},
+      {"g_cupboardKinds[4][5]", &g_cupboardKinds[4][5], {0, 2, 3, 11, 44}, {-1, -56, 12, 43, 45, INT32_MAX, INT32_MIN}, nullptr},
       {"g_cupboardKinds[30][30]", &g_cupboardKinds[30][30], {0, 44}, {45}, nullptr},
       {"licence in the cupboard", &g_cupboardValues[1][2], {1, 116}, {0, 117}, [] { g_cupboardKinds[1][2] = 1; }},
       {"game in the cupboard", &g_cupboardValues[1][2], {0, 300}, {-1, 301}, [] { g_cupboardKinds[1][2] = 4; }},
-      {"g_inventoryKinds[2][1]", &g_inventoryKinds[2][1], {0, 2, 4, 11, 44}, {-1, 3, 12, 45}, nullptr},
+      {"g_inventoryKinds[2][1]", &g_inventoryKinds[2][1], {0, 2, 4, 11, 44}, {-1, 3, 12, 45, INT32_MAX}, nullptr},
       {"licence in the inventory", &g_inventoryValues[2][1], {1, 116}, {0, 117}, [] { g_inventoryKinds[2][1] = 1; }},
       {"game in the inventory", &g_inventoryValues[0][1], {0, 300}, {-1, 301}, [] { g_inventoryKinds[0][1] = 5; }},
       {"g_games[300].genre", &g_games[300].genre, {0, 15}, {-1, 16}, nullptr},
