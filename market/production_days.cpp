@@ -3,10 +3,35 @@
 #include "clock/statements.h"
 #include "state/records.h"
 
-// Still to come with production: each loaded and running line makes machines x speed x 50 units
-// (or the rest of its quantity) into the game's stock while the money allows, paid at the unit cost
-// and booked into AccountProduction. Until then the lines make nothing.
-void RunProductionLines() {}
+namespace {
+
+constexpr int32_t kUnitsPerMachineAndSpeed = 50;
+
+// One line's day: while it is loaded, switched on, has something ordered (or no limit) and the money
+// is not below the limit at its turn, it makes its day's output, or the rest of its order when that
+// is smaller, into its game's stock and pays the units at the game's unit cost. The cost is taken in
+// 64 bits and every sum is held within the 32-bit range.
+void RunProductionLine(ProductionLineRecord& line) {
+  if (line.running != 1 || line.loaded != 1 || line.quantity == 0 || g_money < kMoneyLimit) return;
+  const int32_t output = LineDailyOutput(line);
+  const int32_t units = line.quantity > 0 && line.quantity < output ? line.quantity : output;
+  GameRecord& game = g_games[line.gameIndex];
+  const int32_t cost = HeldMoney(int64_t{units} * game.unitCost);
+  AddMoney(&game.stock, units);
+  AddMoney(&game.productionCost, cost);
+  BookExpense(AccountProduction, cost);
+  if (line.quantity > 0) line.quantity = HeldMoney(int64_t{line.quantity} - units);
+}
+
+}  // namespace
+
+int32_t LineDailyOutput(const ProductionLineRecord& line) {
+  return HeldMoney(int64_t{HeldMoney(int64_t{line.machines} * line.speed)} * kUnitsPerMachineAndSpeed);
+}
+
+void RunProductionLines() {
+  for (ProductionLineRecord& line : g_productionLines) RunProductionLine(line);
+}
 
 void PayMachineCosts() {
   constexpr int32_t kMonthlyCostPerMachine = 1500;
