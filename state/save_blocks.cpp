@@ -24,6 +24,7 @@
 #include "market/market.h"
 #include "office/office.h"
 #include "research/research.h"
+#include "research/research_items.h"
 #include "rivals/rivals.h"
 #include "state/frontend.h"
 #include "state/missions.h"
@@ -68,7 +69,6 @@ int32_t g_reserved27 = 0;
 
 namespace {
 
-constexpr int32_t kLastResearchItem = 300;
 constexpr int32_t kLastDifficulty = 2;
 
 // A row: the value's address, its size and its name as written, and what a load accepts of it.
@@ -263,22 +263,22 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_testRating),  // 182
     SAVED(g_sceneTab),  // 183
     SAVED(g_scenePage),  // 184
-    SAVED(g_researchItems[0], InRange(0, kLastResearchItem)),  // 185
+    SAVED(g_researchItems[0], AcceptedBy(IsResearchSlotItem)),  // 185
     SAVED(g_researchActive[0]),  // 186
     SAVED(g_researchDailyRates[0]),  // 187
     SAVED(g_researchDoneFlags[0]),  // 188
     SAVED(g_researchRemaining[0]),  // 189
-    SAVED(g_researchItems[1], InRange(0, kLastResearchItem)),  // 190
+    SAVED(g_researchItems[1], AcceptedBy(IsResearchSlotItem)),  // 190
     SAVED(g_researchActive[1]),  // 191
     SAVED(g_researchDailyRates[1]),  // 192
     SAVED(g_researchDoneFlags[1]),  // 193
     SAVED(g_researchRemaining[1]),  // 194
-    SAVED(g_researchItems[2], InRange(0, kLastResearchItem)),  // 195
+    SAVED(g_researchItems[2], AcceptedBy(IsResearchSlotItem)),  // 195
     SAVED(g_researchActive[2]),  // 196
     SAVED(g_researchDailyRates[2]),  // 197
     SAVED(g_researchDoneFlags[2]),  // 198
     SAVED(g_researchRemaining[2]),  // 199
-    SAVED(g_researchItems[3], InRange(0, kLastResearchItem)),  // 200
+    SAVED(g_researchItems[3], AcceptedBy(IsResearchSlotItem)),  // 200
     SAVED(g_researchActive[3]),  // 201
     SAVED(g_researchDailyRates[3]),  // 202
     SAVED(g_researchDoneFlags[3]),  // 203

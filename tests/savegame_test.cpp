@@ -81,7 +81,7 @@ void FillDistinct(uint32_t seed) {
   g_companyLogo = 12;
   g_carriedItem = ItemPackagedGame;
   g_carriedItemValue = 299;
-  for (int k = 0; k < 4; ++k) g_researchItems[k] = 10 + k * 90;
+  for (int k = 0; k < 4; ++k) g_researchItems[k] = 10 + k * 18;
   for (int c = 0; c < kCupboardSize; ++c) {
     for (int r = 0; r < kCupboardSize; ++r) {
       g_cupboardKinds[c][r] = 0;
@@ -319,7 +319,8 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
       {"concept in the hand", &g_carriedItemValue, {0, 31}, {-1, 32}, [] { g_carriedItem = ItemConcept; }},
       {"game in the hand", &g_carriedItemValue, {0, 300}, {-1, 301}, [] { g_carriedItem = ItemProduct; }},
       {"base block in the hand", &g_carriedItemValue, {-5, 135}, {}, [] { g_carriedItem = ItemBaseBlock; }},
-      {"g_researchItems[2]", &g_researchItems[2], {0, 300}, {-1, 301}, nullptr},
+      // A research slot holds no item or one of the items 10..65, roots included.
+      {"g_researchItems[2]", &g_researchItems[2], {0, 10, 25, 65}, {-1, 1, 9, 66, 300, 301}, nullptr},
       {"g_cupboardKinds[4][5]", &g_cupboardKinds[4][5], {0, 2, 3, 11, 44}, {-1, -56, 12, 43, 45, INT32_MAX, INT32_MIN}, nullptr},
       {"g_cupboardKinds[30][30]", &g_cupboardKinds[30][30], {0, 44}, {45}, nullptr},
       {"licence in the cupboard", &g_cupboardValues[1][2], {1, 116}, {0, 117}, [] { g_cupboardKinds[1][2] = 1; }},
