@@ -115,6 +115,8 @@ const std::vector<SheetNeed>& fixedSheets() {
             {"Grafik/maus2.bmp", 164, 196, Key::Magenta},     {"Grafik/debug.bmp", 557, 256, Key::Magenta},
             {"Grafik/infoleiste.bmp", 800, 150, Key::Magenta}, {"Grafik/startup.bmp", 800, 600, Key::Black},
             {"Grafik/bank b1.bmp", 941, 1000, Key::Magenta},
+            {"Grafik/bueroanim.bmp", 566, 587, Key::Magenta}, {"Grafik/laptop b1.bmp", 500, 405, Key::Magenta},
+            {"Grafik/image B1.bmp", 202, 327, Key::Magenta},
         };
         static const char* fonts[] = {"Grafik/schrift.bmp",  "Grafik/schrift2.bmp", "Grafik/schrift3.bmp",
                                       "Grafik/schrift4.bmp", "Grafik/schrift5.bmp", "Grafik/schrift6.bmp"};

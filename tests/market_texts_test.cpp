@@ -14,17 +14,12 @@
 #include "engine/text.h"
 #include "platform/platform.h"
 #include "rivals/licence_info.h"
+#include "tests/pack_texts.h"
 
 namespace {
 
-// The lines of a text file of the pack as the game draws them: without the line feed and the two
-// filler characters before it.
-std::vector<std::string> PackLines(const std::string& file) {
-  std::ifstream in(std::string(VANTORIC_DATA_DIR) + "/text/" + file, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() >= 2 ? line.size() - 2 : 0));
-  return lines;
-}
+using test::PackLines;
+using Place = test::TextPlace;
 
 // `count` blocks of `length` lines, the first starting at `first` and each next one `step` further.
 std::vector<int> Blocks(int first, int length, int step, int count) {
@@ -41,15 +36,6 @@ std::vector<int> LicenceLines(int offset) {
   for (int32_t l = 1; l <= kLastLicenceId; ++l) lines.push_back(LicenceNameLine(l) + offset);
   return lines;
 }
-
-// One kind of line: where it is, the font its scene draws it in and the pixels it has there.
-struct Place {
-  const char* what;
-  const char* file;
-  std::vector<int> lines;
-  HFONT font;
-  int width;
-};
 
 std::vector<Place> Places() {
   return {
@@ -112,18 +98,7 @@ TEST(MarketTexts, EveryAddressedLineIsWrittenAndEveryOtherLineIsEmpty) {
   }
 }
 
-TEST(MarketTexts, EveryLineFitsThePlaceItIsDrawnIn) {
-  for (const Place& p : Places()) {
-    SCOPED_TRACE(std::string(p.what) + " in " + p.file);
-    const std::vector<std::string> lines = PackLines(p.file);
-    ASSERT_GE(lines.size(), static_cast<size_t>(p.lines.back()));
-    for (int n : p.lines) {
-      const std::string& text = lines[static_cast<size_t>(n) - 1];
-      EXPECT_LE(MeasureText(p.font, text.c_str(), static_cast<int>(text.size())), p.width)
-          << "line " << n << ": " << text;
-    }
-  }
-}
+TEST(MarketTexts, EveryLineFitsThePlaceItIsDrawnIn) { test::ExpectEveryLineFits(Places()); }
 
 TEST(MarketTexts, NamesAndHeadingsAreDistinct) {
   const std::string kinds[] = {"fallback title", "rival title", "licence name", "article heading", "news heading"};

@@ -71,3 +71,18 @@ void spriteHangingSign(const SpriteArgs& a);
 void spriteBankForm(const SpriteArgs& a);
 void spriteTickBox(const SpriteArgs& a);
 void spriteBankStatement(const SpriteArgs& a);
+// The office and its screens: the room, the open cupboard, the mission note,
+// the share board and bars, the laptop's screen and its pieces.
+void spriteOffice(const SpriteArgs& a);
+void spriteOpenCupboard(const SpriteArgs& a);
+void spriteMissionNote(const SpriteArgs& a);
+void spriteShareBoard(const SpriteArgs& a);
+void spriteShareBar(const SpriteArgs& a);
+void spriteShareBarBack(const SpriteArgs& a);
+void spriteLaptopScreen(const SpriteArgs& a);
+void spriteLaptopAppButton(const SpriteArgs& a);
+void spriteLaptopTab(const SpriteArgs& a);
+void spriteLaptopPageButtons(const SpriteArgs& a);
+void spriteLaptopPickButton(const SpriteArgs& a);
+void spriteSliderBox(const SpriteArgs& a);
+void spriteLaptopStripe(const SpriteArgs& a);

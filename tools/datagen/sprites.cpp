@@ -82,6 +82,19 @@ const std::map<std::string, SpriteFn>& kinds() {
         {"bank_form", spriteBankForm},
         {"tick_box", spriteTickBox},
         {"bank_statement", spriteBankStatement},
+        {"office", spriteOffice},
+        {"open_cupboard", spriteOpenCupboard},
+        {"mission_note", spriteMissionNote},
+        {"share_board", spriteShareBoard},
+        {"share_bar", spriteShareBar},
+        {"share_bar_back", spriteShareBarBack},
+        {"laptop_screen", spriteLaptopScreen},
+        {"laptop_app_button", spriteLaptopAppButton},
+        {"laptop_tab", spriteLaptopTab},
+        {"laptop_page_buttons", spriteLaptopPageButtons},
+        {"laptop_pick_button", spriteLaptopPickButton},
+        {"slider_box", spriteSliderBox},
+        {"laptop_stripe", spriteLaptopStripe},
     };
     return t;
 }

@@ -1,0 +1,47 @@
+#pragma once
+
+// The text files of the generated data pack as the game draws their lines, the places where the
+// scenes draw them, and the check that every line fits its place.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/text.h"
+#include "platform/platform.h"
+
+namespace test {
+
+// The lines of a text file of the pack as the game draws them: without the line feed and the two
+// filler characters before it.
+inline std::vector<std::string> PackLines(const std::string& file) {
+  std::ifstream in(std::string(VANTORIC_DATA_DIR) + "/text/" + file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() >= 2 ? line.size() - 2 : 0));
+  return lines;
+}
+
+// One kind of line: where it is, the font its scene draws it in and the pixels it has there.
+struct TextPlace {
+  const char* what;
+  const char* file;
+  std::vector<int> lines;
+  HFONT font;
+  int width;
+};
+
+// Every line of every place is no wider in its font than its place.
+inline void ExpectEveryLineFits(const std::vector<TextPlace>& places) {
+  for (const TextPlace& p : places) {
+    SCOPED_TRACE(std::string(p.what) + " in " + p.file);
+    const std::vector<std::string> lines = PackLines(p.file);
+    ASSERT_GE(lines.size(), static_cast<size_t>(p.lines.back()));
+    for (int n : p.lines) {
+      const std::string& text = lines[static_cast<size_t>(n) - 1];
+      EXPECT_LE(MeasureText(p.font, text.c_str(), static_cast<int>(text.size())), p.width) << "line " << n << ": " << text;
+    }
+  }
+}
+
+}  // namespace test
