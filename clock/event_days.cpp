@@ -173,7 +173,7 @@ void WatchProductionLines() {
 // A plan cell still to do holds a task (done cells hold task + 100, empty ones 0).
 bool PlanHasWorkLeft() {
   for (int32_t cell : g_activePlan.cells) {
-    if (cell != 0 && cell <= kDoneTaskOffset) return true;
+    if (cell != 0 && cell <= kTaskDoneOffset) return true;
   }
   return false;
 }

@@ -193,7 +193,7 @@ int32_t EstimateProjectDays() {
       const int32_t perCell = 10 - person.skills[1];
       int32_t days = 0;
       for (int32_t cell : person.schedule) {
-        if (cell > 0 && cell < kDoneTaskOffset) days += perCell;
+        if (cell > 0 && cell < kTaskDoneOffset) days += perCell;
       }
       days += person.cellDaysLeft - perCell;
       if (days > longest) longest = days;

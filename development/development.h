@@ -3,16 +3,14 @@
 // The development room.
 #include <cstdint>
 
-#include "clock/services.h"
+#include "concept/services.h"
 
 // The project's record (g_currentGame) is declared with the game state's services; its state
 // (ProjectState, g_projectState), the duration mode (g_developmentDurationMode) and the status bar's
 // lock (g_hudButtonsLocked) with the clock's.
-// The concept slot lying on the desk or being developed.
-extern int32_t g_projectConcept;
-// The staff panel: the person shown, its page and its tab.
-extern int32_t g_selectedStaff;
+// The concept slot on the desk (g_projectConcept), the staff panel's person shown (g_selectedStaff)
+// and its tab (g_staffTab) are declared with the concept editor's services, whose bar painters read
+// them. The staff panel's page:
 extern int32_t g_staffPage;
-extern int32_t g_staffTab;
 
 void RunDevelopmentScene();

@@ -34,13 +34,6 @@ constexpr SourceRect kPickModePointer{0, 156, 40, 195};
 constexpr SourceRect kLeftArrow{123, 115, 163, 155};
 constexpr SourceRect kRightArrow{82, 115, 122, 155};
 
-// The plan cells a task's block takes, for tasks 2..42.
-constexpr int32_t kTaskSizes[41] = {
-    3, 3, 3, 4, 3, 5, 4, 4, 3, 6, 5, 4, 6, 7, 6, 5, 7, 5, 9, 10,  // tasks 2..21 (staff group A)
-    6, 6, 8, 10, 14, 12, 14, 14, 18, 16,                          // tasks 22..31 (group B)
-    6, 6, 8, 8, 10, 10, 14, 12, 14, 16, 16,                       // tasks 32..42 (group C)
-};
-
 // The first, middle and last tiles of a task bar, per staff group, in the concept and the
 // development scene.
 struct TileSet {
@@ -155,8 +148,8 @@ void DrawCarriedBaseBlock() {
 void DrawCarriedTask() {
   const int32_t task = g_carriedItem - 14;  // 2..42
   const int32_t group = task <= 21 ? 0 : (task <= 31 ? 1 : 2);
-  if (g_sceneId == SceneConcept) DrawTileBar(kTaskSizes[task - 2], kConceptTiles[group]);
-  if (g_sceneId == SceneDevelopment) DrawTileBar(kTaskSizes[task - 2], kDevelopmentTiles[group]);
+  if (g_sceneId == SceneConcept) DrawTileBar(TaskBlockSize(task), kConceptTiles[group]);
+  if (g_sceneId == SceneDevelopment) DrawTileBar(TaskBlockSize(task), kDevelopmentTiles[group]);
   DrawCarriedLabel(g_carriedItem + 17);
 }
 
@@ -203,8 +196,6 @@ void DrawDefaultPointer() {
 bool IsItemKind(int32_t value) {
   return (value >= ItemNone && value <= ItemSabotageShare) || (value >= ItemProduct && value <= ItemBoxPart0);
 }
-
-int32_t TaskBlockSize(int32_t task) { return task >= 2 && task <= 42 ? kTaskSizes[task - 2] : 0; }
 
 void DrawMousePointer() {
   if (g_sceneId == SceneEnd) DrawPointerImage(g_mouseX, kEndScreenPointer);

@@ -36,9 +36,6 @@ extern int32_t g_pointerAnimFrame;
 extern int32_t g_pointerShape;
 extern int32_t g_pickPersonMode;
 
-// The number of plan cells the block of task 2..42 takes; 0 for any other value.
-int32_t TaskBlockSize(int32_t task);
-
 // Draws what is carried at the pointer and, while nothing is carried and no name is typed, the
 // animated pointer or the shape of g_pointerShape. The last drawing of every frame.
 void DrawMousePointer();

@@ -60,6 +60,9 @@ bool SaveSlotWithName(int slot);
 // Space in the street (state/records.cpp): the player's figure between its own look and the
 // alien's.
 void TogglePlayerLook();
+// The task catalogue (concept/tasks.h): the number of plan cells the block of task 2..42 takes; 0
+// for any other value. The pointer draws a carried task as a bar of that size.
+int32_t TaskBlockSize(int32_t task);
 // The platform and box variant of the finished game in record `game` (state/records.cpp); false for
 // an index outside the records.
 bool FinishedGameLook(int32_t game, int32_t* platform, int32_t* boxVariant);

@@ -125,8 +125,8 @@ constexpr int32_t kLastConceptIndex = kConceptRecordCount - 1;  // 31 = no conce
 
 // A plan or schedule cell: empty, a task, a finished task (task + 100) or the shift mark.
 bool IsTaskCell(int32_t v) {
-  return (v >= 0 && v <= kLastTaskId) || (v > kDoneTaskOffset && v <= kDoneTaskOffset + kLastTaskId) ||
-         v == kShiftMark;
+  return (v >= 0 && v <= kLastTaskId) || (v > kTaskDoneOffset && v <= kTaskDoneOffset + kLastTaskId) ||
+         v == kRemovalMark;
 }
 
 // A grid cell holds kind - 56: the cupboard takes the carried kinds 57..100, the status bar's
@@ -195,6 +195,9 @@ void CheckConceptRecords(RangeCheck* check) {
     for (int32_t sub : record.subGenres) check->InRange({"g_concepts", i, "subGenres"}, sub, 0, kLastGenre);
     check->InRange({"g_concepts", i, "licenceId"}, record.licenceId, 0, kLastLicenceId);
     check->InRange({"g_concepts", i, "platform"}, record.platform, 0, kLastPlatform);
+    for (int t = 0; t < 41; ++t) {
+      check->InRange({"g_concepts", i, "taskStates", t}, record.taskStates[t], TaskFree, TaskExcluded);
+    }
   }
 }
 

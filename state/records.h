@@ -208,6 +208,12 @@ int32_t FigureLookSurface(int32_t look);
 // Concepts, plans and letters
 
 constexpr int kConceptRecordCount = 32;
+// The state of a feature in a concept (ConceptRecord.taskStates, element t - 2).
+enum TaskState : int32_t {
+  TaskFree = 0,      // neither placed nor excluded: it can be picked from its list
+  TaskPlaced = 1,    // its block is in the concept's plan
+  TaskExcluded = 2,  // a partner of its exclusive group is placed
+};
 constexpr int32_t kLastConceptSlot = 30;
 constexpr int32_t kNoConcept = 31;  // g_editedConcept while no concept is being designed
 
@@ -219,7 +225,7 @@ struct ConceptRecord {
   int32_t genre;
   int32_t subGenres[2];
   int32_t baseSize;
-  int32_t taskStates[41];  // element t-2: 0 free, 1 placed, 2 excluded
+  int32_t taskStates[41];  // element t-2: TaskState
   int32_t sliders[4];
   int32_t licenceId;
   int32_t basicsConfirmed;
@@ -234,8 +240,8 @@ static_assert(sizeof(ConceptRecord) == 404);
 constexpr int kPlanCellCount = 135;  // 9 rows of 15
 constexpr int32_t kPlanBaseTask = 1;
 constexpr int32_t kLastTaskId = 42;
-constexpr int32_t kDoneTaskOffset = 100;  // a finished cell holds task + 100
-constexpr int32_t kShiftMark = 999;       // transient mark while a block is removed
+constexpr int32_t kTaskDoneOffset = 100;  // a finished cell holds task + 100
+constexpr int32_t kRemovalMark = 999;     // transient mark while a block is removed
 
 // A task plan of 135 cells.
 struct PlanRecord {

@@ -307,14 +307,14 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_projectState),  // 226
     SAVED(g_projectConcept, InRange(0, kConceptRecordCount - 1)),  // 227
     SAVED(g_carriedItemValue, CheckedBy(CheckCarriedItemValue)),  // 228
-    SAVED(g_featureTab),  // 229
+    SAVED(g_featureTab, InRange(0, kLastFeatureTab)),  // 229
     SAVED(g_featureScrollHold),  // 230
     SAVED(g_featureListScroll),  // 231
     SAVED(g_carriedItem, AcceptedBy(IsItemKind)),  // 232
     SAVED(g_editedConcept, InRange(0, kConceptRecordCount - 1)),  // 233
     SAVED(g_openLetter, InRange(0, kLastLetterId)),  // 234
     SAVED(g_numberFixedPitch),  // 235
-    SAVED(g_conceptPage),  // 236
+    SAVED(g_conceptPage, InRange(0, kLastConceptPage)),  // 236
     SAVED(g_staffTab),  // 237
     SAVED(g_reservedSettingA),  // 238
     SAVED(g_reserved4),  // 239

@@ -351,7 +351,7 @@ TEST_F(EventsTest, AProjectWithNoCellLeftIsFinishedAndRated) {
   const Case cases[] = {
       {"an empty plan", {}, true},
       {"every cell done", {{0, 101}, {1, 101}, {40, 112}, {134, 142}}, true},
-      {"a cell of the removal mark", {{3, kShiftMark}}, true},
+      {"a cell of the removal mark", {{3, kRemovalMark}}, true},
       {"a cell still to do", {{0, 101}, {134, 42}}, false},
       {"a cell of exactly 100", {{5, 100}}, false},
       {"a damaged negative cell", {{5, -3}}, false},

@@ -75,6 +75,8 @@ void FillDistinct(uint32_t seed) {
   g_currentGame = 300;
   g_editedConcept = kNoConcept;
   g_projectConcept = 12;
+  g_featureTab = 2;
+  g_conceptPage = 3;
   g_selectedProductionLine = 2;
   g_mission = 9;
   g_difficulty = 2;
@@ -115,6 +117,7 @@ void FillDistinct(uint32_t seed) {
     c.subGenres[1] = (i + 2) % 16;
     c.licenceId = i * 3;
     c.platform = i % 3;
+    for (int t = 0; t < 41; ++t) c.taskStates[t] = (i + t) % 3;
     for (int k = 0; k < kPlanCellCount; ++k) g_conceptPlans[i].cells[k] = (i + k) % 43;
   }
   for (int k = 0; k < kPlanCellCount; ++k) g_activePlan.cells[k] = k < 40 ? 101 + k % 42 : (k % 2) * 999;
@@ -339,6 +342,10 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
       {"g_concepts[0].subGenres[0]", &g_concepts[0].subGenres[0], {0, 15}, {-1, 16}, nullptr},
       {"g_concepts[3].licenceId", &g_concepts[3].licenceId, {0, 116}, {-1, 117}, nullptr},
       {"g_concepts[3].platform", &g_concepts[3].platform, {0, 2}, {-1, 3}, nullptr},
+      {"g_concepts[30].taskStates[40]", &g_concepts[30].taskStates[40], {0, 2}, {-1, 3}, nullptr},
+      {"g_concepts[0].taskStates[0]", &g_concepts[0].taskStates[0], {0, 2}, {-1, 3}, nullptr},
+      {"g_featureTab", &g_featureTab, {0, 2}, {-1, 3}, nullptr},
+      {"g_conceptPage", &g_conceptPage, {0, 3}, {-1, 4}, nullptr},
       {"g_conceptPlans[31].cells[134]", &g_conceptPlans[31].cells[134], taskCells, badTaskCells, nullptr},
       {"g_conceptPlans[0].reservedTail[0]", &g_conceptPlans[0].reservedTail[0], {12345}, {}, nullptr},
       {"g_activePlan.cells[0]", &g_activePlan.cells[0], taskCells, badTaskCells, nullptr},

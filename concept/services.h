@@ -1,0 +1,14 @@
+#pragma once
+
+// What the concept editor's code (and the task bar painters it shares with the development room)
+// uses of the subsystems above it. Each value is declared here, below its owner, and defined in its
+// owner's folder, whose header includes this file.
+#include <cstdint>
+
+#include "clock/services.h"
+
+// Development (development/development.h): the concept slot lying on the desk or being developed,
+// and the staff panel's person shown and its tab (0..2, the staff group).
+extern int32_t g_projectConcept;
+extern int32_t g_selectedStaff;
+extern int32_t g_staffTab;

@@ -1,0 +1,143 @@
+// The concept editor's texts in the generated data pack: every line the editor addresses is
+// written and fits the place where its page draws it, and the names agree with the catalogue.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "concept/tasks.h"
+#include "engine/text.h"
+#include "platform/platform.h"
+#include "rivals/licence_info.h"
+
+namespace {
+
+// The lines of a text file of the pack as the game draws them: without the line feed and the two
+// filler characters before it.
+std::vector<std::string> PackLines(const std::string& file) {
+  std::ifstream in(std::string(VANTORIC_DATA_DIR) + "/text/" + file, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() >= 2 ? line.size() - 2 : 0));
+  return lines;
+}
+
+std::vector<int> Range(int first, int last) {
+  std::vector<int> lines;
+  for (int n = first; n <= last; ++n) lines.push_back(n);
+  return lines;
+}
+
+// The six description lines of every genre (`first` 0) or feature, or their first lines alone.
+std::vector<int> GenreLines(int from, int count) {
+  std::vector<int> lines;
+  for (int g = 1; g <= 15; ++g) {
+    for (int a = from; a < from + count; ++a) lines.push_back(17 + 7 * (g - 1) + a);
+  }
+  return lines;
+}
+
+std::vector<int> CatalogueLines(int32_t TaskInfo::*column, int firstTask, int extra) {
+  std::vector<int> lines;
+  for (int32_t t = firstTask; t <= kLastTaskId; ++t) {
+    for (int a = 0; a < extra; ++a) lines.push_back(kTaskCatalogue[t].*column + a);
+  }
+  return lines;
+}
+
+std::vector<int> LicenceLines(int offset) {
+  std::vector<int> lines;
+  for (int32_t l = 1; l <= kLastLicenceId; ++l) lines.push_back(LicenceNameLine(l) + offset);
+  return lines;
+}
+
+struct Place {
+  const char* what;
+  const char* file;
+  std::vector<int> lines;
+  HFONT font;
+  int width;
+};
+
+std::vector<Place> Places() {
+  return {
+      // The basics page: the heading and the labels over the slots within the panel (x 88..379),
+      // the OK label on its button (x 486..637).
+      {"basics heading", "entwicklung.txt", {35}, g_fontArial20Bold, 379 - 200},
+      {"main genre label", "entwicklung.txt", {36}, g_fontArial16Heavy, 379 - 209},
+      {"sub-genre labels", "entwicklung.txt", {37}, g_fontArial16Heavy, 259 - 105},
+      {"second sub-genre label", "entwicklung.txt", {38}, g_fontArial16Heavy, 379 - 259},
+      {"base label", "entwicklung.txt", {39}, g_fontArial16Heavy, 379 - 181},
+      {"OK label", "entwicklung.txt", {40}, g_fontArial16, 637 - 506},
+      // The genre descriptions right of the slots, to the page's edge at x 710.
+      {"genre name", "konzeptentwicklung.txt", GenreLines(0, 1), g_fontArial16, 710 - 460},
+      {"genre description", "konzeptentwicklung.txt", GenreLines(1, 5), g_fontArial16, 710 - 443},
+      // The feature page: the heading on its plate (x 144..315), the list rows (to x 658), the
+      // descriptions under the list, the long names beside the pointer.
+      {"feature heading", "entwicklung.txt", {42}, g_fontArial16Heavy, 315 - 202},
+      {"list name", "sonstiges.txt", CatalogueLines(&TaskInfo::listNameLine, 2, 1), g_fontArial16, 658 - 470},
+      {"feature description", "konzeptentwicklung.txt", CatalogueLines(&TaskInfo::descriptionLine, 2, 6),
+       g_fontArial16, 710 - 470},
+      {"long name", "sonstiges.txt", CatalogueLines(&TaskInfo::longNameLine, 1, 1), g_fontArial16, 800 - 400},
+      // The licence page: the headings, the slider labels over their boxes (x 110..355), the licence
+      // in its text box (x 430..703).
+      {"licence page headings", "konzeptentwicklung.txt", {10, 11}, g_fontArial16, 380 - 100},
+      {"slider labels", "konzeptentwicklung.txt", Range(12, 15), g_fontArial16, 380 - 118},
+      {"licence name", "lizenzen.txt", LicenceLines(0), g_fontArial16Heavy, 703 - 433},
+      {"licence kind", "lizenzen.txt", LicenceLines(1), g_fontArial16, 703 - 433},
+      // The platform page: its headings, the cost labels before their amounts (x 630 and 575), the
+      // platform headings and the audience label (to the spine at x 380), the option names under
+      // their pictures (64 pixels each from x 460, 530, 600) and the labels of the two buttons.
+      {"platform page headings", "konzeptentwicklung.txt", {1, 2}, g_fontArial16, 380 - 100},
+      {"extras heading", "konzeptentwicklung.txt", {3, 5}, g_fontArial16Heavy, 710 - 525},
+      {"extras cost label", "konzeptentwicklung.txt", {4}, g_fontArial16, 630 - 4 - 430},
+      {"levels cost label", "konzeptentwicklung.txt", {6}, g_fontArial16, 575 - 4 - 430},
+      {"platform headings", "konzeptentwicklung.txt", {7, 8, 414}, g_fontArial16Heavy, 380 - 194},
+      {"audience label", "konzeptentwicklung.txt", {9}, g_fontArial16, 380 - 194},
+      {"first option", "konzeptentwicklung.txt", {409}, g_fontArial14, 524 - 471},
+      {"second option", "konzeptentwicklung.txt", {410}, g_fontArial14, 594 - 549},
+      {"third option", "konzeptentwicklung.txt", {411}, g_fontArial14, 664 - 623},
+      {"button labels", "konzeptentwicklung.txt", {412, 413}, g_fontArial16Heavy, 638 - 508},
+  };
+}
+
+TEST(ConceptTexts, EveryAddressedLineIsWrittenAndFitsItsPlace) {
+  for (const Place& p : Places()) {
+    SCOPED_TRACE(std::string(p.what) + " in " + p.file);
+    const std::vector<std::string> lines = PackLines(p.file);
+    for (int n : p.lines) {
+      ASSERT_GE(lines.size(), static_cast<size_t>(n));
+      const std::string& text = lines[static_cast<size_t>(n) - 1];
+      EXPECT_FALSE(text.empty()) << "line " << n << " is empty";
+      EXPECT_LE(MeasureText(p.font, text.c_str(), static_cast<int>(text.size())), p.width)
+          << "line " << n << ": " << text;
+    }
+  }
+  // The CD console's hint fits the tooltip bubble.
+  const std::vector<std::string> hints = PackLines("hints.txt");
+  ASSERT_GE(hints.size(), 92u);
+  EXPECT_FALSE(hints[91].empty());
+  EXPECT_LE(hints[91].size(), 22u);
+}
+
+// The description blocks are six lines with an empty seventh; the names of the features are
+// told apart in every list.
+TEST(ConceptTexts, BlocksAndNamesAreDistinct) {
+  const std::vector<std::string> editor = PackLines("konzeptentwicklung.txt");
+  for (int32_t t = 2; t <= kLastTaskId; ++t) {
+    const int after = kTaskCatalogue[t].descriptionLine + 6;
+    EXPECT_TRUE(editor[static_cast<size_t>(after) - 1].empty()) << "task " << t;
+  }
+  for (int g = 1; g <= 15; ++g) EXPECT_TRUE(editor[static_cast<size_t>(17 + 7 * (g - 1) + 6) - 1].empty()) << g;
+  const std::vector<std::string> shared = PackLines("sonstiges.txt");
+  for (int32_t TaskInfo::*column : {&TaskInfo::shortNameLine, &TaskInfo::listNameLine, &TaskInfo::longNameLine}) {
+    std::set<std::string> seen;
+    for (int32_t t = 2; t <= kLastTaskId; ++t) {
+      const std::string& name = shared[static_cast<size_t>(kTaskCatalogue[t].*column) - 1];
+      EXPECT_TRUE(seen.insert(name).second) << "task " << t << " repeats \"" << name << "\"";
+    }
+  }
+}
+
+}  // namespace
