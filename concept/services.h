@@ -12,3 +12,9 @@
 extern int32_t g_projectConcept;
 extern int32_t g_selectedStaff;
 extern int32_t g_staffTab;
+
+// Research (research/research_items.h): whether genre 1..15 or the feature of task 2..42 is
+// researched (its item in row 0 of g_researchedItems; the base block, task 1, always is); false
+// for any other number.
+bool GenreResearched(int32_t genre);
+bool TaskResearched(int32_t task);

@@ -97,10 +97,6 @@ int32_t TaskStaffGroup(int32_t task) {
 
 int32_t TaskBlockSize(int32_t task) { return IsFeature(task) ? kTaskCatalogue[task].cells : 0; }
 
-bool IsTaskResearched(int32_t task) {
-  return IsFeature(task) && g_researchedItems[0][kTaskCatalogue[task].researchItem] == 1;
-}
-
 int32_t ListTaskCount(int32_t tab) { return tab >= 0 && tab < 3 ? kTabTaskCount[tab] : 0; }
 
 int32_t TaskOfListRow(int32_t tab, int32_t k) {

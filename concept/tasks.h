@@ -38,8 +38,6 @@ const TaskInfo* FindTask(int32_t task);
 int32_t TaskStaffGroup(int32_t task);
 // (TaskBlockSize, the cells of a feature's block, is declared with the engine's services: the
 // pointer draws a carried feature at its size.)
-// Whether a feature 2..42 is available: its research item is set in row 0 of g_researchedItems.
-bool IsTaskResearched(int32_t task);
 // The feature of a list tab 0..2 at index k of its list; 0 when there is none.
 int32_t TaskOfListRow(int32_t tab, int32_t k);
 // The number of features in a list tab (20, 10, 11); 0 for a value that is no tab.

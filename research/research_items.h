@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 
+#include "concept/services.h"
+
 // An index into row 0 of g_researchedItems; of 0..300 only 10..65 are items.
 using ResearchItemId = int32_t;
 constexpr ResearchItemId kFirstResearchItem = 10;
@@ -73,5 +75,4 @@ bool ResearchItemLocked(int32_t item);
 // the base block, needs no research; numbers outside these ranges are never researched.
 constexpr ResearchItemId GenreResearchItem(int32_t genre) { return 9 + genre; }
 constexpr ResearchItemId TaskResearchItem(int32_t task) { return 23 + task; }
-bool GenreResearched(int32_t genre);
-bool TaskResearched(int32_t task);
+// (GenreResearched and TaskResearched are declared with the concept editor's services.)

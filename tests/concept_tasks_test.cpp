@@ -69,16 +69,6 @@ TEST(TaskCatalogue, ListsAndBlockSizes) {
   EXPECT_EQ(TaskBlockSize(43), 0);
 }
 
-TEST(TaskCatalogue, ResearchOfAFeatureIsItsItemInRowZero) {
-  std::memset(g_researchedItems, 0, sizeof g_researchedItems);
-  g_researchedItems[0][44] = 1;  // task 21
-  g_researchedItems[1][45] = 1;  // row 1 is not what the editor reads
-  EXPECT_TRUE(IsTaskResearched(21));
-  EXPECT_FALSE(IsTaskResearched(22));
-  EXPECT_FALSE(IsTaskResearched(1));
-  std::memset(g_researchedItems, 0, sizeof g_researchedItems);
-}
-
 TEST(PlanGrid, PointsAddressTheirCells) {
   const struct {
     int32_t x, y, cell;

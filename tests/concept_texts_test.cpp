@@ -2,26 +2,19 @@
 // written and fits the place where its page draws it, and the names agree with the catalogue.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "concept/tasks.h"
 #include "engine/text.h"
-#include "platform/platform.h"
 #include "rivals/licence_info.h"
+#include "tests/pack_texts.h"
+
+using test::PackLines;
+using test::TextPlace;
 
 namespace {
-
-// The lines of a text file of the pack as the game draws them: without the line feed and the two
-// filler characters before it.
-std::vector<std::string> PackLines(const std::string& file) {
-  std::ifstream in(std::string(VANTORIC_DATA_DIR) + "/text/" + file, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() >= 2 ? line.size() - 2 : 0));
-  return lines;
-}
 
 std::vector<int> Range(int first, int last) {
   std::vector<int> lines;
@@ -52,15 +45,7 @@ std::vector<int> LicenceLines(int offset) {
   return lines;
 }
 
-struct Place {
-  const char* what;
-  const char* file;
-  std::vector<int> lines;
-  HFONT font;
-  int width;
-};
-
-std::vector<Place> Places() {
+std::vector<TextPlace> Places() {
   return {
       // The basics page: the heading and the labels over the slots within the panel (x 88..379),
       // the OK label on its button (x 486..637).
@@ -103,17 +88,14 @@ std::vector<Place> Places() {
 }
 
 TEST(ConceptTexts, EveryAddressedLineIsWrittenAndFitsItsPlace) {
-  for (const Place& p : Places()) {
-    SCOPED_TRACE(std::string(p.what) + " in " + p.file);
+  for (const TextPlace& p : Places()) {
     const std::vector<std::string> lines = PackLines(p.file);
     for (int n : p.lines) {
-      ASSERT_GE(lines.size(), static_cast<size_t>(n));
-      const std::string& text = lines[static_cast<size_t>(n) - 1];
-      EXPECT_FALSE(text.empty()) << "line " << n << " is empty";
-      EXPECT_LE(MeasureText(p.font, text.c_str(), static_cast<int>(text.size())), p.width)
-          << "line " << n << ": " << text;
+      ASSERT_GE(lines.size(), static_cast<size_t>(n)) << p.what;
+      EXPECT_FALSE(lines[static_cast<size_t>(n) - 1].empty()) << p.what << ": line " << n << " is empty";
     }
   }
+  test::ExpectEveryLineFits(Places());
   // The CD console's hint fits the tooltip bubble.
   const std::vector<std::string> hints = PackLines("hints.txt");
   ASSERT_GE(hints.size(), 92u);

@@ -32,6 +32,18 @@ void Fill(int32_t (&cells)[N], const Runs& runs) {
   }
 }
 
+// The plans, the staff and the desk's concept as a fresh game holds them.
+void ClearPlansAndStaff() {
+    std::memset(g_conceptPlans, 0, sizeof g_conceptPlans);
+    std::memset(&g_activePlan, 0, sizeof g_activePlan);
+    std::memset(g_groupAPersons, 0, sizeof g_groupAPersons);
+    std::memset(g_groupBPersons, 0, sizeof g_groupBPersons);
+    g_editedConcept = kNoConcept;
+    g_projectConcept = 0;
+    g_selectedStaff = 0;
+    g_staffTab = 0;
+}
+
 // The button sheets of the two scenes, with only the top-left pixel of each tile painted in a
 // colour that names it ("A<" the left end of group A, "D=" a done middle); a drawn tile so leaves
 // one pixel at its cell's corner. The draw list of a painter is read back from those corners.
@@ -53,14 +65,7 @@ class TaskBarsTest : public ::testing::Test {
     g_staffTab = 0;
   }
   ~TaskBarsTest() override {
-    std::memset(g_conceptPlans, 0, sizeof g_conceptPlans);
-    std::memset(&g_activePlan, 0, sizeof g_activePlan);
-    std::memset(g_groupAPersons, 0, sizeof g_groupAPersons);
-    std::memset(g_groupBPersons, 0, sizeof g_groupBPersons);
-    g_editedConcept = kNoConcept;
-    g_projectConcept = 0;
-    g_selectedStaff = 0;
-    g_staffTab = 0;
+    ClearPlansAndStaff();
   }
 
   void Mark(const std::string& name, int x, int y) {
@@ -247,14 +252,7 @@ class TaskLabelsTest : public ::testing::Test {
     g_selectedStaff = 3;
   }
   ~TaskLabelsTest() override {
-    std::memset(g_conceptPlans, 0, sizeof g_conceptPlans);
-    std::memset(&g_activePlan, 0, sizeof g_activePlan);
-    std::memset(g_groupAPersons, 0, sizeof g_groupAPersons);
-    std::memset(g_groupBPersons, 0, sizeof g_groupBPersons);
-    g_editedConcept = kNoConcept;
-    g_projectConcept = 0;
-    g_selectedStaff = 0;
-    g_staffTab = 0;
+    ClearPlansAndStaff();
   }
 
   // True when the screen holds exactly these texts, each in white in the device context's own font
