@@ -1,6 +1,22 @@
+// The concept editor: a design folder over the office with four pages (the basics: title and
+// genres; the feature plan; the licence and the sliders; platform, options and finishing), each a
+// step of the scene that runs while its page is shown, in the order 3, 2, 0, 1 of every frame.
 #include "concept/concept.h"
 
+#include <cstring>
+
+#include "concept/services.h"
+#include "concept/task_bars.h"
+#include "concept/tasks.h"
+#include "engine/bitmapfont.h"
 #include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/pointer.h"
+#include "engine/services.h"
+#include "engine/sound.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "engine/textblock.h"
 #include "state/records.h"
 
 int32_t g_editedConcept = kNoConcept;
@@ -9,5 +25,918 @@ int32_t g_featureTab = 0;
 int32_t g_featureScrollHold = 0;
 int32_t g_featureListScroll = 0;
 
-// Still to come: the concept pages: title, genres, features on the plan grid, licence, sliders, platform and options. Until then the scene shows its name and a right press leaves it.
-void RunConceptScene() { RunPlaceholderScene("Concept", SceneOffice); }
+namespace {
+
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kDarkRed = 0x000080;  // 0x00BBGGRR
+constexpr COLORREF kGreen = 0x00C000;
+
+constexpr const char* kConceptText = "text\\konzeptentwicklung.txt";
+constexpr const char* kDevelopmentText = "text\\entwicklung.txt";
+constexpr const char* kOtherText = "text\\sonstiges.txt";
+constexpr const char* kLicenceText = "text\\lizenzen.txt";
+
+// The notice shown when every slot holds a finished concept.
+constexpr int32_t kLineAllSlotsFull = 242;
+
+// ---------------------------------------------------------------------------------------------
+// The editor's sheets and the regions it draws from them.
+
+enum ConceptPicture : int32_t {
+  kOffice,
+  kChrome,
+  kPreviousPressed,
+  kNextPressed,
+  kClosePressed,
+  kBasicsPanel,
+  kGenrePalette,
+  kOkButton,
+  kOkPressed,
+  kConfirmBox,
+  kConfirmTicked,
+  kGenreLock,
+  kInfoBullet,
+  kListPanel,
+  kTabIdle0,
+  kTabIdle1,
+  kTabIdle2,
+  kTabShown0,
+  kTabShown1,
+  kTabShown2,
+  kTabBullet0,
+  kTabBullet1,
+  kTabBullet2,
+  kPlanBackdrop,
+  kHeadingPlate,
+  kScrollUpPressed,
+  kScrollDownPressed,
+  kChromeEdgeStrip,
+  kBackdropEdgeStrip,
+  kRule,
+  kLicenceSlot,
+  kNoLicencePicture,
+  kLicenceTextBox,
+  kLicencePicture,
+  kLicenceIcon,
+  kLicenceStar,
+  kSliderBoxEmpty,
+  kSliderBoxFilled,
+  kFinishButton,
+  kFinishPressed,
+  kDiscardButton,
+  kDiscardPressed,
+  kAudienceFrame,
+  kPictureCount,
+};
+static_assert(kPictureCount == kConceptRegionCount);
+
+using Region = ConceptRegion;
+constexpr int32_t kOpaque = 0;
+constexpr int32_t kKeyed = 1;
+
+constexpr ConceptRegion kConceptRegions[] = {
+    {kOffice, "office behind the folder", SurfaceSceneBackground, {0, 0, 800, 530}, kOpaque},
+    {kChrome, "design folder", SurfaceSceneButtons, {50, 67, 717, 473}, kKeyed},
+    {kPreviousPressed, "previous page pressed", SurfaceSceneButtons, {1, 513, 33, 532}, kOpaque},
+    {kNextPressed, "next page pressed", SurfaceSceneButtons, {1, 534, 33, 553}, kOpaque},
+    {kClosePressed, "close folder pressed", SurfaceSceneButtons, {1, 555, 33, 574}, kOpaque},
+    {kBasicsPanel, "basics panel", SurfaceSceneButtons, {847, 375, 1138, 734}, kKeyed},
+    {kGenrePalette, "genre palette", SurfaceSceneButtons, {784, 181, 996, 352}, kKeyed},
+    {kOkButton, "confirm button", SurfaceSceneButtons, {784, 353, 935, 371}, kKeyed},
+    {kOkPressed, "confirm button pressed", SurfaceSceneButtons, {936, 353, 1087, 371}, kKeyed},
+    {kConfirmBox, "confirmation box", SurfaceSceneButtons, {146, 593, 177, 624}, kOpaque},
+    {kConfirmTicked, "confirmation box ticked", SurfaceSceneButtons, {114, 593, 145, 624}, kOpaque},
+    {kGenreLock, "genre lock", SurfaceSceneButtons, {294, 494, 324, 524}, kKeyed},
+    {kInfoBullet, "description bullet", SurfaceSceneButtons, {0, 43, 15, 58}, kKeyed},
+    {kListPanel, "feature list panel", SurfaceSceneButtons, {589, 474, 827, 673}, kKeyed},
+    {kTabIdle0, "code tab", SurfaceSceneButtons, {0, 59, 27, 76}, kKeyed},
+    {kTabIdle1, "graphics tab", SurfaceSceneButtons, {0, 95, 27, 112}, kKeyed},
+    {kTabIdle2, "sound tab", SurfaceSceneButtons, {0, 131, 27, 148}, kKeyed},
+    {kTabShown0, "code tab shown", SurfaceSceneButtons, {0, 77, 27, 94}, kOpaque},
+    {kTabShown1, "graphics tab shown", SurfaceSceneButtons, {0, 113, 27, 130}, kOpaque},
+    {kTabShown2, "sound tab shown", SurfaceSceneButtons, {0, 149, 27, 166}, kOpaque},
+    {kTabBullet0, "code bullet", SurfaceSceneButtons, {16, 43, 31, 58}, kKeyed},
+    {kTabBullet1, "graphics bullet", SurfaceSceneButtons, {32, 43, 47, 58}, kKeyed},
+    {kTabBullet2, "sound bullet", SurfaceSceneButtons, {48, 43, 63, 58}, kKeyed},
+    {kPlanBackdrop, "plan backdrop", SurfaceSceneButtons, {0, 635, 263, 900}, kKeyed},
+    {kHeadingPlate, "plan heading plate", SurfaceSceneButtons, {212, 593, 383, 623}, kKeyed},
+    {kScrollUpPressed, "list up pressed", SurfaceSceneButtons, {828, 475, 846, 495}, kOpaque},
+    {kScrollDownPressed, "list down pressed", SurfaceSceneButtons, {828, 496, 846, 516}, kOpaque},
+    {kChromeEdgeStrip, "folder strip right of the plan", SurfaceSceneButtons, {331, 97, 400, 433}, kKeyed},
+    {kBackdropEdgeStrip, "plan backdrop's right edge", SurfaceSceneButtons, {251, 635, 263, 900}, kKeyed},
+    {kRule, "heading rule", SurfaceSceneButtons, {328, 588, 598, 589}, kOpaque},
+    {kLicenceSlot, "licence slot", SurfaceSceneButtons, {268, 0, 318, 50}, kOpaque},
+    {kNoLicencePicture, "no licence picture", SurfaceSceneButtons, {784, 0, 1024, 180}, kOpaque},
+    {kLicenceTextBox, "licence text box", SurfaceSceneButtons, {566, 676, 839, 739}, kOpaque},
+    {kLicencePicture, "licence picture", SurfaceSceneSheetA, {0, 0, 240, 180}, kOpaque},
+    {kLicenceIcon, "licence icon", SurfaceCommon, {186, 501, 210, 525}, kKeyed},
+    {kLicenceStar, "licence star", SurfaceCommon, {110, 194, 127, 210}, kKeyed},
+    {kSliderBoxEmpty, "slider box", SurfaceSceneButtons, {1, 576, 46, 609}, kKeyed},
+    {kSliderBoxFilled, "slider box filled", SurfaceSceneButtons, {396, 594, 441, 627}, kKeyed},
+    {kFinishButton, "finish button", SurfaceSceneButtons, {459, 20, 607, 67}, kOpaque},
+    {kFinishPressed, "finish button pressed", SurfaceSceneButtons, {608, 20, 756, 67}, kOpaque},
+    {kDiscardButton, "discard button", SurfaceSceneButtons, {620, 773, 768, 820}, kOpaque},
+    {kDiscardPressed, "discard button pressed", SurfaceSceneButtons, {620, 821, 768, 868}, kOpaque},
+    {kAudienceFrame, "audience bar frame", SurfaceSceneButtons, {283, 665, 449, 687}, kOpaque},
+};
+static_assert(sizeof kConceptRegions / sizeof kConceptRegions[0] == kConceptRegionCount);
+constexpr bool RegionsInOrder() {
+  for (int32_t i = 0; i < kConceptRegionCount; ++i) {
+    if (kConceptRegions[i].id != i) return false;
+  }
+  return true;
+}
+static_assert(RegionsInOrder());
+
+void Blit(int32_t surfaceId, int32_t x, int32_t y, const SheetRect& r, int32_t mode) {
+  g_blitSurfaceId = surfaceId;
+  DrawSurfaceRect(x, y, r.left, r.top, r.right, r.bottom, mode);
+}
+void Draw(ConceptPicture picture, int32_t x, int32_t y) {
+  const Region& r = kConceptRegions[picture];
+  Blit(r.surfaceId, x, y, r.source, r.mode);
+}
+
+// Sheet pictures that come in families: a genre's icon, the office's fan frame, the platforms, the
+// extras and the level options (their rectangles follow from the index).
+SheetRect GenreIcon(int32_t genre) {
+  const int32_t c = (genre - 1) % 5, r = (genre - 1) / 5;
+  return {64 + 33 * c, 495 + 33 * r, 94 + 33 * c, 525 + 33 * r};
+}
+constexpr SheetRect kFanFrame0{0, 83, 258, 165};
+constexpr int32_t kFanFrameStep = 83;
+constexpr SheetRect kPlatformPicture0{283, 688, 353, 758};
+constexpr SheetRect kPlatformMarked0{354, 688, 424, 758};
+constexpr int32_t kPlatformStep = 71;
+struct Toggle {
+  SheetRect off, on;
+  int32_t x, y;
+  int32_t left, right, top, bottom;  // hit area, both ends included
+};
+constexpr Toggle kExtras[4] = {
+    {{425, 716, 454, 743}, {455, 716, 484, 743}, 485, 140, 485, 513, 141, 165},
+    {{425, 688, 454, 715}, {455, 688, 484, 715}, 525, 140, 525, 553, 141, 165},
+    {{485, 688, 514, 715}, {515, 688, 544, 715}, 565, 140, 565, 593, 141, 165},
+    {{425, 744, 454, 771}, {455, 744, 484, 771}, 605, 140, 605, 633, 141, 165},
+};
+constexpr Toggle kLevelOptions[3] = {
+    {{425, 773, 489, 834}, {425, 835, 489, 896}, 460, 234, 460, 522, 234, 293},
+    {{490, 773, 554, 834}, {490, 835, 554, 896}, 530, 234, 530, 593, 234, 293},
+    {{555, 773, 619, 834}, {555, 835, 619, 896}, 600, 234, 600, 662, 234, 293},
+};
+constexpr int32_t kLevelOptionCost[3] = {100, 200, 300};
+constexpr int32_t kExtraCost = 50;
+constexpr SheetRect kAudienceBar{283, 651, 433, 664};
+
+// ---------------------------------------------------------------------------------------------
+
+// The pointer in the area x left..right, y top..bottom, both ends included.
+bool In(int32_t left, int32_t right, int32_t top, int32_t bottom) {
+  return g_mouseX >= left && g_mouseX <= right && g_mouseY >= top && g_mouseY <= bottom;
+}
+
+ConceptRecord& Edited() { return g_concepts[g_editedConcept]; }
+PlanRecord& EditedPlan() { return g_conceptPlans[g_editedConcept]; }
+// Some code of the title is a character (the typing marker counts too).
+bool TitleGiven(const ConceptRecord& c) {
+  for (int32_t code : c.title) {
+    if (code > 0) return true;
+  }
+  return false;
+}
+
+bool IsGenre(int32_t item) { return item >= ItemGenreFirst && item <= ItemGenreLast; }
+bool IsCarriedFeature(int32_t item) { return item >= ItemTaskFirst && item <= ItemTaskLast; }
+
+// Line `line` of a text file, read afresh.
+struct TextLine {
+  char text[kTextLineBytes];
+  TextLine(const char* file, int32_t line) {
+    OpenTextAtLine(file, line, text);
+    CloseTextFile();
+  }
+};
+
+// The lines first..first+count-1 drawn at their places in one font and colour.
+struct LineAt {
+  int32_t line, x, y;
+};
+void DrawLines(const char* file, HFONT font, COLORREF colour, std::initializer_list<LineAt> lines) {
+  char text[kTextLineBytes];
+  TextBlock block(colour, font);
+  for (const LineAt& l : lines) {
+    OpenTextAtLine(file, l.line, text);
+    CloseTextFile();
+    block.Line(l.x, l.y, text);
+  }
+}
+
+void LeaveToOffice() { SwitchScene(SceneOffice); }
+
+// A notice of the finish button: it takes the release.
+void FinishRefused(DialogId notice) {
+  g_openDialog = notice;
+  g_leftClick = 0;
+  PlayClickSound();
+}
+
+void EnterConceptScene() {
+  LoadSceneSurface(&g_sceneBackground, "Grafik\\buero.bmp");
+  LoadSceneSurface(&g_sceneButtons, "Grafik\\konzept.bmp");
+  LoadSceneSurface(&g_sceneExtra, "Grafik\\bueroanim.bmp");
+  LoadSceneSurface(&g_sceneSheetA, "Grafik\\konzeptb1.bmp");
+  g_sceneLoaded = 1;
+  g_rightClick = 0;
+  g_leftClick = 0;
+  g_featureTab = 0;
+  g_leaveSceneRequest = 0;
+  if (g_sceneButtons) SetSurfaceColorKey(g_sceneButtons, kKeyMagenta);
+  g_conceptPage = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page 1: the feature lists.
+
+constexpr ConceptPicture kTabBullets[3] = {kTabBullet0, kTabBullet1, kTabBullet2};
+
+// A feature of the shown list that may be drawn, described or picked: a task of the tab at index k
+// whose research is done; 0 otherwise.
+int32_t ResearchedTaskOfRow(int32_t tab, int32_t k) {
+  const int32_t task = TaskOfListRow(tab, k);
+  return task != 0 && TaskResearched(task) ? task : 0;
+}
+
+void DrawFeatureListRow(int32_t tab) {
+  const int32_t task = ResearchedTaskOfRow(tab, g_scratchB);
+  if (task == 0) return;
+  const TaskInfo& info = kTaskCatalogue[task];
+  const int32_t y = 123 + 19 * g_scratchC;
+  {
+    const TextLine name(kOtherText, info.listNameLine);
+    TextBlock block(Edited().taskStates[task - 2] == TaskFree ? kWhite : kBlack, g_fontArial16);
+    block.Line(470, y, name.text);
+  }
+  ++g_scratchC;
+  Draw(kTabBullets[tab], 455, y);
+}
+
+void PickUpFeature(int32_t tab) {
+  const int32_t task = ResearchedTaskOfRow(tab, g_scratchB);
+  if (task != 0 && Edited().taskStates[task - 2] == TaskFree) g_carriedItem = kTaskCatalogue[task].carriedItem;
+}
+
+void ShowFeatureInfo(int32_t tab) {
+  Draw(kInfoBullet, 451, 322);
+  const int32_t task = ResearchedTaskOfRow(tab, g_scratchB);
+  if (task == 0) return;
+  const int32_t first = kTaskCatalogue[task].descriptionLine;
+  char text[kTextLineBytes];
+  TextBlock block(kBlack, g_fontArial16);
+  for (int32_t a = 0; a < 6; ++a) {
+    OpenTextAtLine(kConceptText, first + a, text);
+    CloseTextFile();
+    block.Line(470, 322 + 20 * a, text);
+  }
+}
+
+// True when some feature of the tab at index `from` or later is researched.
+bool ResearchedFrom(int32_t tab, int32_t from) {
+  for (int32_t k = from; k < ListTaskCount(tab); ++k) {
+    if (ResearchedTaskOfRow(tab, k) != 0) return true;
+  }
+  return false;
+}
+
+void ReleaseRule() {
+  if (g_leftClick == 2 && g_openLetter == 0) {
+    g_leftClick = 0;
+    g_featureScrollHold = 0;
+  }
+}
+
+bool ScrollStepDue() { return g_featureScrollHold == 0 || g_featureScrollHold > 20; }
+
+void UpdateScrollDown() {
+  if (!(In(659, 676, 292, 309) && g_leftClick == 1)) return;
+  PlayClickSound();
+  Draw(kScrollDownPressed, 659, 291);
+  if (ScrollStepDue() && g_featureListScroll < 50 && ResearchedFrom(g_featureTab, g_featureListScroll + 10)) {
+    ++g_featureListScroll;
+  }
+  ++g_featureScrollHold;
+}
+
+void UpdateScrollUp() {
+  if (!(In(659, 676, 122, 138) && g_leftClick == 1)) return;
+  PlayClickSound();
+  Draw(kScrollUpPressed, 659, 122);
+  if (ScrollStepDue() && g_featureListScroll > 0) --g_featureListScroll;
+  ++g_featureScrollHold;
+}
+
+void UpdatePlanPress() {
+  if (!(In(kPlanGridX, 349, kPlanGridY, 417) && g_leftClick == 1)) return;
+  PlayClickSound();
+  ConceptRecord& record = Edited();
+  if (IsCarriedFeature(g_carriedItem)) {
+    const int32_t task = g_carriedItem - (ItemTaskFirst - kFirstFeatureTask);
+    if (PlaceTaskBlock(&EditedPlan(), task)) {
+      record.taskStates[task - 2] = TaskPlaced;
+      g_carriedItem = 0;
+      g_leftClick = 0;
+    }
+  }
+  if (g_carriedItem != 0 || g_leftClick != 1) return;
+  const int32_t cell = PlanCellAt(g_mouseX, g_mouseY);
+  if (cell < 0) return;
+  const int32_t task = EditedPlan().cells[cell];
+  if (task < kFirstFeatureTask || task > kLastTaskId) return;
+  g_leftClick = 0;
+  g_carriedItem = kTaskCatalogue[task].carriedItem;
+  record.taskStates[task - 2] = TaskFree;
+  RemoveTaskBlock(&EditedPlan(), task);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page 0.
+
+// The three genre slots: the field, its place on screen and its hit area.
+struct GenreSlot {
+  int32_t x, y;
+};
+constexpr GenreSlot kGenreSlots[3] = {{216, 200}, {166, 290}, {266, 290}};
+int32_t* GenreSlotField(ConceptRecord& c, int32_t slot) { return slot == 0 ? &c.genre : &c.subGenres[slot - 1]; }
+
+bool GenreInSlot(const ConceptRecord& c, int32_t genre) {
+  return c.genre == genre || c.subGenres[0] == genre || c.subGenres[1] == genre;
+}
+
+int32_t PaletteX(int32_t genre) { return 484 + 32 * ((genre - 1) % 5); }
+int32_t PaletteY(int32_t genre) { return 150 + 32 * ((genre - 1) / 5); }
+
+void DrawGenreIcon(int32_t genre, int32_t x, int32_t y) {
+  if (genre >= ItemGenreFirst && genre <= ItemGenreLast) Blit(SurfaceSceneButtons, x, y, GenreIcon(genre), kOpaque);
+}
+
+void UpdateGenreSlots(ConceptRecord& c) {
+  for (int32_t s = 0; s < 3; ++s) {
+    const GenreSlot& slot = kGenreSlots[s];
+    if (!In(slot.x, slot.x + 28, slot.y, slot.y + 28)) continue;
+    int32_t* field = GenreSlotField(c, s);
+    if ((g_leftClick == 1 || g_rightClick == 1) && c.basicsConfirmed == 1) {
+      g_openDialog = DialogGenresFixed;
+      g_leftClick = 0;
+      g_rightClick = 0;
+      PlayClickSound();
+    }
+    if (g_leftClick == 1 && g_carriedItem == 0) {
+      PlayClickSound();
+      g_leftClick = 0;
+      g_carriedItem = *field;
+      *field = 0;
+    }
+    if (g_leftClick == 1 && IsGenre(g_carriedItem)) {
+      PlayClickSound();
+      g_leftClick = 0;
+      *field = g_carriedItem;
+      g_carriedItem = 0;
+    }
+  }
+}
+
+void UpdateGenrePalette(const ConceptRecord& c) {
+  for (int32_t g = 1; g <= 15; ++g) {
+    const int32_t x = PaletteX(g), y = PaletteY(g);
+    if (!In(x, x + 30, y, y + 30)) continue;
+    Draw(kInfoBullet, 443, 301);
+    const int32_t first = 17 + 7 * (g - 1);
+    DrawLines(kConceptText, g_fontArial16, kBlack,
+              {{first, 460, 300}, {first + 1, 443, 320}, {first + 2, 443, 340}, {first + 3, 443, 360},
+               {first + 4, 443, 380}, {first + 5, 443, 400}});
+    if (g_leftClick == 1 && GenreResearched(g) && g_carriedItem == 0 && !GenreInSlot(c, g)) {
+      PlayClickSound();
+      g_leftClick = 0;
+      g_carriedItem = g;
+    } else if (g_leftClick == 1 && g_carriedItem == g) {
+      PlayClickSound();
+      g_leftClick = 0;
+      g_carriedItem = 0;
+    }
+  }
+}
+
+void UpdateOkButton(ConceptRecord& c) {
+  if (g_openLetter != 0 || !In(486, 634, 431, 447)) return;
+  if (g_leftClick == 1) {
+    Draw(kOkPressed, 486, 431);
+    DrawLines(kDevelopmentText, g_fontArial16, kBlack, {{40, 506, 432}});
+  }
+  if (g_leftClick != 2) return;
+  if (c.genre > 0) {
+    PlayClickSound();
+    if (TitleGiven(c)) {
+      c.basicsConfirmed = 1;
+      PlayClickSound();
+    } else {
+      g_openDialog = DialogConceptNameMissing;
+      g_leftClick = 0;
+      g_popupClick = 0;
+    }
+  } else {
+    g_openDialog = DialogMainGenreMissing;
+    g_leftClick = 0;
+    PlayClickSound();
+  }
+}
+
+void DrawBaseLabel() {
+  const PlanRecord& plan = EditedPlan();
+  for (int32_t i = 0; i < 30; ++i) {
+    if (plan.cells[i] != kPlanBaseTask || plan.cells[i + 1] != kPlanBaseTask) continue;
+    TextBlock block(kWhite);
+    block.Text(110 + 16 * (i % 15) + 5, 375 + 26 * (i / 15), "GrdG");
+    return;
+  }
+}
+
+// A right press with a genre or a feature in hand gives it back.
+void RightPressEmptiesHand() {
+  if (g_rightClick != 1 || !(IsGenre(g_carriedItem) || IsCarriedFeature(g_carriedItem))) return;
+  g_carriedItem = 0;
+  g_leftClick = 0;
+  g_rightClick = 0;
+  PlayClickSound();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Page 2.
+
+struct SliderStep {
+  int32_t left, right;
+};
+constexpr SliderStep kSliderSteps[5] = {{116, 153}, {167, 205}, {217, 254}, {267, 304}, {317, 354}};
+
+// ---------------------------------------------------------------------------------------------
+// Page 3.
+
+int32_t AudienceOf(int32_t platform) {
+  int32_t count = 0;
+  for (int32_t f = 3; f <= 98; ++f) count += g_figures[f].preferredPlatform == platform ? 1 : 0;
+  return count;
+}
+
+// The finish button's release: the tests in order, then the concept into the hand. True when the
+// scene was left.
+bool FinishConcept() {
+  ConceptRecord& c = Edited();
+  if (c.basicsConfirmed == 0) {
+    FinishRefused(DialogConceptNotConfirmed);
+    return false;
+  }
+  if (!TitleGiven(c)) {
+    FinishRefused(DialogConceptNameMissing);
+    return false;
+  }
+  if (c.extras[0] == 0 && c.extras[1] == 0 && c.extras[2] == 0 && c.extras[3] == 0) {
+    FinishRefused(DialogConceptOptionMissing);
+    return false;
+  }
+  g_carriedItem = ItemConcept;
+  g_carriedItemValue = g_editedConcept;
+  LeaveToOffice();
+  c.finished = 1;
+  g_editedConcept = kNoConcept;
+  PlayClickSound();
+  return true;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+const ConceptRegion& ConceptRegionAt(int32_t i) { return kConceptRegions[i >= 0 && i < kConceptRegionCount ? i : 0]; }
+
+void ChooseConceptSlot() {
+  if (g_editedConcept != kNoConcept) return;
+  for (int32_t slot = 0; slot <= kLastConceptSlot; ++slot) {
+    if (g_concepts[slot].finished != 0) continue;
+    g_editedConcept = slot;
+    // The 135 cells and the 15 ints after them.
+    std::memset(&g_conceptPlans[slot], 0, 150 * sizeof(int32_t));
+    return;
+  }
+}
+
+void BeginConceptNameEntry() {
+  g_openDialog = DialogModalLock;
+  g_textEntryTarget = 3;
+  g_textEntryCursor = 0;
+  for (int32_t i = 0; i < 20; ++i) g_textEntry[i] = 0;
+  ConceptRecord& c = Edited();
+  for (int32_t& code : c.title) code = 0;
+  c.title[0] = kTypingMarkerCode;
+}
+
+void DrawConceptChrome() {
+  Draw(kOffice, 0, 0);
+  if (g_sceneAnimFrame >= 0 && g_sceneAnimFrame <= 3) {
+    const int32_t dy = kFanFrameStep * g_sceneAnimFrame;
+    Blit(SurfaceSceneExtra, 541, 0, {kFanFrame0.left, kFanFrame0.top + dy, kFanFrame0.right, kFanFrame0.bottom + dy},
+         kOpaque);
+  }
+  if (g_sceneAnimTimer >= 4) {
+    g_sceneAnimTimer = 0;
+    ++g_sceneAnimFrame;
+  }
+  if (g_sceneAnimFrame < 0 || g_sceneAnimFrame >= 4) g_sceneAnimFrame = 0;
+  Draw(kChrome, 70, 70);
+}
+
+void UpdateConceptPageButtons() {
+  if (g_carriedItem != 0) return;
+  if (In(92, 121, 431, 447)) {
+    if (g_leftClick == 1) Draw(kPreviousPressed, 92, 431);
+    if (g_leftClick == 2 && g_conceptPage > 0) {
+      g_leftClick = 0;
+      --g_conceptPage;
+      PlayPaperSound();
+      g_featureTab = 0;
+    }
+  }
+  if (In(673, 702, 431, 447)) {
+    if (g_leftClick == 1) Draw(kNextPressed, 673, 431);
+    if (g_leftClick == 2 && g_conceptPage < kLastConceptPage) {
+      g_leftClick = 0;
+      ++g_conceptPage;
+      PlayPaperSound();
+      g_featureTab = 0;
+    }
+  }
+  if (In(640, 669, 431, 447)) {
+    if (g_leftClick == 1) Draw(kClosePressed, 640, 431);
+    if (g_leftClick == 2) {
+      if (g_conceptPage == 1) {
+        g_leftClick = 0;
+        g_rightClick = 0;
+        g_leaveSceneRequest = 1;
+      } else {
+        LeaveToOffice();
+      }
+      PlayPaperSound();
+    }
+  }
+}
+
+void TestConceptSceneExit() {
+  if (g_leftClick == 2 && g_openLetter == 0) {
+    g_featureScrollHold = 0;
+    g_leftClick = 0;
+  }
+  if ((g_rightClick == 1 && g_carriedItem == 0 && g_mouseY < 530) || g_leaveSceneRequest == 1) {
+    LeaveToOffice();
+    g_leaveSceneRequest = 0;
+    PlayClickSound();
+  }
+}
+
+void UpdateConceptBaseBlock() {
+  ConceptRecord& c = Edited();
+  PlanRecord& plan = EditedPlan();
+  c.baseSize = 0;
+  for (int32_t g = 1; g <= 15; ++g) {
+    if (c.genre == g) c.baseSize += kGenreWeights[g - 1].main;
+    if (c.subGenres[0] == g || c.subGenres[1] == g) c.baseSize += kGenreWeights[g - 1].sub;
+  }
+  for (int32_t i = 0; i <= 50; ++i) {
+    if (plan.cells[i] == kPlanBaseTask) plan.cells[i] = 0;
+  }
+  if (c.baseSize > 0) {
+    for (int32_t i = 0; i <= c.baseSize && i < kPlanCellCount; ++i) plan.cells[i] = kPlanBaseTask;
+  }
+}
+
+void RunConceptBasicsPage() {
+  ConceptRecord& c = Edited();
+  if (g_leftClick == 1 && In(109, 360, 122, 153)) {
+    PlayClickSound();
+    g_leftClick = 0;
+    g_rightClick = 0;
+    BeginConceptNameEntry();
+    g_textEntryOpen = 1;
+  }
+  DrawConceptChrome();
+  Draw(kBasicsPanel, 88, 94);
+  Draw(kGenrePalette, 459, 127);
+  Draw(kOkButton, 486, 431);
+  Draw(kConfirmBox, 424, 418);
+  if (c.basicsConfirmed == 1) Draw(kConfirmTicked, 424, 418);
+  DrawLines(kDevelopmentText, g_fontArial20Bold, kWhite, {{35, 200, 101}});
+  DrawLines(kDevelopmentText, g_fontArial20Bold, kBlack, {{35, 201, 102}});
+  DrawLines(kDevelopmentText, g_fontArial16Heavy, kBlack, {{36, 209, 168}, {37, 105, 251}, {38, 259, 251}, {39, 181, 344}});
+  DrawLines(kDevelopmentText, g_fontArial16Heavy, kWhite, {{36, 210, 169}, {37, 106, 252}, {38, 260, 252}, {39, 182, 345}});
+  DrawLines(kDevelopmentText, g_fontArial16, kBlack, {{40, 505, 431}});
+  UpdateOkButton(c);
+  for (int32_t i = 0; i < 20; ++i) g_bitmapText[i] = c.title[i];
+  g_bitmapText[20] = 0;
+  g_blitSurfaceId = SurfaceBitmapFont5;
+  g_bitmapTextX = 133;
+  g_bitmapTextY = 132;
+  DrawBitmapText();
+  for (int32_t g = 1; g <= 15; ++g) {
+    if (!GenreInSlot(c, g) && g_carriedItem != g) DrawGenreIcon(g, PaletteX(g), PaletteY(g));
+  }
+  UpdateConceptBaseBlock();
+  DrawBasePreviewBars();
+  for (int32_t g = 1; g <= 15; ++g) {
+    if (!GenreResearched(g)) Draw(kGenreLock, PaletteX(g), PaletteY(g));
+  }
+  for (int32_t s = 0; s < 3; ++s) DrawGenreIcon(*GenreSlotField(c, s), kGenreSlots[s].x, kGenreSlots[s].y);
+  UpdateGenreSlots(c);
+  UpdateGenrePalette(c);
+  DrawBaseLabel();
+  RightPressEmptiesHand();
+  UpdateConceptPageButtons();
+}
+
+void DrawFeatureListA() { DrawFeatureListRow(0); }
+void DrawFeatureListB() { DrawFeatureListRow(1); }
+void DrawFeatureListC() { DrawFeatureListRow(2); }
+void PickUpFeatureA() { PickUpFeature(0); }
+void PickUpFeatureB() { PickUpFeature(1); }
+void PickUpFeatureC() { PickUpFeature(2); }
+void ShowFeatureInfoA() { ShowFeatureInfo(0); }
+void ShowFeatureInfoB() { ShowFeatureInfo(1); }
+void ShowFeatureInfoC() { ShowFeatureInfo(2); }
+
+void ShowPlanCellName() {
+  if (g_carriedItem != 0 || !In(kPlanGridX, 349, kPlanGridY, 417)) return;
+  const int32_t cell = PlanCellAt(g_mouseX, g_mouseY);
+  if (cell < 0) return;
+  const int32_t task = EditedPlan().cells[cell];
+  if (task < kPlanBaseTask || task > kLastTaskId) return;
+  const TextLine name(kOtherText, kTaskCatalogue[task].longNameLine);
+  if (!GetSurfaceDC(g_backBuffer, &g_backBufferDC)) return;
+  SelectObject(g_backBufferDC, g_fontArial16);
+  SetTextColor(g_backBufferDC, kWhite);
+  SetBkColor(g_backBufferDC, kBlack);
+  SetBkMode(g_backBufferDC, OPAQUE);
+  TextOutA(g_backBufferDC, g_mouseX + 50, g_mouseY + 2, name.text, DrawnLineLength(name.text));
+  SetBkMode(g_backBufferDC, TRANSPARENT);
+  ReleaseSurfaceDC(g_backBuffer, g_backBufferDC);
+  g_backBufferDC = nullptr;
+}
+
+void RunFeaturePlanPage() {
+  ConceptRecord& c = Edited();
+  RightPressEmptiesHand();
+  DrawConceptChrome();
+  Draw(kListPanel, 439, 115);
+  Draw(kTabIdle0, 470, 100);
+  Draw(kTabIdle1, 500, 100);
+  Draw(kTabIdle2, 530, 100);
+  Draw(kPlanBackdrop, 99, 168);
+  Draw(kHeadingPlate, 144, 112);
+  DrawLines(kDevelopmentText, g_fontArial16Heavy, kBlack, {{42, 202, 118}});
+  DrawLines(kDevelopmentText, g_fontArial16Heavy, kWhite, {{42, 203, 119}});
+  UpdateConceptPageButtons();
+  constexpr ConceptPicture kShownTabs[3] = {kTabShown0, kTabShown1, kTabShown2};
+  constexpr int32_t kTabX[3] = {470, 500, 530};
+  if (g_featureTab >= 0 && g_featureTab <= kLastFeatureTab) Draw(kShownTabs[g_featureTab], kTabX[g_featureTab], 100);
+  if (c.basicsConfirmed == 1) {
+    for (int32_t t = 0; t < 3; ++t) {
+      if (g_leftClick == 1 && In(kTabX[t], kTabX[t] + 27, 100, 123)) {
+        g_featureTab = t;
+        g_featureListScroll = 0;
+        g_leftClick = 0;
+        PlayClickSound();
+      }
+    }
+  }
+  constexpr void (*kPickUp[3])() = {PickUpFeatureA, PickUpFeatureB, PickUpFeatureC};
+  constexpr void (*kInfo[3])() = {ShowFeatureInfoA, ShowFeatureInfoB, ShowFeatureInfoC};
+  constexpr void (*kDrawRow[3])() = {DrawFeatureListA, DrawFeatureListB, DrawFeatureListC};
+  const bool tabShown = g_featureTab >= 0 && g_featureTab <= kLastFeatureTab;
+  if (In(450, 658, 120, 309)) {
+    g_scratchB = g_featureListScroll + (g_mouseY - 120) / 19;
+    if ((g_leftClick == 1 || g_rightClick == 1) && c.basicsConfirmed == 0) {
+      g_openDialog = DialogConceptNotConfirmed;
+      g_leftClick = 0;
+      g_rightClick = 0;
+      PlayClickSound();
+    }
+    if (g_leftClick == 1 && g_carriedItem == 0) {
+      PlayClickSound();
+      if (tabShown) kPickUp[g_featureTab]();
+      g_leftClick = 0;
+    }
+    if (g_leftClick == 1 && IsCarriedFeature(g_carriedItem)) {
+      g_carriedItem = 0;
+      g_leftClick = 0;
+      PlayClickSound();
+    }
+    if (tabShown) kInfo[g_featureTab]();
+  }
+  g_scratchC = 0;
+  for (int32_t r = 0; r < 10; ++r) {
+    g_scratchB = g_featureListScroll + r;
+    if (tabShown) kDrawRow[g_featureTab]();
+  }
+  ReleaseRule();
+  UpdateScrollDown();
+  ReleaseRule();
+  UpdateScrollUp();
+  UpdatePlanPress();
+  DrawConceptPlanBars();
+  DrawConceptPlanLabels();
+  Draw(kChromeEdgeStrip, 351, 100);
+  Draw(kBackdropEdgeStrip, 350, 168);
+  UpdateExclusiveGroups(&c);
+  ShowPlanCellName();
+}
+
+void RunLicenceSliderPage() {
+  ConceptRecord& c = Edited();
+  DrawConceptChrome();
+  Draw(kRule, 97, 115);
+  Draw(kRule, 430, 115);
+  Draw(kLicenceSlot, 540, 305);
+  Draw(kNoLicencePicture, 445, 120);
+  Draw(kLicenceTextBox, 430, 357);
+  if (c.licenceId > 0) {
+    Draw(kLicenceIcon, 553, 319);
+    Draw(kLicencePicture, 445, 120);
+    const int32_t first = LicenceNameLine(c.licenceId);
+    if (first > 0) {
+      DrawLines(kLicenceText, g_fontArial16Heavy, kBlack, {{first, 433, 359}});
+      DrawLines(kLicenceText, g_fontArial16, kBlack, {{first + 1, 433, 379}});
+    }
+    for (int32_t s = 1; s <= LicenceStars(c.licenceId); ++s) Draw(kLicenceStar, 433 + 20 * (s - 1), 399);
+  }
+  if (g_leftClick == 1 && In(541, 588, 306, 353)) {
+    if (g_carriedItem == ItemLicence && c.licenceId == 0) {
+      PlayClickSound();
+      c.licenceId = g_carriedItemValue;
+      g_carriedItem = 0;
+      g_carriedItemValue = 0;
+      g_leftClick = 0;
+    }
+    if (g_leftClick == 1 && g_carriedItem == 0 && c.licenceId >= 1) {
+      PlayClickSound();
+      g_carriedItemValue = c.licenceId;
+      g_carriedItem = ItemLicence;
+      c.licenceId = 0;
+      g_leftClick = 0;
+    }
+  }
+  DrawLines(kConceptText, g_fontArial16, kBlack,
+            {{10, 100, 100}, {11, 433, 100}, {12, 118, 130}, {13, 118, 200}, {14, 118, 270}, {15, 118, 340}});
+  for (int32_t k = 0; k < 4; ++k) {
+    for (int32_t v = 0; v < 5; ++v) {
+      if (g_leftClick == 1 && In(kSliderSteps[v].left, kSliderSteps[v].right, 150 + 70 * k, 180 + 70 * k)) {
+        c.sliders[k] = v;
+        g_leftClick = 0;
+        PlayClickSound2();
+      }
+    }
+  }
+  for (int32_t k = 0; k < 4; ++k) {
+    const int32_t y = 150 + 70 * k;
+    for (int32_t b = 0; b < 5; ++b) Draw(kSliderBoxEmpty, 110 + 50 * b, y);
+    for (int32_t b = 0; b <= c.sliders[k] && b < 5; ++b) Draw(kSliderBoxFilled, 110 + 50 * b, y);
+  }
+  UpdateConceptPageButtons();
+}
+
+void RunPlatformOptionsPage() {
+  ConceptRecord& c = Edited();
+  DrawConceptChrome();
+  Draw(kRule, 97, 115);
+  Draw(kRule, 430, 115);
+  Draw(kFinishButton, 490, 379);
+  Draw(kDiscardButton, 490, 329);
+  int32_t extrasOn = 0;
+  for (int32_t k = 0; k < 4; ++k) {
+    Blit(SurfaceSceneButtons, kExtras[k].x, kExtras[k].y, kExtras[k].off, kOpaque);
+    if (c.extras[k] == 1) Blit(SurfaceSceneButtons, kExtras[k].x, kExtras[k].y, kExtras[k].on, kOpaque);
+    extrasOn += c.extras[k] == 1 ? 1 : 0;
+  }
+  int32_t optionCost = 0;
+  for (int32_t k = 0; k < 3; ++k) {
+    Blit(SurfaceSceneButtons, kLevelOptions[k].x, kLevelOptions[k].y, kLevelOptions[k].off, kOpaque);
+    if (c.levelOptions[k] == 1) Blit(SurfaceSceneButtons, kLevelOptions[k].x, kLevelOptions[k].y, kLevelOptions[k].on, kOpaque);
+    optionCost += kLevelOptionCost[k] * c.levelOptions[k];
+  }
+  DrawLines(kConceptText, g_fontArial16Heavy, kBlack, {{3, 525, 120}, {5, 525, 214}});
+  DrawLines(kConceptText, g_fontArial16, kBlack, {{1, 100, 100}, {2, 430, 100}, {4, 430, 177}, {6, 430, 303}});
+  {
+    TextBlock block(kBlack, g_fontArial16);
+    block.Number(630, 177, kExtraCost * extrasOn);
+    block.Number(575, 303, optionCost);
+  }
+  for (const Toggle& extra : kExtras) {
+    if (g_leftClick == 1 && In(extra.left, extra.right, extra.top, extra.bottom)) {
+      int32_t& on = c.extras[&extra - kExtras];
+      on = on == 0 ? 1 : 0;
+      g_leftClick = 0;
+      PlayClickSound();
+    }
+  }
+  for (int32_t k = 0; k < 3; ++k) {
+    const Toggle& option = kLevelOptions[k];
+    if (g_leftClick == 1 && In(option.left, option.right, option.top, option.bottom)) {
+      const bool wasOn = c.levelOptions[k] == 1;
+      for (int32_t& o : c.levelOptions) o = 0;
+      if (!wasOn) c.levelOptions[k] = 1;
+      g_leftClick = 0;
+      PlayClickSound();
+    }
+  }
+  for (int32_t p = 0; p < 3; ++p) {
+    const int32_t dy = kPlatformStep * p;
+    Blit(SurfaceSceneButtons, 104, 140 + 100 * p,
+         {kPlatformPicture0.left, kPlatformPicture0.top + dy, kPlatformPicture0.right, kPlatformPicture0.bottom + dy}, kOpaque);
+  }
+  if (c.platform >= 0 && c.platform <= 2) {
+    const int32_t dy = kPlatformStep * c.platform;
+    Blit(SurfaceSceneButtons, 104, 140 + 100 * c.platform,
+         {kPlatformMarked0.left, kPlatformMarked0.top + dy, kPlatformMarked0.right, kPlatformMarked0.bottom + dy}, kOpaque);
+  }
+  for (int32_t p = 0; p < 3; ++p) Draw(kAudienceFrame, 194, 180 + 100 * p);
+  DrawLines(kConceptText, g_fontArial16Heavy, kBlack, {{7, 194, 140}, {8, 194, 240}});
+  DrawLines(kConceptText, g_fontArial16, kBlack, {{9, 194, 160}, {9, 194, 260}, {9, 194, 360}});
+  DrawLines(kConceptText, g_fontArial16Heavy, kBlack, {{414, 194, 340}});
+  for (int32_t p = 0; p < 3; ++p) {
+    const int32_t width = AudienceOf(p) * 157 / 100;
+    if (width > 0) {
+      Blit(SurfaceSceneButtons, 199, 184 + 100 * p, {kAudienceBar.left, kAudienceBar.top, kAudienceBar.left + width, kAudienceBar.bottom},
+           kOpaque);
+    }
+  }
+  if (In(106, 172, 141, 208) && g_leftClick == 1) {
+    g_leftClick = 0;
+    PlayClickSound();
+    c.platform = 0;
+  }
+  if (In(106, 172, 240, 308) && g_leftClick == 1) {
+    g_leftClick = 0;
+    PlayClickSound();
+    c.platform = 1;
+  }
+  if (In(106, 172, 340, 409)) {
+    if (g_year < 1990) {
+      OpenTextAtLine("text\\hints.txt", 92, g_textLines[0]);
+      ShowTooltipRight();
+    } else if (g_leftClick == 1) {
+      g_leftClick = 0;
+      PlayClickSound();
+      c.platform = 2;
+    }
+  }
+  if (g_openLetter == 0 && In(490, 638, 329, 374)) {
+    if (g_leftClick == 1) Draw(kDiscardPressed, 490, 329);
+    if (g_leftClick == 2) {
+      g_openDialog = DialogDiscardConcept;
+      g_leftClick = 0;
+      PlayClickSound();
+    }
+  }
+  if (g_openLetter == 0 && In(490, 638, 379, 426)) {
+    if (g_leftClick == 1) Draw(kFinishPressed, 490, 379);
+    // The release acts only with an empty hand: an item taken from the status bar on this page
+    // stays in the hand and is never replaced by the concept.
+    if (g_leftClick == 2 && g_carriedItem == 0 && FinishConcept()) return;
+  }
+  UpdateConceptPageButtons();
+  if (g_sceneId != SceneConcept) return;
+  DrawLines(kConceptText, g_fontArial14, kBlack, {{409, 471, 272}, {410, 549, 272}, {411, 623, 272}});
+  DrawLines(kConceptText, g_fontArial16Heavy, kDarkRed, {{412, 506, 345}});
+  DrawLines(kConceptText, g_fontArial16Heavy, kGreen, {{413, 508, 396}});
+}
+
+void RunConceptScene() {
+  if (g_sceneLoaded == 0) {
+    ChooseConceptSlot();
+    if (g_editedConcept < 0 || g_editedConcept > kLastConceptSlot) {
+      // Every slot holds a finished concept: back to the office with a notice; the spare record
+      // is never edited.
+      g_editedConcept = kNoConcept;
+      g_leftClick = 0;
+      g_rightClick = 0;
+      g_sceneId = SceneOffice;
+      PlayClickSound();
+      ShowFailureNotice(kLineAllSlotsFull);
+      return;
+    }
+    EnterConceptScene();
+  }
+  if (g_conceptPage == 3) RunPlatformOptionsPage();
+  if (g_sceneId != SceneConcept) return;
+  if (g_conceptPage == 2) RunLicenceSliderPage();
+  if (g_sceneId != SceneConcept) return;
+  if (g_conceptPage == 0) RunConceptBasicsPage();
+  if (g_sceneId != SceneConcept) return;
+  if (g_conceptPage == 1) RunFeaturePlanPage();
+  if (g_sceneId != SceneConcept) return;
+  TestConceptSceneExit();
+}

@@ -94,6 +94,10 @@ extern int32_t g_placeClickTimer;
 extern int32_t g_researchBlinkTimer;
 extern int32_t g_sceneAnimTimer;
 extern int32_t g_sceneAnimTimer2;
+// The frames of the current scene's looping animations (not saved); a scene advances one and sets
+// its timer (g_sceneAnimTimer, g_sceneAnimTimer2, raised every frame) back to 0.
+extern int32_t g_sceneAnimFrame;
+extern int32_t g_sceneAnimFrame2;
 extern int32_t g_scratchB;
 extern int32_t g_streetPaused;
 extern int32_t g_streetPauseRequest;

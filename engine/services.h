@@ -9,8 +9,12 @@
 // the input raises no scene clicks; the dialog takes its clicks through g_popupClick.
 enum DialogId : int32_t {
   DialogNone = 0,
+  DialogGenresFixed = 1,
+  DialogConceptNotConfirmed = 2,
+  DialogMainGenreMissing = 3,
   DialogNotEnoughMoney = 5,
   DialogAbortProject = 8,
+  DialogConceptNameMissing = 11,
   DialogCompanyNameMissing = 12,
   DialogFireConfirm = 13,
   DialogHireConfirm = 14,
@@ -22,6 +26,8 @@ enum DialogId : int32_t {
   DialogBuyMachine = 23,
   DialogSellMachine = 26,
   DialogQuitToTitle = 29,
+  DialogConceptOptionMissing = 30,
+  DialogDiscardConcept = 31,
   DialogLoanRunning = 32,
   DialogNoLoan = 33,
   DialogDepositARunning = 34,

@@ -1,6 +1,8 @@
 // Icons of the common sheet: carried items, genres, errands, platforms and
 // the company logos.
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "art.h"
 #include "sprite_kinds.h"
@@ -367,14 +369,30 @@ void spriteErrandIcon(const SpriteArgs& a) {
     a.p.fail("unknown errand " + e);
 }
 
-// A platform's 70 x 70 picture: platform=computer or console.
+// A platform's 70 x 70 picture: platform=computer, console or cd (a console with a disc
+// drive); marked=yes is the chosen one, on a lit ground in a golden frame.
 void spritePlatform(const SpriteArgs& a) {
     IRect r = a.r;
-    a.c.clearRect(r, pal::ink);
-    a.c.fill(RectShape(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1),
-             radial({r.left + 35.0, r.top + 30.0}, 50, Color::hex(0x3f5f93), Color::hex(0x16213a)));
+    const bool marked = a.p.flag("marked");
+    a.c.clearRect(r, marked ? Color::hex(0xf2c53d) : pal::ink);
+    const int rim = marked ? 3 : 1;
+    a.c.fill(RectShape(r.left + rim, r.top + rim, r.right - rim, r.bottom - rim),
+             marked ? radial({r.left + 35.0, r.top + 30.0}, 50, Color::hex(0x6a9ad8), Color::hex(0x274a7a))
+                    : radial({r.left + 35.0, r.top + 30.0}, 50, Color::hex(0x3f5f93), Color::hex(0x16213a)));
     UnitMap m(r);
-    if (a.p.need("platform") == "computer") {
+    const std::string kind = a.p.need("platform");
+    if (kind == "cd") {
+        // A flat console with its lid open on a shining disc.
+        outlined(a.c, m, 0.1, 0.52, 0.9, 0.84, 0.06, Color::hex(0x9aa3b5), Color::hex(0x5d6678));
+        rrect(a.c, m, 0.16, 0.58, 0.5, 0.63, 0.01, Color::hex(0x3a4050));
+        disc(a.c, m, 0.78, 0.7, 0.04, Color::hex(0x7ef0a8));
+        disc(a.c, m, 0.5, 0.36, 0.27, linear(m(0.25, 0.1), Color::hex(0xf4f8ff), m(0.75, 0.62), Color::hex(0x9db8e6)));
+        disc(a.c, m, 0.5, 0.36, 0.2, linear(m(0.3, 0.15), Color::hex(0xd8f0ff), m(0.7, 0.55), Color::hex(0xe8c8ff)));
+        disc(a.c, m, 0.5, 0.36, 0.06, Color::hex(0x5d6678));
+        disc(a.c, m, 0.5, 0.36, 0.03, Color::hex(0xe8ecf4));
+        return;
+    }
+    if (kind == "computer") {
         // A monitor on a keyboard.
         outlined(a.c, m, 0.14, 0.1, 0.86, 0.62, 0.05, Color::hex(0xe8e1cf), Color::hex(0xb9ae94));
         rrect(a.c, m, 0.21, 0.16, 0.79, 0.54, 0.03, linear(m(0, 0.16), Color::hex(0x3fb6c9), m(0, 0.54), Color::hex(0x1d5e8a)));
@@ -485,5 +503,42 @@ void spriteLogo(const SpriteArgs& a) {
                 }
                 a.c.fill(Stroke(pts, m.s(0.06)), i == 1 ? gold : light);
             }
+    }
+}
+
+// One 16 x 26 tile of a task bar: shape=left, right or middle, in the staff group's colour; the
+// left end and the right end round off the bar, the middle joins them seamlessly.
+void spriteTaskTile(const SpriteArgs& a) {
+    const IRect r = a.r;
+    const std::string shape = a.p.need("shape");
+    if (shape != "left" && shape != "right" && shape != "middle") a.p.fail("shape must be left, right or middle");
+    const Color base = a.p.color("color", Color::hex(0x3465a4));
+    const double l = shape == "left" ? r.left + 1 : r.left - 8;
+    const double rr = shape == "right" ? r.right - 1 : r.right + 8;
+    const IRect clip = r;
+    a.c.pushClip(clip);
+    a.c.fill(RoundRect(l, r.top + 2, rr, r.bottom - 2, 5), shade(base, -0.45));
+    a.c.fill(RoundRect(l + 1, r.top + 3, rr - 1, r.bottom - 3, 4),
+             linear({0, double(r.top + 3)}, shade(base, 0.3), {0, double(r.bottom - 3)}, shade(base, -0.15)));
+    a.c.fill(RectShape(std::max<double>(l + 3, r.left), r.top + 4, std::min<double>(rr - 3, r.right), r.top + 6),
+             shade(base, 0.55).withAlpha(150));
+    a.c.popClip();
+}
+
+// A list's scroll button: dir=up or down, pressed=yes held down.
+void spriteListArrow(const SpriteArgs& a) {
+    const IRect r = a.r;
+    const bool up = a.p.need("dir") == "up";
+    const bool pressed = a.p.flag("pressed");
+    const Color face = pressed ? Color::hex(0x2f4566) : Color::hex(0x4a6a96);
+    a.c.clearRect(r, Color::hex(0x1c2a3e));
+    a.c.fill(RectShape(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1),
+             linear({0, double(r.top)}, shade(face, pressed ? -0.1 : 0.25), {0, double(r.bottom)}, shade(face, pressed ? 0.1 : -0.2)));
+    const double cx = (r.left + r.right) / 2.0 + (pressed ? 1 : 0), cy = (r.top + r.bottom) / 2.0 + (pressed ? 1 : 0);
+    const double w = r.width() * 0.3, h = r.height() * 0.22;
+    if (up) {
+        a.c.fill(Polygon({{cx - w, cy + h}, {cx + w, cy + h}, {cx, cy - h}}), pal::white);
+    } else {
+        a.c.fill(Polygon({{cx - w, cy - h}, {cx + w, cy - h}, {cx, cy + h}}), pal::white);
     }
 }

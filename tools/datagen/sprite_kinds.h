@@ -35,6 +35,8 @@ void spriteItem(const SpriteArgs& a);
 void spriteGenreIcon(const SpriteArgs& a);
 void spriteErrandIcon(const SpriteArgs& a);
 void spritePlatform(const SpriteArgs& a);
+void spriteTaskTile(const SpriteArgs& a);
+void spriteListArrow(const SpriteArgs& a);
 void spriteLogo(const SpriteArgs& a);
 // The status bar.
 void spriteStatusBar(const SpriteArgs& a);

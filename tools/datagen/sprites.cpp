@@ -51,6 +51,8 @@ const std::map<std::string, SpriteFn>& kinds() {
         {"genre_icon", spriteGenreIcon},
         {"errand_icon", spriteErrandIcon},
         {"platform", spritePlatform},
+        {"task_tile", spriteTaskTile},
+        {"list_arrow", spriteListArrow},
         {"logo", spriteLogo},
         {"status_bar", spriteStatusBar},
         {"hud_pressed", spriteHudPressed},

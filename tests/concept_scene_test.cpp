@@ -1,0 +1,501 @@
+// The concept editor driven frame by frame with the data pack's pictures and texts: the slot it
+// takes, the order of its page steps, the basics, the plan page's lists, scrolling and drops, the
+// licence and the sliders, and every way of finishing.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "concept/concept.h"
+#include "concept/services.h"
+#include "concept/tasks.h"
+#include "dialogs/dialogs.h"
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/pointer.h"
+#include "engine/services.h"
+#include "engine/sound.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "state/records.h"
+#include "tests/drawing_support.h"
+#include "tests/test_support.h"
+
+namespace {
+
+struct Spot {
+  int32_t x, y;
+};
+constexpr Spot kPrevious{100, 440};
+constexpr Spot kNext{680, 440};
+constexpr Spot kClose{650, 440};
+constexpr Spot kNameField{200, 140};
+constexpr Spot kOk{550, 440};
+constexpr Spot kMainSlot{230, 214};
+constexpr Spot kSubSlot1{180, 304};
+constexpr Spot kSubSlot2{280, 304};
+constexpr Spot kListRow0{520, 128};
+constexpr Spot kScrollDown{667, 300};
+constexpr Spot kPlan{200, 300};
+constexpr Spot kLicenceSlot{560, 330};
+constexpr Spot kFinish{560, 400};
+constexpr Spot kDiscard{560, 350};
+constexpr Spot kCdPlatform{140, 370};
+Spot PaletteCell(int32_t genre) { return {500 + 32 * ((genre - 1) % 5), 165 + 32 * ((genre - 1) / 5)}; }
+Spot Tab(int32_t tab) { return {480 + 30 * tab, 110}; }
+Spot SliderStep(int32_t k, int32_t v) { return {130 + 50 * v, 165 + 70 * k}; }
+Spot Extra(int32_t k) { return {495 + 40 * k, 150}; }
+Spot LevelOption(int32_t k) { return {490 + 70 * k, 250}; }
+
+// The editor on the real pack's files, entered from the office in 1985 with every genre and
+// feature researched. The mouse works as the window procedure drives it: a press is 1, its release
+// turns a press still standing into 2, and the next message clears the release.
+class ConceptSceneTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    test::ZeroPersistedState();
+    for (const char* folder : {"Grafik", "text"}) {
+      std::filesystem::create_directory_symlink(std::filesystem::path(VANTORIC_DATA_DIR) / folder, dir_.path() + "/" + folder);
+    }
+    LoadSceneSurface(&g_commonSheet, "Grafik\\Standard.bmp");
+    SetSurfaceColorKey(g_commonSheet, kKeyMagenta);
+    LoadSceneSurface(&g_bitmapFontSheets[4], "Grafik\\schrift5.bmp");
+    SetSurfaceColorKey(g_bitmapFontSheets[4], kKeyMagenta);
+    CreateFontArial16();
+    CreateFontArial14();
+    CreateFontArial16Heavy();
+    CreateFontArial20Bold();
+    g_year = 1985;
+    g_editedConcept = kNoConcept;
+    for (int32_t item = 10; item <= 65; ++item) g_researchedItems[0][item] = 1;
+    g_sceneId = SceneConcept;
+    g_sceneLoaded = 0;
+    Point({10, 10});
+  }
+  void TearDown() override {
+    std::memset(g_concepts, 0, sizeof g_concepts);
+    std::memset(g_conceptPlans, 0, sizeof g_conceptPlans);
+    std::memset(g_researchedItems, 0, sizeof g_researchedItems);
+    g_editedConcept = kNoConcept;
+    g_carriedItem = 0;
+    g_carriedItemValue = 0;
+    g_openDialog = 0;
+    EngineTest::TearDown();
+  }
+
+  static void Point(Spot at) {
+    g_mouseX = at.x;
+    g_mouseY = at.y;
+  }
+  static void Frame() { RunConceptScene(); }
+  static void Press(Spot at) {
+    Point(at);
+    g_leftClick = 1;
+    Frame();
+  }
+  static void Release() {
+    if (g_leftClick == 1) g_leftClick = 2;
+    Frame();
+    g_leftClick = 0;
+  }
+  static void Click(Spot at) {
+    Press(at);
+    Release();
+  }
+  static void RightPress(Spot at) {
+    Point(at);
+    g_rightClick = 1;
+    Frame();
+    g_rightClick = 0;
+  }
+  static ConceptRecord& Edited() { return g_concepts[g_editedConcept]; }
+  // Title, main genre and OK on page 0: a confirmed concept.
+  static void ConfirmBasics(int32_t genre) {
+    Edited().title[0] = 65;
+    Click(PaletteCell(genre));
+    Click(kMainSlot);
+    Click(kOk);
+  }
+  // A press with the left button held for `frames` frames.
+  static void Hold(Spot at, int frames) {
+    Point(at);
+    g_leftClick = 1;
+    for (int i = 0; i < frames; ++i) Frame();
+  }
+
+  test::TempWorkDir dir_;
+};
+
+TEST_F(ConceptSceneTest, EntryTakesTheLowestFreeSlotAndKeepsItOnReturn) {
+  g_concepts[0].finished = 1;
+  g_concepts[1].finished = 1;
+  int32_t* plan2 = reinterpret_cast<int32_t*>(&g_conceptPlans[2]);
+  for (int k = 0; k < 170; ++k) plan2[k] = 7;  // left over from a concept given back
+  g_conceptPage = 2;
+  g_featureTab = 1;
+  Frame();
+  EXPECT_EQ(g_editedConcept, 2);
+  EXPECT_EQ(g_conceptPage, 0);
+  EXPECT_EQ(g_featureTab, 0);
+  for (int k = 0; k < 150; ++k) ASSERT_EQ(plan2[k], 0) << k;
+  EXPECT_EQ(plan2[150], 7);  // the ints after the first 150 stay
+  Click(PaletteCell(4));
+  Click(kMainSlot);
+  RightPress({400, 300});
+  EXPECT_EQ(g_sceneId, SceneOffice);
+  g_sceneId = SceneConcept;
+  Frame();
+  EXPECT_EQ(g_editedConcept, 2);
+  EXPECT_EQ(g_concepts[2].genre, 4);
+  EXPECT_EQ(g_conceptPlans[2].cells[7], 1);  // genre 4 alone: weight 7, cells 0..7
+}
+
+TEST_F(ConceptSceneTest, WithEverySlotFinishedTheOfficeComesBackWithANotice) {
+  for (int s = 0; s <= kLastConceptSlot; ++s) g_concepts[s].finished = 1;
+  g_concepts[kNoConcept].genre = 9;
+  Frame();
+  EXPECT_EQ(g_sceneId, SceneOffice);
+  EXPECT_EQ(g_editedConcept, kNoConcept);
+  EXPECT_EQ(g_failureNoticeLine, 242);
+  EXPECT_GT(g_failureNoticeFrames, 0);
+  EXPECT_EQ(g_concepts[kNoConcept].genre, 9);  // the spare record is not touched
+  EXPECT_EQ(g_conceptPlans[kNoConcept].cells[0], 0);
+}
+
+TEST_F(ConceptSceneTest, NextOnPageZeroShowsPageOneInTheSameFramePreviousFromTheNext) {
+  Frame();
+  ConfirmBasics(1);
+  // Next on page 0: page 1 runs in the same frame.
+  Press(kNext);
+  g_leftClick = 2;
+  g_scratchC = -1;
+  Frame();
+  EXPECT_EQ(g_conceptPage, 1);
+  EXPECT_EQ(g_scratchC, 10);  // page 1 drew its ten rows in this frame
+  // Previous on page 1 sets page 0, whose step has already run: page 1 showed this frame, so the
+  // basics' base block is refreshed only from the next frame.
+  Edited().subGenres[0] = 10;  // would grow the base block when page 0 runs
+  Press(kPrevious);
+  g_leftClick = 2;
+  Frame();
+  EXPECT_EQ(g_conceptPage, 0);
+  EXPECT_EQ(Edited().baseSize, 5);  // genre 1 alone, not yet refreshed
+  Frame();
+  EXPECT_EQ(Edited().baseSize, 10);  // 5 + 5 from the next frame
+}
+
+TEST_F(ConceptSceneTest, BaseBlockFollowsTheGenres) {
+  struct Case {
+    int32_t main, sub1, sub2;
+    int32_t baseSize;
+    int32_t lastBaseCell;  // -1: no base cell
+  };
+  const Case cases[] = {
+      {10, 13, 14, 20, 20}, {11, 0, 0, 3, 3}, {0, 11, 0, 1, 1}, {2, 1, 3, 11, 11}, {0, 0, 0, 0, -1},
+  };
+  Frame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.main * 10000 + c.sub1 * 100 + c.sub2);
+    Edited().genre = c.main;
+    Edited().subGenres[0] = c.sub1;
+    Edited().subGenres[1] = c.sub2;
+    Frame();
+    EXPECT_EQ(Edited().baseSize, c.baseSize);
+    for (int k = 0; k <= 51; ++k) EXPECT_EQ(g_conceptPlans[g_editedConcept].cells[k], k <= c.lastBaseCell ? 1 : 0) << k;
+  }
+}
+
+TEST_F(ConceptSceneTest, GenresMoveBetweenPaletteAndSlotsUntilConfirmed) {
+  Frame();
+  Click(PaletteCell(2));
+  EXPECT_EQ(g_carriedItem, 2);
+  Click(kSubSlot1);
+  Click(PaletteCell(3));
+  Click(kSubSlot1);  // a drop on a filled slot: genre 2 goes back to the palette
+  EXPECT_EQ(Edited().subGenres[0], 3);
+  EXPECT_EQ(g_carriedItem, 0);
+  Click(PaletteCell(2));
+  EXPECT_EQ(g_carriedItem, 2);  // offered again
+  Click(PaletteCell(2));
+  EXPECT_EQ(g_carriedItem, 0);  // pressed again: put back
+  Click(kSubSlot1);             // taken from the slot into the hand
+  EXPECT_EQ(g_carriedItem, 3);
+  Click(kMainSlot);
+  EXPECT_EQ(Edited().genre, 3);
+  EXPECT_EQ(Edited().subGenres[0], 0);
+  Click(PaletteCell(3));  // in a slot: nothing
+  EXPECT_EQ(g_carriedItem, 0);
+  g_researchedItems[0][9 + 7] = 0;
+  Click(PaletteCell(7));  // locked: nothing
+  EXPECT_EQ(g_carriedItem, 0);
+  // A right press with a genre in hand empties it and stays.
+  Click(PaletteCell(5));
+  RightPress(kSubSlot2);
+  EXPECT_EQ(g_carriedItem, 0);
+  EXPECT_EQ(g_sceneId, SceneConcept);
+
+  // OK: no title gives notice 11, then confirmation with a title; pressed twice it stays 1.
+  Click(kOk);
+  EXPECT_EQ(g_openDialog, DialogConceptNameMissing);
+  g_openDialog = 0;
+  Edited().title[0] = 70;
+  Click(kOk);
+  EXPECT_EQ(Edited().basicsConfirmed, 1);
+  Click(kOk);
+  EXPECT_EQ(Edited().basicsConfirmed, 1);
+  // After confirmation a slot press opens notice 1, with either button, and never leaves.
+  for (const bool right : {false, true}) {
+    if (right) {
+      RightPress(kMainSlot);
+    } else {
+      Click(kMainSlot);
+    }
+    EXPECT_EQ(g_openDialog, DialogGenresFixed);
+    EXPECT_EQ(Edited().genre, 3);
+    EXPECT_EQ(g_sceneId, SceneConcept);
+    g_openDialog = 0;
+  }
+}
+
+TEST_F(ConceptSceneTest, OkWithoutAMainGenreAsksForOneFirst) {
+  Frame();
+  Click(kOk);
+  EXPECT_EQ(g_openDialog, DialogMainGenreMissing);
+  EXPECT_EQ(Edited().basicsConfirmed, 0);
+}
+
+TEST_F(ConceptSceneTest, NameFieldOpensTheTypingBeforeTheFrameIsDrawn) {
+  Frame();
+  Edited().title[0] = 70;
+  Edited().title[1] = 71;
+  Press(kNameField);
+  EXPECT_EQ(g_openDialog, DialogModalLock);
+  EXPECT_EQ(g_textEntryTarget, 3);
+  EXPECT_EQ(g_textEntryOpen, 1);
+  EXPECT_EQ(g_leftClick, 0);
+  EXPECT_EQ(Edited().title[0], 1);  // the typing marker
+  EXPECT_EQ(Edited().title[1], 0);
+  g_textEntryOpen = 0;
+}
+
+TEST_F(ConceptSceneTest, ExitNeedsAnEmptyHandAndAPressAboveTheStatusBar) {
+  Frame();
+  RightPress({400, 530});
+  EXPECT_EQ(g_sceneId, SceneConcept);
+  g_carriedItem = ItemLicence;
+  RightPress({400, 300});
+  EXPECT_EQ(g_sceneId, SceneConcept);
+  EXPECT_EQ(g_carriedItem, ItemLicence);
+  Click(kClose);  // page buttons wait for an empty hand
+  EXPECT_EQ(g_sceneId, SceneConcept);
+  g_carriedItem = 0;
+  RightPress({400, 529});
+  EXPECT_EQ(g_sceneId, SceneOffice);
+}
+
+TEST_F(ConceptSceneTest, PlanPageListsNeedConfirmationAndTabsResetTheScroll) {
+  Frame();
+  g_conceptPage = 1;
+  Frame();
+  Click(kListRow0);
+  EXPECT_EQ(g_openDialog, DialogConceptNotConfirmed);
+  EXPECT_EQ(g_carriedItem, 0);
+  g_openDialog = 0;
+  Click(Tab(2));
+  EXPECT_EQ(g_featureTab, 0);  // tabs wait for confirmation
+
+  g_conceptPage = 0;
+  Frame();
+  ConfirmBasics(1);
+  g_conceptPage = 1;
+  g_featureListScroll = 7;
+  Press(Tab(2));
+  EXPECT_EQ(g_featureTab, 2);
+  EXPECT_EQ(g_featureListScroll, 0);
+  EXPECT_EQ(g_carriedItem, 0);
+  Release();
+  // The tab and the list overlap at y 120..123: the tab takes the press, row 0 is not picked.
+  Press({480, 121});
+  EXPECT_EQ(g_featureTab, 0);
+  EXPECT_EQ(g_carriedItem, 0);
+  Release();
+  Click(kListRow0);
+  EXPECT_EQ(g_carriedItem, ItemTaskFirst);  // task 2
+  // A left press on the list gives it back.
+  Click({520, 200});
+  EXPECT_EQ(g_carriedItem, 0);
+}
+
+TEST_F(ConceptSceneTest, ScrollStepsOnTheFirstFrameThenFromTheTwentySecond) {
+  Frame();
+  ConfirmBasics(1);
+  g_conceptPage = 1;
+  Frame();
+  struct Case {
+    int32_t tab;
+    int frames;
+    int32_t offset;
+  };
+  // Tab 0 (20 features): 1 after the first frame, still 1 after 21, 2 after 22, and at most 10.
+  // Tab 1 (10 features) never scrolls; tab 2 (11) to 1.
+  const Case cases[] = {{0, 1, 1}, {0, 21, 1}, {0, 22, 2}, {0, 40, 10}, {1, 40, 0}, {2, 40, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tab * 100 + c.frames);
+    Click(Tab(c.tab));
+    Hold(kScrollDown, c.frames);
+    EXPECT_EQ(g_featureListScroll, c.offset);
+    Release();
+    EXPECT_EQ(g_featureScrollHold, 0);
+  }
+  // Tab 2 without its last feature researched does not scroll.
+  g_researchedItems[0][23 + 42] = 0;
+  Click(Tab(2));
+  Hold(kScrollDown, 3);
+  EXPECT_EQ(g_featureListScroll, 0);
+  Release();
+}
+
+TEST_F(ConceptSceneTest, DropsGoToTheFirstEmptyCellAndRefusedOnesKeepHandAndPress) {
+  Frame();
+  ConfirmBasics(14);  // genre 14: weight 10, base cells 0..10
+  g_conceptPage = 1;
+  Frame();
+  PlanRecord& plan = g_conceptPlans[g_editedConcept];
+  // Fill the plan up to 9 free cells with a run of task 40 (placed by hand, as a save holds it).
+  for (int k = 11; k < 126; ++k) plan.cells[k] = 40;
+  Edited().taskStates[40 - 2] = TaskPlaced;
+  g_carriedItem = 21 + 14;  // task 21: 10 cells
+  Press(kPlan);
+  EXPECT_EQ(g_carriedItem, 35);
+  EXPECT_EQ(g_leftClick, 1);  // refused: the press stays
+  EXPECT_EQ(plan.cells[126], 0);
+  Release();
+  // Task 2 (3 cells) fits, wherever the press is.
+  g_carriedItem = 2 + 14;
+  Click({330, 190});
+  EXPECT_EQ(g_carriedItem, 0);
+  EXPECT_EQ(plan.cells[126], 2);
+  EXPECT_EQ(plan.cells[128], 2);
+  EXPECT_EQ(plan.cells[129], 0);
+  EXPECT_EQ(Edited().taskStates[0], TaskPlaced);
+  // The base cannot be picked; a block can, and the cells behind it close up.
+  Click({112, 186});  // cell 0
+  EXPECT_EQ(g_carriedItem, 0);
+  Click({112 + 16 * 11, 186});  // cell 11: task 40
+  EXPECT_EQ(g_carriedItem, 40 + 14);
+  EXPECT_EQ(Edited().taskStates[38], TaskFree);
+  EXPECT_EQ(plan.cells[11], 2);
+  EXPECT_EQ(plan.cells[14], 0);
+}
+
+TEST_F(ConceptSceneTest, LicenceGoesIntoAnEmptySlotAndBackToAnEmptyHand) {
+  Frame();
+  g_conceptPage = 2;
+  Frame();
+  g_carriedItem = ItemLicence;
+  g_carriedItemValue = 8;
+  Click(kLicenceSlot);
+  EXPECT_EQ(Edited().licenceId, 8);
+  EXPECT_EQ(g_carriedItem, 0);
+  g_carriedItem = ItemLicence;
+  g_carriedItemValue = 13;
+  Click(kLicenceSlot);  // the slot is taken: the carried licence stays
+  EXPECT_EQ(Edited().licenceId, 8);
+  EXPECT_EQ(g_carriedItemValue, 13);
+  g_carriedItem = 0;
+  g_carriedItemValue = 0;
+  Click(kLicenceSlot);
+  EXPECT_EQ(g_carriedItem, ItemLicence);
+  EXPECT_EQ(g_carriedItemValue, 8);
+  EXPECT_EQ(Edited().licenceId, 0);
+  g_carriedItem = 0;
+  // Sliders: each step of each slider, the gaps between steps nothing.
+  Click(SliderStep(3, 4));
+  Click(SliderStep(1, 2));
+  Click({160, 165});  // between steps 0 and 1 of slider 0
+  EXPECT_EQ(Edited().sliders[0], 0);
+  EXPECT_EQ(Edited().sliders[1], 2);
+  EXPECT_EQ(Edited().sliders[3], 4);
+}
+
+TEST_F(ConceptSceneTest, OptionsExtrasAndPlatforms) {
+  Frame();
+  g_conceptPage = 3;
+  Frame();
+  Click(LevelOption(0));
+  Click(LevelOption(1));
+  EXPECT_EQ(Edited().levelOptions[0], 0);
+  EXPECT_EQ(Edited().levelOptions[1], 1);
+  Click(LevelOption(1));
+  EXPECT_EQ(Edited().levelOptions[1], 0);
+  Click(Extra(0));
+  Click(Extra(3));
+  Click(Extra(0));
+  EXPECT_EQ(Edited().extras[0], 0);
+  EXPECT_EQ(Edited().extras[3], 1);
+  // Platform 2 from the first day of 1990 only.
+  g_year = 1989;
+  Click(kCdPlatform);
+  EXPECT_EQ(Edited().platform, 0);
+  g_year = 1990;
+  Click(kCdPlatform);
+  EXPECT_EQ(Edited().platform, 2);
+}
+
+TEST_F(ConceptSceneTest, FinishTestsInOrderThenCarriesTheConceptIntoTheOffice) {
+  Frame();
+  const int32_t slot = g_editedConcept;
+  g_conceptPage = 3;
+  struct Case {
+    int32_t confirmed, titled, extra;
+    int32_t dialog;
+  };
+  const Case refusals[] = {
+      {0, 1, 1, DialogConceptNotConfirmed},
+      {1, 0, 1, DialogConceptNameMissing},
+      {1, 1, 0, DialogConceptOptionMissing},
+  };
+  for (const Case& c : refusals) {
+    SCOPED_TRACE(c.dialog);
+    Edited().basicsConfirmed = c.confirmed;
+    Edited().title[0] = c.titled ? 66 : 0;
+    Edited().extras[3] = c.extra;
+    Click(kFinish);
+    EXPECT_EQ(g_openDialog, c.dialog);
+    EXPECT_EQ(g_sceneId, SceneConcept);
+    g_openDialog = 0;
+  }
+  // With a licence in hand (from the status bar) the release does nothing.
+  Edited().basicsConfirmed = 1;
+  Edited().title[0] = 66;
+  Edited().extras[3] = 1;
+  g_carriedItem = ItemLicence;
+  g_carriedItemValue = 5;
+  Click(kFinish);
+  EXPECT_EQ(g_sceneId, SceneConcept);
+  EXPECT_EQ(g_carriedItem, ItemLicence);
+  EXPECT_EQ(g_carriedItemValue, 5);
+  g_carriedItem = 0;
+  g_carriedItemValue = 0;
+  Click(kFinish);
+  EXPECT_EQ(g_sceneId, SceneOffice);
+  EXPECT_EQ(g_carriedItem, ItemConcept);
+  EXPECT_EQ(g_carriedItemValue, slot);
+  EXPECT_EQ(g_concepts[slot].finished, 1);
+  EXPECT_EQ(g_editedConcept, kNoConcept);
+  EXPECT_EQ(g_sceneLoaded, 0);
+  EXPECT_EQ(g_sceneButtons, nullptr);  // released
+}
+
+TEST_F(ConceptSceneTest, DiscardAsksFirst) {
+  Frame();
+  g_conceptPage = 3;
+  Click(kDiscard);
+  EXPECT_EQ(g_openDialog, DialogDiscardConcept);
+  EXPECT_EQ(g_sceneId, SceneConcept);
+}
+
+}  // namespace
