@@ -930,6 +930,11 @@ void RunConceptScene() {
     }
     EnterConceptScene();
   }
+  if (g_editedConcept < 0 || g_editedConcept > kLastConceptSlot) {
+    // A game loaded with the editor open on no slot: the pages never edit the spare record.
+    LeaveToOffice();
+    return;
+  }
   if (g_conceptPage == 3) RunPlatformOptionsPage();
   if (g_sceneId != SceneConcept) return;
   if (g_conceptPage == 2) RunLicenceSliderPage();

@@ -164,6 +164,17 @@ TEST_F(ConceptSceneTest, WithEverySlotFinishedTheOfficeComesBackWithANotice) {
   EXPECT_GT(g_failureNoticeFrames, 0);
   EXPECT_EQ(g_concepts[kNoConcept].genre, 9);  // the spare record is not touched
   EXPECT_EQ(g_conceptPlans[kNoConcept].cells[0], 0);
+  // A game loaded with the editor already set up on no slot leaves it too, on any page.
+  for (int32_t page = 0; page <= kLastConceptPage; ++page) {
+    g_sceneId = SceneConcept;
+    g_sceneLoaded = 1;
+    g_conceptPage = page;
+    g_mouseY = 300;
+    Frame();
+    EXPECT_EQ(g_sceneId, SceneOffice) << page;
+    EXPECT_EQ(g_concepts[kNoConcept].genre, 9);
+    EXPECT_EQ(g_concepts[kNoConcept].baseSize, 0);
+  }
 }
 
 TEST_F(ConceptSceneTest, NextOnPageZeroShowsPageOneInTheSameFramePreviousFromTheNext) {
