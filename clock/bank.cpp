@@ -8,6 +8,7 @@
 #include "clock/clock.h"
 #include "clock/services.h"
 #include "clock/statements.h"
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/sound.h"
@@ -34,32 +35,93 @@ namespace {
 
 constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kBlue = 0xFF0000;  // 0x00BBGGRR
-constexpr int32_t kKeyed = 1;
-constexpr int32_t kOpaque = 0;
-// Right presses on the status bar (this row and below) do nothing in the bank.
 
-struct Rect {
-  int32_t left, top, right, bottom;
+// ---------------------------------------------------------------------------------------------
+// The bank's table: its sheets, the regions it draws from them, and the controls of its panels.
+
+enum BankPicture : int32_t {
+  kHallPicture,
+  kPanelForm,
+  kTickEmpty,
+  kTickFull,
+  kButtonPair,
+  kMinusPressed,
+  kPlusPressed,
+  kStatementForm,
 };
-// A hit area written x left..right, y top..bottom (see MouseInArea).
-struct Area {
-  int32_t left, right, top, bottom;
-  bool HasPointer() const { return MouseInArea(left, right, top, bottom); }
+constexpr SceneSheet kBankSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\bank.bmp", kNoColorKey},
+    {SurfaceSceneButtons, "Grafik\\bank b1.bmp", kKeyMagenta},
+};
+constexpr SheetRegion kBankRegions[] = {
+    {kHallPicture, "bank hall", SurfaceSceneBackground, {0, 0, 800, 600}, BlitOpaque},
+    {kPanelForm, "bank panel form", SurfaceSceneButtons, {7, 13, 406, 460}, BlitKeyed},
+    {kTickEmpty, "empty tick box", SurfaceSceneButtons, {418, 0, 433, 15}, BlitKeyed},
+    {kTickFull, "ticked tick box", SurfaceSceneButtons, {418, 16, 433, 31}, BlitKeyed},
+    {kButtonPair, "minus and plus", SurfaceSceneButtons, {418, 32, 453, 47}, BlitKeyed},
+    {kMinusPressed, "minus pressed", SurfaceSceneButtons, {418, 48, 433, 63}, BlitKeyed},
+    {kPlusPressed, "plus pressed", SurfaceSceneButtons, {438, 48, 453, 63}, BlitKeyed},
+    {kStatementForm, "bank statement", SurfaceSceneButtons, {370, 741, 940, 999}, BlitKeyed},
+};
+static_assert(RegionsInOrder(kBankRegions));
+const SheetRegion& Picture(BankPicture picture) { return kBankRegions[picture]; }
+
+// The overview popup of the kiosk, drawn over the street: its window and its close box.
+enum OverviewPicture : int32_t {
+  kOverviewWindow,
+  kOverviewCloseLit,
+};
+constexpr SheetRegion kOverviewRegions[] = {
+    {kOverviewWindow, "bank overview window", SurfaceDebug, {0, 0, 557, 256}, BlitKeyed},
+    {kOverviewCloseLit, "close-box highlight", SurfaceCommon, {0, 0, 18, 18}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kOverviewRegions));
+constexpr PictureButton kOverviewClose{Area(633, 651, 99, 116), 636, 101, &kOverviewRegions[kOverviewCloseLit]};
+
+// A panel's text button: its label at (x, y), its hit area.
+struct TextSpot {
+  int32_t x, y;
+  Rect area;
 };
 
-// Regions of the button sheet.
-const Rect kPanelFrame = {7, 13, 406, 460};
-const Rect kTickEmpty = {418, 0, 433, 15};
-const Rect kTickFull = {418, 16, 433, 31};
-const Rect kButtonPair = {418, 32, 453, 47};
-const Rect kMinusPressed = {418, 48, 433, 63};
-const Rect kPlusPressed = {438, 48, 453, 63};
-const Rect kStatementFrame = {370, 741, 940, 999};
+// The loan desk.
+constexpr TextSpot kLoanDeskTake{354, 140, Area(350, 467, 138, 152)};
+constexpr TextSpot kLoanDeskRepay{369, 180, Area(366, 444, 179, 195)};
+constexpr TextSpot kLoanDeskBack{375, 220, Area(371, 443, 218, 231)};
+// The loan offers: four ticks from (280, 220), 20 pixels apart, each offer hit beside its tick.
+constexpr int32_t kOfferTickX = 280;
+constexpr int32_t kOfferFirstY = 220;
+constexpr int32_t kOfferPitch = 20;
+constexpr Rect OfferArea(int32_t y) { return Area(295, 357, y - 1, y + 12); }
+constexpr TextSpot kOffersTake{350, 400, Area(346, 462, 399, 412)};
+constexpr TextSpot kOffersBack{377, 420, Area(372, 444, 419, 432)};
+// The repayment.
+constexpr PictureButton kRepayLess{Area(407, 422, 201, 217), 410, 204, &kBankRegions[kMinusPressed]};
+constexpr PictureButton kRepayMore{Area(427, 442, 201, 217), 430, 204, &kBankRegions[kPlusPressed]};
+constexpr TextSpot kRepayPay{370, 400, Area(367, 446, 399, 412)};
+constexpr TextSpot kRepayBack{375, 420, Area(371, 441, 419, 432)};
+// The investment desk.
+constexpr TextSpot kInvestSavings{379, 140, Area(376, 438, 138, 153)};
+constexpr TextSpot kInvestDepositA{374, 180, Area(369, 444, 178, 193)};
+constexpr TextSpot kInvestDepositB{373, 220, Area(369, 443, 218, 232)};
+constexpr TextSpot kInvestBack{375, 260, Area(371, 442, 259, 271)};
+// The two fixed-deposit panels: the amount's and the term's minus and plus, and the two buttons.
+constexpr PictureButton kDepositAmountLess{Area(507, 522, 142, 157), 510, 145, &kBankRegions[kMinusPressed]};
+constexpr PictureButton kDepositAmountMore{Area(527, 542, 142, 157), 530, 145, &kBankRegions[kPlusPressed]};
+constexpr PictureButton kDepositTermLess{Area(507, 522, 179, 194), 510, 182, &kBankRegions[kMinusPressed]};
+constexpr PictureButton kDepositTermMore{Area(527, 542, 179, 194), 530, 182, &kBankRegions[kPlusPressed]};
+constexpr TextSpot kDepositOk{371, 400, Area(367, 444, 399, 412)};
+constexpr TextSpot kDepositBack{375, 420, Area(372, 441, 419, 432)};
+// The savings: minus and plus repeat while held.
+constexpr PictureButton kSavingsOut{Area(507, 522, 142, 157), 510, 145, &kBankRegions[kMinusPressed]};
+constexpr PictureButton kSavingsIn{Area(527, 542, 142, 157), 530, 145, &kBankRegions[kPlusPressed]};
+constexpr TextSpot kSavingsBack{371, 400, Area(367, 444, 399, 412)};
 
-void DrawButtonSheet(int32_t x, int32_t y, const Rect& source) {
-  g_blitSurfaceId = SurfaceSceneButtons;
-  DrawSurfaceRect(x, y, source.left, source.top, source.right, source.bottom, kKeyed);
+bool TextButton(TextBlock& text, const char* label, const TextSpot& spot) {
+  return TextButton(text, spot.x, spot.y, label, spot.area);
 }
+
+void DrawPicture(BankPicture picture, int32_t x, int32_t y) { DrawRegion(Picture(picture), x, y); }
 
 // Lines first..first+count-1 of a text file, read in one opening; lines past the end are empty.
 template <int N>
@@ -90,55 +152,10 @@ void OpenNotice(DialogId id) {
   g_popupClick = 0;
 }
 
-// A text button: its label, drawn a second time in blue while the pointer is on it; true on the
-// release there (the release is used up).
-bool TextButton(TextBlock& text, int32_t x, int32_t y, const char* label, const Area& area) {
-  text.Line(x, y, label);
-  if (!area.HasPointer()) return false;
-  text.Colour(kBlue);
-  text.Line(x, y, label);
-  text.Colour(kBlack);
-  if (g_leftClick != 2) return false;
-  g_leftClick = 0;
-  return true;
-}
-
 // A money value with its "$" to the left.
 void Money(TextBlock& text, int32_t dollarX, int32_t valueX, int32_t y, int32_t value) {
   text.Text(dollarX, y, "$");
   text.Number(valueX, y, value);
-}
-
-// A small minus or plus button that acts once, on its release, with its pressed picture while held.
-bool SmallButton(const Area& area, int32_t x, int32_t y, const Rect& pressed) {
-  if (!area.HasPointer()) return false;
-  if (g_leftClick == 1) DrawButtonSheet(x, y, pressed);
-  if (g_leftClick != 2) return false;
-  g_leftClick = 0;
-  return true;
-}
-
-enum class HoldStep { None, First, Repeat };
-
-// A hold-repeat button: it acts on the first frame of a press and, once g_holdFrames has counted
-// to 20, on every frame the press lasts. The counter is shared with other scenes' repeat buttons
-// and starts again only while the pointer rests here with the button up.
-HoldStep HoldRepeatButton(const Area& area, int32_t x, int32_t y, const Rect& pressed) {
-  if (!area.HasPointer()) return HoldStep::None;
-  HoldStep step = HoldStep::None;
-  if (g_leftClick != 1) {
-    g_holdFrames = 0;
-  } else {
-    DrawButtonSheet(x, y, pressed);
-    if (g_holdFrames == 0) step = HoldStep::First;
-    if (g_holdFrames == kHoldRepeatFrames) step = HoldStep::Repeat;
-    if (g_holdFrames < kHoldRepeatFrames) ++g_holdFrames;
-  }
-  if (g_leftClick == 2) {
-    g_leftClick = 0;
-    PlayClickSound();
-  }
-  return step;
 }
 
 void OpenPanel(int32_t panel) { g_scenePanel = panel; }
@@ -153,7 +170,7 @@ void RightPressOpens(int32_t parent) {
 
 // Panels 1 to 7 open with the frame, the title in the large font, then the rest in the heavy font.
 void StartPanel(TextBlock& text, int32_t titleX, const char* title) {
-  DrawButtonSheet(200, 50, kPanelFrame);
+  DrawPicture(kPanelForm, 200, 50);
   text.Font(g_fontArial20Bold);
   text.Line(titleX, 76, title);
   text.Font(g_fontArial16Heavy);
@@ -180,7 +197,7 @@ void RunLoanDesk() {
   const BankText lines;
   TextBlock text(kBlack);
   StartPanel(text, 387, lines[43]);
-  if (TextButton(text, 354, 140, lines[44], {350, 467, 138, 152})) {
+  if (TextButton(text, lines[44], kLoanDeskTake)) {
     if (g_loan == 0) {
       OpenPanel(BankPanelLoanOffers);
       g_bankAmount = 0;
@@ -188,14 +205,14 @@ void RunLoanDesk() {
       OpenNotice(DialogLoanRunning);
     }
   }
-  if (TextButton(text, 369, 180, lines[45], {366, 444, 179, 195})) {
+  if (TextButton(text, lines[45], kLoanDeskRepay)) {
     if (g_loan > 0) {
       OpenPanel(BankPanelRepayment);
     } else {
       OpenNotice(DialogNoLoan);
     }
   }
-  if (TextButton(text, 375, 220, lines[46], {371, 443, 218, 231})) OpenPanel(BankPanelHall);
+  if (TextButton(text, lines[46], kLoanDeskBack)) OpenPanel(BankPanelHall);
   RightPressOpens(BankPanelHall);
 }
 
@@ -205,11 +222,11 @@ void RunLoanOffers() {
   StartPanel(text, 340, lines[48]);
   for (int i = 0; i < 4; ++i) {
     const int32_t offer = LoanOffer(kLoanOfferPercents[i]);
-    const int32_t y = 220 + 20 * i;
-    DrawButtonSheet(280, y, kTickEmpty);
-    if (offer == g_bankAmount) DrawButtonSheet(280, y, kTickFull);
+    const int32_t y = kOfferFirstY + kOfferPitch * i;
+    DrawPicture(kTickEmpty, kOfferTickX, y);
+    if (offer == g_bankAmount) DrawPicture(kTickFull, kOfferTickX, y);
     text.Number(303, y, offer);
-    if (!Area{295, 357, y - 1, y + 12}.HasPointer()) continue;
+    if (!PointerIn(OfferArea(y))) continue;
     text.Colour(kBlue);
     text.Number(303, y, offer);
     text.Colour(kBlack);
@@ -218,13 +235,13 @@ void RunLoanOffers() {
       g_leftClick = 0;
     }
   }
-  if (TextButton(text, 350, 400, lines[48], {346, 462, 399, 412}) && AddToBalance(&g_money, g_bankAmount)) {
+  if (TextButton(text, lines[48], kOffersTake) && AddToBalance(&g_money, g_bankAmount)) {
     // A loan that the cash could not hold is not given.
     g_loan = g_bankAmount;
     g_bankAmount = 0;
     OpenPanel(BankPanelLoanDesk);
   }
-  if (TextButton(text, 377, 420, lines[53], {372, 444, 419, 432})) OpenPanel(BankPanelLoanDesk);
+  if (TextButton(text, lines[53], kOffersBack)) OpenPanel(BankPanelLoanDesk);
   DrawLoanSummary(text, lines, 1, g_bankAmount);
   RightPressOpens(BankPanelLoanDesk);
 }
@@ -233,15 +250,15 @@ void RunRepayment() {
   const BankText lines;
   TextBlock text(kBlack);
   StartPanel(text, 360, lines[55]);
-  DrawButtonSheet(410, 204, kButtonPair);
-  if (HoldRepeatButton({407, 422, 201, 217}, 410, 204, kMinusPressed) != HoldStep::None && g_bankAmount > 0) {
+  DrawPicture(kButtonPair, 410, 204);
+  if (HoldRepeatButton(kRepayLess) != HoldStep::None && g_bankAmount > 0) {
     g_bankAmount = g_bankAmount > kLoanStep ? g_bankAmount - kLoanStep : 0;
   }
-  if (HoldRepeatButton({427, 442, 201, 217}, 430, 204, kPlusPressed) != HoldStep::None && g_bankAmount < g_loan) {
+  if (HoldRepeatButton(kRepayMore) != HoldStep::None && g_bankAmount < g_loan) {
     // Never more than the loan, even for a loan that is not a whole number of steps.
     g_bankAmount = g_loan - g_bankAmount > kLoanStep ? g_bankAmount + kLoanStep : g_loan;
   }
-  if (TextButton(text, 370, 400, lines[55], {367, 446, 399, 412})) {
+  if (TextButton(text, lines[55], kRepayPay)) {
     if (g_money >= g_bankAmount) {
       AddMoney(&g_loan, -int64_t{g_bankAmount});
       AddMoney(&g_money, -int64_t{g_bankAmount});
@@ -250,7 +267,7 @@ void RunRepayment() {
       OpenNotice(DialogNotEnoughMoney);
     }
   }
-  if (TextButton(text, 375, 420, lines[57], {371, 441, 419, 432})) OpenPanel(BankPanelLoanDesk);
+  if (TextButton(text, lines[57], kRepayBack)) OpenPanel(BankPanelLoanDesk);
   text.Line(270, 204, lines[56]);
   Money(text, 274, 284, 204, g_bankAmount);
   DrawLoanSummary(text, lines, 6, g_loan);
@@ -268,8 +285,8 @@ void RunInvestmentDesk() {
   const BankText lines;
   TextBlock text(kBlack);
   StartPanel(text, 378, lines[59]);
-  if (TextButton(text, 379, 140, lines[60], {376, 438, 138, 153})) OpenPanel(BankPanelSavings);
-  if (TextButton(text, 374, 180, lines[61], {369, 444, 178, 193})) {
+  if (TextButton(text, lines[60], kInvestSavings)) OpenPanel(BankPanelSavings);
+  if (TextButton(text, lines[61], kInvestDepositA)) {
     if (g_depositAPayout == 0) {
       OpenPanel(BankPanelDepositA);
       g_bankAmount = 100000;
@@ -279,7 +296,7 @@ void RunInvestmentDesk() {
       OpenNotice(DialogDepositARunning);
     }
   }
-  if (TextButton(text, 373, 220, lines[62], {369, 443, 218, 232})) {
+  if (TextButton(text, lines[62], kInvestDepositB)) {
     if (g_depositBPayout == 0) {
       OpenPanel(BankPanelDepositB);
       g_bankAmount = 1000000;
@@ -289,7 +306,7 @@ void RunInvestmentDesk() {
       OpenNotice(DialogDepositBRunning);
     }
   }
-  if (TextButton(text, 375, 260, lines[63], {371, 442, 259, 271})) OpenPanel(BankPanelHall);
+  if (TextButton(text, lines[63], kInvestBack)) OpenPanel(BankPanelHall);
   RightPressOpens(BankPanelHall);
 }
 
@@ -331,24 +348,24 @@ void RunDeposit(const DepositKind& kind) {
   const BankText lines;
   TextBlock text(kBlack);
   StartPanel(text, kind.titleX, lines[kind.titleLine]);
-  DrawButtonSheet(510, 145, kButtonPair);
-  DrawButtonSheet(510, 182, kButtonPair);
+  DrawPicture(kButtonPair, 510, 145);
+  DrawPicture(kButtonPair, 510, 182);
   text.Line(278, 190, lines[76]);
-  if (SmallButton({507, 522, 142, 157}, 510, 145, kMinusPressed) && g_bankAmount > 0) {
+  if (SmallButton(kDepositAmountLess) && g_bankAmount > 0) {
     g_bankAmount = g_bankAmount > kind.step ? g_bankAmount - kind.step : 0;
   }
-  if (SmallButton({527, 542, 142, 157}, 530, 145, kPlusPressed) && g_bankAmount < kind.maximum) {
+  if (SmallButton(kDepositAmountMore) && g_bankAmount < kind.maximum) {
     g_bankAmount = kind.maximum - g_bankAmount > kind.step ? g_bankAmount + kind.step : kind.maximum;
   }
-  if (SmallButton({507, 522, 179, 194}, 510, 182, kMinusPressed) && g_depositMonths > kShortestTerm) {
+  if (SmallButton(kDepositTermLess) && g_depositMonths > kShortestTerm) {
     g_depositMonths -= kTermStep;
     g_depositRatePercent -= 1;
   }
-  if (SmallButton({527, 542, 179, 194}, 530, 182, kPlusPressed) && g_depositMonths < kLongestTerm) {
+  if (SmallButton(kDepositTermMore) && g_depositMonths < kLongestTerm) {
     g_depositMonths += kTermStep;
     g_depositRatePercent += 1;
   }
-  if (TextButton(text, 371, 400, lines[kind.okLine], {367, 444, 399, 412})) {
+  if (TextButton(text, lines[kind.okLine], kDepositOk)) {
     if (g_money >= g_bankAmount) {
       AddMoney(&g_money, -int64_t{g_bankAmount});
       *kind.payout = DepositPayout(g_bankAmount, g_depositRatePercent, g_depositMonths);
@@ -358,7 +375,7 @@ void RunDeposit(const DepositKind& kind) {
       OpenNotice(DialogNotEnoughMoney);
     }
   }
-  if (TextButton(text, 375, 420, lines[kind.backLine], {372, 441, 419, 432})) OpenPanel(BankPanelInvestmentDesk);
+  if (TextButton(text, lines[kind.backLine], kDepositBack)) OpenPanel(BankPanelInvestmentDesk);
   const int32_t k = kind.summaryLine;
   text.Line(278, 125, lines[k]);
   text.Line(278, 145, lines[k + 1]);
@@ -389,10 +406,10 @@ void RunSavings() {
   const BankText lines;
   TextBlock text(kBlack);
   StartPanel(text, 370, lines[73]);
-  DrawButtonSheet(510, 145, kButtonPair);
-  if (TextButton(text, 371, 400, lines[74], {367, 444, 399, 412})) OpenPanel(BankPanelInvestmentDesk);
-  MoveSavings(HoldRepeatButton({507, 522, 142, 157}, 510, 145, kMinusPressed), &g_savings, &g_money);
-  MoveSavings(HoldRepeatButton({527, 542, 142, 157}, 530, 145, kPlusPressed), &g_money, &g_savings);
+  DrawPicture(kButtonPair, 510, 145);
+  if (TextButton(text, lines[74], kSavingsBack)) OpenPanel(BankPanelInvestmentDesk);
+  MoveSavings(HoldRepeatButton(kSavingsOut), &g_savings, &g_money);
+  MoveSavings(HoldRepeatButton(kSavingsIn), &g_money, &g_savings);
   text.Line(278, 125, lines[29]);
   text.Line(278, 145, lines[30]);
   Money(text, 437, 445, 146, g_savings);
@@ -404,7 +421,7 @@ void RunSavings() {
 }
 
 void RunStatementCounter() {
-  DrawButtonSheet(218, 156, kStatementFrame);
+  DrawPicture(kStatementForm, 218, 156);
   DrawBankStatement(0, 0);
   RightPressOpens(BankPanelHall);
 }
@@ -413,39 +430,31 @@ void RunStatementCounter() {
 // The hall
 
 struct Hotspot {
-  Area area;
+  Rect area;
   int32_t hintLine;
   bool hintLeft;
   int32_t panel;
 };
 const Hotspot kHotspots[] = {
-    {{46, 201, 356, 513}, 34, false, BankPanelLoanDesk},
-    {{385, 482, 272, 371}, 35, false, BankPanelInvestmentDesk},
-    {{743, 800, 319, 424}, 36, true, BankPanelStatement},
+    {Area(46, 201, 356, 513), 34, false, BankPanelLoanDesk},
+    {Area(385, 482, 272, 371), 35, false, BankPanelInvestmentDesk},
+    {Area(743, 800, 319, 424), 36, true, BankPanelStatement},
 };
-
-void ShowHint(int32_t line, bool left) {
-  OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
-  if (left) {
-    ShowTooltipLeft();
-  } else {
-    ShowTooltipRight();
-  }
-}
 
 void ShowAllHints() {
   static const int32_t kPlaces[][3] = {{34, 57, 430}, {35, 400, 320}, {36, 620, 370}};
-  for (const auto& place : kPlaces) {
-    OpenTextAtLine("text\\hints.txt", place[0], g_textLines[0]);
-    ShowTooltipAt(place[1], place[2]);
-  }
+  for (const auto& place : kPlaces) ShowHintAt(place[0], place[1], place[2]);
 }
 
 void UpdateHall() {
   if (g_scenePanel != BankPanelHall || g_openLetter != 0) return;
   for (const Hotspot& spot : kHotspots) {
-    if (!spot.area.HasPointer()) continue;
-    ShowHint(spot.hintLine, spot.hintLeft);
+    if (!PointerIn(spot.area)) continue;
+    if (spot.hintLeft) {
+      ShowHintLeft(spot.hintLine);
+    } else {
+      ShowHintRight(spot.hintLine);
+    }
     if (g_leftClick != 1) continue;
     PlayClickSound();
     g_leftClick = 0;
@@ -456,9 +465,7 @@ void UpdateHall() {
 }
 
 void EnterBank() {
-  LoadSceneSurface(&g_sceneBackground, "Grafik\\bank.bmp");
-  LoadSceneSurface(&g_sceneButtons, "Grafik\\bank b1.bmp");
-  SetSurfaceColorKey(g_sceneButtons, kKeyMagenta);
+  LoadSceneSheets(kBankLayout);
   g_sceneLoaded = 1;
   g_leftClick = 0;
   g_rightClick = 0;
@@ -480,12 +487,14 @@ void LeaveBank() {
 
 void DrawMonthName(TextBlock& text, int32_t month, int32_t y, int32_t x) {
   char name[kTextLineBytes];
-  OpenTextAtLine("text\\sonstiges.txt", kMonthNameLineBase + month, name);
-  CloseTextFile();
+  ReadFileLine("text\\sonstiges.txt", kMonthNameLineBase + month, name);
   text.Line(x, y, name);
 }
 
 }  // namespace
+
+const SceneLayout kBankLayout{"Bank", kBankSheets, kBankRegions};
+const SceneLayout kBankOverviewLayout{"Bank overview", {}, kOverviewRegions};
 
 void DrawBankStatement(int32_t dx, int32_t dy) {
   char headings[4][kTextLineBytes];  // text\sonstiges.txt lines 199..202
@@ -526,12 +535,9 @@ void DrawBankStatement(int32_t dx, int32_t dy) {
 }
 
 void UpdateBankOverviewPopup() {
-  g_blitSurfaceId = SurfaceDebug;
-  DrawSurfaceRect(121, 100, 0, 0, 557, 256, kKeyed);
+  DrawRegion(kOverviewRegions[kOverviewWindow], 121, 100);
   DrawBankStatement(-97, -56);
-  if (g_sceneId != SceneStreetView || !MouseInArea(633, 651, 99, 116)) return;
-  g_blitSurfaceId = SurfaceCommon;
-  DrawSurfaceRect(636, 101, 0, 0, 18, 18, kOpaque);
+  if (g_sceneId != SceneStreetView || !HoverPicture(kOverviewClose)) return;
   if (g_popupClick != 1) return;
   g_leftClick = 0;
   g_popupClick = 0;
@@ -541,8 +547,7 @@ void UpdateBankOverviewPopup() {
 
 void RunBankScene() {
   if (g_sceneLoaded == 0) EnterBank();
-  g_blitSurfaceId = SurfaceSceneBackground;
-  DrawSurfaceRect(0, 0, 0, 0, 800, 600, kOpaque);
+  DrawPicture(kHallPicture, 0, 0);
   if (g_showAllHints == 1) ShowAllHints();
   UpdateHall();
   // Each panel runs when it is the panel at its turn, so one opened by a lower panel shows at once.

@@ -38,9 +38,6 @@ constexpr int32_t kLoanRatePercent = 9;
 // The loans on offer are these shares of the start capital, cut down to whole steps of 5000.
 constexpr int32_t kLoanOfferPercents[4] = {13, 25, 38, 50};
 constexpr int32_t kLoanStep = 5000;
-// Hold-repeat buttons act on the first frame of a press and every frame once the counter reaches
-// this.
-constexpr int32_t kHoldRepeatFrames = 20;
 
 // The loan offer for a share of g_loanBase; never negative.
 int32_t LoanOffer(int32_t percent);
@@ -57,6 +54,10 @@ int32_t DepositPayout(int32_t principal, int32_t ratePercent, int32_t months);
 bool AddToBalance(int32_t* balance, int32_t amount);
 
 void RunBankScene();
+// The bank's table of sheets and regions, and the overview popup's (engine/controls.h).
+struct SceneLayout;
+extern const SceneLayout kBankLayout;
+extern const SceneLayout kBankOverviewLayout;
 
 // Monthly: the loan's and the savings' interest, booked into their accounts.
 void ApplyMonthlyInterest();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "clock/clock.h"
+#include "clock/statusbar.h"
 #include "engine/textblock.h"
 #include "engine/input.h"
 #include "engine/sound.h"
@@ -122,16 +123,14 @@ void DrawStatementText(const int32_t* a, int32_t titleLine) {
   CloseTextFile();
   if (titleLine == 1) return;
   char title[kTextLineBytes];
-  OpenTextAtLine("text\\monatsabrechnung.txt", titleLine, title);
-  CloseTextFile();
+  ReadFileLine("text\\monatsabrechnung.txt", titleLine, title);
   TextBlock text(0x000000, g_fontArial20Bold);
   text.Line(295, 80, title);
 }
 
 // Frame and close button, the same for both statement popups.
 void DrawStatementFrame() {
-  g_blitSurfaceId = SurfaceCommon;
-  DrawSurfaceRect(280, 60, 472, 69, 778, 484, 1);
+  DrawBarPicture(kLetterPanel, 280, 60);
 }
 
 void CloseStatementPopup(int32_t* flag) {
@@ -145,8 +144,7 @@ void CloseStatementPopup(int32_t* flag) {
 void HandleStatementCloseButton(int32_t* flag) {
   if (!MouseInArea(545, 574, 449, 466)) return;
   if (g_popupClick == 1) {
-    g_blitSurfaceId = SurfaceCommon;
-    DrawSurfaceRect(545, 449, 779, 306, 812, 326, 1);
+    DrawBarPicture(kLetterClosePressed, 545, 449);
   } else if (g_popupClick == 2) {
     CloseStatementPopup(flag);
   }

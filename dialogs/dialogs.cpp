@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/textblock.h"
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/sound.h"
@@ -72,6 +73,31 @@ bool IsRoomDialog(int32_t id) {
          id == DialogSabotageRoomD;
 }
 
+// The dialogs' pictures on the common sheet: the frame, the notices' OK strip, the pressed OK, yes
+// and no buttons.
+enum DialogPicture : int32_t {
+  kDialogFrame,
+  kOkStrip,
+  kOkPressed,
+  kYesPressed,
+  kNoPressed,
+};
+constexpr SheetRegion kDialogRegions[] = {
+    {kDialogFrame, "dialog frame", SurfaceCommon, {137, 34, 454, 268}, BlitKeyed},
+    {kOkStrip, "OK strip", SurfaceCommon, {225, 326, 443, 381}, BlitOpaque},
+    {kOkPressed, "pressed OK button", SurfaceCommon, {149, 326, 224, 381}, BlitOpaque},
+    {kYesPressed, "pressed yes button", SurfaceCommon, {225, 271, 303, 325}, BlitOpaque},
+    {kNoPressed, "pressed no button", SurfaceCommon, {149, 271, 223, 325}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kDialogRegions));
+// The front end's box, which no code shows (g_frontEndBoxShown stays 0): it shares its place on the
+// common sheet with the dialog frame, so it is in no table.
+constexpr Rect kFrontEndBox{129, 36, 471, 162};
+// The buttons of the notices and the questions, all in the row y 278..308.
+constexpr PictureButton kOkButton{Area(468, 524, 278, 308), 459, 264, &kDialogRegions[kOkPressed]};
+constexpr PictureButton kYesButton{Area(468, 525, 278, 308), 456, 267, &kDialogRegions[kYesPressed]};
+constexpr PictureButton kNoButton{Area(387, 444, 278, 308), 380, 267, &kDialogRegions[kNoPressed]};
+
 // Eight lines of text\infos.txt from `firstLine`, black and then white one pixel right and down.
 void DrawDialogText(int32_t firstLine, int32_t y0) {
   TextLinePlacement lines[8];
@@ -81,13 +107,9 @@ void DrawDialogText(int32_t firstLine, int32_t y0) {
 
 // A button of the dialog: its pressed picture while the left button is held over it; true on the
 // release over it, after closing the dialog with a click.
-bool DialogButtonReleased(int32_t left, int32_t right, int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop,
-                          int32_t srcRight, int32_t srcBottom) {
-  if (!MouseInArea(left, right, 278, 308)) return false;
-  if (g_popupClick == 1) {
-    g_blitSurfaceId = SurfaceCommon;
-    DrawSurfaceRect(x, y, srcLeft, srcTop, srcRight, srcBottom, 0);
-  }
+bool DialogButtonReleased(const PictureButton& button) {
+  if (!PointerIn(button.area)) return false;
+  if (g_popupClick == 1) DrawRegion(*button.picture, button.x, button.y);
   if (g_popupClick != 2) return false;
   g_openDialog = 0;
   g_popupClick = 0;
@@ -96,18 +118,17 @@ bool DialogButtonReleased(int32_t left, int32_t right, int32_t x, int32_t y, int
 }
 
 void RunNotice(const DialogRow& row) {
-  g_blitSurfaceId = SurfaceCommon;
-  DrawSurfaceRect(322, 266, 225, 326, 443, 381, 0);
+  DrawRegion(kDialogRegions[kOkStrip], 322, 266);
   DrawDialogText(row.firstLine, 130);
-  DialogButtonReleased(468, 524, 459, 264, 149, 326, 224, 381);
+  DialogButtonReleased(kOkButton);
   static const TextLinePlacement kOk[] = {{210, 487, 286}};
   DrawTextFileLines("text\\sonstiges.txt", g_fontArial16, kOk, 1);
 }
 
 void RunQuestion(const DialogRow& row) {
   DrawDialogText(row.firstLine, 130);
-  if (DialogButtonReleased(468, 525, 456, 267, 225, 271, 303, 325) && row.yes) row.yes();
-  DialogButtonReleased(387, 444, 380, 267, 149, 271, 223, 325);
+  if (DialogButtonReleased(kYesButton) && row.yes) row.yes();
+  DialogButtonReleased(kNoButton);
   static const TextLinePlacement kLabels[] = {{208, 403, 286}, {209, 490, 286}};
   DrawTextFileLines("text\\sonstiges.txt", g_fontArial16, kLabels, 2);
 }
@@ -116,8 +137,7 @@ void RunQuestion(const DialogRow& row) {
 void DrawFailureNotice() {
   if (g_failureNoticeFrames <= 0) return;
   --g_failureNoticeFrames;
-  OpenTextAtLine("text\\sonstiges.txt", g_failureNoticeLine, g_textLines[0]);
-  CloseTextFile();
+  ReadFileLine("text\\sonstiges.txt", g_failureNoticeLine, g_textLines[0]);
   const int32_t length = DrawnLineLength(g_textLines[0]);
   const int32_t width = MeasureText(g_fontArial16, g_textLines[0], length);
   const int32_t left = 400 - width / 2 - 16;
@@ -130,6 +150,8 @@ void DrawFailureNotice() {
 
 }  // namespace
 
+const SceneLayout kDialogLayout{"Dialogs", {}, kDialogRegions};
+
 bool IsDialogValue(int32_t value) {
   if (value == DialogModalLock) return true;
   if (value < 0 || value > 40) return false;
@@ -141,8 +163,7 @@ bool IsDialogValue(int32_t value) {
 
 void UpdateModalDialog() {
   if (g_openDialog >= 1 && g_openDialog <= 999 && !IsRoomDialog(g_openDialog)) {
-    g_blitSurfaceId = SurfaceCommon;
-    DrawSurfaceRect(241, 100, 137, 34, 454, 268, 1);
+    DrawRegion(kDialogRegions[kDialogFrame], 241, 100);
   }
   if (const DialogRow* row = FindDialog(g_openDialog)) {
     if (row->layout == DialogLayout::Notice) {
@@ -156,8 +177,7 @@ void UpdateModalDialog() {
 
 void UpdateFrontEndDialog() {
   if (g_frontEndBoxShown > 0) {
-    g_blitSurfaceId = SurfaceCommon;
-    DrawSurfaceRect(300, 300, 129, 36, 471, 162, 0);
+    DrawSheetRect(SurfaceCommon, 300, 300, kFrontEndBox, BlitOpaque);
   }
   UpdateModalDialog();
 }

@@ -34,6 +34,10 @@ extern int32_t g_failureNoticeFrames;
 // with nothing to close it).
 bool IsDialogValue(int32_t value);
 
+// The dialogs' table of regions (engine/controls.h).
+struct SceneLayout;
+extern const SceneLayout kDialogLayout;
+
 void UpdateModalDialog();
 void UpdateFrontEndDialog();
 // (UpdatePinBoardPopup is declared with the clock's services.)

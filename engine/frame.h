@@ -57,13 +57,15 @@ enum SceneGroup : int32_t {
 };
 
 // One row of the scene table (engine/scene_table.cpp): a scene adds itself with its id, its
-// handler, the group of steps that follow the handler, and a name for tests, tools and the
-// placeholder.
+// handler, the group of steps that follow the handler, a name for tests, tools and the placeholder,
+// and its table of sheets and regions (engine/controls.h; none while the scene is a placeholder).
+struct SceneLayout;
 struct SceneRow {
   int32_t id;
   void (*handler)();
   SceneGroup group;
   const char* name;
+  const SceneLayout* layout;
 };
 
 // The steps that run after a scene's handler, in order.
@@ -82,6 +84,9 @@ std::span<const AfterSceneStep> AfterSceneSteps(SceneGroup group);
 const SceneRow* FindSceneRow(int32_t sceneId);
 // Every row of the table (for tests and tools), with its count.
 const SceneRow* SceneTable(int* count);
+// The tables of what is drawn over the scenes (the status bar, the dialogs, the pointer, ...), for the
+// data-pack test beside the scenes' own.
+std::span<const SceneLayout* const> OverlayLayouts();
 // What a load accepts of g_sceneId (a scene of the table) and of g_returnScene (0 or a scene).
 bool IsSceneValue(int32_t value);
 bool IsReturnSceneValue(int32_t value);

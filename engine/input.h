@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/controls.h"
 #include "platform/platform.h"
 
 // Button states: 0 none, 1 pressed, 2 released.
@@ -42,9 +43,10 @@ LRESULT WindowProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam);
 // Stores a code at the cursor (0..19) and advances it, then copies the text into the target.
 void PutTextEntryChar(int32_t code);
 
-// The pointer hits an area written x xFrom..xTo, y yFrom..yTo: xFrom < x <= xTo, yFrom < y <= yTo.
+// The pointer hits an area written x xFrom..xTo, y yFrom..yTo, by the hit rule of the control kit
+// (engine/controls.h): xFrom < x <= xTo, yFrom < y <= yTo.
 inline bool MouseInArea(int32_t xFrom, int32_t xTo, int32_t yFrom, int32_t yTo) {
-  return g_mouseX > xFrom && g_mouseX <= xTo && g_mouseY > yFrom && g_mouseY <= yTo;
+  return Contains(Area(xFrom, xTo, yFrom, yTo), g_mouseX, g_mouseY);
 }
 
 // The windows that hold the scene's clicks while they are open, and the open letter: one list,

@@ -1,5 +1,6 @@
 #include "engine/pointer.h"
 
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/surfaces.h"
@@ -14,30 +15,71 @@ int32_t g_pickPersonMode = 0;
 
 namespace {
 
-struct SourceRect {
-  int32_t left, top, right, bottom;
-};
-
-constexpr int32_t kKeyed = 1;
-constexpr int32_t kOpaque = 0;
 constexpr int32_t kTileStep = 16;
 constexpr int32_t kScreenWidth = 800;
 
-// The default pointer: nine images, the first eight shown for five frames each, the ninth for four.
-constexpr SourceRect kDefaultPointer[9] = {
-    {0, 33, 40, 73},   {41, 33, 81, 73},   {82, 33, 122, 73},  {123, 33, 163, 73}, {0, 74, 40, 114},
-    {41, 74, 81, 114}, {82, 74, 122, 114}, {123, 74, 163, 114}, {0, 115, 40, 155},
+// The pointer's pictures on its sheet, and the icons of the carried items on the common sheet.
+enum PointerPicture : int32_t {
+  // The default pointer: nine images, the first eight shown for five frames each, the ninth for four.
+  kDefaultPointer0,
+  kDefaultPointer8 = kDefaultPointer0 + 8,
+  kEndScreenPointer,
+  kPersonPointer,
+  kPickModePointer,
+  kLeftArrow,
+  kRightArrow,
+  kLicenceIcon,
+  kConceptIcon,
+  kPackagedGameIcon,
+  kSabotageSpareAIcon,
+  kSabotageDelayIcon,
+  kSabotageSpareBIcon,
+  kSabotageSpareCIcon,
+  kSabotagePenaltyIcon,
+  kSabotageShareIcon,
+  kProductIcon,
+  // A finished game by its platform (and, on platform 0, its box variant).
+  kGamePlatform0Box0Icon,
+  kGamePlatform0Box1Icon,
+  kGamePlatform1Icon,
+  kGamePlatform2Icon,
 };
-constexpr SourceRect kEndScreenPointer{2, 35, 39, 72};
-constexpr SourceRect kPersonPointer{41, 115, 81, 155};
-constexpr SourceRect kPickModePointer{0, 156, 40, 195};
-constexpr SourceRect kLeftArrow{123, 115, 163, 155};
-constexpr SourceRect kRightArrow{82, 115, 122, 155};
+constexpr SheetRegion kPointerRegions[] = {
+    {kDefaultPointer0 + 0, "default pointer 1", SurfacePointer, {0, 33, 40, 73}, BlitKeyed},
+    {kDefaultPointer0 + 1, "default pointer 2", SurfacePointer, {41, 33, 81, 73}, BlitKeyed},
+    {kDefaultPointer0 + 2, "default pointer 3", SurfacePointer, {82, 33, 122, 73}, BlitKeyed},
+    {kDefaultPointer0 + 3, "default pointer 4", SurfacePointer, {123, 33, 163, 73}, BlitKeyed},
+    {kDefaultPointer0 + 4, "default pointer 5", SurfacePointer, {0, 74, 40, 114}, BlitKeyed},
+    {kDefaultPointer0 + 5, "default pointer 6", SurfacePointer, {41, 74, 81, 114}, BlitKeyed},
+    {kDefaultPointer0 + 6, "default pointer 7", SurfacePointer, {82, 74, 122, 114}, BlitKeyed},
+    {kDefaultPointer0 + 7, "default pointer 8", SurfacePointer, {123, 74, 163, 114}, BlitKeyed},
+    {kDefaultPointer0 + 8, "default pointer 9", SurfacePointer, {0, 115, 40, 155}, BlitKeyed},
+    {kEndScreenPointer, "end-screen pointer", SurfacePointer, {2, 35, 39, 72}, BlitKeyed},
+    {kPersonPointer, "person pointer", SurfacePointer, {41, 115, 81, 155}, BlitKeyed},
+    {kPickModePointer, "pick-mode pointer", SurfacePointer, {0, 156, 40, 195}, BlitKeyed},
+    {kLeftArrow, "left arrow", SurfacePointer, {123, 115, 163, 155}, BlitKeyed},
+    {kRightArrow, "right arrow", SurfacePointer, {82, 115, 122, 155}, BlitKeyed},
+    {kLicenceIcon, "licence icon", SurfaceCommon, {186, 501, 210, 525}, BlitKeyed},
+    {kConceptIcon, "concept icon", SurfaceCommon, {211, 501, 235, 525}, BlitKeyed},
+    {kPackagedGameIcon, "master icon", SurfaceCommon, {261, 501, 285, 525}, BlitKeyed},
+    {kSabotageSpareAIcon, "first spare tool icon", SurfaceCommon, {286, 501, 310, 525}, BlitKeyed},
+    {kSabotageDelayIcon, "sabotage tool icon", SurfaceCommon, {311, 501, 335, 525}, BlitKeyed},
+    {kSabotageSpareBIcon, "second spare tool icon", SurfaceCommon, {186, 557, 210, 581}, BlitKeyed},
+    {kSabotageSpareCIcon, "third spare tool icon", SurfaceCommon, {211, 557, 235, 581}, BlitKeyed},
+    {kSabotagePenaltyIcon, "penalty tool icon", SurfaceCommon, {236, 557, 260, 581}, BlitKeyed},
+    {kSabotageShareIcon, "share tool icon", SurfaceCommon, {261, 557, 285, 581}, BlitKeyed},
+    {kProductIcon, "product icon", SurfaceCommon, {186, 526, 210, 550}, BlitKeyed},
+    {kGamePlatform0Box0Icon, "finished game icon", SurfaceCommon, {236, 501, 260, 525}, BlitKeyed},
+    {kGamePlatform0Box1Icon, "finished game icon, second box", SurfaceCommon, {236, 582, 260, 606}, BlitKeyed},
+    {kGamePlatform1Icon, "finished game icon, second platform", SurfaceCommon, {286, 557, 310, 581}, BlitKeyed},
+    {kGamePlatform2Icon, "finished game icon, third platform", SurfaceCommon, {211, 526, 235, 550}, BlitKeyed},
+};
+static_assert(RegionsInOrder(kPointerRegions));
 
 // The first, middle and last tiles of a task bar, per staff group, in the concept and the
 // development scene.
 struct TileSet {
-  SourceRect first, middle, last;
+  Rect first, middle, last;
 };
 constexpr TileSet kConceptTiles[3] = {
     {{325, 487, 341, 513}, {359, 487, 375, 513}, {342, 487, 358, 513}},
@@ -50,21 +92,26 @@ constexpr TileSet kDevelopmentTiles[3] = {
     {{102, 68, 118, 94}, {136, 68, 152, 94}, {119, 68, 135, 94}},
 };
 
-// The 24 x 24 icons of the carried items on the common sheet (finished games apart).
-struct ItemIcon {
+// The 24 x 24 icons of the carried items (finished games apart).
+constexpr struct {
   int32_t kind;
-  SourceRect source;
-};
-constexpr ItemIcon kItemIcons[] = {
-    {ItemLicence, {186, 501, 210, 525}},         {ItemConcept, {211, 501, 235, 525}},
-    {ItemPackagedGame, {261, 501, 285, 525}},    {ItemSabotageSpareA, {286, 501, 310, 525}},
-    {ItemSabotageDelay, {311, 501, 335, 525}},   {ItemSabotageSpareB, {186, 557, 210, 581}},
-    {ItemSabotageSpareC, {211, 557, 235, 581}},  {ItemSabotagePenalty, {236, 557, 260, 581}},
-    {ItemSabotageShare, {261, 557, 285, 581}},   {ItemProduct, {186, 526, 210, 550}},
+  PointerPicture icon;
+} kItemIcons[] = {
+    {ItemLicence, kLicenceIcon},
+    {ItemConcept, kConceptIcon},
+    {ItemPackagedGame, kPackagedGameIcon},
+    {ItemSabotageSpareA, kSabotageSpareAIcon},
+    {ItemSabotageDelay, kSabotageDelayIcon},
+    {ItemSabotageSpareB, kSabotageSpareBIcon},
+    {ItemSabotageSpareC, kSabotageSpareCIcon},
+    {ItemSabotagePenalty, kSabotagePenaltyIcon},
+    {ItemSabotageShare, kSabotageShareIcon},
+    {ItemProduct, kProductIcon},
 };
 
-// The large pictures of the box parts in the packaging scene, parts 1..7 and then part 0.
-constexpr SourceRect kBoxPartPictures[8] = {
+// The large pictures of the box parts in the packaging scene, parts 1..7 and then part 0 (the
+// packaging scene's sheet holds them).
+constexpr Rect kBoxPartPictures[8] = {
     {616, 205, 740, 330}, {857, 279, 931, 594}, {464, 337, 571, 577}, {604, 336, 822, 593},
     {18, 4, 137, 110},    {240, 199, 427, 442}, {10, 199, 197, 442},  {469, 3, 593, 106},
 };
@@ -72,20 +119,20 @@ constexpr SourceRect kBoxPartPictures[8] = {
 // A finished game is shown by its platform (and, on platform 0, its box variant): a small icon, and
 // in the packaging scene its large box picture.
 struct GamePictures {
-  SourceRect icon;
-  SourceRect box;
+  PointerPicture icon;
+  Rect box;
 };
-constexpr GamePictures kPlatform0Box0{{236, 501, 260, 525}, {608, 0, 735, 126}};
-constexpr GamePictures kPlatform0Box1{{236, 582, 260, 606}, {755, 8, 939, 191}};
-constexpr GamePictures kPlatform1{{286, 557, 310, 581}, {440, 203, 601, 307}};
-constexpr GamePictures kPlatform2{{211, 526, 235, 550}, {10, 443, 160, 600}};
+constexpr GamePictures kPlatform0Box0{kGamePlatform0Box0Icon, {608, 0, 735, 126}};
+constexpr GamePictures kPlatform0Box1{kGamePlatform0Box1Icon, {755, 8, 939, 191}};
+constexpr GamePictures kPlatform1{kGamePlatform1Icon, {440, 203, 601, 307}};
+constexpr GamePictures kPlatform2{kGamePlatform2Icon, {10, 443, 160, 600}};
 
-// The pictures of the carried finished game; none for a record index outside the records (a
-// damaged save) or a platform or box variant without a picture.
-const GamePictures* CarriedGamePictures() {
+// The pictures of a finished game; none for a record index outside the records (a damaged save) or
+// a platform or box variant without a picture.
+const GamePictures* FinishedGamePictures(int32_t game) {
   int32_t platform = 0;
   int32_t boxVariant = 0;
-  if (!FinishedGameLook(g_carriedItemValue, &platform, &boxVariant)) return nullptr;
+  if (!FinishedGameLook(game, &platform, &boxVariant)) return nullptr;
   switch (platform) {
     case 0:
       if (boxVariant == 0) return &kPlatform0Box0;
@@ -97,12 +144,7 @@ const GamePictures* CarriedGamePictures() {
   }
 }
 
-void DrawImage(int32_t surfaceId, int32_t x, int32_t y, const SourceRect& r, int32_t mode) {
-  g_blitSurfaceId = surfaceId;
-  DrawSurfaceRect(x, y, r.left, r.top, r.right, r.bottom, mode);
-}
-
-void DrawPointerImage(int32_t x, const SourceRect& r) { DrawImage(SurfacePointer, x, g_mouseY, r, kKeyed); }
+void DrawPointerImage(int32_t x, PointerPicture picture) { DrawRegion(kPointerRegions[picture], x, g_mouseY); }
 
 // A bar of n tiles from the pointer to the right. Only the tiles that start on the screen are
 // walked, so a damaged count costs no more than a screen's width.
@@ -112,9 +154,9 @@ void DrawTileBar(int32_t n, const TileSet& tiles) {
   const int32_t count = n < visible ? n : visible;
   for (g_loopI = 0; g_loopI < count; ++g_loopI) {
     const int32_t x = g_mouseX + kTileStep * g_loopI;
-    if (g_loopI == 0) DrawImage(SurfaceSceneButtons, x, g_mouseY, tiles.first, kKeyed);
-    if (g_loopI > 0 && g_loopI < n - 1) DrawImage(SurfaceSceneButtons, x, g_mouseY, tiles.middle, kKeyed);
-    if (g_loopI == n - 1) DrawImage(SurfaceSceneButtons, x, g_mouseY, tiles.last, kKeyed);
+    if (g_loopI == 0) DrawSheetRect(SurfaceSceneButtons, x, g_mouseY, tiles.first, BlitKeyed);
+    if (g_loopI > 0 && g_loopI < n - 1) DrawSheetRect(SurfaceSceneButtons, x, g_mouseY, tiles.middle, BlitKeyed);
+    if (g_loopI == n - 1) DrawSheetRect(SurfaceSceneButtons, x, g_mouseY, tiles.last, BlitKeyed);
   }
 }
 
@@ -136,8 +178,8 @@ void DrawCarriedLabel(int32_t line) {
 void DrawCarriedGenre() {
   const int32_t g = g_carriedItem - ItemGenreFirst;
   const int32_t r = g / 5, c = g % 5;
-  DrawImage(SurfaceSceneButtons, g_mouseX, g_mouseY,
-            SourceRect{64 + 33 * c, 495 + 33 * r, 94 + 33 * c, 525 + 33 * r}, kOpaque);
+  DrawSheetRect(SurfaceSceneButtons, g_mouseX, g_mouseY, Rect{64 + 33 * c, 495 + 33 * r, 94 + 33 * c, 525 + 33 * r},
+                BlitOpaque);
 }
 
 void DrawCarriedBaseBlock() {
@@ -154,31 +196,25 @@ void DrawCarriedTask() {
 }
 
 void DrawCarriedIcon() {
-  for (const ItemIcon& icon : kItemIcons) {
-    if (icon.kind == g_carriedItem) DrawImage(SurfaceCommon, g_mouseX, g_mouseY, icon.source, kKeyed);
-  }
-  if (g_carriedItem == ItemFinishedGame && g_sceneId != ScenePackaging) {
-    if (const GamePictures* pictures = CarriedGamePictures()) {
-      DrawImage(SurfaceCommon, g_mouseX, g_mouseY, pictures->icon, kKeyed);
-    }
-  }
+  if (g_carriedItem == ItemFinishedGame && g_sceneId == ScenePackaging) return;  // it shows its box there
+  if (const SheetRegion* icon = ItemIcon(g_carriedItem, g_carriedItemValue)) DrawRegion(*icon, g_mouseX, g_mouseY);
 }
 
 void DrawPackagingPicture() {
   if (g_carriedItem == ItemFinishedGame && g_packagingClosed == 0) {
-    if (const GamePictures* pictures = CarriedGamePictures()) {
-      DrawImage(SurfaceSceneButtons, g_mouseX, g_mouseY, pictures->box, kKeyed);
+    if (const GamePictures* pictures = FinishedGamePictures(g_carriedItemValue)) {
+      DrawSheetRect(SurfaceSceneButtons, g_mouseX, g_mouseY, pictures->box, BlitKeyed);
     }
   }
   if (g_carriedItem >= ItemBoxPart1 && g_carriedItem <= ItemBoxPart0) {
-    DrawImage(SurfaceSceneButtons, g_mouseX, g_mouseY, kBoxPartPictures[g_carriedItem - ItemBoxPart1], kKeyed);
+    DrawSheetRect(SurfaceSceneButtons, g_mouseX, g_mouseY, kBoxPartPictures[g_carriedItem - ItemBoxPart1], BlitKeyed);
   }
 }
 
 void DrawDefaultPointer() {
   if (g_pointerShape == 0 && g_pickPersonMode == 0) {
     const int32_t frame = g_pointerAnimFrame >= 0 && g_pointerAnimFrame < 44 ? g_pointerAnimFrame : 0;
-    DrawPointerImage(g_mouseX, kDefaultPointer[frame / 5]);
+    DrawPointerImage(g_mouseX, static_cast<PointerPicture>(kDefaultPointer0 + frame / 5));
   } else if (g_pointerShape == 1) {
     DrawPointerImage(g_mouseX, kPersonPointer);
   } else if (g_pointerShape == 0 && g_pickPersonMode == 1) {
@@ -192,6 +228,19 @@ void DrawDefaultPointer() {
 }
 
 }  // namespace
+
+const SceneLayout kPointerLayout{"Pointer", {}, kPointerRegions};
+
+const SheetRegion* ItemIcon(int32_t kind, int32_t value) {
+  if (kind == ItemFinishedGame) {
+    const GamePictures* pictures = FinishedGamePictures(value);
+    return pictures ? &kPointerRegions[pictures->icon] : nullptr;
+  }
+  for (const auto& icon : kItemIcons) {
+    if (icon.kind == kind) return &kPointerRegions[icon.icon];
+  }
+  return nullptr;
+}
 
 bool IsItemKind(int32_t value) {
   return (value >= ItemNone && value <= ItemSabotageShare) || (value >= ItemProduct && value <= ItemBoxPart0);

@@ -36,6 +36,14 @@ extern int32_t g_pointerAnimFrame;
 extern int32_t g_pointerShape;
 extern int32_t g_pickPersonMode;
 
+// The 24 x 24 icon of an item on the common sheet, as the pointer and the item grids show it (a
+// finished game's by its platform and box); nullptr for an item without one.
+struct SheetRegion;
+const SheetRegion* ItemIcon(int32_t kind, int32_t value);
+// The pointer's table of regions (engine/controls.h).
+struct SceneLayout;
+extern const SceneLayout kPointerLayout;
+
 // Draws what is carried at the pointer and, while nothing is carried and no name is typed, the
 // animated pointer or the shape of g_pointerShape. The last drawing of every frame.
 void DrawMousePointer();

@@ -5,11 +5,14 @@
 
 #include "clock/bank.h"
 #include "clock/clock.h"
+#include "clock/statusbar.h"
 #include "concept/concept.h"
 #include "development/development.h"
 #include "dialogs/dialogs.h"
 #include "engine/frame.h"
 #include "engine/pointer.h"
+#include "engine/startup.h"
+#include "engine/text.h"
 #include "engine/surfaces.h"
 #include "market/market.h"
 #include "office/office.h"
@@ -25,44 +28,44 @@
 namespace {
 
 const SceneRow kSceneTable[] = {
-    {SceneStart, RunStartScene, SceneGroupStart, "Start"},
-    {SceneLogoVideo, RunLogoVideoScene, SceneGroupLogoVideo, "Logo film"},
-    {SceneTitle, RunTitleScene, SceneGroupFrontEnd, "Title"},
-    {SceneCredits, RunCreditsScene, SceneGroupFrontEnd, "Credits"},
-    {SceneNewGame, RunNewGameScene, SceneGroupFrontEnd, "New game"},
-    {SceneOffice, RunOfficeScene, SceneGroupInGame, "Office"},
-    {SceneMissionSelect, RunMissionSelectScene, SceneGroupFrontEnd, "Mission select"},
-    {SceneResearch, RunResearchScene, SceneGroupInGame, "Research"},
-    {SceneCharts, RunChartsScene, SceneGroupInGame, "Charts"},
-    {SceneMagazine, RunMagazineScene, SceneGroupInGameNoClock, "Magazine"},
-    {SceneConcept, RunConceptScene, SceneGroupInGame, "Concept"},
-    {SceneLaptop, RunLaptopScene, SceneGroupMenu, "Laptop"},
-    {SceneProductionHall, RunProductionHallScene, SceneGroupInGame, "Production hall"},
-    {SceneSabotage, RunSabotageScene, SceneGroupInGame, "Sabotage shop"},
-    {SceneMachines, RunMachinesScene, SceneGroupInGame, "Machines"},
-    {SceneGameShop, RunGameShopScene, SceneGroupInGame, "Game shop"},
-    {SceneCupboard, RunCupboardScene, SceneGroupInGame, "Cupboard"},
-    {SceneOptions, RunOptionsScene, SceneGroupMenu, "Options"},
-    {SceneGameTesting, RunGameTestingScene, SceneGroupInGame, "Game testing"},
-    {SceneAllTimeCharts, RunAllTimeChartsScene, SceneGroupInGame, "All-time charts"},
-    {SceneMarketing, RunMarketingScene, SceneGroupInGame, "Marketing"},
-    {SceneGameOver, RunGameOverScene, SceneGroupFrontEnd, "Game over"},
-    {SceneJobCentre, RunJobCentreScene, SceneGroupInGame, "Job centre"},
-    {SceneDevelopment, RunDevelopmentScene, SceneGroupInGame, "Development"},
-    {SceneMagazineReview, RunMagazineReviewScene, SceneGroupInGameNoClock, "Magazine review"},
-    {ScenePersonnelOffice, RunPersonnelOfficeScene, SceneGroupInGame, "Personnel office"},
-    {ScenePackaging, RunPackagingScene, SceneGroupInGame, "Packaging"},
-    {SceneAssortment, RunAssortmentScene, SceneGroupInGame, "Assortment"},
-    {SceneLoadGame, RunLoadGameScene, SceneGroupMenu, "Load game"},
-    {SceneSaveGame, RunSaveGameScene, SceneGroupMenu, "Save game"},
-    {SceneLicenceAuction, RunLicenceAuctionScene, SceneGroupInGame, "Licence auction"},
-    {SceneSurvey, RunSurveyScene, SceneGroupInGame, "Market survey"},
-    {SceneWarehouse, RunWarehouseScene, SceneGroupInGame, "Warehouse"},
-    {SceneMarketShare, RunMarketShareScene, SceneGroupInGame, "Market share"},
-    {SceneMissionGoal, RunMissionGoalScene, SceneGroupInGame, "Mission goal"},
-    {SceneEnd, RunEndScene, SceneGroupMenu, "End"},
-    {SceneBank, RunBankScene, SceneGroupInGame, "Bank"},
-    {SceneStreetView, UpdateStreetView, SceneGroupStreet, "Street view"},
+    {SceneStart, RunStartScene, SceneGroupStart, "Start", &kStartLayout},
+    {SceneLogoVideo, RunLogoVideoScene, SceneGroupLogoVideo, "Logo film", nullptr},
+    {SceneTitle, RunTitleScene, SceneGroupFrontEnd, "Title", &kTitleLayout},
+    {SceneCredits, RunCreditsScene, SceneGroupFrontEnd, "Credits", &kCreditsLayout},
+    {SceneNewGame, RunNewGameScene, SceneGroupFrontEnd, "New game", &kNewGameLayout},
+    {SceneOffice, RunOfficeScene, SceneGroupInGame, "Office", nullptr},
+    {SceneMissionSelect, RunMissionSelectScene, SceneGroupFrontEnd, "Mission select", &kMissionSelectLayout},
+    {SceneResearch, RunResearchScene, SceneGroupInGame, "Research", nullptr},
+    {SceneCharts, RunChartsScene, SceneGroupInGame, "Charts", nullptr},
+    {SceneMagazine, RunMagazineScene, SceneGroupInGameNoClock, "Magazine", nullptr},
+    {SceneConcept, RunConceptScene, SceneGroupInGame, "Concept", nullptr},
+    {SceneLaptop, RunLaptopScene, SceneGroupMenu, "Laptop", nullptr},
+    {SceneProductionHall, RunProductionHallScene, SceneGroupInGame, "Production hall", nullptr},
+    {SceneSabotage, RunSabotageScene, SceneGroupInGame, "Sabotage shop", nullptr},
+    {SceneMachines, RunMachinesScene, SceneGroupInGame, "Machines", nullptr},
+    {SceneGameShop, RunGameShopScene, SceneGroupInGame, "Game shop", nullptr},
+    {SceneCupboard, RunCupboardScene, SceneGroupInGame, "Cupboard", nullptr},
+    {SceneOptions, RunOptionsScene, SceneGroupMenu, "Options", &kOptionsLayout},
+    {SceneGameTesting, RunGameTestingScene, SceneGroupInGame, "Game testing", nullptr},
+    {SceneAllTimeCharts, RunAllTimeChartsScene, SceneGroupInGame, "All-time charts", nullptr},
+    {SceneMarketing, RunMarketingScene, SceneGroupInGame, "Marketing", nullptr},
+    {SceneGameOver, RunGameOverScene, SceneGroupFrontEnd, "Game over", &kGameOverLayout},
+    {SceneJobCentre, RunJobCentreScene, SceneGroupInGame, "Job centre", nullptr},
+    {SceneDevelopment, RunDevelopmentScene, SceneGroupInGame, "Development", nullptr},
+    {SceneMagazineReview, RunMagazineReviewScene, SceneGroupInGameNoClock, "Magazine review", nullptr},
+    {ScenePersonnelOffice, RunPersonnelOfficeScene, SceneGroupInGame, "Personnel office", nullptr},
+    {ScenePackaging, RunPackagingScene, SceneGroupInGame, "Packaging", nullptr},
+    {SceneAssortment, RunAssortmentScene, SceneGroupInGame, "Assortment", nullptr},
+    {SceneLoadGame, RunLoadGameScene, SceneGroupMenu, "Load game", &kLoadGameLayout},
+    {SceneSaveGame, RunSaveGameScene, SceneGroupMenu, "Save game", &kSaveGameLayout},
+    {SceneLicenceAuction, RunLicenceAuctionScene, SceneGroupInGame, "Licence auction", nullptr},
+    {SceneSurvey, RunSurveyScene, SceneGroupInGame, "Market survey", nullptr},
+    {SceneWarehouse, RunWarehouseScene, SceneGroupInGame, "Warehouse", nullptr},
+    {SceneMarketShare, RunMarketShareScene, SceneGroupInGame, "Market share", nullptr},
+    {SceneMissionGoal, RunMissionGoalScene, SceneGroupInGame, "Mission goal", nullptr},
+    {SceneEnd, RunEndScene, SceneGroupMenu, "End", &kEndLayout},
+    {SceneBank, RunBankScene, SceneGroupInGame, "Bank", &kBankLayout},
+    {SceneStreetView, UpdateStreetView, SceneGroupStreet, "Street view", nullptr},
 };
 
 constexpr AfterSceneStep kStart[] = {DrawMousePointer, FlipScreen};
@@ -87,7 +90,15 @@ const SceneGroupRow kSceneGroups[] = {
     {SceneGroupStreet, StreetPauseHoldsFrame, kStreet},
 };
 
+// What is drawn over the scenes, each with its table.
+const SceneLayout* const kOverlayLayouts[] = {
+    &kStatusBarLayout, &kItemPanelLayout, &kTooltipLayout,     &kPointerLayout,
+    &kDialogLayout,    &kCompanyLogoLayout, &kBankOverviewLayout, &kLoadingLayout,
+};
+
 }  // namespace
+
+std::span<const SceneLayout* const> OverlayLayouts() { return kOverlayLayouts; }
 
 const SceneRow* SceneTable(int* count) {
   if (count) *count = static_cast<int>(std::size(kSceneTable));

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "engine/wave.h"
 
@@ -67,8 +68,7 @@ int LoadSoundEffects() {
   WaveData waves[kSoundSlotCount];
   for (int slot = 0; slot < kSoundSlotCount; ++slot) waves[slot].LoadFile(kSoundFiles[slot]);
   for (int slot = 0; slot < kSoundSlotCount; ++slot) {
-    g_blitSurfaceId = SurfaceCommonToPrimary;
-    DrawSurfaceRect(366 + 8 * slot, 582, 313, 751, 320, 766, 0);
+    DrawLoadingSegment(366 + 8 * slot);
     if (!FillSlot(slot, waves[slot])) return 0;
   }
   return 1;

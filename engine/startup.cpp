@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/sound.h"
@@ -63,11 +64,31 @@ FixedSheet kFixedSheets[] = {
     {"Grafik\\alien.bmp", &g_figureSheets[15]},
 };
 
-// One loading-bar segment straight onto the visible screen.
-void DrawLoadingSegment(int32_t x) {
-  g_blitSurfaceId = SurfaceCommonToPrimary;
-  DrawSurfaceRect(x, 582, 313, 751, 320, 766, 0);
+}  // namespace
+
+const char* FixedSheetFile(int32_t surfaceId) {
+  Surface** slot = SurfaceSlot(surfaceId);
+  const char* file = nullptr;
+  for (const FixedSheet& sheet : kFixedSheets) {
+    if (slot && sheet.global == slot) file = sheet.file;
+  }
+  return file;
 }
+
+namespace {
+
+// The loading screen and its bar, copied straight onto the visible screen.
+enum LoadingPicture : int32_t {
+  kLoadingScreen,
+  kLoadingBarFrame,
+  kLoadingBarSegment,
+};
+constexpr SheetRegion kLoadingRegions[] = {
+    {kLoadingScreen, "loading screen", SurfaceBackgroundToPrimary, {0, 0, 800, 600}, BlitOpaque},
+    {kLoadingBarFrame, "loading-bar frame", SurfaceCommonToPrimary, {0, 749, 311, 768}, BlitOpaque},
+    {kLoadingBarSegment, "loading-bar segment", SurfaceCommonToPrimary, {313, 751, 320, 766}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kLoadingRegions));
 
 bool LoadFixedSheet(int index) {
   const FixedSheet& sheet = kFixedSheets[index];
@@ -101,6 +122,11 @@ void ReleaseSheet(Surface** sheet) {
 }
 
 }  // namespace
+
+const SceneLayout kLoadingLayout{"Loading", {}, kLoadingRegions};
+
+void DrawLoadingSegment(int32_t x) { DrawRegion(kLoadingRegions[kLoadingBarSegment], x, 582); }
+
 
 uint32_t FramePacingMs(int32_t sceneId) { return sceneId == SceneStreetView ? 11u : 19u; }
 
@@ -150,7 +176,7 @@ void ShutdownDisplay() {
 int AttachScreenClipper(const int32_t* rectangles, int32_t count) {
   delete g_clipper;
   g_clipper = nullptr;
-  if (count >= 1) g_clipper = new ClipRect{rectangles[0], rectangles[1], rectangles[2], rectangles[3]};
+  if (count >= 1) g_clipper = new Rect{rectangles[0], rectangles[1], rectangles[2], rectangles[3]};
   return 1;
 }
 
@@ -178,10 +204,8 @@ int WinMain(void*, void*, const char*, int) {
   RecoverGameFiles("save");
 
   if (!LoadFixedSheet(0) || !LoadFixedSheet(1)) return kSetupFailed;
-  g_blitSurfaceId = SurfaceBackgroundToPrimary;
-  DrawSurfaceRect(0, 0, 0, 0, 800, 600, 0);
-  g_blitSurfaceId = SurfaceCommonToPrimary;
-  DrawSurfaceRect(244, 580, 0, 749, 311, 768, 0);
+  DrawRegion(kLoadingRegions[kLoadingScreen], 0, 0);
+  DrawRegion(kLoadingRegions[kLoadingBarFrame], 244, 580);
 
   int segment = 0;
   for (int index = 2; index < static_cast<int>(sizeof kFixedSheets / sizeof kFixedSheets[0]); ++index) {

@@ -26,5 +26,16 @@ void ReleaseDisplay();
 void ShutdownDisplay();
 int AttachScreenClipper(const int32_t* rectangles, int32_t count);
 
+// One segment of the loading bar at x, straight onto the visible screen: one after each pair of
+// sheets and the keys, one for each sound.
+void DrawLoadingSegment(int32_t x);
+// The loading screen's table of regions (engine/controls.h).
+struct SceneLayout;
+extern const SceneLayout kLoadingLayout;
+
+// The file the start-up loads into the surface of an id (its last, for the per-scene surfaces that
+// the start-up fills with a stand-in); nullptr for a surface it loads nothing into.
+const char* FixedSheetFile(int32_t surfaceId);
+
 // The pacing period of a frame in the given scene: 11 ms in the street view, 19 ms elsewhere.
 uint32_t FramePacingMs(int32_t sceneId);

@@ -8,7 +8,7 @@ DisplayDevice* g_directDraw = nullptr;
 Surface* g_primarySurface = nullptr;
 Surface* g_backBuffer = nullptr;
 BitmapPalette* g_palette = nullptr;
-ClipRect* g_clipper = nullptr;
+Rect* g_clipper = nullptr;
 int32_t g_screenClipRect[4] = {0, 0, 800, 600};
 
 Surface* g_commonSheet = nullptr;
@@ -25,41 +25,44 @@ Surface* g_figureSheets[16] = {};
 
 int32_t g_blitSurfaceId = 1;
 
-bool GetBlitSurfaces(int32_t surfaceId, Surface** sheet, Surface** destination) {
-  Surface* src = nullptr;
-  Surface* dst = g_backBuffer;
+Surface** SurfaceSlot(int32_t surfaceId) {
   switch (surfaceId) {
-    case SurfacePointer: src = g_pointerSheet; break;
-    case SurfaceSceneBackground: src = g_sceneBackground; break;
-    case SurfaceSceneButtons: src = g_sceneButtons; break;
-    case SurfaceBitmapFont1: src = g_bitmapFontSheets[0]; break;
-    case SurfaceSceneExtra: src = g_sceneExtra; break;
-    case SurfaceCommon: src = g_commonSheet; break;
-    case SurfaceBitmapFont2: src = g_bitmapFontSheets[1]; break;
-    case SurfaceBitmapFont3: src = g_bitmapFontSheets[2]; break;
-    case SurfaceBitmapFont4: src = g_bitmapFontSheets[3]; break;
-    case SurfaceInfoBar: src = g_infoBarSheet; break;
-    case SurfaceFigures1: src = g_figureSheets[0]; break;
-    case SurfaceSceneSheetA: src = g_sceneSheetA; break;
-    case SurfaceSceneSheetB: src = g_sceneSheetB; break;
-    case SurfaceDebug: src = g_debugSheet; break;
-    case SurfaceBitmapFont5: src = g_bitmapFontSheets[4]; break;
-    case SurfaceBitmapFont6: src = g_bitmapFontSheets[5]; break;
-    case SurfaceAlien: src = g_figureSheets[15]; break;
-    case SurfaceCommonToPrimary: src = g_commonSheet; dst = g_primarySurface; break;
-    case SurfaceBackgroundToPrimary: src = g_sceneBackground; dst = g_primarySurface; break;
+    case SurfacePointer: return &g_pointerSheet;
+    case SurfaceSceneBackground:
+    case SurfaceBackgroundToPrimary: return &g_sceneBackground;
+    case SurfaceSceneButtons: return &g_sceneButtons;
+    case SurfaceBitmapFont1: return &g_bitmapFontSheets[0];
+    case SurfaceSceneExtra: return &g_sceneExtra;
+    case SurfaceCommon:
+    case SurfaceCommonToPrimary: return &g_commonSheet;
+    case SurfaceBitmapFont2: return &g_bitmapFontSheets[1];
+    case SurfaceBitmapFont3: return &g_bitmapFontSheets[2];
+    case SurfaceBitmapFont4: return &g_bitmapFontSheets[3];
+    case SurfaceInfoBar: return &g_infoBarSheet;
+    case SurfaceFigures1: return &g_figureSheets[0];
+    case SurfaceSceneSheetA: return &g_sceneSheetA;
+    case SurfaceSceneSheetB: return &g_sceneSheetB;
+    case SurfaceDebug: return &g_debugSheet;
+    case SurfaceBitmapFont5: return &g_bitmapFontSheets[4];
+    case SurfaceBitmapFont6: return &g_bitmapFontSheets[5];
+    case SurfaceAlien: return &g_figureSheets[15];
     default:
       if (surfaceId >= SurfaceFigures2 && surfaceId <= SurfaceFigures10) {
-        src = g_figureSheets[1 + surfaceId - SurfaceFigures2];
-      } else if (surfaceId >= SurfaceFigures11 && surfaceId <= SurfaceFigures15) {
-        src = g_figureSheets[10 + surfaceId - SurfaceFigures11];
-      } else {
-        return false;
+        return &g_figureSheets[1 + surfaceId - SurfaceFigures2];
       }
-      break;
+      if (surfaceId >= SurfaceFigures11 && surfaceId <= SurfaceFigures15) {
+        return &g_figureSheets[10 + surfaceId - SurfaceFigures11];
+      }
+      return nullptr;
   }
-  *sheet = src;
-  *destination = dst;
+}
+
+bool GetBlitSurfaces(int32_t surfaceId, Surface** sheet, Surface** destination) {
+  Surface** slot = SurfaceSlot(surfaceId);
+  if (!slot) return false;
+  *sheet = *slot;
+  *destination = surfaceId == SurfaceCommonToPrimary || surfaceId == SurfaceBackgroundToPrimary ? g_primarySurface
+                                                                                                 : g_backBuffer;
   return true;
 }
 
@@ -69,8 +72,8 @@ void DrawSurfaceRect(int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop, int3
   Surface* sheet = nullptr;
   Surface* destination = nullptr;
   if (!GetBlitSurfaces(g_blitSurfaceId, &sheet, &destination) || !sheet || !destination) return;
-  const ClipRect screen{g_screenClipRect[0], g_screenClipRect[1], g_screenClipRect[2], g_screenClipRect[3]};
-  const ClipRect& clip = (destination == g_backBuffer && g_clipper) ? *g_clipper : screen;
+  const Rect screen{g_screenClipRect[0], g_screenClipRect[1], g_screenClipRect[2], g_screenClipRect[3]};
+  const Rect& clip = (destination == g_backBuffer && g_clipper) ? *g_clipper : screen;
   if (BlitSurface(destination, x, y, sheet, srcLeft, srcTop, srcRight, srcBottom, mode == 1, clip) &&
       destination == g_primarySurface) {
     PresentFrontBuffer();

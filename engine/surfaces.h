@@ -60,7 +60,7 @@ extern DisplayDevice* g_directDraw;
 extern Surface* g_primarySurface;
 extern Surface* g_backBuffer;
 extern BitmapPalette* g_palette;
-extern ClipRect* g_clipper;
+extern Rect* g_clipper;
 extern int32_t g_screenClipRect[4];
 
 extern Surface* g_commonSheet;
@@ -83,6 +83,9 @@ void DrawSurfaceRect(int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop, int3
                      int32_t srcBottom, int32_t mode);
 // The sheet and destination an id copies between; false for an id outside the table.
 bool GetBlitSurfaces(int32_t surfaceId, Surface** sheet, Surface** destination);
+// The global that holds the sheet of an id (g_commonSheet for SurfaceCommon, ...); nullptr for an id
+// outside the table.
+Surface** SurfaceSlot(int32_t surfaceId);
 
 Surface* LoadBitmapSurface(DisplayDevice* directDraw, const char* fileName, int32_t width, int32_t height);
 int32_t ReloadBitmapSurface(Surface* sheet, const char* fileName);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
@@ -123,6 +124,11 @@ void OpenTextAtLine(const char* fileName, int32_t line, char* buffer) {
   ReadTextLine(buffer);
 }
 
+void ReadFileLine(const char* fileName, int32_t line, char* buffer) {
+  OpenTextAtLine(fileName, line, buffer);
+  CloseTextFile();
+}
+
 int32_t DrawnLineLength(const char* line) {
   const int32_t len = static_cast<int32_t>(std::strlen(line)) - 3;
   return len > 0 ? len : 0;
@@ -158,9 +164,26 @@ void DrawTextFileLines(const char* fileName, HFONT font, const TextLinePlacement
   CloseTextFile();
 }
 
+namespace {
+
+// The tooltips' bubble and the help button's pressed picture on the common sheet.
+enum TextPicture : int32_t {
+  kTooltipBubble,
+  kHelpButtonPressed,
+};
+constexpr SheetRegion kTextRegions[] = {
+    {kTooltipBubble, "tooltip bubble", SurfaceCommon, {133, 481, 299, 499}, BlitKeyed},
+    {kHelpButtonPressed, "help button pressed", SurfaceCommon, {328, 382, 360, 417}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kTextRegions));
+
+}  // namespace
+
+const SheetRegion& TooltipBubble() { return kTextRegions[kTooltipBubble]; }
+const SceneLayout kTooltipLayout{"Tooltips", {}, kTextRegions};
+
 static void ShowTooltipBubble(int32_t bx, int32_t by) {
-  g_blitSurfaceId = SurfaceCommon;
-  DrawSurfaceRect(bx, by, 133, 481, 299, 499, 1);
+  DrawRegion(kTextRegions[kTooltipBubble], bx, by);
   const int32_t len = DrawnLineLength(g_textLines[0]);
   g_tooltipTextX = static_cast<float>(81.0 - 3.5 * len + bx);
   if (GetSurfaceDC(g_backBuffer, &g_backBufferDC)) {
@@ -202,14 +225,20 @@ void DrawNumberText(HDC dc, int32_t x, int32_t y, int32_t v) {
   TextOutA(dc, x, y, g_numberText, g_numberTextLength);
 }
 
-namespace {
+void ShowHintLeft(int32_t line) {
+  OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
+  ShowTooltipLeft();
+}
 
 void ShowHintRight(int32_t line) {
   OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
   ShowTooltipRight();
 }
 
-}  // namespace
+void ShowHintAt(int32_t line, int32_t x, int32_t y) {
+  OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
+  ShowTooltipAt(x, y);
+}
 
 void UpdateHelpAndPickButtons() {
   g_blitSurfaceId = SurfaceCommon;
@@ -218,8 +247,7 @@ void UpdateHelpAndPickButtons() {
     ShowHintRight(80);
     if (g_sceneId != SceneStreetView) {
       if (g_leftClick == 1) {
-        g_blitSurfaceId = SurfaceCommon;
-        DrawSurfaceRect(483, 563, 328, 382, 360, 417, 0);
+        DrawRegion(kTextRegions[kHelpButtonPressed], 483, 563);
         g_showAllHints = 1;
       } else if (g_leftClick == 2) {
         PlayClickSound();

@@ -50,6 +50,8 @@ void SkipTextLines(int32_t n);
 // open for the caller (or the tooltip that shows the line) to close. A missing file or a line past
 // its end gives an empty buffer.
 void OpenTextAtLine(const char* fileName, int32_t line, char* buffer);
+// Line n (1-based) of a text file into a 100-byte buffer, the file closed again.
+void ReadFileLine(const char* fileName, int32_t line, char* buffer);
 // Reads one line (at most 99 bytes up to and including the line break) into a 100-byte buffer.
 // Without an open file, or past the end of the file, the buffer becomes empty.
 void ReadTextLine(char* buffer);
@@ -70,6 +72,15 @@ extern float g_tooltipTextX;
 void ShowTooltipLeft();
 void ShowTooltipRight();
 void ShowTooltipAt(int32_t x, int32_t y);
+// A line of text\hints.txt as a tooltip left or right of the pointer, or at (x, y).
+void ShowHintLeft(int32_t line);
+void ShowHintRight(int32_t line);
+void ShowHintAt(int32_t line, int32_t x, int32_t y);
+// The tooltips' and the help button's regions of the common sheet (engine/controls.h).
+struct SheetRegion;
+const SheetRegion& TooltipBubble();
+struct SceneLayout;
+extern const SceneLayout kTooltipLayout;
 
 // Numbers as GDI text: the decimal text of the last number and its length in characters.
 constexpr int kNumberTextBytes = 256;

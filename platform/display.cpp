@@ -16,7 +16,7 @@ void ReleaseSurface(Surface* surface) { delete surface; }
 
 bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t srcLeft,
                  int32_t srcTop, int32_t srcRight, int32_t srcBottom, bool keyed,
-                 const ClipRect& clip) {
+                 const Rect& clip) {
   if (!dst || !src) return false;
   if (srcRight <= srcLeft || srcBottom <= srcTop) return false;
   if (srcLeft < 0 || srcTop < 0 || srcRight > src->width || srcBottom > src->height) return false;

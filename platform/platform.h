@@ -131,8 +131,12 @@ struct Surface {
   uint16_t colorKey = 0;
 };
 
-struct ClipRect {
-  int32_t left, top, right, bottom;  // right and bottom exclusive
+// The one rectangle of the program: left, top, right, bottom. As the source of a copy or a clip it
+// is right and bottom exclusive; as a hit area (engine/controls.h) it holds the pointer when
+// left < x <= right and top < y <= bottom.
+struct Rect {
+  int32_t left, top, right, bottom;
+  constexpr bool operator==(const Rect&) const = default;
 };
 
 // Converts a 0x00BBGGRR colour to RGB565 by truncation.
@@ -157,7 +161,7 @@ void ReleaseSurface(Surface* surface);
 // valid (even if clipped away completely).
 bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t srcLeft,
                  int32_t srcTop, int32_t srcRight, int32_t srcBottom, bool keyed,
-                 const ClipRect& clip);
+                 const Rect& clip);
 
 // Fills a rectangle (clipped to the surface).
 void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom,

@@ -1,5 +1,6 @@
 #include "state/frontend.h"
 
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
@@ -18,10 +19,103 @@ int32_t g_logoVideoSkippable = 1;
 
 namespace {
 
+// ---------------------------------------------------------------------------------------------
+// The scenes' tables: their sheets, the regions they draw and their buttons. Every background is
+// region 0 of its scene's table.
+
+constexpr int32_t kBackground = 0;
+constexpr Rect kWholeScreen{0, 0, 800, 600};
+
+constexpr SceneSheet kStartSheets[] = {{SurfaceSceneBackground, "Grafik\\startup.bmp", kNoColorKey}};
+constexpr SheetRegion kStartRegions[] = {{kBackground, "start screen", SurfaceSceneBackground, kWholeScreen, BlitOpaque}};
+
+enum TitlePicture : int32_t {
+  kTitleOnScreen = 1,
+  kNewGameLit,
+  kLoadLit,
+  kOptionsLit,
+  kQuitLit,
+  kCreditsLit,
+};
+constexpr SceneSheet kTitleSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\titel.bmp", kNoColorKey},
+    {SurfaceSceneButtons, "Grafik\\optionen b1.bmp", kNoColorKey},
+};
+constexpr SheetRegion kTitleRegions[] = {
+    {kBackground, "title", SurfaceSceneBackground, kWholeScreen, BlitOpaque},
+    {kTitleOnScreen, "title on the screen", SurfaceBackgroundToPrimary, kWholeScreen, BlitOpaque},
+    {kNewGameLit, "new game lit", SurfaceSceneButtons, {270, 0, 469, 39}, BlitOpaque},
+    {kLoadLit, "load lit", SurfaceSceneButtons, {222, 43, 508, 78}, BlitOpaque},
+    {kOptionsLit, "options lit", SurfaceSceneButtons, {260, 81, 417, 118}, BlitOpaque},
+    {kQuitLit, "quit lit", SurfaceSceneButtons, {148, 192, 293, 223}, BlitOpaque},
+    {kCreditsLit, "credits lit", SurfaceSceneButtons, {261, 120, 469, 150}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kTitleRegions));
+constexpr PictureButton kTitleNewGame{Area(299, 499, 229, 269), 300, 230, &kTitleRegions[kNewGameLit]};
+constexpr PictureButton kTitleLoad{Area(254, 541, 269, 305), 255, 270, &kTitleRegions[kLoadLit]};
+constexpr PictureButton kTitleOptions{Area(318, 476, 305, 343), 319, 306, &kTitleRegions[kOptionsLit]};
+constexpr PictureButton kTitleQuit{Area(325, 471, 380, 412), 326, 381, &kTitleRegions[kQuitLit]};
+constexpr PictureButton kTitleCredits{Area(293, 502, 343, 374), 294, 344, &kTitleRegions[kCreditsLit]};
+
+constexpr SceneSheet kCreditsSheets[] = {{SurfaceSceneBackground, "Grafik\\credits.bmp", kNoColorKey}};
+constexpr SheetRegion kCreditsRegions[] = {{kBackground, "credits", SurfaceSceneBackground, kWholeScreen, BlitOpaque}};
+
+enum OptionsPicture : int32_t {
+  kEffectsOff = 1,
+  kMusicOff,
+  kSaveLive,
+  kEffectsLit,
+  kMusicLit,
+  kOptionsLoadLit,
+  kSaveLit,
+  kBackLit,
+  kOptionsCreditsLit,
+  kToTitleLit,
+};
+constexpr SceneSheet kOptionsSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\Optionen.bmp", kNoColorKey},
+    {SurfaceSceneButtons, "Grafik\\Optionen b1.bmp", kNoColorKey},
+};
+constexpr SheetRegion kOptionsRegions[] = {
+    {kBackground, "options", SurfaceSceneBackground, kWholeScreen, BlitOpaque},
+    {kEffectsOff, "effects off", SurfaceSceneButtons, {0, 230, 73, 267}, BlitOpaque},
+    {kMusicOff, "music off", SurfaceSceneButtons, {75, 230, 148, 267}, BlitOpaque},
+    {kSaveLive, "live save button", SurfaceSceneButtons, {300, 320, 558, 356}, BlitOpaque},
+    {kEffectsLit, "effects lit", SurfaceSceneButtons, {0, 119, 154, 151}, BlitOpaque},
+    {kMusicLit, "music lit", SurfaceSceneButtons, {156, 119, 259, 152}, BlitOpaque},
+    {kOptionsLoadLit, "load lit", SurfaceSceneButtons, {0, 43, 220, 79}, BlitOpaque},
+    {kSaveLit, "save lit", SurfaceSceneButtons, {0, 81, 258, 117}, BlitOpaque},
+    {kBackLit, "back lit", SurfaceSceneButtons, {0, 0, 268, 41}, BlitOpaque},
+    {kOptionsCreditsLit, "credits lit", SurfaceSceneButtons, {0, 153, 210, 190}, BlitOpaque},
+    {kToTitleLit, "to the title lit", SurfaceSceneButtons, {0, 192, 146, 228}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kOptionsRegions));
+constexpr PictureButton kOptionsEffects{Area(321, 476, 342, 374), 322, 343, &kOptionsRegions[kEffectsLit]};
+constexpr PictureButton kOptionsMusic{Area(344, 448, 379, 413), 345, 380, &kOptionsRegions[kMusicLit]};
+constexpr PictureButton kOptionsLoad{Area(287, 507, 269, 304), 288, 269, &kOptionsRegions[kOptionsLoadLit]};
+constexpr PictureButton kOptionsSave{Area(268, 527, 305, 342), 269, 306, &kOptionsRegions[kSaveLit]};
+constexpr PictureButton kOptionsBack{Area(263, 532, 227, 269), 264, 228, &kOptionsRegions[kBackLit]};
+constexpr PictureButton kOptionsCredits{Area(293, 504, 414, 452), 294, 415, &kOptionsRegions[kOptionsCreditsLit]};
+constexpr PictureButton kOptionsTitle{Area(324, 471, 452, 489), 325, 453, &kOptionsRegions[kToTitleLit]};
+
+constexpr SceneSheet kGameOverSheets[] = {{SurfaceSceneBackground, "Grafik\\gameover.bmp", kNoColorKey}};
+constexpr SheetRegion kGameOverRegions[] = {{kBackground, "game over", SurfaceSceneBackground, kWholeScreen, BlitOpaque}};
+
+constexpr int32_t kEndButtonPressed = 1;
+constexpr SceneSheet kEndSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\ende.bmp", kNoColorKey},
+    {SurfaceSceneButtons, "Grafik\\missionbutton.bmp", kNoColorKey},
+};
+constexpr SheetRegion kEndRegions[] = {
+    {kBackground, "end", SurfaceSceneBackground, kWholeScreen, BlitOpaque},
+    {kEndButtonPressed, "end button pressed", SurfaceSceneButtons, {0, 0, 160, 25}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kEndRegions));
+
 // The whole background picture of the scene, opaque.
-void DrawSceneBackground() {
-  g_blitSurfaceId = SurfaceSceneBackground;
-  DrawSurfaceRect(0, 0, 0, 0, 800, 600, 0);
+template <size_t N>
+void DrawSceneBackground(const SheetRegion (&regions)[N]) {
+  DrawRegion(regions[kBackground], 0, 0);
 }
 
 void SetDisplay(int32_t width, int32_t height) {
@@ -31,21 +125,6 @@ void SetDisplay(int32_t width, int32_t height) {
   SetDisplayMode(g_displayWidth, g_displayHeight, g_displayBitsPerPixel);
 }
 
-// A menu button of a button sheet: its rectangle (x left..right, y top..bottom) and the picture of
-// its highlight, drawn opaque at (x, y) while the pointer is over the button.
-struct MenuButton {
-  int32_t left, right, top, bottom;
-  int32_t srcLeft, srcTop, srcRight, srcBottom;
-  int32_t x, y;
-};
-
-bool HoverMenuButton(const MenuButton& b) {
-  if (!MouseInArea(b.left, b.right, b.top, b.bottom)) return false;
-  g_blitSurfaceId = SurfaceSceneButtons;
-  DrawSurfaceRect(b.x, b.y, b.srcLeft, b.srcTop, b.srcRight, b.srcBottom, 0);
-  return true;
-}
-
 void SwitchWithClick(int32_t target) {
   SwitchScene(target);
   PlayClickSound();
@@ -53,14 +132,21 @@ void SwitchWithClick(int32_t target) {
 
 }  // namespace
 
+const SceneLayout kStartLayout{"Start", kStartSheets, kStartRegions};
+const SceneLayout kTitleLayout{"Title", kTitleSheets, kTitleRegions};
+const SceneLayout kCreditsLayout{"Credits", kCreditsSheets, kCreditsRegions};
+const SceneLayout kOptionsLayout{"Options", kOptionsSheets, kOptionsRegions};
+const SceneLayout kGameOverLayout{"Game over", kGameOverSheets, kGameOverRegions};
+const SceneLayout kEndLayout{"End", kEndSheets, kEndRegions};
+
 void RunStartScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSurface(&g_sceneBackground, "Grafik\\startup.bmp");
+    LoadSceneSheets(kStartLayout);
     g_sceneLoaded = 1;
     g_soundEffectsOn = 1;
     g_cameraX = 64;
   }
-  DrawSceneBackground();
+  DrawSceneBackground(kStartRegions);
 
   static const TextLinePlacement kLabels[] = {{1, 333, 446}, {2, 340, 476}, {3, 365, 506}};
   DrawTextFileLines("text\\startup.txt", g_fontArial16, kLabels, 3);
@@ -104,13 +190,11 @@ void RunTitleScene() {
   if (g_sceneLoaded == 0) {
     // Whatever an ended game left open would keep the menu from taking clicks.
     CloseClickBlockers();
-    LoadSceneSurface(&g_sceneBackground, "Grafik\\titel.bmp");
-    LoadSceneSurface(&g_sceneButtons, "Grafik\\optionen b1.bmp");
+    LoadSceneSheets(kTitleLayout);
     g_sceneLoaded = 1;
     g_rightClick = 0;
     g_leftClick = 0;
-    g_blitSurfaceId = SurfaceBackgroundToPrimary;
-    DrawSurfaceRect(0, 0, 0, 0, 800, 600, 0);
+    DrawRegion(kTitleRegions[kTitleOnScreen], 0, 0);
     ReadMissionFile();  // a missing file keeps the flags as they are
     g_rainFramesLeft = 0;
     for (RainDropRecord& drop : g_rainDrops) {
@@ -119,34 +203,29 @@ void RunTitleScene() {
     }
   }
   if (g_musicOn == 1) KeepSoundSlotLooping(SoundMusic2);
-  DrawSceneBackground();
+  DrawSceneBackground(kTitleRegions);
 
-  static const MenuButton kNewGame{299, 499, 229, 269, 270, 0, 469, 39, 300, 230};
-  static const MenuButton kLoad{254, 541, 269, 305, 222, 43, 508, 78, 255, 270};
-  static const MenuButton kOptions{318, 476, 305, 343, 260, 81, 417, 118, 319, 306};
-  static const MenuButton kQuit{325, 471, 380, 412, 148, 192, 293, 223, 326, 381};
-  static const MenuButton kCredits{293, 502, 343, 374, 261, 120, 469, 150, 294, 344};
-  if (HoverMenuButton(kNewGame) && g_leftClick == 2) {
+  if (HoverPicture(kTitleNewGame) && g_leftClick == 2) {
     PlayClickSound();
     SwitchScene(SceneNewGame);
   }
-  if (HoverMenuButton(kLoad) && g_leftClick == 2) {
+  if (HoverPicture(kTitleLoad) && g_leftClick == 2) {
     PlayClickSound();
     SwitchScene(SceneLoadGame);
     g_returnScene = SceneTitle;
   }
-  if (HoverMenuButton(kOptions) && g_leftClick == 2) {
+  if (HoverPicture(kTitleOptions) && g_leftClick == 2) {
     PlayClickSound();
     SwitchScene(SceneOptions);
     g_returnScene = SceneTitle;
   }
-  if (HoverMenuButton(kQuit) && g_leftClick == 2) {
+  if (HoverPicture(kTitleQuit) && g_leftClick == 2) {
     PlayClickSound();
     g_leftClick = 0;
     g_popupClick = 0;
     g_openDialog = DialogQuitProgram;
   }
-  if (HoverMenuButton(kCredits) && g_leftClick == 2) {
+  if (HoverPicture(kTitleCredits) && g_leftClick == 2) {
     SwitchScene(SceneCredits);
     g_returnScene = SceneTitle;
     PlayClickSound();
@@ -157,12 +236,12 @@ void RunTitleScene() {
 // button leaves for the scene that opened them.
 void RunCreditsScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSurface(&g_sceneBackground, "Grafik\\credits.bmp");
+    LoadSceneSheets(kCreditsLayout);
     g_sceneLoaded = 1;
     g_scratchA = 605;
     g_scratchF = 0;
   }
-  DrawSceneBackground();
+  DrawSceneBackground(kCreditsRegions);
   if (g_scratchA < -30000) g_scratchA = 605;
   if (g_scratchF > 5) {
     --g_scratchA;
@@ -208,28 +287,20 @@ void FinishMenuFirstFrame() {
 
 void RunOptionsScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSurface(&g_sceneBackground, "Grafik\\Optionen.bmp");
-    LoadSceneSurface(&g_sceneButtons, "Grafik\\Optionen b1.bmp");
+    LoadSceneSheets(kOptionsLayout);
     FinishMenuFirstFrame();
     StopSoundsEnteringOptions();
   }
-  DrawSceneBackground();
+  DrawSceneBackground(kOptionsRegions);
   g_blitSurfaceId = SurfaceSceneButtons;
-  if (g_soundEffectsOn == 0) DrawSurfaceRect(519, 342, 0, 230, 73, 267, 0);
-  if (g_musicOn == 0) DrawSurfaceRect(519, 379, 75, 230, 148, 267, 0);
+  if (g_soundEffectsOn == 0) DrawRegion(kOptionsRegions[kEffectsOff], 519, 342);
+  if (g_musicOn == 0) DrawRegion(kOptionsRegions[kMusicOff], 519, 379);
 
-  static const MenuButton kEffects{321, 476, 342, 374, 0, 119, 154, 151, 322, 343};
-  static const MenuButton kMusic{344, 448, 379, 413, 156, 119, 259, 152, 345, 380};
-  static const MenuButton kLoad{287, 507, 269, 304, 0, 43, 220, 79, 288, 269};
-  static const MenuButton kSave{268, 527, 305, 342, 0, 81, 258, 117, 269, 306};
-  static const MenuButton kBack{263, 532, 227, 269, 0, 0, 268, 41, 264, 228};
-  static const MenuButton kCredits{293, 504, 414, 452, 0, 153, 210, 190, 294, 415};
-  static const MenuButton kTitle{324, 471, 452, 489, 0, 192, 146, 228, 325, 453};
   // Saving is offered only during a game, not when the options were opened from the title; there
   // the background's grey button stays, during a game the live one covers it.
   const bool saving = g_returnScene != SceneTitle;
-  if (saving) DrawSurfaceRect(kSave.x, kSave.y, 300, 320, 558, 356, 0);
-  if (HoverMenuButton(kEffects) && g_leftClick == 1) {
+  if (saving) DrawRegion(kOptionsRegions[kSaveLive], kOptionsSave.x, kOptionsSave.y);
+  if (HoverPicture(kOptionsEffects) && g_leftClick == 1) {
     g_leftClick = 0;
     if (g_soundEffectsOn == 0) {
       g_soundEffectsOn = 1;
@@ -238,7 +309,7 @@ void RunOptionsScene() {
       g_soundEffectsOn = 0;
     }
   }
-  if (HoverMenuButton(kMusic) && g_leftClick == 1) {
+  if (HoverPicture(kOptionsMusic) && g_leftClick == 1) {
     if (g_musicOn == 0) {
       PlayClickSound();
       g_leftClick = 0;
@@ -250,11 +321,11 @@ void RunOptionsScene() {
       StopMusicLoops();
     }
   }
-  if (HoverMenuButton(kLoad) && g_leftClick == 1) SwitchWithClick(SceneLoadGame);
-  if (saving && HoverMenuButton(kSave) && g_leftClick == 1) SwitchWithClick(SceneSaveGame);
-  if (HoverMenuButton(kBack) && g_leftClick == 1) SwitchWithClick(g_returnScene);
-  if (HoverMenuButton(kCredits) && g_leftClick == 1) SwitchWithClick(SceneCredits);
-  if (HoverMenuButton(kTitle) && g_leftClick == 1) {
+  if (HoverPicture(kOptionsLoad) && g_leftClick == 1) SwitchWithClick(SceneLoadGame);
+  if (saving && HoverPicture(kOptionsSave) && g_leftClick == 1) SwitchWithClick(SceneSaveGame);
+  if (HoverPicture(kOptionsBack) && g_leftClick == 1) SwitchWithClick(g_returnScene);
+  if (HoverPicture(kOptionsCredits) && g_leftClick == 1) SwitchWithClick(SceneCredits);
+  if (HoverPicture(kOptionsTitle) && g_leftClick == 1) {
     g_leftClick = 0;
     g_rightClick = 0;
     g_popupClick = 0;
@@ -269,12 +340,12 @@ void RunGameOverScene() {
     // The lost game may have left a dialog, a letter, a popup or a name entry open, which would
     // keep the title from taking clicks.
     CloseClickBlockers();
-    LoadSceneSurface(&g_sceneBackground, "Grafik\\gameover.bmp");
+    LoadSceneSheets(kGameOverLayout);
     g_sceneLoaded = 1;
     g_rightClick = 0;
     g_leftClick = 0;
   }
-  DrawSceneBackground();
+  DrawSceneBackground(kGameOverRegions);
   if (g_rightClick == 1 && g_mouseY < 530) SwitchScene(SceneTitle);
 }
 
@@ -283,11 +354,8 @@ namespace {
 // A button of the end screen: the left button counts as a scene click or as a popup click, so it
 // works while a popup of the ended game still blocks scene clicks. True on the release.
 bool EndButtonReleased(int32_t top, int32_t pictureY) {
-  if (!MouseInArea(319, 480, top, top + 26)) return false;
-  if (g_leftClick == 1 || g_popupClick == 1) {
-    g_blitSurfaceId = SurfaceSceneButtons;
-    DrawSurfaceRect(320, pictureY, 0, 0, 160, 25, 0);
-  }
+  if (!PointerIn(Area(319, 480, top, top + 26))) return false;
+  if (g_leftClick == 1 || g_popupClick == 1) DrawRegion(kEndRegions[kEndButtonPressed], 320, pictureY);
   if (g_leftClick != 2 && g_popupClick != 2) return false;
   g_leftClick = 0;
   g_popupClick = 0;
@@ -300,13 +368,12 @@ bool EndButtonReleased(int32_t top, int32_t pictureY) {
 
 void RunEndScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSurface(&g_sceneBackground, "Grafik\\ende.bmp");
-    LoadSceneSurface(&g_sceneButtons, "Grafik\\missionbutton.bmp");
+    LoadSceneSheets(kEndLayout);
     g_sceneLoaded = 1;
     g_rightClick = 0;
     g_leftClick = 0;
   }
-  DrawSceneBackground();
+  DrawSceneBackground(kEndRegions);
   // Playing on is offered only while the calendar has years left.
   if (g_year <= 2004 && EndButtonReleased(467, 468)) {
     g_sceneId = g_returnScene;

@@ -11,6 +11,15 @@
 // shared panel, list and tab state back at their start.
 void FinishMenuFirstFrame();
 
+// The scenes' tables of sheets and regions (engine/controls.h).
+struct SceneLayout;
+extern const SceneLayout kStartLayout;
+extern const SceneLayout kTitleLayout;
+extern const SceneLayout kCreditsLayout;
+extern const SceneLayout kOptionsLayout;
+extern const SceneLayout kGameOverLayout;
+extern const SceneLayout kEndLayout;
+
 void RunStartScene();
 void RunLogoVideoScene();
 void RunTitleScene();

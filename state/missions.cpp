@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/textblock.h"
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
@@ -26,10 +27,6 @@ const int32_t kHiddenCompanyName[kHiddenNameLength] = {'P', 'A', 'P', 'E', 'R', 
 namespace {
 
 constexpr int kMissionCount = kLastMission + 1;
-
-struct Rect {
-  int32_t left, top, right, bottom;
-};
 
 // ---------------------------------------------------------------------------------------------
 // The missions' start values
@@ -88,44 +85,69 @@ void ApplyMissionSetup() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// The screen
+// The screen's table: its two sheets, the regions it draws, and its controls
 
+enum MissionPicture : int32_t {
+  kBackground,
+  kBriefingPressed,
+  kStartPressed,
+  kBackPressed,
+  kBriefingPanel,
+  kChosenRing,
+  // The lock of missions 2..14, shown while the mission before is not won.
+  kLock2,
+  kLock14 = kLock2 + 12,
+  kMissionTooltip,
+};
+constexpr SceneSheet kMissionSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\missionen.bmp", kNoColorKey},
+    {SurfaceSceneButtons, "Grafik\\missionen B1.bmp", kKeyMagenta},
+};
+constexpr SheetRegion kMissionRegions[] = {
+    {kBackground, "mission select", SurfaceSceneBackground, {0, 0, 800, 600}, BlitOpaque},
+    {kBriefingPressed, "briefing button pressed", SurfaceSceneButtons, {0, 0, 44, 47}, BlitOpaque},
+    {kStartPressed, "start button pressed", SurfaceSceneButtons, {45, 0, 88, 47}, BlitOpaque},
+    {kBackPressed, "back button pressed", SurfaceSceneButtons, {89, 0, 135, 47}, BlitOpaque},
+    {kBriefingPanel, "briefing panel", SurfaceSceneButtons, {183, 0, 648, 273}, BlitOpaque},
+    {kChosenRing, "chosen mission's ring", SurfaceSceneButtons, {137, 0, 182, 45}, BlitKeyed},
+    {kLock2 + 0, "lock of mission 2", SurfaceSceneButtons, {0, 49, 45, 94}, BlitKeyed},
+    {kLock2 + 1, "lock of mission 3", SurfaceSceneButtons, {47, 49, 91, 94}, BlitKeyed},
+    {kLock2 + 2, "lock of mission 4", SurfaceSceneButtons, {92, 49, 137, 94}, BlitKeyed},
+    {kLock2 + 3, "lock of mission 5", SurfaceSceneButtons, {47, 141, 91, 186}, BlitKeyed},
+    {kLock2 + 4, "lock of mission 6", SurfaceSceneButtons, {0, 141, 45, 186}, BlitKeyed},
+    {kLock2 + 5, "lock of mission 7", SurfaceSceneButtons, {92, 95, 137, 140}, BlitKeyed},
+    {kLock2 + 6, "lock of mission 8", SurfaceSceneButtons, {47, 95, 91, 140}, BlitKeyed},
+    {kLock2 + 7, "lock of mission 9", SurfaceSceneButtons, {0, 95, 45, 140}, BlitKeyed},
+    {kLock2 + 8, "lock of mission 10", SurfaceSceneButtons, {92, 141, 137, 186}, BlitKeyed},
+    {kLock2 + 9, "lock of mission 11", SurfaceSceneButtons, {0, 187, 45, 232}, BlitKeyed},
+    {kLock2 + 10, "lock of mission 12", SurfaceSceneButtons, {47, 187, 91, 232}, BlitKeyed},
+    {kLock2 + 11, "lock of mission 13", SurfaceSceneButtons, {92, 187, 137, 232}, BlitKeyed},
+    {kLock2 + 12, "lock of mission 14", SurfaceSceneButtons, {0, 233, 45, 278}, BlitKeyed},
+    {kMissionTooltip, "mission tooltip", SurfaceCommon, {133, 481, 317, 500}, BlitKeyed},
+};
+static_assert(RegionsInOrder(kMissionRegions));
+
+void Draw(MissionPicture picture, int32_t x, int32_t y) { DrawRegion(kMissionRegions[picture], x, y); }
+
+// A mission's button: where the pointer hits it and where its ring or lock is drawn. Three rows of
+// five, the middle row running right to left.
 struct MissionButton {
-  Rect area;  // hit rule: left < x <= right, top < y <= bottom
+  Rect area;
   int32_t placeX, placeY;
-  Rect lockTile;  // shown while the mission before is not won; empty for missions 0 and 1
 };
-
-// Three rows of five, the middle row running right to left.
 constexpr MissionButton kMissionButtons[kMissionCount] = {
-    {{198, 233, 246, 281}, 200, 235, {}},
-    {{287, 233, 335, 281}, 289, 235, {}},
-    {{377, 233, 425, 281}, 379, 235, {0, 49, 45, 94}},
-    {{467, 233, 515, 281}, 469, 235, {47, 49, 91, 94}},
-    {{557, 233, 605, 281}, 559, 235, {92, 49, 137, 94}},
-    {{557, 293, 605, 341}, 559, 295, {47, 141, 91, 186}},
-    {{467, 293, 515, 341}, 469, 295, {0, 141, 45, 186}},
-    {{377, 293, 425, 341}, 379, 295, {92, 95, 137, 140}},
-    {{287, 293, 335, 341}, 289, 295, {47, 95, 91, 140}},
-    {{198, 293, 246, 341}, 200, 295, {0, 95, 45, 140}},
-    {{198, 353, 246, 401}, 200, 355, {92, 141, 137, 186}},
-    {{287, 353, 335, 401}, 289, 355, {0, 187, 45, 232}},
-    {{377, 353, 425, 401}, 379, 355, {47, 187, 91, 232}},
-    {{467, 353, 515, 401}, 469, 355, {92, 187, 137, 232}},
-    {{557, 353, 605, 401}, 559, 355, {0, 233, 45, 278}},
+    {Area(198, 246, 233, 281), 200, 235}, {Area(287, 335, 233, 281), 289, 235}, {Area(377, 425, 233, 281), 379, 235},
+    {Area(467, 515, 233, 281), 469, 235}, {Area(557, 605, 233, 281), 559, 235}, {Area(557, 605, 293, 341), 559, 295},
+    {Area(467, 515, 293, 341), 469, 295}, {Area(377, 425, 293, 341), 379, 295}, {Area(287, 335, 293, 341), 289, 295},
+    {Area(198, 246, 293, 341), 200, 295}, {Area(198, 246, 353, 401), 200, 355}, {Area(287, 335, 353, 401), 289, 355},
+    {Area(377, 425, 353, 401), 379, 355}, {Area(467, 515, 353, 401), 469, 355}, {Area(557, 605, 353, 401), 559, 355},
 };
 
-bool MouseIn(const Rect& r) { return MouseInArea(r.left, r.right, r.top, r.bottom); }
+constexpr PictureButton kBriefingButton{Area(540, 575, 420, 455), 537, 416, &kMissionRegions[kBriefingPressed]};
+constexpr PictureButton kBackButton{Area(500, 535, 420, 455), 494, 416, &kMissionRegions[kBackPressed]};
+// The start button of the list, which is the way back on the briefing.
+constexpr PictureButton kStartButton{Area(580, 615, 420, 455), 579, 413, &kMissionRegions[kStartPressed]};
 
-void DrawButtonsSheet(int32_t x, int32_t y, const Rect& src, int32_t mode) {
-  g_blitSurfaceId = SurfaceSceneButtons;
-  DrawSurfaceRect(x, y, src.left, src.top, src.right, src.bottom, mode);
-}
-
-void ShowHintLeft(int32_t line) {
-  OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
-  ShowTooltipLeft();
-}
 
 void DrawHeading(int32_t line) {
   const TextLinePlacement heading[] = {{line, 182, 211}};
@@ -148,9 +170,8 @@ void DrawBriefingLines() {
 void RunMissionButtons() {
   for (int32_t n = 0; n < kMissionCount; ++n) {
     const MissionButton& button = kMissionButtons[n];
-    if (!MouseIn(button.area)) continue;
-    g_blitSurfaceId = SurfaceCommon;
-    DrawSurfaceRect(g_mouseX + 35, g_mouseY, 133, 481, 317, 500, 1);
+    if (!PointerIn(button.area)) continue;
+    Draw(kMissionTooltip, g_mouseX + 35, g_mouseY);
     OpenTextAtLine("text\\missionen.txt", n + 1, g_textLines[0]);
     ShowTooltipRight();
     if (g_leftClick == 1 && MissionOpen(n)) {
@@ -179,18 +200,17 @@ void RunMissionList() {
   for (int32_t n = 2; n < kMissionCount; ++n) {
     if (!MissionOpen(n)) {
       const MissionButton& button = kMissionButtons[n];
-      DrawButtonsSheet(button.placeX, button.placeY, button.lockTile, 1);
+      Draw(static_cast<MissionPicture>(kLock2 + n - 2), button.placeX, button.placeY);
     }
   }
   if (IsMission(g_mission)) {
     const MissionButton& chosen = kMissionButtons[g_mission];
-    DrawButtonsSheet(chosen.placeX, chosen.placeY, {137, 0, 182, 45}, 1);
+    Draw(kChosenRing, chosen.placeX, chosen.placeY);
   }
   ApplyMissionSetup();
   RunMissionButtons();
 
-  if (MouseInArea(540, 575, 420, 455)) {
-    if (g_leftClick == 1) DrawButtonsSheet(537, 416, {0, 0, 44, 47}, 0);
+  if (HeldPicture(kBriefingButton)) {
     if (g_leftClick == 2) {
       PlayClickSound();
       g_leftClick = 0;
@@ -198,27 +218,24 @@ void RunMissionList() {
     }
     ShowHintLeft(68);
   }
-  if (MouseInArea(500, 535, 420, 455)) {
-    if (g_leftClick == 1) DrawButtonsSheet(494, 416, {89, 0, 135, 47}, 0);
+  if (HeldPicture(kBackButton)) {
     if (g_leftClick == 2) {
       SwitchScene(SceneNewGame);
       PlayClickSound();
     }
     ShowHintLeft(66);
   }
-  if (MouseInArea(580, 615, 420, 455)) {
-    if (g_leftClick == 1) DrawButtonsSheet(579, 413, {45, 0, 88, 47}, 0);
+  if (HeldPicture(kStartButton)) {
     if (g_leftClick == 2) StartMission();
     ShowHintLeft(67);
   }
 }
 
 void RunBriefing() {
-  DrawButtonsSheet(168, 199, {183, 0, 648, 273}, 0);
+  Draw(kBriefingPanel, 168, 199);
   DrawHeading(8);
   if (IsMission(g_mission)) DrawBriefingLines();
-  if (MouseInArea(580, 615, 420, 455)) {
-    if (g_leftClick == 1) DrawButtonsSheet(579, 413, {45, 0, 88, 47}, 0);
+  if (HeldPicture(kStartButton)) {
     if (g_leftClick == 2) {
       g_leftClick = 0;
       g_rightClick = 0;
@@ -236,6 +253,8 @@ void RunBriefing() {
 
 }  // namespace
 
+const SceneLayout kMissionSelectLayout{"Mission select", kMissionSheets, kMissionRegions};
+
 bool MissionOpen(int32_t mission) {
   if (mission == 0 || mission == 1) return true;
   return mission >= 2 && mission <= kLastMission && g_missionDone[mission - 2] != 0;
@@ -243,17 +262,14 @@ bool MissionOpen(int32_t mission) {
 
 void RunMissionSelectScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSurface(&g_sceneBackground, "Grafik\\missionen.bmp");
-    LoadSceneSurface(&g_sceneButtons, "Grafik\\missionen B1.bmp");
+    LoadSceneSheets(kMissionSelectLayout);
     g_sceneLoaded = 1;
     g_leftClick = 0;
     g_rightClick = 0;
     g_mission = 0;
     g_scratchA = 0;
-    SetSurfaceColorKey(g_sceneButtons, kKeyMagenta);
   }
-  g_blitSurfaceId = SurfaceSceneBackground;
-  DrawSurfaceRect(0, 0, 0, 0, 800, 600, 0);
+  Draw(kBackground, 0, 0);
   std::memset(g_researchedItems, 0, sizeof g_researchedItems);
   DrawHeading(7);
   if (g_scratchA == 0) {

@@ -29,6 +29,9 @@ bool MissionOpen(int32_t mission);
 bool MissionGoalMet(int32_t mission);
 
 void RunMissionSelectScene();
+// The mission select's table (engine/controls.h).
+struct SceneLayout;
+extern const SceneLayout kMissionSelectLayout;
 
 // Once a month after the autosave: a reached goal wins the mission (end screen, mission file), a
 // passed deadline loses it (game over), and the first check of 2005 ends any open game.

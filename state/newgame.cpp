@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/bitmapfont.h"
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/sound.h"
@@ -34,19 +35,47 @@ void BeginCompanyNameEntry() {
 
 namespace {
 
-struct Rect {
-  int32_t left, top, right, bottom;
+// The screen's table: its two sheets, the regions it draws, and its controls.
+enum NewGamePicture : int32_t {
+  kBackground,
+  kEasyChosen,
+  kNormalChosen,
+  kHardChosen,
+  kPreviousLogoPressed,
+  kNextLogoPressed,
+  kBackPressed,
+  kOkPressed,
+};
+constexpr SceneSheet kNewGameSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\neues spiel.bmp", kNoColorKey},
+    {SurfaceSceneButtons, "Grafik\\neuesspielb1.bmp", kNoColorKey},
+};
+constexpr SheetRegion kNewGameRegions[] = {
+    {kBackground, "new-game screen", SurfaceSceneBackground, {0, 0, 800, 600}, BlitOpaque},
+    {kEasyChosen, "easy chosen", SurfaceSceneButtons, {0, 0, 142, 43}, BlitOpaque},
+    {kNormalChosen, "normal chosen", SurfaceSceneButtons, {0, 49, 142, 89}, BlitOpaque},
+    {kHardChosen, "hard chosen", SurfaceSceneButtons, {0, 90, 140, 134}, BlitOpaque},
+    {kPreviousLogoPressed, "previous logo pressed", SurfaceSceneButtons, {143, 0, 199, 56}, BlitOpaque},
+    {kNextLogoPressed, "next logo pressed", SurfaceSceneButtons, {143, 58, 209, 124}, BlitOpaque},
+    {kBackPressed, "back pressed", SurfaceSceneButtons, {0, 135, 53, 186}, BlitOpaque},
+    {kOkPressed, "OK pressed", SurfaceSceneButtons, {54, 135, 97, 184}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kNewGameRegions));
+
+constexpr PictureButton kPreviousLogo{Area(323, 358, 384, 419), 316, 375, &kNewGameRegions[kPreviousLogoPressed]};
+constexpr PictureButton kNextLogo{Area(452, 487, 384, 419), 440, 371, &kNewGameRegions[kNextLogoPressed]};
+constexpr PictureButton kBack{Area(538, 573, 420, 455), 528, 411, &kNewGameRegions[kBackPressed]};
+constexpr PictureButton kOk{Area(580, 615, 420, 455), 579, 413, &kNewGameRegions[kOkPressed]};
+constexpr Rect kNameField = Area(254, 553, 273, 293);
+// The three difficulties: their areas side by side, and where each shows as chosen.
+constexpr int32_t kDifficultyLeft[3] = {207, 347, 487};
+constexpr Rect DifficultyArea(int32_t d) { return Area(kDifficultyLeft[d], kDifficultyLeft[d] + 118, 301, 320); }
+constexpr PictureButton kDifficultyChosen[3] = {
+    {DifficultyArea(0), 198, 296, &kNewGameRegions[kEasyChosen]},
+    {DifficultyArea(1), 340, 296, &kNewGameRegions[kNormalChosen]},
+    {DifficultyArea(2), 479, 293, &kNewGameRegions[kHardChosen]},
 };
 
-void DrawButtonsSheet(int32_t x, int32_t y, const Rect& src) {
-  g_blitSurfaceId = SurfaceSceneButtons;
-  DrawSurfaceRect(x, y, src.left, src.top, src.right, src.bottom, 0);
-}
-
-void ShowHintLeft(int32_t line) {
-  OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
-  ShowTooltipLeft();
-}
 
 void DrawTexts() {
   const TextLinePlacement heading[] = {{1, 310, 216}};
@@ -62,46 +91,34 @@ void DrawTexts() {
 }
 
 void RunLogoButtons() {
-  if (MouseInArea(323, 358, 384, 419)) {
-    if (g_leftClick == 1) DrawButtonsSheet(316, 375, {143, 0, 199, 56});
+  if (HeldPicture(kPreviousLogo)) {
     if (g_leftClick == 2 && g_companyLogo > 0) {
       g_leftClick = 0;
       --g_companyLogo;
       PlayClickSound();
     }
   }
-  if (MouseInArea(452, 487, 384, 419)) {
-    if (g_leftClick == 1) DrawButtonsSheet(440, 371, {143, 58, 209, 124});
+  if (HeldPicture(kNextLogo)) {
     if (g_leftClick == 2 && g_companyLogo < kLastCompanyLogo) {
       g_leftClick = 0;
       ++g_companyLogo;
       PlayClickSound();
     }
   }
-  static const Rect kLogoTiles[kLastCompanyLogo + 1] = {
-      {0, 31, 57, 93},    {0, 94, 57, 156},   {0, 157, 57, 219},  {0, 220, 57, 282},  {0, 283, 57, 345},
-      {0, 346, 57, 408},  {0, 409, 57, 471},  {0, 472, 57, 534},  {58, 32, 115, 93},  {58, 94, 115, 156},
-      {58, 220, 115, 282}, {58, 283, 115, 345}, {58, 346, 115, 408},
-  };
   // A logo from a damaged save outside 0..12 shows no tile.
-  if (g_companyLogo >= 0 && g_companyLogo <= kLastCompanyLogo) {
-    const Rect& tile = kLogoTiles[g_companyLogo];
-    g_blitSurfaceId = SurfaceCommon;
-    DrawSurfaceRect(377, 373, tile.left, tile.top, tile.right, tile.bottom, 0);
-  }
+  if (const SheetRegion* logo = CompanyLogo(g_companyLogo)) DrawRegion(*logo, 377, 373);
 }
 
 void RunNameFieldAndDifficulty() {
-  if (MouseInArea(254, 553, 273, 293) && g_leftClick == 1) {
+  if (PointerIn(kNameField) && g_leftClick == 1) {
     PlayClickSound();
     BeginCompanyNameEntry();
     g_textEntryOpen = 1;
     g_leftClick = 0;
     g_rightClick = 0;
   }
-  static const int32_t kDifficultyLeft[3] = {207, 347, 487};
   for (int32_t d = 0; d < 3; ++d) {
-    if (g_leftClick == 1 && MouseInArea(kDifficultyLeft[d], kDifficultyLeft[d] + 118, 301, 320)) {
+    if (g_leftClick == 1 && PointerIn(DifficultyArea(d))) {
       PlayClickSound();
       g_difficulty = d;
       g_leftClick = 0;
@@ -126,17 +143,16 @@ bool CompanyNamePresent() {
 }
 
 void RunBackAndOk() {
-  if (MouseInArea(538, 573, 420, 455)) {
-    if (g_leftClick == 1) DrawButtonsSheet(528, 411, {0, 135, 53, 186});
+  if (HeldPicture(kBack)) {
     if (g_leftClick == 2) {
       SwitchScene(SceneTitle);
       PlayClickSound();
     }
     ShowHintLeft(66);
   }
-  if (MouseInArea(580, 615, 420, 455)) {
+  if (PointerIn(kOk.area)) {
     const bool named = CompanyNamePresent();
-    if (g_leftClick == 1) DrawButtonsSheet(579, 413, {54, 135, 97, 184});
+    HeldPicture(kOk);
     if (g_leftClick == 2) {
       if (named) {
         SwitchScene(SceneMissionSelect);
@@ -151,23 +167,46 @@ void RunBackAndOk() {
   }
 }
 
+// The company logos on the common sheet.
+constexpr SheetRegion kCompanyLogos[kLastCompanyLogo + 1] = {
+    {0, "company logo 1", SurfaceCommon, {0, 31, 57, 93}, BlitOpaque},
+    {1, "company logo 2", SurfaceCommon, {0, 94, 57, 156}, BlitOpaque},
+    {2, "company logo 3", SurfaceCommon, {0, 157, 57, 219}, BlitOpaque},
+    {3, "company logo 4", SurfaceCommon, {0, 220, 57, 282}, BlitOpaque},
+    {4, "company logo 5", SurfaceCommon, {0, 283, 57, 345}, BlitOpaque},
+    {5, "company logo 6", SurfaceCommon, {0, 346, 57, 408}, BlitOpaque},
+    {6, "company logo 7", SurfaceCommon, {0, 409, 57, 471}, BlitOpaque},
+    {7, "company logo 8", SurfaceCommon, {0, 472, 57, 534}, BlitOpaque},
+    {8, "company logo 9", SurfaceCommon, {58, 32, 115, 93}, BlitOpaque},
+    {9, "company logo 10", SurfaceCommon, {58, 94, 115, 156}, BlitOpaque},
+    {10, "company logo 11", SurfaceCommon, {58, 220, 115, 282}, BlitOpaque},
+    {11, "company logo 12", SurfaceCommon, {58, 283, 115, 345}, BlitOpaque},
+    {12, "company logo 13", SurfaceCommon, {58, 346, 115, 408}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kCompanyLogos));
+
 }  // namespace
+
+const SceneLayout kNewGameLayout{"New game", kNewGameSheets, kNewGameRegions};
+const SceneLayout kCompanyLogoLayout{"Company logos", {}, kCompanyLogos};
+
+const SheetRegion* CompanyLogo(int32_t logo) {
+  return logo >= 0 && logo <= kLastCompanyLogo ? &kCompanyLogos[logo] : nullptr;
+}
 
 void RunNewGameScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSurface(&g_sceneBackground, "Grafik\\neues spiel.bmp");
-    LoadSceneSurface(&g_sceneButtons, "Grafik\\neuesspielb1.bmp");
+    LoadSceneSheets(kNewGameLayout);
     g_sceneLoaded = 1;
     g_leftClick = 0;
     g_rightClick = 0;
     ResetGameState();
   }
-  g_blitSurfaceId = SurfaceSceneBackground;
-  DrawSurfaceRect(0, 0, 0, 0, 800, 600, 0);
-  static const Rect kChosen[3] = {{0, 0, 142, 43}, {0, 49, 142, 89}, {0, 90, 140, 134}};
-  static const int32_t kChosenX[3] = {198, 340, 479};
-  static const int32_t kChosenY[3] = {296, 296, 293};
-  if (g_difficulty >= 0 && g_difficulty <= 2) DrawButtonsSheet(kChosenX[g_difficulty], kChosenY[g_difficulty], kChosen[g_difficulty]);
+  DrawRegion(kNewGameRegions[kBackground], 0, 0);
+  if (g_difficulty >= 0 && g_difficulty <= 2) {
+    const PictureButton& chosen = kDifficultyChosen[g_difficulty];
+    DrawRegion(*chosen.picture, chosen.x, chosen.y);
+  }
   DrawTexts();
   RunLogoButtons();
   RunNameFieldAndDifficulty();

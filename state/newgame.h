@@ -8,6 +8,13 @@ extern int32_t g_difficulty;
 extern int32_t g_companyLogo;
 
 constexpr int32_t kLastCompanyLogo = 12;
+// The picture of a company logo 0..12 on the common sheet; nullptr for another value.
+struct SheetRegion;
+const SheetRegion* CompanyLogo(int32_t logo);
+// The new-game screen's table and the logos' (engine/controls.h).
+struct SceneLayout;
+extern const SceneLayout kNewGameLayout;
+extern const SceneLayout kCompanyLogoLayout;
 
 // Every persisted value and array of the game its start value, but for the few a new game keeps
 // (the autosave's date, the staff notices of a running day step, the development duration choice,

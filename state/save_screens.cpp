@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/bitmapfont.h"
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/sound.h"
@@ -16,6 +17,33 @@
 
 namespace {
 
+// The two screens' tables: the same background with the buttons sheet each names its own way, the
+// regions they draw from them, and the back button.
+enum SlotScreenPicture : int32_t {
+  kBackground,
+  kLoadHeading,
+  kSaveHeading,
+  kBackPressed,
+};
+constexpr SceneSheet kLoadSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\Laden.bmp", kNoColorKey},
+    {SurfaceSceneButtons, "Grafik\\optionen b1.bmp", kNoColorKey},
+};
+constexpr SceneSheet kSaveSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\Laden.bmp", kNoColorKey},
+    {SurfaceSceneButtons, "Grafik\\Optionen b1.bmp", kNoColorKey},
+};
+constexpr SheetRegion kSlotScreenRegions[] = {
+    {kBackground, "slot screen", SurfaceSceneBackground, {0, 0, 800, 600}, BlitOpaque},
+    {kLoadHeading, "load heading", SurfaceSceneButtons, {0, 269, 348, 315}, BlitOpaque},
+    {kSaveHeading, "save heading", SurfaceSceneButtons, {150, 225, 599, 266}, BlitOpaque},
+    {kBackPressed, "slot screen back pressed", SurfaceSceneButtons, {0, 317, 276, 362}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kSlotScreenRegions));
+constexpr PictureButton kBackButton{Area(279, 556, 465, 511), 280, 466, &kSlotScreenRegions[kBackPressed]};
+
+void Draw(SlotScreenPicture picture, int32_t x, int32_t y) { DrawRegion(kSlotScreenRegions[picture], x, y); }
+
 // The rows of the two screens: where each slot's name is drawn and the row's rectangle.
 struct SlotRow {
   int32_t nameX, nameY;  // on the load screen; the save screen draws row 5 one pixel lower
@@ -26,7 +54,7 @@ const SlotRow kSlotRows[kSaveSlotCount] = {
     {277, 361, 355, 379}, {277, 401, 395, 419}, {355, 441, 435, 459},
 };
 
-bool MouseInRow(int slot) { return MouseInArea(270, 572, kSlotRows[slot - 1].top, kSlotRows[slot - 1].bottom); }
+bool MouseInRow(int slot) { return PointerIn(Area(270, 572, kSlotRows[slot - 1].top, kSlotRows[slot - 1].bottom)); }
 
 // Elements 0..19 of a slot's name buffer with a bitmap font.
 void DrawSlotName(int slot, int32_t y, int32_t fontSurface) {
@@ -61,9 +89,8 @@ void DrawAutosaveDate(COLORREF colour) {
 }
 
 // The first frame of either screen: the two pictures and the reset of the screen state.
-void EnterSlotScreen(const char* buttonSheet) {
-  LoadSceneSurface(&g_sceneBackground, "Grafik\\Laden.bmp");
-  LoadSceneSurface(&g_sceneButtons, buttonSheet);
+void EnterSlotScreen(const SceneLayout& layout) {
+  LoadSceneSheets(layout);
   FinishMenuFirstFrame();
 }
 
@@ -78,11 +105,7 @@ void ReadSlotNames(int count) {
 
 // The back button (and a right press anywhere): true when it was used.
 bool BackPressed() {
-  if (MouseInArea(279, 556, 465, 511)) {
-    g_blitSurfaceId = SurfaceSceneButtons;
-    DrawSurfaceRect(280, 466, 0, 317, 276, 362, 0);
-    if (g_leftClick == 1) return true;
-  }
+  if (HoverPicture(kBackButton) && g_leftClick == 1) return true;
   return g_rightClick == 1;
 }
 
@@ -93,15 +116,16 @@ void LeaveSlotScreen(int32_t target) {
 
 }  // namespace
 
+const SceneLayout kLoadGameLayout{"Load game", kLoadSheets, kSlotScreenRegions};
+const SceneLayout kSaveGameLayout{"Save game", kSaveSheets, kSlotScreenRegions};
+
 void RunLoadGameScene() {
   if (g_sceneLoaded == 0) {
-    EnterSlotScreen("Grafik\\optionen b1.bmp");
+    EnterSlotScreen(kLoadGameLayout);
     for (int32_t& read : g_slotFilesRead) read = 0;
   }
-  g_blitSurfaceId = SurfaceSceneBackground;
-  DrawSurfaceRect(0, 0, 0, 0, 800, 600, 0);
-  g_blitSurfaceId = SurfaceSceneButtons;
-  DrawSurfaceRect(258, 186, 0, 269, 348, 315, 0);
+  Draw(kBackground, 0, 0);
+  Draw(kLoadHeading, 258, 186);
 
   ReadSlotNames(kSaveSlotCount);
   if (g_slotFilesRead[6] == 0) {
@@ -136,13 +160,11 @@ void RunLoadGameScene() {
 
 void RunSaveGameScene() {
   if (g_sceneLoaded == 0) {
-    EnterSlotScreen("Grafik\\Optionen b1.bmp");
+    EnterSlotScreen(kSaveGameLayout);
     for (int i = 0; i < kSaveSlotCount - 1; ++i) g_slotFilesRead[i] = 0;
   }
-  g_blitSurfaceId = SurfaceSceneBackground;
-  DrawSurfaceRect(0, 0, 0, 0, 800, 600, 0);
-  g_blitSurfaceId = SurfaceSceneButtons;
-  DrawSurfaceRect(156, 428, 150, 225, 599, 266, 0);
+  Draw(kBackground, 0, 0);
+  Draw(kSaveHeading, 156, 428);
 
   ReadSlotNames(kSaveSlotCount - 1);
   // Row 5 of this screen lies one pixel lower than on the load screen.

@@ -5,6 +5,10 @@
 
 void RunLoadGameScene();
 void RunSaveGameScene();
+// The two screens' tables (engine/controls.h).
+struct SceneLayout;
+extern const SceneLayout kLoadGameLayout;
+extern const SceneLayout kSaveGameLayout;
 
 // Starts typing the name of save slot 1..5: the modal lock, the slot's entry target, an empty
 // entry and the typing marker in the slot's name.

@@ -1,4 +1,5 @@
 // The street view's pause: the message over the frozen street, which Space ends.
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
@@ -17,8 +18,9 @@ bool StreetPauseHoldsFrame() {
 
 void DrawStreetPause() {
   if (g_streetPaused != 1) return;
-  g_blitSurfaceId = SurfaceSceneSheetA;
-  DrawSurfaceRect(2826 - g_cameraX, 288, 399, 0, 431, 54, 0);
+  // The object at the street's far end, from the street's sheet A.
+  constexpr Rect kPauseObject{399, 0, 431, 54};
+  DrawSheetRect(SurfaceSceneSheetA, 2826 - g_cameraX, 288, kPauseObject, BlitOpaque);
   DrawMousePointer();
   const int32_t worldX = g_mouseX + g_cameraX;
   if (worldX >= 2898 && worldX / 32 <= 94 && g_mouseY / 32 >= 8 && g_mouseY / 32 <= 11) {

@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/controls.h"
+#include "engine/frame.h"
 #include "tests/test_support.h"
 #include "tools/datagen/textsource.h"
 
@@ -355,80 +360,99 @@ TEST(DataPackSheets, FigureSheetsHoldFortyPosesInsideTheirCells) {
     }
 }
 
-TEST(DataPackSheets, PicturesTheEngineDrawsAreThere) {
+// A picture of the pack by the name the game gives it ("Grafik\\Optionen b1.bmp"), matched
+// without regard to case as the game matches it; empty when there is none.
+fs::path packFile(const std::string& gameName) {
+    std::string name = gameName;
+    std::replace(name.begin(), name.end(), '\\', '/');
+    auto lower = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    const fs::path wanted = kPack / name;
+    if (!fs::is_directory(wanted.parent_path())) return {};
+    for (const auto& entry : fs::directory_iterator(wanted.parent_path())) {
+        if (lower(entry.path().filename().string()) == lower(wanted.filename().string())) return entry.path();
+    }
+    return {};
+}
+
+// Every region of every scene's table and of the tables drawn over the scenes lies inside its
+// sheet; an opaque one is drawn edge to edge (a key pixel would show as magenta), a keyed one holds
+// ink in at least a tenth of its pixels, and the regions below as much as they name.
+TEST(DataPackSheets, EveryTableRegionIsDrawnInItsSheet) {
+    const std::map<std::string, int> kInkAtLeast = {
+        {"tooltip bubble", 2000},        {"licence icon", 150},           {"concept icon", 150},
+        {"finished game icon", 150},     {"master icon", 150},            {"product icon", 150},
+        {"sabotage tool icon", 150},     {"dialog frame", 60000},         {"chosen mission's ring", 300},
+        {"lock of mission 2", 1200},     {"lock of mission 14", 1200},    {"bank panel form", 150000},
+        {"empty tick box", 150},         {"ticked tick box", 150},        {"minus and plus", 300},
+        {"minus pressed", 150},          {"plus pressed", 150},           {"bank statement", 140000},
+        {"bank overview window", 135000}, {"end-screen pointer", 100},    {"person pointer", 100},
+        {"pick-mode pointer", 100},      {"left arrow", 100},             {"right arrow", 100},
+        {"default pointer 1", 100},      {"default pointer 2", 100},      {"default pointer 3", 100},
+        {"default pointer 4", 100},      {"default pointer 5", 100},      {"default pointer 6", 100},
+        {"default pointer 7", 100},      {"default pointer 8", 100},      {"default pointer 9", 100},
+    };
+    std::vector<const SceneLayout*> layouts;
+    int count = 0;
+    const SceneRow* rows = SceneTable(&count);
+    for (int i = 0; i < count; ++i) {
+        if (rows[i].layout) layouts.push_back(rows[i].layout);
+    }
+    for (const SceneLayout* layout : OverlayLayouts()) layouts.push_back(layout);
+
+    std::set<std::string> seen;
+    for (const SceneLayout* layout : layouts) {
+        for (const SheetRegion& region : layout->regions) {
+            SCOPED_TRACE(std::string(layout->name) + ": " + region.name);
+            seen.insert(region.name);
+            const char* file = RegionSheetFile(*layout, region);
+            ASSERT_NE(file, nullptr);
+            const fs::path path = packFile(file);
+            ASSERT_FALSE(path.empty()) << file;
+            const Picture p = Picture::load(path);
+            ASSERT_EQ(p.error, "") << file;
+            const Rect& r = region.source;
+            ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= p.width &&
+                        r.bottom <= p.height)
+                << file << " " << p.width << "x" << p.height;
+            const int area = (r.right - r.left) * (r.bottom - r.top);
+            const int ink = p.inked(r.left, r.top, r.right, r.bottom, kMagenta);
+            if (region.mode == BlitOpaque) {
+                EXPECT_EQ(ink, area);
+            } else {
+                const auto named = kInkAtLeast.find(region.name);
+                EXPECT_GE(ink, named != kInkAtLeast.end() ? named->second : area / 10);
+            }
+        }
+    }
+    for (const auto& [name, ink] : kInkAtLeast) EXPECT_TRUE(seen.count(name)) << name << " is in no table";
+}
+
+// Regions of the common sheet that no scene draws yet: their tables come with their scenes.
+TEST(DataPackSheets, CommonSheetRegionsStillToBeDrawnAreThere) {
     struct Region {
-        const char* file;
         const char* what;
         int l, t, r, b;
         int minInk;  // pixels that must not be the key
     };
     const Region regions[] = {
-        // Pictures the game copies opaque: every pixel must be drawn (a key pixel would show as magenta).
-        {"Grafik/Standard.bmp", "loading-bar frame", 0, 749, 311, 768, 311 * 19},
-        {"Grafik/Standard.bmp", "loading-bar segment", 313, 751, 320, 766, 7 * 15},
-        {"Grafik/Standard.bmp", "rain drop", 612, 239, 614, 241, 4},
-        {"Grafik/Standard.bmp", "close-box highlight", 0, 0, 18, 18, 18 * 18},
-        {"Grafik/Standard.bmp", "first company logo", 0, 31, 57, 93, 57 * 62},
-        {"Grafik/Standard.bmp", "last company logo", 58, 346, 115, 408, 57 * 62},
-        {"Grafik/Standard.bmp", "genre tiles 1..14", 129, 0, 590, 32, 461 * 32 - 13 * 32},
-        {"Grafik/Standard.bmp", "pressed no button", 149, 271, 223, 325, 74 * 54},
-        {"Grafik/Standard.bmp", "pressed yes button", 225, 271, 303, 325, 78 * 54},
-        {"Grafik/Standard.bmp", "OK strip", 225, 326, 443, 381, 218 * 55},
-        {"Grafik/Standard.bmp", "pressed OK button", 149, 326, 224, 381, 75 * 55},
-        {"Grafik/Standard.bmp", "pick button pressed", 294, 382, 326, 417, 32 * 35},
-        {"Grafik/Standard.bmp", "help button pressed", 328, 382, 360, 417, 32 * 35},
-        {"Grafik/Standard.bmp", "options button pressed", 362, 382, 398, 418, 36 * 36},
-        {"Grafik/Standard.bmp", "lit laptop", 132, 501, 184, 564, 52 * 63},
-        {"Grafik/Standard.bmp", "discard-box slot", 0, 573, 50, 623, 50 * 50},
-        {"Grafik/Standard.bmp", "street light", 873, 18, 894, 34, 21 * 16},
-        {"Grafik/Standard.bmp", "six shop sign pictures", 859, 35, 906, 85, 6 * 23 * 16},
-        {"Grafik/Standard.bmp", "person window close pressed", 1124, 142, 1147, 184, 23 * 42},
-        {"Grafik/Standard.bmp", "two platform pictures", 1124, 0, 1194, 141, 2 * 70 * 70},
-        {"Grafik/Standard.bmp", "room use pressed", 923, 259, 970, 304, 47 * 45},
-        {"Grafik/Standard.bmp", "room leave pressed", 972, 255, 1022, 304, 50 * 49},
-        {"Grafik/Standard.bmp", "awards panel", 786, 486, 1200, 768, 414 * 282},
-        {"Grafik/bank.bmp", "bank hall", 0, 0, 800, 600, 800 * 600},
-        {"Grafik/Optionen b1.bmp", "live save button", 300, 320, 558, 356, 258 * 36},
-        // Keyed pictures: enough of them is drawn.
-        {"Grafik/Standard.bmp", "tooltip bubble", 133, 481, 299, 499, 2000},
-        {"Grafik/Standard.bmp", "licence icon", 186, 501, 210, 525, 150},
-        {"Grafik/Standard.bmp", "concept icon", 211, 501, 235, 525, 150},
-        {"Grafik/Standard.bmp", "finished game icon", 236, 501, 260, 525, 150},
-        {"Grafik/Standard.bmp", "master icon", 261, 501, 285, 525, 150},
-        {"Grafik/Standard.bmp", "product icon", 186, 526, 210, 550, 150},
-        {"Grafik/Standard.bmp", "sabotage tool icon", 311, 501, 335, 525, 150},
-        {"Grafik/Standard.bmp", "dialog frame", 137, 34, 454, 268, 60000},
-        {"Grafik/missionen B1.bmp", "briefing button pressed", 0, 0, 44, 47, 44 * 47},
-        {"Grafik/missionen B1.bmp", "start button pressed", 45, 0, 88, 47, 43 * 47},
-        {"Grafik/missionen B1.bmp", "back button pressed", 89, 0, 135, 47, 46 * 47},
-        {"Grafik/missionen B1.bmp", "briefing panel", 183, 0, 648, 273, 465 * 273},
-        {"Grafik/missionen B1.bmp", "chosen mission's ring", 137, 0, 182, 45, 300},
-        {"Grafik/missionen B1.bmp", "lock of mission 2", 0, 49, 45, 94, 1200},
-        {"Grafik/missionen B1.bmp", "lock of mission 14", 0, 233, 45, 278, 1200},
-        {"Grafik/bank b1.bmp", "bank panel form", 7, 13, 406, 460, 150000},
-        {"Grafik/bank b1.bmp", "empty tick box", 418, 0, 433, 15, 150},
-        {"Grafik/bank b1.bmp", "ticked tick box", 418, 16, 433, 31, 150},
-        {"Grafik/bank b1.bmp", "minus and plus", 418, 32, 453, 47, 300},
-        {"Grafik/bank b1.bmp", "minus pressed", 418, 48, 433, 63, 150},
-        {"Grafik/bank b1.bmp", "plus pressed", 438, 48, 453, 63, 150},
-        {"Grafik/bank b1.bmp", "bank statement", 370, 741, 940, 999, 140000},
-        {"Grafik/debug.bmp", "bank overview window", 0, 0, 557, 256, 135000},
-        {"Grafik/maus2.bmp", "end-screen pointer", 2, 35, 39, 72, 100},
-        {"Grafik/maus2.bmp", "person pointer", 41, 115, 81, 155, 100},
-        {"Grafik/maus2.bmp", "pick-mode pointer", 0, 156, 40, 195, 100},
-        {"Grafik/maus2.bmp", "left arrow", 123, 115, 163, 155, 100},
-        {"Grafik/maus2.bmp", "right arrow", 82, 115, 122, 155, 100},
+        // Pictures the game copies opaque: every pixel must be drawn.
+        {"rain drop", 612, 239, 614, 241, 4},
+        {"genre tiles 1..14", 129, 0, 590, 32, 461 * 32 - 13 * 32},
+        {"discard-box slot", 0, 573, 50, 623, 50 * 50},
+        {"street light", 873, 18, 894, 34, 21 * 16},
+        {"six shop sign pictures", 859, 35, 906, 85, 6 * 23 * 16},
+        {"person window close pressed", 1124, 142, 1147, 184, 23 * 42},
+        {"two platform pictures", 1124, 0, 1194, 141, 2 * 70 * 70},
+        {"room use pressed", 923, 259, 970, 304, 47 * 45},
+        {"room leave pressed", 972, 255, 1022, 304, 50 * 49},
+        {"awards panel", 786, 486, 1200, 768, 414 * 282},
     };
-    for (const Region& g : regions) {
-        SCOPED_TRACE(std::string(g.file) + ": " + g.what);
-        Picture p = Picture::load(kPack / g.file);
-        ASSERT_EQ(p.error, "");
-        EXPECT_GE(p.inked(g.l, g.t, g.r, g.b, kMagenta), g.minInk);
-    }
-    // The nine images of the animated default pointer.
-    Picture ptr = Picture::load(kPack / "Grafik/maus2.bmp");
-    const int frames[9][2] = {{0, 33}, {41, 33}, {82, 33}, {123, 33}, {0, 74}, {41, 74}, {82, 74}, {123, 74}, {0, 115}};
-    for (const auto& f : frames) EXPECT_GE(ptr.inked(f[0], f[1], f[0] + 40, f[1] + 40, kMagenta), 100) << f[0] << "," << f[1];
+    const Picture p = Picture::load(kPack / "Grafik/Standard.bmp");
+    ASSERT_EQ(p.error, "");
+    for (const Region& g : regions) EXPECT_GE(p.inked(g.l, g.t, g.r, g.b, kMagenta), g.minInk) << g.what;
 }
 
 // ---- the pack's own check ----

@@ -17,10 +17,6 @@ using namespace test;
 
 namespace {
 
-struct Rect {
-  int left, top, right, bottom;
-};
-
 // Sheets on which only the top-left pixel of each image the pointer may draw is painted, in a colour
 // that names the image; every other pixel is the key colour. A drawn image so leaves one pixel, at
 // the place its top-left corner went.

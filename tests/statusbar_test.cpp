@@ -93,7 +93,7 @@ TEST_F(StatusBarTest, OpeningALetterMovesThePileUp) {
   g_mailbox[6] = {1, 29};
   g_mailbox[12] = {1, 30};
   g_mailbox[1] = {1, 12};
-  LeftAt(kMailSlots[0].left + 5, kMailSlots[0].top + 5, 1);
+  LeftAt(kMailSlots[0].area.left + 5, kMailSlots[0].area.top + 5, 1);
   EXPECT_EQ(g_openLetter, 25);
   EXPECT_EQ(g_openDialog, DialogModalLock);
   EXPECT_EQ(g_leftClick, 0);
@@ -123,7 +123,7 @@ TEST_F(StatusBarTest, OpeningALetterMovesThePileUp) {
   EXPECT_EQ(g_openDialog, 0);
 
   // A right press throws the letter of slot 1 away unread.
-  Point(kMailSlots[1].left + 5, kMailSlots[1].bottom);
+  Point(kMailSlots[1].area.left + 5, kMailSlots[1].area.bottom);
   g_rightClick = 1;
   UpdateMailbox();
   EXPECT_EQ(g_mailbox[1].used, 0);
@@ -143,7 +143,7 @@ TEST_F(StatusBarTest, RightPressOnTheBarBelongsToTheBarInPlaceholderScenes) {
     g_sceneLoaded = 1;
     g_openDialog = 0;
     g_mailbox[0] = {1, 25};
-    Point(kMailSlots[0].left + 5, kMailSlots[0].top + 5);
+    Point(kMailSlots[0].area.left + 5, kMailSlots[0].area.top + 5);
     g_rightClick = 1;
     RunFrame();
     EXPECT_EQ(g_sceneId, c.scene);

@@ -1,0 +1,85 @@
+#include "engine/controls.h"
+
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/startup.h"
+#include "engine/surfaces.h"
+
+bool PointerIn(const Rect& area) { return Contains(area, g_mouseX, g_mouseY); }
+
+void DrawSheetRect(int32_t surfaceId, int32_t x, int32_t y, const Rect& source, BlitMode mode) {
+  g_blitSurfaceId = surfaceId;
+  DrawSurfaceRect(x, y, source.left, source.top, source.right, source.bottom, mode);
+}
+
+void DrawRegion(const SheetRegion& region, int32_t x, int32_t y) {
+  DrawSheetRect(region.surfaceId, x, y, region.source, region.mode);
+}
+
+void LoadSceneSheets(const SceneLayout& layout) {
+  for (const SceneSheet& sheet : layout.sheets) {
+    Surface** slot = SurfaceSlot(sheet.surfaceId);
+    if (!slot) continue;
+    LoadSceneSurface(slot, sheet.file);
+    if (sheet.key != kNoColorKey) SetSurfaceColorKey(*slot, sheet.key);
+  }
+}
+
+const char* RegionSheetFile(const SceneLayout& layout, const SheetRegion& region) {
+  Surface** slot = SurfaceSlot(region.surfaceId);
+  for (const SceneSheet& sheet : layout.sheets) {
+    if (slot && SurfaceSlot(sheet.surfaceId) == slot) return sheet.file;
+  }
+  return FixedSheetFile(region.surfaceId);
+}
+
+bool TextButton(TextBlock& text, int32_t x, int32_t y, const char* label, const Rect& area, COLORREF normal,
+                COLORREF hover) {
+  text.Line(x, y, label);
+  if (!PointerIn(area)) return false;
+  text.Colour(hover);
+  text.Line(x, y, label);
+  text.Colour(normal);
+  if (g_leftClick != 2) return false;
+  g_leftClick = 0;
+  return true;
+}
+
+bool SmallButton(const PictureButton& button) {
+  if (!PointerIn(button.area)) return false;
+  if (g_leftClick == 1) DrawRegion(*button.picture, button.x, button.y);
+  if (g_leftClick != 2) return false;
+  g_leftClick = 0;
+  return true;
+}
+
+HoldStep HoldRepeatButton(const PictureButton& button) {
+  if (!PointerIn(button.area)) return HoldStep::None;
+  HoldStep step = HoldStep::None;
+  if (g_leftClick != 1) {
+    g_holdFrames = 0;
+  } else {
+    DrawRegion(*button.picture, button.x, button.y);
+    if (g_holdFrames == 0) step = HoldStep::First;
+    if (g_holdFrames == kHoldRepeatFrames) step = HoldStep::Repeat;
+    if (g_holdFrames < kHoldRepeatFrames) ++g_holdFrames;
+  }
+  if (g_leftClick == 2) {
+    g_leftClick = 0;
+    PlayClickSound();
+  }
+  return step;
+}
+
+bool HeldPicture(const PictureButton& button) {
+  if (!PointerIn(button.area)) return false;
+  if (g_leftClick == 1) DrawRegion(*button.picture, button.x, button.y);
+  return true;
+}
+
+bool HoverPicture(const PictureButton& button) {
+  if (!PointerIn(button.area)) return false;
+  DrawRegion(*button.picture, button.x, button.y);
+  return true;
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+// The control kit of the scenes: the one rectangle, hit areas with the game's hit rule, drawing a
+// region of a sheet, the table a scene opens with (its sheets and the regions it draws from them),
+// and the buttons the scenes share. A scene names each region once, in its table; its code draws
+// from the table, and the data-pack test reads every table (SceneRow.layout, OverlayLayouts) to
+// check the pack's pictures against it.
+#include <cstddef>
+#include <cstdint>
+#include <span>
+
+#include "engine/textblock.h"
+#include "platform/platform.h"
+
+// Rect (platform/platform.h) is the one rectangle: as a sheet region the source of a copy, right
+// and bottom exclusive; as a hit area it holds the pointer when left < x <= right and
+// top < y <= bottom.
+
+// A hit area as the Parts of the game write it, "x left..right, y top..bottom".
+constexpr Rect Area(int32_t left, int32_t right, int32_t top, int32_t bottom) { return {left, top, right, bottom}; }
+// The game's hit rule: left < x <= right and top < y <= bottom.
+constexpr bool Contains(const Rect& area, int32_t x, int32_t y) {
+  return x > area.left && x <= area.right && y > area.top && y <= area.bottom;
+}
+// The pointer is in the area.
+bool PointerIn(const Rect& area);
+
+// How DrawSurfaceRect copies: opaque, or leaving out the sheet's key colour.
+enum BlitMode : int32_t {
+  BlitOpaque = 0,
+  BlitKeyed = 1,
+};
+
+// Copies `source` of the sheet of a SurfaceId with its top-left at (x, y).
+void DrawSheetRect(int32_t surfaceId, int32_t x, int32_t y, const Rect& source, BlitMode mode);
+
+// A named region of a sheet: the row's place in its table (checked by RegionsInOrder), its name, the
+// surface it is copied from, its source rectangle and how it is copied.
+struct SheetRegion {
+  int32_t id;
+  const char* name;
+  int32_t surfaceId;
+  Rect source;
+  BlitMode mode;
+};
+// Draws a region with its top-left at (x, y).
+void DrawRegion(const SheetRegion& region, int32_t x, int32_t y);
+
+// True when every row of a region table stands at the place of its id, so that a table indexed by
+// an enum of its regions cannot drift from it: static_assert(RegionsInOrder(kXxxRegions)).
+template <size_t N>
+constexpr bool RegionsInOrder(const SheetRegion (&regions)[N]) {
+  for (size_t i = 0; i < N; ++i) {
+    if (regions[i].id != static_cast<int32_t>(i)) return false;
+  }
+  return true;
+}
+
+// A sheet a scene loads into one of the per-scene surfaces on its first frame; `key` is its colour
+// key (kNoColorKey for none).
+constexpr COLORREF kNoColorKey = 0xFFFFFFFF;
+struct SceneSheet {
+  int32_t surfaceId;
+  const char* file;
+  COLORREF key;
+};
+
+// The table a scene (or a part drawn over every scene) opens with: its name, the sheets it loads
+// and the regions it draws; regions of a fixed sheet (SurfaceCommon, SurfacePointer, ...) name the
+// fixed sheet's surface and need no row in `sheets`.
+struct SceneLayout {
+  const char* name;
+  std::span<const SceneSheet> sheets;
+  std::span<const SheetRegion> regions;
+};
+// The first frame's loading: each sheet of the table into its surface, with its key.
+void LoadSceneSheets(const SceneLayout& layout);
+// The file of the sheet a region of a layout is drawn from: its scene sheet, or the fixed sheet the
+// start-up loads into that surface; nullptr when there is none.
+const char* RegionSheetFile(const SceneLayout& layout, const SheetRegion& region);
+
+// ---------------------------------------------------------------------------------------------
+// Buttons
+
+// A button drawn from a sheet region: the pointer hits it in `area`, and its picture is drawn with
+// its top-left at (x, y).
+struct PictureButton {
+  Rect area;
+  int32_t x, y;
+  const SheetRegion* picture;
+};
+
+// A text button: its label drawn with the block's colour at (x, y), and a second time in `hover`
+// while the pointer is in `area`; true on the left button's release there (the release is used
+// up). The block's colour is `normal` again afterwards.
+bool TextButton(TextBlock& text, int32_t x, int32_t y, const char* label, const Rect& area,
+                COLORREF normal = 0x000000, COLORREF hover = 0xFF0000);
+
+// A button that acts once, on the left button's release over it, with its pressed picture drawn
+// while the button is held over it; the release is used up.
+bool SmallButton(const PictureButton& button);
+
+// A hold-repeat button: it acts on the first frame of a press and, once g_holdFrames has counted to
+// kHoldRepeatFrames, on every frame the press lasts; its pressed picture shows while it is held.
+// The counter is shared with every other repeat button and starts again only while the pointer
+// rests on this one with the button up. The release plays the click.
+constexpr int32_t kHoldRepeatFrames = 20;
+enum class HoldStep { None, First, Repeat };
+HoldStep HoldRepeatButton(const PictureButton& button);
+
+// A button whose scene decides what its release does: true while the pointer is on its area, with
+// its pressed picture drawn while the left button is held there.
+bool HeldPicture(const PictureButton& button);
+
+// A picture that lights up while the pointer is on its area (the menus' highlights): drawn, and
+// true, while the pointer is in the area.
+bool HoverPicture(const PictureButton& button);
