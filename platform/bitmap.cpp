@@ -3,12 +3,11 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/little_endian.h"
 #include "platform/platform.h"
 
 namespace {
 
-uint32_t Le16(const uint8_t* p) { return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8); }
-uint32_t Le32(const uint8_t* p) { return Le16(p) | (Le16(p + 2) << 16); }
 
 // The largest picture taken: no side above that of a surface (16,384 pixels) and at most 16 M
 // pixels in all. The game's biggest sheets are far below that; a damaged header asking for more is
@@ -20,21 +19,21 @@ constexpr int64_t kMaxBitmapPixels = int64_t{1} << 24;
 // uncompressed rows the file cannot hold.
 bool BitmapHeaderIsSane(const std::vector<uint8_t>& file) {
   if (file.size() < 14 + 12 || file[0] != 'B' || file[1] != 'M') return false;
-  const uint32_t headerSize = Le32(&file[14]);
+  const uint32_t headerSize = ReadLe32(&file[14]);
   int64_t width = 0;
   int64_t height = 0;
   uint32_t bitCount = 0;
   uint32_t compression = 0;
   if (headerSize == 12) {  // the old core header: 16-bit sizes
-    width = Le16(&file[18]);
-    height = Le16(&file[20]);
-    bitCount = Le16(&file[24]);
+    width = ReadLe16(&file[18]);
+    height = ReadLe16(&file[20]);
+    bitCount = ReadLe16(&file[24]);
   } else {
     if (headerSize < 40 || file.size() < 14 + 40) return false;
-    width = static_cast<int32_t>(Le32(&file[18]));
-    height = static_cast<int32_t>(Le32(&file[22]));
-    bitCount = Le16(&file[28]);
-    compression = Le32(&file[30]);
+    width = static_cast<int32_t>(ReadLe32(&file[18]));
+    height = static_cast<int32_t>(ReadLe32(&file[22]));
+    bitCount = ReadLe16(&file[28]);
+    compression = ReadLe32(&file[30]);
   }
   if (height < 0) height = -height;  // a top-down picture
   if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide ||
@@ -104,13 +103,13 @@ bool ReadBitmapPaletteInfo(const char* gameFileName, BitmapPaletteInfo* out) {
   bool ok = std::fread(fileHeader, 1, sizeof fileHeader, f) == sizeof fileHeader &&
             std::fread(infoHeader, 1, sizeof infoHeader, f) == sizeof infoHeader;
   if (ok) {
-    out->headerSize = static_cast<int32_t>(Le32(infoHeader));
+    out->headerSize = static_cast<int32_t>(ReadLe32(infoHeader));
     out->bitCount = infoHeader[14] | (infoHeader[15] << 8);
-    out->colorsUsed = static_cast<int32_t>(Le32(infoHeader + 32));
+    out->colorsUsed = static_cast<int32_t>(ReadLe32(infoHeader + 32));
     uint8_t table[1024];
     std::memset(table, 0, sizeof table);
     const size_t got = std::fread(table, 1, sizeof table, f);
-    for (size_t i = 0; i < 256 && i * 4 + 4 <= got; ++i) out->entries[i] = Le32(table + i * 4);
+    for (size_t i = 0; i < 256 && i * 4 + 4 <= got; ++i) out->entries[i] = ReadLe32(table + i * 4);
   }
   std::fclose(f);
   return ok;

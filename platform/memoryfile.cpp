@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/little_endian.h"
 #include "platform/platform.h"
 
 struct MemoryFile {
@@ -14,11 +15,6 @@ namespace {
 
 constexpr uint32_t kRiff = MakeFourCC('R', 'I', 'F', 'F');
 constexpr uint32_t kList = MakeFourCC('L', 'I', 'S', 'T');
-
-uint32_t ReadLe32(const uint8_t* p) {
-  return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
-         static_cast<uint32_t>(p[3]) << 24;
-}
 
 bool Matches(const RiffChunkInfo& found, const RiffChunkInfo& wanted, uint32_t flags) {
   if (flags & kFindRiff) return found.id == kRiff && found.formType == wanted.formType;

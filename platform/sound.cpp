@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/little_endian.h"
 
 struct SoundBuffer {
   SoundDevice* device = nullptr;
@@ -42,10 +43,6 @@ struct SoundDevice {
 
 namespace {
 
-uint16_t ReadLe16(const uint8_t* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
-uint32_t ReadLe32(const uint8_t* p) {
-  return static_cast<uint32_t>(ReadLe16(p)) | static_cast<uint32_t>(ReadLe16(p + 2)) << 16;
-}
 
 bool UsableFormat(const SoundFormat& f) {
   if (f.formatTag != kSoundFormatPcm) return false;

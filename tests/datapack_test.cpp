@@ -16,6 +16,7 @@
 
 #include "engine/controls.h"
 #include "engine/frame.h"
+#include "platform/little_endian.h"
 #include "tests/test_support.h"
 #include "tools/datagen/textsource.h"
 
@@ -32,13 +33,6 @@ std::string readAll(const fs::path& p) {
     return s.str();
 }
 
-uint32_t le32(const std::string& b, size_t at) {
-    return static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8 | static_cast<uint8_t>(b[at + 2]) << 16 |
-           static_cast<uint32_t>(static_cast<uint8_t>(b[at + 3])) << 24;
-}
-uint16_t le16(const std::string& b, size_t at) {
-    return static_cast<uint16_t>(static_cast<uint8_t>(b[at]) | static_cast<uint8_t>(b[at + 1]) << 8);
-}
 
 // A 24-bit bottom-up BMP as the game's loader reads it.
 struct Picture {
@@ -55,9 +49,9 @@ struct Picture {
             pic.error = "not a BMP file";
             return pic;
         }
-        pic.offset = le32(b, 10);
-        int32_t w = static_cast<int32_t>(le32(b, 18)), h = static_cast<int32_t>(le32(b, 22));
-        if (le32(b, 14) != 40 || le16(b, 28) != 24 || le32(b, 30) != 0) {
+        pic.offset = ReadLe32(b, 10);
+        int32_t w = static_cast<int32_t>(ReadLe32(b, 18)), h = static_cast<int32_t>(ReadLe32(b, 22));
+        if (ReadLe32(b, 14) != 40 || ReadLe16(b, 28) != 24 || ReadLe32(b, 30) != 0) {
             pic.error = "not an uncompressed 24-bit BMP";
             return pic;
         }
@@ -515,23 +509,23 @@ TEST(DataPackSounds, EveryBankFileIsPcmWave) {
         std::string b = readAll(kPack / "Sound" / (std::string(f) + ".wav"));
         ASSERT_GE(b.size(), 44u);
         EXPECT_EQ(b.substr(0, 4), "RIFF");
-        EXPECT_EQ(le32(b, 4), b.size() - 8);
+        EXPECT_EQ(ReadLe32(b, 4), b.size() - 8);
         EXPECT_EQ(b.substr(8, 4), "WAVE");
         // Walk the chunks of the form.
         bool fmt = false, data = false;
         for (size_t at = 12; at + 8 <= b.size();) {
             std::string id = b.substr(at, 4);
-            uint32_t size = le32(b, at + 4);
+            uint32_t size = ReadLe32(b, at + 4);
             ASSERT_LE(at + 8 + size, b.size()) << id << " chunk runs past the file";
             if (id == "fmt ") {
                 fmt = true;
                 ASSERT_GE(size, 16u);
-                EXPECT_EQ(le16(b, at + 8), 1);        // PCM
-                EXPECT_EQ(le16(b, at + 10), 1);       // mono
-                EXPECT_EQ(le32(b, at + 12), 22050u);  // samples per second
-                EXPECT_EQ(le32(b, at + 16), 44100u);  // bytes per second
-                EXPECT_EQ(le16(b, at + 20), 2);       // block alignment
-                EXPECT_EQ(le16(b, at + 22), 16);      // bits per sample
+                EXPECT_EQ(ReadLe16(b, at + 8), 1);        // PCM
+                EXPECT_EQ(ReadLe16(b, at + 10), 1);       // mono
+                EXPECT_EQ(ReadLe32(b, at + 12), 22050u);  // samples per second
+                EXPECT_EQ(ReadLe32(b, at + 16), 44100u);  // bytes per second
+                EXPECT_EQ(ReadLe16(b, at + 20), 2);       // block alignment
+                EXPECT_EQ(ReadLe16(b, at + 22), 16);      // bits per sample
             } else if (id == "data") {
                 data = true;
                 EXPECT_GT(size, 0u);

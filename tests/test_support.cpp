@@ -19,6 +19,7 @@
 #include "engine/surfaces.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/little_endian.h"
 #include "state/save_file.h"
 #include "state/save_blocks.h"
 
@@ -54,13 +55,6 @@ std::string ReadFile(const std::string& path) {
   return s.str();
 }
 
-static void PutLe32(std::string* out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out->push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-static void PutLe16(std::string* out, uint32_t v) {
-  out->push_back(static_cast<char>(v & 0xFF));
-  out->push_back(static_cast<char>((v >> 8) & 0xFF));
-}
 
 void WriteBmp24(const std::string& path, int width, int height,
                 const std::function<uint32_t(int, int)>& colour) {

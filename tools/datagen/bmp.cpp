@@ -1,4 +1,5 @@
 #include "bmp.h"
+#include "platform/little_endian.h"
 
 
 Color keyColor(KeyKind k) {
@@ -56,16 +57,6 @@ Bitmap24 flatten(const Canvas& c, KeyKind k, Color background) {
     return out;
 }
 
-namespace {
-void put16(std::string& b, uint16_t v) {
-    b.push_back(static_cast<char>(v & 0xff));
-    b.push_back(static_cast<char>(v >> 8));
-}
-void put32(std::string& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-}  // namespace
-
 std::string bmpBytes(const Bitmap24& bmp) {
     const uint32_t rowBytes = (static_cast<uint32_t>(bmp.width) * 3 + 3) & ~3u;
     const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(bmp.height);
@@ -73,21 +64,21 @@ std::string bmpBytes(const Bitmap24& bmp) {
     f.reserve(54 + imageBytes);
     // File header.
     f += "BM";
-    put32(f, 14 + 40 + imageBytes);
-    put32(f, 0);
-    put32(f, 14 + 40);
+    PutLe32(&f, 14 + 40 + imageBytes);
+    PutLe32(&f, 0);
+    PutLe32(&f, 14 + 40);
     // Info header: 24 bits, no compression, 72 dpi, no palette.
-    put32(f, 40);
-    put32(f, static_cast<uint32_t>(bmp.width));
-    put32(f, static_cast<uint32_t>(bmp.height));
-    put16(f, 1);
-    put16(f, 24);
-    put32(f, 0);
-    put32(f, imageBytes);
-    put32(f, 2835);
-    put32(f, 2835);
-    put32(f, 0);
-    put32(f, 0);
+    PutLe32(&f, 40);
+    PutLe32(&f, static_cast<uint32_t>(bmp.width));
+    PutLe32(&f, static_cast<uint32_t>(bmp.height));
+    PutLe16(&f, 1);
+    PutLe16(&f, 24);
+    PutLe32(&f, 0);
+    PutLe32(&f, imageBytes);
+    PutLe32(&f, 2835);
+    PutLe32(&f, 2835);
+    PutLe32(&f, 0);
+    PutLe32(&f, 0);
     // Rows bottom-up, blue-green-red, padded to four bytes.
     for (int y = bmp.height - 1; y >= 0; --y) {
         const uint8_t* src = &bmp.rgb[static_cast<size_t>(y) * bmp.width * 3];

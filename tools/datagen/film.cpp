@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "art.h"
+#include "platform/little_endian.h"
 #include "sprites.h"
 
 namespace {
@@ -16,17 +17,9 @@ constexpr int kCubeLevels = 6;
 const Color kSkyTop = Color::hex(0x06081a);
 const Color kSkyBottom = Color::hex(0x2a1c4a);
 
-void put16(std::string& s, uint32_t v) {
-    s.push_back(static_cast<char>(v & 0xff));
-    s.push_back(static_cast<char>((v >> 8) & 0xff));
-}
-void put32(std::string& s, uint32_t v) {
-    put16(s, v & 0xffff);
-    put16(s, v >> 16);
-}
 std::string chunk(const std::string& id, const std::string& body) {
     std::string c = id;
-    put32(c, static_cast<uint32_t>(body.size()));
+    PutLe32(&c, static_cast<uint32_t>(body.size()));
     c += body;
     if (body.size() % 2) c.push_back('\0');
     return c;
@@ -168,19 +161,19 @@ std::string aviBytes(const std::vector<FilmPicture>& pictures, int fps) {
     std::string avih;
     for (uint32_t v : {1000000u / fps, largest * fps, 0u, 0x10u /* has an index */, count, 0u, 1u, largest,
                        static_cast<uint32_t>(width), static_cast<uint32_t>(height), 0u, 0u, 0u, 0u}) {
-        put32(avih, v);
+        PutLe32(&avih, v);
     }
     std::string strh = "vidsmrle";
-    for (uint32_t v : {0u, 0u, 0u, 1u, static_cast<uint32_t>(fps), 0u, count, largest, 0xffffffffu, 0u}) put32(strh, v);
-    put16(strh, 0);
-    put16(strh, 0);
-    put16(strh, static_cast<uint32_t>(width));
-    put16(strh, static_cast<uint32_t>(height));
+    for (uint32_t v : {0u, 0u, 0u, 1u, static_cast<uint32_t>(fps), 0u, count, largest, 0xffffffffu, 0u}) PutLe32(&strh, v);
+    PutLe16(&strh, 0);
+    PutLe16(&strh, 0);
+    PutLe16(&strh, static_cast<uint32_t>(width));
+    PutLe16(&strh, static_cast<uint32_t>(height));
     std::string strf;
-    for (uint32_t v : {40u, static_cast<uint32_t>(width), static_cast<uint32_t>(height)}) put32(strf, v);
-    put16(strf, 1);
-    put16(strf, 8);
-    for (uint32_t v : {1u /* 8-bit run lengths */, static_cast<uint32_t>(width * height), 0u, 0u, 256u, 0u}) put32(strf, v);
+    for (uint32_t v : {40u, static_cast<uint32_t>(width), static_cast<uint32_t>(height)}) PutLe32(&strf, v);
+    PutLe16(&strf, 1);
+    PutLe16(&strf, 8);
+    for (uint32_t v : {1u /* 8-bit run lengths */, static_cast<uint32_t>(width * height), 0u, 0u, 256u, 0u}) PutLe32(&strf, v);
     const std::vector<Color>& palette = filmPalette();
     for (size_t i = 0; i < 256; ++i) {
         const Color c = i < palette.size() ? palette[i] : Color{};
@@ -194,9 +187,9 @@ std::string aviBytes(const std::vector<FilmPicture>& pictures, int fps) {
     std::string index;
     for (const std::string& code : codes) {
         index += "00dc";
-        put32(index, 0x10);  // a key picture
-        put32(index, static_cast<uint32_t>(movi.size()));
-        put32(index, static_cast<uint32_t>(code.size()));
+        PutLe32(&index, 0x10);  // a key picture
+        PutLe32(&index, static_cast<uint32_t>(movi.size()));
+        PutLe32(&index, static_cast<uint32_t>(code.size()));
         movi += chunk("00dc", code);
     }
     return chunk("RIFF", "AVI " + header + chunk("LIST", movi) + chunk("idx1", index));

@@ -1,3 +1,4 @@
+#include "platform/little_endian.h"
 #include "sounds.h"
 
 #include "synth.h"
@@ -38,13 +39,6 @@ const std::map<std::string, SoundFn>& kinds() {
     return t;
 }
 
-void put16(std::vector<uint8_t>& b, uint16_t v) {
-    b.push_back(static_cast<uint8_t>(v));
-    b.push_back(static_cast<uint8_t>(v >> 8));
-}
-void put32(std::vector<uint8_t>& b, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(v >> (8 * i)));
-}
 void tag(std::vector<uint8_t>& b, const char* t) {
     for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
 }
@@ -89,19 +83,19 @@ std::vector<uint8_t> wavBytes(const std::vector<int16_t>& s) {
     const uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
     std::vector<uint8_t> b;
     tag(b, "RIFF");
-    put32(b, 4 + (8 + 18) + (8 + dataBytes));
+    PutLe32(&b, 4 + (8 + 18) + (8 + dataBytes));
     tag(b, "WAVE");
     tag(b, "fmt ");
-    put32(b, 18);
-    put16(b, 1);                      // PCM
-    put16(b, 1);                      // mono
-    put32(b, kSampleRate);
-    put32(b, kSampleRate * 2);        // bytes per second
-    put16(b, 2);                      // block alignment
-    put16(b, 16);                     // bits per sample
-    put16(b, 0);                      // no extra format bytes
+    PutLe32(&b, 18);
+    PutLe16(&b, 1);                      // PCM
+    PutLe16(&b, 1);                      // mono
+    PutLe32(&b, kSampleRate);
+    PutLe32(&b, kSampleRate * 2);        // bytes per second
+    PutLe16(&b, 2);                      // block alignment
+    PutLe16(&b, 16);                     // bits per sample
+    PutLe16(&b, 0);                      // no extra format bytes
     tag(b, "data");
-    put32(b, dataBytes);
-    for (int16_t v : s) put16(b, static_cast<uint16_t>(v));
+    PutLe32(&b, dataBytes);
+    for (int16_t v : s) PutLe16(&b, static_cast<uint16_t>(v));
     return b;
 }
