@@ -30,6 +30,7 @@
 #include "engine/startup.h"
 #include "platform/headless.h"
 #include "state/save_file.h"
+#include "tests/support/folders.h"
 
 namespace {
 
@@ -104,7 +105,7 @@ int main(int argc, char** argv) {
   std::string scratch;
   if (options.dataDir.empty()) {
     std::string error;
-    scratch = MakeScratchDataFolder(VANTORIC_DEFAULT_DATA_DIR, &error);
+    scratch = support::MakePackWorkingFolder(VANTORIC_DEFAULT_DATA_DIR, support::SaveFolder::Copy, &error);
     if (scratch.empty()) {
       std::fprintf(stderr, "%s\n", error.c_str());
       return 2;
@@ -113,11 +114,11 @@ int main(int argc, char** argv) {
   const std::string& folder = scratch.empty() ? options.dataDir : scratch;
   if (chdir(folder.c_str()) != 0) {
     std::fprintf(stderr, "cannot use the data folder %s\n", folder.c_str());
-    if (!scratch.empty()) RemoveScratchDataFolder(scratch);
+    if (!scratch.empty()) support::RemoveFolder(scratch);
     return 2;
   }
   const int status = WinMain(nullptr, nullptr, "", 1);
-  if (!scratch.empty()) RemoveScratchDataFolder(scratch);
+  if (!scratch.empty()) support::RemoveFolder(scratch);
   if (status != 0) return status;
 
   // What was asked for after a frame the run never reached was never done.

@@ -23,6 +23,7 @@
 #include "platform/platform.h"
 #include "state/save_file.h"
 #include "state/save_blocks.h"
+#include "tests/support/folders.h"
 
 namespace {
 
@@ -124,43 +125,9 @@ bool ReadSessionResult(int fd, SessionResult* result) {
 
 }  // namespace
 
-void RemoveScratchDataFolder(const std::string& folder) {
-  std::error_code ignored;
-  std::filesystem::remove_all(folder, ignored);
-}
-
-std::string MakeScratchDataFolder(const std::string& dataDir, std::string* error) {
-  namespace fs = std::filesystem;
-  const char* base = std::getenv("TMPDIR");
-  std::string folder = std::string(base && *base ? base : "/tmp") + "/vantoric-run-XXXXXX";
-  if (!mkdtemp(folder.data())) {
-    *error = "cannot make a temporary folder";
-    return std::string();
-  }
-  std::error_code failed;
-  const fs::path data = fs::absolute(dataDir, failed);
-  for (const fs::directory_entry& entry : fs::directory_iterator(data, failed)) {
-    std::string name = entry.path().filename().string();
-    std::string lower;
-    for (char c : name) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    if (lower == "save") {
-      fs::copy(entry.path(), fs::path(folder) / name, fs::copy_options::recursive, failed);
-    } else {
-      fs::create_symlink(entry.path(), fs::path(folder) / name, failed);
-    }
-    if (failed) break;
-  }
-  if (failed) {
-    *error = "cannot use the data folder " + dataDir + ": " + failed.message();
-    RemoveScratchDataFolder(folder);
-    return std::string();
-  }
-  return folder;
-}
-
 int RunSoak(const SoakOptions& options) {
   std::string error;
-  const std::string folder = MakeScratchDataFolder(options.dataDir, &error);
+  const std::string folder = support::MakePackWorkingFolder(options.dataDir, support::SaveFolder::Copy, &error);
   if (folder.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
@@ -222,6 +189,6 @@ int RunSoak(const SoakOptions& options) {
     separator = ", ";
   }
   std::printf("\n");
-  if (status == 0) RemoveScratchDataFolder(folder);
+  if (status == 0) support::RemoveFolder(folder);
   return status;
 }

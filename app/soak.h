@@ -21,8 +21,3 @@ struct SoakOptions {
 // frames by scene: Title 1200, ..."); 0 when the run ended without a fault.
 int RunSoak(const SoakOptions& options);
 
-// A fresh folder below the temporary folder holding links to the data folder's pictures, sounds,
-// texts and films and a copy of its save folder: a run there never touches the data folder's
-// saves. Empty, with the reason in `error`, when it cannot be made.
-std::string MakeScratchDataFolder(const std::string& dataDir, std::string* error);
-void RemoveScratchDataFolder(const std::string& folder);

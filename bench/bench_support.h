@@ -1,15 +1,11 @@
 #pragma once
 
-// Shared by the benchmarks: the game started as the program starts it, in a working folder of its
-// own that links the data pack's pictures, sounds, texts and films (the day changes write their
-// autosaves there, never into the pack's save folder).
-#include <cstdint>
-#include <vector>
+// Shared by the benchmarks: the game started as the program starts it (tests/support), in a working
+// folder of its own that links the data pack's pictures, sounds, texts and films (the day changes
+// write their autosaves there, never into the pack's save folder).
+#include "tests/support/game_start.h"
 
-// Runs the program's start-up up to the end of its first frame (once); false without a data pack.
+// Makes the working folder and runs the program's start-up up to the end of its first frame
+// (once); false without a data pack. The states to go back to are support::StartState and
+// support::NewGameState, put back with support::PutStateBack.
 bool StartGameForBench();
-// The state right after start-up, and a new game's state (the reset of the new-game screen, in
-// the street), as the autosave holds them; putting one back makes the next frame load its scene.
-const std::vector<uint8_t>& StartState();
-const std::vector<uint8_t>& NewGameState();
-void PutStateBack(const std::vector<uint8_t>& state);

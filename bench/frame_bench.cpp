@@ -41,7 +41,7 @@ void RunSceneFrames(benchmark::State& state, int32_t scene) {
     g_sceneLoaded = 0;
     RunOneFrame();  // the scene's first frame loads its pictures
   };
-  PutStateBack(IsFrontEnd(scene) ? StartState() : NewGameState());
+  support::PutStateBack(IsFrontEnd(scene) ? support::StartState() : support::NewGameState());
   enter();
   int64_t again = 0;
   int frames = 0;
@@ -61,7 +61,7 @@ void RunSceneFrames(benchmark::State& state, int32_t scene) {
   SetDisplayMode(800, 600, 16);
   g_displayWidth = 800;
   g_displayHeight = 600;
-  PutStateBack(StartState());
+  support::PutStateBack(support::StartState());
 }
 
 // BM_RunFrame/<scene> for every scene of the dispatch table.
@@ -85,18 +85,18 @@ void BM_DayChange(benchmark::State& state) {
     state.SkipWithError("the game does not start from the data pack");
     return;
   }
-  PutStateBack(NewGameState());
+  support::PutStateBack(support::NewGameState());
   int days = 0;
   for (auto _ : state) {
     RunDayChange();
     if (++days == 366) {
       state.PauseTiming();
-      PutStateBack(NewGameState());
+      support::PutStateBack(support::NewGameState());
       days = 0;
       state.ResumeTiming();
     }
   }
-  PutStateBack(StartState());
+  support::PutStateBack(support::StartState());
 }
 BENCHMARK(BM_DayChange);
 
@@ -108,11 +108,11 @@ void BM_YearOfDayChanges(benchmark::State& state) {
   }
   for (auto _ : state) {
     state.PauseTiming();
-    PutStateBack(NewGameState());
+    support::PutStateBack(support::NewGameState());
     state.ResumeTiming();
     for (int day = 0; day < 366; ++day) RunDayChange();
   }
-  PutStateBack(StartState());
+  support::PutStateBack(support::StartState());
 }
 BENCHMARK(BM_YearOfDayChanges)->Unit(benchmark::kMillisecond);
 

@@ -18,11 +18,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::CheckMissionFileRead(data, size);
   g_sceneId = SceneTitle;
   g_sceneLoaded = 0;
-  fuzz::RunGameFrames(1);
+  support::RunGameFrames(1);
   FUZZ_CHECK(std::memcmp(g_missionDone, data, std::min(size, kMissionFileBytes)) == 0);
   g_sceneId = SceneMissionSelect;
   g_sceneLoaded = 0;
   fuzz::InputReader in(data, size);
-  for (int i = 0; i < 8; ++i) fuzz::RunGameFrames(1, in.Byte() * 800 / 256, in.Byte() * 600 / 256);
+  for (int i = 0; i < 8; ++i) support::RunGameFrames(1, in.Byte() * 800 / 256, in.Byte() * 600 / 256);
   return 0;
 }

@@ -13,8 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::ResetToStartState();
   if (!fuzz::CheckSaveGameLoad(data, size)) return 0;
   g_sceneLoaded = 0;
-  fuzz::RunGameFrames(2);
+  support::RunGameFrames(2);
   RunDayChange();
-  fuzz::RunGameFrames(2, 400, 300);
+  support::RunGameFrames(2, 400, 300);
   return 0;
 }

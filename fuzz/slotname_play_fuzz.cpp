@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int32_t scene : {SceneLoadGame, SceneSaveGame}) {
     g_sceneId = scene;
     g_sceneLoaded = 0;
-    for (int32_t y : {245, 285, 325, 365, 405, 445}) fuzz::RunGameFrames(1, 400, y);
+    for (int32_t y : {245, 285, 325, 365, 405, 445}) support::RunGameFrames(1, 400, y);
   }
   return 0;
 }

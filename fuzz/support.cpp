@@ -16,6 +16,8 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "state/save_file.h"
+#include "tests/support/folders.h"
+#include "tests/support/game_start.h"
 
 namespace fuzz {
 
@@ -23,11 +25,7 @@ namespace {
 
 std::string g_folder;
 
-void RemoveFolder() {
-  if (g_folder.empty()) return;
-  std::error_code ignored;
-  std::filesystem::remove_all(g_folder, ignored);
-}
+void RemoveWorkingFolder() { support::RemoveFolder(g_folder); }
 
 std::string HostPath(const char* gameFileName) {
   std::string path = gameFileName;
@@ -76,29 +74,18 @@ int Initialize(int* argc, char*** argv, bool withDataPack) {
   pointers.push_back(nullptr);
   *argv = pointers.data();
 
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/vantoric-fuzz-XXXXXX";
-  if (!mkdtemp(pattern.data())) {
-    std::perror("mkdtemp");
+  std::string error;
+  g_folder = withDataPack ? support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::Copy, &error)
+                          : support::MakeTempFolder("vantoric-fuzz");
+  if (g_folder.empty()) {
+    std::fprintf(stderr, "cannot make the working folder %s\n", error.c_str());
     std::abort();
   }
-  g_folder = pattern;
-  std::atexit(RemoveFolder);
-  for (const char* dir : {"Grafik", "Sound", "text", "avi"}) {
-    const std::string at = g_folder + "/" + dir;
-    if (withDataPack) {
-      std::filesystem::create_directory_symlink(std::string(VANTORIC_DATA_DIR) + "/" + dir, at);
-    } else {
-      std::filesystem::create_directory(at);
-    }
+  std::atexit(RemoveWorkingFolder);
+  if (!withDataPack) {
+    for (const char* dir : {"Grafik", "Sound", "text", "avi", "save"}) std::filesystem::create_directory(g_folder + "/" + dir);
   }
-  std::filesystem::create_directory(g_folder + "/save");
   std::filesystem::create_directory(g_folder + "/fuzz");
-  if (withDataPack) {
-    std::error_code missing;
-    std::filesystem::copy(std::string(VANTORIC_DATA_DIR) + "/save", g_folder + "/save",
-                          std::filesystem::copy_options::recursive, missing);
-  }
   if (chdir(g_folder.c_str()) != 0) {
     std::perror("chdir");
     std::abort();
@@ -133,41 +120,17 @@ void OpenDisplay() {
 }
 
 void StartLikeTheGame() {
-  static bool started = false;
-  if (started) return;
-  started = true;
-  InstallHeadlessBackend();
   // The real start-up, up to the end of the first frame; everything it loaded stays.
-  GetHeadlessControl()->SetFrameLimit(1);
-  if (WinMain(nullptr, nullptr, "", 1) != 0 || !g_backBuffer || !g_commonSheet) {
+  if (!support::StartGameInProcess()) {
     std::fprintf(stderr, "the game does not start from the data pack %s\n", VANTORIC_DATA_DIR);
     std::abort();
   }
-  GetHeadlessControl()->SetFrameLimit(0);
-  StartState();
-}
-
-const std::vector<uint8_t>& StartState() {
-  static const std::vector<uint8_t> state = BuildSaveImage(true);
-  return state;
 }
 
 void ResetToStartState() {
-  if (!ApplySaveImage(StartState().data(), StartState().size(), true)) {
+  if (!support::PutStateBack(support::StartState())) {
     std::fprintf(stderr, "the start state does not load back\n");
     std::abort();
-  }
-  ReleaseSceneSurfaces();
-  g_sceneLoaded = 0;
-  g_leftClick = g_rightClick = 0;
-}
-
-void RunGameFrames(int count, int32_t x, int32_t y) {
-  g_mouseX = x;
-  g_mouseY = y;
-  for (int i = 0; i < count; ++i) {
-    RunFrame();
-    NotifyFrameRan();
   }
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/game_start.h"
+
 namespace fuzz {
 
 // For LLVMFuzzerInitialize: makes a fresh working folder below the temporary folder, with empty
@@ -29,12 +31,10 @@ void OpenDisplay();
 // figures), as start-up loads them, and the sound bank without output.
 void StartLikeTheGame();
 
-// After StartLikeTheGame: the state the game had after its first frame (as the autosave would hold
-// it), and the way back to it before each input, so that every input starts alike.
-const std::vector<uint8_t>& StartState();
+// After StartLikeTheGame: back to the state the game had after its first frame
+// (support::StartState) before each input, so that every input starts alike. Frames are run with
+// support::RunGameFrames.
 void ResetToStartState();
-// Frames of the game as the main loop runs them, the pointer at (x, y).
-void RunGameFrames(int count, int32_t x = 0, int32_t y = 0);
 
 // Reads an input as a little stream of values; past its end every value is 0.
 class InputReader {

@@ -16,8 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ResetGameState();
   g_sceneId = SceneStreetView;
   g_sceneLoaded = 0;
-  fuzz::RunGameFrames(3, 400, 300);
+  support::RunGameFrames(3, 400, 300);
   for (int day = 0; day < 3; ++day) RunDayChange();
-  fuzz::RunGameFrames(3, 100, 200);
+  support::RunGameFrames(3, 100, 200);
   return 0;
 }

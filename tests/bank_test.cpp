@@ -534,7 +534,7 @@ class BankDaysTest : public ::testing::Test {
   static inline int32_t s_accountsBefore[kAccountCount] = {};
   static inline int64_t s_moneyDelta = 0;
   static inline bool s_accountsTouched = false;
-  test::TempWorkingDir workDir_;
+  support::TempFolder workDir_{true};
 };
 
 TEST_F(BankDaysTest, LoanInterestIsBookedAtEveryMonthStartIntoTheClosedMonth) {
@@ -664,7 +664,7 @@ class BankOverviewTest : public ::testing::Test {
   }
   static inline const uint16_t kFrameColour = test::MarkColour(1);
   static inline const uint16_t kCloseColour = test::MarkColour(2);
-  test::TempWorkDir workDir_;
+  support::TempFolder workDir_;
   test::ScreenFixture screen_;
   test::SheetSlot debug_{&g_debugSheet, test::MakeKeyedSheet(557, 256)};
   test::SheetSlot common_{&g_commonSheet, test::MakeKeyedSheet(100, 100)};

@@ -52,7 +52,7 @@ class ClockTest : public ::testing::Test {
     g_randomState = 1;  // the draws of the day's events as in a fresh program, whatever ran before
   }
   void TearDown() override { g_dayStepObserver = nullptr; }
-  test::TempWorkingDir workDir_;
+  support::TempFolder workDir_{true};
   const std::string& dir_ = workDir_.path();
 };
 

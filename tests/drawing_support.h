@@ -14,26 +14,6 @@
 
 namespace test {
 
-// Makes a fresh folder the working directory for the life of the object.
-class TempWorkDir {
- public:
-  TempWorkDir() : path_(MakeTempDir()), old_(std::filesystem::current_path()) {
-    std::filesystem::current_path(path_);
-  }
-  ~TempWorkDir() {
-    std::filesystem::current_path(old_);
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-  }
-  const std::string& path() const { return path_; }
-  // Writes a file below the folder ("text/hints.txt"), making its folders.
-  void Write(const std::string& name, const std::string& bytes) const { WriteFile(path_ + "/" + name, bytes); }
-
- private:
-  std::string path_;
-  std::filesystem::path old_;
-};
-
 // A text file whose line n reads "<text>xx\n": the two characters before the line break never show.
 inline std::string TextFileLines(std::initializer_list<std::pair<int, std::string>> lines) {
   int last = 0;

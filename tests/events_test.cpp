@@ -62,7 +62,7 @@ class EventsTest : public ::testing::Test {
     g_randomState = 1;  // as at the program's start, whatever the tests before drew
   }
   void TearDown() override { g_dayStepObserver = nullptr; }
-  test::TempWorkingDir workDir_;
+  support::TempFolder workDir_{true};
 };
 
 std::vector<int32_t> PostedLetters() {

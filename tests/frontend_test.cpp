@@ -314,7 +314,7 @@ TEST_F(FrontEndTest, OptionsSwitchesAndWaysOut) {
 class OptionsLookTest : public EngineTest {};
 
 TEST_F(OptionsLookTest, SaveButtonIsLiveDuringAGameOnly) {
-  const test::TempWorkDir dir;
+  const support::TempFolder dir;
   std::filesystem::create_directory_symlink(std::filesystem::path(VANTORIC_DATA_DIR) / "Grafik", dir.path() + "/Grafik");
   // A pixel of a button's face: 8 pixels in from its left edge, 18 down from its top.
   auto face = [](int left, int top) { return GetBackBuffer()->pixels[(top + 18) * 800 + left + 8]; };

@@ -146,7 +146,7 @@ TEST_F(InputTest, TheTargetFollowsEveryKeyAndKeepsItsOtherPlaces) {
 }
 
 TEST_F(InputTest, CommittingASlotNameWritesItsNameFileAndTheSave) {
-  test::TempWorkDir work;
+  support::TempFolder work;
   const std::string& dir = work.path();
   std::filesystem::create_directory("save");
   StartEntry(5);  // slot 2

@@ -47,7 +47,7 @@ class MissionTest : public EngineTest {
     return bytes;
   }
 
-  test::TempWorkingDir folder_;
+  support::TempFolder folder_{true};
 };
 
 // ---------------------------------------------------------------------------------------------

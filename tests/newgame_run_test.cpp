@@ -28,11 +28,9 @@ bool LoadDump(const std::string& path) {
 
 TEST(NewGameRun, FromTheTitleIntoTheStreet) {
   // The pack's pictures, texts and sounds, with a save folder of this run's own.
-  const std::string dir = test::MakeTempDir();
-  const fs::path pack = VANTORIC_DATA_DIR;
-  for (const char* folder : {"Grafik", "text", "Sound", "avi"}) fs::create_directory_symlink(pack / folder, fs::path(dir) / folder);
-  fs::create_directory(fs::path(dir) / "save");
-  fs::copy_file(pack / "save" / "Personen.dat", fs::path(dir) / "save" / "Personen.dat");
+  std::string error;
+  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  ASSERT_NE(dir, "") << error;
 
   test::WriteFile(dir + "/script.txt",
                   "3 move 390 452\n4 ldown\n5 lup\n"           // start screen: to the title

@@ -64,7 +64,7 @@ class NewGameTest : public ::testing::Test {
     test::WriteFile(folder_.path() + "/save/Personen.dat", std::string(reinterpret_cast<const char*>(figures), bytes));
   }
 
-  test::TempWorkingDir folder_;
+  support::TempFolder folder_{true};
 };
 
 // The reset draws 2800 numbers, in this order: the magazine's lines, the rain, the licence, the job
@@ -376,7 +376,7 @@ class NewGameScreenTest : public EngineTest {
   void Click(int32_t x, int32_t y, int32_t state) { test::LeftButtonFrame(x, y, state); }
   void Key(int32_t key) { WindowProc(nullptr, WM_KEYDOWN, static_cast<WPARAM>(key), 0); }
 
-  test::TempWorkingDir folder_;
+  support::TempFolder folder_{true};
 };
 
 TEST_F(NewGameScreenTest, FirstFrameResetsTheGame) {

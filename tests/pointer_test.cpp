@@ -80,7 +80,7 @@ class PointerTest : public ::testing::Test {
   }
 
   int marks_ = 0;
-  TempWorkDir dir_;
+  support::TempFolder dir_;
   mutable ScreenFixture screen_;
   SheetSlot pointer_, common_, buttons_;
 };

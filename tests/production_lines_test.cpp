@@ -32,7 +32,7 @@ class ProductionLinesTest : public ::testing::Test {
     g_games[kGame].unitCost = 13;
     g_randomState = 1;
   }
-  test::TempWorkingDir workDir_;
+  support::TempFolder workDir_{true};
 };
 
 // A loaded line of game kGame.

@@ -29,7 +29,7 @@ class ResearchItemsTest : public ::testing::Test {
     g_noEventSlowdown = g_fewerLetters = g_noMonthlyStatement = 0;
     g_dayStepObserver = nullptr;
   }
-  test::TempWorkingDir workDir_;
+  support::TempFolder workDir_{true};
 };
 
 // Each chain's ends and a few places between: the chain, the place after its root, the name line

@@ -80,7 +80,7 @@ TEST(RunnerOptions, GoodArgumentsFillTheOptionsInTheirOrder) {
 
 // A script with a line that cannot be read is refused naming the line.
 TEST(RunnerOptions, ScriptLineThatCannotBeReadIsNamed) {
-  test::TempWorkDir dir;
+  support::TempFolder dir;
   dir.Write("bad.txt", "2 move 3 4\n5 click 10\n");
   test::InputRecorder recorder;
   std::string error;

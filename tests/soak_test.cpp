@@ -38,13 +38,12 @@ constexpr int kSoakFrames = 60000;
 // every slot, a game on the last evening of January at the fast speed, so that a game loaded from
 // it soon reaches a month start with its autosave.
 std::string SoakDataFolder() {
-  const std::string dir = test::MakeTempDir();
+  std::string error;
+  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  EXPECT_NE(dir, "") << error;
   const fs::path pack = VANTORIC_DATA_DIR;
-  for (const char* folder : {"Grafik", "text", "Sound", "avi"}) fs::create_directory_symlink(pack / folder, fs::path(dir) / folder);
-  fs::create_directory(fs::path(dir) / "save");
-  fs::copy_file(pack / "save" / "Personen.dat", fs::path(dir) / "save" / "Personen.dat");
 
-  test::TempWorkingDir work;
+  support::TempFolder work{true};
   fs::copy_file(pack / "save" / "Personen.dat", fs::path(work.path()) / "save" / "Personen.dat");
   ResetGameState();
   g_mission = 0;
@@ -179,7 +178,7 @@ TEST(Soak, MonkeyInputIsWellFormedAndRepeatable) {
 }
 
 TEST(Soak, CheckOfAWrittenSaveTellsWhyItDoesNotLoadBack) {
-  test::TempWorkingDir work;
+  support::TempFolder work{true};
   test::ZeroPersistedState();
   g_sceneId = SceneStreetView;
   g_mission = 3;

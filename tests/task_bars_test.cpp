@@ -273,7 +273,7 @@ class TaskLabelsTest : public ::testing::Test {
     return same;
   }
 
-  TempWorkDir dir_;
+  support::TempFolder dir_;
   ScreenFixture screen_;
 };
 

@@ -26,13 +26,9 @@
 namespace test {
 
 std::string MakeTempDir() {
-  const char* base = std::getenv("TMPDIR");
-  std::string pattern = std::string(base && *base ? base : "/tmp") + "/vantoric-test-XXXXXX";
-  std::vector<char> buf(pattern.begin(), pattern.end());
-  buf.push_back('\0');
-  const char* made = mkdtemp(buf.data());
-  if (!made) ADD_FAILURE() << "cannot make a temporary folder";
-  return made ? made : "/tmp";
+  const std::string made = support::MakeTempFolder("vantoric-test");
+  if (made.empty()) ADD_FAILURE() << "cannot make a temporary folder";
+  return made.empty() ? "/tmp" : made;
 }
 
 static void MakeParents(const std::string& path) {
@@ -298,20 +294,6 @@ void SetGeneratorWhere(const std::function<bool()>& draws) {
 }
 
 bool NoRandomEventDraws() { return GameRand() % 100 != 50 && GameRand() % 100 != 50; }
-
-TempWorkingDir::TempWorkingDir() {
-  char cwd[4096];
-  if (getcwd(cwd, sizeof cwd)) oldDir_ = cwd;
-  dir_ = MakeTempDir();
-  EXPECT_EQ(::mkdir((dir_ + "/save").c_str(), 0755), 0);
-  EXPECT_EQ(chdir(dir_.c_str()), 0);
-}
-
-TempWorkingDir::~TempWorkingDir() {
-  if (!oldDir_.empty()) {
-    EXPECT_EQ(chdir(oldDir_.c_str()), 0);
-  }
-}
 
 }  // namespace test
 

@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "tests/support/folders.h"
 
 namespace test {
 
-// A fresh empty folder below the system's temporary folder.
+// A fresh empty folder below the system's temporary folder (support::MakeTempFolder, failing the
+// test when none can be made).
 std::string MakeTempDir();
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
@@ -73,21 +75,6 @@ std::string FirstOpenClickBlocker();
 void SetGeneratorWhere(const std::function<bool()>& draws);
 // The two draws of the daily events when neither random event table fires.
 bool NoRandomEventDraws();
-
-// A fresh temporary folder with an empty save folder as the working folder, for as long as the
-// object lives.
-class TempWorkingDir {
- public:
-  TempWorkingDir();
-  ~TempWorkingDir();
-  TempWorkingDir(const TempWorkingDir&) = delete;
-  TempWorkingDir& operator=(const TempWorkingDir&) = delete;
-  const std::string& path() const { return dir_; }
-
- private:
-  std::string dir_;
-  std::string oldDir_;
-};
 
 // A headless control that only records the input queued on it (a script's, the monkey's).
 class InputRecorder final : public HeadlessControl {

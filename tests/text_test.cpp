@@ -24,7 +24,7 @@ std::string ReadLine(const char* file, int32_t line) {
 }
 
 TEST(TextFiles, LinesAreFoundByNumberWithEitherLineEnd) {
-  TempWorkDir dir;
+  support::TempFolder dir;
   dir.Write("text/unix.txt", "first\nsecond\nthird\n");
   dir.Write("text/Dos.TXT", "first\r\nsecond\r\nthird\r\n");
   for (const char* file : {"text\\unix.txt", "text\\dos.txt"}) {
@@ -35,7 +35,7 @@ TEST(TextFiles, LinesAreFoundByNumberWithEitherLineEnd) {
 }
 
 TEST(TextFiles, MissingFilesAndLinesPastTheEndAreEmpty) {
-  TempWorkDir dir;
+  support::TempFolder dir;
   dir.Write("text/short.txt", "only line\nlast without break");
   EXPECT_EQ(ReadLine("text\\missing.txt", 1), "");
   EXPECT_EQ(ReadLine("text\\short.txt", 2), "last without break");
@@ -53,7 +53,7 @@ TEST(TextFiles, MissingFilesAndLinesPastTheEndAreEmpty) {
 }
 
 TEST(TextFiles, ALongLineIsReadAsTwoAndShiftsTheLinesAfterIt) {
-  TempWorkDir dir;
+  support::TempFolder dir;
   const std::string fits(98, 'a');
   const std::string tooLong(120, 'b');
   // A CR LF line end of a line that just fits counts one byte, as an LF does.
@@ -72,7 +72,7 @@ TEST(TextFiles, TheDrawnLengthLeavesOutTheLastThreeCharacters) {
 }
 
 TEST(TextFiles, AMissingFileDrawsNothing) {
-  TempWorkDir dir;
+  support::TempFolder dir;
   ScreenFixture screen;
   const TextLinePlacement lines[] = {{1, 10, 10}, {5, 10, 40}};
   DrawTextFileLines("text\\absent.txt", g_fontArial16, lines, 2);
@@ -115,7 +115,7 @@ class TooltipTest : public ::testing::Test {
 
   static constexpr uint16_t kBubble = 0x2222;
   static constexpr uint16_t kHelpPressed = 0x4444;
-  TempWorkDir dir_;
+  support::TempFolder dir_;
   ScreenFixture screen_;
   SheetSlot common_;
 };
