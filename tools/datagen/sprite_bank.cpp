@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "art.h"
-#include "sprite_kinds.h"
+#include "sprites.h"
 
 namespace {
 
@@ -618,6 +618,29 @@ void spriteBankStatement(const SpriteArgs& a) {
     }
     if (a.p.has("close")) {
         Params plain(a.p.where());
-        spriteCloseBox(SpriteArgs{c, sub("close"), plain, a.key});
+        findSprite("close_box")(SpriteArgs{c, sub("close"), plain, a.key});
     }
 }
+
+namespace {
+
+// The kinds this file draws.
+const SpriteKinds kBankKinds{
+    {"bank_room", spriteBankRoom},
+    {"bank_column", spriteBankColumn},
+    {"vault_door", spriteVaultDoor},
+    {"wall_clock", spriteWallClock},
+    {"teller_counter", spriteTellerCounter},
+    {"loan_desk", spriteLoanDesk},
+    {"statement_machine", spriteStatementMachine},
+    {"rope_post", spriteRopePost},
+    {"velvet_rope", spriteVelvetRope},
+    {"palm", spritePalm},
+    {"chandelier", spriteChandelier},
+    {"hanging_sign", spriteHangingSign},
+    {"bank_form", spriteBankForm},
+    {"tick_box", spriteTickBox},
+    {"bank_statement", spriteBankStatement},
+};
+
+}  // namespace

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "art.h"
-#include "sprite_kinds.h"
+#include "sprites.h"
 
 namespace {
 
@@ -340,3 +340,12 @@ void spriteFigure(const SpriteArgs& a) {
     a.c.draw(rim, a.r.left, a.r.top);
     a.c.draw(fig, a.r.left, a.r.top);
 }
+
+namespace {
+
+// The kinds this file draws.
+const SpriteKinds kFigureKinds{
+    {"figure", spriteFigure},
+};
+
+}  // namespace

@@ -5,7 +5,7 @@
 
 #include "art.h"
 #include "glyphs.h"
-#include "sprite_kinds.h"
+#include "sprites.h"
 
 namespace {
 
@@ -122,3 +122,12 @@ void spriteBitmapFont(const SpriteArgs& a) {
         a.c.popClip();
     }
 }
+
+namespace {
+
+// The kinds this file draws.
+const SpriteKinds kFontKinds{
+    {"bitmap_font", spriteBitmapFont},
+};
+
+}  // namespace

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "art.h"
-#include "sprite_kinds.h"
+#include "sprites.h"
 
 namespace {
 
@@ -179,3 +179,13 @@ void spriteHudPressed(const SpriteArgs& a) {
     if (it == buttons().end()) a.p.fail("no status-bar button " + name);
     hudFace(a.c, toSheet(it->second.hit, a.r, sx, sy), it->second.icon, true);
 }
+
+namespace {
+
+// The kinds this file draws.
+const SpriteKinds kHudKinds{
+    {"status_bar", spriteStatusBar},
+    {"hud_pressed", spriteHudPressed},
+};
+
+}  // namespace

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "art.h"
-#include "sprite_kinds.h"
+#include "sprites.h"
 
 namespace {
 
@@ -542,3 +542,18 @@ void spriteListArrow(const SpriteArgs& a) {
         a.c.fill(Polygon({{cx - w, cy - h}, {cx + w, cy - h}, {cx, cy + h}}), pal::white);
     }
 }
+
+namespace {
+
+// The kinds this file draws.
+const SpriteKinds kItemKinds{
+    {"item", spriteItem},
+    {"genre_icon", spriteGenreIcon},
+    {"errand_icon", spriteErrandIcon},
+    {"platform", spritePlatform},
+    {"task_tile", spriteTaskTile},
+    {"list_arrow", spriteListArrow},
+    {"logo", spriteLogo},
+};
+
+}  // namespace

@@ -9,7 +9,7 @@
 #include <sstream>
 
 #include "art.h"
-#include "sprite_kinds.h"
+#include "sprites.h"
 
 namespace {
 
@@ -51,15 +51,6 @@ Pt pointParam(const SpriteArgs& a, const std::string& key, Pt def) {
     } catch (const std::exception&) {
         a.p.fail(key + " must be x,y");
     }
-}
-
-// Runs another kind of the library inside a rectangle of a canvas.
-void drawKind(SpriteFn fn, Canvas& c, IRect r, std::initializer_list<std::pair<const char*, std::string>> values) {
-    Params p("office");
-    for (const auto& [k, v] : values) p.set(k, v);
-    c.pushClip(r);
-    fn(SpriteArgs{c, r, p, KeyKind::None});
-    c.popClip();
 }
 
 void textAt(Canvas& c, const IRect& r, const std::string& s, int size, bool bold, Color col, Align al = Align::Center,
@@ -146,10 +137,10 @@ void paintWindow(Canvas& c) {
     c.fill(Ellipse(230, 108, 26, 8), Color{255, 255, 255, 170});
     c.fill(Ellipse(252, 104, 18, 7), Color{255, 255, 255, 150});
     c.fill(Ellipse(310, 128, 20, 6), Color{255, 255, 255, 130});
-    drawKind(spriteSkyline, c, {glass.left, glass.top + 60, glass.right, glass.bottom},
+    drawKind("skyline", c, {glass.left, glass.top + 60, glass.right, glass.bottom},
              {{"seed", "23"}, {"color", "#5d7390"}, {"lit", "#f4e6b0"}, {"lit_share", "0.15"}, {"min_width", "18"},
               {"max_width", "34"}, {"win_w", "3"}, {"win_h", "3"}});
-    drawKind(spriteSkyline, c, {glass.left, glass.top + 100, glass.right, glass.bottom},
+    drawKind("skyline", c, {glass.left, glass.top + 100, glass.right, glass.bottom},
              {{"seed", "41"}, {"color", "#3d4e66"}, {"lit", "#ffe9a8"}, {"lit_share", "0.2"}, {"min_width", "22"},
               {"max_width", "44"}, {"win_w", "3"}, {"win_h", "4"}});
     // Frame, mullion and transom, and a blind rolled up at the top.
@@ -497,10 +488,10 @@ void paintFan(Canvas& c, int frame) {
 void paintOffice(Canvas& c, bool lampOn, int fanFrame) {
     paintRoom(c);
     paintWindow(c);
-    drawKind(spriteWallClock, c, {46, 78, 86, 118}, {});
+    drawKind("wall_clock", c, {46, 78, 86, 118}, {});
     paintConceptBoard(c);
     paintSideboard(c);
-    drawKind(spritePalm, c, {148, 214, 204, 344}, {{"seed", "9"}});
+    drawKind("palm", c, {148, 214, 204, 344}, {{"seed", "9"}});
     paintShareChart(c);
     paintWallCupboard(c);
     paintDoorway(c);
@@ -931,3 +922,24 @@ void spriteShareBarBack(const SpriteArgs& a) {
     a.c.fill(RectShape(r.left, r.top, r.left + 1, r.bottom), Color::hex(0xb4bfce));
     a.c.fill(RectShape(r.right - 1, r.top, r.right, r.bottom), Color::hex(0xb4bfce));
 }
+
+namespace {
+
+// The kinds this file draws.
+const SpriteKinds kOfficeKinds{
+    {"office", spriteOffice},
+    {"open_cupboard", spriteOpenCupboard},
+    {"mission_note", spriteMissionNote},
+    {"share_board", spriteShareBoard},
+    {"share_bar", spriteShareBar},
+    {"share_bar_back", spriteShareBarBack},
+    {"laptop_screen", spriteLaptopScreen},
+    {"laptop_app_button", spriteLaptopAppButton},
+    {"laptop_tab", spriteLaptopTab},
+    {"laptop_page_buttons", spriteLaptopPageButtons},
+    {"laptop_pick_button", spriteLaptopPickButton},
+    {"slider_box", spriteSliderBox},
+    {"laptop_stripe", spriteLaptopStripe},
+};
+
+}  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "art.h"
-#include "sprite_kinds.h"
+#include "sprites.h"
 
 namespace {
 
@@ -74,3 +74,14 @@ void spriteScrollArrow(const SpriteArgs& a) {
     a.c.fill(arrow, linear({0, top}, Color::hex(0xffe28a), {0, bottom}, Color::hex(0xe08a12)));
     a.c.fill(Polygon({{X(5), mid - 1}, {X(17), top + 4}, {X(17), mid - 3}}), Color{255, 255, 255, 150});
 }
+
+namespace {
+
+// The kinds this file draws.
+const SpriteKinds kPointerKinds{
+    {"pointer_arrow", spritePointerArrow},
+    {"pointer_pick", spritePointerPick},
+    {"scroll_arrow", spriteScrollArrow},
+};
+
+}  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "art.h"
-#include "sprite_kinds.h"
+#include "sprites.h"
 
 namespace {
 
@@ -192,3 +192,20 @@ void spriteEmblem(const SpriteArgs& a) {
     double s = R * 0.42;
     a.c.fill(Polygon({{cx - s * 0.6, cy - s}, {cx + s, cy}, {cx - s * 0.6, cy + s}}), Color::hex(0x7a1f3d));
 }
+
+namespace {
+
+// The kinds this file draws.
+const SpriteKinds kSceneryKinds{
+    {"sky", spriteSky},
+    {"hills", spriteHills},
+    {"skyline", spriteSkyline},
+    {"headquarters", spriteHeadquarters},
+    {"street", spriteStreet},
+    {"lamp", spriteLamp},
+    {"plate", spritePlate},
+    {"glass", spriteGlass},
+    {"emblem", spriteEmblem},
+};
+
+}  // namespace

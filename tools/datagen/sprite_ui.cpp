@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "art.h"
-#include "sprite_kinds.h"
+#include "sprites.h"
 
 namespace {
 
@@ -36,6 +36,10 @@ void framedBody(Canvas& c, const IRect& r, double radius) {
 }
 
 }  // namespace
+
+// Kinds of this file that its other drawings reuse.
+void spriteCloseBox(const SpriteArgs& a);
+void spriteRoomButton(const SpriteArgs& a);
 
 // The close box at the sub-rectangle named by `key`, when the element gives one.
 static void closeBoxAt(const SpriteArgs& a, const char* key) {
@@ -394,3 +398,34 @@ void spriteSignFrame(const SpriteArgs& a) {
         a.c.fill(Polygon({{x, r.top + 4.0}, {x + 4, r.top + 8.0}, {x, r.top + 12.0}, {x + 1.5, r.top + 8.0}}), col);
     }
 }
+
+namespace {
+
+// The kinds this file draws.
+const SpriteKinds kInterfaceKinds{
+    {"button", spriteButton},
+    {"close_box", spriteCloseBox},
+    {"dialog_frame", spriteDialogFrame},
+    {"ok_strip", spriteOkStrip},
+    {"tooltip", spriteTooltip},
+    {"name_bubble", spriteNameBubble},
+    {"paper", spritePaper},
+    {"paper_button", spritePaperButton},
+    {"loading_frame", spriteLoadingFrame},
+    {"loading_segment", spriteLoadingSegment},
+    {"info_panel", spriteInfoPanel},
+    {"slot", spriteSlot},
+    {"star", spriteStar},
+    {"window", spriteWindow},
+    {"room_frame", spriteRoomFrame},
+    {"room_button", spriteRoomButton},
+    {"awards_panel", spriteAwardsPanel},
+    {"light_window", spriteLightWindow},
+    {"letter", spriteLetter},
+    {"sale_tag", spriteSaleTag},
+    {"toggle_marker", spriteToggleMarker},
+    {"lit_window", spriteLitWindow},
+    {"sign_frame", spriteSignFrame},
+};
+
+}  // namespace

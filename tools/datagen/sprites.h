@@ -1,9 +1,12 @@
 // The library of named procedural drawings that layouts place with
-// `sprite L T R B kind=NAME ...`. Every kind is registered in the one table
-// of sprites.cpp; a new kind is a drawing function and one line there.
+// `sprite L T R B kind=NAME ...`. Each sprite_*.cpp registers the kinds it
+// draws with one SpriteKinds table of its own; a new kind is a drawing
+// function and one row in its file's table.
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bmp.h"
@@ -19,6 +22,25 @@ struct SpriteArgs {
 
 using SpriteFn = void (*)(const SpriteArgs&);
 
+// A kind's name as the layouts write it and its drawing.
+struct SpriteKind {
+    const char* name;
+    SpriteFn draw;
+};
+
+// Registers a file's kinds when the program starts, one object a file:
+//   const SpriteKinds kBankKinds{{"bank_room", spriteBankRoom}, ...};
+// A name registered twice stops the program at its start.
+struct SpriteKinds {
+    SpriteKinds(std::initializer_list<SpriteKind> kinds);
+};
+
 // The drawing of a kind, or nullptr when no such kind exists.
 SpriteFn findSprite(const std::string& kind);
+// Every registered kind, in name order.
 std::vector<std::string> spriteKinds();
+// Draws a registered kind inside a rectangle of a canvas, clipped to it, with
+// the given parameters, as a layout's element would (no colour key); a kind
+// that does not exist is a fault of the calling drawing and throws.
+void drawKind(const std::string& kind, Canvas& c, IRect r,
+              std::initializer_list<std::pair<const char*, std::string>> values);
