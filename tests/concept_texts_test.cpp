@@ -9,10 +9,10 @@
 #include "concept/tasks.h"
 #include "engine/text.h"
 #include "rivals/licence_info.h"
-#include "tests/pack_texts.h"
+#include "tests/support/pack_texts.h"
 
-using test::PackLines;
-using test::TextPlace;
+using support::PackLines;
+using support::TextPlace;
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST(ConceptTexts, EveryAddressedLineIsWrittenAndFitsItsPlace) {
       EXPECT_FALSE(lines[static_cast<size_t>(n) - 1].empty()) << p.what << ": line " << n << " is empty";
     }
   }
-  test::ExpectEveryLineFits(Places());
+  support::ExpectEveryLineFits(Places());
   // The CD console's hint fits the tooltip bubble.
   const std::vector<std::string> hints = PackLines("hints.txt");
   ASSERT_GE(hints.size(), 92u);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>
@@ -33,6 +32,7 @@
 #include "rivals/rivals.h"
 #include "state/records.h"
 #include "street/street.h"
+#include "tests/support/pack_texts.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -684,12 +684,7 @@ TEST_F(EventsTest, TownTastesFollowTheYear) {
 
 // ---- the letters of the data pack ----
 
-std::vector<std::string> PackLines(const std::string& file) {
-  std::ifstream in(std::string(VANTORIC_DATA_DIR) + "/text/" + file, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() >= 2 ? line.size() - 2 : 0));
-  return lines;
-}
+using support::PackLines;
 
 TEST(LetterTexts, EveryLetterFillsItsBlockAndFitsThePaper) {
   const std::vector<std::string> lines = PackLines("briefe.txt");

@@ -11,12 +11,12 @@
 
 #include "engine/text.h"
 #include "platform/platform.h"
-#include "tests/pack_texts.h"
+#include "tests/support/pack_texts.h"
 
 namespace {
 
-using test::PackLines;
-using Place = test::TextPlace;
+using support::PackLines;
+using Place = support::TextPlace;
 
 std::vector<int> Range(int first, int last) {
   std::vector<int> lines;
@@ -96,7 +96,7 @@ TEST(LaptopTexts, LinesNoPageAddressesStayEmpty) {
   }
 }
 
-TEST(LaptopTexts, EveryLineFitsThePlaceItIsDrawnIn) { test::ExpectEveryLineFits(Places()); }
+TEST(LaptopTexts, EveryLineFitsThePlaceItIsDrawnIn) { support::ExpectEveryLineFits(Places()); }
 
 // The note shows the first 18 lines of a mission's block: the two after them stay empty, and each
 // line fits from x 346 to the paper's right edge at x 600.

@@ -14,12 +14,12 @@
 #include "engine/text.h"
 #include "platform/platform.h"
 #include "rivals/licence_info.h"
-#include "tests/pack_texts.h"
+#include "tests/support/pack_texts.h"
 
 namespace {
 
-using test::PackLines;
-using Place = test::TextPlace;
+using support::PackLines;
+using Place = support::TextPlace;
 
 // `count` blocks of `length` lines, the first starting at `first` and each next one `step` further.
 std::vector<int> Blocks(int first, int length, int step, int count) {
@@ -98,7 +98,7 @@ TEST(MarketTexts, EveryAddressedLineIsWrittenAndEveryOtherLineIsEmpty) {
   }
 }
 
-TEST(MarketTexts, EveryLineFitsThePlaceItIsDrawnIn) { test::ExpectEveryLineFits(Places()); }
+TEST(MarketTexts, EveryLineFitsThePlaceItIsDrawnIn) { support::ExpectEveryLineFits(Places()); }
 
 TEST(MarketTexts, NamesAndHeadingsAreDistinct) {
   const std::string kinds[] = {"fallback title", "rival title", "licence name", "article heading", "news heading"};

@@ -1,7 +1,8 @@
 #pragma once
 
 // The text files of the generated data pack as the game draws their lines, the places where the
-// scenes draw them, and the check that every line fits its place.
+// scenes draw them, and the check that every line fits its place; for the test programs, which
+// name the pack's folder in VANTORIC_DATA_DIR.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -11,7 +12,7 @@
 #include "engine/text.h"
 #include "platform/platform.h"
 
-namespace test {
+namespace support {
 
 // The lines of a text file of the pack as the game draws them: without the line feed and the two
 // filler characters before it.
@@ -44,4 +45,4 @@ inline void ExpectEveryLineFits(const std::vector<TextPlace>& places) {
   }
 }
 
-}  // namespace test
+}  // namespace support
