@@ -498,6 +498,98 @@ TEST(DataPackRepair, MissingOrDamagedFilesAreBuiltAgain) {
     EXPECT_EQ(readAll(pack / "save/save1.dat"), "the player's save");
 }
 
+// ---- groups of elements ----
+
+// Runs the generator on a data folder holding these groups and sheets (and no texts or sounds).
+test::RunResult GenerateFrom(const fs::path& dir, const std::map<std::string, std::string>& files) {
+    for (const auto& [name, text] : files) test::WriteFile((dir / "src" / name).string(), text);
+    test::WriteFile((dir / "src/sounds/sound_files.txt").string(), "");
+    return test::RunProgram(VANTORIC_DATAGEN, {"--src", (dir / "src").string(), "--out", (dir / "pack").string()});
+}
+
+const char kBooths[] =
+    "group booth 12 10\n"
+    "fill 0 0 12 10 color=#ff0000\n"
+    "fill 2 3 5 6 color=#0000ff\n"
+    "end\n"
+    "group booth_pair 30 10\n"
+    "place booth 0 0\n"
+    "place booth 18 0\n"
+    "end\n";
+
+std::string SheetOf(const char* file, const std::string& elements) {
+    return std::string("sheet \"Grafik\\") + file + "\"\nsize 40 40\nkey none\n" + elements;
+}
+
+// A placed group paints its elements moved by its place, in their order, nested groups too: the
+// same picture as the elements written out there.
+TEST(DataPackGroups, APlacedGroupPaintsItsElementsAtItsPlace) {
+    const support::TempFolder folder;
+    const fs::path dir = folder.path();
+    const test::RunResult r = GenerateFrom(dir, {
+        {"sheets/booths.groups", kBooths},
+        {"sheets/placed.sheet", SheetOf("placed.bmp", "place booth 5 7\nplace booth_pair 5 25\n")},
+        {"sheets/written.sheet", SheetOf("written.bmp",
+                                         "fill 5 7 17 17 color=#ff0000\nfill 7 10 10 13 color=#0000ff\n"
+                                         "fill 5 25 17 35 color=#ff0000\nfill 7 28 10 31 color=#0000ff\n"
+                                         "fill 23 25 35 35 color=#ff0000\nfill 25 28 28 31 color=#0000ff\n")},
+    });
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    const Picture placed = Picture::load(dir / "pack/Grafik/placed.bmp");
+    ASSERT_EQ(placed.error, "");
+    EXPECT_EQ(placed.bytes, readAll(dir / "pack/Grafik/written.bmp"));
+    const struct {
+        int x, y;
+        uint32_t rgb;
+    } pixels[] = {
+        {5, 7, 0xFF0000},   {4, 7, 0x000000},  {16, 16, 0xFF0000}, {17, 16, 0x000000}, {7, 10, 0x0000FF},
+        {9, 12, 0x0000FF},  {10, 12, 0xFF0000}, {23, 25, 0xFF0000}, {20, 30, 0x000000}, {27, 30, 0x0000FF},
+        {34, 34, 0xFF0000}, {35, 34, 0x000000},
+    };
+    for (const auto& p : pixels) {
+        uint8_t red = 0, green = 0, blue = 0;
+        placed.rgb(p.x, p.y, red, green, blue);
+        EXPECT_EQ(static_cast<uint32_t>(red << 16 | green << 8 | blue), p.rgb) << "at " << p.x << ", " << p.y;
+    }
+}
+
+// A group or a place that cannot be painted stops the generator, naming its file and line.
+TEST(DataPackGroups, BadGroupsAndPlacesFailNamingFileAndLine) {
+    const struct {
+        const char* what;
+        std::string groups;
+        std::string elements;
+        const char* where;
+        const char* says;
+    } cases[] = {
+        {"a group that does not exist", kBooths, "place kiosk 0 0\n", "sheets/a.sheet:4", "no group named 'kiosk'"},
+        {"a group reaching past the sheet", kBooths, "place booth 29 0\n", "sheets/a.sheet:4", "outside the sheet"},
+        {"a place without its top", kBooths, "place booth 0\n", "sheets/a.sheet:4", "a group name, left and top"},
+        {"an element reaching past its group", "group g 4 4\nfill 0 0 5 4 color=#ff0000\nend\n", "",
+         "sheets/f.groups:2", "outside the group"},
+        {"a nested group reaching past its group", std::string(kBooths) + "group g 20 10\nplace booth 9 0\nend\n", "",
+         "sheets/f.groups:10", "outside the group"},
+        {"a group without an end", "group g 4 4\nfill 0 0 4 4 color=#ff0000\n", "", "sheets/f.groups",
+         "group 'g' has no end"},
+        {"a group defined twice", "group g 4 4\nfill 0 0 4 4\nend\ngroup g 4 4\nfill 0 0 4 4\nend\n", "",
+         "sheets/f.groups:4", "defined already at sheets/f.groups:1"},
+        {"an element outside any group", "fill 0 0 4 4 color=#ff0000\n", "", "sheets/f.groups:1", "outside a group"},
+        {"a group placing itself", "group g 4 4\nplace g 0 0\nend\n", "", "sheets/f.groups:2", "places itself"},
+        {"an empty group", "group g 4 4\nend\n", "", "sheets/f.groups:2", "is empty"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const support::TempFolder folder;
+        const fs::path dir = folder.path();
+        const test::RunResult r =
+            GenerateFrom(dir, {{"sheets/f.groups", c.groups}, {"sheets/a.sheet", SheetOf("a.bmp", c.elements)}});
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_NE(r.errors.find(std::string(c.where) + ": "), std::string::npos) << r.errors;
+        EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
+        EXPECT_FALSE(fs::exists(dir / "pack/Grafik/a.bmp"));
+    }
+}
+
 // ---- sounds and folders ----
 
 TEST(DataPackSounds, EveryBankFileIsPcmWave) {

@@ -69,9 +69,58 @@ bool isElementKind(const std::string& k) {
            k == "copy" || k == "sprite";
 }
 
+// One element line: KIND left top right bottom name=value ...
+Element parseElement(const std::vector<std::string>& w, const std::string& where) {
+    const std::string& k = w[0];
+    if (w.size() < 5) throw std::runtime_error(where + ": " + k + " needs left top right bottom");
+    Element e;
+    e.kind = k;
+    e.rect = {toInt(w[1], where), toInt(w[2], where), toInt(w[3], where), toInt(w[4], where)};
+    if (e.rect.empty()) throw std::runtime_error(where + ": empty rectangle");
+    e.params = Params(where);
+    for (size_t i = 5; i < w.size(); ++i) {
+        size_t eq = w[i].find('=');
+        if (eq == std::string::npos || eq == 0)
+            throw std::runtime_error(where + ": expected name=value, found '" + w[i] + "'");
+        e.params.set(w[i].substr(0, eq), w[i].substr(eq + 1));
+    }
+    if (k == "sprite" && !findSprite(e.params.str("kind")))
+        throw std::runtime_error(where + ": unknown sprite kind '" + e.params.str("kind") + "'");
+    return e;
+}
+
+// Every copy of a repeated element must lie inside the sheet (or the group) it is painted on.
+void checkInside(const Element& e, int width, int height, const std::string& where, const char* what) {
+    int cols = 1, rows = 1, dx = 0, dy = 0;
+    repeatOf(e.params, cols, rows, dx, dy);
+    IRect last = e.rect.offset((cols - 1) * dx, (rows - 1) * dy);
+    if (e.rect.left < 0 || e.rect.top < 0 || last.right > width || last.bottom > height)
+        throw std::runtime_error(where + ": rectangle lies outside the " + what);
+}
+
+// `place NAME left top`: the group's elements moved to (left, top), each inside the sheet or group
+// of size width x height. Only the rectangles move; a parameter that names a point is the group's
+// own.
+void placeGroup(const std::vector<std::string>& w, const std::string& where, const GroupLibrary& groups, int width,
+                int height, const char* what, std::vector<Element>& out) {
+    if (w.size() != 4) throw std::runtime_error(where + ": place takes a group name, left and top");
+    auto it = groups.find(w[1]);
+    if (it == groups.end()) throw std::runtime_error(where + ": no group named '" + w[1] + "'");
+    const int left = toInt(w[2], where), top = toInt(w[3], where);
+    const ElementGroup& g = it->second;
+    if (left < 0 || top < 0 || left + g.width > width || top + g.height > height)
+        throw std::runtime_error(where + ": group '" + w[1] + "' lies outside the " + what);
+    for (const Element& e : g.elements) {
+        Element moved = e;
+        moved.rect = e.rect.offset(left, top);
+        moved.params.setWhere(e.params.where() + " (placed at " + where + ")");
+        out.push_back(std::move(moved));
+    }
+}
+
 }  // namespace
 
-SheetLayout parseLayout(const std::string& text, const std::string& source) {
+SheetLayout parseLayout(const std::string& text, const std::string& source, const GroupLibrary& groups) {
     SheetLayout s;
     s.source = source;
     std::istringstream in(text);
@@ -116,27 +165,12 @@ SheetLayout parseLayout(const std::string& text, const std::string& source) {
             s.antialias = w[1] == "on";
         } else if (isElementKind(k)) {
             if (s.width == 0) throw std::runtime_error(where + ": size must come before the elements");
-            if (w.size() < 5) throw std::runtime_error(where + ": " + k + " needs left top right bottom");
-            Element e;
-            e.kind = k;
-            e.rect = {toInt(w[1], where), toInt(w[2], where), toInt(w[3], where), toInt(w[4], where)};
-            if (e.rect.empty()) throw std::runtime_error(where + ": empty rectangle");
-            e.params = Params(where);
-            for (size_t i = 5; i < w.size(); ++i) {
-                size_t eq = w[i].find('=');
-                if (eq == std::string::npos || eq == 0)
-                    throw std::runtime_error(where + ": expected name=value, found '" + w[i] + "'");
-                e.params.set(w[i].substr(0, eq), w[i].substr(eq + 1));
-            }
-            if (k == "sprite" && !findSprite(e.params.str("kind")))
-                throw std::runtime_error(where + ": unknown sprite kind '" + e.params.str("kind") + "'");
-            // Every copy of a repeated element must lie inside the sheet.
-            int cols = 1, rows = 1, dx = 0, dy = 0;
-            repeatOf(e.params, cols, rows, dx, dy);
-            IRect last = e.rect.offset((cols - 1) * dx, (rows - 1) * dy);
-            if (e.rect.left < 0 || e.rect.top < 0 || last.right > s.width || last.bottom > s.height)
-                throw std::runtime_error(where + ": rectangle lies outside the sheet");
+            Element e = parseElement(w, where);
+            checkInside(e, s.width, s.height, where, "sheet");
             s.elements.push_back(std::move(e));
+        } else if (k == "place") {
+            if (s.width == 0) throw std::runtime_error(where + ": size must come before the elements");
+            placeGroup(w, where, groups, s.width, s.height, "sheet", s.elements);
         } else {
             throw std::runtime_error(where + ": unknown statement '" + k + "'");
         }
@@ -146,6 +180,54 @@ SheetLayout parseLayout(const std::string& text, const std::string& source) {
     if (!keySeen) throw std::runtime_error(source + ": no key (magenta, black or none)");
     if (!bgSeen) s.background = s.key == KeyKind::None ? Color{0, 0, 0, 255} : Color{0, 0, 0, 0};
     return s;
+}
+
+void parseGroups(const std::string& text, const std::string& source, GroupLibrary& groups) {
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    std::string open;  // the name of the group being read
+    ElementGroup* group = nullptr;
+    while (std::getline(in, line)) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::string where = source + ":" + std::to_string(n);
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        std::vector<std::string> w = words(line, where);
+        const std::string& k = w[0];
+        if (k == "group") {
+            if (group) throw std::runtime_error(where + ": group '" + open + "' has no end");
+            if (w.size() != 4) throw std::runtime_error(where + ": group takes a name, width and height");
+            ElementGroup g;
+            g.where = where;
+            g.width = toInt(w[2], where);
+            g.height = toInt(w[3], where);
+            if (g.width <= 0 || g.height <= 0 || g.width > 4096 || g.height > 4096)
+                throw std::runtime_error(where + ": size out of range");
+            auto [it, fresh] = groups.emplace(w[1], std::move(g));
+            if (!fresh) throw std::runtime_error(where + ": group '" + w[1] + "' is defined already at " + it->second.where);
+            open = w[1];
+            group = &it->second;
+        } else if (k == "end") {
+            if (!group) throw std::runtime_error(where + ": end without a group");
+            if (w.size() != 1) throw std::runtime_error(where + ": end takes nothing");
+            if (group->elements.empty()) throw std::runtime_error(where + ": group '" + open + "' is empty");
+            group = nullptr;
+        } else if (!group) {
+            throw std::runtime_error(where + ": '" + k + "' outside a group");
+        } else if (isElementKind(k)) {
+            Element e = parseElement(w, where);
+            checkInside(e, group->width, group->height, where, "group");
+            group->elements.push_back(std::move(e));
+        } else if (k == "place") {
+            if (w.size() > 1 && w[1] == open) throw std::runtime_error(where + ": group '" + open + "' places itself");
+            placeGroup(w, where, groups, group->width, group->height, "group", group->elements);
+        } else {
+            throw std::runtime_error(where + ": unknown statement '" + k + "'");
+        }
+    }
+    if (group) throw std::runtime_error(source + ": group '" + open + "' has no end");
 }
 
 void paintElement(Canvas& c, const Element& e, KeyKind key) {

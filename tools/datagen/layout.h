@@ -3,6 +3,7 @@
 // and lists rectangles with what each one holds.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,23 @@ struct SheetLayout {
     std::string outputPath() const;
 };
 
-// Parses a layout file; throws std::runtime_error naming file and line.
-SheetLayout parseLayout(const std::string& text, const std::string& source);
+// A named group of elements (a desk with its clerk, a plant, a sign) that any
+// sheet places with `place NAME left top`: its size, and its elements with
+// rectangles relative to its top-left corner.
+struct ElementGroup {
+    std::string where;  // file and line of its `group` statement, for messages
+    int width = 0, height = 0;
+    std::vector<Element> elements;
+};
+using GroupLibrary = std::map<std::string, ElementGroup>;
+
+// Parses a groups file into the library (a group may place groups defined
+// before it); throws std::runtime_error naming file and line, also for a name
+// the library holds already.
+void parseGroups(const std::string& text, const std::string& source, GroupLibrary& groups);
+// Parses a layout file, its `place` statements taking their groups from
+// `groups`; throws std::runtime_error naming file and line.
+SheetLayout parseLayout(const std::string& text, const std::string& source, const GroupLibrary& groups = {});
 // Paints every element of the layout.
 Canvas paintLayout(const SheetLayout& layout);
 // Paints one element (with its repeats) onto the canvas.

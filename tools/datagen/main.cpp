@@ -2,7 +2,7 @@
 //
 //   vantoric-datagen --src <repo>/data --out <build>/data [--repair]
 //
-// Writes Grafik/ (sheets from data/sheets/*.sheet), text/ (from data/text/*.txt),
+// Writes Grafik/ (sheets from data/sheets/*.sheet, placing the groups of data/sheets/*.groups), text/ (from data/text/*.txt),
 // Sound/ (from data/sounds/sound_files.txt), avi/ with the logo film, save/ when missing,
 // and the town's figures save/Personen.dat. Nothing else of an existing save/ is
 // ever touched. Output is the same, byte for byte, on every run; files whose
@@ -98,9 +98,13 @@ void claim(std::map<std::string, std::string>& owners, const std::string& path, 
 }
 
 void buildSheets(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
+    // The groups of elements every sheet can place, from all the groups files.
+    GroupLibrary groups;
+    for (const fs::path& p : filesWithExtension(src / "sheets", ".groups"))
+        parseGroups(readFile(p), "sheets/" + p.filename().string(), groups);
     std::vector<SheetLayout> layouts;
     for (const fs::path& p : filesWithExtension(src / "sheets", ".sheet")) {
-        SheetLayout l = parseLayout(readFile(p), "sheets/" + p.filename().string());
+        SheetLayout l = parseLayout(readFile(p), "sheets/" + p.filename().string(), groups);
         claim(owners, l.outputPath(), l.source);
         layouts.push_back(std::move(l));
     }
