@@ -69,6 +69,23 @@ bool isElementKind(const std::string& k) {
            k == "copy" || k == "sprite";
 }
 
+// Calls `statement` with the words of each line of a layout or groups file that is neither empty
+// nor a comment, and its "file:line".
+template <typename Statement>
+void forEachStatement(const std::string& text, const std::string& source, Statement statement) {
+    std::istringstream in(text);
+    std::string line;
+    int n = 0;
+    while (std::getline(in, line)) {
+        ++n;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string where = source + ":" + std::to_string(n);
+        size_t first = line.find_first_not_of(" \t");
+        if (first == std::string::npos || line[first] == '#') continue;
+        statement(words(line, where), where);
+    }
+}
+
 // One element line: KIND left top right bottom name=value ...
 Element parseElement(const std::vector<std::string>& w, const std::string& where) {
     const std::string& k = w[0];
@@ -123,17 +140,8 @@ void placeGroup(const std::vector<std::string>& w, const std::string& where, con
 SheetLayout parseLayout(const std::string& text, const std::string& source, const GroupLibrary& groups) {
     SheetLayout s;
     s.source = source;
-    std::istringstream in(text);
-    std::string line;
-    int n = 0;
     bool keySeen = false, bgSeen = false;
-    while (std::getline(in, line)) {
-        ++n;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string where = source + ":" + std::to_string(n);
-        size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        std::vector<std::string> w = words(line, where);
+    forEachStatement(text, source, [&](const std::vector<std::string>& w, const std::string& where) {
         const std::string& k = w[0];
         if (k == "sheet") {
             if (w.size() != 2) throw std::runtime_error(where + ": sheet takes one file name");
@@ -174,7 +182,7 @@ SheetLayout parseLayout(const std::string& text, const std::string& source, cons
         } else {
             throw std::runtime_error(where + ": unknown statement '" + k + "'");
         }
-    }
+    });
     if (s.fileName.empty()) throw std::runtime_error(source + ": no sheet name");
     if (s.width == 0) throw std::runtime_error(source + ": no size");
     if (!keySeen) throw std::runtime_error(source + ": no key (magenta, black or none)");
@@ -183,18 +191,9 @@ SheetLayout parseLayout(const std::string& text, const std::string& source, cons
 }
 
 void parseGroups(const std::string& text, const std::string& source, GroupLibrary& groups) {
-    std::istringstream in(text);
-    std::string line;
-    int n = 0;
     std::string open;  // the name of the group being read
     ElementGroup* group = nullptr;
-    while (std::getline(in, line)) {
-        ++n;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string where = source + ":" + std::to_string(n);
-        size_t first = line.find_first_not_of(" \t");
-        if (first == std::string::npos || line[first] == '#') continue;
-        std::vector<std::string> w = words(line, where);
+    forEachStatement(text, source, [&](const std::vector<std::string>& w, const std::string& where) {
         const std::string& k = w[0];
         if (k == "group") {
             if (group) throw std::runtime_error(where + ": group '" + open + "' has no end");
@@ -226,7 +225,7 @@ void parseGroups(const std::string& text, const std::string& source, GroupLibrar
         } else {
             throw std::runtime_error(where + ": unknown statement '" + k + "'");
         }
-    }
+    });
     if (group) throw std::runtime_error(source + ": group '" + open + "' has no end");
 }
 
