@@ -9,6 +9,7 @@
 #include "concept/task_bars.h"
 #include "concept/tasks.h"
 #include "engine/bitmapfont.h"
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
@@ -91,11 +92,18 @@ enum ConceptPicture : int32_t {
 };
 static_assert(kPictureCount == kConceptRegionCount);
 
-using Region = ConceptRegion;
-constexpr int32_t kOpaque = 0;
-constexpr int32_t kKeyed = 1;
+using Region = SheetRegion;
+constexpr BlitMode kOpaque = BlitOpaque;
+constexpr BlitMode kKeyed = BlitKeyed;
 
-constexpr ConceptRegion kConceptRegions[] = {
+constexpr SceneSheet kConceptSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\buero.bmp", kNoColorKey},
+    {SurfaceSceneButtons, "Grafik\\konzept.bmp", kNoColorKey},
+    {SurfaceSceneExtra, "Grafik\\bueroanim.bmp", kNoColorKey},
+    {SurfaceSceneSheetA, "Grafik\\konzeptb1.bmp", kNoColorKey},
+};
+
+constexpr SheetRegion kConceptRegions[] = {
     {kOffice, "office behind the folder", SurfaceSceneBackground, {0, 0, 800, 530}, kOpaque},
     {kChrome, "design folder", SurfaceSceneButtons, {50, 67, 717, 473}, kKeyed},
     {kPreviousPressed, "previous page pressed", SurfaceSceneButtons, {1, 513, 33, 532}, kOpaque},
@@ -141,36 +149,24 @@ constexpr ConceptRegion kConceptRegions[] = {
     {kAudienceFrame, "audience bar frame", SurfaceSceneButtons, {283, 665, 449, 687}, kOpaque},
 };
 static_assert(sizeof kConceptRegions / sizeof kConceptRegions[0] == kConceptRegionCount);
-constexpr bool RegionsInOrder() {
-  for (int32_t i = 0; i < kConceptRegionCount; ++i) {
-    if (kConceptRegions[i].id != i) return false;
-  }
-  return true;
-}
-static_assert(RegionsInOrder());
+static_assert(RegionsInOrder(kConceptRegions));
 
-void Blit(int32_t surfaceId, int32_t x, int32_t y, const SheetRect& r, int32_t mode) {
-  g_blitSurfaceId = surfaceId;
-  DrawSurfaceRect(x, y, r.left, r.top, r.right, r.bottom, mode);
-}
-void Draw(ConceptPicture picture, int32_t x, int32_t y) {
-  const Region& r = kConceptRegions[picture];
-  Blit(r.surfaceId, x, y, r.source, r.mode);
-}
+void Blit(int32_t surfaceId, int32_t x, int32_t y, const Rect& r, BlitMode mode) { DrawSheetRect(surfaceId, x, y, r, mode); }
+void Draw(ConceptPicture picture, int32_t x, int32_t y) { DrawRegion(kConceptRegions[picture], x, y); }
 
 // Sheet pictures that come in families: a genre's icon, the office's fan frame, the platforms, the
 // extras and the level options (their rectangles follow from the index).
-SheetRect GenreIcon(int32_t genre) {
+Rect GenreIcon(int32_t genre) {
   const int32_t c = (genre - 1) % 5, r = (genre - 1) / 5;
   return {64 + 33 * c, 495 + 33 * r, 94 + 33 * c, 525 + 33 * r};
 }
-constexpr SheetRect kFanFrame0{0, 83, 258, 165};
+constexpr Rect kFanFrame0{0, 83, 258, 165};
 constexpr int32_t kFanFrameStep = 83;
-constexpr SheetRect kPlatformPicture0{283, 688, 353, 758};
-constexpr SheetRect kPlatformMarked0{354, 688, 424, 758};
+constexpr Rect kPlatformPicture0{283, 688, 353, 758};
+constexpr Rect kPlatformMarked0{354, 688, 424, 758};
 constexpr int32_t kPlatformStep = 71;
 struct Toggle {
-  SheetRect off, on;
+  Rect off, on;
   int32_t x, y;
   int32_t left, right, top, bottom;  // hit area, both ends included
 };
@@ -187,7 +183,7 @@ constexpr Toggle kLevelOptions[3] = {
 };
 constexpr int32_t kLevelOptionCost[3] = {100, 200, 300};
 constexpr int32_t kExtraCost = 50;
-constexpr SheetRect kAudienceBar{283, 651, 433, 664};
+constexpr Rect kAudienceBar{283, 651, 433, 664};
 
 // ---------------------------------------------------------------------------------------------
 
@@ -242,10 +238,7 @@ void FinishRefused(DialogId notice) {
 }
 
 void EnterConceptScene() {
-  LoadSceneSurface(&g_sceneBackground, "Grafik\\buero.bmp");
-  LoadSceneSurface(&g_sceneButtons, "Grafik\\konzept.bmp");
-  LoadSceneSurface(&g_sceneExtra, "Grafik\\bueroanim.bmp");
-  LoadSceneSurface(&g_sceneSheetA, "Grafik\\konzeptb1.bmp");
+  LoadSceneSheets(kConceptLayout);
   g_sceneLoaded = 1;
   g_rightClick = 0;
   g_leftClick = 0;
@@ -513,9 +506,11 @@ bool FinishConcept() {
 
 }  // namespace
 
+const SceneLayout kConceptLayout{"Concept", kConceptSheets, kConceptRegions};
+
 // ---------------------------------------------------------------------------------------------
 
-const ConceptRegion& ConceptRegionAt(int32_t i) { return kConceptRegions[i >= 0 && i < kConceptRegionCount ? i : 0]; }
+const SheetRegion& ConceptRegionAt(int32_t i) { return kConceptRegions[i >= 0 && i < kConceptRegionCount ? i : 0]; }
 
 void ChooseConceptSlot() {
   if (g_editedConcept != kNoConcept) return;

@@ -27,20 +27,14 @@ inline constexpr GenreWeight kGenreWeights[15] = {
 };
 
 // The sheets the editor loads on its first frame (the office, its fan frames, the editor's sheet
-// with magenta as key, the licence picture) and the regions it draws from them.
-struct SheetRect {
-  int32_t left, top, right, bottom;  // right and bottom excluded
-};
-struct ConceptRegion {
-  int32_t id;  // its place in kConceptRegions
-  const char* name;
-  int32_t surfaceId;
-  SheetRect source;
-  int32_t mode;  // 0 opaque, 1 keyed
-};
+// with magenta as key, the licence picture) and the regions it draws from them: its table of the
+// control kit (engine/controls.h), named in its row of the scene table.
+struct SceneLayout;
+struct SheetRegion;
+extern const SceneLayout kConceptLayout;
 constexpr int32_t kConceptRegionCount = 43;
 // Region i, 0..kConceptRegionCount - 1 (0 for any other i).
-const ConceptRegion& ConceptRegionAt(int32_t i);
+const SheetRegion& ConceptRegionAt(int32_t i);
 
 // The scene handler: the first frame's set-up, then the page steps in the order 3, 2, 0, 1 (each
 // while its page is shown when it comes), then the exit test.

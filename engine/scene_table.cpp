@@ -38,7 +38,7 @@ const SceneRow kSceneTable[] = {
     {SceneResearch, RunResearchScene, SceneGroupInGame, "Research", nullptr},
     {SceneCharts, RunChartsScene, SceneGroupInGame, "Charts", nullptr},
     {SceneMagazine, RunMagazineScene, SceneGroupInGameNoClock, "Magazine", nullptr},
-    {SceneConcept, RunConceptScene, SceneGroupInGame, "Concept", nullptr},
+    {SceneConcept, RunConceptScene, SceneGroupInGame, "Concept", &kConceptLayout},
     {SceneLaptop, RunLaptopScene, SceneGroupMenu, "Laptop", nullptr},
     {SceneProductionHall, RunProductionHallScene, SceneGroupInGame, "Production hall", nullptr},
     {SceneSabotage, RunSabotageScene, SceneGroupInGame, "Sabotage shop", nullptr},

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "concept/concept.h"
+#include "engine/controls.h"
 #include "engine/surfaces.h"
 #include "platform/platform.h"
 
@@ -22,7 +23,7 @@ Bitmap LoadPackPicture(const std::string& name) {
 
 uint16_t PixelAt(const Bitmap& picture, int x, int y) { return picture.pixels[static_cast<size_t>(y) * picture.width + x]; }
 
-int KeyPixels(const Bitmap& picture, const SheetRect& r) {
+int KeyPixels(const Bitmap& picture, const Rect& r) {
   int key = 0;
   for (int y = r.top; y < r.bottom; ++y) {
     for (int x = r.left; x < r.right; ++x) key += PixelAt(picture, x, y) == kMagenta565 ? 1 : 0;
@@ -43,14 +44,14 @@ TEST(ConceptArt, EveryRegionLiesOnItsSheetOpaqueOnesWithoutKeyKeyedOnesDrawn) {
   for (const auto& sheet : kSheets) {
     const Bitmap picture = LoadPackPicture(sheet.file);
     for (int32_t i = 0; i < kConceptRegionCount; ++i) {
-      const ConceptRegion& region = ConceptRegionAt(i);
+      const SheetRegion& region = ConceptRegionAt(i);
       if (region.surfaceId != sheet.surfaceId) continue;
       SCOPED_TRACE(std::string(region.name) + " in " + sheet.file);
-      const SheetRect& r = region.source;
+      const Rect& r = region.source;
       ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= picture.width &&
                   r.bottom <= picture.height);
       const int area = (r.right - r.left) * (r.bottom - r.top);
-      if (region.mode == 0) {
+      if (region.mode == BlitOpaque) {
         EXPECT_EQ(KeyPixels(picture, r), 0);
       } else {
         EXPECT_LE(KeyPixels(picture, r), area - area / 10);

@@ -127,7 +127,7 @@ class ConceptSceneTest : public EngineTest {
     for (int i = 0; i < frames; ++i) Frame();
   }
 
-  test::TempWorkDir dir_;
+  support::TempFolder dir_;
 };
 
 TEST_F(ConceptSceneTest, EntryTakesTheLowestFreeSlotAndKeepsItOnReturn) {
