@@ -67,6 +67,10 @@ TEST(ConceptArt, SheetSizesGenreIconsAndThePlanCells) {
   const Bitmap licence = LoadPackPicture("konzeptb1.bmp");
   EXPECT_EQ(licence.width, 240);
   EXPECT_EQ(licence.height, 180);
+  // The office's fan frames, drawn opaque at (541, 0) over the office behind the folder.
+  const Bitmap fan = LoadPackPicture("bueroanim.bmp");
+  ASSERT_GE(fan.height, 414);
+  for (int f = 0; f < 4; ++f) EXPECT_EQ(KeyPixels(fan, {0, 83 + 83 * f, 258, 165 + 83 * f}), 0) << f;
   // Fifteen opaque icons of 30 x 30, five a row 33 pixels apart from (64, 495), no two alike.
   std::set<std::basic_string<uint16_t>> icons;
   for (int g = 1; g <= 15; ++g) {
