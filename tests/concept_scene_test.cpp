@@ -65,10 +65,6 @@ class ConceptSceneTest : public EngineTest {
     SetSurfaceColorKey(g_commonSheet, kKeyMagenta);
     LoadSceneSurface(&g_bitmapFontSheets[4], "Grafik\\schrift5.bmp");
     SetSurfaceColorKey(g_bitmapFontSheets[4], kKeyMagenta);
-    CreateFontArial16();
-    CreateFontArial14();
-    CreateFontArial16Heavy();
-    CreateFontArial20Bold();
     g_year = 1985;
     g_editedConcept = kNoConcept;
     for (int32_t item = 10; item <= 65; ++item) g_researchedItems[0][item] = 1;
