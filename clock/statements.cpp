@@ -63,6 +63,25 @@ int32_t StatementIncome(const int32_t* a) {
 
 int32_t StatementBalance(const int32_t* a) { return Wrap(int64_t{StatementIncome(a)} - StatementExpenses(a)); }
 
+int32_t StatementLineAmount(const int32_t* a, int32_t line) {
+  switch (line) {
+    case 3: return Wrap(int64_t{a[AccountSalariesA]} + a[AccountSalariesB] + a[AccountSalariesC]);
+    case 4: return a[AccountDevelopmentOptions];
+    case 5: return Wrap(int64_t{a[AccountMachines]} + a[AccountProduction]);
+    case 6: return a[AccountMarketing];
+    case 7: return a[AccountResearch];
+    case 8: return a[AccountSabotage];
+    case 9: return a[AccountLicences];
+    case 10: return a[AccountOtherExpenses];
+    case 11: return StatementExpenses(a);
+    case 13: return a[AccountSales];
+    case 14: return a[AccountWarehouseSales];
+    case 15: return a[AccountOtherIncome];
+    case 16: return StatementIncome(a);
+    default: return 0;
+  }
+}
+
 void CloseMonthAccounts() {
   g_showClosedStatement = 1;
   g_statementBeforePrevious = g_previousStatement;
@@ -85,19 +104,13 @@ void DrawStatementText(const int32_t* a, int32_t titleLine) {
     int32_t y, line, value;
   };
   const Row rows[] = {
-      {125, 3, Wrap(int64_t{a[AccountSalariesA]} + a[AccountSalariesB] + a[AccountSalariesC])},
-      {140, 4, a[AccountDevelopmentOptions]},
-      {155, 5, Wrap(int64_t{a[AccountMachines]} + a[AccountProduction])},
-      {170, 6, a[AccountMarketing]},
-      {185, 7, a[AccountResearch]},
-      {200, 8, a[AccountSabotage]},
-      {215, 9, a[AccountLicences]},
-      {230, 10, a[AccountOtherExpenses]},
-      {245, 11, StatementExpenses(a)},
-      {280, 13, a[AccountSales]},
-      {295, 14, a[AccountWarehouseSales]},
-      {310, 15, a[AccountOtherIncome]},
-      {325, 16, StatementIncome(a)},
+      {125, 3, StatementLineAmount(a, 3)},   {140, 4, StatementLineAmount(a, 4)},
+      {155, 5, StatementLineAmount(a, 5)},   {170, 6, StatementLineAmount(a, 6)},
+      {185, 7, StatementLineAmount(a, 7)},   {200, 8, StatementLineAmount(a, 8)},
+      {215, 9, StatementLineAmount(a, 9)},   {230, 10, StatementLineAmount(a, 10)},
+      {245, 11, StatementLineAmount(a, 11)}, {280, 13, StatementLineAmount(a, 13)},
+      {295, 14, StatementLineAmount(a, 14)}, {310, 15, StatementLineAmount(a, 15)},
+      {325, 16, StatementLineAmount(a, 16)},
   };
   OpenTextFile("text\\monatsabrechnung.txt");
   for (int i = 0; i < 18; ++i) ReadTextLine(g_textLines[i]);

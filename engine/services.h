@@ -32,6 +32,7 @@ enum DialogId : int32_t {
   DialogNoLoan = 33,
   DialogDepositARunning = 34,
   DialogDepositBRunning = 35,
+  DialogDiscardBox = 36,
   DialogDevelopmentDesk = 37,
   DialogFinishedGameDesk = 38,
   DialogModalLock = 1000,

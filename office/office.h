@@ -12,6 +12,8 @@ extern int32_t g_personToDismiss;
 extern int32_t g_personToHire;
 // The view of the market-share screen.
 extern int32_t g_marketShareView;
+// The x origin of the laptop's pages; never changed.
+extern const int32_t g_laptopOriginX;
 
 void RunOfficeScene();
 void RunCupboardScene();
@@ -20,3 +22,10 @@ void RunPersonnelOfficeScene();
 void RunJobCentreScene();
 void RunMarketShareScene();
 void RunMissionGoalScene();
+
+// The tables of sheets and regions (engine/controls.h): the office's pair of sheets, which the
+// cupboard and the note draw from too, the laptop's, and the market-share screen's.
+struct SceneLayout;
+extern const SceneLayout kOfficeLayout;
+extern const SceneLayout kLaptopLayout;
+extern const SceneLayout kMarketShareLayout;

@@ -136,7 +136,7 @@ TEST_F(StatusBarTest, OpeningALetterMovesThePileUp) {
 TEST_F(StatusBarTest, RightPressOnTheBarBelongsToTheBarInPlaceholderScenes) {
   const struct {
     int32_t scene, exit;
-  } cases[] = {{SceneStreetView, SceneTitle}, {SceneOffice, SceneStreetView}, {SceneGameShop, SceneStreetView}};
+  } cases[] = {{SceneStreetView, SceneTitle}, {ScenePersonnelOffice, SceneOffice}, {SceneGameShop, SceneStreetView}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     g_sceneId = c.scene;

@@ -1,0 +1,83 @@
+#pragma once
+
+// The laptop's pages share its sheet's pieces, its text rules and its page buttons.
+#include <cstdint>
+
+#include "engine/controls.h"
+#include "engine/textblock.h"
+
+// The pieces of Grafik\laptop.bmp and Grafik\laptop b1.bmp, and the star of the common sheet.
+enum LaptopPicture : int32_t {
+  kLaptopScreen,
+  kFinanceAppLit,
+  kSharesAppLit,
+  kPortfolioAppLit,
+  kStaffAppLit,
+  kTabWallet,
+  kTabBank,
+  kTabProduction,
+  kTabJoystick,
+  kTabDocument,
+  kTabWalletLit,
+  kTabBankLit,
+  kTabProductionLit,
+  kTabJoystickLit,
+  kTabDocumentLit,
+  kPageButtons,
+  kLeftPagePressed,
+  kRightPagePressed,
+  kPickUpPressed,
+  kPickUp,
+  kSliderEmpty,
+  kSliderFull,
+  kHeading500,
+  kHeading392,
+  kHeading357,
+  kLight280,
+  kDark280,
+  kLight326,
+  kDark326,
+  kLight300,
+  kLight306,
+  kLight260,
+  kDark260,
+  kLight202,
+  kDark202,
+  kDark392,
+  kBarPlayer,
+  kBarRival1,
+  kBarRival2,
+  kBarBack,
+  kAppealStar,
+};
+void DrawLaptopPicture(LaptopPicture picture, int32_t x, int32_t y);
+// The region of a piece (for the bars, drawn from their foot up).
+const SheetRegion& LaptopRegion(LaptopPicture picture);
+
+// Text on the laptop: one colour at a time, the standard font, no shadow.
+constexpr COLORREF kLaptopBlack = 0x000000;
+constexpr COLORREF kLaptopWhite = 0xFFFFFF;
+// A dollar amount: "$" at dollarX and the number at x.
+void DrawDollars(TextBlock& text, int32_t dollarX, int32_t x, int32_t y, int64_t amount);
+// A number that may lie past the 32-bit range, as its decimal text.
+void DrawWideNumber(TextBlock& text, int32_t x, int32_t y, int64_t value);
+
+// The page buttons at the foot of a page: the strip, and the two halves' hit areas and pressed
+// pictures (older or previous on the left, newer or next on the right).
+constexpr int32_t kPageButtonsX = 127;
+constexpr int32_t kPageButtonsY = 511;
+extern const PictureButton kLeftPageButton;
+extern const PictureButton kRightPageButton;
+
+// The month name line of text\sonstiges.txt for month 1..12; 0 for any other month.
+int32_t MonthNameLine(int32_t month);
+
+// The pages, one a frame, chosen by the application shown (g_scenePanel).
+void DrawFinanceApp();
+void DrawStatementPages();
+void DrawMarketShareApp();
+void DrawPortfolioApp();
+void DrawPortfolioGamesTab();
+void DrawPortfolioConceptsTab();
+// The staff application (office/staff_app.cpp).
+void DrawStaffApp();

@@ -1,0 +1,202 @@
+// The laptop's finance application: the staff costs, the bank's accounts and the production lines,
+// with the month statements on the fourth tab (office/laptop_statements.cpp).
+#include <initializer_list>
+
+#include "clock/bank.h"
+#include "clock/calendar.h"
+#include "clock/clock.h"
+#include "engine/bitmapfont.h"
+#include "engine/controls.h"
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "office/laptop.h"
+#include "office/office.h"
+#include "office/office_room.h"
+#include "state/records.h"
+
+namespace {
+
+enum FinanceTab : int32_t {
+  FinanceTabStaffCosts = 0,
+  FinanceTabBank = 1,
+  FinanceTabProductionLines = 2,
+  FinanceTabStatements = 3,
+};
+constexpr int32_t kTabCount = 4;
+
+struct FinanceTabButton {
+  int32_t x;
+  LaptopPicture icon, lit;
+  Rect area;
+};
+constexpr FinanceTabButton kTabs[kTabCount] = {
+    {131, kTabWallet, kTabWalletLit, Area(129, 160, 46, 76)},
+    {166, kTabBank, kTabBankLit, Area(164, 195, 46, 76)},
+    {201, kTabProduction, kTabProductionLit, Area(199, 230, 46, 76)},
+    {236, kTabDocument, kTabDocumentLit, Area(234, 265, 46, 76)},
+};
+constexpr int32_t kTabY = 47;
+
+// The stripes of a finance page: a heading, light rows A and dark rows B, each cut in a left part at
+// x 133 and a right part at x 307.
+void DrawStripes(int32_t headingY, std::initializer_list<int32_t> rowsA, std::initializer_list<int32_t> rowsB) {
+  DrawLaptopPicture(kHeading500, 133, headingY);
+  for (int32_t y : rowsA) {
+    DrawLaptopPicture(kLight280, 133, y);
+    DrawLaptopPicture(kLight326, 307, y);
+  }
+  for (int32_t y : rowsB) {
+    DrawLaptopPicture(kDark280, 133, y);
+    DrawLaptopPicture(kDark326, 307, y);
+  }
+}
+
+// The label rows of the staff-cost and bank pages: the heading in white at y 95, eight rows in
+// black below it.
+constexpr int32_t kLabelRowsY[8] = {112, 127, 143, 158, 174, 189, 207, 222};
+void DrawLabels(TextBlock& text, const FileLines& lines, int32_t headingLine) {
+  text.Colour(kLaptopWhite);
+  text.Line(138, 95, lines[headingLine]);
+  text.Colour(kLaptopBlack);
+  for (int32_t i = 0; i < 8; ++i) text.Line(138, kLabelRowsY[i], lines[headingLine + 1 + i]);
+}
+
+void DrawStaffCostTab() {
+  DrawStripes(96, {113, 144, 175, 208}, {128, 159, 190, 223});
+  PersonRecord* const groups[3] = {g_groupAPersons, g_groupBPersons, g_groupCPersons};
+  int64_t sums[3] = {};
+  for (StaffCostRecord& totals : g_staffCostTotals) totals = {};
+  for (int32_t person = kFirstPerson; person <= kLastPerson; ++person) {
+    for (int32_t group = 0; group < 3; ++group) {
+      const PersonRecord& p = groups[group][person];
+      if (p.employed != 1) continue;
+      ++g_staffCostTotals[group].employedCount;
+      sums[group] += p.dailyWage;
+    }
+  }
+  // A sum past the 32-bit range (only a damaged save holds such wages) wraps in the saved totals
+  // and is shown whole.
+  for (int32_t group = 0; group < 3; ++group) g_staffCostTotals[group].salarySum = static_cast<int32_t>(sums[group]);
+
+  const FileLines lines("text\\laptop.txt", 87, 95);
+  TextBlock text(kLaptopBlack, g_fontArial16);
+  DrawLabels(text, lines, 87);
+  for (int32_t group = 0; group < 3; ++group) {
+    text.Number(312, kLabelRowsY[2 * group], g_staffCostTotals[group].employedCount);
+    DrawDollars(text, 312, 322, kLabelRowsY[2 * group + 1], sums[group]);
+  }
+  text.Number(312, 207,
+              g_staffCostTotals[0].employedCount + g_staffCostTotals[1].employedCount +
+                  g_staffCostTotals[2].employedCount);
+  DrawDollars(text, 312, 322, 222, sums[0] + sums[1] + sums[2]);
+}
+
+// A deposit's due date on its row: the year always, the day and month name when the day falls
+// within this year or the next.
+void DrawDueDate(TextBlock& text, const FileLines& months, int32_t y, int32_t daysLeft) {
+  const CalendarDate due = DueDate(g_year, g_dayOfYear, daysLeft);
+  text.Number(412, y, due.year);
+  text.Text(329, y, ".");
+  if (!due.valid) return;
+  text.Line(334, y, months[MonthNameLine(due.month)]);
+  text.Number(312, y, due.day);
+}
+
+void DrawBankTab() {
+  DrawStripes(96, {113, 144, 175, 208}, {128, 159, 190, 223});
+  const FileLines lines("text\\laptop.txt", 77, 85);
+  TextBlock text(kLaptopBlack, g_fontArial16);
+  DrawLabels(text, lines, 77);
+  DrawDollars(text, 312, 320, 112, g_savings);
+  DrawDollars(text, 312, 320, 127, g_savings / 100 / 12);
+  DrawDollars(text, 312, 320, 143, g_depositAPayout);
+  DrawDollars(text, 312, 320, 174, g_depositBPayout);
+  DrawDollars(text, 312, 320, 207, g_loan);
+  DrawDollars(text, 312, 320, 222, int64_t{g_loan} * 9 / 100 / 12);
+  const FileLines months("text\\sonstiges.txt", 20, 31);
+  if (g_depositAPayout > 0) DrawDueDate(text, months, 158, g_depositADaysLeft);
+  if (g_depositBPayout > 0) DrawDueDate(text, months, 189, g_depositBDaysLeft);
+}
+
+// The game of a loaded line; nullptr when its index names no record of the games.
+const GameRecord* LineGame(const ProductionLineRecord& line) {
+  if (line.loaded != 1 || line.gameIndex < 0 || line.gameIndex >= kGameRecordCount) return nullptr;
+  return &g_games[line.gameIndex];
+}
+
+void DrawProductionLinesTab() {
+  constexpr int32_t kBlockHeight = 129;
+  for (int32_t k = 0; k < kProductionLineCount; ++k) {
+    const int32_t d = kBlockHeight * k;
+    DrawStripes(96 + d, {113 + d, 144 + d, 190 + d}, {128 + d, 159 + d, 174 + d, 205 + d});
+  }
+  for (int32_t k = 0; k < kProductionLineCount; ++k) {
+    const GameRecord* game = LineGame(g_productionLines[k]);
+    if (!game) continue;
+    for (int32_t i = 0; i < 20; ++i) g_bitmapText[i] = game->title[i];
+    g_bitmapTextX = 312;
+    g_bitmapTextY = 113 + kBlockHeight * k;
+    g_blitSurfaceId = SurfaceBitmapFont1;
+    DrawBitmapText();
+  }
+  const FileLines lines("text\\laptop.txt", 51, 105);
+  TextBlock text(kLaptopBlack, g_fontArial16);
+  for (int32_t k = 0; k < kProductionLineCount; ++k) {
+    const int32_t d = kBlockHeight * k;
+    text.Colour(kLaptopBlack);
+    text.Line(138, 173 + d, lines[51]);
+    text.Colour(kLaptopWhite);
+    text.Line(138, 95 + d, lines[97 + k]);
+    text.Colour(kLaptopBlack);
+    const int32_t rows[6] = {112, 127, 143, 158, 189, 204};
+    for (int32_t i = 0; i < 6; ++i) text.Line(138, rows[i] + d, lines[100 + i]);
+  }
+  for (int32_t k = 0; k < kProductionLineCount; ++k) {
+    const ProductionLineRecord& line = g_productionLines[k];
+    const GameRecord* game = LineGame(line);
+    if (!game) continue;
+    const int32_t d = kBlockHeight * k;
+    // Running or not, the figures follow from the line's settings; in 64 bits, so that large
+    // settings of a damaged save show what they multiply to.
+    const int64_t output = int64_t{line.machines} * line.speed * 50;
+    DrawWideNumber(text, 312, 127 + d, output);
+    DrawDollars(text, 312, 322, 143 + d, game->unitCost);
+    DrawDollars(text, 312, 322, 158 + d, output * game->unitCost);
+    text.Number(312, 173 + d, game->stock);
+    text.Number(312, 189 + d, line.machines);
+    DrawDollars(text, 312, 322, 204 + d, int64_t{line.machines} * 1500);
+  }
+}
+
+}  // namespace
+
+void DrawFinanceApp() {
+  for (const FinanceTabButton& tab : kTabs) DrawLaptopPicture(tab.icon, tab.x, kTabY);
+  DrawLaptopPicture(kFinanceAppLit, 12, 65);
+  if (g_sceneTab >= 0 && g_sceneTab < kTabCount) DrawLaptopPicture(kTabs[g_sceneTab].lit, kTabs[g_sceneTab].x, kTabY);
+
+  if (g_sceneTab >= FinanceTabStaffCosts && g_sceneTab <= FinanceTabProductionLines) {
+    const FileLines titles("text\\laptop.txt", 114, 116);
+    TextBlock text(kLaptopBlack, g_fontArial16);
+    text.Line(128, 18, titles[114 + g_sceneTab]);
+  }
+
+  for (int32_t tab = 0; tab < kTabCount; ++tab) {
+    if (g_leftClick != 1 || !PointerIn(kTabs[tab].area)) continue;
+    g_leftClick = 0;
+    g_sceneTab = tab;
+    g_scenePage = 0;
+    PlayClickSound();
+  }
+
+  switch (g_sceneTab) {
+    case FinanceTabStatements: DrawStatementPages(); break;
+    case FinanceTabBank: DrawBankTab(); break;
+    case FinanceTabStaffCosts: DrawStaffCostTab(); break;
+    case FinanceTabProductionLines: DrawProductionLinesTab(); break;
+    default: break;
+  }
+}

@@ -1,0 +1,143 @@
+// The market shares of the player and the two rivals as bars with their percentages: the laptop's
+// share page and the share board of the office. Both show the histories' last entry, the share as
+// it stood at the last change of day.
+#include <algorithm>
+
+#include "engine/controls.h"
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "office/laptop.h"
+#include "office/office.h"
+#include "office/office_room.h"
+#include "state/records.h"
+
+namespace {
+
+constexpr int32_t kToday = 35;  // the last entry of the daily histories
+constexpr int32_t kWholeShare = 200;  // half-percent
+
+// A share as it sizes a bar: a damaged history's value is held to 0..200, so no bar leaves its
+// background.
+int32_t BarShare(int32_t share) { return std::clamp(share, 0, kWholeShare); }
+
+// A bar of `height` pixels cut from the foot of its picture, its foot standing on `footY`.
+void DrawBarFromFoot(const SheetRegion& bar, int32_t x, int32_t footY, int32_t height) {
+  if (height <= 0) return;
+  const Rect source{bar.source.left, bar.source.bottom - height, bar.source.right, bar.source.bottom};
+  DrawSheetRect(bar.surfaceId, x, footY - height, source, BlitOpaque);
+}
+
+void DrawPercent(TextBlock& text, int32_t x, int32_t percentSignX, int32_t y, int32_t share) {
+  text.Number(x, y, share / 2);
+  text.Text(percentSignX, y, "%");
+}
+
+// The share board's pictures.
+enum BoardPicture : int32_t {
+  kBoard,
+  kBoardFan0,
+  kBoardFan1,
+  kBoardFan2,
+  kBoardFan3,
+  kBoardBarPlayer,
+  kBoardBarRival2,
+  kBoardBarRival1,
+};
+constexpr SceneSheet kBoardSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\image.bmp", kNoColorKey},
+    {SurfaceSceneButtons, "Grafik\\image B1.bmp", kKeyMagenta},
+    {SurfaceSceneExtra, "Grafik\\bueroanim.bmp", kNoColorKey},
+};
+constexpr SheetRegion kBoardRegions[] = {
+    {kBoard, "share board", SurfaceSceneBackground, {0, 0, 800, 530}, BlitOpaque},
+    {kBoardFan0, "fan frame 1 over the board", SurfaceSceneExtra, FanFrameSource(0), BlitOpaque},
+    {kBoardFan1, "fan frame 2 over the board", SurfaceSceneExtra, FanFrameSource(1), BlitOpaque},
+    {kBoardFan2, "fan frame 3 over the board", SurfaceSceneExtra, FanFrameSource(2), BlitOpaque},
+    {kBoardFan3, "fan frame 4 over the board", SurfaceSceneExtra, FanFrameSource(3), BlitOpaque},
+    {kBoardBarPlayer, "player's board bar", SurfaceSceneButtons, {6, 190, 84, 327}, BlitOpaque},
+    {kBoardBarRival2, "second rival's board bar", SurfaceSceneButtons, {12, 20, 89, 157}, BlitOpaque},
+    {kBoardBarRival1, "first rival's board bar", SurfaceSceneButtons, {124, 20, 202, 157}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kBoardRegions));
+constexpr int32_t kBoardBarHeight = 137;
+constexpr int32_t kThreeBarsView = 3;
+
+}  // namespace
+
+const SceneLayout kMarketShareLayout{"Market share", kBoardSheets, kBoardRegions};
+
+void DrawMarketShareApp() {
+  DrawLaptopPicture(kSharesAppLit, 12, 118);
+  DrawLaptopPicture(kHeading392, 260, 151);
+  DrawLaptopPicture(kDark392, 260, 369);
+  struct Column {
+    int32_t share;
+    int32_t x;
+    LaptopPicture bar;
+  };
+  const Column columns[3] = {
+      {g_playerShareHistory[kToday], 260, kBarPlayer},
+      {g_rival1ShareHistory[kToday], 360, kBarRival1},
+      {g_rival2ShareHistory[kToday], 460, kBarRival2},
+  };
+  for (const Column& c : columns) DrawLaptopPicture(kBarBack, c.x, 167);
+  for (const Column& c : columns) DrawBarFromFoot(LaptopRegion(c.bar), c.x, 367, BarShare(c.share));
+
+  const FileLines lines("text\\laptop.txt", 107, 118);
+  TextBlock text(kLaptopBlack, g_fontArial16);
+  text.Line(128, 18, lines[118]);
+  text.Colour(kLaptopWhite);
+  text.Line(265, 150, lines[107]);
+  text.Colour(kLaptopBlack);
+  for (const Column& c : columns) DrawPercent(text, c.x + 33, c.x + 47, 368, c.share);
+}
+
+void RunMarketShareScene() {
+  if (g_sceneLoaded == 0) {
+    LoadSceneSheets(kMarketShareLayout);
+    g_sceneLoaded = 1;
+    g_rightClick = 0;
+    g_leftClick = 0;
+    g_leaveSceneRequest = 0;
+    g_scenePanel = 0;
+    g_sceneTab = 0;
+    g_subPanelOpen = 0;
+    g_marketShareView = kThreeBarsView;
+  }
+  DrawRegion(kBoardRegions[kBoard], 0, 0);
+  DrawFanFrame(SurfaceSceneExtra);
+
+  // The board's middle column is the second rival's, its right column the first's.
+  struct Column {
+    int32_t share;
+    int32_t x;  // of the percentage
+    int32_t barX;
+    BoardPicture bar;
+  };
+  const Column columns[3] = {
+      {g_playerShareHistory[kToday], 203, 172, kBoardBarPlayer},
+      {g_rival2ShareHistory[kToday], 316, 284, kBoardBarRival2},
+      {g_rival1ShareHistory[kToday], 427, 396, kBoardBarRival1},
+  };
+  {
+    char title[kTextLineBytes];
+    ReadFileLine("text\\sonstiges.txt", 193, title);
+    TextBlock text(kLaptopBlack, g_fontArial20Bold);
+    text.Line(299, 47, title);
+    for (const Column& c : columns) DrawPercent(text, c.x, c.x + 30, 407, c.share);
+  }
+  if (g_marketShareView == kThreeBarsView) {
+    for (const Column& c : columns) {
+      DrawBarFromFoot(kBoardRegions[c.bar], c.barX, 390, BarShare(c.share) * kBoardBarHeight / kWholeShare);
+    }
+  }
+
+  if (g_rightClick == 1 && g_mouseY < kStatusBarTop) {
+    SwitchScene(SceneOffice);
+    g_leaveSceneRequest = 0;
+    PlayClickSound();
+  }
+}
