@@ -1,0 +1,551 @@
+// The laptop on its own, with the state zeroed: its application buttons and way back, the finance
+// pages, the month statements, the share page and the portfolio. What a page writes is compared
+// with the same texts drawn by hand on an empty screen (no pictures are written unless a test
+// looks at them).
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "clock/bank.h"
+#include "clock/clock.h"
+#include "clock/statements.h"
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/pointer.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "engine/textblock.h"
+#include "office/office.h"
+#include "state/records.h"
+#include "state/services.h"
+#include "tests/drawing_support.h"
+#include "tests/support/folders.h"
+#include "tests/test_support.h"
+
+namespace {
+
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+
+std::vector<uint16_t> ScreenRect(int left, int top, int right, int bottom) {
+  std::vector<uint16_t> pixels;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) pixels.push_back(test::ScreenPixel(x, y));
+  return pixels;
+}
+
+// One text at its place, black unless white is asked.
+struct Placed {
+  int32_t x, y;
+  std::string text;
+  COLORREF colour = kBlack;
+};
+
+class LaptopTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    test::ZeroPersistedState();
+    g_year = 1985;
+    g_dayOfYear = 100;
+    g_returnScene = SceneOffice;
+    g_sceneId = SceneLaptop;
+    g_sceneLoaded = 0;
+    Point(5, 5);
+    RunLaptopScene();
+  }
+  static void Point(int32_t x, int32_t y) {
+    g_mouseX = x;
+    g_mouseY = y;
+  }
+  static void Press(int32_t x, int32_t y) {
+    Point(x, y);
+    g_leftClick = 1;
+    RunLaptopScene();
+    g_leftClick = 0;
+  }
+  // A press and its release at (x, y), a frame each.
+  static void Click(int32_t x, int32_t y) {
+    Point(x, y);
+    g_leftClick = 1;
+    RunLaptopScene();
+    if (g_leftClick == 1) g_leftClick = 2;
+    RunLaptopScene();
+    g_leftClick = 0;
+  }
+  // The laptop's frame on an empty screen, and the rectangle's pixels.
+  static std::vector<uint16_t> Frame(int left, int top, int right, int bottom) {
+    test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+    Point(5, 5);
+    RunLaptopScene();
+    return ScreenRect(left, top, right, bottom);
+  }
+  // The texts drawn by hand in the standard font, and the rectangle's pixels.
+  static std::vector<uint16_t> ByHand(int left, int top, int right, int bottom, const std::vector<Placed>& texts) {
+    test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+    TextBlock text(kBlack, g_fontArial16);
+    for (const Placed& p : texts) {
+      text.Colour(p.colour);
+      text.Text(p.x, p.y, p.text.c_str());
+    }
+    return ScreenRect(left, top, right, bottom);
+  }
+  support::TempFolder work_;
+};
+
+TEST_F(LaptopTest, ApplicationButtonsActOnThePressInsideTheirEdges) {
+  const struct {
+    int32_t x, y, app;  // -1: nothing chosen
+  } cases[] = {{11, 90, -1}, {12, 90, 0}, {119, 90, 0},  {120, 90, -1}, {50, 65, 0},  {50, 116, 0}, {50, 117, -1},
+               {50, 118, 1}, {50, 170, -1}, {50, 171, 2}, {50, 223, -1}, {50, 224, 3}, {50, 275, 3}, {50, 276, -1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
+    g_scenePanel = 2;
+    g_sceneTab = 1;
+    g_scenePage = 1;
+    g_listScroll = 4;
+    Press(c.x, c.y);
+    EXPECT_EQ(g_scenePanel, c.app < 0 ? 2 : c.app);
+    EXPECT_EQ(g_sceneTab, c.app < 0 ? 1 : 0);
+    EXPECT_EQ(g_scenePage, c.app < 0 ? 1 : 0);
+    EXPECT_EQ(g_listScroll, c.app < 0 ? 4 : 0);
+  }
+}
+
+TEST_F(LaptopTest, EveryOpeningStartsOnTheStaffCosts) {
+  g_scenePanel = 2;
+  g_sceneTab = 1;
+  g_scenePage = 3;
+  g_listScroll = 7;
+  g_sceneLoaded = 0;
+  RunLaptopScene();
+  EXPECT_EQ(g_scenePanel, 0);
+  EXPECT_EQ(g_sceneTab, 0);
+  EXPECT_EQ(g_scenePage, 0);
+  EXPECT_EQ(g_listScroll, 0);
+}
+
+TEST_F(LaptopTest, ARightPressReturnsAfterTheLeftPressOfItsFrame) {
+  for (int32_t back : {SceneOffice, SceneBank, SceneStreetView}) {
+    SCOPED_TRACE(back);
+    g_sceneId = SceneLaptop;
+    g_sceneLoaded = 1;
+    g_returnScene = back;
+    g_scenePanel = 0;
+    Point(60, 200);  // on the portfolio's button
+    g_leftClick = 1;
+    g_rightClick = 1;
+    RunLaptopScene();
+    EXPECT_EQ(g_scenePanel, 2);
+    EXPECT_EQ(g_sceneId, back);
+    EXPECT_EQ(g_sceneLoaded, 0);
+    EXPECT_EQ(g_rightClick, 0);
+  }
+}
+
+TEST_F(LaptopTest, TheClockStandsStillWhileTheLaptopIsOpen) {
+  g_hour = 10;
+  g_minute = 35;
+  g_framesPerClockStep = 1;
+  for (int i = 0; i < 200; ++i) RunFrame();
+  EXPECT_EQ(g_sceneId, SceneLaptop);
+  EXPECT_EQ(g_hour, 10);
+  EXPECT_EQ(g_minute, 35);
+  EXPECT_EQ(g_dayOfYear, 100);
+}
+
+TEST_F(LaptopTest, TheDateLineNamesTheDayOfItsMonth) {
+  std::string months = std::string(19, '\n');
+  for (int m = 1; m <= 12; ++m) months += "Month" + std::to_string(m) + "xx\n";
+  work_.Write("text/sonstiges.txt", months);
+  const struct {
+    int32_t day;
+    const char* dayText;
+    const char* month;
+  } cases[] = {{1, "1", "Month1"}, {60, "29", "Month2"}, {61, "1", "Month3"}, {366, "31", "Month12"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.day);
+    g_dayOfYear = c.day;
+    const auto drawn = Frame(600, 535, 800, 565);
+    EXPECT_TRUE(drawn == ByHand(600, 535, 800, 565, {{629, 542, "."}, {706, 542, "1985"}, {635, 542, c.month}, {612, 542, c.dayText}}));
+    EXPECT_FALSE(drawn == ByHand(600, 535, 800, 565, {{629, 542, "."}, {706, 542, "1985"}, {635, 542, c.month}, {612, 542, "30"}}));
+  }
+}
+
+TEST_F(LaptopTest, StaffCostsCountOnlyEmployedPersonsOneToAHundred) {
+  g_groupAPersons[1] = {};
+  g_groupAPersons[1].employed = 1;
+  g_groupAPersons[1].dailyWage = 120;
+  g_groupAPersons[100].employed = 1;
+  g_groupAPersons[100].dailyWage = 80;
+  g_groupAPersons[0].employed = 1;  // records 0 and 101 are never persons
+  g_groupAPersons[0].dailyWage = 1000;
+  g_groupAPersons[101].employed = 1;
+  g_groupBPersons[50].employed = 2;  // only a flag of 1 counts
+  g_groupBPersons[50].dailyWage = 500;
+  g_groupCPersons[7].employed = 1;
+  g_groupCPersons[7].dailyWage = 95;
+  g_staffCostTotals[1] = {9, 9999};
+  const auto drawn = Frame(305, 105, 520, 240);
+  EXPECT_EQ(g_staffCostTotals[0].employedCount, 2);
+  EXPECT_EQ(g_staffCostTotals[0].salarySum, 200);
+  EXPECT_EQ(g_staffCostTotals[1].employedCount, 0);
+  EXPECT_EQ(g_staffCostTotals[1].salarySum, 0);
+  EXPECT_EQ(g_staffCostTotals[2].employedCount, 1);
+  EXPECT_EQ(g_staffCostTotals[2].salarySum, 95);
+  EXPECT_TRUE(drawn == ByHand(305, 105, 520, 240,
+                              {{312, 112, "2"}, {312, 127, "$"}, {322, 127, "200"}, {312, 143, "0"}, {312, 158, "$"},
+                               {322, 158, "0"}, {312, 174, "1"}, {312, 189, "$"}, {322, 189, "95"}, {312, 207, "3"},
+                               {312, 222, "$"}, {322, 222, "295"}}));
+}
+
+TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
+  std::string months = std::string(19, '\n');
+  for (int m = 1; m <= 12; ++m) months += "Month" + std::to_string(m) + "xx\n";
+  work_.Write("text/sonstiges.txt", months);
+  Press(180, 60);  // the bank's tab
+  ASSERT_EQ(g_sceneTab, 1);
+  const struct {
+    int32_t savings, loan, depositA, daysA, depositB, daysB, day;
+    std::vector<Placed> rows;
+  } cases[] = {
+      {1199, 100000, 0, 30, 0, 0, 100,
+       {{312, 112, "$"}, {320, 112, "1199"}, {312, 127, "$"}, {320, 127, "0"}, {312, 143, "$"}, {320, 143, "0"},
+        {312, 174, "$"}, {320, 174, "0"}, {312, 207, "$"}, {320, 207, "100000"}, {312, 222, "$"}, {320, 222, "750"}}},
+      {100000, 0, 5000, 10, 7000, 400, 360,
+       {{312, 112, "$"}, {320, 112, "100000"}, {312, 127, "$"}, {320, 127, "83"}, {312, 143, "$"}, {320, 143, "5000"},
+        {412, 158, "1986"}, {329, 158, "."}, {334, 158, "Month1"}, {312, 158, "4"}, {312, 174, "$"}, {320, 174, "7000"},
+        {412, 189, "1986"}, {329, 189, "."}, {312, 207, "$"}, {320, 207, "0"}, {312, 222, "$"}, {320, 222, "0"}}},
+      // A loan whose nine per cent lie past the 32-bit range.
+      {0, 2000000000, 0, 0, 0, 0, 100,
+       {{312, 112, "$"}, {320, 112, "0"}, {312, 127, "$"}, {320, 127, "0"}, {312, 143, "$"}, {320, 143, "0"},
+        {312, 174, "$"}, {320, 174, "0"}, {312, 207, "$"}, {320, 207, "2000000000"}, {312, 222, "$"},
+        {320, 222, "15000000"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.savings);
+    g_savings = c.savings;
+    g_loan = c.loan;
+    g_depositAPayout = c.depositA;
+    g_depositADaysLeft = c.daysA;
+    g_depositBPayout = c.depositB;
+    g_depositBDaysLeft = c.daysB;
+    g_dayOfYear = c.day;
+    const auto drawn = Frame(305, 105, 520, 240);
+    EXPECT_TRUE(drawn == ByHand(305, 105, 520, 240, c.rows));
+  }
+}
+
+TEST_F(LaptopTest, ProductionLinesShowTheirFiguresOnlyWhileLoaded) {
+  Press(215, 60);
+  ASSERT_EQ(g_sceneTab, 2);
+  g_games[12].unitCost = 7;
+  g_games[12].stock = 500;
+  g_productionLines[0] = {1, 12, 3, 0, 0, 0, {}};  // loaded, standing still at speed 0
+  g_productionLines[1] = {0, 12, 2, 4, 0, 1, {}};  // machines but no master
+  g_productionLines[2] = {1, 12, 2, 5, 0, 1, {}};
+  const auto first = Frame(305, 120, 520, 220);
+  EXPECT_TRUE(first == ByHand(305, 120, 520, 220,
+                              {{312, 127, "0"}, {312, 143, "$"}, {322, 143, "7"}, {312, 158, "$"}, {322, 158, "0"},
+                               {312, 173, "500"}, {312, 189, "3"}, {312, 204, "$"}, {322, 204, "4500"}}));
+  EXPECT_TRUE(Frame(305, 249, 520, 349) == ByHand(305, 249, 520, 349, {}));
+  const auto third = Frame(305, 378, 520, 478);
+  EXPECT_TRUE(third == ByHand(305, 378, 520, 478,
+                              {{312, 385, "500"}, {312, 401, "$"}, {322, 401, "7"}, {312, 416, "$"}, {322, 416, "3500"},
+                               {312, 431, "500"}, {312, 447, "2"}, {312, 462, "$"}, {322, 462, "3000"}}));
+}
+
+TEST_F(LaptopTest, ATabPressResetsOnlyThePage) {
+  Press(250, 60);
+  ASSERT_EQ(g_sceneTab, 3);
+  g_scenePage = 2;
+  g_listScroll = 5;
+  Press(250, 60);
+  EXPECT_EQ(g_sceneTab, 3);
+  EXPECT_EQ(g_scenePage, 0);
+  EXPECT_EQ(g_listScroll, 5);
+  EXPECT_EQ(g_scenePanel, 0);
+  const struct {
+    int32_t x, tab;
+  } edges[] = {{129, 3}, {130, 0}, {160, 0}, {161, 0}, {165, 1}, {195, 1}, {200, 2}, {231, 2}, {235, 3}, {265, 3}};
+  for (const auto& e : edges) {
+    SCOPED_TRACE(e.x);
+    Press(e.x, 60);
+    EXPECT_EQ(g_sceneTab, e.tab);
+  }
+}
+
+// A month of 100,000 wages, 3,000 production, 60,000 sales and 1,000 other income, with loan and
+// savings interest that count in no row: expenses 103,000, income 61,000, balance -42,000.
+TEST_F(LaptopTest, StatementsLeaveTheInterestOutAndPageWithinTheirFour) {
+  Press(250, 60);
+  int32_t a[kAccountCount] = {};
+  a[AccountSalariesA] = 60000;
+  a[AccountSalariesB] = 25000;
+  a[AccountSalariesC] = 15000;
+  a[AccountProduction] = 3000;
+  a[AccountSales] = 60000;
+  a[AccountOtherIncome] = 1000;
+  a[AccountLoanInterest] = 750;
+  a[AccountSavingsInterest] = 83;
+  std::copy(a, a + kAccountCount, g_previousStatement.accounts);
+  g_previousStatement.year = 1985;
+  g_previousStatement.dayOfYear = 32;
+  // Older twice: the page of the month before the last closed one.
+  Click(150, 520);
+  Click(150, 520);
+  ASSERT_EQ(g_scenePage, 2);
+  std::vector<Placed> rows;
+  const struct {
+    int32_t y;
+    const char* amount;
+  } amounts[] = {{112, "100000"}, {127, "0"}, {142, "3000"}, {157, "0"},  {172, "0"},   {187, "0"},   {202, "0"},
+                 {217, "0"},      {232, "103000"}, {269, "60000"}, {284, "0"}, {299, "1000"}, {314, "61000"}};
+  for (const auto& row : amounts) {
+    rows.push_back({332, row.y, "$"});
+    rows.push_back({342, row.y, row.amount});
+  }
+  rows.push_back({332, 334, "$", kWhite});
+  rows.push_back({342, 334, "-42000", kWhite});
+  EXPECT_TRUE(Frame(330, 105, 520, 355) == ByHand(330, 105, 520, 355, rows));
+  EXPECT_TRUE(Frame(230, 10, 420, 40) == ByHand(230, 10, 420, 40, {{273, 18, "1985"}, {238, 18, "01.02."}}));
+
+  // The page before it has no month yet: no date. The limits: older stops at 3, newer at 0; a
+  // release at x 168, inside both, goes older.
+  Click(168, 520);
+  EXPECT_EQ(g_scenePage, 3);
+  EXPECT_TRUE(Frame(230, 10, 420, 40) == ByHand(230, 10, 420, 40, {}));
+  Click(150, 520);
+  EXPECT_EQ(g_scenePage, 3);
+  for (int32_t expected : {2, 1, 0, 0}) {
+    Click(190, 520);
+    EXPECT_EQ(g_scenePage, expected);
+  }
+  Click(169, 520);
+  EXPECT_EQ(g_scenePage, 0);
+  Click(168, 520);
+  EXPECT_EQ(g_scenePage, 1);
+}
+
+// The share page: the percentages of the histories' last day in the order player, first rival,
+// second rival, and the bars, v pixels high on y 367, from a sheet whose bars are three colours.
+TEST_F(LaptopTest, TheSharePageShowsTheLastDaysSharesInItsOrder) {
+  const struct {
+    int32_t player, rival1, rival2;
+    const char* percents[3];
+  } cases[] = {{68, 66, 66, {"34", "33", "33"}}, {120, 80, 40, {"60", "40", "20"}}, {200, 0, 0, {"100", "0", "0"}}};
+  Press(60, 140);
+  ASSERT_EQ(g_scenePanel, 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.player);
+    g_playerShareHistory[35] = c.player;
+    g_rival1ShareHistory[35] = c.rival1;
+    g_rival2ShareHistory[35] = c.rival2;
+    g_playerShareHistory[34] = g_rival1ShareHistory[34] = g_rival2ShareHistory[34] = 10;  // yesterday's
+    std::vector<Placed> texts;
+    for (int i = 0; i < 3; ++i) {
+      texts.push_back({293 + 100 * i, 368, c.percents[i]});
+      texts.push_back({307 + 100 * i, 368, "%"});
+    }
+    EXPECT_TRUE(Frame(285, 366, 540, 386) == ByHand(285, 366, 540, 386, texts));
+  }
+
+  test::WriteBmp24(work_.path() + "/Grafik/laptop b1.bmp", 500, 405, [](int x, int y) -> uint32_t {
+    if (y < 205) return 0xFFFFFF;
+    if (x >= 107 && x < 192) return 0xFF0000;
+    if (x >= 193 && x < 278) return 0x00FF00;
+    if (x >= 279 && x < 364) return 0x0000FF;
+    return 0x808080;
+  });
+  g_sceneLoaded = 0;
+  RunLaptopScene();
+  Press(60, 140);
+  const uint16_t colours[3] = {0xF800, 0x07E0, 0x001F};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.player);
+    g_playerShareHistory[35] = c.player;
+    g_rival1ShareHistory[35] = c.rival1;
+    g_rival2ShareHistory[35] = c.rival2;
+    Frame(0, 0, 1, 1);
+    const int32_t values[3] = {c.player, c.rival1, c.rival2};
+    for (int i = 0; i < 3; ++i) {
+      int height = 0;
+      for (int y = 160; y < 380; ++y) height += test::ScreenPixel(300 + 100 * i, y) == colours[i];
+      EXPECT_EQ(height, values[i]) << i;
+      if (values[i] > 0) {
+        EXPECT_EQ(test::ScreenPixel(300 + 100 * i, 366), colours[i]);
+      }
+    }
+  }
+}
+
+// The portfolio's games: the player's started records and the project's record, from record 300
+// down, one a page.
+class PortfolioTest : public LaptopTest {
+ protected:
+  void SetUp() override {
+    LaptopTest::SetUp();
+    for (int32_t index : {5, 40, 290}) {
+      g_games[index].owner = 1;
+      g_games[index].stage = 2;
+    }
+    g_games[40].stage = 1;
+    g_games[100] = {};
+    g_games[100].owner = 2;  // a rival's game
+    g_games[100].stage = 2;
+    g_games[200].stage = 2;  // no owner
+    g_games[7].owner = 1;    // the project's record, not started yet
+    g_currentGame = 7;
+    Press(60, 200);
+    ASSERT_EQ(g_scenePanel, 2);
+  }
+  static int32_t Shown() {
+    Point(5, 5);
+    RunLaptopScene();
+    return g_scratchC;
+  }
+};
+
+TEST_F(PortfolioTest, ListsThePlayersGamesFromTheHighestRecord) {
+  std::vector<int32_t> shown;
+  for (int i = 0; i < 6; ++i) {
+    shown.push_back(Shown());
+    Click(150 + 40, 520);  // next
+  }
+  EXPECT_EQ(shown, (std::vector<int32_t>{290, 40, 7, 5, 5, 5}));
+  EXPECT_EQ(g_scratchB, 4);
+  for (int32_t expected : {7, 40, 290, 290}) {
+    Click(150, 520);  // previous
+    EXPECT_EQ(Shown(), expected);
+  }
+}
+
+TEST_F(PortfolioTest, APageButtonStepsOnThePressAndAgainFromTheTwentyFirstHeldFrame) {
+  for (int32_t index = 210; index <= 260; ++index) {
+    g_games[index].owner = 1;
+    g_games[index].stage = 2;
+  }
+  Point(190, 520);
+  g_leftClick = 1;
+  std::vector<int32_t> pages;
+  for (int frame = 1; frame <= 23; ++frame) {
+    RunLaptopScene();
+    pages.push_back(g_scenePage);
+  }
+  // Frame 1 steps; frames 2..20 hold; frame 21 and every frame after it step again.
+  std::vector<int32_t> expected(23, 1);
+  expected[20] = 2;
+  expected[21] = 3;
+  expected[22] = 4;
+  EXPECT_EQ(pages, expected);
+  g_leftClick = 2;
+  RunLaptopScene();
+  EXPECT_EQ(g_leftClick, 0);  // the release is the button's
+  EXPECT_EQ(g_scenePage, 4);
+}
+
+TEST_F(PortfolioTest, AFinishedGameIsTakenOnTheReleaseWithAnEmptyHand) {
+  // Page 0 shows record 290, finished.
+  Click(225, 520);
+  EXPECT_EQ(g_carriedItem, ItemFinishedGame);
+  EXPECT_EQ(g_carriedItemValue, 290);
+  // With the hand full nothing more is taken; emptied, the same game is taken again.
+  g_carriedItem = ItemLicence;
+  g_carriedItemValue = 3;
+  Click(225, 520);
+  EXPECT_EQ(g_carriedItem, ItemLicence);
+  g_carriedItem = 0;
+  Click(225, 520);
+  EXPECT_EQ(g_carriedItemValue, 290);
+  // A game in development (record 40, page 1) cannot be taken.
+  g_carriedItem = 0;
+  g_carriedItemValue = 0;
+  Click(190, 520);
+  ASSERT_EQ(g_scenePage, 1);
+  Click(225, 520);
+  EXPECT_EQ(g_carriedItem, 0);
+  // The finished project still on the development desk can.
+  g_games[7].stage = 2;
+  Click(190, 520);
+  ASSERT_EQ(Shown(), 7);
+  Click(225, 520);
+  EXPECT_EQ(g_carriedItem, ItemFinishedGame);
+  EXPECT_EQ(g_carriedItemValue, 7);
+}
+
+TEST_F(PortfolioTest, StarsFollowTheAppeal) {
+  test::SheetSlot common(&g_commonSheet, test::MakeKeyedSheet(1200, 768));
+  test::PaintRect(common.sheet(), 110, 195, 127, 210, test::MarkColour(1));
+  const struct {
+    int32_t appeal, stars;
+  } cases[] = {{0, 0}, {1, 1}, {14, 1}, {15, 2}, {89, 6}, {90, 7}, {94, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.appeal);
+    g_games[290].appeal = c.appeal;
+    Frame(0, 0, 1, 1);
+    int stars = 0;
+    for (int k = 0; k < 8; ++k) stars += test::ScreenPixel(10 + 522 + 20 * k + 8, 200) == test::MarkColour(1);
+    EXPECT_EQ(stars, c.stars);
+  }
+}
+
+TEST_F(PortfolioTest, TheProjectsDateRowsShowTheNotYetLine) {
+  work_.Write("text/laptop.txt", test::TextFileLines({{131, "not yet"}}));
+  Click(190, 520);
+  Click(190, 520);
+  ASSERT_EQ(Shown(), 7);
+  g_games[7].daysInDevelopment = 33;
+  const std::vector<Placed> notYet = {{312, 157, "not yet"}, {312, 172, "not yet"}, {312, 187, "not yet"}, {312, 202, "not yet"}};
+  EXPECT_TRUE(Frame(305, 153, 500, 216) == ByHand(305, 153, 500, 216, notYet));
+  // A finished record shows its completion day and month: day 60 is the 29th of the second month.
+  std::string other = std::string(19, '\n');
+  for (int m = 1; m <= 12; ++m) other += "Month" + std::to_string(m) + "xx\n";
+  work_.Write("text/sonstiges.txt", other);
+  Click(190, 520);
+  ASSERT_EQ(Shown(), 5);
+  g_games[5].completedYear = 1984;
+  g_games[5].completedDay = 60;
+  g_games[5].daysInDevelopment = 33;
+  g_games[5].daysFinished = 12;
+  EXPECT_TRUE(Frame(305, 153, 500, 216) ==
+              ByHand(305, 153, 500, 216, {{410, 157, "1984"}, {335, 157, "."}, {343, 157, "Month2"}, {312, 157, "29"},
+                                          {312, 172, "33"}, {312, 187, "line55"}, {312, 202, "12"}}));
+}
+
+// The concepts: finished and not yet in development, in slot order; sliders with v + 1 boxes filled.
+TEST_F(PortfolioTest, ConceptsListFinishedOnesAndFillTheirSliders) {
+  g_concepts[2].finished = 1;
+  g_concepts[4].finished = 1;
+  g_concepts[4].inDevelopment = 1;  // a project took it
+  g_concepts[9].finished = 1;
+  g_concepts[9].sliders[0] = 0;
+  g_concepts[9].sliders[1] = 4;
+  Press(180, 60);
+  ASSERT_EQ(g_sceneTab, 1);
+  EXPECT_EQ(Shown(), 2);
+  Press(190, 520);  // a press alone does not page here
+  EXPECT_EQ(Shown(), 2);
+  Click(190, 520);
+  EXPECT_EQ(Shown(), 9);
+  Click(190, 520);
+  EXPECT_EQ(Shown(), 9);
+
+  test::SheetSlot buttons(&g_sceneButtons, test::MakeKeyedSheet(500, 405));
+  test::PaintRect(buttons.sheet(), 291, 89, 302, 100, test::MarkColour(1));
+  test::PaintRect(buttons.sheet(), 303, 89, 314, 100, test::MarkColour(2));
+  Frame(0, 0, 1, 1);
+  for (int k = 0; k < 2; ++k) {
+    int filled = 0, empty = 0;
+    for (int i = 0; i < 5; ++i) {
+      const uint16_t pixel = test::ScreenPixel(10 + 302 + 13 * i + 5, 176 + 15 * k + 5);
+      filled += pixel == test::MarkColour(2);
+      empty += pixel == test::MarkColour(1);
+    }
+    EXPECT_EQ(filled, k == 0 ? 1 : 5) << k;
+    EXPECT_EQ(empty, k == 0 ? 4 : 0) << k;
+  }
+}
+
+}  // namespace
