@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/surfaces.h"
 #include "platform/platform.h"
@@ -49,6 +50,14 @@ inline Surface* MakeKeyedSheet(int width, int height) {
 
 inline uint16_t ScreenPixel(int x, int y) {
   return g_backBuffer->pixels[static_cast<size_t>(y) * g_backBuffer->width + x];
+}
+
+// The screen's pixels of a rectangle (right and bottom exclusive), row by row.
+inline std::vector<uint16_t> ScreenRectPixels(int left, int top, int right, int bottom) {
+  std::vector<uint16_t> pixels;
+  for (int y = top; y < bottom; ++y)
+    for (int x = left; x < right; ++x) pixels.push_back(ScreenPixel(x, y));
+  return pixels;
 }
 
 // Gives the game a back buffer of its own (filled with kBackground565) and puts back what was there.

@@ -29,13 +29,6 @@ namespace {
 constexpr COLORREF kBlack = 0x000000;
 constexpr COLORREF kWhite = 0xFFFFFF;
 
-std::vector<uint16_t> ScreenRect(int left, int top, int right, int bottom) {
-  std::vector<uint16_t> pixels;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) pixels.push_back(test::ScreenPixel(x, y));
-  return pixels;
-}
-
 // One text at its place, black unless white is asked.
 struct Placed {
   int32_t x, y;
@@ -80,7 +73,7 @@ class LaptopTest : public EngineTest {
     test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
     Point(5, 5);
     RunLaptopScene();
-    return ScreenRect(left, top, right, bottom);
+    return test::ScreenRectPixels(left, top, right, bottom);
   }
   // The texts drawn by hand in the standard font, and the rectangle's pixels.
   static std::vector<uint16_t> ByHand(int left, int top, int right, int bottom, const std::vector<Placed>& texts) {
@@ -90,7 +83,7 @@ class LaptopTest : public EngineTest {
       text.Colour(p.colour);
       text.Text(p.x, p.y, p.text.c_str());
     }
-    return ScreenRect(left, top, right, bottom);
+    return test::ScreenRectPixels(left, top, right, bottom);
   }
   support::TempFolder work_;
 };

@@ -21,13 +21,6 @@
 
 namespace {
 
-std::vector<uint16_t> ScreenRect(int left, int top, int right, int bottom) {
-  std::vector<uint16_t> pixels;
-  for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) pixels.push_back(test::ScreenPixel(x, y));
-  return pixels;
-}
-
 class OfficeScenesTest : public EngineTest {
  protected:
   void SetUp() override {
@@ -272,7 +265,7 @@ TEST_F(OfficeScenesTest, TheNoteShowsTheTwentyLinesOfTheMissionsBlock) {
     RunMissionGoalScene();
     EXPECT_EQ(g_leftClick, 1);
     g_leftClick = 0;
-    const std::vector<uint16_t> drawn = ScreenRect(312, 160, 640, 530);
+    const std::vector<uint16_t> drawn = test::ScreenRectPixels(312, 160, 640, 530);
     test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
     {
       TextBlock text(0x000000, g_fontArial20Bold);
@@ -280,7 +273,7 @@ TEST_F(OfficeScenesTest, TheNoteShowsTheTwentyLinesOfTheMissionsBlock) {
       text.Font(g_fontArial16);
       for (int k = 0; k < 20; ++k) text.Text(346, 220 + 15 * k, ("goal" + std::to_string(first + k)).c_str());
     }
-    EXPECT_TRUE(ScreenRect(312, 160, 640, 530) == drawn);
+    EXPECT_TRUE(test::ScreenRectPixels(312, 160, 640, 530) == drawn);
   }
   RightPress(400, 530);
   EXPECT_EQ(g_sceneId, SceneMissionGoal);
@@ -325,7 +318,7 @@ TEST_F(OfficeScenesTest, TheShareBoardShowsTheLastDaysShares) {
         EXPECT_EQ(test::ScreenPixel(columnX[i], 389), kBar);
       }
     }
-    const std::vector<uint16_t> drawn = ScreenRect(190, 400, 500, 430);
+    const std::vector<uint16_t> drawn = test::ScreenRectPixels(190, 400, 500, 430);
     test::PaintRect(g_backBuffer, 190, 400, 500, 430, test::kBackground565);
     {
       TextBlock text(0x000000, g_fontArial20Bold);
@@ -335,7 +328,7 @@ TEST_F(OfficeScenesTest, TheShareBoardShowsTheLastDaysShares) {
         text.Text(x[i] + 30, 407, "%");
       }
     }
-    EXPECT_TRUE(ScreenRect(190, 400, 500, 430) == drawn);
+    EXPECT_TRUE(test::ScreenRectPixels(190, 400, 500, 430) == drawn);
   }
   RightPress(400, 530);
   EXPECT_EQ(g_sceneId, SceneMarketShare);
