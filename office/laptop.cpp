@@ -15,8 +15,6 @@
 #include "office/office.h"
 #include "office/office_room.h"
 
-const int32_t g_laptopOriginX = 10;
-
 namespace {
 
 constexpr SceneSheet kLaptopSheets[] = {

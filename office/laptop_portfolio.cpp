@@ -30,7 +30,7 @@ constexpr PictureButton kPickUpButton{Area(208, 242, 510, 532), 209, 511, nullpt
 constexpr int32_t kLastGameRecord = 300;
 constexpr int32_t kLastLicence = 116;
 constexpr int32_t kLastGenre = 15;
-constexpr int32_t X = 10;  // g_laptopOriginX, the pages' x origin
+constexpr int32_t X = g_laptopOriginX;
 
 // The table background of a page: light and dark rows alternating from the first, each cut in a
 // left part at X + 123 and a right part at X + 297.

@@ -12,8 +12,8 @@ extern int32_t g_personToDismiss;
 extern int32_t g_personToHire;
 // The view of the market-share screen.
 extern int32_t g_marketShareView;
-// The x origin of the laptop's pages; never changed.
-extern const int32_t g_laptopOriginX;
+// The x origin of the laptop's pages; the finance pages' places have it added already.
+constexpr int32_t g_laptopOriginX = 10;
 
 void RunOfficeScene();
 void RunCupboardScene();
