@@ -7,6 +7,7 @@
 #include <string>
 
 #include "clock/clock.h"
+#include "concept/concept.h"
 #include "engine/frame.h"
 #include "engine/pointer.h"
 #include "engine/services.h"
@@ -27,7 +28,8 @@ bool LoadDump(const std::string& path) {
   return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
 }
 
-// A pack working folder whose save slot 1 holds a new game with the office as its way back.
+// A pack working folder whose save slot 1 holds a new game with the office as its way back and
+// concept slots 0 and 1 finished.
 std::string FolderWithOfficeSave() {
   std::string error;
   const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
@@ -38,6 +40,8 @@ std::string FolderWithOfficeSave() {
   g_sceneId = SceneOptions;
   g_returnScene = SceneOffice;
   g_officeOverlayOn = 0;
+  g_concepts[0].finished = 1;
+  g_concepts[1].finished = 1;
   EXPECT_TRUE(SaveGameSlot(1));
   fs::current_path(before);
   return dir;
@@ -66,12 +70,15 @@ TEST(OfficeRun, AWalkThroughTheOfficeOfALoadedGame) {
                   "90 move 430 200\n91 ldown\n92 lup\n"  // the share board
                   "100 rdown\n101 rup\n"
                   "110 move 480 300\n111 ldown\n112 lup\n"  // the lamp
-                  "120 rdown\n121 rup\n");  // out to the street
+                  "120 move 70 240\n121 ldown\n122 lup\n"  // the board of game ideas
+                  "130 rdown\n131 rup\n"  // the editor's way back
+                  "140 rdown\n141 rup\n");  // out to the street
   const test::RunResult r = test::RunHeadless(
-      {"--data", dir, "--frames", "125", "--script", dir + "/script.txt", "--dump-state", "28=" + dir + "/office.dat",
+      {"--data", dir, "--frames", "145", "--script", dir + "/script.txt", "--dump-state", "28=" + dir + "/office.dat",
        "--dump-state", "38=" + dir + "/cupboard.dat", "--dump-state", "48=" + dir + "/back.dat", "--dump-state",
        "58=" + dir + "/note.dat", "--dump-state", "78=" + dir + "/laptop.dat", "--dump-state", "98=" + dir + "/board.dat",
-       "--dump-state", "118=" + dir + "/lamp.dat", "--dump-state", "125=" + dir + "/street.dat", "--shot", "28=" + shots + "/office.png", "--shot", "38=" + shots + "/cupboard.png",
+       "--dump-state", "118=" + dir + "/lamp.dat", "--dump-state", "128=" + dir + "/concept.dat", "--dump-state",
+       "138=" + dir + "/fromconcept.dat", "--dump-state", "145=" + dir + "/street.dat", "--shot", "128=" + shots + "/concept.png", "--shot", "28=" + shots + "/office.png", "--shot", "38=" + shots + "/cupboard.png",
        "--shot", "58=" + shots + "/note.png", "--shot", "78=" + shots + "/laptop.png", "--shot",
        "98=" + shots + "/board.png", "--shot", "118=" + shots + "/lamp.png"});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
@@ -92,6 +99,14 @@ TEST(OfficeRun, AWalkThroughTheOfficeOfALoadedGame) {
   EXPECT_EQ(g_marketShareView, 3);
   ASSERT_TRUE(LoadDump(dir + "/lamp.dat"));
   EXPECT_EQ(g_sceneId, SceneOffice);
+  EXPECT_EQ(g_officeOverlayOn, 1);
+  ASSERT_TRUE(LoadDump(dir + "/concept.dat"));
+  EXPECT_EQ(g_sceneId, SceneConcept);
+  EXPECT_EQ(g_editedConcept, 2);  // the lowest slot without a finished concept
+  EXPECT_EQ(g_conceptPage, 0);
+  ASSERT_TRUE(LoadDump(dir + "/fromconcept.dat"));
+  EXPECT_EQ(g_sceneId, SceneOffice);
+  EXPECT_EQ(g_editedConcept, 2);  // kept for the next visit
   EXPECT_EQ(g_officeOverlayOn, 1);
   ASSERT_TRUE(LoadDump(dir + "/street.dat"));
   EXPECT_EQ(g_sceneId, SceneStreetView);
