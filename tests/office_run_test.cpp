@@ -28,8 +28,8 @@ bool LoadDump(const std::string& path) {
   return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
 }
 
-// A pack working folder whose save slot 1 holds a new game with the office as its way back and
-// concept slots 0 and 1 finished.
+// A pack working folder whose save slot 1 holds a new game with the office as its way back, concept
+// slots 0 and 1 finished and licence 8 in the hand.
 std::string FolderWithOfficeSave() {
   std::string error;
   const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
@@ -42,6 +42,8 @@ std::string FolderWithOfficeSave() {
   g_officeOverlayOn = 0;
   g_concepts[0].finished = 1;
   g_concepts[1].finished = 1;
+  g_carriedItem = ItemLicence;
+  g_carriedItemValue = 8;
   EXPECT_TRUE(SaveGameSlot(1));
   fs::current_path(before);
   return dir;
@@ -62,6 +64,7 @@ TEST(OfficeRun, AWalkThroughTheOfficeOfALoadedGame) {
                   "14 move 400 245\n15 ldown\n16 lup\n"  // slot 1
                   "20 move 400 250\n21 ldown\n22 lup\n"  // options: back, into the office
                   "30 move 610 220\n31 ldown\n32 lup\n"  // the cupboard
+                  "34 ldown\n35 lup\n"  // the licence into the cell under the pointer
                   "40 rdown\n41 rup\n"  // back in the office
                   "50 move 420 300\n51 ldown\n52 lup\n"  // the note
                   "60 rdown\n61 rup\n"
@@ -87,6 +90,9 @@ TEST(OfficeRun, AWalkThroughTheOfficeOfALoadedGame) {
   EXPECT_EQ(g_sceneId, SceneOffice);
   ASSERT_TRUE(LoadDump(dir + "/cupboard.dat"));
   EXPECT_EQ(g_sceneId, SceneCupboard);
+  EXPECT_EQ(g_cupboardKinds[1][2], ItemLicence - kGridKindOffset);  // x 610 in column 1, y 220 in row 2
+  EXPECT_EQ(g_cupboardValues[1][2], 8);
+  EXPECT_EQ(g_carriedItem, ItemNone);
   ASSERT_TRUE(LoadDump(dir + "/back.dat"));
   EXPECT_EQ(g_sceneId, SceneOffice);
   ASSERT_TRUE(LoadDump(dir + "/note.dat"));
@@ -111,6 +117,8 @@ TEST(OfficeRun, AWalkThroughTheOfficeOfALoadedGame) {
   ASSERT_TRUE(LoadDump(dir + "/street.dat"));
   EXPECT_EQ(g_sceneId, SceneStreetView);
   EXPECT_EQ(g_figures[kPlayerFigure].buildingRoute, 2);
+  EXPECT_EQ(g_cupboardKinds[1][2], ItemLicence - kGridKindOffset);  // the cupboard keeps it
+  EXPECT_EQ(g_cupboardValues[1][2], 8);
   if (Shots().empty()) support::RemoveFolder(dir);
 }
 
