@@ -52,6 +52,7 @@ void QuitToTitle() {
 
 const DialogRow kDialogs[] = {
     {DialogNotEnoughMoney, DialogLayout::Notice, 37, nullptr},
+    {DialogNoResearchChosen, DialogLayout::Notice, 73, nullptr},
     {DialogCompanyNameMissing, DialogLayout::Notice, 100, nullptr},
     {DialogQuitProgram, DialogLayout::Question, 145, QuitProgram},
     {DialogQuitToTitle, DialogLayout::Question, 235, QuitToTitle},

@@ -16,6 +16,7 @@
 #include "engine/surfaces.h"
 #include "market/market.h"
 #include "office/office.h"
+#include "research/lab_layout.h"
 #include "research/research.h"
 #include "rivals/rivals.h"
 #include "state/frontend.h"
@@ -35,7 +36,7 @@ const SceneRow kSceneTable[] = {
     {SceneNewGame, RunNewGameScene, SceneGroupFrontEnd, "New game", &kNewGameLayout},
     {SceneOffice, RunOfficeScene, SceneGroupInGame, "Office", &kOfficeLayout},
     {SceneMissionSelect, RunMissionSelectScene, SceneGroupFrontEnd, "Mission select", &kMissionSelectLayout},
-    {SceneResearch, RunResearchScene, SceneGroupInGame, "Research", nullptr},
+    {SceneResearch, RunResearchScene, SceneGroupInGame, "Research", &kResearchLabLayout},
     {SceneCharts, RunChartsScene, SceneGroupInGame, "Charts", nullptr},
     {SceneMagazine, RunMagazineScene, SceneGroupInGameNoClock, "Magazine", nullptr},
     {SceneConcept, RunConceptScene, SceneGroupInGame, "Concept", &kConceptLayout},

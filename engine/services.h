@@ -14,6 +14,7 @@ enum DialogId : int32_t {
   DialogMainGenreMissing = 3,
   DialogNotEnoughMoney = 5,
   DialogAbortProject = 8,
+  DialogNoResearchChosen = 9,
   DialogConceptNameMissing = 11,
   DialogCompanyNameMissing = 12,
   DialogFireConfirm = 13,

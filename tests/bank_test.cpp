@@ -21,6 +21,7 @@
 #include "state/missions.h"
 #include "state/records.h"
 #include "tests/drawing_support.h"
+#include "tests/scene_test_support.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -54,9 +55,7 @@ std::pair<int, int> InkColumns(HFONT font, int x, int y, const char* text, int l
 }
 
 // Places of the bank's controls, inside their hit areas.
-struct Spot {
-  int32_t x, y;
-};
+using test::Spot;
 constexpr Spot kLoanDeskSpot = {100, 400};
 constexpr Spot kInvestmentDeskSpot = {430, 320};
 constexpr Spot kStatementSpot = {770, 370};
@@ -77,7 +76,7 @@ constexpr Spot kTermPlus = {535, 187};
 // The bank scene on its own, entered afresh on 16 December 1985 with the state zeroed. The mouse
 // is driven the way the window procedure drives it: a press is 1, its release turns a press that
 // is still standing into 2, and the next message clears the release.
-class BankSceneTest : public EngineTest {
+class BankSceneTest : public EngineTest, protected test::SceneMouse<RunBankScene> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -91,37 +90,6 @@ class BankSceneTest : public EngineTest {
     g_showAllHints = 0;
     Point({10, 10});
     RunBankScene();
-  }
-  static void Point(Spot at) {
-    g_mouseX = at.x;
-    g_mouseY = at.y;
-  }
-  static void Press(Spot at) {
-    Point(at);
-    g_leftClick = 1;
-    RunBankScene();
-  }
-  static void Release() {
-    if (g_leftClick == 1 && g_openDialog == 0) g_leftClick = 2;
-    RunBankScene();
-    g_leftClick = 0;
-  }
-  static void Click(Spot at) {
-    Press(at);
-    Release();
-  }
-  static void RightPress(Spot at) {
-    Point(at);
-    g_rightClick = 1;
-    RunBankScene();
-    g_rightClick = 0;
-  }
-  // Holds the left button on a spot for a number of frames, then lets it go there.
-  static void Hold(Spot at, int frames) {
-    Point(at);
-    g_leftClick = 1;
-    for (int i = 0; i < frames; ++i) RunBankScene();
-    Release();
   }
   // A notice is closed by its OK button; here it is simply gone.
   static void CloseNotice() { g_openDialog = 0; }

@@ -1,0 +1,74 @@
+#pragma once
+
+// The laboratory's table: its three sheets and every region it draws from them, the five panels
+// with the items each shows, and the places of the panels' controls. The lab scene and its item
+// grids draw from here, and the data-pack test reads the same table.
+#include <cstdint>
+
+#include "engine/controls.h"
+#include "research/research_items.h"
+
+// The meaning of g_scenePanel in the lab.
+enum ResearchPanel : int32_t {
+  ResearchPanelOverview = 0,
+  ResearchPanelGroupA = 1,
+  ResearchPanelGroupB = 2,
+  ResearchPanelGroupC = 3,
+  ResearchPanelGenres = 4,
+  ResearchPanelGroupAPage2 = 5,
+};
+
+// The regions of the table, in its order; the icons and the available cells follow the last one.
+enum LabPicture : int32_t {
+  kLabPicture,
+  kLabAnimationFirst,  // five frames of the lab's animation
+  kProgressBar = kLabAnimationFirst + 5,
+  kPanelPicture,
+  kAreaBubble,
+  kStartAbortPressed,
+  kMinusPressed,
+  kPlusPressed,
+  kPage1TabPressed,
+  kPage2TabPressed,
+  kClosePressed,
+  kLockOverlay,
+  kHighlightFirst,  // seven frames of the chosen item's highlight
+  kNameBubble = kHighlightFirst + 7,
+  kItemIconFirst,  // one icon for each item 10..65
+  kAvailableCellFirst = kItemIconFirst + kResearchItemCount,
+};
+
+extern const SceneLayout kResearchLabLayout;
+const SheetRegion& LabRegion(int32_t picture);
+// The item's icon; the cell drawn over an item that can be chosen (nullptr for a root, which is
+// never available).
+const SheetRegion& ResearchItemIcon(ResearchItemId item);
+const SheetRegion* ResearchAvailableCell(ResearchItemId item);
+
+// A panel of the lab: the items of its grid, its heading (a line of text\forschung.txt at a
+// point), and the items whose running research draws the progress bar (its chain, root apart).
+struct LabPanel {
+  int32_t panel;
+  ResearchItemId first, last;
+  int32_t headingLine, headingX, headingY;
+  ResearchItemId barFirst, barLast;
+};
+// The panel of g_scenePanel 1..5; nullptr for the overview or any other value.
+const LabPanel* FindLabPanel(int32_t panel);
+
+// The grid, the same in every panel: position p of a panel stands in column p % 5 and row p / 5.
+constexpr int32_t kGridColumns = 5;
+constexpr int32_t kGridPitch = 32;
+constexpr int32_t kGridIconX = 342, kGridIconY = 130;  // the overlays one pixel up and left
+constexpr Rect GridHitArea(int32_t column, int32_t row) {
+  return {340 + kGridPitch * column, 128 + kGridPitch * row, 371 + kGridPitch * column, 159 + kGridPitch * row};
+}
+
+// The progress bar's width for slot 0's item and remainder: the part paid of its price, in the 180
+// pixels of the bar's cell; 0 for an item without a price.
+int32_t ResearchBarWidth();
+
+// The item grid of an open panel, drawn after its controls: icons, locks, available cells and the
+// chosen item's highlight, then the name of the item under the pointer, where a press on an
+// available item chooses it for slot 0.
+void RunResearchItemGrid(const LabPanel& panel);

@@ -1,0 +1,469 @@
+// The research lab with the data pack: the overview's areas, the panels' controls (start, abort,
+// the progress bar, the daily rate with its hold rule, close and leave) and the item grids (locks,
+// available cells, the highlight, names and the choice), and a visit that starts a research which
+// the days then pay off.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "clock/clock.h"
+#include "clock/services.h"
+#include "clock/statements.h"
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/services.h"
+#include "engine/surfaces.h"
+#include "research/lab_layout.h"
+#include "research/research.h"
+#include "research/research_items.h"
+#include "state/records.h"
+#include "tests/drawing_support.h"
+#include "tests/scene_test_support.h"
+#include "tests/support/folders.h"
+#include "tests/support/game_start.h"
+
+namespace {
+
+using test::Spot;
+constexpr Spot kGenreShelf = {170, 300};
+constexpr Spot kCodeDesk = {600, 420};
+constexpr Spot kGraphicsStudio = {760, 320};
+constexpr Spot kSoundBooth = {345, 250};
+constexpr Spot kStartButton = {400, 310};
+constexpr Spot kPlus = {530, 258};
+constexpr Spot kMinus = {510, 258};
+constexpr Spot kClose = {570, 460};
+constexpr Spot kPage1Tab = {326, 137};
+constexpr Spot kPage2Tab = {326, 212};
+constexpr Spot kEmptyWall = {60, 100};
+// Inside the hit area of grid position (column, row), and its overlay point.
+constexpr Spot GridSpot(int32_t column, int32_t row) { return {355 + 32 * column, 143 + 32 * row}; }
+constexpr Spot OverlayPoint(int32_t column, int32_t row) { return {341 + 32 * column, 129 + 32 * row}; }
+
+Surface* SheetOf(int32_t surfaceId) {
+  switch (surfaceId) {
+    case SurfaceSceneBackground: return g_sceneBackground;
+    case SurfaceSceneButtons: return g_sceneButtons;
+    case SurfaceSceneExtra: return g_sceneExtra;
+    case SurfaceCommon: return g_commonSheet;
+    default: return nullptr;
+  }
+}
+
+// The share of a region's drawn pixels (those that are not its sheet's key) that the screen
+// shows with their top-left at (x, y).
+double RegionShare(const SheetRegion& region, int32_t x, int32_t y) {
+  const Surface* sheet = SheetOf(region.surfaceId);
+  int drawn = 0, shown = 0;
+  for (int sy = region.source.top; sy < region.source.bottom; ++sy) {
+    for (int sx = region.source.left; sx < region.source.right; ++sx) {
+      const uint16_t pixel = sheet->pixels[static_cast<size_t>(sy) * sheet->width + sx];
+      if (region.mode == BlitKeyed && pixel == test::kMagenta565) continue;
+      ++drawn;
+      shown += test::ScreenPixel(x + sx - region.source.left, y + sy - region.source.top) == pixel;
+    }
+  }
+  return drawn == 0 ? 0.0 : static_cast<double>(shown) / drawn;
+}
+// A region counts as drawn when most of its pixels show (a later picture may cover a few).
+bool Shows(const SheetRegion& region, Spot at) { return RegionShare(region, at.x, at.y) > 0.5; }
+
+// The game started once for the suite in a working folder of the data pack.
+class ResearchLabTest : public ::testing::Test, protected test::SceneMouse<RunResearchScene> {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    workDir_ = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+    ASSERT_NE(workDir_, "") << error;
+    ASSERT_EQ(chdir(workDir_.c_str()), 0);
+    ASSERT_TRUE(support::StartGameInProcess());
+  }
+  // The game keeps its pictures in memory; the folder goes at the end of the suite.
+  static void TearDownTestSuite() {
+    if (workDir_.empty()) return;
+    EXPECT_EQ(chdir("/"), 0);
+    support::RemoveFolder(workDir_);
+    workDir_.clear();
+  }
+  static inline std::string workDir_;
+
+  void SetUp() override {
+    ASSERT_TRUE(support::PutStateBack(support::NewGameState()));
+    g_sceneId = SceneResearch;
+    g_year = 1983;
+    g_dayOfYear = 10;
+    g_money = 100000;
+    g_showAllHints = 0;
+    g_openDialog = 0;
+    g_researchBlinkTimer = 0;
+    Point(kEmptyWall);
+    Frame();
+  }
+
+  static void Frame() { RunResearchScene(); }
+  static void SetResearched(ResearchItemId item, bool done) { g_researchedItems[0][item] = done ? 1 : 0; }
+  static void OpenPanel(Spot area) {
+    Point(kEmptyWall);
+    g_scenePanel = ResearchPanelOverview;
+    Press(area);
+    g_leftClick = 0;
+  }
+};
+
+TEST_F(ResearchLabTest, AVisitChoosesSetsTheRateStartsAndTheDaysPayIt) {
+  EXPECT_EQ(g_scenePanel, ResearchPanelOverview);
+  // The genre shelf opens its panel on the press itself.
+  Press(kGenreShelf);
+  EXPECT_EQ(g_scenePanel, ResearchPanelGenres);
+  EXPECT_EQ(g_leftClick, 0);
+  Release();
+  // Item 12 needs item 11, which is not researched: refused.
+  Click(GridSpot(2, 0));
+  EXPECT_EQ(g_researchItems[0], 0);
+  Click(GridSpot(1, 0));
+  EXPECT_EQ(g_researchItems[0], 11);
+  EXPECT_EQ(g_researchRemaining[0], 20000);
+  EXPECT_EQ(g_researchActive[0], 0);
+  for (int i = 0; i < 3; ++i) Click(kPlus);
+  EXPECT_EQ(g_researchDailyRates[0], 150);
+  Click(kStartButton);
+  EXPECT_EQ(g_researchActive[0], 1);
+  EXPECT_EQ(g_openDialog, 0);
+  // Close, then a right press leaves by the lab's door; the research stays.
+  Click(kClose);
+  EXPECT_EQ(g_scenePanel, ResearchPanelOverview);
+  RightPress(kEmptyWall);
+  EXPECT_EQ(g_sceneId, SceneStreetView);
+  EXPECT_EQ(g_figures[kPlayerFigure].streetRoute, 16);
+  EXPECT_EQ(g_sceneLoaded, 0);
+
+  const int32_t paidBefore = g_runningAccounts[AccountResearch];
+  for (int day = 0; day < 3; ++day) RunDayChange();
+  EXPECT_EQ(g_researchRemaining[0], 19550);
+  EXPECT_EQ(g_runningAccounts[AccountResearch] - paidBefore, 450);
+  EXPECT_EQ(paidBefore, 0);
+  EXPECT_EQ(g_researchItems[0], 11);
+  EXPECT_EQ(g_researchActive[0], 1);
+}
+
+TEST_F(ResearchLabTest, EachAreaOpensItsPanelAndRightPressesLeadBack) {
+  struct Case {
+    Spot area;
+    int32_t panel;
+  };
+  const Case kCases[] = {{kGenreShelf, ResearchPanelGenres},
+                         {kCodeDesk, ResearchPanelGroupA},
+                         {kGraphicsStudio, ResearchPanelGroupB},
+                         {kSoundBooth, ResearchPanelGroupC}};
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.panel);
+    Press(c.area);
+    EXPECT_EQ(g_scenePanel, c.panel);
+    Release();
+    // A right press in a panel goes back to the overview and stays in the lab.
+    RightPress(c.area);
+    EXPECT_EQ(g_scenePanel, ResearchPanelOverview);
+    EXPECT_EQ(g_sceneId, SceneResearch);
+  }
+  // The page tabs of group A act on the release.
+  OpenPanel(kCodeDesk);
+  Press(kPage2Tab);
+  EXPECT_EQ(g_scenePanel, ResearchPanelGroupA);
+  Release();
+  EXPECT_EQ(g_scenePanel, ResearchPanelGroupAPage2);
+  Click(kPage1Tab);
+  EXPECT_EQ(g_scenePanel, ResearchPanelGroupA);
+  // The genre panel has no pages.
+  OpenPanel(kGenreShelf);
+  Click(kPage2Tab);
+  EXPECT_EQ(g_scenePanel, ResearchPanelGenres);
+}
+
+TEST_F(ResearchLabTest, AbortKeepsTheRateAndAStartAfterItOpensTheNotice) {
+  g_researchItems[0] = 30;
+  g_researchActive[0] = 1;
+  g_researchRemaining[0] = 50000;
+  g_researchDailyRates[0] = 400;
+  OpenPanel(kSoundBooth);  // any panel's button aborts, also one of another chain
+  Click(kStartButton);
+  EXPECT_EQ(g_researchItems[0], 0);
+  EXPECT_EQ(g_researchActive[0], 0);
+  EXPECT_EQ(g_researchRemaining[0], 0);
+  EXPECT_EQ(g_researchDailyRates[0], 400);
+  EXPECT_EQ(g_openDialog, 0);  // the same release does not start again
+  g_popupClick = 2;
+  Click(kStartButton);
+  EXPECT_EQ(g_openDialog, DialogNoResearchChosen);
+  EXPECT_EQ(g_popupClick, 0);
+  EXPECT_EQ(g_researchActive[0], 0);
+}
+
+TEST_F(ResearchLabTest, StartTakesAChosenItemOfAnyChainWithoutAskingTheMoney) {
+  g_money = -90000;
+  OpenPanel(kGenreShelf);
+  Click(GridSpot(1, 0));
+  ASSERT_EQ(g_researchItems[0], 11);
+  OpenPanel(kGraphicsStudio);
+  Click(kStartButton);
+  EXPECT_EQ(g_researchActive[0], 1);
+  EXPECT_EQ(g_openDialog, 0);
+  EXPECT_EQ(g_money, -90000);
+}
+
+TEST_F(ResearchLabTest, TheProgressBarShowsThePaidPartOnlyOnItsChainsPanels) {
+  struct Case {
+    ResearchItemId item;
+    int32_t remaining, active;
+    Spot area;
+    bool page2;
+    int32_t width;  // (price - remaining) x 180 / price, truncated; 0 where none is drawn
+  };
+  const Case kCases[] = {
+      {27, 10000, 1, kCodeDesk, false, 135},       // 30,000 of 40,000 paid
+      {27, 10000, 1, kCodeDesk, true, 135},        // page 2 shows the same chain's bar
+      {27, 10000, 1, kGraphicsStudio, false, 0},   // another chain's panel
+      {27, 10000, 0, kCodeDesk, false, 0},         // chosen, not started
+      {65, 1, 1, kSoundBooth, false, 179},         // 199,999 of 200,000
+      {11, 20000, 1, kGenreShelf, false, 0},       // nothing paid yet
+  };
+  const SheetRegion& bar = LabRegion(kProgressBar);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.item << " " << c.remaining << " " << c.active);
+    g_researchItems[0] = c.item;
+    g_researchRemaining[0] = c.remaining;
+    g_researchActive[0] = c.active;
+    OpenPanel(c.area);
+    if (c.page2) Click(kPage2Tab);
+    Point(kEmptyWall);
+    Frame();
+    // The columns of the bar shown, on its top rows, above the captions.
+    int shownColumns = 0;
+    for (int x = 0; x < 180; ++x) {
+      const SheetRegion column{0, "bar column", bar.surfaceId, {x, 0, x + 1, 2}, BlitOpaque};
+      shownColumns += RegionShare(column, 325 + x, 332) == 1.0;
+    }
+    EXPECT_EQ(shownColumns, c.width);
+  }
+}
+
+TEST_F(ResearchLabTest, TheRateStepsOnThePressThenEveryFrameFromThe21stWithinItsRange) {
+  OpenPanel(kGenreShelf);
+  struct Case {
+    Spot button;
+    int32_t from, frames, to;
+  };
+  const Case kCases[] = {
+      {kPlus, 0, 1, 50},       {kPlus, 0, 20, 50},     {kPlus, 0, 21, 100}, {kPlus, 0, 25, 300},
+      {kPlus, 1950, 1, 2000},  {kPlus, 2000, 5, 2000}, {kPlus, 1900, 30, 2000},
+      {kMinus, 50, 1, 0},      {kMinus, 0, 3, 0},      {kMinus, 2000, 22, 1850},
+  };
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << c.from << " " << c.frames);
+    g_researchDailyRates[0] = c.from;
+    Point(c.button);
+    g_leftClick = 0;
+    Frame();  // the button up under the pointer starts the count again
+    Hold(c.button, c.frames);
+    EXPECT_EQ(g_researchDailyRates[0], c.to);
+  }
+  // A rate can be changed while a research runs.
+  g_researchItems[0] = 11;
+  g_researchActive[0] = 1;
+  g_researchDailyRates[0] = 100;
+  Click(kMinus);
+  EXPECT_EQ(g_researchDailyRates[0], 50);
+}
+
+TEST_F(ResearchLabTest, TheFiveStatesOfAnItemInTheGrid) {
+  // Item 16 (genre 7): gate 1983, so it can be chosen from 1984 and its lock is gone from 1986; it
+  // stands at position 6 of the genre panel, column 1 of row 1.
+  struct Case {
+    const char* what;
+    bool previousDone, done;
+    int32_t year;
+    bool lock, available, name, chosen;
+  };
+  const Case kCases[] = {
+      {"the item before it unresearched", false, false, 1990, true, false, true, false},
+      {"before its gate has passed", true, false, 1983, true, false, false, false},
+      {"in the first years it can be chosen", true, false, 1984, true, true, true, true},
+      {"from the third year after its gate", true, false, 1986, false, true, true, true},
+      {"researched", true, true, 1986, false, false, true, false},
+  };
+  const SheetRegion& bubble = LabRegion(kNameBubble);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(c.what);
+    SetResearched(15, c.previousDone);
+    SetResearched(16, c.done);
+    g_year = c.year;
+    g_researchItems[0] = 0;
+    g_researchActive[0] = 0;
+    OpenPanel(kGenreShelf);
+    const Spot at = GridSpot(1, 1);
+    Point(at);
+    Frame();
+    EXPECT_EQ(Shows(LabRegion(kLockOverlay), OverlayPoint(1, 1)), c.lock);
+    EXPECT_EQ(Shows(*ResearchAvailableCell(16), OverlayPoint(1, 1)), c.available);
+    EXPECT_EQ(Shows(bubble, {at.x + 100, at.y + 30}), c.name);
+    Click(at);
+    EXPECT_EQ(g_researchItems[0], c.chosen ? 16 : 0);
+    if (c.chosen) {
+      EXPECT_EQ(g_researchRemaining[0], 120000);
+    }
+  }
+  // While a research runs, an available item cannot be chosen.
+  g_researchItems[0] = 11;
+  g_researchActive[0] = 1;
+  g_researchRemaining[0] = 5000;
+  Click(GridSpot(1, 1));
+  EXPECT_EQ(g_researchItems[0], 11);
+  EXPECT_EQ(g_researchRemaining[0], 5000);
+}
+
+TEST_F(ResearchLabTest, AChoiceReplacesAnUnstartedOneOfAnotherChain) {
+  g_year = 1990;
+  OpenPanel(kGenreShelf);
+  Click(GridSpot(1, 0));
+  ASSERT_EQ(g_researchItems[0], 11);
+  g_researchRemaining[0] = 7;  // whatever it held, the new choice's full price replaces it
+  OpenPanel(kCodeDesk);
+  Click(GridSpot(1, 0));
+  EXPECT_EQ(g_researchItems[0], 26);
+  EXPECT_EQ(g_researchRemaining[0], 20000);
+}
+
+TEST_F(ResearchLabTest, RootsShowNamesButNeverOverlaysAndTheChainsEndsStandWhereTheyShould) {
+  g_year = 2010;
+  // The roots: no lock, no available cell, no choice, but their names.
+  OpenPanel(kSoundBooth);
+  Point(GridSpot(0, 0));
+  Frame();
+  EXPECT_FALSE(Shows(LabRegion(kLockOverlay), OverlayPoint(0, 0)));
+  EXPECT_TRUE(Shows(LabRegion(kNameBubble), {GridSpot(0, 0).x + 30, GridSpot(0, 0).y + 30}));
+  Click(GridSpot(0, 0));
+  EXPECT_EQ(g_researchItems[0], 0);
+  // Item 65 stands alone in group C's third row.
+  for (ResearchItemId item = 56; item <= 64; ++item) SetResearched(item, true);
+  Click(GridSpot(1, 2));
+  EXPECT_EQ(g_researchItems[0], 0);
+  Click(GridSpot(0, 2));
+  EXPECT_EQ(g_researchItems[0], 65);
+  // Item 40, the first of page 2, needs item 39, the last of page 1; it shows item 30's cell.
+  g_researchItems[0] = 0;
+  for (ResearchItemId item = 26; item <= 38; ++item) SetResearched(item, true);
+  OpenPanel(kCodeDesk);
+  Click(kPage2Tab);
+  ASSERT_EQ(g_scenePanel, ResearchPanelGroupAPage2);
+  Point(kEmptyWall);
+  Frame();
+  EXPECT_TRUE(Shows(LabRegion(kLockOverlay), OverlayPoint(0, 0)));
+  EXPECT_FALSE(Shows(*ResearchAvailableCell(30), OverlayPoint(0, 0)));
+  Click(GridSpot(0, 0));
+  EXPECT_EQ(g_researchItems[0], 0);
+  SetResearched(39, true);
+  Point(kEmptyWall);
+  Frame();
+  EXPECT_TRUE(Shows(*ResearchAvailableCell(30), OverlayPoint(0, 0)));
+  EXPECT_EQ(ResearchAvailableCell(40), ResearchAvailableCell(30));
+  EXPECT_EQ(ResearchAvailableCell(44), ResearchAvailableCell(29));
+  Click(GridSpot(0, 0));
+  EXPECT_EQ(g_researchItems[0], 40);
+  EXPECT_EQ(g_researchRemaining[0], 15 * 20000);
+}
+
+TEST_F(ResearchLabTest, TheHighlightWaitsForTheTimerAndRunsFromOneToSeven) {
+  g_researchItems[0] = 11;
+  g_sceneLoaded = 0;  // a new entry
+  Frame();
+  OpenPanel(kGenreShelf);
+  EXPECT_EQ(g_researchBlinkFrame, 0);
+  auto highlighted = [](int32_t frame) { return Shows(LabRegion(kHighlightFirst + frame - 1), OverlayPoint(1, 0)); };
+  g_researchBlinkTimer = 9;
+  Frame();
+  EXPECT_EQ(g_researchBlinkFrame, 0);
+  for (int f = 1; f <= 7; ++f) EXPECT_FALSE(highlighted(f)) << f;
+  // Each time the timer has passed 9 the frame advances, and frame 8 draws nothing.
+  const int32_t kExpected[] = {1, 2, 3, 4, 5, 6, 7, 8, 2};
+  for (int32_t expected : kExpected) {
+    SCOPED_TRACE(expected);
+    g_researchBlinkTimer = 10;
+    Frame();
+    EXPECT_EQ(g_researchBlinkFrame, expected);
+    EXPECT_EQ(g_researchBlinkTimer, 0);
+    if (expected >= 1 && expected <= 7) {
+      EXPECT_TRUE(highlighted(expected));
+    }
+    if (expected == 8) {
+      for (int f = 1; f <= 7; ++f) EXPECT_FALSE(highlighted(f)) << f;
+    }
+  }
+  // Not in the panel of another chain.
+  OpenPanel(kCodeDesk);
+  g_researchBlinkFrame = 3;
+  Frame();
+  EXPECT_FALSE(highlighted(3));
+}
+
+TEST_F(ResearchLabTest, TheOverviewBubbleShowsTheRunningItemOnly) {
+  g_researchItems[0] = 11;
+  g_researchRemaining[0] = 20000;
+  g_researchActive[0] = 0;
+  Point(kGenreShelf);
+  Frame();
+  const Spot bubbleAt = {kGenreShelf.x + 35, kGenreShelf.y};
+  const Spot iconAt = {kGenreShelf.x + 37, kGenreShelf.y + 21};
+  EXPECT_TRUE(Shows(LabRegion(kAreaBubble), bubbleAt));
+  EXPECT_LT(RegionShare(ResearchItemIcon(11), iconAt.x, iconAt.y), 0.5);
+  g_researchActive[0] = 1;
+  Frame();
+  EXPECT_EQ(RegionShare(ResearchItemIcon(11), iconAt.x, iconAt.y), 1.0);
+  // The code desk's bubble opens to the left and shows nothing of a genre research.
+  Point(kCodeDesk);
+  Frame();
+  EXPECT_TRUE(Shows(LabRegion(kAreaBubble), {kCodeDesk.x - 216, kCodeDesk.y}));
+  EXPECT_LT(RegionShare(ResearchItemIcon(11), kCodeDesk.x - 214, kCodeDesk.y + 21), 0.5);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ResearchLabTest, TheLabsPicturesFitTogether) {
+  // The cells of the button sheet never overlap one another.
+  std::vector<const SheetRegion*> cells;
+  for (const SheetRegion& region : kResearchLabLayout.regions) {
+    if (region.surfaceId == SurfaceSceneButtons) cells.push_back(&region);
+  }
+  for (size_t i = 0; i < cells.size(); ++i) {
+    for (size_t j = i + 1; j < cells.size(); ++j) {
+      const Rect& a = cells[i]->source;
+      const Rect& b = cells[j]->source;
+      EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+          << cells[i]->name << " and " << cells[j]->name;
+    }
+  }
+  // The monitor's frames, drawn opaque over the lab, join it without a seam, and they move.
+  Frame();
+  auto pixel = [](const Surface* s, int x, int y) { return s->pixels[static_cast<size_t>(y) * s->width + x]; };
+  for (int frame = 0; frame < 5; ++frame) {
+    SCOPED_TRACE(frame);
+    const Rect& cell = LabRegion(kLabAnimationFirst + frame).source;
+    int seam = 0, moved = 0;
+    for (int y = cell.top; y < cell.bottom; ++y) {
+      for (int x = cell.left; x < cell.right; ++x) {
+        const bool differs = pixel(g_sceneExtra, x, y) != pixel(g_sceneBackground, 213 + x, 9 + y - cell.top);
+        const bool ring = y == cell.top || y == cell.bottom - 1 || x == cell.left || x == cell.right - 1;
+        seam += ring && differs;
+        moved += differs;
+      }
+    }
+    EXPECT_EQ(seam, 0);
+    if (frame > 0) {
+      EXPECT_GT(moved, 500);
+    }
+  }
+}
+
+}  // namespace
