@@ -23,6 +23,7 @@
 #include "tests/scene_test_support.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
+#include "tests/support/pack_texts.h"
 
 namespace {
 
@@ -41,6 +42,12 @@ constexpr Spot kEmptyWall = {60, 100};
 // Inside the hit area of grid position (column, row), and its overlay point.
 constexpr Spot GridSpot(int32_t column, int32_t row) { return {355 + 32 * column, 143 + 32 * row}; }
 constexpr Spot OverlayPoint(int32_t column, int32_t row) { return {341 + 32 * column, 129 + 32 * row}; }
+// The name lines of the features, 74..114.
+std::vector<int> FeatureNameLines() {
+  std::vector<int> lines;
+  for (int line = 74; line <= 114; ++line) lines.push_back(line);
+  return lines;
+}
 
 Surface* SheetOf(int32_t surfaceId) {
   switch (surfaceId) {
@@ -424,6 +431,60 @@ TEST_F(ResearchLabTest, TheOverviewBubbleShowsTheRunningItemOnly) {
   Frame();
   EXPECT_TRUE(Shows(LabRegion(kAreaBubble), {kCodeDesk.x - 216, kCodeDesk.y}));
   EXPECT_LT(RegionShare(ResearchItemIcon(11), kCodeDesk.x - 214, kCodeDesk.y + 21), 0.5);
+}
+
+// The grid reads the names of its panel's items, position p into line buffer p + 1, from the
+// first name line of the panel: genres from line 5, features from line 74 (item + 49).
+TEST_F(ResearchLabTest, EachPanelReadsTheNamesOfItsOwnItems) {
+  struct Case {
+    Spot area;
+    bool page2;
+    int32_t position, line;
+  };
+  const Case kCases[] = {
+      {kGenreShelf, false, 0, 5},    {kGenreShelf, false, 14, 19},    // items 10 and 24
+      {kCodeDesk, false, 14, 88},    {kCodeDesk, true, 0, 89},        // items 39 and 40
+      {kCodeDesk, true, 4, 93},      {kGraphicsStudio, false, 9, 103},  // items 44 and 54
+      {kSoundBooth, false, 0, 104},  {kSoundBooth, false, 10, 114},   // items 55 and 65
+  };
+  const std::vector<std::string> names = support::PackLines("sonstiges.txt");
+  ASSERT_GE(names.size(), 114u);
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(testing::Message() << "line " << c.line);
+    OpenPanel(c.area);
+    if (c.page2) Click(kPage2Tab);
+    Point(kEmptyWall);
+    Frame();
+    // A line as read still has its two filler characters and its line feed.
+    const std::string read = g_textLines[c.position + 1];
+    ASSERT_GE(read.size(), 3u);
+    EXPECT_EQ(read.substr(0, read.size() - 3), names[static_cast<size_t>(c.line) - 1]);
+    EXPECT_NE(names[static_cast<size_t>(c.line) - 1], "");
+  }
+}
+
+// Every text of the lab fits where it is drawn: the panel's labels before the boxes of their
+// numbers, the button's labels and the captions inside the start button and the progress bar
+// (both end at x 505), the headings inside their band (to x 578), the hints inside the area
+// bubble (214 wide, the text 2 pixels in) and the names inside the two name bubbles (from x + 36,
+// the white copy, to x + 308).
+TEST_F(ResearchLabTest, EveryTextOfTheLabFitsItsPlace) {
+  support::ExpectEveryLineFits({
+      {"start label", "forschung.txt", {1}, g_fontArial16, 505 - 4 - 356},
+      {"abort label", "forschung.txt", {4}, g_fontArial16, 505 - 4 - 351},
+      {"caption, nothing running", "forschung.txt", {2}, g_fontArial16, 505 - 4 - 368},
+      {"caption, running", "forschung.txt", {3}, g_fontArial16, 505 - 4 - 370},
+      {"daily budget label", "forschung.txt", {5}, g_fontArial16, 442 - 4 - 299},
+      {"days left label", "forschung.txt", {6}, g_fontArial16, 452 - 4 - 299},
+      {"genres heading", "forschung.txt", {7}, g_fontArial20Bold, 578 - 8 - 385},
+      {"programming heading", "forschung.txt", {8}, g_fontArial20Bold, 578 - 8 - 345},
+      {"graphics heading", "forschung.txt", {9}, g_fontArial20Bold, 578 - 8 - 390},
+      {"sound heading", "forschung.txt", {10}, g_fontArial20Bold, 578 - 8 - 387},
+      {"area hints", "hints.txt", {49, 50, 51, 52}, g_fontArial16Heavy, 214 - 2 - 1 - 2},
+      {"genre names", "sonstiges.txt", {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+       g_fontArial16Heavy, 308 - 36 - 4},
+      {"feature names", "sonstiges.txt", FeatureNameLines(), g_fontArial16Heavy, 308 - 36 - 4},
+  });
 }
 
 }  // namespace
