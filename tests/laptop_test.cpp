@@ -21,6 +21,7 @@
 #include "state/records.h"
 #include "state/services.h"
 #include "tests/drawing_support.h"
+#include "tests/scene_test_support.h"
 #include "tests/support/folders.h"
 #include "tests/test_support.h"
 
@@ -36,7 +37,7 @@ struct Placed {
   COLORREF colour = kBlack;
 };
 
-class LaptopTest : public EngineTest {
+class LaptopTest : public EngineTest, protected test::SceneMouse<RunLaptopScene> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -46,32 +47,13 @@ class LaptopTest : public EngineTest {
     g_returnScene = SceneOffice;
     g_sceneId = SceneLaptop;
     g_sceneLoaded = 0;
-    Point(5, 5);
+    Point({5, 5});
     RunLaptopScene();
-  }
-  static void Point(int32_t x, int32_t y) {
-    g_mouseX = x;
-    g_mouseY = y;
-  }
-  static void Press(int32_t x, int32_t y) {
-    Point(x, y);
-    g_leftClick = 1;
-    RunLaptopScene();
-    g_leftClick = 0;
-  }
-  // A press and its release at (x, y), a frame each.
-  static void Click(int32_t x, int32_t y) {
-    Point(x, y);
-    g_leftClick = 1;
-    RunLaptopScene();
-    if (g_leftClick == 1) g_leftClick = 2;
-    RunLaptopScene();
-    g_leftClick = 0;
   }
   // The laptop's frame on an empty screen, and the rectangle's pixels.
   static std::vector<uint16_t> Frame(int left, int top, int right, int bottom) {
     test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
-    Point(5, 5);
+    Point({5, 5});
     RunLaptopScene();
     return test::ScreenRectPixels(left, top, right, bottom);
   }
@@ -99,7 +81,7 @@ TEST_F(LaptopTest, ApplicationButtonsActOnThePressInsideTheirEdges) {
     g_sceneTab = 1;
     g_scenePage = 1;
     g_listScroll = 4;
-    Press(c.x, c.y);
+    Tap({c.x, c.y});
     EXPECT_EQ(g_scenePanel, c.app < 0 ? 2 : c.app);
     EXPECT_EQ(g_sceneTab, c.app < 0 ? 1 : 0);
     EXPECT_EQ(g_scenePage, c.app < 0 ? 1 : 0);
@@ -127,7 +109,7 @@ TEST_F(LaptopTest, ARightPressReturnsAfterTheLeftPressOfItsFrame) {
     g_sceneLoaded = 1;
     g_returnScene = back;
     g_scenePanel = 0;
-    Point(60, 200);  // on the portfolio's button
+    Point({60, 200});  // on the portfolio's button
     g_leftClick = 1;
     g_rightClick = 1;
     RunLaptopScene();
@@ -198,7 +180,7 @@ TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
   std::string months = std::string(19, '\n');
   for (int m = 1; m <= 12; ++m) months += "Month" + std::to_string(m) + "xx\n";
   work_.Write("text/sonstiges.txt", months);
-  Press(180, 60);  // the bank's tab
+  Tap({180, 60});  // the bank's tab
   ASSERT_EQ(g_sceneTab, 1);
   const struct {
     int32_t savings, loan, depositA, daysA, depositB, daysB, day;
@@ -232,7 +214,7 @@ TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
 }
 
 TEST_F(LaptopTest, ProductionLinesShowTheirFiguresOnlyWhileLoaded) {
-  Press(215, 60);
+  Tap({215, 60});
   ASSERT_EQ(g_sceneTab, 2);
   g_games[12].unitCost = 7;
   g_games[12].stock = 500;
@@ -251,11 +233,11 @@ TEST_F(LaptopTest, ProductionLinesShowTheirFiguresOnlyWhileLoaded) {
 }
 
 TEST_F(LaptopTest, ATabPressResetsOnlyThePage) {
-  Press(250, 60);
+  Tap({250, 60});
   ASSERT_EQ(g_sceneTab, 3);
   g_scenePage = 2;
   g_listScroll = 5;
-  Press(250, 60);
+  Tap({250, 60});
   EXPECT_EQ(g_sceneTab, 3);
   EXPECT_EQ(g_scenePage, 0);
   EXPECT_EQ(g_listScroll, 5);
@@ -265,7 +247,7 @@ TEST_F(LaptopTest, ATabPressResetsOnlyThePage) {
   } edges[] = {{129, 3}, {130, 0}, {160, 0}, {161, 0}, {165, 1}, {195, 1}, {200, 2}, {231, 2}, {235, 3}, {265, 3}};
   for (const auto& e : edges) {
     SCOPED_TRACE(e.x);
-    Press(e.x, 60);
+    Tap({e.x, 60});
     EXPECT_EQ(g_sceneTab, e.tab);
   }
 }
@@ -273,7 +255,7 @@ TEST_F(LaptopTest, ATabPressResetsOnlyThePage) {
 // A month of 100,000 wages, 3,000 production, 60,000 sales and 1,000 other income, with loan and
 // savings interest that count in no row: expenses 103,000, income 61,000, balance -42,000.
 TEST_F(LaptopTest, StatementsLeaveTheInterestOutAndPageWithinTheirFour) {
-  Press(250, 60);
+  Tap({250, 60});
   int32_t a[kAccountCount] = {};
   a[AccountSalariesA] = 60000;
   a[AccountSalariesB] = 25000;
@@ -287,8 +269,8 @@ TEST_F(LaptopTest, StatementsLeaveTheInterestOutAndPageWithinTheirFour) {
   g_previousStatement.year = 1985;
   g_previousStatement.dayOfYear = 32;
   // Older twice: the page of the month before the last closed one.
-  Click(150, 520);
-  Click(150, 520);
+  Click({150, 520});
+  Click({150, 520});
   ASSERT_EQ(g_scenePage, 2);
   std::vector<Placed> rows;
   const struct {
@@ -307,18 +289,18 @@ TEST_F(LaptopTest, StatementsLeaveTheInterestOutAndPageWithinTheirFour) {
 
   // The page before it has no month yet: no date. The limits: older stops at 3, newer at 0; a
   // release at x 168, inside both, goes older.
-  Click(168, 520);
+  Click({168, 520});
   EXPECT_EQ(g_scenePage, 3);
   EXPECT_TRUE(Frame(230, 10, 420, 40) == ByHand(230, 10, 420, 40, {}));
-  Click(150, 520);
+  Click({150, 520});
   EXPECT_EQ(g_scenePage, 3);
   for (int32_t expected : {2, 1, 0, 0}) {
-    Click(190, 520);
+    Click({190, 520});
     EXPECT_EQ(g_scenePage, expected);
   }
-  Click(169, 520);
+  Click({169, 520});
   EXPECT_EQ(g_scenePage, 0);
-  Click(168, 520);
+  Click({168, 520});
   EXPECT_EQ(g_scenePage, 1);
 }
 
@@ -329,7 +311,7 @@ TEST_F(LaptopTest, TheSharePageShowsTheLastDaysSharesInItsOrder) {
     int32_t player, rival1, rival2;
     const char* percents[3];
   } cases[] = {{68, 66, 66, {"34", "33", "33"}}, {120, 80, 40, {"60", "40", "20"}}, {200, 0, 0, {"100", "0", "0"}}};
-  Press(60, 140);
+  Tap({60, 140});
   ASSERT_EQ(g_scenePanel, 1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.player);
@@ -354,7 +336,7 @@ TEST_F(LaptopTest, TheSharePageShowsTheLastDaysSharesInItsOrder) {
   });
   g_sceneLoaded = 0;
   RunLaptopScene();
-  Press(60, 140);
+  Tap({60, 140});
   const uint16_t colours[3] = {0xF800, 0x07E0, 0x001F};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.player);
@@ -391,11 +373,11 @@ class PortfolioTest : public LaptopTest {
     g_games[200].stage = 2;  // no owner
     g_games[7].owner = 1;    // the project's record, not started yet
     g_currentGame = 7;
-    Press(60, 200);
+    Tap({60, 200});
     ASSERT_EQ(g_scenePanel, 2);
   }
   static int32_t Shown() {
-    Point(5, 5);
+    Point({5, 5});
     RunLaptopScene();
     return g_scratchC;
   }
@@ -405,12 +387,12 @@ TEST_F(PortfolioTest, ListsThePlayersGamesFromTheHighestRecord) {
   std::vector<int32_t> shown;
   for (int i = 0; i < 6; ++i) {
     shown.push_back(Shown());
-    Click(150 + 40, 520);  // next
+    Click({150 + 40, 520});  // next
   }
   EXPECT_EQ(shown, (std::vector<int32_t>{290, 40, 7, 5, 5, 5}));
   EXPECT_EQ(g_scratchB, 4);
   for (int32_t expected : {7, 40, 290, 290}) {
-    Click(150, 520);  // previous
+    Click({150, 520});  // previous
     EXPECT_EQ(Shown(), expected);
   }
 }
@@ -420,7 +402,7 @@ TEST_F(PortfolioTest, APageButtonStepsOnThePressAndAgainFromTheTwentyFirstHeldFr
     g_games[index].owner = 1;
     g_games[index].stage = 2;
   }
-  Point(190, 520);
+  Point({190, 520});
   g_leftClick = 1;
   std::vector<int32_t> pages;
   for (int frame = 1; frame <= 23; ++frame) {
@@ -441,29 +423,29 @@ TEST_F(PortfolioTest, APageButtonStepsOnThePressAndAgainFromTheTwentyFirstHeldFr
 
 TEST_F(PortfolioTest, AFinishedGameIsTakenOnTheReleaseWithAnEmptyHand) {
   // Page 0 shows record 290, finished.
-  Click(225, 520);
+  Click({225, 520});
   EXPECT_EQ(g_carriedItem, ItemFinishedGame);
   EXPECT_EQ(g_carriedItemValue, 290);
   // With the hand full nothing more is taken; emptied, the same game is taken again.
   g_carriedItem = ItemLicence;
   g_carriedItemValue = 3;
-  Click(225, 520);
+  Click({225, 520});
   EXPECT_EQ(g_carriedItem, ItemLicence);
   g_carriedItem = 0;
-  Click(225, 520);
+  Click({225, 520});
   EXPECT_EQ(g_carriedItemValue, 290);
   // A game in development (record 40, page 1) cannot be taken.
   g_carriedItem = 0;
   g_carriedItemValue = 0;
-  Click(190, 520);
+  Click({190, 520});
   ASSERT_EQ(g_scenePage, 1);
-  Click(225, 520);
+  Click({225, 520});
   EXPECT_EQ(g_carriedItem, 0);
   // The finished project still on the development desk can.
   g_games[7].stage = 2;
-  Click(190, 520);
+  Click({190, 520});
   ASSERT_EQ(Shown(), 7);
-  Click(225, 520);
+  Click({225, 520});
   EXPECT_EQ(g_carriedItem, ItemFinishedGame);
   EXPECT_EQ(g_carriedItemValue, 7);
 }
@@ -486,8 +468,8 @@ TEST_F(PortfolioTest, StarsFollowTheAppeal) {
 
 TEST_F(PortfolioTest, TheProjectsDateRowsShowTheNotYetLine) {
   work_.Write("text/laptop.txt", test::TextFileLines({{131, "not yet"}}));
-  Click(190, 520);
-  Click(190, 520);
+  Click({190, 520});
+  Click({190, 520});
   ASSERT_EQ(Shown(), 7);
   g_games[7].daysInDevelopment = 33;
   const std::vector<Placed> notYet = {{312, 157, "not yet"}, {312, 172, "not yet"}, {312, 187, "not yet"}, {312, 202, "not yet"}};
@@ -496,7 +478,7 @@ TEST_F(PortfolioTest, TheProjectsDateRowsShowTheNotYetLine) {
   std::string other = std::string(19, '\n');
   for (int m = 1; m <= 12; ++m) other += "Month" + std::to_string(m) + "xx\n";
   work_.Write("text/sonstiges.txt", other);
-  Click(190, 520);
+  Click({190, 520});
   ASSERT_EQ(Shown(), 5);
   g_games[5].completedYear = 1984;
   g_games[5].completedDay = 60;
@@ -515,14 +497,14 @@ TEST_F(PortfolioTest, ConceptsListFinishedOnesAndFillTheirSliders) {
   g_concepts[9].finished = 1;
   g_concepts[9].sliders[0] = 0;
   g_concepts[9].sliders[1] = 4;
-  Press(180, 60);
+  Tap({180, 60});
   ASSERT_EQ(g_sceneTab, 1);
   EXPECT_EQ(Shown(), 2);
-  Press(190, 520);  // a press alone does not page here
+  Tap({190, 520});  // a press alone does not page here
   EXPECT_EQ(Shown(), 2);
-  Click(190, 520);
+  Click({190, 520});
   EXPECT_EQ(Shown(), 9);
-  Click(190, 520);
+  Click({190, 520});
   EXPECT_EQ(Shown(), 9);
 
   test::SheetSlot buttons(&g_sceneButtons, test::MakeKeyedSheet(500, 405));

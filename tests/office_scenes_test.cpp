@@ -16,12 +16,16 @@
 #include "state/missions.h"
 #include "state/records.h"
 #include "tests/drawing_support.h"
+#include "tests/scene_test_support.h"
 #include "tests/support/folders.h"
 #include "tests/test_support.h"
 
 namespace {
 
-class OfficeScenesTest : public EngineTest {
+// A frame of the scene g_sceneId names: the office's objects switch scenes under the mouse.
+void RunSceneOfItsId() { FindSceneRow(g_sceneId)->handler(); }
+
+class OfficeScenesTest : public EngineTest, protected test::SceneMouse<RunSceneOfItsId> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -29,25 +33,8 @@ class OfficeScenesTest : public EngineTest {
     g_showAllHints = 0;
     g_sceneId = SceneOffice;
     g_sceneLoaded = 0;
-    Point(5, 5);
+    Point({5, 5});
     RunOfficeScene();
-  }
-  static void Point(int32_t x, int32_t y) {
-    g_mouseX = x;
-    g_mouseY = y;
-  }
-  // A left press at (x, y) in the scene of g_sceneId, its handler run once.
-  static void Press(int32_t x, int32_t y) {
-    Point(x, y);
-    g_leftClick = 1;
-    FindSceneRow(g_sceneId)->handler();
-    g_leftClick = 0;
-  }
-  static void RightPress(int32_t x, int32_t y) {
-    Point(x, y);
-    g_rightClick = 1;
-    FindSceneRow(g_sceneId)->handler();
-    g_rightClick = 0;
   }
   support::TempFolder work_;
 };
@@ -60,13 +47,13 @@ TEST_F(OfficeScenesTest, TheLampIsHitOnItsInclusiveEdges) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     g_officeOverlayOn = 0;
-    Press(c.x, c.y);
+    Tap({c.x, c.y});
     EXPECT_EQ(g_officeOverlayOn, c.lampOn);
     EXPECT_EQ(g_sceneId, SceneOffice);
   }
-  Press(480, 300);
+  Tap({480, 300});
   EXPECT_EQ(g_officeOverlayOn, 1);
-  Press(480, 300);  // a second press switches it off
+  Tap({480, 300});  // a second press switches it off
   EXPECT_EQ(g_officeOverlayOn, 0);
 }
 
@@ -91,7 +78,7 @@ TEST_F(OfficeScenesTest, EachObjectLeadsToItsScreen) {
     g_returnScene = 0;
     g_openDialog = 0;
     g_popupClick = 1;
-    Point(c.x, c.y);
+    Point({c.x, c.y});
     g_leftClick = 1;
     g_rightClick = 1;  // cleared by the action: the office is not left for the street as well
     RunOfficeScene();
@@ -113,7 +100,7 @@ TEST_F(OfficeScenesTest, ARightPressAnywhereWalksOutOfTheOffice) {
     g_sceneId = SceneOffice;
     g_sceneLoaded = 1;
     g_figures[kPlayerFigure].buildingRoute = 1;
-    RightPress(700, y);
+    RightPress({700, y});
     EXPECT_EQ(g_sceneId, SceneStreetView);
     EXPECT_EQ(g_sceneLoaded, 0);
     EXPECT_EQ(g_figures[kPlayerFigure].buildingRoute, 2);
@@ -133,13 +120,13 @@ TEST_F(OfficeScenesTest, TheNoteAndTheCupboardKeepTheOfficeSheetsAndItsFan) {
   for (const auto& hotspot : {std::pair{420, 300}, std::pair{610, 220}}) {
     g_sceneAnimFrame = 2;
     g_sceneAnimTimer = 0;
-    Press(hotspot.first, hotspot.second);
+    Tap({hotspot.first, hotspot.second});
     ASSERT_NE(g_sceneId, SceneOffice);
-    FindSceneRow(g_sceneId)->handler();  // the next frame, already the new scene
+    RunSceneOfItsId();  // the next frame, already the new scene
     EXPECT_EQ(g_sceneBackground, background);
     EXPECT_EQ(g_sceneButtons, buttons);
     EXPECT_EQ(g_sceneAnimFrame, 2);
-    RightPress(400, 529);
+    RightPress({400, 529});
     EXPECT_EQ(g_sceneId, SceneOffice);
     EXPECT_EQ(g_sceneLoaded, 1);
     EXPECT_EQ(g_sceneBackground, background);
@@ -172,7 +159,7 @@ TEST_F(CupboardTest, StoresTheKindsItKeepsInAnEmptyCell) {
     g_cupboardValues[1][2] = 0;
     g_carriedItem = c.kind;
     g_carriedItemValue = 77;
-    Press(584 + 25 + 3, 163 + 50 + 3);  // cell (1, 2)
+    Tap({584 + 25 + 3, 163 + 50 + 3});  // cell (1, 2)
     if (c.kept) {
       EXPECT_EQ(g_cupboardKinds[1][2], c.kind - 56);
       EXPECT_EQ(g_cupboardValues[1][2], 77);
@@ -189,32 +176,32 @@ TEST_F(CupboardTest, OnePressStoresOrTakesButNeverSwaps) {
   // Stored: the hand is empty afterwards, yet the same press does not take the item back.
   g_carriedItem = ItemLicence;
   g_carriedItemValue = 82;
-  Press(600, 170);
+  Tap({600, 170});
   EXPECT_EQ(g_cupboardKinds[0][0], 1);
   EXPECT_EQ(g_carriedItem, 0);
   // A filled cell with something in the hand: nothing changes.
   g_carriedItem = ItemSabotageShare;
   g_carriedItemValue = 5;
-  Press(600, 170);
+  Tap({600, 170});
   EXPECT_EQ(g_cupboardKinds[0][0], 1);
   EXPECT_EQ(g_cupboardValues[0][0], 82);
   EXPECT_EQ(g_carriedItem, ItemSabotageShare);
   // Taken into an empty hand; the sabotage tool comes back with the value it was stored with.
-  Press(610, 200);  // cell (1, 1) takes the tool
+  Tap({610, 200});  // cell (1, 1) takes the tool
   g_carriedItem = 0;
   g_carriedItemValue = 0;
-  Press(600, 170);
+  Tap({600, 170});
   EXPECT_EQ(g_carriedItem, ItemLicence);
   EXPECT_EQ(g_carriedItemValue, 82);
   EXPECT_EQ(g_cupboardKinds[0][0], 0);
   EXPECT_EQ(g_cupboardValues[0][0], 0);
   g_carriedItem = 0;
-  Press(610, 200);
+  Tap({610, 200});
   EXPECT_EQ(g_carriedItem, ItemSabotageShare);
   EXPECT_EQ(g_carriedItemValue, 5);
   // An empty cell and an empty hand: nothing.
   g_carriedItem = 0;
-  Press(610, 200);
+  Tap({610, 200});
   EXPECT_EQ(g_carriedItem, 0);
 }
 
@@ -230,7 +217,7 @@ TEST_F(CupboardTest, TheGridEndsAtItsInclusiveEdges) {
       for (int32_t& cell : column) cell = 0;
     g_carriedItem = ItemConcept;
     g_carriedItemValue = 3;
-    Press(c.x, c.y);
+    Tap({c.x, c.y});
     if (c.col < 0) {
       EXPECT_EQ(g_carriedItem, ItemConcept);
     } else {
@@ -240,9 +227,9 @@ TEST_F(CupboardTest, TheGridEndsAtItsInclusiveEdges) {
 }
 
 TEST_F(CupboardTest, OnlyARightPressAboveTheStatusBarReturns) {
-  RightPress(400, 530);
+  RightPress({400, 530});
   EXPECT_EQ(g_sceneId, SceneCupboard);
-  RightPress(400, 529);
+  RightPress({400, 529});
   EXPECT_EQ(g_sceneId, SceneOffice);
   EXPECT_EQ(g_sceneLoaded, 1);
 }
@@ -260,7 +247,7 @@ TEST_F(OfficeScenesTest, TheNoteShowsTheTwentyLinesOfTheMissionsBlock) {
     g_sceneId = SceneMissionGoal;
     g_sceneLoaded = 1;
     test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
-    Point(5, 5);
+    Point({5, 5});
     g_leftClick = 1;  // a left click does nothing here
     RunMissionGoalScene();
     EXPECT_EQ(g_leftClick, 1);
@@ -275,9 +262,9 @@ TEST_F(OfficeScenesTest, TheNoteShowsTheTwentyLinesOfTheMissionsBlock) {
     }
     EXPECT_TRUE(test::ScreenRectPixels(312, 160, 640, 530) == drawn);
   }
-  RightPress(400, 530);
+  RightPress({400, 530});
   EXPECT_EQ(g_sceneId, SceneMissionGoal);
-  RightPress(400, 529);
+  RightPress({400, 529});
   EXPECT_EQ(g_sceneId, SceneOffice);
 }
 
@@ -330,9 +317,9 @@ TEST_F(OfficeScenesTest, TheShareBoardShowsTheLastDaysShares) {
     }
     EXPECT_TRUE(test::ScreenRectPixels(190, 400, 500, 430) == drawn);
   }
-  RightPress(400, 530);
+  RightPress({400, 530});
   EXPECT_EQ(g_sceneId, SceneMarketShare);
-  RightPress(400, 529);
+  RightPress({400, 529});
   EXPECT_EQ(g_sceneId, SceneOffice);
   EXPECT_EQ(g_sceneLoaded, 0);
 }

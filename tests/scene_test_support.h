@@ -42,6 +42,12 @@ struct SceneMouse {
     RunScene();
     g_leftClick = 0;
   }
+  // A press for one frame, the button up again before the next: what a scene that acts on the press
+  // sees, without a frame for its release.
+  static void Tap(Spot at) {
+    Press(at);
+    g_leftClick = 0;
+  }
   static void Click(Spot at) {
     Press(at);
     Release();
