@@ -22,13 +22,12 @@
 #include "state/records.h"
 #include "state/save_file.h"
 #include "tests/drawing_support.h"
+#include "tests/scene_test_support.h"
 #include "tests/test_support.h"
 
 namespace {
 
-struct Spot {
-  int32_t x, y;
-};
+using test::Spot;
 constexpr Spot kPrevious{100, 440};
 constexpr Spot kNext{680, 440};
 constexpr Spot kClose{650, 440};
@@ -53,7 +52,7 @@ Spot LevelOption(int32_t k) { return {490 + 70 * k, 250}; }
 // The editor on the real pack's files, entered from the office in 1985 with every genre and
 // feature researched. The mouse works as the window procedure drives it: a press is 1, its release
 // turns a press still standing into 2, and the next message clears the release.
-class ConceptSceneTest : public EngineTest {
+class ConceptSceneTest : public EngineTest, protected test::SceneMouse<RunConceptScene> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -83,31 +82,7 @@ class ConceptSceneTest : public EngineTest {
     EngineTest::TearDown();
   }
 
-  static void Point(Spot at) {
-    g_mouseX = at.x;
-    g_mouseY = at.y;
-  }
   static void Frame() { RunConceptScene(); }
-  static void Press(Spot at) {
-    Point(at);
-    g_leftClick = 1;
-    Frame();
-  }
-  static void Release() {
-    if (g_leftClick == 1) g_leftClick = 2;
-    Frame();
-    g_leftClick = 0;
-  }
-  static void Click(Spot at) {
-    Press(at);
-    Release();
-  }
-  static void RightPress(Spot at) {
-    Point(at);
-    g_rightClick = 1;
-    Frame();
-    g_rightClick = 0;
-  }
   static ConceptRecord& Edited() { return g_concepts[g_editedConcept]; }
   // Title, main genre and OK on page 0: a confirmed concept.
   static void ConfirmBasics(int32_t genre) {
@@ -115,12 +90,6 @@ class ConceptSceneTest : public EngineTest {
     Click(PaletteCell(genre));
     Click(kMainSlot);
     Click(kOk);
-  }
-  // A press with the left button held for `frames` frames.
-  static void Hold(Spot at, int frames) {
-    Point(at);
-    g_leftClick = 1;
-    for (int i = 0; i < frames; ++i) Frame();
   }
 
   support::TempFolder dir_;
@@ -353,7 +322,7 @@ TEST_F(ConceptSceneTest, ScrollStepsOnTheFirstFrameThenFromTheTwentySecond) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.tab * 100 + c.frames);
     Click(Tab(c.tab));
-    Hold(kScrollDown, c.frames);
+    HoldDown(kScrollDown, c.frames);
     EXPECT_EQ(g_featureListScroll, c.offset);
     Release();
     EXPECT_EQ(g_featureScrollHold, 0);
@@ -361,7 +330,7 @@ TEST_F(ConceptSceneTest, ScrollStepsOnTheFirstFrameThenFromTheTwentySecond) {
   // Tab 2 without its last feature researched does not scroll.
   g_researchedItems[0][23 + 42] = 0;
   Click(Tab(2));
-  Hold(kScrollDown, 3);
+  HoldDown(kScrollDown, 3);
   EXPECT_EQ(g_featureListScroll, 0);
   Release();
 }

@@ -58,11 +58,15 @@ struct SceneMouse {
     RunScene();
     g_rightClick = 0;
   }
-  // Holds the left button on a spot for a number of frames, then lets it go there.
-  static void Hold(Spot at, int frames) {
+  // Holds the left button on a spot for a number of frames; it is still down at the end.
+  static void HoldDown(Spot at, int frames) {
     Point(at);
     g_leftClick = 1;
     for (int i = 0; i < frames; ++i) RunScene();
+  }
+  // Holds the left button on a spot for a number of frames, then lets it go there.
+  static void Hold(Spot at, int frames) {
+    HoldDown(at, frames);
     Release();
   }
 };
