@@ -1,6 +1,16 @@
 #include "testing/testing.h"
 
+#include <algorithm>
+
+#include "clock/clock.h"
+#include "development/development.h"
 #include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "engine/textblock.h"
+#include "state/records.h"
 
 namespace {
 
@@ -15,10 +25,113 @@ ScreenshotTable MakePreviewScreenshotRanges() {
   return rows;
 }
 
+constexpr int32_t kOpaque = 0;
+constexpr COLORREF kBlack = 0x000000;
+
+const char* const kBackgroundFile = "Grafik\\spieltesten.bmp";
+const char* const kReportFile = "text\\spieltesten.txt";
+// The screenshot sheets of main genres 1..15.
+const char* const kGenreSheets[kRatedGenreCount] = {
+    "Grafik\\geschick.bmp", "Grafik\\arcade.bmp",     "Grafik\\denk.bmp",     "Grafik\\jump.bmp",
+    "Grafik\\rpg.bmp",      "Grafik\\adventure.bmp",  "Grafik\\strategie.bmp", "Grafik\\sport.bmp",
+    "Grafik\\kampf.bmp",    "Grafik\\simulation.bmp", "Grafik\\wirtschaft.bmp", "Grafik\\aufbau.bmp",
+    "Grafik\\echtzeit.bmp", "Grafik\\3daction.bmp",   "Grafik\\movie.bmp",
+};
+
+// The test monitor's screen, where the screenshot goes.
+constexpr int32_t kScreenshotX = 308;
+constexpr int32_t kScreenshotY = 76;
+
+// The report: the title, then the verdicts on A, B and C, each a block of nine pairs of lines.
+constexpr int32_t kReportX = 216;
+constexpr int32_t kTitleY = 330;
+struct VerdictBlock {
+  int32_t firstLine;
+  int32_t y1;
+  int32_t y2;
+};
+constexpr VerdictBlock kVerdictBlocks[3] = {{3, 370, 390}, {22, 410, 430}, {41, 450, 470}};
+constexpr int32_t kPairsPerBlock = 9;
+
+void EnterTestingRoom() {
+  LoadSceneSurface(&g_sceneBackground, kBackgroundFile);
+  g_sceneLoaded = 1;
+  g_rightClick = 0;
+  g_leftClick = 0;
+  const int32_t genre = g_games[g_currentGame].genre;
+  if (IsRatedGenre(genre)) LoadSceneSurface(&g_sceneButtons, kGenreSheets[genre - 1]);
+  g_testScoreA = g_testScoreB = g_testScoreC = g_testRating = 0;
+  PreviewGameRating();
+}
+
+// Every range of the year that holds B draws its cell, so that of two ranges sharing a score the
+// later one shows.
+void DrawScreenshot() {
+  const ScreenshotRow* row = FindScreenshotRow(kPreviewScreenshotRanges, g_year);
+  if (!row) return;
+  g_blitSurfaceId = SurfaceSceneButtons;
+  for (int k = 0; k < row->count; ++k) {
+    const ScreenshotRange& range = row->ranges[k];
+    if (g_testScoreB < range.low || g_testScoreB > range.high) continue;
+    const ScreenshotCellRect cell = ScreenshotCell(range.cell);
+    DrawSurfaceRect(kScreenshotX, kScreenshotY, cell.left, cell.top, cell.right, cell.bottom, kOpaque);
+  }
+}
+
+// Plain black lines, without the usual light shadow, as typed on the report.
+void DrawReport() {
+  OpenTextFile(kReportFile);
+  ReadTextLine(g_textLines[0]);
+  {
+    TextBlock text(kBlack, g_fontArial16Heavy);
+    text.Line(kReportX, kTitleY, g_textLines[0]);
+  }
+  CloseTextFile();
+  const int32_t scores[3] = {g_testScoreA, g_testScoreB, g_testScoreC};
+  for (int b = 0; b < 3; ++b) {
+    const VerdictBlock& block = kVerdictBlocks[b];
+    OpenTextFile(kReportFile);
+    SkipTextLines(block.firstLine);
+    for (int k = 0; k < 2 * kPairsPerBlock; ++k) ReadTextLine(g_textLines[k]);
+    const int32_t pair = VerdictPairOf(scores[b]);
+    if (pair > 0) {
+      TextBlock text(kBlack, g_fontArial16);
+      text.Line(kReportX, block.y1, g_textLines[2 * (pair - 1)]);
+      text.Line(kReportX, block.y2, g_textLines[2 * (pair - 1) + 1]);
+    }
+    CloseTextFile();
+  }
+}
+
 }  // namespace
 
-// Built from a table that is initialised before any code runs.
 const ScreenshotTable kPreviewScreenshotRanges = MakePreviewScreenshotRanges();
 
-// Still to come: the room itself. Until then it shows its name and a right press leaves it.
-void RunGameTestingScene() { RunPlaceholderScene("Game testing", SceneDevelopment); }
+int32_t VerdictPairOf(int32_t score) {
+  if (score < 0) return 0;
+  if (score <= 10) return 1;
+  return std::min(kPairsPerBlock, (score - 1) / 10 + 1);
+}
+
+void RunGameTestingScene() {
+  if (g_sceneLoaded == 0) EnterTestingRoom();
+  g_blitSurfaceId = SurfaceSceneBackground;
+  DrawSurfaceRect(0, 0, 0, 0, 800, kStatusBarTop, kOpaque);
+  DrawScreenshot();
+  DrawReport();
+  // Left clicks are the status bar's and the dialogs'; a right press above the status bar leaves.
+  if (g_rightClick == 1 && g_mouseY < kStatusBarTop) {
+    PlayClickSound();
+    SwitchScene(SceneDevelopment);
+  }
+}
+
+void UpdateTestingRoomEntry() {
+  if (g_scenePanel != 0 || g_projectState != ProjectInDevelopment) return;
+  if (g_mouseX < 697 || g_mouseX > 729 || g_mouseY < 288 || g_mouseY > 321) return;
+  OpenTextAtLine("text\\hints.txt", 45, g_textLines[0]);
+  ShowTooltipLeft();
+  if (g_leftClick != 1) return;
+  SwitchScene(SceneGameTesting);
+  PlayClickSound();
+}

@@ -19,4 +19,15 @@ void PreviewGameRating();
 // 1988 shows cells 9 and 10 at its top, and in 1997 a B of 95 draws cell 18 and then 19 over it.
 extern const ScreenshotTable kPreviewScreenshotRanges;
 
+// The pair of verdict lines (1..9) a score selects: 0..10 the first, each ten more the next, 81
+// and above the ninth; none (0) for a negative score.
+int32_t VerdictPairOf(int32_t score);
+
+// The testing room: the report's screenshot and verdicts from a preview made at each entry; a
+// right press above the status bar goes back to the development room.
 void RunGameTestingScene();
+
+// The development room's way in, run by that room every frame: its test monitor at x 697..729,
+// y 288..321 (both bounds included), while no panel is open and the project is in development,
+// shows its hint, and a left press there enters the testing room with a click.
+void UpdateTestingRoomEntry();
