@@ -3,6 +3,7 @@
 // The game-testing room and the preview rating of the game in development.
 #include <cstdint>
 
+#include "development/services.h"
 #include "rating/rating_tables.h"
 
 // The preview rating: sub-scores A, B, C and the overall rating.
@@ -27,7 +28,5 @@ int32_t VerdictPairOf(int32_t score);
 // right press above the status bar goes back to the development room.
 void RunGameTestingScene();
 
-// The development room's way in, run by that room every frame: its test monitor at x 697..729,
-// y 288..321 (both bounds included), while no panel is open and the project is in development,
-// shows its hint, and a left press there enters the testing room with a click.
-void UpdateTestingRoomEntry();
+// The development room's way in, UpdateTestingRoomEntry, is declared with the development room's
+// services.

@@ -9,13 +9,16 @@
 
 #include "clock/clock.h"
 #include "development/development.h"
+#include "development/services.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "platform/platform.h"
+#include "state/newgame.h"
 #include "state/records.h"
+#include "state/save_file.h"
 #include "testing/testing.h"
 #include "tests/drawing_support.h"
 #include "tests/test_support.h"
@@ -292,6 +295,108 @@ TEST_F(TestingRoomTest, BackFromTheOptionsTheRoomMakesANewPreview) {
   for (int32_t v : {g_testScoreA, g_testScoreB, g_testScoreC, g_testRating}) {
     EXPECT_GE(v, 1);
     EXPECT_LE(v, 94);
+  }
+}
+
+namespace fs = std::filesystem;
+
+// The state a --dump-state file holds, taken into the globals of this process.
+bool LoadDump(const std::string& path) {
+  const std::string bytes = test::ReadFile(path);
+  return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
+}
+
+// The real game from a save of a role-playing game in development in 1988, left in the testing
+// room through the options. Difficulty 0 keeps the noise within -1..+4 so that the verdicts and the
+// picture are known: A = (15 + 800 / 100) x 240 / 100 = 55 becomes 54..59 (the sixth pair); B and C,
+// fed by no finished feature, stay 0 through the factors, lose 0 or 1 and are floored to 3..7 (the
+// first pair, and in 1988 picture 1, which covers B 0..10).
+TEST(TestingRoomRun, FromASavedGameByTheOptionsAndByTheDevelopmentRoomsMonitor) {
+  const std::string dir = test::MakeTempDir();
+  const fs::path pack = VANTORIC_DATA_DIR;
+  for (const char* folder : {"Grafik", "text", "Sound", "avi"}) fs::create_directory_symlink(pack / folder, fs::path(dir) / folder);
+  fs::create_directory(fs::path(dir) / "save");
+  test::ZeroPersistedState();
+  g_year = 1988;
+  g_hour = 8;
+  g_framesPerClockStep = kNormalFramesPerClockStep;
+  g_difficulty = 0;
+  g_projectState = ProjectInDevelopment;
+  g_activePlan.cells[0] = 2;  // a task still to do: no day ends the project
+  g_currentGame = 3;
+  g_games[3].genre = 5;
+  g_games[3].stage = GameStageInDevelopment;
+  g_games[3].taskQuality[0] = 500;
+  g_games[3].taskQuality[19] = 300;
+  g_sceneId = SceneOptions;
+  g_returnScene = SceneGameTesting;
+  const std::vector<uint8_t> save = BuildSaveImage(false);
+  test::WriteFile(dir + "/save/save1.dat", std::string(save.begin(), save.end()));
+  test::WriteFile(dir + "/script.txt",
+                  "2 click 390 452\n"                   // the start screen: the title from frame 3
+                  "5 click 400 287\n"                   // the title's load button
+                  "8 click 400 245\n"                   // slot 1: the options in frames 9 and 10
+                  "10 click 400 248\n"                  // their back button: the testing room from 11
+                  "15 move 400 560\n16 rdown\n17 rup\n"  // a right press on the status bar
+                  "19 move 400 529\n20 rdown\n21 rup\n"  // and one just above it: the development room
+                  "24 move 710 300\n"                   // onto its test monitor
+                  "26 ldown\n27 lup\n");                // and in again from frame 27
+  const std::string shot = dir + "/room.png";
+  std::vector<std::string> args = {"--data", dir, "--frames", "30", "--script", dir + "/script.txt", "--shot", "14=" + shot};
+  for (int frame : {14, 18, 23, 30}) {
+    args.push_back("--dump-state");
+    args.push_back(std::to_string(frame) + "=" + dir + "/state" + std::to_string(frame) + ".dat");
+  }
+  const test::RunResult r = test::RunHeadless(args);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+
+  auto expectPreview = [] {
+    EXPECT_GE(g_testScoreA, 54);
+    EXPECT_LE(g_testScoreA, 59);
+    EXPECT_GE(g_testScoreB, 3);
+    EXPECT_LE(g_testScoreB, 7);
+    EXPECT_GE(g_testScoreC, 3);
+    EXPECT_LE(g_testScoreC, 7);
+    EXPECT_GE(g_testRating, 1);
+    EXPECT_LE(g_testRating, 94);
+  };
+  ASSERT_TRUE(LoadDump(dir + "/state14.dat"));
+  EXPECT_EQ(g_sceneId, SceneGameTesting);
+  expectPreview();
+  EXPECT_EQ(g_games[3].scoreA, 0) << "the project's record is not rated";
+  ASSERT_TRUE(LoadDump(dir + "/state18.dat"));
+  EXPECT_EQ(g_sceneId, SceneGameTesting);
+  ASSERT_TRUE(LoadDump(dir + "/state23.dat"));
+  EXPECT_EQ(g_sceneId, SceneDevelopment);
+  ASSERT_TRUE(LoadDump(dir + "/state30.dat"));
+  EXPECT_EQ(g_sceneId, SceneGameTesting);
+  expectPreview();
+
+  // The monitor shows picture 1 of the pack's role-playing sheet, as it stands there.
+  int width = 0, height = 0;
+  std::vector<uint32_t> screen;
+  ASSERT_TRUE(test::ReadPng(shot, &width, &height, &screen));
+  ASSERT_EQ(width, 800);
+  const std::string sheetFile = (pack / "Grafik" / "rpg.bmp").string();
+  Bitmap sheet;
+  ASSERT_TRUE(LoadBitmapFile(sheetFile.c_str(), &sheet));
+  ASSERT_EQ(sheet.width, 986);
+  int differing = 0;
+  for (int y = 0; y < 161; ++y) {
+    for (int x = 0; x < 196; ++x) {
+      const uint32_t rgb = screen[static_cast<size_t>(76 + y) * 800 + 308 + x];
+      const uint16_t shown = Rgb565(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF);
+      differing += shown != sheet.pixels[static_cast<size_t>(1 + y) * sheet.width + 1 + x];
+    }
+  }
+  EXPECT_EQ(differing, 0);
+  // The title and the six verdict lines stand in black on the light report.
+  for (int top : {330, 370, 390, 410, 430, 450, 470}) {
+    int ink = 0;
+    for (int y = top; y < top + 16; ++y) {
+      for (int x = 216; x < 700; ++x) ink += screen[static_cast<size_t>(y) * 800 + x] == 0;
+    }
+    EXPECT_GT(ink, 40) << "the line at y " << top;
   }
 }
 

@@ -369,9 +369,16 @@ void drawStrategy(Shot& s) {
 // 8: sport: a football pitch, a tennis court or a running track, with the players.
 void drawSport(Shot& s) {
     int kind = s.cell % 3;
-    const Color team[2] = {hex(0xe03030), hex(0x2040d0)};
+    // Each match of a kind is another fixture: other kits, another court or track.
+    const int fixture = s.cell / 3;
+    const Color kits[4][2] = {{hex(0xe03030), hex(0x2040d0)},
+                              {hex(0xf0f0f0), hex(0x1a1a1a)},
+                              {hex(0xf0c020), hex(0x1a2a7a)},
+                              {hex(0x8030c0), hex(0xe07020)}};
+    const Color* team = kits[fixture % 4];
     if (kind == 0) {
-        for (int k = 0; k < 8; ++k) s.rect(k / 8.0, 0, (k + 1) / 8.0, 1, k % 2 ? hex(0x3a9a3a) : hex(0x44aa44));
+        const Color grass = fixture % 2 ? hex(0x2f8a3a) : hex(0x3a9a3a);
+        for (int k = 0; k < 8; ++k) s.rect(k / 8.0, 0, (k + 1) / 8.0, 1, k % 2 ? grass : shade(grass, 0.12));
         Color chalk = hex(0xf0f0f0);
         double lw = 0.008;
         s.c.frameRect({static_cast<int>(0.04 * s.W), static_cast<int>(0.06 * s.H), static_cast<int>(0.96 * s.W),
@@ -392,8 +399,11 @@ void drawSport(Shot& s) {
             }
         sphere(s, s.range(0.3, 0.7), s.range(0.3, 0.7), 0.01, hex(0xffffff));
     } else if (kind == 1) {
-        s.rect(0, 0, 1, 1, hex(0x3a7a4a));
-        s.poly({{0.22, 0.12}, {0.78, 0.12}, {0.95, 0.95}, {0.05, 0.95}}, hex(0x3a6ab0));
+        // Hard court, grass, clay and an indoor court in turn.
+        const Color surrounds[4] = {hex(0x3a7a4a), hex(0x2a6a2a), hex(0xa0583a), hex(0x4a4a5a)};
+        const Color courts[4] = {hex(0x3a6ab0), hex(0x4aa04a), hex(0xd0703a), hex(0x6a4aa0)};
+        s.rect(0, 0, 1, 1, surrounds[fixture % 4]);
+        s.poly({{0.22, 0.12}, {0.78, 0.12}, {0.95, 0.95}, {0.05, 0.95}}, courts[fixture % 4]);
         Color chalk = hex(0xf0f0f0);
         s.line(0.22, 0.12, 0.78, 0.12, 0.008, chalk);
         s.line(0.05, 0.95, 0.95, 0.95, 0.008, chalk);
@@ -403,12 +413,15 @@ void drawSport(Shot& s) {
         s.rect(0.12, 0.5, 0.88, 0.53, hex(0xe0e0e0));
         s.rect(0.12, 0.47, 0.13, 0.53, hex(0x404040));
         s.rect(0.87, 0.47, 0.88, 0.53, hex(0x404040));
+        // The near player serves from the left or the right of the court.
+        const double nearU = fixture % 2 ? s.range(0.62, 0.75) : s.range(0.25, 0.38);
         figure(s, s.range(0.35, 0.6), 0.3, 0.16, team[0], kSkins[1], 0, 1);
-        figure(s, s.range(0.35, 0.65), 0.9, 0.3, team[1], kSkins[0], 0.2, 0.8);
+        figure(s, nearU, 0.9, 0.3, team[1], kSkins[fixture % 4], 0.2, 0.8, fixture % 2 ? -1 : 1);
         sphere(s, s.range(0.3, 0.7), s.range(0.35, 0.6), 0.012, hex(0xe0f040));
     } else {
         s.rect(0, 0, 1, 1, hex(0x3a8a3a));
-        for (int k = 0; k < 6; ++k) s.rect(0, 0.25 + k * 0.1, 1, 0.34 + k * 0.1, hex(0xc04830));
+        const Color lane = fixture % 2 ? hex(0x3a5ab0) : hex(0xc04830);
+        for (int k = 0; k < 6; ++k) s.rect(0, 0.25 + k * 0.1, 1, 0.34 + k * 0.1, lane);
         for (int k = 0; k <= 6; ++k) s.rect(0, 0.245 + k * 0.1, 1, 0.255 + k * 0.1, hex(0xf0f0f0));
         s.rect(0.8, 0.25, 0.81, 0.85, hex(0xf0f0f0));
         s.vgrad(0, 0, 1, 0.2, hex(0x606878), hex(0x8a90a0));
@@ -449,15 +462,24 @@ void drawFight(Shot& s) {
 // 10: a flight simulator: the banked horizon through the windscreen and the instrument panel.
 void drawSimulation(Shot& s) {
     double bank = s.range(-0.25, 0.25), pitch = s.range(0.3, 0.45);
-    s.vgrad(0, 0, 1, 0.6, hex(0x3a6ad8), hex(0xb0d0f0));
+    // Each flight goes over other country at another hour: fields by day, the desert, snow at
+    // noon, the sea at dusk.
+    const int flight = s.cell % 4;
+    const Color skyTop[4] = {hex(0x3a6ad8), hex(0x4a7ae0), hex(0x5a80c8), hex(0x2a2a6a)};
+    const Color skyLow[4] = {hex(0xb0d0f0), hex(0xe8e0c0), hex(0xe0e8f0), hex(0xf0a060)};
+    const Color ground[4] = {hex(0x5a8a3a), hex(0xd0b070), hex(0xe8eef4), hex(0x2a5a90)};
+    const Color furrow[4] = {hex(0x7aa04a), hex(0xb09050), hex(0xc0c8d8), hex(0x4a7ab0)};
+    s.vgrad(0, 0, 1, 0.6, skyTop[flight], skyLow[flight]);
     double vL = pitch - bank * 0.5, vR = pitch + bank * 0.5;
-    s.poly({{0, vL}, {1, vR}, {1, 0.62}, {0, 0.62}}, hex(0x5a8a3a));
+    s.poly({{0, vL}, {1, vR}, {1, 0.62}, {0, 0.62}}, ground[flight]);
     if (s.cell >= 6) {
         for (int k = 0; k < 6; ++k) {
             double f = (k + 1) / 7.0;
-            s.line(f, vL + (vR - vL) * f, f * 2 - 0.5, 0.62, 0.004, hex(0x7aa04a));
+            s.line(f, vL + (vR - vL) * f, f * 2 - 0.5, 0.62, 0.004, furrow[flight]);
         }
-        s.ellipse(0.7, pitch + 0.02, 0.06, 0.015, hex(0x3a70c0));
+        // A lake, an oasis, a frozen lake, an island.
+        const Color spot[4] = {hex(0x3a70c0), hex(0x3a8a4a), hex(0x8ab0d0), hex(0xc0a060)};
+        s.ellipse(0.7, pitch + 0.02, 0.06, 0.015, spot[flight]);
     }
     if (s.cell >= 12) {
         for (int k = 0; k < 3; ++k) s.ellipse(s.range(0.1, 0.9), s.range(0.08, 0.2), 0.08, 0.025, Color{255, 255, 255, 200});
@@ -487,13 +509,34 @@ void drawEconomy(Shot& s) {
         s.rect(u0, v0, u1, v0 + 0.05, hex(0x2a5a8a));
     };
     window(0.04, 0.08, 0.55, 0.62);
-    const int bars = s.count(5, 10);
-    double level = s.range(0.2, 0.4);
-    for (int k = 0; k < bars; ++k) {
-        level = std::clamp(level + s.range(-0.06, 0.1), 0.08, 0.45);
-        double u = 0.07 + k * 0.45 / bars;
-        Color col = s.cell >= 10 ? mix(hex(0x3a8a3a), hex(0x80d060), k / double(bars)) : hex(0x3a8a3a);
-        s.rect(u, 0.58 - level, u + 0.3 / bars, 0.58, col);
+    // Every other year the big window shows the bar chart of the sales, the others the market's
+    // shares as a pie.
+    if (s.cell % 2 == 0) {
+        const int bars = s.count(5, 10);
+        double level = s.range(0.2, 0.4);
+        for (int k = 0; k < bars; ++k) {
+            level = std::clamp(level + s.range(-0.06, 0.1), 0.08, 0.45);
+            double u = 0.07 + k * 0.45 / bars;
+            Color col = s.cell >= 10 ? mix(hex(0x3a8a3a), hex(0x80d060), k / double(bars)) : hex(0x3a8a3a);
+            s.rect(u, 0.58 - level, u + 0.3 / bars, 0.58, col);
+        }
+    } else {
+        const Color slices[5] = {hex(0x3a8a3a), hex(0xd03030), hex(0x2a5a8a), hex(0xe0a030), hex(0x8a4ab0)};
+        const Pt centre = s.P(0.295, 0.37);
+        const double radius = std::min(0.2 * s.W, 0.22 * s.H);
+        const int parts = 3 + s.cell % 3;
+        const double first = s.range(0, 2 * kPi);
+        double start = first;
+        for (int k = 0; k < parts; ++k) {
+            const double stop = k + 1 == parts ? first + 2 * kPi : start + s.range(0.6, 1.2) / parts * 2 * kPi;
+            std::vector<Pt> wedge{centre};
+            for (int step = 0; step <= 24; ++step) {
+                const double angle = start + (stop - start) * step / 24.0;
+                wedge.push_back({centre.x + std::cos(angle) * radius, centre.y + std::sin(angle) * radius});
+            }
+            s.c.fill(Polygon(wedge), slices[k]);
+            start = stop;
+        }
     }
     window(0.6, 0.08, 0.96, 0.45);
     std::vector<Pt> pts;
@@ -511,8 +554,8 @@ void drawEconomy(Shot& s) {
     // A factory on the desk's corner.
     s.rect(0.06, 0.72, 0.4, 0.92, hex(0x8a5a3a));
     for (int k = 0; k < 3; ++k) s.poly({{0.06 + k * 0.11, 0.72}, {0.17 + k * 0.11, 0.72}, {0.17 + k * 0.11, 0.66}}, hex(0x6a4a2a));
-    s.rect(0.42, 0.6, 0.46, 0.92, hex(0x6a6a6a));
-    if (s.cell >= 6) s.ellipse(0.46, 0.54, 0.04, 0.03, Color{200, 200, 200, 160});
+    s.rect(0.42, 0.66, 0.46, 0.92, hex(0x6a6a6a));
+    if (s.cell >= 6) s.ellipse(0.49, 0.645, 0.035, 0.018, Color{200, 200, 200, 160});
 }
 
 // An iso box for the building game: a house with two walls and a roof.
