@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "platform/platform.h"
+#include "rivals/rivals.h"
 #include "state/newgame.h"
 #include "state/records.h"
 #include "state/save_file.h"
@@ -306,41 +308,62 @@ bool LoadDump(const std::string& path) {
   return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
 }
 
-// The real game from a save of a role-playing game in development in 1988, left in the testing
-// room through the options. Difficulty 0 keeps the noise within -1..+4 so that the verdicts and the
-// picture are known: A = (15 + 800 / 100) x 240 / 100 = 55 becomes 54..59 (the sixth pair); B and C,
-// fed by no finished feature, stay 0 through the factors, lose 0 or 1 and are floored to 3..7 (the
-// first pair, and in 1988 picture 1, which covers B 0..10).
-TEST(TestingRoomRun, FromASavedGameByTheOptionsAndByTheDevelopmentRoomsMonitor) {
+// A data folder with links to the pack and a save in slot 1 of a role-playing game in
+// development on record 3 in 1988, on day 200 at 08:00, saved in the options opened over the
+// testing room; `planCell` is the plan's first cell (2 a task to do, 101 that task done and nothing
+// left). Difficulty 0 keeps the noise within -1..+4.
+std::string WriteSavedProject(int32_t planCell) {
   const std::string dir = test::MakeTempDir();
   const fs::path pack = VANTORIC_DATA_DIR;
   for (const char* folder : {"Grafik", "text", "Sound", "avi"}) fs::create_directory_symlink(pack / folder, fs::path(dir) / folder);
   fs::create_directory(fs::path(dir) / "save");
   test::ZeroPersistedState();
   g_year = 1988;
+  g_dayOfYear = 200;
   g_hour = 8;
   g_framesPerClockStep = kNormalFramesPerClockStep;
   g_difficulty = 0;
   g_projectState = ProjectInDevelopment;
-  g_activePlan.cells[0] = 2;  // a task still to do: no day ends the project
+  g_developmentDurationMode = 1;  // until the plan is done
+  g_activePlan.cells[0] = planCell;
   g_currentGame = 3;
+  g_games[3].owner = OwnerPlayer;
   g_games[3].genre = 5;
   g_games[3].stage = GameStageInDevelopment;
+  g_games[3].daysLeft = 30;
   g_games[3].taskQuality[0] = 500;
   g_games[3].taskQuality[19] = 300;
   g_sceneId = SceneOptions;
   g_returnScene = SceneGameTesting;
   const std::vector<uint8_t> save = BuildSaveImage(false);
   test::WriteFile(dir + "/save/save1.dat", std::string(save.begin(), save.end()));
+  return dir;
+}
+
+// The start screen, the title's load button, slot 1 and the options' back button: the testing room
+// from frame 11 on.
+constexpr const char* kLoadSlot1 =
+    "2 click 390 452\n"    // the start screen: the title from frame 3
+    "5 click 400 287\n"    // the title's load button
+    "8 click 400 245\n"    // slot 1: the options in frames 9 and 10
+    "10 click 400 248\n";  // their back button
+
+// The real game from the save, left in the testing room through the options. The verdicts and the
+// picture are known: A = (15 + 800 / 100) x 240 / 100 = 55 becomes 54..59 (the sixth pair); B and
+// C, fed by no finished feature, stay 0 through the factors, lose 0 or 1 and are floored to 3..7
+// (the first pair, and in 1988 picture 1, which covers B 0..10). R = -3 - 3 x 2 for the extras, -5
+// for no level option, -10 for the two empty sub-genre slots, + 23 / 4 + 0 / 3 + 23 / 3 = 12 of the
+// mix, + 0 + 0 - 2 - 2 of the four sliders at 0, is -16; x 160 / 100 it is -25, the noise leaves it
+// at -26..-21 and the floor makes it 3..7.
+TEST(TestingRoomRun, FromASavedGameByTheOptionsAndByTheDevelopmentRoomsMonitor) {
+  const std::string dir = WriteSavedProject(2);
+  const fs::path pack = VANTORIC_DATA_DIR;
   test::WriteFile(dir + "/script.txt",
-                  "2 click 390 452\n"                   // the start screen: the title from frame 3
-                  "5 click 400 287\n"                   // the title's load button
-                  "8 click 400 245\n"                   // slot 1: the options in frames 9 and 10
-                  "10 click 400 248\n"                  // their back button: the testing room from 11
-                  "15 move 400 560\n16 rdown\n17 rup\n"  // a right press on the status bar
-                  "19 move 400 529\n20 rdown\n21 rup\n"  // and one just above it: the development room
-                  "24 move 710 300\n"                   // onto its test monitor
-                  "26 ldown\n27 lup\n");                // and in again from frame 27
+                  std::string(kLoadSlot1) +
+                      "15 move 400 560\n16 rdown\n17 rup\n"  // a right press on the status bar
+                      "19 move 400 529\n20 rdown\n21 rup\n"  // and one just above it: the development room
+                      "24 move 710 300\n"                    // onto its test monitor
+                      "26 ldown\n27 lup\n");                 // and in again from frame 27
   const std::string shot = dir + "/room.png";
   std::vector<std::string> args = {"--data", dir, "--frames", "30", "--script", dir + "/script.txt", "--shot", "14=" + shot};
   for (int frame : {14, 18, 23, 30}) {
@@ -357,8 +380,8 @@ TEST(TestingRoomRun, FromASavedGameByTheOptionsAndByTheDevelopmentRoomsMonitor) 
     EXPECT_LE(g_testScoreB, 7);
     EXPECT_GE(g_testScoreC, 3);
     EXPECT_LE(g_testScoreC, 7);
-    EXPECT_GE(g_testRating, 1);
-    EXPECT_LE(g_testRating, 94);
+    EXPECT_GE(g_testRating, 3);
+    EXPECT_LE(g_testRating, 7);
   };
   ASSERT_TRUE(LoadDump(dir + "/state14.dat"));
   EXPECT_EQ(g_sceneId, SceneGameTesting);
@@ -398,6 +421,50 @@ TEST(TestingRoomRun, FromASavedGameByTheOptionsAndByTheDevelopmentRoomsMonitor) 
     }
     EXPECT_GT(ink, 40) << "the line at y " << top;
   }
+}
+
+// The same project with its last task done, in the testing room at the day's end: the day change
+// rates it as the preview would (the final factors of 1988 are the preview's), takes the player
+// back to the development room with letter 3, and the saved state carries the game's scores,
+// reviews and screenshot. In 1988 a B of 3..7 is the finished game's picture 1 (0..10), the box
+// stays the old one, and an A of 54..59 teaches the staff nothing.
+TEST(TestingRoomRun, TheLastDayOfTheProjectRatesItAndTheSaveCarriesTheScores) {
+  const std::string dir = WriteSavedProject(101);
+  const std::string state = dir + "/state.dat";
+  test::WriteFile(dir + "/script.txt", kLoadSlot1);
+  const test::RunResult run =
+      test::RunHeadless({"--data", dir, "--frames", "15", "--script", dir + "/script.txt", "--days", "13=1",
+                         "--dump-state", "15=" + state});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_TRUE(LoadDump(state));
+  EXPECT_EQ(g_sceneId, SceneDevelopment);
+  EXPECT_EQ(g_projectState, ProjectFinished);
+  const GameRecord& game = g_games[3];
+  EXPECT_EQ(game.stage, GameStageFinished);
+  EXPECT_EQ(game.daysLeft, 0);
+  EXPECT_EQ(game.completedYear, 1988);
+  EXPECT_EQ(game.completedDay, 201);
+  EXPECT_EQ(game.boxVariant, 0);
+  EXPECT_GE(game.scoreA, 54);
+  EXPECT_LE(game.scoreA, 59);
+  const int32_t scores[4] = {game.scoreA, game.scoreB, game.scoreC, game.rating};
+  for (int k = 1; k < 4; ++k) {
+    EXPECT_GE(scores[k], 3) << k;
+    EXPECT_LE(scores[k], 7) << k;
+  }
+  EXPECT_EQ(game.appeal, game.rating);
+  EXPECT_EQ(g_lastGameRatings[0], game.rating);
+  // Every review is within 2 of its score, none of which is low enough to be drawn anew.
+  for (int j = 0; j < 4; ++j) {
+    for (int k = 0; k < 4; ++k) {
+      EXPECT_LE(std::abs(game.reviews[j][k] - scores[k]), 2) << "review " << j << ", value " << k;
+    }
+  }
+  EXPECT_EQ(game.screenshotIndex, 1);
+  EXPECT_EQ(game.lowStockNoticeSent, 1);
+  int letters = 0;
+  for (const MailEntry& entry : g_mailbox) letters += entry.used && entry.letterId == 3;
+  EXPECT_EQ(letters, 1);
 }
 
 }  // namespace
