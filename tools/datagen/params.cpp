@@ -1,6 +1,7 @@
 #include "params.h"
 
 #include <cstdlib>
+#include <sstream>
 
 std::string packPath(const std::string& gameName) {
     std::string p = gameName;
@@ -33,6 +34,23 @@ std::string Params::need(const std::string& key) const {
     auto it = kv_.find(key);
     if (it == kv_.end()) fail("missing parameter '" + key + "'");
     return it->second;
+}
+
+std::vector<double> Params::numbers(const std::string& key, std::vector<double> def) const {
+    auto it = kv_.find(key);
+    if (it == kv_.end()) return def;
+    std::vector<double> out;
+    std::stringstream s(it->second);
+    std::string item;
+    while (std::getline(s, item, ',')) {
+        char* end = nullptr;
+        const double v = std::strtod(item.c_str(), &end);
+        while (*end == ' ') ++end;
+        if (end == item.c_str() || *end) fail("parameter '" + key + "' must be a list of numbers: " + it->second);
+        out.push_back(v);
+    }
+    if (out.size() != def.size()) fail("parameter '" + key + "' needs " + std::to_string(def.size()) + " numbers");
+    return out;
 }
 
 int Params::integer(const std::string& key, int def) const {

@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "canvas.h"
 
@@ -23,6 +24,8 @@ public:
     Color color(const std::string& key, Color def = {}) const;
     // A required string; fails naming the element when it is missing.
     std::string need(const std::string& key) const;
+    // A comma-separated list of as many numbers as `def` holds, or `def` when the key is missing.
+    std::vector<double> numbers(const std::string& key, std::vector<double> def) const;
 
     // "file:line" of the element, for messages.
     const std::string& where() const { return where_; }

@@ -49,23 +49,6 @@ Color marbleAt(Color base, double u, double v, uint32_t seed, double veins = 0.9
     return mix(c, shade(base, 0.12), (n - 0.5) * 0.6 + 0.1);
 }
 
-// Pairs "a,b" of numbers from a parameter.
-std::vector<double> numbers(const SpriteArgs& a, const std::string& key, std::vector<double> def) {
-    if (!a.p.has(key)) return def;
-    std::vector<double> out;
-    std::stringstream s(a.p.str(key));
-    std::string item;
-    while (std::getline(s, item, ',')) {
-        try {
-            out.push_back(std::stod(item));
-        } catch (const std::exception&) {
-            a.p.fail(key + " must be a list of numbers");
-        }
-    }
-    if (out.size() != def.size()) a.p.fail(key + " needs " + std::to_string(def.size()) + " numbers");
-    return out;
-}
-
 // Polygon of four screen points.
 Polygon quad(Pt a, Pt b, Pt c, Pt d) { return Polygon({a, b, c, d}); }
 
@@ -80,8 +63,8 @@ void rect(Canvas& c, double l, double t, double r, double b, const Paint& p) { c
 // back=L,T,R,B is the back wall, vp=X,Y the vanishing point.
 void spriteBankRoom(const SpriteArgs& a) {
     Canvas& c = a.c;
-    std::vector<double> back = numbers(a, "back", {110, 30, 690, 360});
-    std::vector<double> vp = numbers(a, "vp", {400, 230});
+    std::vector<double> back = a.p.numbers("back", {110, 30, 690, 360});
+    std::vector<double> vp = a.p.numbers("vp", {400, 230});
     const double L = back[0], T = back[1], R = back[2], B = back[3], vx = vp[0], vy = vp[1];
     const double W = a.r.right, H = a.r.bottom;
     // Where a line from the vanishing point through (x0, y0) meets the vertical x.
@@ -433,7 +416,7 @@ void spriteRopePost(const SpriteArgs& a) {
 
 // A velvet rope hanging between two points: from=X,Y to=X,Y, sag=N pixels.
 void spriteVelvetRope(const SpriteArgs& a) {
-    std::vector<double> from = numbers(a, "from", {0, 0}), to = numbers(a, "to", {0, 0});
+    std::vector<double> from = a.p.numbers("from", {0, 0}), to = a.p.numbers("to", {0, 0});
     double sag = a.p.number("sag", 10);
     std::vector<Pt> pts;
     for (int i = 0; i <= 24; ++i) {
@@ -501,7 +484,7 @@ void spriteChandelier(const SpriteArgs& a) {
 void spriteHangingSign(const SpriteArgs& a) {
     Canvas& c = a.c;
     const IRect r = a.r;
-    std::vector<double> board = numbers(a, "board", {r.height() * 0.4, static_cast<double>(r.height())});
+    std::vector<double> board = a.p.numbers("board", {r.height() * 0.4, static_cast<double>(r.height())});
     double y0 = r.top + board[0], y1 = r.top + board[1];
     for (double x : {r.left + r.width() * 0.18, r.right - r.width() * 0.18}) {
         for (double y = r.top; y < y0; y += 4) c.fill(Ellipse(x, y + 2, 1.3, 2), kGoldDark);
@@ -592,7 +575,7 @@ void spriteBankStatement(const SpriteArgs& a) {
             if (v > 0.86) c.blend(x, y, Color{120, 170, 140, 40});
         }
     auto sub = [&](const std::string& key) {
-        std::vector<double> v = numbers(a, key, {0, 0, 0, 0});
+        std::vector<double> v = a.p.numbers(key, {0, 0, 0, 0});
         return IRect{r.left + static_cast<int>(v[0]), r.top + static_cast<int>(v[1]), r.left + static_cast<int>(v[2]), r.top + static_cast<int>(v[3])};
     };
     for (const char* key : {"band1", "band2", "band3"}) {

@@ -14,18 +14,9 @@ namespace {
 
 // A rectangle parameter "l,t,r,b" in sheet pixels.
 IRect rectParam(const SpriteArgs& a, const std::string& key) {
-    std::stringstream s(a.p.need(key));
-    std::vector<int> v;
-    std::string item;
-    while (std::getline(s, item, ',')) {
-        try {
-            v.push_back(std::stoi(item));
-        } catch (const std::exception&) {
-            a.p.fail(key + " must be four numbers");
-        }
-    }
-    if (v.size() != 4) a.p.fail(key + " must be four numbers");
-    return {v[0], v[1], v[2], v[3]};
+    a.p.need(key);
+    const std::vector<double> v = a.p.numbers(key, {0, 0, 0, 0});
+    return {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
 }
 
 void box(Canvas& c, double l, double t, double r, double b, Color col) { c.fill(RectShape(l, t, r, b), col); }
