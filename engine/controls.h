@@ -3,8 +3,8 @@
 // The control kit of the scenes: the one rectangle, hit areas with the game's hit rule, drawing a
 // region of a sheet, the table a scene opens with (its sheets and the regions it draws from them),
 // and the buttons the scenes share. A scene names each region once, in its table; its code draws
-// from the table, and the data-pack test reads every table (SceneRow.layout, OverlayLayouts) to
-// check the pack's pictures against it.
+// from the table, and the data-pack test reads every table (SceneRow.layout, OverlayLayouts,
+// PickedSheetLayouts) to check the pack's pictures against it.
 #include <cstddef>
 #include <cstdint>
 #include <span>

@@ -87,6 +87,9 @@ const SceneRow* SceneTable(int* count);
 // The tables of what is drawn over the scenes (the status bar, the dialogs, the pointer, ...), for the
 // data-pack test beside the scenes' own.
 std::span<const SceneLayout* const> OverlayLayouts();
+// The tables of the sheets a scene picks by the state of the game (the screenshots of a game's
+// genre), for the data-pack test beside the scenes' own.
+std::span<const SceneLayout* const> PickedSheetLayouts();
 // What a load accepts of g_sceneId (a scene of the table) and of g_returnScene (0 or a scene).
 bool IsSceneValue(int32_t value);
 bool IsReturnSceneValue(int32_t value);

@@ -16,6 +16,7 @@
 #include "engine/surfaces.h"
 #include "market/market.h"
 #include "office/office.h"
+#include "rating/genre_sheets.h"
 #include "research/lab_layout.h"
 #include "research/research.h"
 #include "rivals/rivals.h"
@@ -47,7 +48,7 @@ const SceneRow kSceneTable[] = {
     {SceneGameShop, RunGameShopScene, SceneGroupInGame, "Game shop", nullptr},
     {SceneCupboard, RunCupboardScene, SceneGroupInGame, "Cupboard", &kOfficeLayout},
     {SceneOptions, RunOptionsScene, SceneGroupMenu, "Options", &kOptionsLayout},
-    {SceneGameTesting, RunGameTestingScene, SceneGroupInGame, "Game testing", nullptr},
+    {SceneGameTesting, RunGameTestingScene, SceneGroupInGame, "Game testing", &kTestingLayout},
     {SceneAllTimeCharts, RunAllTimeChartsScene, SceneGroupInGame, "All-time charts", nullptr},
     {SceneMarketing, RunMarketingScene, SceneGroupInGame, "Marketing", nullptr},
     {SceneGameOver, RunGameOverScene, SceneGroupFrontEnd, "Game over", &kGameOverLayout},
@@ -97,9 +98,18 @@ const SceneLayout* const kOverlayLayouts[] = {
     &kDialogLayout,    &kCompanyLogoLayout, &kBankOverviewLayout, &kLoadingLayout,
 };
 
+// The sheets a scene picks by the state of the game, each with its table.
+const SceneLayout* const kPickedSheetLayouts[] = {
+    &kGenreSheetLayouts[0],  &kGenreSheetLayouts[1],  &kGenreSheetLayouts[2],  &kGenreSheetLayouts[3],
+    &kGenreSheetLayouts[4],  &kGenreSheetLayouts[5],  &kGenreSheetLayouts[6],  &kGenreSheetLayouts[7],
+    &kGenreSheetLayouts[8],  &kGenreSheetLayouts[9],  &kGenreSheetLayouts[10], &kGenreSheetLayouts[11],
+    &kGenreSheetLayouts[12], &kGenreSheetLayouts[13], &kGenreSheetLayouts[14],
+};
+
 }  // namespace
 
 std::span<const SceneLayout* const> OverlayLayouts() { return kOverlayLayouts; }
+std::span<const SceneLayout* const> PickedSheetLayouts() { return kPickedSheetLayouts; }
 
 const SceneRow* SceneTable(int* count) {
   if (count) *count = static_cast<int>(std::size(kSceneTable));

@@ -111,15 +111,3 @@ extern const ScreenshotTable kScreenshotRanges;
 // The row of a year; nullptr before 1980.
 const ScreenshotRow* FindScreenshotRow(const ScreenshotTable& table, int32_t year);
 
-// The source rectangle (right and bottom excluded) of picture 1..25 of a genre sheet: 5 columns and
-// 5 rows of 196 x 161 pixels, one pixel apart, from (1, 1), numbered row by row.
-struct ScreenshotCellRect {
-  int32_t left;
-  int32_t top;
-  int32_t right;
-  int32_t bottom;
-};
-constexpr ScreenshotCellRect ScreenshotCell(int32_t cell) {
-  const int32_t left = 1 + 197 * ((cell - 1) % 5), top = 1 + 162 * ((cell - 1) / 5);
-  return {left, top, left + 196, top + 161};
-}

@@ -4,12 +4,14 @@
 
 #include "clock/clock.h"
 #include "development/development.h"
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "rating/genre_sheets.h"
 #include "state/records.h"
 
 namespace {
@@ -25,22 +27,31 @@ ScreenshotTable MakePreviewScreenshotRanges() {
   return rows;
 }
 
-constexpr int32_t kOpaque = 0;
 constexpr COLORREF kBlack = 0x000000;
 
-const char* const kBackgroundFile = "Grafik\\spieltesten.bmp";
-const char* const kReportFile = "text\\spieltesten.txt";
-// The screenshot sheets of main genres 1..15.
-const char* const kGenreSheets[kRatedGenreCount] = {
-    "Grafik\\geschick.bmp", "Grafik\\arcade.bmp",     "Grafik\\denk.bmp",     "Grafik\\jump.bmp",
-    "Grafik\\rpg.bmp",      "Grafik\\adventure.bmp",  "Grafik\\strategie.bmp", "Grafik\\sport.bmp",
-    "Grafik\\kampf.bmp",    "Grafik\\simulation.bmp", "Grafik\\wirtschaft.bmp", "Grafik\\aufbau.bmp",
-    "Grafik\\echtzeit.bmp", "Grafik\\3daction.bmp",   "Grafik\\movie.bmp",
+// The room's table: its picture, drawn whole down to the status bar. The genre's screenshots come
+// from the genre's own table (rating/genre_sheets.h), into the scene's button sheet.
+enum TestingPicture : int32_t {
+  kRoomPicture,
 };
+constexpr SceneSheet kTestingSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\spieltesten.bmp", kNoColorKey},
+};
+constexpr SheetRegion kTestingRegions[] = {
+    {kRoomPicture, "game-testing room", SurfaceSceneBackground, {0, 0, 800, kStatusBarTop}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kTestingRegions));
 
-// The test monitor's screen, where the screenshot goes.
+const char* const kReportFile = "text\\spieltesten.txt";
+
+// The test monitor's screen, where the screenshot goes with its top-left corner.
 constexpr int32_t kScreenshotX = 308;
 constexpr int32_t kScreenshotY = 76;
+
+// The development room's test monitor, x 697..729 and y 288..321 with both bounds included, and its
+// hint.
+constexpr Rect kTestMonitor = Area(696, 729, 287, 321);
+constexpr int32_t kTestMonitorHint = 45;
 
 // The report: the title, then the verdicts on A, B and C, each a block of nine pairs of lines.
 constexpr int32_t kReportX = 216;
@@ -54,12 +65,11 @@ constexpr VerdictBlock kVerdictBlocks[3] = {{3, 370, 390}, {22, 410, 430}, {41, 
 constexpr int32_t kPairsPerBlock = 9;
 
 void EnterTestingRoom() {
-  LoadSceneSurface(&g_sceneBackground, kBackgroundFile);
+  LoadSceneSheets(kTestingLayout);
   g_sceneLoaded = 1;
   g_rightClick = 0;
   g_leftClick = 0;
-  const int32_t genre = g_games[g_currentGame].genre;
-  if (IsRatedGenre(genre)) LoadSceneSurface(&g_sceneButtons, kGenreSheets[genre - 1]);
+  if (const SceneLayout* sheet = GenreSheetLayout(g_games[g_currentGame].genre)) LoadSceneSheets(*sheet);
   g_testScoreA = g_testScoreB = g_testScoreC = g_testRating = 0;
   PreviewGameRating();
 }
@@ -69,12 +79,10 @@ void EnterTestingRoom() {
 void DrawScreenshot() {
   const ScreenshotRow* row = FindScreenshotRow(kPreviewScreenshotRanges, g_year);
   if (!row) return;
-  g_blitSurfaceId = SurfaceSceneButtons;
   for (int k = 0; k < row->count; ++k) {
     const ScreenshotRange& range = row->ranges[k];
     if (g_testScoreB < range.low || g_testScoreB > range.high) continue;
-    const ScreenshotCellRect cell = ScreenshotCell(range.cell);
-    DrawSurfaceRect(kScreenshotX, kScreenshotY, cell.left, cell.top, cell.right, cell.bottom, kOpaque);
+    if (const SheetRegion* cell = ScreenshotCellRegion(range.cell)) DrawRegion(*cell, kScreenshotX, kScreenshotY);
   }
 }
 
@@ -105,6 +113,8 @@ void DrawReport() {
 
 }  // namespace
 
+const SceneLayout kTestingLayout{"Game testing", kTestingSheets, kTestingRegions};
+
 const ScreenshotTable kPreviewScreenshotRanges = MakePreviewScreenshotRanges();
 
 int32_t VerdictPairOf(int32_t score) {
@@ -115,8 +125,7 @@ int32_t VerdictPairOf(int32_t score) {
 
 void RunGameTestingScene() {
   if (g_sceneLoaded == 0) EnterTestingRoom();
-  g_blitSurfaceId = SurfaceSceneBackground;
-  DrawSurfaceRect(0, 0, 0, 0, 800, kStatusBarTop, kOpaque);
+  DrawRegion(kTestingRegions[kRoomPicture], 0, 0);
   DrawScreenshot();
   DrawReport();
   // Left clicks are the status bar's and the dialogs'; a right press above the status bar leaves.
@@ -128,9 +137,8 @@ void RunGameTestingScene() {
 
 void UpdateTestingRoomEntry() {
   if (g_scenePanel != 0 || g_projectState != ProjectInDevelopment) return;
-  if (g_mouseX < 697 || g_mouseX > 729 || g_mouseY < 288 || g_mouseY > 321) return;
-  OpenTextAtLine("text\\hints.txt", 45, g_textLines[0]);
-  ShowTooltipLeft();
+  if (!PointerIn(kTestMonitor)) return;
+  ShowHintLeft(kTestMonitorHint);
   if (g_leftClick != 1) return;
   SwitchScene(SceneGameTesting);
   PlayClickSound();

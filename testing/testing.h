@@ -27,6 +27,9 @@ int32_t VerdictPairOf(int32_t score);
 // The testing room: the report's screenshot and verdicts from a preview made at each entry; a
 // right press above the status bar goes back to the development room.
 void RunGameTestingScene();
+// The room's table of sheets and regions (engine/controls.h).
+struct SceneLayout;
+extern const SceneLayout kTestingLayout;
 
 // The development room's way in, UpdateTestingRoomEntry, is declared with the development room's
 // services.

@@ -371,9 +371,10 @@ fs::path packFile(const std::string& gameName) {
     return {};
 }
 
-// Every region of every scene's table and of the tables drawn over the scenes lies inside its
-// sheet; an opaque one is drawn edge to edge (a key pixel would show as magenta), a keyed one holds
-// ink in at least a tenth of its pixels, and the regions below as much as they name.
+// Every region of every scene's table, of the tables drawn over the scenes and of the sheets a
+// scene picks lies inside its sheet; an opaque one is drawn edge to edge (a key pixel would show
+// as magenta), a keyed one holds ink in at least a tenth of its pixels, and the regions below as
+// much as they name.
 TEST(DataPackSheets, EveryTableRegionIsDrawnInItsSheet) {
     const std::map<std::string, int> kInkAtLeast = {
         {"tooltip bubble", 2000},        {"licence icon", 150},           {"concept icon", 150},
@@ -395,6 +396,7 @@ TEST(DataPackSheets, EveryTableRegionIsDrawnInItsSheet) {
         if (rows[i].layout) layouts.push_back(rows[i].layout);
     }
     for (const SceneLayout* layout : OverlayLayouts()) layouts.push_back(layout);
+    for (const SceneLayout* layout : PickedSheetLayouts()) layouts.push_back(layout);
 
     std::set<std::string> seen;
     for (const SceneLayout* layout : layouts) {

@@ -101,7 +101,7 @@ class TestingRoomTest : public EngineTest {
     g_testScoreC = c;
     RunGameTestingScene();
   }
-  test::TempWorkDir dir_;
+  support::TempFolder dir_;
 };
 
 TEST_F(TestingRoomTest, TheFirstFrameLoadsTheRoomAndMakesOnePreview) {
@@ -308,15 +308,14 @@ bool LoadDump(const std::string& path) {
   return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
 }
 
-// A data folder with links to the pack and a save in slot 1 of a role-playing game in
+// A working folder on the pack and a save in slot 1 of a role-playing game in
 // development on record 3 in 1988, on day 200 at 08:00, saved in the options opened over the
 // testing room; `planCell` is the plan's first cell (2 a task to do, 101 that task done and nothing
 // left). Difficulty 0 keeps the noise within -1..+4.
 std::string WriteSavedProject(int32_t planCell) {
-  const std::string dir = test::MakeTempDir();
-  const fs::path pack = VANTORIC_DATA_DIR;
-  for (const char* folder : {"Grafik", "text", "Sound", "avi"}) fs::create_directory_symlink(pack / folder, fs::path(dir) / folder);
-  fs::create_directory(fs::path(dir) / "save");
+  std::string error;
+  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  EXPECT_NE(dir, "") << error;
   test::ZeroPersistedState();
   g_year = 1988;
   g_dayOfYear = 200;
