@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "platform/platform.h"
+#include "rating/genre_sheets.h"
 #include "rivals/rivals.h"
 #include "state/newgame.h"
 #include "state/records.h"
@@ -420,6 +422,7 @@ TEST(TestingRoomRun, FromASavedGameByTheOptionsAndByTheDevelopmentRoomsMonitor) 
     }
     EXPECT_GT(ink, 40) << "the line at y " << top;
   }
+  support::RemoveFolder(dir);
 }
 
 // The same project with its last task done, in the testing room at the day's end: the day change
@@ -464,6 +467,35 @@ TEST(TestingRoomRun, TheLastDayOfTheProjectRatesItAndTheSaveCarriesTheScores) {
   int letters = 0;
   for (const MailEntry& entry : g_mailbox) letters += entry.used && entry.letterId == 3;
   EXPECT_EQ(letters, 1);
+  support::RemoveFolder(dir);
+}
+
+// The pack's genre sheets, by their tables: each of the 15 holds 25 pictures, no two of which are
+// alike, and no picture stands in two genres' sheets.
+TEST(GenreSheets, EachHoldsTwentyFiveScreenshotsOfItsOwn) {
+  const std::filesystem::path pack = VANTORIC_DATA_DIR;
+  std::map<std::string, std::string> seen;  // a picture's pixels, and where they were first
+  for (const SceneLayout& layout : kGenreSheetLayouts) {
+    SCOPED_TRACE(layout.name);
+    ASSERT_EQ(layout.sheets.size(), 1u);
+    std::string file = layout.sheets[0].file;
+    for (char& c : file) c = c == '\\' ? '/' : c;
+    Bitmap sheet;
+    ASSERT_TRUE(LoadBitmapFile((pack / file).string().c_str(), &sheet));
+    ASSERT_EQ(sheet.width, 986);
+    ASSERT_EQ(sheet.height, 811);
+    ASSERT_EQ(layout.regions.size(), 25u);
+    for (const SheetRegion& cell : layout.regions) {
+      std::string pixels;
+      for (int y = cell.source.top; y < cell.source.bottom; ++y) {
+        const uint16_t* row = &sheet.pixels[static_cast<size_t>(y) * sheet.width];
+        pixels.append(reinterpret_cast<const char*>(row + cell.source.left), 2u * (cell.source.right - cell.source.left));
+      }
+      const std::string where = std::string(layout.name) + ", " + cell.name;
+      const auto [it, fresh] = seen.emplace(std::move(pixels), where);
+      EXPECT_TRUE(fresh) << where << " is the same picture as " << it->second;
+    }
+  }
 }
 
 }  // namespace
