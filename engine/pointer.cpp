@@ -109,37 +109,21 @@ constexpr struct {
     {ItemProduct, kProductIcon},
 };
 
-// The large pictures of the box parts in the packaging scene, parts 1..7 and then part 0 (the
-// packaging scene's sheet holds them).
-constexpr Rect kBoxPartPictures[8] = {
-    {616, 205, 740, 330}, {857, 279, 931, 594}, {464, 337, 571, 577}, {604, 336, 822, 593},
-    {18, 4, 137, 110},    {240, 199, 427, 442}, {10, 199, 197, 442},  {469, 3, 593, 106},
-};
-
-// A finished game is shown by its platform (and, on platform 0, its box variant): a small icon, and
-// in the packaging scene its large box picture.
-struct GamePictures {
-  PointerPicture icon;
-  Rect box;
-};
-constexpr GamePictures kPlatform0Box0{kGamePlatform0Box0Icon, {608, 0, 735, 126}};
-constexpr GamePictures kPlatform0Box1{kGamePlatform0Box1Icon, {755, 8, 939, 191}};
-constexpr GamePictures kPlatform1{kGamePlatform1Icon, {440, 203, 601, 307}};
-constexpr GamePictures kPlatform2{kGamePlatform2Icon, {10, 443, 160, 600}};
-
-// The pictures of a finished game; none for a record index outside the records (a damaged save) or
-// a platform or box variant without a picture.
-const GamePictures* FinishedGamePictures(int32_t game) {
+// A finished game's icon by its platform (and, on platform 0, its box variant); none for a record
+// index outside the records (a damaged save) or a platform or box variant without a picture. In the
+// packaging scene the game shows its large box front instead, from that scene's table
+// (PackagingPicture).
+const SheetRegion* FinishedGameIcon(int32_t game) {
   int32_t platform = 0;
   int32_t boxVariant = 0;
   if (!FinishedGameLook(game, &platform, &boxVariant)) return nullptr;
   switch (platform) {
     case 0:
-      if (boxVariant == 0) return &kPlatform0Box0;
-      if (boxVariant == 1) return &kPlatform0Box1;
+      if (boxVariant == 0) return &kPointerRegions[kGamePlatform0Box0Icon];
+      if (boxVariant == 1) return &kPointerRegions[kGamePlatform0Box1Icon];
       return nullptr;
-    case 1: return &kPlatform1;
-    case 2: return &kPlatform2;
+    case 1: return &kPointerRegions[kGamePlatform1Icon];
+    case 2: return &kPointerRegions[kGamePlatform2Icon];
     default: return nullptr;
   }
 }
@@ -200,14 +184,12 @@ void DrawCarriedIcon() {
   if (const SheetRegion* icon = ItemIcon(g_carriedItem, g_carriedItemValue)) DrawRegion(*icon, g_mouseX, g_mouseY);
 }
 
+// The large pictures of the packaging scene: a carried finished game while the scene is open, and
+// the box parts.
 void DrawPackagingPicture() {
-  if (g_carriedItem == ItemFinishedGame && g_packagingClosed == 0) {
-    if (const GamePictures* pictures = FinishedGamePictures(g_carriedItemValue)) {
-      DrawSheetRect(SurfaceSceneButtons, g_mouseX, g_mouseY, pictures->box, BlitKeyed);
-    }
-  }
-  if (g_carriedItem >= ItemBoxPart1 && g_carriedItem <= ItemBoxPart0) {
-    DrawSheetRect(SurfaceSceneButtons, g_mouseX, g_mouseY, kBoxPartPictures[g_carriedItem - ItemBoxPart1], BlitKeyed);
+  if (g_carriedItem == ItemFinishedGame && g_packagingClosed != 0) return;
+  if (const SheetRegion* picture = PackagingPicture(g_carriedItem, g_carriedItemValue)) {
+    DrawRegion(*picture, g_mouseX, g_mouseY);
   }
 }
 
@@ -232,10 +214,7 @@ void DrawDefaultPointer() {
 const SceneLayout kPointerLayout{"Pointer", {}, kPointerRegions};
 
 const SheetRegion* ItemIcon(int32_t kind, int32_t value) {
-  if (kind == ItemFinishedGame) {
-    const GamePictures* pictures = FinishedGamePictures(value);
-    return pictures ? &kPointerRegions[pictures->icon] : nullptr;
-  }
+  if (kind == ItemFinishedGame) return FinishedGameIcon(value);
   for (const auto& icon : kItemIcons) {
     if (icon.kind == kind) return &kPointerRegions[icon.icon];
   }

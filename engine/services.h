@@ -12,7 +12,9 @@ enum DialogId : int32_t {
   DialogGenresFixed = 1,
   DialogConceptNotConfirmed = 2,
   DialogMainGenreMissing = 3,
+  DialogBoxTitleMissing = 4,
   DialogNotEnoughMoney = 5,
+  DialogNoMachineToSell = 6,
   DialogAbortProject = 8,
   DialogNoResearchChosen = 9,
   DialogConceptNameMissing = 11,
@@ -55,8 +57,12 @@ extern int32_t g_logoVideoDone;
 extern int32_t g_logoVideoSkippable;
 
 // Packaging (market/market.h): 1 while the packaging scene is closed; a carried finished game shows
-// its large box picture only while it is 0.
+// its large box picture only while it is 0. The large picture of a carried finished game (value =
+// its record, the front by its look) or box part in that scene, from the scene's table; nullptr for
+// any other item, or a game without a front.
 extern int32_t g_packagingClosed;
+struct SheetRegion;
+const SheetRegion* PackagingPicture(int32_t kind, int32_t value);
 
 // The 20 codes a text entry target is copied into (state/records.cpp): 2 the company name, 3 the
 // title of the concept being designed, 4..8 the names of save slots 1..5; nullptr for target 0, a

@@ -2,10 +2,6 @@
 
 #include "engine/frame.h"
 
-int32_t g_selectedProductionLine = 0;
-int32_t g_packagingClosed = 0;
-int32_t g_packagingPrice = 0;
-int32_t g_warehouseSelection = 0;
 int32_t g_selectedGame = 0;
 int32_t g_marketingDaysRest[4] = {};
 int32_t g_firstListingLetterSent = 0;
@@ -21,18 +17,6 @@ int32_t g_barWidth = 0;
 int32_t g_magazineKeepFiles = 0;
 int32_t g_reviewFromList = 0;
 int32_t g_marketingDaysFirst = 0;
-
-// Still to come: the production lines and the ways to machines, packaging and warehouse. Until then the scene shows its name and a right press leaves it.
-void RunProductionHallScene() { RunPlaceholderScene("Production hall", SceneStreetView); }
-
-// Still to come: buying and selling machines. Until then the scene shows its name and a right press leaves it.
-void RunMachinesScene() { RunPlaceholderScene("Machines", SceneProductionHall); }
-
-// Still to come: the packaging box. Until then the scene shows its name and a right press leaves it.
-void RunPackagingScene() { RunPlaceholderScene("Packaging", SceneProductionHall); }
-
-// Still to come: the stock and the sell-off. Until then the scene shows its name and a right press leaves it.
-void RunWarehouseScene() { RunPlaceholderScene("Warehouse", SceneProductionHall); }
 
 // Still to come: the shop with its magazine, charts and assortment. Until then the scene shows its name and a right press leaves it.
 void RunGameShopScene() { RunPlaceholderScene("Game shop", SceneStreetView); }

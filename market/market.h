@@ -11,6 +11,10 @@ extern int32_t g_selectedProductionLine;
 extern int32_t g_packagingPrice;
 // Warehouse: the game chosen, index + 1 (0 none).
 extern int32_t g_warehouseSelection;
+struct GameRecord;
+// What the warehouse pays for a game's whole stock: (rating / 3 + 50) percent of the unit cost a
+// unit, fractions dropped, times the stock; taken in 64 bits and held within the 32-bit range.
+int32_t WarehouseSaleValue(const GameRecord& game);
 // Marketing and assortment: the game chosen; days ordered for media 2..5.
 extern int32_t g_selectedGame;
 extern int32_t g_marketingDaysRest[4];
@@ -32,6 +36,13 @@ extern int32_t g_barWidth;
 extern int32_t g_magazineKeepFiles;
 extern int32_t g_reviewFromList;
 extern int32_t g_marketingDaysFirst;
+
+// The scenes' tables of sheets and regions (engine/controls.h).
+struct SceneLayout;
+extern const SceneLayout kProductionHallLayout;
+extern const SceneLayout kMachinesLayout;
+extern const SceneLayout kPackagingLayout;
+extern const SceneLayout kWarehouseLayout;
 
 void RunProductionHallScene();
 void RunMachinesScene();

@@ -223,6 +223,15 @@ void CheckProductionLines(RangeCheck* check) {
   }
 }
 
+void CheckPackagingBox(RangeCheck* check) {
+  check->InRange({"g_packagingBox", -1, "gameIndex"}, g_packagingBox.gameIndex, 0, kLastGameIndex);
+  for (int i = 0; i < 10; ++i) {
+    const int32_t kind = g_packagingBox.items[i].kind;
+    check->Expect(kind == 0 || kind == ItemFinishedGame || (kind >= 100 && kind <= 107),
+                  {"g_packagingBox.items", i, "kind"}, kind);
+  }
+}
+
 void CheckFigures(RangeCheck* check) {
   for (int i = 0; i < kFigureRecordCount; ++i) {
     check->InRange({"g_figures", i, "look"}, g_figures[i].look, 0, kAlienLook);

@@ -375,6 +375,8 @@ void CheckGroupBPersons(RangeCheck* check);
 void CheckGroupCPersons(RangeCheck* check);
 void CheckMailbox(RangeCheck* check);
 void CheckProductionLines(RangeCheck* check);
+// The packaging box: its title game, and entries that are free, the title or one of the eight parts.
+void CheckPackagingBox(RangeCheck* check);
 void CheckFigures(RangeCheck* check);
 // The cupboard's and the status bar's item grids, each kind with its value.
 void CheckCupboard(RangeCheck* check);

@@ -198,7 +198,7 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_marketingDaysRest[1]),  // 117
     SAVED(g_marketingDaysRest[2]),  // 118
     SAVED(g_marketingDaysRest[3]),  // 119
-    SAVED(g_warehouseSelection),  // 120
+    SAVED(g_warehouseSelection, InRange(0, kGameSlotCount)),  // 120
     SAVED(g_personWindowX),  // 121
     SAVED(g_personWindowY),  // 122
     SAVED(g_personWindowOpen),  // 123
@@ -427,7 +427,7 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_playerName),  // 346
     SAVED(g_companyName),  // 347
     SAVED(g_figures, CheckedBy(CheckFigures)),  // 348
-    SAVED(g_packagingBox),  // 349
+    SAVED(g_packagingBox, CheckedBy(CheckPackagingBox)),  // 349
     SAVED(g_groupAPersons, CheckedBy(CheckGroupAPersons)),  // 350
     SAVED(g_groupBPersons, CheckedBy(CheckGroupBPersons)),  // 351
     SAVED(g_groupCPersons, CheckedBy(CheckGroupCPersons)),  // 352

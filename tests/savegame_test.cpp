@@ -129,6 +129,9 @@ void FillDistinct(uint32_t seed) {
   for (int i = 0; i < kMailEntryCount; ++i) g_mailbox[i].letterId = i % 95;
   for (int i = 0; i < kProductionLineCount; ++i) g_productionLines[i].gameIndex = 100 * i + 5;
   for (int i = 0; i < kFigureRecordCount; ++i) g_figures[i].look = i % 16;
+  g_warehouseSelection = 301;
+  g_packagingBox.gameIndex = 42;
+  for (int i = 0; i < 10; ++i) g_packagingBox.items[i].kind = i == 0 ? ItemFinishedGame : i == 9 ? 0 : 99 + i;
 }
 
 class SaveGameTest : public ::testing::Test {
@@ -354,6 +357,10 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
       {"g_mailbox[189].letterId", &g_mailbox[189].letterId, {0, 94}, {-1, 95}, nullptr},
       {"g_productionLines[2].gameIndex", &g_productionLines[2].gameIndex, {0, 300}, {-1, 301}, nullptr},
       {"g_figures[100].look", &g_figures[100].look, {0, 15}, {-1, 16}, nullptr},
+      {"g_warehouseSelection", &g_warehouseSelection, {0, 301}, {-1, 302}, nullptr},
+      {"g_packagingBox.gameIndex", &g_packagingBox.gameIndex, {0, 300}, {-1, 301}, nullptr},
+      {"g_packagingBox.items[9].kind", &g_packagingBox.items[9].kind, {0, 60, 100, 107}, {-1, 59, 61, 99, 108},
+       nullptr},
   };
   for (const Case& c : cases) {
     for (const bool shouldLoad : {true, false}) {

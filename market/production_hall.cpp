@@ -1,0 +1,79 @@
+// The production hall: the hub of the production building, with its ways to the machine room, the
+// packing table and the warehouse, and back out to the street.
+#include "engine/controls.h"
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "market/market.h"
+#include "state/records.h"
+
+namespace {
+
+enum HallPicture : int32_t {
+  kHallPicture,
+};
+constexpr SceneSheet kHallSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\produktion.bmp", kNoColorKey},
+};
+constexpr SheetRegion kHallRegions[] = {
+    {kHallPicture, "production hall", SurfaceSceneBackground, {0, 0, 800, 530}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kHallRegions));
+
+// The street route of the player's figure that walks it out of the production building's door.
+constexpr int32_t kLeaveHallRoute = 19;
+
+enum class TooltipSide { Left, Right };
+
+// A hotspot of the hall: its area, its hint line of text\hints.txt with the side of the pointer the
+// hint stands on and the point where the help button shows it, and the scene it leads to.
+struct Hotspot {
+  Rect area;
+  int32_t hintLine;
+  TooltipSide side;
+  int32_t helpX, helpY;
+  int32_t scene;
+  bool deadWhileLetterOpen;
+};
+// The packing table's area starts above the picture's top row, so that y 0 counts.
+constexpr Hotspot kHotspots[] = {
+    {{419, 205, 604, 430}, 40, TooltipSide::Right, 308, 315, SceneMachines, true},
+    {{590, -1, 674, 100}, 41, TooltipSide::Left, 460, 42, ScenePackaging, false},
+    {{664, 337, 800, 500}, 42, TooltipSide::Left, 600, 414, SceneWarehouse, false},
+};
+
+}  // namespace
+
+const SceneLayout kProductionHallLayout{"Production hall", kHallSheets, kHallRegions};
+
+void RunProductionHallScene() {
+  if (g_sceneLoaded == 0) {
+    LoadSceneSheets(kProductionHallLayout);
+    g_sceneLoaded = 1;
+    g_leftClick = 0;
+    g_rightClick = 0;
+  }
+  DrawRegion(kHallRegions[kHallPicture], 0, 0);
+  if (g_showAllHints == 1) {
+    for (const Hotspot& spot : kHotspots) ShowHintAt(spot.hintLine, spot.helpX, spot.helpY);
+  }
+  for (const Hotspot& spot : kHotspots) {
+    if (!PointerIn(spot.area) || (spot.deadWhileLetterOpen && g_openLetter != 0)) continue;
+    if (spot.side == TooltipSide::Right) {
+      ShowHintRight(spot.hintLine);
+    } else {
+      ShowHintLeft(spot.hintLine);
+    }
+    if (g_leftClick == 1) {
+      PlayClickSound();
+      SwitchScene(spot.scene);
+    }
+  }
+  if (g_rightClick == 1 && g_mouseY < kStatusBarTop) {
+    PlayClickSound();
+    SwitchScene(SceneStreetView);
+    g_figures[kPlayerFigure].streetRoute = kLeaveHallRoute;
+  }
+}

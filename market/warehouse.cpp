@@ -1,0 +1,214 @@
+// The warehouse: the player's packaged games with their stock, newest first, seven rows at a time,
+// and the sell-off of one game's whole stock below its unit cost.
+#include <cstdint>
+
+#include "clock/statements.h"
+#include "engine/bitmapfont.h"
+#include "engine/controls.h"
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "engine/textblock.h"
+#include "market/market.h"
+#include "state/records.h"
+
+int32_t g_warehouseSelection = 0;
+
+namespace {
+
+constexpr COLORREF kBlack = 0x000000;
+constexpr COLORREF kWhite = 0xFFFFFF;
+
+enum WarehousePicture : int32_t {
+  kStorePicture,
+  kPopupInner,
+  kScrollUpPressed,
+  kScrollDownPressed,
+  kShopMark,
+  kPopupFrame,
+  kCancelPressed,
+  kSellPressed,
+};
+constexpr SceneSheet kWarehouseSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\lagerhalle.bmp", kNoColorKey},
+    {SurfaceSceneButtons, "Grafik\\lagerhalle b1.bmp", kKeyMagenta},
+};
+constexpr SheetRegion kWarehouseRegions[] = {
+    {kStorePicture, "warehouse", SurfaceSceneBackground, {0, 0, 800, 530}, BlitOpaque},
+    {kPopupInner, "sell-off panel", SurfaceSceneButtons, {0, 0, 284, 153}, BlitOpaque},
+    {kScrollUpPressed, "scroll up pressed", SurfaceSceneButtons, {0, 154, 31, 172}, BlitOpaque},
+    {kScrollDownPressed, "scroll down pressed", SurfaceSceneButtons, {33, 154, 64, 171}, BlitOpaque},
+    {kShopMark, "in the shop mark", SurfaceSceneButtons, {66, 154, 87, 175}, BlitKeyed},
+    {kPopupFrame, "dialog frame", SurfaceCommon, {137, 34, 454, 268}, BlitKeyed},
+    {kCancelPressed, "no pressed", SurfaceCommon, {149, 271, 223, 325}, BlitOpaque},
+    {kSellPressed, "yes pressed", SurfaceCommon, {225, 271, 303, 325}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kWarehouseRegions));
+
+void Draw(WarehousePicture picture, int32_t x, int32_t y) { DrawRegion(kWarehouseRegions[picture], x, y); }
+
+constexpr PictureButton kScrollUp{{584, 409, 614, 426}, 584, 409, &kWarehouseRegions[kScrollUpPressed]};
+constexpr PictureButton kScrollDown{{616, 409, 646, 426}, 617, 410, &kWarehouseRegions[kScrollDownPressed]};
+constexpr PictureButton kCancel{{387, 278, 444, 308}, 380, 267, &kWarehouseRegions[kCancelPressed]};
+constexpr PictureButton kSell{{468, 278, 525, 308}, 456, 267, &kWarehouseRegions[kSellPressed]};
+
+// Seven rows, 40 pixels apart; the sixth row's hotspot starts one pixel lower than the pitch gives.
+constexpr int32_t kRows = 7;
+constexpr int32_t kRowPitch = 40;
+constexpr int32_t kRowHotspotTops[kRows] = {135, 175, 215, 255, 295, 336, 375};
+constexpr Rect RowHotspot(int32_t row) { return {125, kRowHotspotTops[row], 312, 157 + kRowPitch * row}; }
+
+constexpr const char* kMiscTextFile = "text\\sonstiges.txt";
+constexpr TextLinePlacement kHeadings[] = {{205, 126, 111}, {206, 341, 111}, {207, 501, 111}};
+
+// A listed game: the player's, packaged at least once (its unit cost set), whatever its stock.
+bool IsListed(const GameRecord& game) { return game.owner == OwnerPlayer && game.unitCost >= 1; }
+
+int32_t CountListed() {
+  int32_t n = 0;
+  for (int32_t i = kGameSlotCount - 1; i >= 0; --i) {
+    if (IsListed(g_games[i])) ++n;
+  }
+  return n;
+}
+
+// The records of the rows shown, from the newest listed game on after the first g_listScroll;
+// -1 for a row without a game.
+void ShownRows(int32_t (&rows)[kRows]) {
+  int32_t skipped = 0;
+  int32_t row = 0;
+  for (int32_t& r : rows) r = -1;
+  for (int32_t i = kGameSlotCount - 1; i >= 0 && row < kRows; --i) {
+    if (!IsListed(g_games[i])) continue;
+    if (skipped++ < g_listScroll) continue;
+    rows[row++] = i;
+  }
+}
+
+void DrawTitle(const GameRecord& game, int32_t surfaceId, int32_t x, int32_t y) {
+  for (int i = 0; i < 20; ++i) g_bitmapText[i] = game.title[i];
+  g_bitmapTextX = x;
+  g_bitmapTextY = y;
+  g_blitSurfaceId = surfaceId;
+  DrawBitmapText();
+}
+
+// The headings in white with a black copy one pixel right and down.
+void DrawHeadings() {
+  char lines[3][kTextLineBytes];
+  OpenTextFile(kMiscTextFile);
+  SkipTextLines(kHeadings[0].line);
+  for (auto& line : lines) ReadTextLine(line);
+  CloseTextFile();
+  TextBlock text(kWhite, g_fontArial16Heavy);
+  for (int pass = 0; pass < 2; ++pass) {
+    if (pass == 1) text.Colour(kBlack);
+    for (int i = 0; i < 3; ++i) text.Line(kHeadings[i].x + pass, kHeadings[i].y + pass, lines[i]);
+  }
+}
+
+void RunScrollButtons() {
+  if (HoldRepeatButton(kScrollUp) != HoldStep::None && g_listScroll >= 1) {
+    PlayClickSound();
+    --g_listScroll;
+  }
+  if (HoldRepeatButton(kScrollDown) != HoldStep::None) {
+    PlayClickSound();
+    if (CountListed() - kRows > g_listScroll) ++g_listScroll;
+  }
+}
+
+void DrawRow(int32_t row, const GameRecord& game) {
+  const int32_t y = kRowPitch * row;
+  DrawTitle(game, SurfaceBitmapFont1, 129, 140 + y);
+  if (game.inAssortment == 1) Draw(kShopMark, 313, 136 + y);
+  g_blitSurfaceId = SurfaceBitmapFont4;
+  g_numberFixedPitch = 1;
+  DrawBitmapNumber(283, 139 + y, static_cast<uint32_t>(game.stock));
+  DrawBitmapNumber(425, 139 + y, static_cast<uint32_t>(HeldMoney(int64_t{game.stock} * game.unitCost)));
+  g_numberFixedPitch = 0;
+}
+
+void RunList() {
+  RunScrollButtons();
+  int32_t rows[kRows];
+  ShownRows(rows);
+  for (int32_t row = 0; row < kRows; ++row) {
+    if (rows[row] >= 0) DrawRow(row, g_games[rows[row]]);
+  }
+  for (int32_t row = 0; row < kRows; ++row) {
+    if (rows[row] < 0 || !PointerIn(RowHotspot(row))) continue;
+    DrawTitle(g_games[rows[row]], SurfaceBitmapFont5, 129, 140 + kRowPitch * row);
+    if (g_leftClick == 1) {
+      g_warehouseSelection = rows[row] + 1;
+      g_leftClick = 0;
+      PlayClickSound();
+    }
+  }
+  if (g_rightClick == 1 && g_mouseY < kStatusBarTop) {
+    PlayClickSound();
+    SwitchScene(SceneProductionHall);
+  }
+}
+
+void RunPopup() {
+  GameRecord& game = g_games[g_warehouseSelection - 1];
+  const int32_t value = WarehouseSaleValue(game);
+  Draw(kPopupFrame, 241, 100);
+  Draw(kPopupInner, 256, 121);
+  constexpr TextLinePlacement kQuestion[] = {{172, 283, 167}, {173, 283, 182}};
+  DrawTextFileLines(kMiscTextFile, g_fontArial16, kQuestion, 2);
+  {
+    TextBlock text(kBlack, g_fontArial16);
+    text.Number(358, 217, value);
+    text.Colour(kWhite);
+    text.Number(359, 218, value);
+  }
+  DrawTitle(game, SurfaceBitmapFont5, 286, 139);
+  if (HeldPicture(kCancel) && g_leftClick == 2) {
+    g_leftClick = 0;
+    g_warehouseSelection = 0;
+    PlayClickSound();
+  }
+  if (HeldPicture(kSell) && g_leftClick == 2) {
+    g_leftClick = 0;
+    BookIncome(AccountWarehouseSales, value);
+    game.stock = 0;
+    g_warehouseSelection = 0;
+    PlayClickSound();
+  }
+  constexpr TextLinePlacement kButtonLabels[] = {{208, 403, 286}, {209, 490, 286}};
+  DrawTextFileLines(kMiscTextFile, g_fontArial16, kButtonLabels, 2);
+  if (g_rightClick == 1 && g_mouseY < kStatusBarTop) {
+    g_leftClick = 0;
+    g_rightClick = 0;
+    g_warehouseSelection = 0;
+    PlayClickSound();
+  }
+}
+
+}  // namespace
+
+const SceneLayout kWarehouseLayout{"Warehouse", kWarehouseSheets, kWarehouseRegions};
+
+int32_t WarehouseSaleValue(const GameRecord& game) {
+  const int64_t perUnit = (int64_t{game.rating} / 3 + 50) * game.unitCost / 100;
+  return HeldMoney(perUnit * game.stock);
+}
+
+void RunWarehouseScene() {
+  if (g_sceneLoaded == 0) {
+    LoadSceneSheets(kWarehouseLayout);
+    g_sceneLoaded = 1;
+    g_leftClick = 0;
+    g_rightClick = 0;
+    g_listScroll = 0;
+    g_warehouseSelection = 0;
+  }
+  Draw(kStorePicture, 0, 0);
+  DrawHeadings();
+  if (g_warehouseSelection == 0) RunList();
+  if (g_warehouseSelection > 0) RunPopup();
+}
