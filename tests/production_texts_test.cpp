@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "engine/text.h"
-#include "tests/pack_texts.h"
+#include "tests/support/pack_texts.h"
 
 namespace {
 
-using Place = test::TextPlace;
+using Place = support::TextPlace;
 
 std::vector<Place> Places() {
   return {
@@ -55,6 +55,6 @@ std::vector<Place> Places() {
   };
 }
 
-TEST(ProductionTexts, EveryLineFitsThePlaceItIsDrawnIn) { test::ExpectEveryLineFits(Places()); }
+TEST(ProductionTexts, EveryLineFitsThePlaceItIsDrawnIn) { support::ExpectEveryLineFits(Places()); }
 
 }  // namespace

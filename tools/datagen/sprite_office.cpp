@@ -40,18 +40,6 @@ void rect(Canvas& c, double l, double t, double r, double b, Color col) { c.fill
 void rect(Canvas& c, double l, double t, double r, double b, const Paint& p) { c.fill(RectShape(l, t, r, b), p); }
 Polygon quad(Pt a, Pt b, Pt c, Pt d) { return Polygon({a, b, c, d}); }
 
-// Two numbers "a,b" of a parameter.
-Pt pointParam(const SpriteArgs& a, const std::string& key, Pt def) {
-    if (!a.p.has(key)) return def;
-    std::string s = a.p.str(key);
-    size_t comma = s.find(',');
-    if (comma == std::string::npos) a.p.fail(key + " must be x,y");
-    try {
-        return {std::stod(s.substr(0, comma)), std::stod(s.substr(comma + 1))};
-    } catch (const std::exception&) {
-        a.p.fail(key + " must be x,y");
-    }
-}
 
 void textAt(Canvas& c, const IRect& r, const std::string& s, int size, bool bold, Color col, Align al = Align::Center,
             bool crisp = false) {
@@ -517,8 +505,7 @@ void spriteOffice(const SpriteArgs& a) {
     const int fan = a.p.integer("fan", 0);
     if (fan < 0 || fan > 3) a.p.fail("fan must be 0..3");
     paintOffice(office, lamp == "on", fan);
-    const Pt view = pointParam(a, "view", {0, 0});
-    a.c.draw(office, a.r.left - static_cast<int>(view.x), a.r.top - static_cast<int>(view.y));
+    drawView(a, office);
 }
 
 // The wall cabinet opened wide: its door swung to the left and, inside, a

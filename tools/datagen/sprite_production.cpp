@@ -3,7 +3,6 @@
 // switches and buttons, the packing table with its shelf, the box parts and the
 // title boxes, and the warehouse with its stock board and sell-off panel.
 #include <cmath>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -43,16 +42,6 @@ FontSpec sans(int size, bool bold = true) {
 
 void words(Canvas& c, IRect r, const std::string& s, int size, Color col, Align a = Align::Center, Color shadow = {0, 0, 0, 0}) {
     text(c, r, s, sans(size), col, a, shadow);
-}
-
-// A point parameter "x,y".
-Pt pointParam(const SpriteArgs& a, const std::string& key, Pt def) {
-    if (!a.p.has(key)) return def;
-    std::stringstream s(a.p.str(key));
-    double x = 0, y = 0;
-    char comma = 0;
-    if (!(s >> x >> comma >> y) || comma != ',') a.p.fail(key + " must be x,y");
-    return {x, y};
 }
 
 // A sign: a plate with a border and its words.
@@ -654,12 +643,6 @@ void shopMark(Canvas& c, IRect r) {
     c.fill(Difference(Ellipse(cx, cy, rad, rad), Ellipse(cx, cy, rad - 1.5, rad - 1.5)), pal::white);
     rect(c, cx - 5, cy - 2, cx + 5, cy + 6, pal::white);
     c.fill(Difference(Ellipse(cx, cy - 2, 3.5, 4), Ellipse(cx, cy - 2, 2, 2.5)), pal::white);
-}
-
-// The canvas a sprite shows a view of, with the element's view=X,Y at its top-left.
-void drawView(const SpriteArgs& a, const Canvas& whole) {
-    const Pt view = pointParam(a, "view", {0, 0});
-    a.c.draw(whole, a.r.left - static_cast<int>(view.x), a.r.top - static_cast<int>(view.y));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include "art.h"
 
@@ -60,4 +61,21 @@ void drawKind(const std::string& kind, Canvas& c, IRect r,
     c.pushClip(r);
     fn(SpriteArgs{c, r, p, KeyKind::None});
     c.popClip();
+}
+
+Pt pointParam(const SpriteArgs& a, const std::string& key, Pt def) {
+    if (!a.p.has(key)) return def;
+    std::string s = a.p.str(key);
+    size_t comma = s.find(',');
+    if (comma == std::string::npos) a.p.fail(key + " must be x,y");
+    try {
+        return {std::stod(s.substr(0, comma)), std::stod(s.substr(comma + 1))};
+    } catch (const std::exception&) {
+        a.p.fail(key + " must be x,y");
+    }
+}
+
+void drawView(const SpriteArgs& a, const Canvas& whole) {
+    const Pt view = pointParam(a, "view", {0, 0});
+    a.c.draw(whole, a.r.left - static_cast<int>(view.x), a.r.top - static_cast<int>(view.y));
 }

@@ -44,3 +44,9 @@ std::vector<std::string> spriteKinds();
 // that does not exist is a fault of the calling drawing and throws.
 void drawKind(const std::string& kind, Canvas& c, IRect r,
               std::initializer_list<std::pair<const char*, std::string>> values);
+
+// Two numbers "x,y" of a parameter; def when it is not given.
+Pt pointParam(const SpriteArgs& a, const std::string& key, Pt def);
+// A whole painted picture drawn so that its point view=X,Y (default 0,0) lies at the element's
+// top-left: the piece of it the element shows.
+void drawView(const SpriteArgs& a, const Canvas& whole);
