@@ -57,11 +57,15 @@ class ProductionScenesTest : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     std::string error;
-    const std::string folder = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
-    ASSERT_FALSE(folder.empty()) << error;
-    ASSERT_EQ(chdir(folder.c_str()), 0);
+    folder_ = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+    ASSERT_FALSE(folder_.empty()) << error;
+    ASSERT_EQ(chdir(folder_.c_str()), 0);
     ASSERT_TRUE(support::StartGameInProcess());
   }
+  static void TearDownTestSuite() {
+    if (chdir("/") == 0) support::RemoveFolder(folder_);
+  }
+  static inline std::string folder_;
   void SetUp() override {
     ASSERT_TRUE(support::PutStateBack(support::NewGameState()));
     g_year = 1985;
