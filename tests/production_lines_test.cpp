@@ -11,6 +11,7 @@
 #include "clock/clock.h"
 #include "clock/event_days.h"
 #include "clock/statements.h"
+#include "engine/frame.h"
 #include "engine/random.h"
 #include "market/production_days.h"
 #include "market/release_date.h"
@@ -111,6 +112,35 @@ TEST_F(ProductionLinesTest, AnOrderOf1000At300ADayIsDoneOnTheFourthDayWithTheLin
   // A stopped line makes nothing more.
   RunProductionLines();
   EXPECT_EQ(g_games[kGame].stock, 1000);
+}
+
+// The same order through the clock's whole day changes (days 101 to 104 of 1990, no month start):
+// the step table runs the lines before the events step, so the fourth day both makes the last 100
+// units and stops the line with letter 5.
+TEST_F(ProductionLinesTest, TheDayChangeMakesTheOrderAndPostsItsLetterOnTheFourthDay) {
+  g_sceneId = SceneOffice;
+  g_framesPerClockStep = kNormalFramesPerClockStep;
+  g_money = 50000;
+  g_productionLines[0] = Line(2, 3, 1000);
+  auto letterFive = [] {
+    for (const MailEntry& entry : g_mailbox) {
+      if (entry.used && entry.letterId == 5) return true;
+    }
+    return false;
+  };
+  for (int day = 1; day <= 3; ++day) {
+    RunDayChange();
+    ASSERT_FALSE(letterFive()) << "day " << day;
+    EXPECT_EQ(g_games[kGame].stock, 300 * day);
+  }
+  RunDayChange();
+  EXPECT_TRUE(letterFive());
+  EXPECT_EQ(g_dayOfYear, 104);
+  EXPECT_EQ(g_games[kGame].stock, 1000);
+  EXPECT_EQ(g_games[kGame].productionCost, 13000);
+  EXPECT_EQ(g_runningAccounts[AccountProduction], 13000);
+  EXPECT_EQ(g_productionLines[0].quantity, 0);
+  EXPECT_EQ(g_productionLines[0].running, 0);
 }
 
 TEST_F(ProductionLinesTest, AnUnlimitedLineRunsEveryDayWithoutALetter) {
