@@ -101,6 +101,14 @@ void DrawBitmapText() {
   ClearBitmapBuffers();
 }
 
+void DrawBitmapTitle(const int32_t* codes, int32_t x, int32_t y, int32_t surfaceId) {
+  for (int i = 0; i < kTitleCodes; ++i) g_bitmapText[i] = codes[i];
+  g_bitmapTextX = x;
+  g_bitmapTextY = y;
+  g_blitSurfaceId = surfaceId;
+  DrawBitmapText();
+}
+
 void DrawBitmapTextFixedPitch() {
   for (g_loopJ = 0; g_loopJ < kBitmapTextLength; ++g_loopJ) {
     const int32_t code = g_bitmapText[g_loopJ];

@@ -106,11 +106,7 @@ constexpr TextLinePlacement kHeadings[] = {
 ProductionLineRecord& ShownLine() { return g_productionLines[g_selectedProductionLine]; }
 
 void DrawTitle(int32_t gameIndex, int32_t x, int32_t y) {
-  for (int i = 0; i < 20; ++i) g_bitmapText[i] = g_games[gameIndex].title[i];
-  g_bitmapTextX = x;
-  g_bitmapTextY = y;
-  g_blitSurfaceId = SurfaceBitmapFont5;
-  DrawBitmapText();
+  DrawBitmapTitle(g_games[gameIndex].title, x, y, SurfaceBitmapFont5);
 }
 
 // The lamps, the tab highlight, the run switch and the unlimited sign.

@@ -337,11 +337,7 @@ void RunPackagingScene() {
   DrawTextFileLines(kTextFile, g_fontArial20Bold, kHeadings, 2);
   DrawTextFileLines(kTextFile, g_fontArial16, kLabels, 5);
   if (FindEntry(kBoxKindTitle)) {
-    for (int i = 0; i < 20; ++i) g_bitmapText[i] = g_games[g_packagingBox.gameIndex].title[i];
-    g_bitmapTextX = 256;
-    g_bitmapTextY = 14;
-    g_blitSurfaceId = SurfaceBitmapFont5;
-    DrawBitmapText();
+    DrawBitmapTitle(g_games[g_packagingBox.gameIndex].title, 256, 14, SurfaceBitmapFont5);
   }
   DropIntoBox();
   if (BoxButton(kTakeBack, kTakeBackLabel)) TakeTitleBack();

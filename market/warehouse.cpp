@@ -87,14 +87,6 @@ void ShownRows(int32_t (&rows)[kRows]) {
   }
 }
 
-void DrawTitle(const GameRecord& game, int32_t surfaceId, int32_t x, int32_t y) {
-  for (int i = 0; i < 20; ++i) g_bitmapText[i] = game.title[i];
-  g_bitmapTextX = x;
-  g_bitmapTextY = y;
-  g_blitSurfaceId = surfaceId;
-  DrawBitmapText();
-}
-
 // The headings in white with a black copy one pixel right and down.
 void DrawHeadings() {
   char lines[3][kTextLineBytes];
@@ -122,7 +114,7 @@ void RunScrollButtons() {
 
 void DrawRow(int32_t row, const GameRecord& game) {
   const int32_t y = kRowPitch * row;
-  DrawTitle(game, SurfaceBitmapFont1, 129, 140 + y);
+  DrawBitmapTitle(game.title, 129, 140 + y, SurfaceBitmapFont1);
   if (game.inAssortment == 1) Draw(kShopMark, 313, 136 + y);
   g_blitSurfaceId = SurfaceBitmapFont4;
   g_numberFixedPitch = 1;
@@ -140,7 +132,7 @@ void RunList() {
   }
   for (int32_t row = 0; row < kRows; ++row) {
     if (rows[row] < 0 || !PointerIn(RowHotspot(row))) continue;
-    DrawTitle(g_games[rows[row]], SurfaceBitmapFont5, 129, 140 + kRowPitch * row);
+    DrawBitmapTitle(g_games[rows[row]].title, 129, 140 + kRowPitch * row, SurfaceBitmapFont5);
     if (g_leftClick == 1) {
       g_warehouseSelection = rows[row] + 1;
       g_leftClick = 0;
@@ -166,7 +158,7 @@ void RunPopup() {
     text.Colour(kWhite);
     text.Number(359, 218, value);
   }
-  DrawTitle(game, SurfaceBitmapFont5, 286, 139);
+  DrawBitmapTitle(game.title, 286, 139, SurfaceBitmapFont5);
   if (HeldPicture(kCancel) && g_leftClick == 2) {
     g_leftClick = 0;
     g_warehouseSelection = 0;

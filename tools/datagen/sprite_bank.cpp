@@ -52,9 +52,6 @@ Color marbleAt(Color base, double u, double v, uint32_t seed, double veins = 0.9
 // Polygon of four screen points.
 Polygon quad(Pt a, Pt b, Pt c, Pt d) { return Polygon({a, b, c, d}); }
 
-void rect(Canvas& c, double l, double t, double r, double b, Color col) { c.fill(RectShape(l, t, r, b), col); }
-void rect(Canvas& c, double l, double t, double r, double b, const Paint& p) { c.fill(RectShape(l, t, r, b), p); }
-
 }  // namespace
 
 // The hall seen from the entrance in one-point perspective: coffered ceiling

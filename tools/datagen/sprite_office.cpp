@@ -36,8 +36,6 @@ const Color kPlayerColour = Color::hex(0xf0a030);
 const Color kRival1Colour = Color::hex(0x3a78d0);
 const Color kRival2Colour = Color::hex(0xc8403a);
 
-void rect(Canvas& c, double l, double t, double r, double b, Color col) { c.fill(RectShape(l, t, r, b), col); }
-void rect(Canvas& c, double l, double t, double r, double b, const Paint& p) { c.fill(RectShape(l, t, r, b), p); }
 Polygon quad(Pt a, Pt b, Pt c, Pt d) { return Polygon({a, b, c, d}); }
 
 

@@ -29,8 +29,6 @@ const Color kLampAmber = Color::hex(0xffb43a);
 const Color kWood = Color::hex(0x9a6a3e);
 const Color kWoodDark = Color::hex(0x6a4424);
 
-void rect(Canvas& c, double l, double t, double r, double b, Color col) { c.fill(RectShape(l, t, r, b), col); }
-void rect(Canvas& c, double l, double t, double r, double b, const Paint& p) { c.fill(RectShape(l, t, r, b), p); }
 void line(Canvas& c, Pt a, Pt b, double width, Color col) { c.fill(Capsule(a, b, width / 2), col); }
 
 FontSpec sans(int size, bool bold = true) {

@@ -45,6 +45,9 @@ std::vector<std::string> spriteKinds();
 void drawKind(const std::string& kind, Canvas& c, IRect r,
               std::initializer_list<std::pair<const char*, std::string>> values);
 
+// A rectangle (left, top, right, bottom in pixels) filled with a colour or a paint.
+inline void rect(Canvas& c, double l, double t, double r, double b, Color col) { c.fill(RectShape(l, t, r, b), col); }
+inline void rect(Canvas& c, double l, double t, double r, double b, const Paint& p) { c.fill(RectShape(l, t, r, b), p); }
 // Two numbers "x,y" of a parameter; def when it is not given.
 Pt pointParam(const SpriteArgs& a, const std::string& key, Pt def);
 // A whole painted picture drawn so that its point view=X,Y (default 0,0) lies at the element's
