@@ -46,10 +46,10 @@ constexpr SceneSheet kPackagingSheets[] = {
 constexpr SheetRegion kPackagingRegions[] = {
     {kTablePicture, "packing table", SurfaceSceneBackground, {0, 0, 800, 530}, BlitOpaque},
     {kPart0Picture + 0, "box part 0: manual", SurfaceSceneButtons, {469, 3, 593, 106}, BlitKeyed},
-    {kPart0Picture + 1, "box part 1: poster", SurfaceSceneButtons, {616, 205, 740, 330}, BlitKeyed},
-    {kPart0Picture + 2, "box part 2: sticker sheet", SurfaceSceneButtons, {857, 279, 931, 594}, BlitKeyed},
+    {kPart0Picture + 1, "box part 1: sticker sheet", SurfaceSceneButtons, {616, 205, 740, 330}, BlitKeyed},
+    {kPart0Picture + 2, "box part 2: poster", SurfaceSceneButtons, {857, 279, 931, 594}, BlitKeyed},
     {kPart0Picture + 3, "box part 3: map", SurfaceSceneButtons, {464, 337, 571, 577}, BlitKeyed},
-    {kPart0Picture + 4, "box part 4: figure", SurfaceSceneButtons, {604, 336, 822, 593}, BlitKeyed},
+    {kPart0Picture + 4, "box part 4: T-shirt", SurfaceSceneButtons, {604, 336, 822, 593}, BlitKeyed},
     {kPart0Picture + 5, "box part 5: keyboard card", SurfaceSceneButtons, {18, 4, 137, 110}, BlitKeyed},
     {kPart0Picture + 6, "box part 6: card inlay", SurfaceSceneButtons, {240, 199, 427, 442}, BlitKeyed},
     {kPart0Picture + 7, "box part 7: foam inlay", SurfaceSceneButtons, {10, 199, 197, 442}, BlitKeyed},

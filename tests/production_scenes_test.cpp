@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <functional>
 #include <string>
 
 #include "clock/statements.h"
@@ -10,6 +11,8 @@
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/services.h"
+#include "engine/sound.h"
+#include "platform/platform.h"
 #include "market/market.h"
 #include "market/production_days.h"
 #include "state/records.h"
@@ -429,6 +432,64 @@ TEST_F(ProductionScenesTest, BuyAndSellOpenTheirDialogsOrTheirNotices) {
     EXPECT_EQ(g_popupClick, 0);
     g_openDialog = DialogNone;
   }
+}
+
+// Which presses and releases sound: the shelf clicks for the manual, the key card and the two
+// inlays only; a refused second title still clicks; speed stops silently at its limits; scroll down
+// clicks on every step, even with nothing to move.
+TEST_F(ProductionScenesTest, ControlsClickAsTheyShould) {
+  g_soundEffectsOn = 1;
+  ASSERT_NE(g_soundBuffers[SoundClick], nullptr);
+  auto clicked = [](const std::function<void()>& act) {
+    StopSoundSlot(SoundClick);
+    act();
+    uint32_t status = 0;
+    GetSoundBufferStatus(g_soundBuffers[SoundClick], &status);
+    return (status & kSoundStatusPlaying) != 0;
+  };
+  for (int part = 0; part < 8; ++part) {
+    Enter(ScenePackaging);
+    EXPECT_EQ(clicked([part] { Press(kShelf[part]); }), part == 0 || part >= 5) << "shelf part " << part;
+    Release(kShelf[part]);
+    Carry(ItemNone, 0);
+  }
+  BoxTheGame();
+  Carry(ItemFinishedGame, 3);
+  EXPECT_TRUE(clicked([] { Press(kInTheBox); })) << "a second title";
+  Release(kInTheBox);
+  EXPECT_EQ(g_carriedItem, ItemFinishedGame);
+
+  struct Case {
+    const char* what;
+    Spot button;
+    int32_t speed;
+    bool clicks;
+  };
+  const Case cases[] = {
+      {"speed plus at 4", kSpeedPlus, 4, true},
+      {"speed plus at 5", kSpeedPlus, 5, false},
+      {"speed minus at 1", kSpeedMinus, 1, true},
+      {"speed minus at 0", kSpeedMinus, 0, false},
+  };
+  Carry(ItemNone, 0);
+  Enter(SceneMachines);
+  for (const Case& c : cases) {
+    g_productionLines[0].speed = c.speed;
+    Press(c.button);
+    EXPECT_EQ(clicked([&c] { Release(c.button); }), c.clicks) << c.what;
+  }
+
+  // Three packaged games: nothing to scroll, yet the press of scroll down clicks.
+  for (int i = 20; i <= 22; ++i) {
+    g_games[i].owner = OwnerPlayer;
+    g_games[i].unitCost = 5;
+  }
+  Enter(SceneWarehouse);
+  EXPECT_TRUE(clicked([] { Press(kScrollDown); })) << "scroll down";
+  EXPECT_EQ(g_listScroll, 0);
+  Release(kScrollDown);
+  EXPECT_FALSE(clicked([] { Press(kScrollUp); })) << "scroll up at the top";
+  Release(kScrollUp);
 }
 
 // The road of a game: boxed with the manual and the T-shirt, its master on line 0, made for days.
