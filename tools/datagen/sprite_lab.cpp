@@ -16,8 +16,6 @@ constexpr int kLabW = 800, kLabH = 530;
 // The line where the back wall meets the floor, and the floor's vanishing point.
 constexpr double kFloorY = 300, kVx = 400, kVy = 120;
 
-void rect(Canvas& c, double l, double t, double r, double b, Color col) { c.fill(RectShape(l, t, r, b), col); }
-void rect(Canvas& c, double l, double t, double r, double b, const Paint& p) { c.fill(RectShape(l, t, r, b), p); }
 void lineSeg(Canvas& c, double x0, double y0, double x1, double y1, double w, Color col) {
     c.fill(Capsule({x0, y0}, {x1, y1}, w / 2), col);
 }
