@@ -1,6 +1,10 @@
 #include "street/street.h"
 
 #include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/surfaces.h"
+#include "street/street_regions.h"
+#include "street/street_steps.h"
 
 int32_t g_cameraX = 0;
 int32_t g_debugOverlayOn = 0;
@@ -33,19 +37,77 @@ int32_t g_cellHasWaitingFigure = 0;
 int32_t g_streetClicksLocked = 0;
 int32_t g_streetEndDialogState = 0;
 
-// Still to come with the street view: the figures, the person pick, the lift, errands and sales
-// (with each owner's share taken through MarketShare, never below 0), the rain, the camera, the
-// clicks on places and rooms and the street drawing. Until then the street view keeps the ambient
-// loops, shows its name and a right press leads back to the title.
+namespace {
+
+bool InStreetView() { return g_sceneId == SceneStreetView; }
+
+}  // namespace
+
+// The town's update of one frame: the street view's handler, and behind most in-game scenes the
+// world that goes on while another scene is shown. Each step tests the scene when it comes, so a
+// step that leaves the street stops the street's later steps in the same frame.
 void UpdateStreetView() {
+  if (InStreetView() && g_sceneLoaded == 0) LoadStreetViewSheets();
+  UpdateStreetHoverFrame();
+  if (InStreetView()) DrawStreetPavement();
+  UpdatePersonPick();
   UpdateAmbientSounds();
-  if (g_sceneId == SceneStreetView) RunPlaceholderScene("Street view", SceneTitle);
+  UpdateLift();
+  UpdatePatrols();
+  UpdatePedestrians();
+  if (InStreetView()) DrawStreetBackdrop();
+  RebuildDrawOrderGrid();
+  RunStreetRowPass();
+  if (InStreetView()) {
+    UpdateSalePopups();
+    UpdateStreetLamps();
+    UpdateAnimatedSign();
+  }
+  if (InStreetView()) {
+    UpdateStreetClicks();
+    UpdatePlayerRoute();
+  }
+  if (InStreetView()) UpdateHoverHints();
+  if (InStreetView() && g_mouseY >= 31) UpdateStreetCamera();
+  UpdateRain();
+  if (InStreetView() && g_personWindowOpen == 1) UpdatePersonWindow();
+}
+
+void LoadStreetViewSheets() {
+  LoadSceneSurface(&g_sceneBackground, "Grafik\\haus1.bmp");
+  LoadSceneSurface(&g_sceneButtons, "Grafik\\haus2.bmp");
+  LoadSceneSurface(&g_sceneExtra, "Grafik\\haus3.bmp");
+  LoadSceneSurface(&g_sceneSheetA, "Grafik\\front.bmp");
+  LoadSceneSurface(&g_sceneSheetB, "Grafik\\back1.bmp");
+  g_sceneLoaded = 1;
+  g_rightClick = 0;
+  g_leftClick = 0;
+  SetSurfaceColorKey(g_sceneBackground, kKeyMagenta);
+  SetSurfaceColorKey(g_sceneButtons, kKeyMagenta);
+  SetSurfaceColorKey(g_sceneExtra, kKeyMagenta);
+  SetSurfaceColorKey(g_sceneSheetA, kKeyMagenta);
+}
+
+void UpdateStreetHoverFrame() {
+  const int64_t worldX = int64_t{g_mouseX} + g_cameraX;
+  const bool over = worldX >= kHoverObjectArea.left && worldX <= kHoverObjectArea.right &&
+                    g_mouseY >= kHoverObjectArea.top && g_mouseY <= kHoverObjectArea.bottom;
+  if (over) {
+    if (g_streetHoverFrame != kHoverObjectFrameCount - 1) ++g_streetHoverFrame;
+  } else if (g_streetHoverFrame != 0) {
+    --g_streetHoverFrame;
+  }
+}
+
+// Every copy is drawn, the doubled ones and those off the screen too; the clipper cuts them.
+void DrawStreetPavement() {
+  g_blitSurfaceId = SurfaceSceneSheetA;
+  for (int32_t x : kPavementTileX) {
+    DrawSurfaceRect(StreetScreenX(x), kPavementY, kPavementTile.left, kPavementTile.top, kPavementTile.right,
+                    kPavementTile.bottom, 0);
+  }
 }
 
 void DrawDebugOverlay() {
   if (g_debugOverlayOn != 1) return;
 }
-
-// Still to come with the street view: the snap of all figures to the 32-pixel grid; the walking step.
-void SetFigureStepNormal() {}
-void SetFigureStepFast() {}

@@ -103,9 +103,8 @@ TEST(HeadlessSound, HeldButtonClicksOnlyWhenTheLastClickHasEnded) {
 }
 
 // The title keeps the menu music looping; the street view swaps it for the in-game music and the
-// street's two loops and stops every other loop on each frame; back in the title, whose frames do
-// not touch the street's loops, those go on. The street is reached through a saved game that was
-// left there: title, load, options, back.
+// street's two loops and stops every other loop on each frame. The street is reached through a
+// saved game that was left there: title, load, options, back.
 TEST(HeadlessSound, MenuMusicAndStreetLoops) {
   const auto data = MakeDataFolder();
   const std::vector<uint8_t> save = test::SaveImageWith(
@@ -115,9 +114,8 @@ TEST(HeadlessSound, MenuMusicAndStreetLoops) {
       "2 click 390 452\n"  // the start screen's first button: the title from frame 3 on
       "5 click 400 287\n"  // the title's load button, on its release in frame 6
       "8 click 400 245\n"  // slot 1, loaded on the press: the options in frames 9 and 10
-      "10 click 400 248\n"  // the options' back button: the street view, frames 11 to 20
-      "20 rdown\n20 rup\n";  // and the street's back to the title from frame 21
-  const auto log = RunWithSoundLog(data, script, 25);
+      "10 click 400 248\n";  // the options' back button: the street view, frames 11 to 20
+  const auto log = RunWithSoundLog(data, script, 20);
   auto fromStreet = [](const std::vector<LoggedOperation>& ops) {
     std::vector<uint64_t> frames;
     for (uint64_t f : Frames(ops)) {
@@ -126,7 +124,7 @@ TEST(HeadlessSound, MenuMusicAndStreetLoops) {
     return frames;
   };
 
-  EXPECT_EQ(Frames(Of(log, SoundMusic2, "play")), (std::vector<uint64_t>{3, 21}));
+  EXPECT_EQ(Frames(Of(log, SoundMusic2, "play")), (std::vector<uint64_t>{3}));
   EXPECT_EQ(Frames(Of(log, SoundMusic2, "stop")), Range(11, 20));
   for (int32_t slot : {SoundMusic1, SoundBirds, SoundBackground}) {
     SCOPED_TRACE("slot " + std::to_string(slot));

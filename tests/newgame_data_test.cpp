@@ -60,6 +60,13 @@ TEST(TownFigures, FileMakesALivingTown) {
     EXPECT_EQ(figures[i].active, 1);
     EXPECT_EQ(figures[i].pedestrian, 0);
     EXPECT_EQ(figures[i].stepInterval, 1);
+    // No walk is under way: an inactive record, a route or a ride would hold the figure.
+    EXPECT_EQ(figures[i].errand, 0);
+    EXPECT_EQ(figures[i].streetRoute, 0);
+    EXPECT_EQ(figures[i].buildingRoute, 0);
+    EXPECT_EQ(figures[i].liftTrip, 0);
+    EXPECT_EQ(figures[i].inLiftCabin, 0);
+    EXPECT_EQ(figures[i].hidden, 0);
   }
   std::set<std::pair<int32_t, int32_t>> cells;
   std::set<int32_t> looks;
