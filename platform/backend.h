@@ -72,9 +72,11 @@ void WindowPointToPicture(const PictureView& view, int32_t width, int32_t height
                           int32_t* x, int32_t* y);
 PlatformBackend* GetPlatformBackend();
 
-// The window message queue with the layer's two input rules: consecutive pointer moves are merged
-// into the latest one, and after a button message has been taken nothing is reported until a frame
-// has run (while the application is active).
+// The window message queue with the layer's input rules: consecutive pointer moves are merged
+// into the latest one; after a button message has been taken nothing is reported until a frame
+// has run (while the application is active); and a loss of the focus while the left button is
+// held first delivers its release, since the machine reports none once the window is left (a drag
+// at the street's edge would otherwise keep the pointer frozen).
 class MessageQueue {
  public:
   // Input from the machine: merges a move into a move at the end of the queue.
@@ -86,7 +88,12 @@ class MessageQueue {
   void FrameRan() { holdForFrame_ = false; }
   bool Empty() const { return queue_.empty(); }
   size_t Size() const { return queue_.size(); }
-  void Clear() { queue_.clear(); holdForFrame_ = false; active_ = false; }
+  void Clear() {
+    queue_.clear();
+    holdForFrame_ = false;
+    active_ = false;
+    leftButtonDown_ = false;
+  }
   bool Holding() const { return holdForFrame_ && active_; }
   bool Active() const { return active_; }
 
@@ -94,6 +101,7 @@ class MessageQueue {
   std::deque<MSG> queue_;
   bool holdForFrame_ = false;
   bool active_ = false;  // the last activation message taken said "active"
+  bool leftButtonDown_ = false;  // of the input pushed so far
 };
 
 MessageQueue& GetMessageQueue();

@@ -24,6 +24,12 @@ static bool IsButtonMessage(uint32_t m) {
 }
 
 void MessageQueue::PushInput(const MSG& msg) {
+  if (msg.message == WM_LBUTTONDOWN) leftButtonDown_ = true;
+  if (msg.message == WM_LBUTTONUP) leftButtonDown_ = false;
+  if (msg.message == WM_ACTIVATEAPP && msg.wParam == 0 && leftButtonDown_) {
+    leftButtonDown_ = false;
+    queue_.push_back(MSG{msg.hwnd, WM_LBUTTONUP, 0, 0});
+  }
   if (msg.message == WM_MOUSEMOVE && !queue_.empty() && queue_.back().message == WM_MOUSEMOVE) {
     queue_.back() = msg;
     return;

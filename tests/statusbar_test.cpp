@@ -136,7 +136,10 @@ TEST_F(StatusBarTest, OpeningALetterMovesThePileUp) {
 TEST_F(StatusBarTest, RightPressOnTheBarBelongsToTheBarInPlaceholderScenes) {
   const struct {
     int32_t scene, exit;
-  } cases[] = {{SceneStreetView, SceneTitle}, {ScenePersonnelOffice, SceneOffice}, {SceneGameShop, SceneStreetView}};
+  } cases[] = {// The street takes the bar's right press alike; a right press above the bar leaves it not.
+               {SceneStreetView, SceneStreetView},
+               {ScenePersonnelOffice, SceneOffice},
+               {SceneGameShop, SceneStreetView}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.scene);
     g_sceneId = c.scene;

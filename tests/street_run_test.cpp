@@ -1,0 +1,98 @@
+// The street of a new game in the headless runner on the generated data pack: the camera starts at
+// 64, the right edge scrolls it 5 a frame up to 2272, the left edge glides it back to 64 once the
+// right speed has decayed, and the street moves by the camera's difference.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "state/save_file.h"
+#include "street/street.h"
+#include "tests/test_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool LoadDump(const std::string& path) {
+  const std::string bytes = test::ReadFile(path);
+  return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
+}
+
+// The pack's pictures, texts and sounds, with a save folder of this run's own.
+std::string PackFolder() {
+  const std::string dir = test::MakeTempDir();
+  const fs::path pack = VANTORIC_DATA_DIR;
+  for (const char* folder : {"Grafik", "text", "Sound", "avi"}) fs::create_directory_symlink(pack / folder, fs::path(dir) / folder);
+  fs::create_directory(fs::path(dir) / "save");
+  fs::copy_file(pack / "save" / "Personen.dat", fs::path(dir) / "save" / "Personen.dat");
+  return dir;
+}
+
+TEST(StreetRun, CameraScrollsByTheEdgesFromItsStartAt64) {
+  const std::string dir = PackFolder();
+  // A new game of mission 1; the start button's release in frame 30 opens the street in frame 31,
+  // with the pointer at (600, 440). From frame 32 the pointer rests at the right edge, from frame
+  // 481 at the left one.
+  test::WriteFile(dir + "/script.txt",
+                  "3 move 390 452\n4 ldown\n5 lup\n"
+                  "8 move 400 250\n9 click 400 250\n"
+                  "14 move 300 283\n15 ldown\n16 lup\n"
+                  "18 text Vantoric\n19 key 13\n"
+                  "21 click 600 440\n"
+                  "25 move 311 257\n26 ldown\n27 lup\n"
+                  "29 click 600 440\n"
+                  "32 move 799 300\n"
+                  "481 move 0 300\n");
+  // Camera by the frame, worked from the rules: 64 + 5 a frame from frame 32, clamped at 2272 from
+  // frame 473. At the left edge both speeds are 5 (the right one still from the edge), so the
+  // camera stands until the decay at frame 490 (every tenth frame since frame 31) lowers the right
+  // speed: 1 a frame for ten frames, then 2, 3, 4 and 5 a frame from frame 530 (2172 - 5 a frame),
+  // 64 from frame 951.
+  const std::vector<std::pair<int, int32_t>> wanted = {{31, 64},    {41, 114},   {141, 614},  {472, 2269},
+                                                       {473, 2272}, {489, 2272}, {499, 2262}, {509, 2242},
+                                                       {519, 2212}, {529, 2172}, {950, 67},   {951, 64},
+                                                       {1000, 64}};
+  std::vector<std::string> args = {"--data", dir, "--frames", "1000", "--script", dir + "/script.txt",
+                                   "--shot", "41=" + dir + "/a.png", "--shot", "141=" + dir + "/b.png"};
+  for (const auto& [frame, camera] : wanted) {
+    args.push_back("--dump-state");
+    args.push_back(std::to_string(frame) + "=" + dir + "/f" + std::to_string(frame) + ".dat");
+  }
+  const test::RunResult r = test::RunHeadless(args);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  for (const auto& [frame, camera] : wanted) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    ASSERT_TRUE(LoadDump(dir + "/f" + std::to_string(frame) + ".dat"));
+    EXPECT_EQ(g_sceneId, SceneStreetView);
+    EXPECT_EQ(g_cameraX, camera);
+  }
+
+  // Between the two shots the camera moved 500 pixels and nothing else did: the street of the
+  // second (panorama, pavement and the figures standing on it) is the first's, shifted. The rows
+  // of the sky move slower; the pointer rests at the right edge.
+  int width = 0, height = 0;
+  std::vector<uint32_t> a, b;
+  ASSERT_TRUE(test::ReadPng(dir + "/a.png", &width, &height, &a));
+  ASSERT_TRUE(test::ReadPng(dir + "/b.png", &width, &height, &b));
+  int differing = 0, compared = 0;
+  for (int y = 300; y < 500; ++y) {
+    for (int x = 0; x + 500 < 740; ++x) {
+      ++compared;
+      if (b[static_cast<size_t>(y) * width + x] != a[static_cast<size_t>(y) * width + x + 500]) ++differing;
+    }
+  }
+  EXPECT_EQ(differing, 0) << "of " << compared;
+  // And the street is drawn there at all: the two halves of one shot differ.
+  int unlike = 0;
+  for (int y = 300; y < 500; ++y) {
+    for (int x = 0; x < 240; ++x) unlike += a[static_cast<size_t>(y) * width + x] != a[static_cast<size_t>(y) * width + x + 250];
+  }
+  EXPECT_GT(unlike, 240 * 200 / 2);
+  fs::remove_all(dir);
+}
+
+}  // namespace
