@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int32_t kUpperStop = 62;
-constexpr int32_t kLowerStop = 255;
+constexpr int32_t kUpperStop = kLiftUpperStop;
+constexpr int32_t kLowerStop = kLiftLowerStop;
 constexpr int32_t kDoorOpen = 69;
 constexpr int32_t kRidersOut = 64;
 constexpr int32_t kGoingDown = 1;

@@ -16,8 +16,8 @@ int32_t g_drawOrderGrid[kGridColumns * kGridRows] = {};
 
 namespace {
 
-constexpr int32_t kUpperStop = 62;
-constexpr int32_t kLowerStop = 255;
+constexpr int32_t kUpperStop = kLiftUpperStop;
+constexpr int32_t kLowerStop = kLiftLowerStop;
 constexpr int32_t kLiftLeavesShownUpTo = 38;
 constexpr int32_t kRiderLift = 15;  // a rider's sprite stands this far below the cabin's top
 constexpr int kStreetFrontRow = 12;
@@ -69,10 +69,6 @@ void DrawLiftDoor(int32_t door, int32_t y) {
   Draw(SurfaceSceneSheetA, right, kLiftDoorRightX + door, y, 1);
 }
 
-void DrawOpenDoor(int32_t open, const StreetRect& picture, int32_t x, int32_t y) {
-  if (open == 1) Draw(SurfaceSceneSheetA, picture, x, y, 0);
-}
-
 // The row of a position, -1 outside the grid (division toward zero: -31..-1 fall into row 0).
 int32_t CellOf(const FigureRecord& f) {
   const int32_t column = f.x / 32;
@@ -120,38 +116,47 @@ void RebuildDrawOrderGrid() {
   }
 }
 
+namespace {
+
+// The open room doors: each drawn at the start of its floor's row while its flag is 1.
+struct OpenDoor {
+  int32_t row;
+  const int32_t* open;
+  const StreetRect& picture;
+  int32_t x, y;
+};
+const OpenDoor kOpenDoors[] = {
+    {4, &g_doorOpenUpperLeft, kOpenDoorWide, kOfficeDoorX, kOfficeDoorY},
+    {4, &g_doorOpenUpperRight, kOpenDoorWide, kRoomBDoorX, kRoomBDoorY},
+    {4, &g_doorOpenUpperMiddle, kOpenDoorNarrow, kRoomCDoorX, kRoomCDoorY},
+    {10, &g_doorOpenLowerLeft, kOpenDoorNarrow, kRoomDDoorX, kRoomDDoorY},
+    {10, &g_doorOpenLowerMiddle, kOpenDoorWide, kDevelopmentDoorX, kDevelopmentDoorY},
+    {10, &g_doorOpenLowerRight, kOpenDoorWide, kRoomADoorX, kRoomADoorY},
+};
+
+}  // namespace
+
 void DrawRowObjects(int32_t row) {
-  switch (row) {
-    case 4:
-      DrawLiftDoor(g_liftDoorUpper, kLiftDoorY[0]);
-      DrawOpenDoor(g_doorOpenUpperLeft, kOpenDoorWide, kOfficeDoorX, kOfficeDoorY);
-      DrawOpenDoor(g_doorOpenUpperRight, kOpenDoorWide, kRoomBDoorX, kRoomBDoorY);
-      DrawOpenDoor(g_doorOpenUpperMiddle, kOpenDoorNarrow, kRoomCDoorX, kRoomCDoorY);
-      break;
-    case 5:
-      for (const StreetRect& wall : kUpperRoomWallRepaints) Draw(SurfaceSceneBackground, wall, wall.left, wall.top, 0);
-      break;
-    case 10:
-      DrawLiftDoor(g_liftDoorLower, kLiftDoorY[1]);
-      DrawOpenDoor(g_doorOpenLowerLeft, kOpenDoorNarrow, kRoomDDoorX, kRoomDDoorY);
-      DrawOpenDoor(g_doorOpenLowerMiddle, kOpenDoorWide, kDevelopmentDoorX, kDevelopmentDoorY);
-      DrawOpenDoor(g_doorOpenLowerRight, kOpenDoorWide, kRoomADoorX, kRoomADoorY);
-      break;
-    case 11:
-      for (const StreetRect& wall : kLowerRoomWallRepaints) Draw(SurfaceSceneBackground, wall, wall.left, wall.top, 0);
-      break;
-    case kStreetFrontRow: {
-      for (const StreetPicture& piece : kStreetFrontPieces) Draw(SurfaceSceneSheetA, piece.source, piece.x, piece.y, 1);
-      const int32_t k = g_streetHoverFrame;
-      if (k >= 0 && k < kHoverObjectFrameCount) {
-        const int32_t dx = kHoverObjectFrameStep * k;
-        const StreetRect frame{kHoverObjectFirstFrame.left + dx, kHoverObjectFirstFrame.top,
-                               kHoverObjectFirstFrame.right + dx, kHoverObjectFirstFrame.bottom};
-        Draw(SurfaceSceneSheetA, frame, kHoverObjectX, kHoverObjectY, 1);
-      }
-      break;
+  // Rows 4 and 10: the lift's door on that floor, then its open room doors; rows 5 and 11: the
+  // walls right of four room doors again; row 12: the street-front layer and the opening bin.
+  if (row == 4) DrawLiftDoor(g_liftDoorUpper, kLiftDoorY[0]);
+  if (row == 10) DrawLiftDoor(g_liftDoorLower, kLiftDoorY[1]);
+  for (const OpenDoor& door : kOpenDoors) {
+    if (door.row == row && *door.open == 1) Draw(SurfaceSceneSheetA, door.picture, door.x, door.y, 0);
+  }
+  if (row == 5 || row == 11) {
+    for (const StreetRect& wall : row == 5 ? kUpperRoomWallRepaints : kLowerRoomWallRepaints) {
+      Draw(SurfaceSceneBackground, wall, wall.left, wall.top, 0);
     }
-    default: break;
+  }
+  if (row != kStreetFrontRow) return;
+  for (const StreetPicture& piece : kStreetFrontPieces) Draw(SurfaceSceneSheetA, piece.source, piece.x, piece.y, 1);
+  const int32_t k = g_streetHoverFrame;
+  if (k >= 0 && k < kHoverObjectFrameCount) {
+    const int32_t dx = kHoverObjectFrameStep * k;
+    const StreetRect frame{kHoverObjectFirstFrame.left + dx, kHoverObjectFirstFrame.top, kHoverObjectFirstFrame.right + dx,
+                           kHoverObjectFirstFrame.bottom};
+    Draw(SurfaceSceneSheetA, frame, kHoverObjectX, kHoverObjectY, 1);
   }
 }
 

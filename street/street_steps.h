@@ -17,7 +17,10 @@ void DrawStreetPavement();
 // 4: the pick-a-person mode (street/person_window.cpp).
 void UpdatePersonPick();
 // 5: UpdateAmbientSounds (street/street.h).
-// 6: the lift (street/lift.cpp).
+// 6: the lift (street/lift.cpp). Its cabin stands at g_liftY 62 at the upper stop and 255 at the
+// lower one.
+constexpr int32_t kLiftUpperStop = 62;
+constexpr int32_t kLiftLowerStop = 255;
 void UpdateLift();
 // 7: the two patrol figures, record 2 then record 1 (street/patrols.cpp).
 void UpdatePatrols();

@@ -193,7 +193,6 @@ struct LiftState {
   int32_t y, direction, callLower, callUpper, doorLower, doorUpper;
 };
 
-LiftState Lift() { return {g_liftY, g_liftDirection, g_liftCallLower, g_liftCallUpper, g_liftDoorLower, g_liftDoorUpper}; }
 void SetLift(const LiftState& s) {
   g_liftY = s.y;
   g_liftDirection = s.direction;
@@ -276,7 +275,7 @@ TEST_F(StreetMotionTest, LiftLeavesAStopOnlyWithItsDoorClosed) {
   // end with it (a door that were closed would let the cabin leave for the other call at once).
   SetLift({255, 1, 1, 1, 2, 0});
   RunLift(34);
-  EXPECT_EQ(Lift().doorLower, 69);
+  EXPECT_EQ(g_liftDoorLower, 69);
   EXPECT_EQ(g_liftY, 255);
   EXPECT_EQ(g_liftCallLower, 0);
   EXPECT_EQ(g_liftCallUpper, 0);

@@ -87,34 +87,26 @@ void stones(Canvas& c, int l, int t, int r, int b, Color base, uint32_t seed, in
     }
 }
 
-// A glazed pane: frame, glass with the sky's reflection and two diagonal glints.
+// Two diagonal glints over glass whose picture is already painted.
+void glassOver(Canvas& c, int l, int t, int r, int b) {
+    c.pushClip({l, t, r, b});
+    double w = r - l;
+    c.fill(Polygon({{l + w * 0.1, static_cast<double>(b)}, {l + w * 0.35, static_cast<double>(b)},
+                    {l + w * 0.85, static_cast<double>(t)}, {l + w * 0.6, static_cast<double>(t)}}),
+           Color{255, 255, 255, 40});
+    c.fill(Polygon({{l + w * 0.5, static_cast<double>(b)}, {l + w * 0.58, static_cast<double>(b)},
+                    {l + w * 1.05, static_cast<double>(t)}, {l + w * 0.97, static_cast<double>(t)}}),
+           Color{255, 255, 255, 32});
+    c.popClip();
+}
+
+// A glazed pane: frame, glass with the sky's reflection and its glints.
 void pane(Canvas& c, int l, int t, int r, int b, Color frame, Color glassTop, Color glassBottom, int frameWidth = 2) {
     box(c, l, t, r, b, frame);
     int gl = l + frameWidth, gt = t + frameWidth, gr = r - frameWidth, gb = b - frameWidth;
     if (gr <= gl || gb <= gt) return;
     vgrad(c, gl, gt, gr, gb, glassTop, glassBottom);
-    c.pushClip({gl, gt, gr, gb});
-    double w = gr - gl;
-    c.fill(Polygon({{gl + w * 0.15, static_cast<double>(gb)}, {gl + w * 0.45, static_cast<double>(gb)},
-                    {gl + w * 0.95, static_cast<double>(gt)}, {gl + w * 0.65, static_cast<double>(gt)}}),
-           Color{255, 255, 255, 38});
-    c.fill(Polygon({{gl + w * 0.55, static_cast<double>(gb)}, {gl + w * 0.62, static_cast<double>(gb)},
-                    {gl + w * 1.1, static_cast<double>(gt)}, {gl + w * 1.03, static_cast<double>(gt)}}),
-           Color{255, 255, 255, 30});
-    c.popClip();
-}
-
-// Glints over a shop window whose display is already painted.
-void glassOver(Canvas& c, int l, int t, int r, int b) {
-    c.pushClip({l, t, r, b});
-    double w = r - l;
-    c.fill(Polygon({{l + w * 0.1, static_cast<double>(b)}, {l + w * 0.3, static_cast<double>(b)},
-                    {l + w * 0.7, static_cast<double>(t)}, {l + w * 0.5, static_cast<double>(t)}}),
-           Color{255, 255, 255, 46});
-    c.fill(Polygon({{l + w * 0.45, static_cast<double>(b)}, {l + w * 0.52, static_cast<double>(b)},
-                    {l + w * 0.92, static_cast<double>(t)}, {l + w * 0.85, static_cast<double>(t)}}),
-           Color{255, 255, 255, 36});
-    c.popClip();
+    glassOver(c, gl, gt, gr, gb);
 }
 
 // A window of an upper floor: pane, cross bar, a sill below and a lintel above.
@@ -139,6 +131,15 @@ void doorway(Canvas& c, int l, int t, int r, int b, Color wall, Color light) {
     vgrad(c, l, b - 16, r, b, shade(wall, -0.35), shade(light, -0.45));
     box(c, l, t, r, t + 3, Color{0, 0, 0, 90});
     box(c, l, t, l + 3, b, Color{0, 0, 0, 70});
+}
+
+// A doorway in a frame: the lintel `frame` pixels above it and the two posts beside it, down to
+// the building line.
+void framedDoorway(Canvas& c, int l, int t, int r, Color frameColour, Color wall, Color light, int frame = 4) {
+    doorway(c, l, t, r, kLine, wall, light);
+    box(c, l - frame, t - frame, r + frame, t, frameColour);
+    box(c, l - frame, t - frame, l, kLine, frameColour);
+    box(c, r, t - frame, r + frame, kLine, frameColour);
 }
 
 // A striped awning with a scalloped edge.
@@ -234,6 +235,12 @@ struct World {
     }
     bool isFront(int x, int y) const { return front[static_cast<size_t>(y) * kWorldW + x] != 0; }
 };
+
+// A facade that stands before the doorways from `top` down, open where its door is.
+void frontWithDoor(World& w, int left, int top, int right, int doorLeft, int doorTop, int doorRight) {
+    w.setFront(left, top, right, kLine, true);
+    w.setFront(doorLeft, doorTop, doorRight, kLine, false);
+}
 
 // The paving: slabs in rows whose joints lie at the tile's joints; the slab colour depends on y
 // only, so the panorama's last rows meet the tile's first ones.
@@ -643,8 +650,7 @@ void paintBank(World& w) {
         box(c, 994 - s * 4, y, 1262 + s * 4, y + 9, shade(stone, 0.08 - s * 0.05));
         box(c, 994 - s * 4, y + 8, 1262 + s * 4, y + 9, shade(stone, -0.3));
     }
-    w.setFront(977, 260, 1262, kLine, true);
-    w.setFront(1122, 246, 1164, kLine, false);
+    frontWithDoor(w, 977, 260, 1262, 1122, 246, 1164);
 
     // The kiosk: a statement terminal on the pavement with its small screen (the animated sign).
     c.fill(RoundRect(1278, 296, 1318, kLine, 4), linear({1278, 0}, Color::hex(0x3a6ab0), {1318, 0}, Color::hex(0x22406e)));
@@ -691,15 +697,11 @@ void paintGameShopAndMarketing(World& w) {
         glassOver(c, l + 3, 301, r - 3, 367);
         box(c, l, 370, r, kLine, Color::hex(0x3a2a5a));
     }
-    doorway(c, 1444, 298, 1482, kLine, Color::hex(0xa07ad0), Color::hex(0xfff0c0));
+    framedDoorway(c, 1444, 300, 1482, Color::hex(0x2a1a4a), Color::hex(0xa07ad0), Color::hex(0xfff0c0));
     for (int s = 0; s < 3; ++s) box(c, 1450 + s * 10, 316, 1456 + s * 10, 360, Color::hex(0x6a4aa0));
-    box(c, 1440, 296, 1486, 300, Color::hex(0x2a1a4a));
-    box(c, 1440, 296, 1444, kLine, Color::hex(0x2a1a4a));
-    box(c, 1482, 296, 1486, kLine, Color::hex(0x2a1a4a));
     awning(c, 1378, 279, 1548, 298, Color::hex(0xe23b2e), Color::hex(0xfff4e0));
     caption(c, 1411, 356, "OPEN", 9, Color::hex(0x40ff80));
-    w.setFront(1377, 260, 1548, kLine, true);
-    w.setFront(1444, 298, 1482, kLine, false);
+    frontWithDoor(w, 1377, 260, 1548, 1444, 298, 1482);
 
     // The marketing agency: a glass tower over a bright portal.
     box(c, 1548, 62, 1552, kLine, Color::hex(0x6a6a72));
@@ -716,13 +718,9 @@ void paintGameShopAndMarketing(World& w) {
     signBoard(c, 1556, 264, 1690, 290, "MARKETING", 17, Color::hex(0x1aa0b0), Color::hex(0xffffff), Color::hex(0xe8f8ff));
     pane(c, 1560, 296, 1598, 366, Color::hex(0xd8e0e8), Color::hex(0xa8d8f0), Color::hex(0x4a88b0), 2);
     pane(c, 1646, 296, 1686, 366, Color::hex(0xd8e0e8), Color::hex(0xa8d8f0), Color::hex(0x4a88b0), 2);
-    doorway(c, 1604, 296, 1642, kLine, Color::hex(0x6ab0d0), Color::hex(0xe8ffff));
-    box(c, 1600, 292, 1646, 296, Color::hex(0xd8e0e8));
-    box(c, 1600, 292, 1604, kLine, Color::hex(0xd8e0e8));
-    box(c, 1642, 292, 1646, kLine, Color::hex(0xd8e0e8));
+    framedDoorway(c, 1604, 296, 1642, Color::hex(0xd8e0e8), Color::hex(0x6ab0d0), Color::hex(0xe8ffff));
     box(c, 1556, 366, 1690, kLine, Color::hex(0x2a3a4a));
-    w.setFront(1548, 260, 1698, kLine, true);
-    w.setFront(1604, 296, 1642, kLine, false);
+    frontWithDoor(w, 1548, 260, 1698, 1604, 296, 1642);
 }
 
 void paintResearchLab(World& w) {
@@ -755,12 +753,9 @@ void paintResearchLab(World& w) {
         for (int x = l; x + 30 <= r; x += 34) pane(c, x, 296, x + 30, 356, Color::hex(0x5a6a7a), Color::hex(0xc8f0ff), Color::hex(0x5aa0c8), 2);
     box(c, 1698, 362, 2016, kLine, Color::hex(0xb8c0ca));
     box(c, 1848, 282, 1908, 288, Color::hex(0x2f6ab0));
-    doorway(c, 1858, 292, 1898, kLine, Color::hex(0xb8e0f0), Color::hex(0xffffff));
+    framedDoorway(c, 1858, 292, 1898, Color::hex(0x8a9aaa), Color::hex(0xb8e0f0), Color::hex(0xffffff));
     box(c, 1877, 292, 1879, kLine, Color::hex(0x8a9aaa));
-    box(c, 1854, 288, 1858, kLine, Color::hex(0x8a9aaa));
-    box(c, 1898, 288, 1902, kLine, Color::hex(0x8a9aaa));
-    w.setFront(1698, 230, 2016, kLine, true);
-    w.setFront(1858, 292, 1898, kLine, false);
+    frontWithDoor(w, 1698, 230, 2016, 1858, 292, 1898);
 }
 
 void paintLicenceAuction(World& w) {
@@ -809,8 +804,7 @@ void paintLicenceAuction(World& w) {
     caption(c, 2280, 308, "BID", 9, Color::hex(0xf4e2a8));
     caption(c, 2280, 322, "TODAY", 7, Color::hex(0xf4e2a8));
     box(c, 2048, 372, 2304, kLine, Color::hex(0x5a4a3a));
-    w.setFront(2048, 258, 2304, kLine, true);
-    w.setFront(2212, 296, 2250, kLine, false);
+    frontWithDoor(w, 2048, 258, 2304, 2212, 296, 2250);
 }
 
 void paintSabotageShop(World& w) {
@@ -841,16 +835,12 @@ void paintSabotageShop(World& w) {
         box(c, x + 2, 336, x + 8, 340, Color::hex(0x4a4a4a));
     }
     for (int b = 2418; b < 2484; b += 7) box(c, b, 306, b + 2, 370, Color::hex(0x8a8f94));
-    doorway(c, 2372, 300, 2408, kLine, Color::hex(0x6a2a3a), Color::hex(0xff7060));
-    box(c, 2368, 296, 2412, 300, Color::hex(0x1c2224));
-    box(c, 2368, 296, 2372, kLine, Color::hex(0x1c2224));
-    box(c, 2408, 296, 2412, kLine, Color::hex(0x1c2224));
+    framedDoorway(c, 2372, 300, 2408, Color::hex(0x1c2224), Color::hex(0x6a2a3a), Color::hex(0xff7060));
     box(c, 2320, 306, 2360, 370, Color::hex(0x2c3834));
     caption(c, 2340, 312, "NO", 10, Color::hex(0xd8d8d8));
     caption(c, 2340, 326, "QUESTIONS", 7, Color::hex(0xd8d8d8));
     box(c, 2304, 370, 2496, kLine, Color::hex(0x22282a));
-    w.setFront(2304, 258, 2422, kLine, true);
-    w.setFront(2372, 300, 2408, kLine, false);
+    frontWithDoor(w, 2304, 258, 2422, 2372, 300, 2408);
 }
 
 void paintAlleyAndJobCentre(World& w) {
@@ -883,13 +873,12 @@ void paintAlleyAndJobCentre(World& w) {
         box(c, x + 2, y + 7, x + 11, y + 8, Color::hex(0x7a7a8a));
     }
     box(c, 2556, 294, 2610, 300, Color::hex(0x1f5fb0));
-    doorway(c, 2564, 300, 2602, kLine, Color::hex(0x9ab8d0), Color::hex(0xffffff));
-    box(c, 2582, 300, 2584, kLine, Color::hex(0x6a7a8a));
+    framedDoorway(c, 2564, 300, 2602, Color::hex(0x6a7a8a), Color::hex(0x9ab8d0), Color::hex(0xffffff), 0);
     box(c, 2560, 300, 2564, kLine, Color::hex(0x6a7a8a));
     box(c, 2602, 300, 2606, kLine, Color::hex(0x6a7a8a));
+    box(c, 2582, 300, 2584, kLine, Color::hex(0x6a7a8a));
     box(c, 2528, 370, 2760, kLine, Color::hex(0x7a8088));
-    w.setFront(2550, 298, 2760, kLine, true);
-    w.setFront(2564, 300, 2602, kLine, false);
+    frontWithDoor(w, 2550, 298, 2760, 2564, 300, 2602);
 }
 
 void paintParkAndProduction(World& w) {
@@ -953,8 +942,7 @@ void paintParkAndProduction(World& w) {
         for (int y = 296; y < 350; y += 10) box(c, l, y, l + 24, y + 1, Color::hex(0x4a4e56));
     }
     box(c, 2898, 370, kWorldW, kLine, Color::hex(0x4a4e56));
-    w.setFront(2898, 185, 3058, kLine, true);
-    w.setFront(2968, 280, 3028, kLine, false);
+    frontWithDoor(w, 2898, 185, 3058, 2968, 280, 3028);
 }
 
 // Things on the pavement: a hydrant, a letter box, a bollard or two.
