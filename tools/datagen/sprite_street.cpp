@@ -299,7 +299,7 @@ void paintPavement(World& w) {
 
 // A street lamp: an iron column on the pavement's back row with a lantern whose globe is the
 // 25 x 25 picture the lit lamp replaces.
-void lampPost(World& w, int headX, int headY) {
+void lampPost(World& w, int headX, double headY) {
     Canvas& c = w.c;
     double cx = headX + 12.5;
     Color iron = Color::hex(0x2c3b34), ironHi = Color::hex(0x4f6a5e);
@@ -313,7 +313,7 @@ void lampPost(World& w, int headX, int headY) {
     c.fill(Ellipse(cx, headY + 14, 9, 10.5), radial({cx - 3, headY + 10}, 12, Color::hex(0xf4f1e6), Color::hex(0xb9b8ae)));
     c.fill(Difference(Ellipse(cx, headY + 14, 9.5, 11), Ellipse(cx, headY + 14, 8.2, 9.8)), iron);
     box(c, cx - 6, headY + 23, cx + 6, headY + 26, iron);
-    w.setFront(static_cast<int>(cx) - 6, headY - 6, static_cast<int>(cx) + 7, kLine + 10, true);
+    w.setFront(static_cast<int>(cx) - 6, static_cast<int>(headY) - 6, static_cast<int>(cx) + 7, kLine + 10, true);
 }
 
 // ---- the company building ----
