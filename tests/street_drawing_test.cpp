@@ -417,3 +417,25 @@ TEST_F(StreetDrawingTest, LiftRidersFromTheirFixedSheets) {
 }
 
 }  // namespace
+
+namespace {
+
+// A street sheet that could not be loaded leaves its pictures out; the rest of the street is drawn.
+TEST_F(StreetDrawingTest, AMissingSheetLeavesItsPicturesOut) {
+  ReleaseSurface(g_sceneSheetA);
+  g_sceneSheetA = nullptr;
+  g_cameraX = 64;
+  g_liftDoorUpper = 0;
+  Place(20, 300, 416, 300, 416, 2, FacingDown);
+  screen_.Clear();
+  DrawStreetPavement();
+  DrawStreetBackdrop();
+  RebuildDrawOrderGrid();
+  RunStreetRowPass();
+  EXPECT_EQ(ScreenPixel(100, 500), kBackground565) << "no pavement";
+  EXPECT_EQ(ScreenPixel(100, 420), Panorama(164)) << "the panorama";
+  EXPECT_EQ(ScreenPixel(100, 150), Sky(5 + 100)) << "the sky";
+  EXPECT_EQ(ScreenPixel(236 + 9, 374 + 3), FigureMark(2, 9, 3)) << "the figure";
+}
+
+}  // namespace
