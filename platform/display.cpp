@@ -14,10 +14,31 @@ Surface* CreateSurface(int32_t width, int32_t height) {
 
 void ReleaseSurface(Surface* surface) { delete surface; }
 
+namespace {
+
+// One row of a keyed copy: a pixel of the key colour leaves the destination as it is. The
+// branch-free select in blocks of a fixed size, on rows that never overlap (a surface is never
+// copied onto itself), lets the compiler work on a block's pixels at once.
+constexpr int32_t kKeyedBlock = 16;
+inline void KeyedPixels(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n, uint16_t key) {
+  for (int32_t col = 0; col < n; ++col) {
+    const uint16_t p = s[col];
+    const uint16_t keep = static_cast<uint16_t>(-static_cast<int>(p == key));
+    d[col] = static_cast<uint16_t>((d[col] & keep) | (p & ~keep));
+  }
+}
+void KeyedRow(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t w, uint16_t key) {
+  int32_t col = 0;
+  for (; col + kKeyedBlock <= w; col += kKeyedBlock) KeyedPixels(d + col, s + col, kKeyedBlock, key);
+  KeyedPixels(d + col, s + col, w - col, key);
+}
+
+}  // namespace
+
 bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t srcLeft,
                  int32_t srcTop, int32_t srcRight, int32_t srcBottom, bool keyed,
                  const Rect& clip) {
-  if (!dst || !src) return false;
+  if (!dst || !src || dst == src) return false;
   if (srcRight <= srcLeft || srcBottom <= srcTop) return false;
   if (srcLeft < 0 || srcTop < 0 || srcRight > src->width || srcBottom > src->height) return false;
 
@@ -49,12 +70,7 @@ bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t
   } else {
     const uint16_t key = src->colorKey;
     for (int32_t row = 0; row < h; ++row) {
-      // Branch-free select, so the compiler can work on many pixels at once.
-      for (int32_t col = 0; col < w; ++col) {
-        const uint16_t p = s[col];
-        const uint16_t keep = static_cast<uint16_t>(-static_cast<int>(p == key));
-        d[col] = static_cast<uint16_t>((d[col] & keep) | (p & ~keep));
-      }
+      KeyedRow(d, s, w, key);
       s += src->width;
       d += dst->width;
     }

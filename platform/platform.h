@@ -157,8 +157,8 @@ void ReleaseSurface(Surface* surface);
 // Copies src rectangle (srcLeft, srcTop)-(srcRight, srcBottom) (right/bottom exclusive) 1:1 so that
 // its top-left lands at (x, y) in dst. Keyed copies leave out pixels equal to the source's key (a
 // source without a key copies opaque). An empty source rectangle or one not wholly inside src draws
-// nothing. The destination is clipped to `clip` (and always to dst). Returns true when the copy was
-// valid (even if clipped away completely).
+// nothing, and so does a copy of a surface onto itself. The destination is clipped to `clip` (and
+// always to dst). Returns true when the copy was valid (even if clipped away completely).
 bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t srcLeft,
                  int32_t srcTop, int32_t srcRight, int32_t srcBottom, bool keyed,
                  const Rect& clip);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/surfaces.h"
 #include "platform/platform.h"
 #include "tests/test_support.h"
@@ -116,6 +119,32 @@ TEST_F(BlitTest, KeyedCopyLeavesOutExactlyTheKeyValue) {
   EXPECT_EQ(Pixel(g_backBuffer, 3, 0), Rgb565(0x12, 0x34, 0x56));
   DrawSurfaceRect(0, 1, 0, 0, 4, 1, 0);  // opaque writes the key pixels
   EXPECT_EQ(Pixel(g_backBuffer, 0, 1), 0xF81F);
+  g_commonSheet = sheet_;
+  ReleaseSurface(keyed);
+}
+
+// A keyed row wider than the blocks the copy works in, clipped on the left so that it starts
+// inside the source row: every pixel is the source's, except where the source holds the key.
+// Copying a surface onto itself draws nothing.
+TEST_F(BlitTest, KeyedRowsOfAnyWidthAndNoCopyOntoItself) {
+  Surface* keyed = NumberedSheet(40, 2);
+  keyed->colorKey = 0xF81F;
+  keyed->hasColorKey = true;
+  const int keyAt[] = {3, 15, 16, 31, 32, 39};  // in the first block, at both block edges, the tail
+  for (int x : keyAt) keyed->pixels[x] = 0xF81F;
+  g_commonSheet = keyed;
+  g_blitSurfaceId = SurfaceCommon;
+  DrawSurfaceRect(-2, 50, 0, 0, 40, 1, 1);  // source x 2..39 lands on screen x 0..37
+  for (int x = 2; x < 40; ++x) {
+    const bool key = std::find(std::begin(keyAt), std::end(keyAt), x) != std::end(keyAt);
+    EXPECT_EQ(Pixel(g_backBuffer, x - 2, 50), key ? 7 : 1000 + x) << "source x " << x;
+  }
+  EXPECT_EQ(Pixel(g_backBuffer, 38, 50), 7);
+  EXPECT_EQ(Drawn(g_backBuffer), 38 - 6);
+
+  const ClipRect all{0, 0, 40, 2};
+  EXPECT_FALSE(BlitSurface(keyed, 1, 0, keyed, 0, 0, 39, 2, true, all));
+  EXPECT_EQ(keyed->pixels[1], 1001);
   g_commonSheet = sheet_;
   ReleaseSurface(keyed);
 }
