@@ -1,11 +1,12 @@
 // The street view's pause: the message over the frozen street, which Space ends.
-#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "street/street.h"
+#include "street/street_regions.h"
+#include "street/street_steps.h"
 
 bool StreetPauseHoldsFrame() {
   if (g_streetPaused != 0 && g_streetPauseRequest != 1) return true;
@@ -18,9 +19,9 @@ bool StreetPauseHoldsFrame() {
 
 void DrawStreetPause() {
   if (g_streetPaused != 1) return;
-  // The object at the street's far end, from the street's sheet A.
-  constexpr Rect kPauseObject{399, 0, 431, 54};
-  DrawSheetRect(SurfaceSceneSheetA, 2826 - g_cameraX, 288, kPauseObject, BlitOpaque);
+  g_blitSurfaceId = SurfaceSceneSheetA;
+  DrawSurfaceRect(StreetScreenX(kPausePictureX), kPausePictureY, kPausePicture.left, kPausePicture.top,
+                  kPausePicture.right, kPausePicture.bottom, 0);
   DrawMousePointer();
   const int32_t worldX = g_mouseX + g_cameraX;
   if (worldX >= 2898 && worldX / 32 <= 94 && g_mouseY / 32 >= 8 && g_mouseY / 32 <= 11) {
