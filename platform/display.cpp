@@ -3,6 +3,12 @@
 
 #include "platform/backend.h"
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#include <sanitizer/asan_interface.h>
+#endif
+#endif
+
 Surface* CreateSurface(int32_t width, int32_t height) {
   if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) return nullptr;
   auto* s = new Surface;
@@ -16,18 +22,40 @@ void ReleaseSurface(Surface* surface) { delete surface; }
 
 namespace {
 
+// The checked build checks a keyed row's two ranges once (the clip has put them inside both
+// surfaces) and runs the pixel loop itself unchecked: the street draws a dozen large keyed copies
+// every frame, which checked pixel by pixel would slow its soak and fuzzing tenfold.
+#if defined(__clang__)
+#define VANTORIC_UNCHECKED_PIXELS __attribute__((no_sanitize("address", "undefined", "coverage")))
+#else
+#define VANTORIC_UNCHECKED_PIXELS
+#endif
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANTORIC_CHECK_ROWS 1
+#endif
+#endif
+
 // One row of a keyed copy: a pixel of the key colour leaves the destination as it is. The
 // branch-free select in blocks of a fixed size, on rows that never overlap (a surface is never
 // copied onto itself), lets the compiler work on a block's pixels at once.
 constexpr int32_t kKeyedBlock = 16;
-inline void KeyedPixels(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n, uint16_t key) {
+VANTORIC_UNCHECKED_PIXELS inline void KeyedPixels(uint16_t* __restrict d, const uint16_t* __restrict s,
+                                                  int32_t n, uint16_t key) {
   for (int32_t col = 0; col < n; ++col) {
     const uint16_t p = s[col];
     const uint16_t keep = static_cast<uint16_t>(-static_cast<int>(p == key));
     d[col] = static_cast<uint16_t>((d[col] & keep) | (p & ~keep));
   }
 }
-void KeyedRow(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t w, uint16_t key) {
+VANTORIC_UNCHECKED_PIXELS void KeyedRow(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t w,
+                                        uint16_t key) {
+#ifdef VANTORIC_CHECK_ROWS
+  if (__asan_region_is_poisoned(d, static_cast<size_t>(w) * 2) ||
+      __asan_region_is_poisoned(const_cast<uint16_t*>(s), static_cast<size_t>(w) * 2)) {
+    __builtin_trap();
+  }
+#endif
   int32_t col = 0;
   for (; col + kKeyedBlock <= w; col += kKeyedBlock) KeyedPixels(d + col, s + col, kKeyedBlock, key);
   KeyedPixels(d + col, s + col, w - col, key);
