@@ -142,7 +142,7 @@ TEST_F(BlitTest, KeyedRowsOfAnyWidthAndNoCopyOntoItself) {
   EXPECT_EQ(Pixel(g_backBuffer, 38, 50), 7);
   EXPECT_EQ(Drawn(g_backBuffer), 38 - 6);
 
-  const ClipRect all{0, 0, 40, 2};
+  const Rect all{0, 0, 40, 2};
   EXPECT_FALSE(BlitSurface(keyed, 1, 0, keyed, 0, 0, 39, 2, true, all));
   EXPECT_EQ(keyed->pixels[1], 1001);
   g_commonSheet = sheet_;
