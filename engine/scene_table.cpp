@@ -67,7 +67,7 @@ const SceneRow kSceneTable[] = {
     {SceneMissionGoal, RunMissionGoalScene, SceneGroupInGame, "Mission goal", &kOfficeLayout},
     {SceneEnd, RunEndScene, SceneGroupMenu, "End", &kEndLayout},
     {SceneBank, RunBankScene, SceneGroupInGame, "Bank", &kBankLayout},
-    {SceneStreetView, UpdateStreetView, SceneGroupStreet, "Street view", nullptr},
+    {SceneStreetView, UpdateStreetView, SceneGroupStreet, "Street view", &kStreetLayout},
 };
 
 constexpr AfterSceneStep kStart[] = {DrawMousePointer, FlipScreen};

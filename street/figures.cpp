@@ -1,6 +1,7 @@
 // One visit of a figure by the row pass: its step timer, its step towards the target (pedestrians
 // queue in a shared cell and wait for the cell ahead), its facing, its walk cycle and its sprite.
 // Figures move in every scene that runs the town's update; only the street view draws them.
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/surfaces.h"
 #include "state/records.h"
@@ -24,9 +25,7 @@ void DrawPose(const FigureRecord& f, int32_t pose) {
   const int32_t surface = FigureLookSurface(f.look);
   const int32_t row = FigureSpriteRow(f.facing);
   if (surface == 0 || row < 0 || pose < 0 || pose > kStandingPose) return;
-  g_blitSurfaceId = surface;
-  DrawSurfaceRect(StreetScreenX(f.x), f.y - kFigureSpriteLift, 1 + 47 * pose, 1 + 76 * row, 46 + 47 * pose,
-                  75 + 76 * row, 1);
+  DrawSheetRect(surface, StreetScreenX(f.x), f.y - kFigureSpriteLift, FigureCell(pose, row), BlitKeyed);
 }
 
 void DrawWalkPose(FigureRecord& f) {

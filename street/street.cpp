@@ -1,5 +1,6 @@
 #include "street/street.h"
 
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/surfaces.h"
@@ -73,19 +74,15 @@ void UpdateStreetView() {
   if (InStreetView() && g_personWindowOpen == 1) UpdatePersonWindow();
 }
 
+const SceneLayout kStreetLayout{"Street view", kStreetSheets, kStreetRegions};
+
+// The five sheets with their keys (haus1..3 and front magenta, the sky none); keying each as it
+// loads leaves the same sheets as keying after the last.
 void LoadStreetViewSheets() {
-  LoadSceneSurface(&g_sceneBackground, "Grafik\\haus1.bmp");
-  LoadSceneSurface(&g_sceneButtons, "Grafik\\haus2.bmp");
-  LoadSceneSurface(&g_sceneExtra, "Grafik\\haus3.bmp");
-  LoadSceneSurface(&g_sceneSheetA, "Grafik\\front.bmp");
-  LoadSceneSurface(&g_sceneSheetB, "Grafik\\back1.bmp");
+  LoadSceneSheets(kStreetLayout);
   g_sceneLoaded = 1;
   g_rightClick = 0;
   g_leftClick = 0;
-  SetSurfaceColorKey(g_sceneBackground, kKeyMagenta);
-  SetSurfaceColorKey(g_sceneButtons, kKeyMagenta);
-  SetSurfaceColorKey(g_sceneExtra, kKeyMagenta);
-  SetSurfaceColorKey(g_sceneSheetA, kKeyMagenta);
 }
 
 void UpdateStreetHoverFrame() {
@@ -101,11 +98,7 @@ void UpdateStreetHoverFrame() {
 
 // Every copy is drawn, the doubled ones and those off the screen too; the clipper cuts them.
 void DrawStreetPavement() {
-  g_blitSurfaceId = SurfaceSceneSheetA;
-  for (int32_t x : kPavementTileX) {
-    DrawSurfaceRect(StreetScreenX(x), kPavementY, kPavementTile.left, kPavementTile.top, kPavementTile.right,
-                    kPavementTile.bottom, 0);
-  }
+  for (int32_t x : kPavementTileX) DrawRegion(StreetRegion(StreetPavementTile), StreetScreenX(x), kPavementY);
 }
 
 void DrawDebugOverlay() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "clock/services.h"
+#include "engine/controls.h"
 #include "state/services.h"
 
 // The camera (g_cameraX), the walking step (g_walkStep with kNormalWalkStep and kFastWalkStep) and
@@ -51,6 +52,9 @@ extern int32_t g_cellHasWaitingFigure;
 extern int32_t g_streetClicksLocked;
 // Written when the dialog at the end of the street opens; nothing reads it.
 extern int32_t g_streetEndDialogState;
+
+// The street view's table of the control kit: its five sheets and every picture it draws.
+extern const SceneLayout kStreetLayout;
 
 void UpdateStreetView();
 // The street view's pause (g_streetPaused): true while it holds the frame, so nothing runs and the

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/surfaces.h"
 #include "state/records.h"
@@ -25,15 +26,13 @@ constexpr int kCellCount = kGridColumns * kGridRows;
 
 bool InStreetView() { return g_sceneId == SceneStreetView; }
 
-void Draw(int32_t surface, const StreetRect& source, int32_t worldX, int32_t y, int32_t mode) {
-  g_blitSurfaceId = surface;
-  DrawSurfaceRect(StreetScreenX(worldX), y, source.left, source.top, source.right, source.bottom, mode);
-}
+void Draw(int32_t picture, int32_t worldX, int32_t y) { DrawRegion(StreetRegion(picture), StreetScreenX(worldX), y); }
+void Draw(const StreetPlacement& placed) { Draw(placed.picture, placed.x, placed.y); }
 
 // Riders show their standing pose facing the viewer; the patrol figures always from their own
 // sheets, the player only as the player's own figure or the visitor from space.
 void DrawLiftRiders() {
-  static const StreetRect kRiderPose{1 + 47 * kStandingPose, 1 + 76 * 3, 46 + 47 * kStandingPose, 75 + 76 * 3};
+  constexpr Rect kRiderPose = FigureCell(kStandingPose, 3);
   for (int i = kPlayerFigure; i <= kLastCourierFigure; ++i) {
     const FigureRecord& f = g_figures[i];
     if (f.inLiftCabin != 1) continue;
@@ -44,29 +43,32 @@ void DrawLiftRiders() {
     } else {
       surface = i == kFirstCourierFigure ? SurfaceFigures14 : SurfaceFigures12;
     }
-    if (surface != 0) Draw(surface, kRiderPose, f.x, g_liftY + kRiderLift, 1);
+    if (surface != 0) DrawSheetRect(surface, StreetScreenX(f.x), g_liftY + kRiderLift, kRiderPose, BlitKeyed);
   }
 }
 
 // One sheet's slice of the panorama: each sheet gives exactly its part inside the view; an empty
 // slice draws nothing.
-void DrawPanoramaSlice(int32_t surface, int32_t sourceLeft, int32_t sourceRight, int32_t screenX) {
+void DrawPanoramaSlice(int32_t picture, int32_t sourceLeft, int32_t sourceRight, int32_t screenX) {
   g_panoramaSrcLeft = sourceLeft;
   g_panoramaSrcRight = sourceRight;
   g_panoramaDestX = screenX;
   if (g_panoramaSrcRight <= g_panoramaSrcLeft) return;
-  g_blitSurfaceId = surface;
-  DrawSurfaceRect(g_panoramaDestX, 0, g_panoramaSrcLeft, 0, g_panoramaSrcRight, kPanoramaSheetHeight, 1);
+  const SheetRegion& sheet = StreetRegion(picture);
+  DrawSheetRect(sheet.surfaceId, g_panoramaDestX, 0, {g_panoramaSrcLeft, 0, g_panoramaSrcRight, sheet.source.bottom},
+                sheet.mode);
 }
 
 void DrawLiftDoor(int32_t door, int32_t y) {
   if (door > kLiftLeavesShownUpTo) return;
-  const StreetRect left{kLiftDoorLeftLeaf.left + door, kLiftDoorLeftLeaf.top, kLiftDoorLeftLeaf.right,
-                        kLiftDoorLeftLeaf.bottom};
-  const StreetRect right{kLiftDoorRightLeaf.left, kLiftDoorRightLeaf.top, kLiftDoorRightLeaf.right - door,
-                         kLiftDoorRightLeaf.bottom};
-  Draw(SurfaceSceneSheetA, left, kLiftDoorLeftX, y, 1);
-  Draw(SurfaceSceneSheetA, right, kLiftDoorRightX + door, y, 1);
+  const SheetRegion& leftLeaf = StreetRegion(StreetLiftLeftLeaf);
+  const SheetRegion& rightLeaf = StreetRegion(StreetLiftRightLeaf);
+  const Rect& l = leftLeaf.source;
+  const Rect& r = rightLeaf.source;
+  DrawSheetRect(leftLeaf.surfaceId, StreetScreenX(kLiftDoorLeftX), y, {l.left + door, l.top, l.right, l.bottom},
+                leftLeaf.mode);
+  DrawSheetRect(rightLeaf.surfaceId, StreetScreenX(kLiftDoorRightX + door), y, {r.left, r.top, r.right - door, r.bottom},
+                rightLeaf.mode);
 }
 
 // The row of a position, -1 outside the grid (division toward zero: -31..-1 fall into row 0).
@@ -82,26 +84,26 @@ int32_t CellOf(const FigureRecord& f) {
 void DrawStreetBackdrop() {
   const int32_t c = g_cameraX;
   const int32_t skyLeft = c / kSkyParallaxDivisor;
-  g_blitSurfaceId = SurfaceSceneSheetB;
-  DrawSurfaceRect(0, 0, skyLeft, 0, skyLeft + 800, kSkyHeight, 0);
-  for (int32_t y : kLiftShaftY) Draw(SurfaceSceneSheetA, kLiftShaft, kLiftShaftX, y, 0);
-  Draw(SurfaceSceneSheetA, kLiftCabin, kLiftCabinX, g_liftY, 0);
+  const SheetRegion& sky = StreetRegion(StreetSky);
+  DrawSheetRect(sky.surfaceId, 0, 0, {skyLeft, 0, skyLeft + 800, sky.source.bottom}, sky.mode);
+  for (int32_t y : kLiftShaftY) Draw(StreetLiftShaft, kLiftShaftX, y);
+  Draw(StreetLiftCabin, kLiftCabinX, g_liftY);
   DrawLiftRiders();
 
   // Each sheet's left edge stands at world x 0, 1024 and 2048 (the camera lies in 64..2272).
-  DrawPanoramaSlice(SurfaceSceneBackground, c, std::min(c, 224) + 800, 0);
-  DrawPanoramaSlice(SurfaceSceneButtons, std::max(c - 1024, 0), std::min(c - 224, 1024), std::max(1024 - c, 0));
-  DrawPanoramaSlice(SurfaceSceneExtra, std::max(c - 2048, 0), std::min(c - 1248, 1024), std::max(2048 - c, 0));
+  DrawPanoramaSlice(StreetPanorama1, c, std::min(c, 224) + 800, 0);
+  DrawPanoramaSlice(StreetPanorama2, std::max(c - 1024, 0), std::min(c - 224, 1024), std::max(1024 - c, 0));
+  DrawPanoramaSlice(StreetPanorama3, std::max(c - 2048, 0), std::min(c - 1248, 1024), std::max(2048 - c, 0));
 
   // Both indicators share their two places; the upper stop's is drawn last.
   if (g_liftCallLower == 1 || g_liftY == kLowerStop) {
-    for (int32_t y : kStopIndicatorY) Draw(SurfaceSceneSheetA, kLowerStopIndicator, kStopIndicatorX, y, 0);
+    for (int32_t y : kStopIndicatorY) Draw(StreetLowerStopIndicator, kStopIndicatorX, y);
   }
   if (g_liftCallUpper == 1 || g_liftY == kUpperStop) {
-    for (int32_t y : kStopIndicatorY) Draw(SurfaceSceneSheetA, kUpperStopIndicator, kStopIndicatorX, y, 0);
+    for (int32_t y : kStopIndicatorY) Draw(StreetUpperStopIndicator, kStopIndicatorX, y);
   }
-  if (g_liftY == kUpperStop) Draw(SurfaceSceneSheetA, kArrivalLamp, kArrivalLampX, kArrivalLampY[0], 1);
-  if (g_liftY == kLowerStop) Draw(SurfaceSceneSheetA, kArrivalLamp, kArrivalLampX, kArrivalLampY[1], 1);
+  if (g_liftY == kUpperStop) Draw(StreetArrivalLamp, kArrivalLampX, kArrivalLampY[0]);
+  if (g_liftY == kLowerStop) Draw(StreetArrivalLamp, kArrivalLampX, kArrivalLampY[1]);
 }
 
 void RebuildDrawOrderGrid() {
@@ -122,16 +124,12 @@ namespace {
 struct OpenDoor {
   int32_t row;
   const int32_t* open;
-  const StreetRect& picture;
-  int32_t x, y;
+  const StreetPlacement& door;
 };
 const OpenDoor kOpenDoors[] = {
-    {4, &g_doorOpenUpperLeft, kOpenDoorWide, kOfficeDoorX, kOfficeDoorY},
-    {4, &g_doorOpenUpperRight, kOpenDoorWide, kRoomBDoorX, kRoomBDoorY},
-    {4, &g_doorOpenUpperMiddle, kOpenDoorNarrow, kRoomCDoorX, kRoomCDoorY},
-    {10, &g_doorOpenLowerLeft, kOpenDoorNarrow, kRoomDDoorX, kRoomDDoorY},
-    {10, &g_doorOpenLowerMiddle, kOpenDoorWide, kDevelopmentDoorX, kDevelopmentDoorY},
-    {10, &g_doorOpenLowerRight, kOpenDoorWide, kRoomADoorX, kRoomADoorY},
+    {4, &g_doorOpenUpperLeft, kOfficeDoor},        {4, &g_doorOpenUpperRight, kRoomBDoor},
+    {4, &g_doorOpenUpperMiddle, kRoomCDoor},       {10, &g_doorOpenLowerLeft, kRoomDDoor},
+    {10, &g_doorOpenLowerMiddle, kDevelopmentDoor}, {10, &g_doorOpenLowerRight, kRoomADoor},
 };
 
 }  // namespace
@@ -142,22 +140,19 @@ void DrawRowObjects(int32_t row) {
   if (row == 4) DrawLiftDoor(g_liftDoorUpper, kLiftDoorY[0]);
   if (row == 10) DrawLiftDoor(g_liftDoorLower, kLiftDoorY[1]);
   for (const OpenDoor& door : kOpenDoors) {
-    if (door.row == row && *door.open == 1) Draw(SurfaceSceneSheetA, door.picture, door.x, door.y, 0);
+    if (door.row == row && *door.open == 1) Draw(door.door);
   }
   if (row == 5 || row == 11) {
-    for (const StreetRect& wall : row == 5 ? kUpperRoomWallRepaints : kLowerRoomWallRepaints) {
-      Draw(SurfaceSceneBackground, wall, wall.left, wall.top, 0);
+    const int32_t first = row == 5 ? StreetFirstUpperWallRepaint : StreetFirstLowerWallRepaint;
+    for (int32_t wall = first; wall < first + 2; ++wall) {
+      const Rect& at = StreetRegion(wall).source;
+      Draw(wall, at.left, at.top);
     }
   }
   if (row != kStreetFrontRow) return;
-  for (const StreetPicture& piece : kStreetFrontPieces) Draw(SurfaceSceneSheetA, piece.source, piece.x, piece.y, 1);
+  for (const StreetPlacement& piece : kStreetFrontPieces) Draw(piece);
   const int32_t k = g_streetHoverFrame;
-  if (k >= 0 && k < kHoverObjectFrameCount) {
-    const int32_t dx = kHoverObjectFrameStep * k;
-    const StreetRect frame{kHoverObjectFirstFrame.left + dx, kHoverObjectFirstFrame.top, kHoverObjectFirstFrame.right + dx,
-                           kHoverObjectFirstFrame.bottom};
-    Draw(SurfaceSceneSheetA, frame, kHoverObjectX, kHoverObjectY, 1);
-  }
+  if (k >= 0 && k < kHoverObjectFrameCount) Draw(StreetFirstBinFrame + k, kHoverObjectX, kHoverObjectY);
 }
 
 // Visits the cells row by row and, in each, every record 0..100 whose current cell it is, in

@@ -1,4 +1,5 @@
 // The street view's pause: the message over the frozen street, which Space ends.
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
@@ -19,9 +20,7 @@ bool StreetPauseHoldsFrame() {
 
 void DrawStreetPause() {
   if (g_streetPaused != 1) return;
-  g_blitSurfaceId = SurfaceSceneSheetA;
-  DrawSurfaceRect(StreetScreenX(kPausePictureX), kPausePictureY, kPausePicture.left, kPausePicture.top,
-                  kPausePicture.right, kPausePicture.bottom, 0);
+  DrawRegion(StreetRegion(StreetPauseBench), StreetScreenX(kPausePictureX), kPausePictureY);
   DrawMousePointer();
   const int32_t worldX = g_mouseX + g_cameraX;
   if (worldX >= 2898 && worldX / 32 <= 94 && g_mouseY / 32 >= 8 && g_mouseY / 32 <= 11) {

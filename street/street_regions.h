@@ -1,25 +1,30 @@
 #pragma once
 
-// Where the street view's pictures lie on its sheets and where it draws them. The drawing code and
-// the data-pack test both read these tables, so each rectangle is written once.
+// The street view's table of the control kit: its five sheets, every picture it draws from them
+// (SheetRegion rows; the data-pack test reads them through the scene table) and where it draws
+// them. Each rectangle is written once, here.
 //
 // Sheets of the street view (loaded on its first frame):
 //   haus1.bmp, haus2.bmp, haus3.bmp  1024 x 460, magenta key: the panorama of world x 0..3071
-//   front.bmp                        magenta key: the pictures below
+//   front.bmp                        magenta key: the loose pictures below
 //   back1.bmp                        1024 x 300, no key: the sky
 // Source rectangles are (left, top)-(right, bottom), right and bottom exclusive; positions are the
 // world point of the top-left corner (screen x = world x - g_cameraX, y unchanged).
 #include <cstdint>
+#include <iterator>
 
-struct StreetRect {
-  int32_t left, top, right, bottom;
-  constexpr int32_t width() const { return right - left; }
-  constexpr int32_t height() const { return bottom - top; }
-};
+#include "engine/controls.h"
+#include "engine/surfaces.h"
 
-struct StreetPicture {
-  StreetRect source;
-  int32_t x, y;
+constexpr int32_t RectWidth(const Rect& r) { return r.right - r.left; }
+constexpr int32_t RectHeight(const Rect& r) { return r.bottom - r.top; }
+
+inline constexpr SceneSheet kStreetSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\haus1.bmp", kKeyMagenta},
+    {SurfaceSceneButtons, "Grafik\\haus2.bmp", kKeyMagenta},
+    {SurfaceSceneExtra, "Grafik\\haus3.bmp", kKeyMagenta},
+    {SurfaceSceneSheetA, "Grafik\\front.bmp", kKeyMagenta},
+    {SurfaceSceneSheetB, "Grafik\\back1.bmp", kNoColorKey},
 };
 
 // ---- The panorama and the sky ----
@@ -34,17 +39,98 @@ constexpr int32_t kSkyParallaxDivisor = 11;
 // The panorama shows the sky (key) only above this row, and through the two stops of the lift
 // shaft; everything else of it is opaque.
 constexpr int32_t kPanoramaSkyRows = 300;
-constexpr StreetRect kLiftShaftWindow{879, 65, 943, 348};
+constexpr Rect kLiftShaftWindow{879, 65, 943, 348};
 
-// Pieces of haus1.bmp that the row pass paints again over the figures behind the walls right of
-// four room doors (source and position are the same place; opaque, so they hold no key).
-constexpr StreetRect kUpperRoomWallRepaints[2] = {{712, 77, 790, 163}, {520, 77, 581, 159}};
-constexpr StreetRect kLowerRoomWallRepaints[2] = {{361, 269, 430, 352}, {710, 271, 790, 352}};
+// ---- The pictures ----
 
-// ---- front.bmp ----
+enum StreetPictureId : int32_t {
+  // Each panorama sheet whole (the backdrop copies the slice of it in view) and the sky.
+  StreetPanorama1,
+  StreetPanorama2,
+  StreetPanorama3,
+  StreetSky,
+  // front.bmp
+  StreetPavementTile,
+  StreetLiftShaft,
+  StreetLiftCabin,
+  StreetLiftLeftLeaf,
+  StreetLiftRightLeaf,
+  StreetLowerStopIndicator,
+  StreetUpperStopIndicator,
+  StreetArrivalLamp,
+  StreetOpenDoorWide,
+  StreetOpenDoorNarrow,
+  StreetFirstFrontPiece,
+  StreetFirstBinFrame = StreetFirstFrontPiece + 10,
+  StreetLightHead = StreetFirstBinFrame + 9,
+  StreetPauseBench,
+  // Pieces of haus1.bmp that the row pass paints again over the figures behind the walls right of
+  // four room doors (source and position are the same place; opaque, so they hold no key).
+  StreetFirstUpperWallRepaint,
+  StreetFirstLowerWallRepaint = StreetFirstUpperWallRepaint + 2,
+  StreetPictureCount = StreetFirstLowerWallRepaint + 2,
+};
+
+// The object between the sabotage shop and the job centre: nine frames of its opening, frame k at
+// (225 + 44k, 156).
+constexpr int kHoverObjectFrameCount = 9;
+constexpr int32_t kHoverObjectFrameStep = 44;
+constexpr Rect BinFrame(int32_t k) { return {225 + kHoverObjectFrameStep * k, 156, 268 + kHoverObjectFrameStep * k, 229}; }
+
+inline constexpr SheetRegion kStreetRegions[] = {
+    {StreetPanorama1, "panorama, world x 0..1023", SurfaceSceneBackground, {0, 0, 1024, 460}, BlitKeyed},
+    {StreetPanorama2, "panorama, world x 1024..2047", SurfaceSceneButtons, {0, 0, 1024, 460}, BlitKeyed},
+    {StreetPanorama3, "panorama, world x 2048..3071", SurfaceSceneExtra, {0, 0, 1024, 460}, BlitKeyed},
+    {StreetSky, "sky", SurfaceSceneSheetB, {0, 0, 1024, 300}, BlitOpaque},
+    {StreetPavementTile, "pavement tile", SurfaceSceneSheetA, {281, 74, 340, 148}, BlitOpaque},
+    {StreetLiftShaft, "lift shaft", SurfaceSceneSheetA, {159, 138, 223, 229}, BlitOpaque},
+    {StreetLiftCabin, "lift cabin", SurfaceSceneSheetA, {80, 138, 158, 234}, BlitOpaque},
+    {StreetLiftLeftLeaf, "lift door, left leaf", SurfaceSceneSheetA, {0, 138, 39, 235}, BlitKeyed},
+    {StreetLiftRightLeaf, "lift door, right leaf", SurfaceSceneSheetA, {40, 138, 79, 235}, BlitKeyed},
+    {StreetLowerStopIndicator, "lower-stop indicator", SurfaceSceneSheetA, {224, 138, 233, 151}, BlitOpaque},
+    {StreetUpperStopIndicator, "upper-stop indicator", SurfaceSceneSheetA, {234, 138, 243, 151}, BlitOpaque},
+    {StreetArrivalLamp, "lift arrival lamp", SurfaceSceneSheetA, {244, 138, 254, 148}, BlitKeyed},
+    {StreetOpenDoorWide, "open room door, wide", SurfaceSceneSheetA, {59, 669, 115, 751}, BlitOpaque},
+    {StreetOpenDoorNarrow, "open room door, narrow", SurfaceSceneSheetA, {176, 656, 232, 737}, BlitOpaque},
+    // The street-front layer: what stands before the doorways (frames, porches, counters).
+    {StreetFirstFrontPiece + 0, "company ground floor left of its door", SurfaceSceneSheetA, {0, 0, 397, 72}, BlitKeyed},
+    {StreetFirstFrontPiece + 1, "company ground floor right of its door", SurfaceSceneSheetA, {0, 72, 279, 137}, BlitKeyed},
+    {StreetFirstFrontPiece + 2, "company building's right corner", SurfaceSceneSheetA, {0, 236, 44, 567}, BlitKeyed},
+    {StreetFirstFrontPiece + 3, "bank and kiosk", SurfaceSceneSheetA, {45, 236, 427, 362}, BlitKeyed},
+    {StreetFirstFrontPiece + 4, "game shop and marketing agency", SurfaceSceneSheetA, {45, 366, 366, 491}, BlitKeyed},
+    {StreetFirstFrontPiece + 5, "park terrace and production hall", SurfaceSceneSheetA, {276, 493, 564, 694}, BlitKeyed},
+    {StreetFirstFrontPiece + 6, "licence auction porch and sabotage shop", SurfaceSceneSheetA, {428, 235, 648, 362}, BlitKeyed},
+    {StreetFirstFrontPiece + 7, "licence auction window bay", SurfaceSceneSheetA, {649, 235, 758, 322}, BlitKeyed},
+    {StreetFirstFrontPiece + 8, "job centre", SurfaceSceneSheetA, {367, 363, 587, 450}, BlitKeyed},
+    {StreetFirstFrontPiece + 9, "research laboratory", SurfaceSceneSheetA, {45, 493, 275, 648}, BlitKeyed},
+    {StreetFirstBinFrame + 0, "bin frame 1", SurfaceSceneSheetA, BinFrame(0), BlitKeyed},
+    {StreetFirstBinFrame + 1, "bin frame 2", SurfaceSceneSheetA, BinFrame(1), BlitKeyed},
+    {StreetFirstBinFrame + 2, "bin frame 3", SurfaceSceneSheetA, BinFrame(2), BlitKeyed},
+    {StreetFirstBinFrame + 3, "bin frame 4", SurfaceSceneSheetA, BinFrame(3), BlitKeyed},
+    {StreetFirstBinFrame + 4, "bin frame 5", SurfaceSceneSheetA, BinFrame(4), BlitKeyed},
+    {StreetFirstBinFrame + 5, "bin frame 6", SurfaceSceneSheetA, BinFrame(5), BlitKeyed},
+    {StreetFirstBinFrame + 6, "bin frame 7", SurfaceSceneSheetA, BinFrame(6), BlitKeyed},
+    {StreetFirstBinFrame + 7, "bin frame 8", SurfaceSceneSheetA, BinFrame(7), BlitKeyed},
+    {StreetFirstBinFrame + 8, "bin frame 9", SurfaceSceneSheetA, BinFrame(8), BlitKeyed},
+    {StreetLightHead, "lit street light", SurfaceSceneSheetA, {0, 568, 25, 593}, BlitKeyed},
+    // The bench at the street's far end, with the player resting on it.
+    {StreetPauseBench, "pause picture", SurfaceSceneSheetA, {399, 0, 431, 54}, BlitOpaque},
+    {StreetFirstUpperWallRepaint + 0, "wall right of room B", SurfaceSceneBackground, {712, 77, 790, 163}, BlitOpaque},
+    {StreetFirstUpperWallRepaint + 1, "wall right of room C", SurfaceSceneBackground, {520, 77, 581, 159}, BlitOpaque},
+    {StreetFirstLowerWallRepaint + 0, "wall right of room D", SurfaceSceneBackground, {361, 269, 430, 352}, BlitOpaque},
+    {StreetFirstLowerWallRepaint + 1, "wall right of room A", SurfaceSceneBackground, {710, 271, 790, 352}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kStreetRegions));
+static_assert(std::size(kStreetRegions) == StreetPictureCount);
+constexpr const SheetRegion& StreetRegion(int32_t id) { return kStreetRegions[id]; }
+
+// A picture and the world point where it is drawn.
+struct StreetPlacement {
+  int32_t picture;
+  int32_t x, y;
+};
 
 // The pavement tile, copied opaque 58 times along the street at y 460.
-constexpr StreetRect kPavementTile{281, 74, 340, 148};
 constexpr int32_t kPavementY = 460;
 constexpr int kPavementTileCount = 58;
 constexpr int32_t kPavementTileX[kPavementTileCount] = {
@@ -53,64 +139,42 @@ constexpr int32_t kPavementTileX[kPavementTileCount] = {
     1592, 1593, 1652, 1710, 1769, 1828, 1887, 1945, 2004, 2018, 2076, 2135, 2194, 2253, 2311,
     2370, 2429, 2488, 2547, 2548, 2607, 2665, 2724, 2783, 2842, 2901, 2960, 3019};
 
-// The lift: its shaft (opaque, at both stops), its cabin (opaque, at g_liftY), the two door leaves
-// (keyed; the door value d cuts d columns off each), the stop indicators (opaque) and the arrival
-// lamp (keyed).
-constexpr StreetRect kLiftShaft{159, 138, 223, 229};
+// The lift: its shaft (at both stops), its cabin (at g_liftY), the two door leaves (the door
+// value d cuts d columns off each), the stop indicators and the arrival lamp.
 constexpr int32_t kLiftShaftX = 879;
 constexpr int32_t kLiftShaftY[2] = {65, 257};  // upper, lower
-constexpr StreetRect kLiftCabin{80, 138, 158, 234};
 constexpr int32_t kLiftCabinX = 873;
-constexpr StreetRect kLiftDoorLeftLeaf{0, 138, 39, 235};
-constexpr StreetRect kLiftDoorRightLeaf{40, 138, 79, 235};
 constexpr int32_t kLiftDoorLeftX = 873;
 constexpr int32_t kLiftDoorRightX = 912;
 constexpr int32_t kLiftDoorY[2] = {62, 255};  // upper, lower
-constexpr StreetRect kLowerStopIndicator{224, 138, 233, 151};
-constexpr StreetRect kUpperStopIndicator{234, 138, 243, 151};
 constexpr int32_t kStopIndicatorX = 855;
 constexpr int32_t kStopIndicatorY[2] = {279, 86};  // beside the lower door, beside the upper door
-constexpr StreetRect kArrivalLamp{244, 138, 254, 148};
 constexpr int32_t kArrivalLampX = 907;
 constexpr int32_t kArrivalLampY[2] = {46, 239};  // over the upper door, over the lower door
 
-// The two pictures of an open room door (opaque).
-constexpr StreetRect kOpenDoorWide{59, 669, 115, 751};
-constexpr StreetRect kOpenDoorNarrow{176, 656, 232, 737};
-// Where each open door is drawn: row 4 the upper floor, row 10 the lower floor.
-constexpr int32_t kOfficeDoorX = 307, kOfficeDoorY = 78;          // wide
-constexpr int32_t kRoomBDoorX = 660, kRoomBDoorY = 77;            // wide
-constexpr int32_t kRoomCDoorX = 468, kRoomCDoorY = 77;            // narrow
-constexpr int32_t kRoomDDoorX = 308, kRoomDDoorY = 269;           // narrow
-constexpr int32_t kDevelopmentDoorX = 469, kDevelopmentDoorY = 269;  // wide
-constexpr int32_t kRoomADoorX = 658, kRoomADoorY = 271;           // wide
+// Where each open room door is drawn: row 4 the upper floor, row 10 the lower floor.
+constexpr StreetPlacement kOfficeDoor{StreetOpenDoorWide, 307, 78};
+constexpr StreetPlacement kRoomBDoor{StreetOpenDoorWide, 660, 77};
+constexpr StreetPlacement kRoomCDoor{StreetOpenDoorNarrow, 468, 77};
+constexpr StreetPlacement kRoomDDoor{StreetOpenDoorNarrow, 308, 269};
+constexpr StreetPlacement kDevelopmentDoor{StreetOpenDoorWide, 469, 269};
+constexpr StreetPlacement kRoomADoor{StreetOpenDoorWide, 658, 271};
 
-// The street-front layer: what stands before the doorways (frames, porches, counters), drawn keyed
-// at the start of row 12, over every figure of rows 0..11.
+// The street-front layer, drawn keyed at the start of row 12, over every figure of rows 0..11.
 constexpr int kStreetFrontPieceCount = 10;
-constexpr StreetPicture kStreetFrontPieces[kStreetFrontPieceCount] = {
-    {{0, 0, 397, 72}, 191, 314},        // the company building's ground floor, left of its door
-    {{0, 72, 279, 137}, 692, 321},      // the ground floor right of its door, to the lift
-    {{0, 236, 44, 567}, 935, 41},       // the company building's right corner
-    {{45, 236, 427, 362}, 977, 260},    // the bank and the kiosk
-    {{45, 366, 366, 491}, 1377, 260},   // the game shop and the marketing agency
-    {{276, 493, 564, 694}, 2770, 185},  // the park's terrace and the production hall
-    {{428, 235, 648, 362}, 2202, 258},  // the licence auction's porch and the sabotage shop
-    {{649, 235, 758, 322}, 2146, 298},  // the licence auction's window bay
-    {{367, 363, 587, 450}, 2550, 298},  // the job centre
-    {{45, 493, 275, 648}, 1698, 230},   // the research laboratory
+constexpr StreetPlacement kStreetFrontPieces[kStreetFrontPieceCount] = {
+    {StreetFirstFrontPiece + 0, 191, 314}, {StreetFirstFrontPiece + 1, 692, 321},
+    {StreetFirstFrontPiece + 2, 935, 41},  {StreetFirstFrontPiece + 3, 977, 260},
+    {StreetFirstFrontPiece + 4, 1377, 260}, {StreetFirstFrontPiece + 5, 2770, 185},
+    {StreetFirstFrontPiece + 6, 2202, 258}, {StreetFirstFrontPiece + 7, 2146, 298},
+    {StreetFirstFrontPiece + 8, 2550, 298}, {StreetFirstFrontPiece + 9, 1698, 230},
 };
 
-// The object between the sabotage shop and the job centre: nine frames of its opening, frame k at
-// (left + 44k, 156), drawn keyed at (2496, 324) with the street-front layer.
-constexpr StreetRect kHoverObjectFirstFrame{225, 156, 268, 229};
-constexpr int32_t kHoverObjectFrameStep = 44;
-constexpr int kHoverObjectFrameCount = 9;
+// The opening object's frames are drawn keyed at (2496, 324) with the street-front layer.
 constexpr int32_t kHoverObjectX = 2496, kHoverObjectY = 324;
 
-// The lit head of a street light (keyed), and the street's six lights (the last one is a lit
-// window of the common sheet, opaque).
-constexpr StreetRect kStreetLightHead{0, 568, 25, 593};
+// The street's six lights: the lit head (keyed) at each of the first five, and a lit window of
+// the common sheet (opaque) at the last.
 struct StreetLight {
   int32_t x, y;
   bool fromCommonSheet;
@@ -120,11 +184,10 @@ constexpr StreetLight kStreetLights[6] = {{2731, 244, false}, {166, 246, false},
 // The kiosk's screen, where the animated sign of the common sheet is drawn.
 constexpr int32_t kKioskScreenX = 1289, kKioskScreenY = 317;
 
-// The pause picture: the bench at the street's far end, with the player resting on it (opaque).
-constexpr StreetRect kPausePicture{399, 0, 431, 54};
+// The pause picture's place.
 constexpr int32_t kPausePictureX = 2826, kPausePictureY = 288;
 
-// The minimum size of front.bmp that holds all of the above.
+// The least size of front.bmp that holds all of its pictures.
 constexpr int32_t kFrontSheetMinWidth = 758;
 constexpr int32_t kFrontSheetMinHeight = 751;
 

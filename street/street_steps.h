@@ -5,6 +5,7 @@
 // every scene that runs the town's update.
 #include <cstdint>
 
+#include "platform/platform.h"
 #include "state/records.h"
 
 // 1 (street, first frame): loads haus1, haus2, haus3, front and back1, sets g_sceneLoaded, drops
@@ -69,6 +70,7 @@ constexpr int kLastGridFigure = 98;
 // The sprite cell of a figure sheet: pose k 0..8 walking, 9 standing; row 0 right, 1 left, 2 away
 // from the viewer, 3 towards the viewer. 45 x 74 at (1 + 47k, 1 + 76 row).
 constexpr int32_t kStandingPose = 9;
+constexpr Rect FigureCell(int32_t pose, int32_t row) { return {1 + 47 * pose, 1 + 76 * row, 46 + 47 * pose, 75 + 76 * row}; }
 constexpr int32_t kFigureSpriteLift = 42;  // the sprite's top lies 42 pixels above the figure's y
 // The sprite row of a facing 0..7; -1 for any other value.
 int32_t FigureSpriteRow(int32_t facing);

@@ -388,6 +388,13 @@ TEST(DataPackSheets, EveryTableRegionIsDrawnInItsSheet) {
         {"default pointer 1", 100},      {"default pointer 2", 100},      {"default pointer 3", 100},
         {"default pointer 4", 100},      {"default pointer 5", 100},      {"default pointer 6", 100},
         {"default pointer 7", 100},      {"default pointer 8", 100},      {"default pointer 9", 100},
+        // The street: the lift's door leaves are solid, the lamps and the bin's frames more than a
+        // tenth of their rectangles.
+        {"lift door, left leaf", 39 * 97}, {"lift door, right leaf", 39 * 97}, {"lift arrival lamp", 50},
+        {"lit street light", 300},       {"bin frame 1", 1000},           {"bin frame 2", 1000},
+        {"bin frame 3", 1000},           {"bin frame 4", 1000},           {"bin frame 5", 1000},
+        {"bin frame 6", 1000},           {"bin frame 7", 1000},           {"bin frame 8", 1000},
+        {"bin frame 9", 1000},
     };
     std::vector<const SceneLayout*> layouts;
     int count = 0;

@@ -33,7 +33,9 @@ uint16_t LeftLeaf(int column) { return static_cast<uint16_t>(31000 + column); }
 uint16_t RightLeaf(int column) { return static_cast<uint16_t>(32000 + column); }
 uint16_t HoverFrame(int k) { return static_cast<uint16_t>(33000 + k); }
 
-void Fill(Surface* s, const StreetRect& r, uint16_t colour) { PaintRect(s, r.left, r.top, r.right, r.bottom, colour); }
+void Fill(Surface* s, const Rect& r, uint16_t colour) { PaintRect(s, r.left, r.top, r.right, r.bottom, colour); }
+// The source rectangle of a picture of the street's table.
+const Rect& Source(int32_t picture) { return StreetRegion(picture).source; }
 
 class StreetDrawingTest : public ::testing::Test {
  protected:
@@ -57,25 +59,26 @@ class StreetDrawingTest : public ::testing::Test {
     g_sceneSheetB = CreateSurface(kSkySheetWidth, kSkyHeight);
     for (int x = 0; x < kSkySheetWidth; ++x) PaintRect(g_sceneSheetB, x, 0, x + 1, kSkyHeight, Sky(x));
     g_sceneSheetA = MakeKeyedSheet(800, 800);
-    for (int x = kPavementTile.left; x < kPavementTile.right; ++x) {
-      PaintRect(g_sceneSheetA, x, kPavementTile.top, x + 1, kPavementTile.bottom, Tile(x - kPavementTile.left));
+    const Rect& tile = Source(StreetPavementTile);
+    for (int x = tile.left; x < tile.right; ++x) {
+      PaintRect(g_sceneSheetA, x, tile.top, x + 1, tile.bottom, Tile(x - tile.left));
     }
-    Fill(g_sceneSheetA, kLiftShaft, kShaft);
-    Fill(g_sceneSheetA, kLiftCabin, kCabin);
-    Fill(g_sceneSheetA, kLowerStopIndicator, kLowerIndicator);
-    Fill(g_sceneSheetA, kUpperStopIndicator, kUpperIndicator);
-    Fill(g_sceneSheetA, ::kArrivalLamp, kLampColour);
-    Fill(g_sceneSheetA, kOpenDoorWide, kOpenWide);
-    Fill(g_sceneSheetA, kOpenDoorNarrow, kOpenNarrow);
+    Fill(g_sceneSheetA, Source(StreetLiftShaft), kShaft);
+    Fill(g_sceneSheetA, Source(StreetLiftCabin), kCabin);
+    Fill(g_sceneSheetA, Source(StreetLowerStopIndicator), kLowerIndicator);
+    Fill(g_sceneSheetA, Source(StreetUpperStopIndicator), kUpperIndicator);
+    Fill(g_sceneSheetA, Source(StreetArrivalLamp), kLampColour);
+    Fill(g_sceneSheetA, Source(StreetOpenDoorWide), kOpenWide);
+    Fill(g_sceneSheetA, Source(StreetOpenDoorNarrow), kOpenNarrow);
+    const Rect& leftLeaf = Source(StreetLiftLeftLeaf);
+    const Rect& rightLeaf = Source(StreetLiftRightLeaf);
     for (int c = 0; c < 39; ++c) {
-      PaintRect(g_sceneSheetA, kLiftDoorLeftLeaf.left + c, kLiftDoorLeftLeaf.top, kLiftDoorLeftLeaf.left + c + 1,
-                kLiftDoorLeftLeaf.bottom, LeftLeaf(c));
-      PaintRect(g_sceneSheetA, kLiftDoorRightLeaf.left + c, kLiftDoorRightLeaf.top, kLiftDoorRightLeaf.left + c + 1,
-                kLiftDoorRightLeaf.bottom, RightLeaf(c));
+      PaintRect(g_sceneSheetA, leftLeaf.left + c, leftLeaf.top, leftLeaf.left + c + 1, leftLeaf.bottom, LeftLeaf(c));
+      PaintRect(g_sceneSheetA, rightLeaf.left + c, rightLeaf.top, rightLeaf.left + c + 1, rightLeaf.bottom, RightLeaf(c));
     }
     for (int k = 0; k < kHoverObjectFrameCount; ++k) {
-      const int32_t left = kHoverObjectFirstFrame.left + kHoverObjectFrameStep * k;
-      PaintRect(g_sceneSheetA, left, kHoverObjectFirstFrame.top, left + 1, kHoverObjectFirstFrame.top + 1, HoverFrame(k));
+      const Rect& frame = Source(StreetFirstBinFrame + k);
+      PaintRect(g_sceneSheetA, frame.left, frame.top, frame.left + 1, frame.top + 1, HoverFrame(k));
     }
     for (int sheet = 0; sheet < 16; ++sheet) {
       savedFigures_[sheet] = g_figureSheets[sheet];
@@ -352,8 +355,8 @@ TEST_F(StreetDrawingTest, BlockedOvershootingAndDamagedFigures) {
 TEST_F(StreetDrawingTest, FixedPicturesCoverTheRowsAbove) {
   // The first street-front piece (the company building's ground floor) and the walls right of the
   // upper rooms painted whole.
-  Fill(g_sceneSheetA, kStreetFrontPieces[0].source, kFront);
-  for (const StreetRect& wall : kUpperRoomWallRepaints) Fill(g_sceneBackground, wall, kWallRepaint);
+  Fill(g_sceneSheetA, Source(kStreetFrontPieces[0].picture), kFront);
+  for (int wall = 0; wall < 2; ++wall) Fill(g_sceneBackground, Source(StreetFirstUpperWallRepaint + wall), kWallRepaint);
   g_cameraX = 64;
   for (int sheet : {0, 1, kLastPeopleLook}) PaintRect(g_figureSheets[sheet], 424, 229, 469, 303, kFilledFigure + sheet);
   struct Case {

@@ -2,7 +2,6 @@
 // counter and the switch of the walking step.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "street/street.h"
 #include "street/street_steps.h"
 #include "tests/sound_fixture.h"
+#include "tests/support/folders.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -330,25 +330,18 @@ class LiftBlipTest : public StreetMotionTest {
  protected:
   void SetUp() override {
     StreetMotionTest::SetUp();
-    previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::path(test::MakeTempDir());
-    sound_fixture::WriteSoundFiles(folder_, {{"Sound\\blip.wav", 1000}});
-    std::filesystem::current_path(folder_);
+    sound_fixture::WriteSoundFiles(folder_.path(), {{"Sound\\blip.wav", 1000}});
     for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
     g_directSound = CreateTimedSoundDevice(nullptr);
     ASSERT_EQ(LoadSoundEffects(), 1);
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_);
-    StreetMotionTest::TearDown();
   }
   static bool BlipPlaying() {
     uint32_t status = 0;
     GetSoundBufferStatus(g_soundBuffers[SoundBlip], &status);
     return (status & kSoundStatusPlaying) != 0;
   }
-  std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  // The working folder of the test, with the blip's sound file.
+  support::TempFolder folder_;
 };
 
 TEST_F(LiftBlipTest, SoundsAtTheLastStepIntoAStop) {

@@ -3,7 +3,6 @@
 // right speed has decayed, and the street moves by the camera's difference.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -11,9 +10,9 @@
 #include "engine/input.h"
 #include "state/save_file.h"
 #include "street/street.h"
+#include "tests/support/folders.h"
 #include "tests/test_support.h"
 
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -22,18 +21,15 @@ bool LoadDump(const std::string& path) {
   return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
 }
 
-// The pack's pictures, texts and sounds, with a save folder of this run's own.
-std::string PackFolder() {
-  const std::string dir = test::MakeTempDir();
-  const fs::path pack = VANTORIC_DATA_DIR;
-  for (const char* folder : {"Grafik", "text", "Sound", "avi"}) fs::create_directory_symlink(pack / folder, fs::path(dir) / folder);
-  fs::create_directory(fs::path(dir) / "save");
-  fs::copy_file(pack / "save" / "Personen.dat", fs::path(dir) / "save" / "Personen.dat");
-  return dir;
-}
-
 TEST(StreetRun, CameraScrollsByTheEdgesFromItsStartAt64) {
-  const std::string dir = PackFolder();
+  // The pack's pictures, texts and sounds, with a save folder of this run's own.
+  std::string error;
+  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  ASSERT_NE(dir, "") << error;
+  struct Remove {
+    const std::string& dir;
+    ~Remove() { support::RemoveFolder(dir); }
+  } remove{dir};
   // A new game of mission 1; the start button's release in frame 30 opens the street in frame 31,
   // with the pointer at (600, 440). From frame 32 the pointer rests at the right edge, from frame
   // 481 at the left one.
@@ -92,7 +88,6 @@ TEST(StreetRun, CameraScrollsByTheEdgesFromItsStartAt64) {
     for (int x = 0; x < 240; ++x) unlike += a[static_cast<size_t>(y) * width + x] != a[static_cast<size_t>(y) * width + x + 250];
   }
   EXPECT_GT(unlike, 240 * 200 / 2);
-  fs::remove_all(dir);
 }
 
 }  // namespace

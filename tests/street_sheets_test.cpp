@@ -1,7 +1,8 @@
 // The street view's pictures in the generated data pack, read as the game reads them (RGB565, the
 // key compared on that value): the panorama's sky and shaft, the walls it paints again over the
-// figures, the pictures of front.bmp at the rectangles the street draws, the street-front pieces
-// that must repeat the panorama, and the pavement tile that continues the panorama's paving.
+// figures, the stop indicators, the street-front pieces that must repeat the panorama, and the
+// pavement tile that continues the panorama's paving. That every picture of the street's table
+// lies inside its sheet, opaque ones without a key pixel, is the data-pack test's.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -33,13 +34,14 @@ class StreetSheetsTest : public ::testing::Test {
   static uint16_t At(const Bitmap& b, int x, int y) { return b.pixels[static_cast<size_t>(y) * b.width + x]; }
   // The panorama at a world point.
   static uint16_t World(int x, int y) { return At(panorama_[x / kPanoramaSheetWidth], x % kPanoramaSheetWidth, y); }
-  static int Keyed(const Bitmap& b, const StreetRect& r) {
+  static int Keyed(const Bitmap& b, const Rect& r) {
     int n = 0;
     for (int y = r.top; y < r.bottom; ++y)
       for (int x = r.left; x < r.right; ++x) n += At(b, x, y) == kKey;
     return n;
   }
-  static int Area(const StreetRect& r) { return r.width() * r.height(); }
+  static int Area(const Rect& r) { return RectWidth(r) * RectHeight(r); }
+  static const Rect& Source(int32_t picture) { return StreetRegion(picture).source; }
 
   static inline std::filesystem::path* previous_ = nullptr;
   static inline Bitmap panorama_[3];
@@ -74,60 +76,27 @@ TEST_F(StreetSheetsTest, PanoramaIsKeyedOnlyInTheSkyAndTheShaft) {
   }
   EXPECT_EQ(stray, 0);
   EXPECT_GT(sky, 3072 * 40) << "the sky shows above the roofs";
-  for (const StreetRect& wall : kUpperRoomWallRepaints) EXPECT_EQ(Keyed(panorama_[0], wall), 0);
-  for (const StreetRect& wall : kLowerRoomWallRepaints) EXPECT_EQ(Keyed(panorama_[0], wall), 0);
+  for (int wall = StreetFirstUpperWallRepaint; wall < StreetFirstLowerWallRepaint + 2; ++wall) {
+    EXPECT_EQ(Keyed(panorama_[0], Source(wall)), 0) << StreetRegion(wall).name;
+  }
   // At each stop the cabin is seen through the glass where the shaft's picture is drawn.
   for (int32_t top : kLiftShaftY) {
-    const StreetRect glass{kLiftShaftWindow.left, top, kLiftShaftWindow.right,
-                           std::min(top + kLiftShaft.height(), kLiftShaftWindow.bottom)};
+    const Rect glass{kLiftShaftWindow.left, top, kLiftShaftWindow.right,
+                     std::min(top + RectHeight(Source(StreetLiftShaft)), kLiftShaftWindow.bottom)};
     EXPECT_EQ(Keyed(panorama_[0], glass), Area(glass)) << "stop at " << top;
   }
 }
 
-TEST_F(StreetSheetsTest, FrontSheetHoldsEveryPictureTheStreetDraws) {
-  struct Picture {
-    const char* what;
-    StreetRect r;
-    bool opaque;
-    int minInk;  // for keyed pictures
-  };
-  std::vector<Picture> pictures = {
-      {"pavement tile", kPavementTile, true, 0},
-      {"lift shaft", kLiftShaft, true, 0},
-      {"lift cabin", kLiftCabin, true, 0},
-      {"lower-stop indicator", kLowerStopIndicator, true, 0},
-      {"upper-stop indicator", kUpperStopIndicator, true, 0},
-      {"wide open door", kOpenDoorWide, true, 0},
-      {"narrow open door", kOpenDoorNarrow, true, 0},
-      {"pause picture", kPausePicture, true, 0},
-      {"left door leaf", kLiftDoorLeftLeaf, false, Area(kLiftDoorLeftLeaf)},
-      {"right door leaf", kLiftDoorRightLeaf, false, Area(kLiftDoorRightLeaf)},
-      {"arrival lamp", kArrivalLamp, false, 50},
-      {"lit street light", kStreetLightHead, false, 300},
-  };
-  for (int k = 0; k < kHoverObjectFrameCount; ++k) {
-    const int32_t dx = kHoverObjectFrameStep * k;
-    pictures.push_back({"a frame of the opening bin",
-                        {kHoverObjectFirstFrame.left + dx, kHoverObjectFirstFrame.top, kHoverObjectFirstFrame.right + dx,
-                         kHoverObjectFirstFrame.bottom},
-                        false,
-                        1000});
-  }
-  for (const Picture& p : pictures) {
-    SCOPED_TRACE(p.what);
-    const int keyed = Keyed(front_, p.r);
-    if (p.opaque) {
-      EXPECT_EQ(keyed, 0);
-    } else {
-      EXPECT_GE(Area(p.r) - keyed, p.minInk);
-    }
-  }
-  // The indicators differ from each other, the bin's frames from the one before.
+// The two stop indicators share their places, so they must tell the stops apart.
+TEST_F(StreetSheetsTest, StopIndicatorsDiffer) {
+  const Rect& lower = Source(StreetLowerStopIndicator);
+  const Rect& upper = Source(StreetUpperStopIndicator);
+  ASSERT_EQ(RectWidth(lower), RectWidth(upper));
+  ASSERT_EQ(RectHeight(lower), RectHeight(upper));
   int differing = 0;
-  for (int y = 0; y < kLowerStopIndicator.height(); ++y)
-    for (int x = 0; x < kLowerStopIndicator.width(); ++x)
-      differing += At(front_, kLowerStopIndicator.left + x, kLowerStopIndicator.top + y) !=
-                   At(front_, kUpperStopIndicator.left + x, kUpperStopIndicator.top + y);
+  for (int y = 0; y < RectHeight(lower); ++y)
+    for (int x = 0; x < RectWidth(lower); ++x)
+      differing += At(front_, lower.left + x, lower.top + y) != At(front_, upper.left + x, upper.top + y);
   EXPECT_GT(differing, 10);
 }
 
@@ -135,25 +104,24 @@ TEST_F(StreetSheetsTest, FrontSheetHoldsEveryPictureTheStreetDraws) {
 // changes nothing but the figures behind it; each town door is open in it, so that a figure in the
 // doorway is seen, and nothing of it stands in the company building's door.
 TEST_F(StreetSheetsTest, StreetFrontPiecesRepeatThePanoramaAndOpenTheDoors) {
-  for (const StreetPicture& piece : kStreetFrontPieces) {
-    SCOPED_TRACE("piece at " + std::to_string(piece.x) + "," + std::to_string(piece.y));
-    int ink = 0, differing = 0;
-    for (int y = 0; y < piece.source.height(); ++y)
-      for (int x = 0; x < piece.source.width(); ++x) {
-        const uint16_t p = At(front_, piece.source.left + x, piece.source.top + y);
-        if (p == kKey) continue;
-        ++ink;
-        differing += p != World(piece.x + x, piece.y + y);
+  for (const StreetPlacement& piece : kStreetFrontPieces) {
+    SCOPED_TRACE(StreetRegion(piece.picture).name);
+    const Rect& source = Source(piece.picture);
+    int differing = 0;
+    for (int y = 0; y < RectHeight(source); ++y)
+      for (int x = 0; x < RectWidth(source); ++x) {
+        const uint16_t p = At(front_, source.left + x, source.top + y);
+        if (p != kKey) differing += p != World(piece.x + x, piece.y + y);
       }
     EXPECT_EQ(differing, 0);
-    EXPECT_GT(ink, Area(piece.source) / 10);
   }
   auto frontAt = [&](int worldX, int y) -> int {  // the piece pixel drawn last there, -1 for none
     int found = -1;
-    for (const StreetPicture& piece : kStreetFrontPieces) {
+    for (const StreetPlacement& piece : kStreetFrontPieces) {
+      const Rect& source = Source(piece.picture);
       const int x = worldX - piece.x, yy = y - piece.y;
-      if (x < 0 || yy < 0 || x >= piece.source.width() || yy >= piece.source.height()) continue;
-      const uint16_t p = At(front_, piece.source.left + x, piece.source.top + yy);
+      if (x < 0 || yy < 0 || x >= RectWidth(source) || yy >= RectHeight(source)) continue;
+      const uint16_t p = At(front_, source.left + x, source.top + yy);
       if (p != kKey) found = p;
     }
     return found;
@@ -181,12 +149,13 @@ TEST_F(StreetSheetsTest, StreetFrontPiecesRepeatThePanoramaAndOpenTheDoors) {
 // column, so copies 58 or 59 pixels apart, or overlapping, meet without a seam; the panorama's own
 // paving has its joints at the same places.
 TEST_F(StreetSheetsTest, PavementTileContinuesThePanoramasPaving) {
+  const Rect& tile = Source(StreetPavementTile);
   int unlike = 0;
-  for (int y = kPavementTile.top; y < kPavementTile.bottom; ++y)
-    for (int x = kPavementTile.left + 3; x < kPavementTile.right; ++x) unlike += At(front_, x, y) != At(front_, x - 1, y);
+  for (int y = tile.top; y < tile.bottom; ++y)
+    for (int x = tile.left + 3; x < tile.right; ++x) unlike += At(front_, x, y) != At(front_, x - 1, y);
   EXPECT_EQ(unlike, 0);
-  const uint16_t joint = At(front_, kPavementTile.left, kPavementTile.top + 5);
-  EXPECT_NE(joint, At(front_, kPavementTile.left + 2, kPavementTile.top + 5));
+  const uint16_t joint = At(front_, tile.left, tile.top + 5);
+  EXPECT_NE(joint, At(front_, tile.left + 2, tile.top + 5));
   for (int32_t x : kPavementTileX) EXPECT_EQ(World(x, kPavementY - 10), joint) << "joint at " << x;
   EXPECT_NE(World(kPavementTileX[5] + 20, kPavementY - 10), joint);
 }

@@ -986,9 +986,9 @@ World buildWorld() {
             Color p = w.c.get(x, y);
             if (p.a < 255) w.c.set(x, y, mix(Color::hex(0x5a4a44), Color{p.r, p.g, p.b, 255}, p.a / 255.0));
         }
-    const StreetRect& glass = kLiftShaftWindow;
+    const Rect& glass = kLiftShaftWindow;
     for (int32_t top : kLiftShaftY) {
-        const int bottom = std::min(top + kLiftShaft.height(), glass.bottom);
+        const int bottom = std::min(top + RectHeight(StreetRegion(StreetLiftShaft).source), glass.bottom);
         for (int y = top; y < bottom; ++y)
             for (int x = glass.left; x < glass.right; ++x) w.c.set(x, y, Color{0, 0, 0, 0});
         w.setFront(glass.left, top, glass.right, bottom, false);
