@@ -481,12 +481,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The state a --dump-state file holds, taken into the globals of this process.
-bool LoadDump(const std::string& path) {
-  const std::string bytes = test::ReadFile(path);
-  return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
-}
-
 // A saved game left in the editor with slots 0 and 1 finished, loaded from the title and clicked
 // through the four pages in the headless runner on the pack: slot 2 takes the new concept, and
 // finishing carries it into the office.
@@ -530,7 +524,7 @@ TEST(ConceptRun, ALoadedGameDesignsAConceptInTheFirstFreeSlot) {
                                                "58=" + dir + "/office.dat"});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
 
-  ASSERT_TRUE(LoadDump(dir + "/designed.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/designed.dat"));
   EXPECT_EQ(g_sceneId, SceneConcept);
   EXPECT_EQ(g_editedConcept, 2);
   EXPECT_EQ(g_conceptPage, 3);
@@ -548,7 +542,7 @@ TEST(ConceptRun, ALoadedGameDesignsAConceptInTheFirstFreeSlot) {
   for (int k = 6; k <= 8; ++k) EXPECT_EQ(g_conceptPlans[2].cells[k], 2) << k;
   EXPECT_EQ(g_conceptPlans[2].cells[9], 0);
 
-  ASSERT_TRUE(LoadDump(dir + "/office.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/office.dat"));
   EXPECT_EQ(g_sceneId, SceneOffice);
   EXPECT_EQ(g_carriedItem, ItemConcept);
   EXPECT_EQ(g_carriedItemValue, 2);

@@ -20,42 +20,29 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The state a --dump-state file holds, taken into the globals of this process.
-bool LoadDump(const std::string& path) {
-  const std::string bytes = test::ReadFile(path);
-  return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
-}
-
 TEST(NewGameRun, FromTheTitleIntoTheStreet) {
   // The pack's pictures, texts and sounds, with a save folder of this run's own.
   std::string error;
   const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
   ASSERT_NE(dir, "") << error;
 
-  test::WriteFile(dir + "/script.txt",
-                  "3 move 390 452\n4 ldown\n5 lup\n"           // start screen: to the title
-                  "8 move 400 250\n9 click 400 250\n"          // title: new game
-                  "14 move 300 283\n15 ldown\n16 lup\n"        // the company-name field
-                  "18 text Vantoric\n19 key 13\n"              // a name, and Enter
-                  "21 click 600 440\n"                         // OK
-                  "25 move 311 257\n26 ldown\n27 lup\n"        // mission 1
-                  "29 click 600 440\n");                       // start
+  test::WriteFile(dir + "/script.txt", test::kNewGameScript);
   const test::RunResult r =
       test::RunHeadless({"--data", dir, "--frames", "32", "--script", dir + "/script.txt", "--dump-state",
                          "12=" + dir + "/newgame.dat", "--dump-state", "24=" + dir + "/missions.dat", "--dump-state",
                          "32=" + dir + "/street.dat"});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
 
-  ASSERT_TRUE(LoadDump(dir + "/newgame.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/newgame.dat"));
   EXPECT_EQ(g_sceneId, SceneNewGame);
   EXPECT_EQ(g_year, 1982);
   EXPECT_EQ(g_figures[40].y % 32, 0);  // the town came from the pack's file
   EXPECT_NE(g_figures[40].x, 0);
 
-  ASSERT_TRUE(LoadDump(dir + "/missions.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/missions.dat"));
   EXPECT_EQ(g_sceneId, SceneMissionSelect);
 
-  ASSERT_TRUE(LoadDump(dir + "/street.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/street.dat"));
   EXPECT_EQ(g_sceneId, SceneStreetView);
   EXPECT_EQ(g_mission, 1);
   EXPECT_EQ(g_money, 350000);

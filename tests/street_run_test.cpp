@@ -8,18 +8,12 @@
 
 #include "engine/frame.h"
 #include "engine/input.h"
-#include "state/save_file.h"
 #include "street/street.h"
 #include "tests/support/folders.h"
 #include "tests/test_support.h"
 
 
 namespace {
-
-bool LoadDump(const std::string& path) {
-  const std::string bytes = test::ReadFile(path);
-  return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
-}
 
 TEST(StreetRun, CameraScrollsByTheEdgesFromItsStartAt64) {
   // The pack's pictures, texts and sounds, with a save folder of this run's own.
@@ -33,16 +27,7 @@ TEST(StreetRun, CameraScrollsByTheEdgesFromItsStartAt64) {
   // A new game of mission 1; the start button's release in frame 30 opens the street in frame 31,
   // with the pointer at (600, 440). From frame 32 the pointer rests at the right edge, from frame
   // 481 at the left one.
-  test::WriteFile(dir + "/script.txt",
-                  "3 move 390 452\n4 ldown\n5 lup\n"
-                  "8 move 400 250\n9 click 400 250\n"
-                  "14 move 300 283\n15 ldown\n16 lup\n"
-                  "18 text Vantoric\n19 key 13\n"
-                  "21 click 600 440\n"
-                  "25 move 311 257\n26 ldown\n27 lup\n"
-                  "29 click 600 440\n"
-                  "32 move 799 300\n"
-                  "481 move 0 300\n");
+  test::WriteFile(dir + "/script.txt", std::string(test::kNewGameScript) + "32 move 799 300\n481 move 0 300\n");
   // Camera by the frame, worked from the rules: 64 + 5 a frame from frame 32, clamped at 2272 from
   // frame 473. At the left edge both speeds are 5 (the right one still from the edge), so the
   // camera stands until the decay at frame 490 (every tenth frame since frame 31) lowers the right
@@ -62,7 +47,7 @@ TEST(StreetRun, CameraScrollsByTheEdgesFromItsStartAt64) {
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   for (const auto& [frame, camera] : wanted) {
     SCOPED_TRACE("frame " + std::to_string(frame));
-    ASSERT_TRUE(LoadDump(dir + "/f" + std::to_string(frame) + ".dat"));
+    ASSERT_TRUE(test::LoadDumpedState(dir + "/f" + std::to_string(frame) + ".dat"));
     EXPECT_EQ(g_sceneId, SceneStreetView);
     EXPECT_EQ(g_cameraX, camera);
   }

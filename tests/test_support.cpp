@@ -25,6 +25,11 @@
 
 namespace test {
 
+bool LoadDumpedState(const std::string& path) {
+  const std::string bytes = ReadFile(path);
+  return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
+}
+
 std::string MakeTempDir() {
   const std::string made = support::MakeTempFolder("vantoric-test");
   if (made.empty()) ADD_FAILURE() << "cannot make a temporary folder";

@@ -52,6 +52,22 @@ void WriteFlatAvi(const std::string& path, int width, int height, int fps, const
 // address of a global that is saved as a block of its own, and its value).
 std::vector<uint8_t> SaveImageWith(const std::vector<std::pair<const int32_t*, int32_t>>& values);
 
+// The state a --dump-state file of the headless runner holds, taken into the globals of this
+// process; false when it does not load.
+bool LoadDumpedState(const std::string& path);
+
+// The headless runner's script from the start screen into the street of a new game of mission 1,
+// named "Vantoric", the pointer left at (600, 440) on the start button, whose click in frame 29
+// ends the mission select.
+inline constexpr char kNewGameScript[] =
+    "3 move 390 452\n4 ldown\n5 lup\n"     // start screen: to the title
+    "8 move 400 250\n9 click 400 250\n"    // title: new game
+    "14 move 300 283\n15 ldown\n16 lup\n"  // the company-name field
+    "18 text Vantoric\n19 key 13\n"        // a name, and Enter
+    "21 click 600 440\n"                   // OK
+    "25 move 311 257\n26 ldown\n27 lup\n"  // mission 1
+    "29 click 600 440\n";                  // start
+
 struct RunResult {
   int exitCode = -1;
   std::string errors;  // what the program wrote on stderr
