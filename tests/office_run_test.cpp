@@ -23,11 +23,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-bool LoadDump(const std::string& path) {
-  const std::string bytes = test::ReadFile(path);
-  return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
-}
-
 // A pack working folder whose save slot 1 holds a new game with the office as its way back, concept
 // slots 0 and 1 finished and licence 8 in the hand.
 std::string FolderWithOfficeSave() {
@@ -86,35 +81,35 @@ TEST(OfficeRun, AWalkThroughTheOfficeOfALoadedGame) {
        "98=" + shots + "/board.png", "--shot", "118=" + shots + "/lamp.png"});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
 
-  ASSERT_TRUE(LoadDump(dir + "/office.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/office.dat"));
   EXPECT_EQ(g_sceneId, SceneOffice);
-  ASSERT_TRUE(LoadDump(dir + "/cupboard.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/cupboard.dat"));
   EXPECT_EQ(g_sceneId, SceneCupboard);
   EXPECT_EQ(g_cupboardKinds[1][2], ItemLicence - kGridKindOffset);  // x 610 in column 1, y 220 in row 2
   EXPECT_EQ(g_cupboardValues[1][2], 8);
   EXPECT_EQ(g_carriedItem, ItemNone);
-  ASSERT_TRUE(LoadDump(dir + "/back.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/back.dat"));
   EXPECT_EQ(g_sceneId, SceneOffice);
-  ASSERT_TRUE(LoadDump(dir + "/note.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/note.dat"));
   EXPECT_EQ(g_sceneId, SceneMissionGoal);
-  ASSERT_TRUE(LoadDump(dir + "/laptop.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/laptop.dat"));
   EXPECT_EQ(g_sceneId, SceneLaptop);
   EXPECT_EQ(g_returnScene, SceneOffice);
-  ASSERT_TRUE(LoadDump(dir + "/board.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/board.dat"));
   EXPECT_EQ(g_sceneId, SceneMarketShare);
   EXPECT_EQ(g_marketShareView, 3);
-  ASSERT_TRUE(LoadDump(dir + "/lamp.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/lamp.dat"));
   EXPECT_EQ(g_sceneId, SceneOffice);
   EXPECT_EQ(g_officeOverlayOn, 1);
-  ASSERT_TRUE(LoadDump(dir + "/concept.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/concept.dat"));
   EXPECT_EQ(g_sceneId, SceneConcept);
   EXPECT_EQ(g_editedConcept, 2);  // the lowest slot without a finished concept
   EXPECT_EQ(g_conceptPage, 0);
-  ASSERT_TRUE(LoadDump(dir + "/fromconcept.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/fromconcept.dat"));
   EXPECT_EQ(g_sceneId, SceneOffice);
   EXPECT_EQ(g_editedConcept, 2);  // kept for the next visit
   EXPECT_EQ(g_officeOverlayOn, 1);
-  ASSERT_TRUE(LoadDump(dir + "/street.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/street.dat"));
   EXPECT_EQ(g_sceneId, SceneStreetView);
   EXPECT_EQ(g_figures[kPlayerFigure].buildingRoute, 2);
   EXPECT_EQ(g_cupboardKinds[1][2], ItemLicence - kGridKindOffset);  // the cupboard keeps it
@@ -128,13 +123,7 @@ TEST(OfficeRun, TheLaptopFromTheStatusBarOfANewGame) {
   ASSERT_NE(dir, "") << error;
   const std::string shots = Shots().empty() ? dir : Shots();
   test::WriteFile(dir + "/script.txt",
-                  "3 move 390 452\n4 ldown\n5 lup\n"           // start screen: to the title
-                  "8 move 400 250\n9 click 400 250\n"          // title: new game
-                  "14 move 300 283\n15 ldown\n16 lup\n"        // the company-name field
-                  "18 text Vantoric\n19 key 13\n"              // a name, and Enter
-                  "21 click 600 440\n"                         // OK
-                  "25 move 311 257\n26 ldown\n27 lup\n"        // mission 1
-                  "29 click 600 440\n"                         // start: the street
+                  std::string(test::kNewGameScript) +          // into the street of a new game
                   "40 move 600 550\n41 ldown\n42 lup\n"        // the status bar's laptop
                   "50 move 180 60\n51 ldown\n52 lup\n"         // the bank's tab
                   "60 move 250 60\n61 ldown\n62 lup\n"         // the statements
@@ -152,21 +141,21 @@ TEST(OfficeRun, TheLaptopFromTheStatusBarOfANewGame) {
        "85=" + shots + "/laptop-games.png", "--shot", "95=" + shots + "/laptop-concepts.png"});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
 
-  ASSERT_TRUE(LoadDump(dir + "/open.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/open.dat"));
   EXPECT_EQ(g_sceneId, SceneLaptop);
   EXPECT_EQ(g_returnScene, SceneStreetView);
   const int32_t hour = g_hour, minute = g_minute, day = g_dayOfYear;
-  ASSERT_TRUE(LoadDump(dir + "/page.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/page.dat"));
   EXPECT_EQ(g_scenePanel, 0);
   EXPECT_EQ(g_sceneTab, 3);
   EXPECT_EQ(g_scenePage, 1);
-  ASSERT_TRUE(LoadDump(dir + "/later.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/later.dat"));
   EXPECT_EQ(g_scenePanel, 0);
   EXPECT_EQ(g_sceneTab, 0);
   EXPECT_EQ(g_hour, hour);  // 250 frames later the clock shows the same minute
   EXPECT_EQ(g_minute, minute);
   EXPECT_EQ(g_dayOfYear, day);
-  ASSERT_TRUE(LoadDump(dir + "/street.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/street.dat"));
   EXPECT_EQ(g_sceneId, SceneStreetView);
   if (Shots().empty()) support::RemoveFolder(dir);
 }
