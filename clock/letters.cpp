@@ -7,8 +7,12 @@
 #include "engine/text.h"
 #include "state/records.h"
 
-void PostLetter(int32_t letterId) {
-  for (int i = 0; i < kPostedMailEntries; ++i) {
+void PostLetter(int32_t letterId) { PostLetter(letterId, 0, kPostedMailEntries - 1); }
+
+void PostLetter(int32_t letterId, int32_t firstEntry, int32_t lastEntry) {
+  if (firstEntry < 0) firstEntry = 0;
+  if (lastEntry > kPostedMailEntries - 1) lastEntry = kPostedMailEntries - 1;
+  for (int32_t i = firstEntry; i <= lastEntry; ++i) {
     if (g_mailbox[i].used != 0) continue;
     g_mailbox[i] = {1, letterId};
     const bool alwaysSlows = letterId == 3 || letterId == 8 || letterId == 26;
