@@ -147,7 +147,7 @@ class BankText {
 // Controls of the panels
 
 void OpenNotice(DialogId id) {
-  g_openDialog = id;
+  OpenDialog(id);
   g_leftClick = 0;
   g_popupClick = 0;
 }
@@ -495,6 +495,7 @@ void DrawMonthName(TextBlock& text, int32_t month, int32_t y, int32_t x) {
 
 const SceneLayout kBankLayout{"Bank", kBankSheets, kBankRegions};
 const SceneLayout kBankOverviewLayout{"Bank overview", {}, kOverviewRegions};
+const SheetRegion& CloseBoxHighlight() { return kOverviewRegions[kOverviewCloseLit]; }
 
 void DrawBankStatement(int32_t dx, int32_t dy) {
   char headings[4][kTextLineBytes];  // text\sonstiges.txt lines 199..202

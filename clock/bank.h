@@ -58,6 +58,10 @@ void RunBankScene();
 struct SceneLayout;
 extern const SceneLayout kBankLayout;
 extern const SceneLayout kBankOverviewLayout;
+// The lit close box of the common sheet, which the overview's close box shows while hovered; the
+// pin-board notice lights its close box with it too.
+struct SheetRegion;
+const SheetRegion& CloseBoxHighlight();
 
 // Monthly: the loan's and the savings' interest, booked into their accounts.
 void ApplyMonthlyInterest();

@@ -166,8 +166,7 @@ void UpdateItemGrid() {
     value = 0;
     return;
   }
-  const bool droppable = g_carriedItem >= ItemLicence && g_carriedItem <= ItemProduct && g_carriedItem != ItemBaseBlock;
-  if (droppable && kind == 0) {
+  if (GridTakesItem(g_carriedItem) && kind == 0) {
     PlayClickSound();
     g_leftClick = 0;
     g_popupClick = 0;

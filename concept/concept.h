@@ -4,12 +4,12 @@
 // slots (g_concepts and g_conceptPlans, named by g_editedConcept).
 #include <cstdint>
 
-#include "state/services.h"
+#include "dialogs/services.h"
 
-// The concept slot being designed (g_editedConcept) is declared with the game state's services.
-// The page shown: 0 basics, 1 feature plan, 2 licence and sliders, 3 platform, options and finish.
+// The concept slot being designed (g_editedConcept) is declared with the game state's services,
+// the page shown (g_conceptPage: 0 basics, 1 feature plan, 2 licence and sliders, 3 platform,
+// options and finish) with the dialogs'.
 constexpr int32_t kLastConceptPage = 3;
-extern int32_t g_conceptPage;
 // The feature list of the plan page: its tab (the staff group), the first row's index in the tab's
 // list, and the frames the left button has been held on a scroll button.
 constexpr int32_t kLastFeatureTab = 2;

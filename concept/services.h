@@ -5,11 +5,11 @@
 // owner's folder, whose header includes this file.
 #include <cstdint>
 
-#include "clock/services.h"
+#include "dialogs/services.h"
 
-// Development (development/development.h): the concept slot lying on the desk or being developed,
-// and the staff panel's person shown and its tab (0..2, the staff group).
-extern int32_t g_projectConcept;
+// Development (development/development.h): the staff panel's person shown and its tab (0..2, the
+// staff group). The concept slot on the desk (g_projectConcept) is declared with the dialogs'
+// services.
 extern int32_t g_selectedStaff;
 extern int32_t g_staffTab;
 

@@ -3,19 +3,28 @@
 // The modal dialogs, the front-end wrapper and the pin-board notice.
 #include <cstdint>
 
-#include "clock/services.h"
+#include "dialogs/services.h"
+#include "dialogs/discard_box.h"
+#include "dialogs/rooms.h"
 
-// DialogId, g_openDialog and g_pinBoardLine are declared with the engine's services, since the
-// input holds the scene's clicks while a dialog or the notice is open.
+// DialogId, g_openDialog, OpenDialog and g_pinBoardLine are declared with the engine's services,
+// since the input holds the scene's clicks while a dialog or the notice is open and every layer
+// opens dialogs.
 extern int32_t g_frontEndBoxShown;
 
-// Slot 1 of the office discard box (slots 2..6 live with the dialog and are not saved).
-extern int32_t g_discardBoxFirstKind;
-extern int32_t g_discardBoxFirstValue;
-// Set when an object dialog's use button acts; nothing reads it.
-extern int32_t g_objectDialogUsed;
-// The item dropped into an object dialog's slot; not saved.
-extern int32_t g_objectDialogItem;
+// What a load accepts of g_openDialog: 0, the modal lock, or a dialog of the table (a value
+// without a dialog would hold the scene's clicks with nothing to close it).
+bool IsDialogValue(int32_t value);
+
+// The dialogs' tables of regions and controls (engine/controls.h): the notices and questions, the
+// rooms, the discard box, the development desks and the pin-board notice.
+struct SceneLayout;
+extern const SceneLayout kDialogLayout;
+extern const SceneLayout kRoomLayout;
+extern const SceneLayout kDiscardBoxLayout;
+extern const SceneLayout kDeskLayout;
+extern const SceneLayout kPinBoardLayout;
+
 // A lock of the development desk that nothing sets: while non-zero the desk dialog takes no
 // concept (the development scene's own lock, g_devDeskBlocked, is declared with the clock's
 // services).
@@ -29,15 +38,9 @@ constexpr int32_t kFailureNoticeFrames = 150;
 extern int32_t g_failureNoticeLine;
 extern int32_t g_failureNoticeFrames;
 
-// What a load accepts of g_openDialog: no dialog, the modal lock, or one of the dialogs (numbers
-// 7, 10, 21, 22, 24, 25, 27 and 28 are none: a value without a dialog would hold the scene's clicks
-// with nothing to close it).
-bool IsDialogValue(int32_t value);
-
-// The dialogs' table of regions (engine/controls.h).
-struct SceneLayout;
-extern const SceneLayout kDialogLayout;
-
+// Draws the open dialog over the scene and the status bar and carries out its buttons; once a
+// frame, before the pointer.
 void UpdateModalDialog();
 void UpdateFrontEndDialog();
-// (UpdatePinBoardPopup is declared with the clock's services.)
+// (UpdatePinBoardPopup is declared with the clock's services, EmptyUnsavedDialogSlots with the game
+// state's.)

@@ -65,13 +65,27 @@ struct SceneSheet {
   COLORREF key;
 };
 
-// The table a scene (or a part drawn over every scene) opens with: its name, the sheets it loads
-// and the regions it draws; regions of a fixed sheet (SurfaceCommon, SurfacePointer, ...) name the
-// fixed sheet's surface and need no row in `sheets`.
+// A control that is part of a bigger picture (a button printed on a dialog's frame, a slot of a
+// room): the region of its table that carries it, where that picture's top-left goes on the
+// screen, and the control's hit area there. `plainAround`: the picture is plain around the
+// control, so that it shows where the control ends. The data-pack test checks that the picture
+// shows the control over its area.
+struct PictureControl {
+  const char* name;
+  const SheetRegion* picture;
+  int32_t x, y;
+  Rect area;
+  bool plainAround;
+};
+
+// The table a scene (or a part drawn over every scene) opens with: its name, the sheets it loads,
+// the regions it draws and the controls its pictures carry; regions of a fixed sheet
+// (SurfaceCommon, SurfacePointer, ...) name the fixed sheet's surface and need no row in `sheets`.
 struct SceneLayout {
   const char* name;
   std::span<const SceneSheet> sheets;
   std::span<const SheetRegion> regions;
+  std::span<const PictureControl> controls = {};
 };
 // The first frame's loading: each sheet of the table into its surface, with its key.
 void LoadSceneSheets(const SceneLayout& layout);

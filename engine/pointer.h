@@ -30,6 +30,11 @@ enum ItemKind : int32_t {
 // product and the box parts.
 bool IsItemKind(int32_t value);
 
+// The items that the item grids store (the cupboard, the status bar's six cells and the office's
+// discard box): kinds 57..100 but the base block of a plan. Genres, task blocks and box parts are
+// refused.
+inline bool GridTakesItem(int32_t item) { return item >= ItemLicence && item <= ItemProduct && item != ItemBaseBlock; }
+
 extern int32_t g_carriedItem;
 extern int32_t g_carriedItemValue;
 extern int32_t g_pointerAnimFrame;

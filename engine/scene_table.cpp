@@ -96,6 +96,7 @@ const SceneGroupRow kSceneGroups[] = {
 const SceneLayout* const kOverlayLayouts[] = {
     &kStatusBarLayout, &kItemPanelLayout, &kTooltipLayout,     &kPointerLayout,
     &kDialogLayout,    &kCompanyLogoLayout, &kBankOverviewLayout, &kLoadingLayout,
+    &kRoomLayout,      &kDiscardBoxLayout,  &kDeskLayout,         &kPinBoardLayout,
 };
 
 // The sheets a scene picks by the state of the game, each with its table.

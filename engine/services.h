@@ -6,7 +6,9 @@
 #include <cstdint>
 
 // The dialog manager (dialogs/): the dialog ids and the open dialog. While g_openDialog is not 0
-// the input raises no scene clicks; the dialog takes its clicks through g_popupClick.
+// the input raises no scene clicks; the dialog takes its clicks through g_popupClick. Each id is
+// one row of the table in dialogs/dialog_table.cpp, which gives its layout, text and actions; the
+// numbers 7, 10, 21, 22, 24, 25, 27 and 28 are no dialog.
 enum DialogId : int32_t {
   DialogNone = 0,
   DialogGenresFixed = 1,
@@ -21,6 +23,7 @@ enum DialogId : int32_t {
   DialogCompanyNameMissing = 12,
   DialogFireConfirm = 13,
   DialogHireConfirm = 14,
+  DialogEmployeeBusy = 15,
   DialogSabotageRoomA = 16,
   DialogQuitProgram = 17,
   DialogSabotageRoomB = 18,
@@ -38,9 +41,18 @@ enum DialogId : int32_t {
   DialogDiscardBox = 36,
   DialogDevelopmentDesk = 37,
   DialogFinishedGameDesk = 38,
+  DialogRoomOccupied = 39,
+  DialogHolidayRefused = 40,
+  // No dialog is drawn; the scene's clicks stay off while a name is typed, a letter is read or the
+  // year's awards are shown. Enter clears it (and any value above it).
   DialogModalLock = 1000,
 };
+
 extern int32_t g_openDialog;
+// Opens a dialog: the opener sets the dialog's inputs first. An open dialog is never replaced: with
+// another one (or the modal lock) open nothing is written and the result is false, so the opener
+// waits and tries again.
+bool OpenDialog(int32_t id);
 // The pin-board notice (dialogs/): 0 while closed, else the first line of the notice shown.
 extern int32_t g_pinBoardLine;
 

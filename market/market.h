@@ -3,10 +3,10 @@
 // Production, the game shop and the market.
 #include <cstdint>
 
-#include "clock/services.h"
+#include "dialogs/services.h"
 
-// Production: the line shown in the machines scene.
-extern int32_t g_selectedProductionLine;
+// Production: the line shown in the machines scene (g_selectedProductionLine) is declared with the
+// dialogs' services.
 // Packaging: the price being set (g_packagingClosed is declared with the engine's services).
 extern int32_t g_packagingPrice;
 // Warehouse: the game chosen, index + 1 (0 none).

@@ -3,13 +3,13 @@
 // The office, the cupboard, the laptop, the personnel office, the job centre, the market-share screen and the mission-goal note.
 #include <cstdint>
 
+#include "dialogs/services.h"
+
 // The office's animation switch.
 extern int32_t g_officeOverlayOn;
-// The personnel office and the job centre: the bonus, the holiday days and the persons chosen.
+// The personnel office's bonus (the holiday days and the persons chosen, g_holidayDays,
+// g_personToDismiss and g_personToHire, are declared with the dialogs' services).
 extern int32_t g_bonusAmount;
-extern int32_t g_holidayDays;
-extern int32_t g_personToDismiss;
-extern int32_t g_personToHire;
 // The view of the market-share screen.
 extern int32_t g_marketShareView;
 // The x origin of the laptop's pages; the finance pages' places have it added already.

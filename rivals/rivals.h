@@ -3,14 +3,15 @@
 // The rivals, the licence auction and the sabotage shop.
 #include <cstdint>
 
+#include "dialogs/services.h"
 #include "rating/services.h"
 
 // The month's licence auction: the licence on offer and the bids of the player and the two rivals
 // (the result, g_auctionResult, is declared with the clock's services).
 extern int32_t g_auctionLicence;
 extern int32_t g_auctionBids[3];
-// Points taken off the next game of rival 1 and rival 2.
-extern int32_t g_rivalRatingPenalties[2];
+// The points taken off the next game of rival 1 and rival 2 (g_rivalRatingPenalties) are declared
+// with the dialogs' services.
 // The action chosen in the sabotage shop.
 extern int32_t g_sabotageAction;
 // The rating of the latest game of each company (g_lastGameRatings) is declared with the rating's

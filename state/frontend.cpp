@@ -223,7 +223,7 @@ void RunTitleScene() {
     PlayClickSound();
     g_leftClick = 0;
     g_popupClick = 0;
-    g_openDialog = DialogQuitProgram;
+    OpenDialog(DialogQuitProgram);
   }
   if (HoverPicture(kTitleCredits) && g_leftClick == 2) {
     SwitchScene(SceneCredits);
@@ -329,7 +329,7 @@ void RunOptionsScene() {
     g_leftClick = 0;
     g_rightClick = 0;
     g_popupClick = 0;
-    g_openDialog = DialogQuitToTitle;
+    OpenDialog(DialogQuitToTitle);
     PlayClickSound();
   }
   if (g_rightClick == 1) SwitchWithClick(g_returnScene);

@@ -110,7 +110,7 @@ void ResetSingleValues() {
   g_licencePrice = 0;
   g_rainFramesLeft = 0;
   g_awardYear = 0;
-  g_objectDialogItem = 0;
+  EmptyUnsavedDialogSlots();  // the discard box's slots 2..6 and the rooms' slot
   g_marketingDaysFirst = 0;
 }
 

@@ -159,7 +159,7 @@ void RunBackAndOk() {
       } else {
         g_leftClick = 0;
         g_popupClick = 0;
-        g_openDialog = DialogCompanyNameMissing;
+        OpenDialog(DialogCompanyNameMissing);
       }
       PlayClickSound();
     }

@@ -129,14 +129,14 @@ bool IsTaskCell(int32_t v) {
          v == kRemovalMark;
 }
 
-// A grid cell holds kind - 56: the cupboard takes the carried kinds 57..100, the status bar's
-// inventory the same but the base block.
-// The stored value is taken in 64 bits: a damaged one may lie at the ends of the range.
-bool IsGridKind(int32_t stored, bool inventory) {
+// A grid cell (the cupboard, the status bar's cells, the discard box's saved slot) holds kind - 56
+// of an item the grids take. The stored value is taken in 64 bits: a damaged one may lie at the
+// ends of the range.
+bool IsGridKind(int32_t stored) {
   if (stored == 0) return true;
   const int64_t kind = int64_t{stored} + kGridKindOffset;
-  if (kind < ItemLicence || kind > ItemProduct || !IsItemKind(static_cast<int32_t>(kind))) return false;
-  return !(inventory && kind == ItemBaseBlock);
+  if (kind < ItemLicence || kind > ItemProduct) return false;
+  return IsItemKind(static_cast<int32_t>(kind)) && GridTakesItem(static_cast<int32_t>(kind));
 }
 
 // The value that goes with an item of a kind whose value is read as an index.
@@ -166,9 +166,9 @@ void CheckPersons(RangeCheck* check, const char* name, const PersonRecord* perso
 }
 
 void CheckGrid(RangeCheck* check, const char* kindsName, const int32_t* kinds, const int32_t* values,
-               int cells, bool inventory) {
+               int cells) {
   for (int i = 0; i < cells; ++i) {
-    const bool known = IsGridKind(kinds[i], inventory);
+    const bool known = IsGridKind(kinds[i]);
     check->Expect(known, {kindsName, i}, kinds[i]);
     if (known && kinds[i] != 0) CheckItemValue(check, {kindsName, i, nullptr, -1, " value"}, kinds[i] + kGridKindOffset, values[i]);
   }
@@ -239,12 +239,15 @@ void CheckFigures(RangeCheck* check) {
 }
 
 void CheckCupboard(RangeCheck* check) {
-  CheckGrid(check, "g_cupboardKinds", &g_cupboardKinds[0][0], &g_cupboardValues[0][0], kCupboardSize * kCupboardSize,
-            false);
+  CheckGrid(check, "g_cupboardKinds", &g_cupboardKinds[0][0], &g_cupboardValues[0][0], kCupboardSize * kCupboardSize);
 }
 
 void CheckInventory(RangeCheck* check) {
-  CheckGrid(check, "g_inventoryKinds", &g_inventoryKinds[0][0], &g_inventoryValues[0][0], 6, true);
+  CheckGrid(check, "g_inventoryKinds", &g_inventoryKinds[0][0], &g_inventoryValues[0][0], 6);
+}
+
+void CheckDiscardBoxFirstSlot(RangeCheck* check) {
+  CheckGrid(check, "g_discardBoxFirstKind", &g_discardBoxFirstKind, &g_discardBoxFirstValue, 1);
 }
 
 void CheckCarriedItemValue(RangeCheck* check) {

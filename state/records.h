@@ -381,6 +381,7 @@ void CheckFigures(RangeCheck* check);
 // The cupboard's and the status bar's item grids, each kind with its value.
 void CheckCupboard(RangeCheck* check);
 void CheckInventory(RangeCheck* check);
+void CheckDiscardBoxFirstSlot(RangeCheck* check);
 // The carried item's value, where its kind reads it as an index.
 void CheckCarriedItemValue(RangeCheck* check);
 

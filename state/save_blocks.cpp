@@ -181,7 +181,7 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_closedAccounts[15]),  // 100
     SAVED(g_hour),  // 101
     SAVED(g_minute),  // 102
-    SAVED(g_discardBoxFirstKind),  // 103
+    SAVED(g_discardBoxFirstKind, CheckedBy(CheckDiscardBoxFirstSlot)),  // 103
     SAVED(g_discardBoxFirstValue),  // 104
     SAVED(g_savings),  // 105
     SAVED(g_depositAPayout),  // 106

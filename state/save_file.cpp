@@ -114,7 +114,10 @@ bool LoadGameSlot(int slot) {
   static std::vector<uint8_t> bytes;  // its room is kept from one load to the next
   // One byte more than a slot holds tells a long file from a good one.
   if (!ReadGameFile(SlotFileName("save", slot).c_str(), ImageBytes(autosave) + 1, &bytes)) return false;
-  return ApplySaveImage(bytes.data(), bytes.size(), autosave);
+  if (!ApplySaveImage(bytes.data(), bytes.size(), autosave)) return false;
+  // The slots that are not saved could still hold items of the game the load replaced.
+  EmptyUnsavedDialogSlots();
+  return true;
 }
 
 std::string CheckSlotLoadsBack(int slot) {

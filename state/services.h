@@ -46,6 +46,12 @@ extern int32_t g_walkStep;
 constexpr int32_t kLineSaveFailed = 240;
 constexpr int32_t kLineLoadFailed = 241;
 void ShowFailureNotice(int32_t line);
+// Slot 1 of the office's discard box (dialogs/discard_box.h), saved: an item kind - 56 (0 empty) and
+// its value. Slots 2..6 and the rooms' tool slot are not saved: a new game and every load empty
+// them, since they could refer to records of the game replaced.
+extern int32_t g_discardBoxFirstKind;
+extern int32_t g_discardBoxFirstValue;
+void EmptyUnsavedDialogSlots();
 
 // The concept editor (concept/concept.h): the concept slot being designed, 0..30; 31 while none is.
 extern int32_t g_editedConcept;

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <cstdlib>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -116,6 +118,7 @@ const std::vector<SheetNeed>& fixedSheets() {
             {"Grafik/bank b1.bmp", 941, 1000, Key::Magenta},
             {"Grafik/bueroanim.bmp", 566, 587, Key::Magenta}, {"Grafik/laptop b1.bmp", 500, 405, Key::Magenta},
             {"Grafik/image B1.bmp", 202, 327, Key::Magenta},
+            {"Grafik/entwicklung B2.bmp", 781, 751, Key::Magenta},
         };
         static const char* fonts[] = {"Grafik/schrift.bmp",  "Grafik/schrift2.bmp", "Grafik/schrift3.bmp",
                                       "Grafik/schrift4.bmp", "Grafik/schrift5.bmp", "Grafik/schrift6.bmp"};
@@ -371,6 +374,20 @@ fs::path packFile(const std::string& gameName) {
     return {};
 }
 
+// Every table the game opens with: the scenes', what is drawn over the scenes and the sheets a
+// scene picks.
+std::vector<const SceneLayout*> allLayouts() {
+    std::vector<const SceneLayout*> layouts;
+    int count = 0;
+    const SceneRow* rows = SceneTable(&count);
+    for (int i = 0; i < count; ++i) {
+        if (rows[i].layout) layouts.push_back(rows[i].layout);
+    }
+    for (const SceneLayout* layout : OverlayLayouts()) layouts.push_back(layout);
+    for (const SceneLayout* layout : PickedSheetLayouts()) layouts.push_back(layout);
+    return layouts;
+}
+
 // Every region of every scene's table, of the tables drawn over the scenes and of the sheets a
 // scene picks lies inside its sheet; an opaque one is drawn edge to edge (a key pixel would show
 // as magenta), a keyed one holds ink in at least a tenth of its pixels, and the regions below as
@@ -395,18 +412,12 @@ TEST(DataPackSheets, EveryTableRegionIsDrawnInItsSheet) {
         {"bin frame 3", 1000},           {"bin frame 4", 1000},           {"bin frame 5", 1000},
         {"bin frame 6", 1000},           {"bin frame 7", 1000},           {"bin frame 8", 1000},
         {"bin frame 9", 1000},
+        // What lies on the development desk is drawn over the empty desk.
+        {"concept on the desk", 4000},   {"first box on the desk", 4000}, {"second box on the desk", 4000},
+        {"cartridge on the desk", 4000}, {"disc on the desk", 4000},
     };
-    std::vector<const SceneLayout*> layouts;
-    int count = 0;
-    const SceneRow* rows = SceneTable(&count);
-    for (int i = 0; i < count; ++i) {
-        if (rows[i].layout) layouts.push_back(rows[i].layout);
-    }
-    for (const SceneLayout* layout : OverlayLayouts()) layouts.push_back(layout);
-    for (const SceneLayout* layout : PickedSheetLayouts()) layouts.push_back(layout);
-
     std::set<std::string> seen;
-    for (const SceneLayout* layout : layouts) {
+    for (const SceneLayout* layout : allLayouts()) {
         for (const SheetRegion& region : layout->regions) {
             SCOPED_TRACE(std::string(layout->name) + ": " + region.name);
             seen.insert(region.name);
@@ -444,17 +455,101 @@ TEST(DataPackSheets, CommonSheetRegionsStillToBeDrawnAreThere) {
         // Pictures the game copies opaque: every pixel must be drawn.
         {"rain drop", 612, 239, 614, 241, 4},
         {"genre tiles 1..14", 129, 0, 590, 32, 461 * 32 - 13 * 32},
-        {"discard-box slot", 0, 573, 50, 623, 50 * 50},
         {"street light", 873, 18, 894, 34, 21 * 16},
         {"six shop sign pictures", 859, 35, 906, 85, 6 * 23 * 16},
         {"person window close pressed", 1124, 142, 1147, 184, 23 * 42},
         {"two platform pictures", 1124, 0, 1194, 141, 2 * 70 * 70},
-        {"room use pressed", 923, 259, 970, 304, 47 * 45},
-        {"room leave pressed", 972, 255, 1022, 304, 50 * 49},
         {"awards panel", 786, 486, 1200, 768, 414 * 282},
     };
     const Picture p = Picture::load(kPack / "Grafik/Standard.bmp");
     ASSERT_EQ(p.error, "");
+    for (const Region& g : regions) EXPECT_GE(p.inked(g.l, g.t, g.r, g.b, kMagenta), g.minInk) << g.what;
+}
+
+// Every control drawn as part of a picture shows over its hit area: most of the area differs from
+// the picture around it (the median colour of a ring three pixels outside), and where the picture is
+// plain around the control the ring is plain too, so the control ends where its area does.
+TEST(DataPackSheets, ControlsLieOnTheirHitAreas) {
+    std::set<std::string> checked;
+    for (const SceneLayout* layout : allLayouts()) {
+        for (const PictureControl& c : layout->controls) {
+            SCOPED_TRACE(std::string(layout->name) + ": " + c.name);
+            checked.insert(c.name);
+            const char* file = RegionSheetFile(*layout, *c.picture);
+            ASSERT_NE(file, nullptr);
+            const fs::path path = packFile(file);
+            ASSERT_FALSE(path.empty()) << file;
+            const Picture p = Picture::load(path);
+            ASSERT_EQ(p.error, "");
+            const Rect& picture = c.picture->source;
+            ASSERT_LE(picture.right, p.width);
+            ASSERT_LE(picture.bottom, p.height);
+            // The sheet's pixel under the screen's (x, y), if the picture covers it.
+            auto at = [&](int x, int y, uint8_t rgb[3]) {
+                const int sx = x - c.x + picture.left, sy = y - c.y + picture.top;
+                if (sx < picture.left || sx >= picture.right || sy < picture.top || sy >= picture.bottom) return false;
+                p.rgb(sx, sy, rgb[0], rgb[1], rgb[2]);
+                return true;
+            };
+            std::vector<std::array<uint8_t, 3>> ring, inside;
+            uint8_t px[3];
+            const int left = c.area.left + 1, top = c.area.top + 1, right = c.area.right, bottom = c.area.bottom;  // inclusive
+            for (int x = left - 3; x <= right + 3; ++x)
+                for (int y : {top - 3, bottom + 3})
+                    if (at(x, y, px)) ring.push_back({px[0], px[1], px[2]});
+            for (int y = top - 2; y <= bottom + 2; ++y)
+                for (int x : {left - 3, right + 3})
+                    if (at(x, y, px)) ring.push_back({px[0], px[1], px[2]});
+            for (int y = top; y <= bottom; ++y)
+                for (int x = left; x <= right; ++x)
+                    if (at(x, y, px)) inside.push_back({px[0], px[1], px[2]});
+            ASSERT_GE(inside.size(), static_cast<size_t>((right - left + 1) * (bottom - top + 1)) * 9 / 10)
+                << "the area lies off the picture";
+            ASSERT_GE(ring.size(), 40u);
+            int background[3];
+            for (int k = 0; k < 3; ++k) {
+                std::vector<int> v;
+                for (const auto& q : ring) v.push_back(q[k]);
+                std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+                background[k] = v[v.size() / 2];
+            }
+            auto differs = [&](const std::array<uint8_t, 3>& q) {
+                return std::abs(q[0] - background[0]) + std::abs(q[1] - background[1]) + std::abs(q[2] - background[2]) > 24;
+            };
+            const auto count = [&](const std::vector<std::array<uint8_t, 3>>& v) {
+                return static_cast<size_t>(std::count_if(v.begin(), v.end(), differs));
+            };
+            EXPECT_GE(count(inside) * 3, inside.size() * 2) << "the control does not fill its area";
+            if (c.plainAround) {
+                EXPECT_LE(count(ring) * 4, ring.size()) << "the control runs on beyond its area";
+            }
+        }
+    }
+    // The dialogs' buttons and slots are among them.
+    for (const char* name : {"the question's no", "the question's yes", "the notice's OK", "the room's slot",
+                             "the room's use", "the room's leave", "the desk area", "the desk's button",
+                             "the start button", "the notice's close box"}) {
+        EXPECT_TRUE(checked.count(name)) << name << " is in no table";
+    }
+}
+
+// The development desk's blotter is drawn over the whole desk area and its button over most of the
+// button's area, on the empty desk and under the concept, where they are hit.
+TEST(DataPackSheets, DeskCoversItsAreaAndButton) {
+    const Picture p = Picture::load(kPack / "Grafik/entwicklung B2.bmp");
+    ASSERT_EQ(p.error, "");
+    struct Region {
+        const char* what;
+        int l, t, r, b;
+        int minInk;
+    };
+    const Region regions[] = {
+        // The desk at (206, 110): the area x 265..554, y 144..301 and the button x 339..454,
+        // y 330..358 lie at these places of each picture.
+        {"the desk area of the empty desk", 60, 35, 349, 192, 289 * 157},
+        {"the desk's button", 134, 221, 249, 248, 115 * 27 * 3 / 4},
+        {"the start button over the desk's", 134, 472, 249, 499, 115 * 27 * 3 / 4},
+    };
     for (const Region& g : regions) EXPECT_GE(p.inked(g.l, g.t, g.r, g.b, kMagenta), g.minInk) << g.what;
 }
 

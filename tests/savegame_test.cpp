@@ -94,6 +94,8 @@ void FillDistinct(uint32_t seed) {
   g_cupboardValues[0][0] = 82;
   g_cupboardKinds[4][5] = ItemProduct - kGridKindOffset;
   g_cupboardValues[4][5] = 17;
+  g_discardBoxFirstKind = ItemConcept - kGridKindOffset;
+  g_discardBoxFirstValue = 30;
   for (int c = 0; c < 3; ++c) {
     for (int r = 0; r < 2; ++r) {
       g_inventoryKinds[c][r] = ItemSabotageDelay - kGridKindOffset + r;
@@ -327,10 +329,12 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
       {"base block in the hand", &g_carriedItemValue, {-5, 135}, {}, [] { g_carriedItem = ItemBaseBlock; }},
       // A research slot holds no item or one of the items 10..65, roots included.
       {"g_researchItems[2]", &g_researchItems[2], {0, 10, 25, 65}, {-1, 1, 9, 66, 300, 301}, nullptr},
-      {"g_cupboardKinds[4][5]", &g_cupboardKinds[4][5], {0, 2, 3, 11, 44}, {-1, -56, 12, 43, 45, INT32_MAX, INT32_MIN}, nullptr},
+      {"g_cupboardKinds[4][5]", &g_cupboardKinds[4][5], {0, 2, 4, 11, 44}, {-1, -56, 3, 12, 43, 45, INT32_MAX, INT32_MIN}, nullptr},
       {"g_cupboardKinds[30][30]", &g_cupboardKinds[30][30], {0, 44}, {45}, nullptr},
       {"licence in the cupboard", &g_cupboardValues[1][2], {1, 116}, {0, 117}, [] { g_cupboardKinds[1][2] = 1; }},
       {"game in the cupboard", &g_cupboardValues[1][2], {0, 300}, {-1, 301}, [] { g_cupboardKinds[1][2] = 4; }},
+      {"g_discardBoxFirstKind", &g_discardBoxFirstKind, {0, 2, 4, 11, 44}, {-1, 3, 12, 43, 45, INT32_MIN}, nullptr},
+      {"concept in the discard box", &g_discardBoxFirstValue, {0, 31}, {-1, 32}, [] { g_discardBoxFirstKind = 2; }},
       {"g_inventoryKinds[2][1]", &g_inventoryKinds[2][1], {0, 2, 4, 11, 44}, {-1, 3, 12, 45, INT32_MAX}, nullptr},
       {"licence in the inventory", &g_inventoryValues[2][1], {1, 116}, {0, 117}, [] { g_inventoryKinds[2][1] = 1; }},
       {"game in the inventory", &g_inventoryValues[0][1], {0, 300}, {-1, 301}, [] { g_inventoryKinds[0][1] = 5; }},
