@@ -232,7 +232,7 @@ void LeaveToOffice() { SwitchScene(SceneOffice); }
 
 // A notice of the finish button: it takes the release.
 void FinishRefused(DialogId notice) {
-  g_openDialog = notice;
+  OpenDialog(notice);
   g_leftClick = 0;
   PlayClickSound();
 }
@@ -378,7 +378,7 @@ void UpdateGenreSlots(ConceptRecord& c) {
     if (!In(slot.x, slot.x + 28, slot.y, slot.y + 28)) continue;
     int32_t* field = GenreSlotField(c, s);
     if ((g_leftClick == 1 || g_rightClick == 1) && c.basicsConfirmed == 1) {
-      g_openDialog = DialogGenresFixed;
+      OpenDialog(DialogGenresFixed);
       g_leftClick = 0;
       g_rightClick = 0;
       PlayClickSound();
@@ -432,12 +432,12 @@ void UpdateOkButton(ConceptRecord& c) {
       c.basicsConfirmed = 1;
       PlayClickSound();
     } else {
-      g_openDialog = DialogConceptNameMissing;
+      OpenDialog(DialogConceptNameMissing);
       g_leftClick = 0;
       g_popupClick = 0;
     }
   } else {
-    g_openDialog = DialogMainGenreMissing;
+    OpenDialog(DialogMainGenreMissing);
     g_leftClick = 0;
     PlayClickSound();
   }
@@ -715,7 +715,7 @@ void RunFeaturePlanPage() {
   if (In(450, 658, 120, 309)) {
     g_scratchB = g_featureListScroll + (g_mouseY - 120) / 19;
     if ((g_leftClick == 1 || g_rightClick == 1) && c.basicsConfirmed == 0) {
-      g_openDialog = DialogConceptNotConfirmed;
+      OpenDialog(DialogConceptNotConfirmed);
       g_leftClick = 0;
       g_rightClick = 0;
       PlayClickSound();
@@ -891,7 +891,7 @@ void RunPlatformOptionsPage() {
   if (g_openLetter == 0 && In(490, 638, 329, 374)) {
     if (g_leftClick == 1) Draw(kDiscardPressed, 490, 329);
     if (g_leftClick == 2) {
-      g_openDialog = DialogDiscardConcept;
+      OpenDialog(DialogDiscardConcept);
       g_leftClick = 0;
       PlayClickSound();
     }

@@ -58,7 +58,7 @@ void RunAction(OfficeAction action) {
       break;
     case OfficeAction::DiscardBox:
       g_popupClick = 0;
-      g_openDialog = DialogDiscardBox;
+      OpenDialog(DialogDiscardBox);
       break;
     case OfficeAction::MissionNote:
       g_sceneId = SceneMissionGoal;  // the note draws from the office's sheets: nothing reloads

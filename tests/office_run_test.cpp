@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // A pack working folder whose save slot 1 holds a new game with the office as its way back, concept
-// slots 0 and 1 finished and licence 8 in the hand.
+// slots 0 and 1 finished, licence 8 in the hand and concept 1 lying in the discard box.
 std::string FolderWithOfficeSave() {
   std::string error;
   const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
@@ -39,6 +39,8 @@ std::string FolderWithOfficeSave() {
   g_concepts[1].finished = 1;
   g_carriedItem = ItemLicence;
   g_carriedItemValue = 8;
+  g_discardBoxFirstKind = ItemConcept - kGridKindOffset;
+  g_discardBoxFirstValue = 1;
   EXPECT_TRUE(SaveGameSlot(1));
   fs::current_path(before);
   return dir;
@@ -70,13 +72,16 @@ TEST(OfficeRun, AWalkThroughTheOfficeOfALoadedGame) {
                   "110 move 480 300\n111 ldown\n112 lup\n"  // the lamp
                   "120 move 70 240\n121 ldown\n122 lup\n"  // the board of game ideas
                   "130 rdown\n131 rup\n"  // the editor's way back
-                  "140 rdown\n141 rup\n");  // out to the street
+                  "142 move 570 360\n143 ldown\n144 lup\n"  // the discard box
+                  "150 move 500 295\n151 ldown\n152 lup\n"  // its OK
+                  "160 rdown\n161 rup\n");  // out to the street
   const test::RunResult r = test::RunHeadless(
-      {"--data", dir, "--frames", "145", "--script", dir + "/script.txt", "--dump-state", "28=" + dir + "/office.dat",
+      {"--data", dir, "--frames", "165", "--script", dir + "/script.txt", "--dump-state", "28=" + dir + "/office.dat",
        "--dump-state", "38=" + dir + "/cupboard.dat", "--dump-state", "48=" + dir + "/back.dat", "--dump-state",
        "58=" + dir + "/note.dat", "--dump-state", "78=" + dir + "/laptop.dat", "--dump-state", "98=" + dir + "/board.dat",
        "--dump-state", "118=" + dir + "/lamp.dat", "--dump-state", "128=" + dir + "/concept.dat", "--dump-state",
-       "138=" + dir + "/fromconcept.dat", "--dump-state", "145=" + dir + "/street.dat", "--shot", "128=" + shots + "/concept.png", "--shot", "28=" + shots + "/office.png", "--shot", "38=" + shots + "/cupboard.png",
+       "138=" + dir + "/fromconcept.dat", "--dump-state", "147=" + dir + "/box.dat", "--dump-state",
+       "155=" + dir + "/discarded.dat", "--dump-state", "165=" + dir + "/street.dat", "--shot", "147=" + shots + "/box.png", "--shot", "128=" + shots + "/concept.png", "--shot", "28=" + shots + "/office.png", "--shot", "38=" + shots + "/cupboard.png",
        "--shot", "58=" + shots + "/note.png", "--shot", "78=" + shots + "/laptop.png", "--shot",
        "98=" + shots + "/board.png", "--shot", "118=" + shots + "/lamp.png"});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
@@ -109,6 +114,15 @@ TEST(OfficeRun, AWalkThroughTheOfficeOfALoadedGame) {
   EXPECT_EQ(g_sceneId, SceneOffice);
   EXPECT_EQ(g_editedConcept, 2);  // kept for the next visit
   EXPECT_EQ(g_officeOverlayOn, 1);
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/box.dat"));
+  EXPECT_EQ(g_sceneId, SceneOffice);
+  EXPECT_EQ(g_openDialog, DialogDiscardBox);
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/discarded.dat"));
+  EXPECT_EQ(g_openDialog, 0);
+  EXPECT_EQ(g_discardBoxFirstKind, 0);  // the box is empty
+  EXPECT_EQ(g_discardBoxFirstValue, 0);
+  EXPECT_EQ(g_concepts[1].finished, 0);  // the concept in it is gone
+  EXPECT_EQ(g_concepts[0].finished, 1);  // the one outside stays
   ASSERT_TRUE(test::LoadDumpedState(dir + "/street.dat"));
   EXPECT_EQ(g_sceneId, SceneStreetView);
   EXPECT_EQ(g_figures[kPlayerFigure].buildingRoute, 2);
