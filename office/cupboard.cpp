@@ -22,9 +22,6 @@ constexpr Rect kGrid = Area(kGridLeft - 1, kGridLeft + kColumns * kCellSize - 1,
 constexpr int32_t kCupboardX = 464;
 constexpr int32_t kCupboardY = 116;
 
-// What the cupboard takes: the licence up to the product, but for the plan's base block.
-bool Storable(int32_t kind) { return kind >= ItemLicence && kind <= ItemProduct && kind != ItemBaseBlock; }
-
 }  // namespace
 
 void RunCupboardScene() {
@@ -38,7 +35,7 @@ void RunCupboardScene() {
     int32_t& kind = g_cupboardKinds[col][row];
     int32_t& value = g_cupboardValues[col][row];
     // The store comes first and uses up the press, so one press never stores and takes.
-    if (g_leftClick == 1 && Storable(g_carriedItem) && kind == 0) {
+    if (g_leftClick == 1 && GridTakesItem(g_carriedItem) && kind == 0) {
       PlayClickSound();
       g_leftClick = 0;
       kind = g_carriedItem - kGridKindOffset;

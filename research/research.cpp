@@ -197,7 +197,7 @@ void RunPanelControls(const LabPanel& panel) {
       g_researchActive[0] = 1;
       PlayClickSound();
     } else {
-      g_openDialog = DialogNoResearchChosen;
+      OpenDialog(DialogNoResearchChosen);
       PlayClickSound();
       g_popupClick = 0;
     }
