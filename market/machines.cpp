@@ -230,13 +230,13 @@ void RunMachineButtons() {
   if (HeldPicture(kBuyMachine) && g_leftClick == 2) {
     g_leftClick = 0;
     PlayClickSound();
-    g_openDialog = g_money >= kMachinePrice ? DialogBuyMachine : DialogNotEnoughMoney;
+    OpenDialog(g_money >= kMachinePrice ? DialogBuyMachine : DialogNotEnoughMoney);
     g_popupClick = 0;
   }
   if (HeldPicture(kSellMachine) && g_leftClick == 2) {
     g_leftClick = 0;
     PlayClickSound();
-    g_openDialog = ShownLine().machines >= 1 ? DialogSellMachine : DialogNoMachineToSell;
+    OpenDialog(ShownLine().machines >= 1 ? DialogSellMachine : DialogNoMachineToSell);
     g_popupClick = 0;
   }
 }

@@ -269,7 +269,7 @@ void DrawPriceAndUnitCost() {
 // box is emptied, header and all. Without a title the notice says one is missing.
 void FinishBox() {
   if (!FindEntry(kBoxKindTitle)) {
-    g_openDialog = DialogBoxTitleMissing;
+    OpenDialog(DialogBoxTitleMissing);
     g_popupClick = 0;
     return;
   }
