@@ -50,11 +50,6 @@ test::RunResult RunAfterLoad(const std::string& dir, const std::string& script, 
                                   std::to_string(frames) + "=" + dir + "/after.dat"});
 }
 
-bool LoadDump(const std::string& path) {
-  const std::string bytes = test::ReadFile(path);
-  return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
-}
-
 // The shot shows the dialog's frame: the pixel at `screen` is the common sheet's pixel at `sheet`.
 void ExpectCommonSheetPixel(const std::string& shot, int sx, int sy, int x, int y) {
   int width = 0, height = 0;
@@ -85,12 +80,12 @@ TEST(DialogsPlay, ALoadedBuyQuestionBuysTheMachine) {
   });
   const test::RunResult run = RunAfterLoad(dir, "22 click 500 295\n", 26);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  ASSERT_TRUE(LoadDump(dir + "/loaded.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/loaded.dat"));
   EXPECT_EQ(g_sceneId, SceneOptions);
   EXPECT_EQ(g_openDialog, DialogBuyMachine);
   // The dialog frame's body at (300, 250) of the screen, (196, 184) of the sheet.
   ExpectCommonSheetPixel(dir + "/loaded.png", 137 + 59, 34 + 150, 300, 250);
-  ASSERT_TRUE(LoadDump(dir + "/after.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/after.dat"));
   EXPECT_EQ(g_openDialog, 0);
   EXPECT_EQ(g_productionLines[2].machines, 2);
   EXPECT_EQ(g_money, 150000);
@@ -111,10 +106,10 @@ TEST(DialogsPlay, ALoadedDiscardBoxDestroysItsConcept) {
                                     "28 click 500 295\n",
                                32);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  ASSERT_TRUE(LoadDump(dir + "/loaded.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/loaded.dat"));
   EXPECT_EQ(g_openDialog, DialogDiscardBox);
   ExpectCommonSheetPixel(dir + "/loaded.png", 0 + 5, 573 + 25, 320 + 5, 162 + 25);  // the first slot's well
-  ASSERT_TRUE(LoadDump(dir + "/after.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/after.dat"));
   EXPECT_EQ(g_openDialog, 0);
   EXPECT_EQ(g_concepts[4].finished, 0);
   EXPECT_EQ(g_concepts[4].genre, 0);
@@ -133,10 +128,10 @@ TEST(DialogsPlay, ALoadedRoomTakesTheShareTool) {
   });
   const test::RunResult run = RunAfterLoad(dir, "21 move 500 230\n22 ldown\n23 lup\n25 move 255 275\n26 ldown\n27 lup\n", 30);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  ASSERT_TRUE(LoadDump(dir + "/loaded.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/loaded.dat"));
   EXPECT_EQ(g_openDialog, DialogSabotageRoomC);
   ExpectCommonSheetPixel(dir + "/loaded.png", 819 + 100, 313 + 20, 228 + 100, 150 + 20);  // the room frame
-  ASSERT_TRUE(LoadDump(dir + "/after.dat"));
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/after.dat"));
   EXPECT_EQ(g_openDialog, 0);
   EXPECT_EQ(g_marketShares[0], 64);
   EXPECT_EQ(g_marketShares[1], 86);
