@@ -28,28 +28,29 @@ inline const Color white = Color::hex(0xffffff);
 // Maps a unit square (u, v in 0..1) onto a pixel rectangle, for icons drawn
 // once and used at any size.
 struct UnitMap {
-    double x0, y0, w, h;
-    explicit UnitMap(const IRect& r) : x0(r.left), y0(r.top), w(r.width()), h(r.height()) {}
-    UnitMap(double x, double y, double width, double height) : x0(x), y0(y), w(width), h(height) {}
-    Pt operator()(double u, double v) const { return {x0 + u * w, y0 + v * h}; }
-    double sx(double u) const { return u * w; }
-    double sy(double v) const { return v * h; }
-    double s(double d) const { return d * (w < h ? w : h); }
+  double x0, y0, w, h;
+  explicit UnitMap(const IRect& r) : x0(r.left), y0(r.top), w(r.width()), h(r.height()) {}
+  UnitMap(double x, double y, double width, double height) : x0(x), y0(y), w(width), h(height) {}
+  Pt operator()(double u, double v) const { return {x0 + u * w, y0 + v * h}; }
+  double sx(double u) const { return u * w; }
+  double sy(double v) const { return v * h; }
+  double s(double d) const { return d * (w < h ? w : h); }
 };
 
 // A rectangle element's panel: fill (or gradient fill..to), optional border,
 // rounded corners, a light line along the top inside edge (shine).
 void drawPanel(Canvas& c, const IRect& r, const Params& p);
-void panel(Canvas& c, const IRect& r, Color top, Color bottom, Color border, double radius, int borderWidth = 1,
-           Color shine = Color{0, 0, 0, 0});
+void panel(Canvas& c, const IRect& r, Color top, Color bottom, Color border, double radius,
+           int borderWidth = 1, Color shine = Color{0, 0, 0, 0});
 
 // A text label inside a rectangle (see data/README.md for its parameters).
 void drawLabel(Canvas& c, const IRect& r, const Params& p);
 
 enum class Align { Left, Center, Right };
 // One line of text with its top-left corner placed by alignment inside r.
-void text(Canvas& c, const IRect& r, const std::string& s, const FontSpec& f, Color colour, Align a = Align::Center,
-          Color shadow = Color{0, 0, 0, 0}, Color outline = Color{0, 0, 0, 0});
+void text(Canvas& c, const IRect& r, const std::string& s, const FontSpec& f, Color colour,
+          Align a = Align::Center, Color shadow = Color{0, 0, 0, 0},
+          Color outline = Color{0, 0, 0, 0});
 // Font families by short name: sans, serif, mono or a full family name.
 std::string fontFamily(const std::string& shortName);
 
@@ -62,17 +63,19 @@ bool iconExists(const std::string& name);
 
 // Deterministic pseudo-random numbers for scenery (stars, windows, noise).
 class Rng {
-public:
-    explicit Rng(uint32_t seed) : s_(seed ? seed : 1) {}
-    uint32_t next() {
-        s_ ^= s_ << 13;
-        s_ ^= s_ >> 17;
-        s_ ^= s_ << 5;
-        return s_;
-    }
-    int range(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1)); }
-    double unit() { return (next() & 0xffffff) / static_cast<double>(0x1000000); }
+ public:
+  explicit Rng(uint32_t seed) : s_(seed ? seed : 1) {}
+  uint32_t next() {
+    s_ ^= s_ << 13;
+    s_ ^= s_ >> 17;
+    s_ ^= s_ << 5;
+    return s_;
+  }
+  int range(int lo, int hi) {
+    return lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1));
+  }
+  double unit() { return (next() & 0xffffff) / static_cast<double>(0x1000000); }
 
-private:
-    uint32_t s_;
+ private:
+  uint32_t s_;
 };

@@ -1,93 +1,89 @@
 #include "bmp.h"
 #include "platform/little_endian.h"
 
-
 Color keyColor(KeyKind k) {
-    return k == KeyKind::Magenta ? Color{255, 0, 255, 255} : Color{0, 0, 0, 255};
+  return k == KeyKind::Magenta ? Color{255, 0, 255, 255} : Color{0, 0, 0, 255};
 }
 
 bool nearKey(KeyKind k, uint8_t r, uint8_t g, uint8_t b) {
-    switch (k) {
-        case KeyKind::Magenta:
-            return r >= 224 && g <= 32 && b >= 224 && !(r == 255 && g == 0 && b == 255);
-        case KeyKind::Black:
-            return r < 16 && g < 16 && b < 16 && (r | g | b) != 0;
-        case KeyKind::None:
-            break;
-    }
-    return false;
+  switch (k) {
+    case KeyKind::Magenta:
+      return r >= 224 && g <= 32 && b >= 224 && !(r == 255 && g == 0 && b == 255);
+    case KeyKind::Black: return r < 16 && g < 16 && b < 16 && (r | g | b) != 0;
+    case KeyKind::None: break;
+  }
+  return false;
 }
 
 Color awayFromKey(KeyKind k, Color c) {
-    switch (k) {
-        case KeyKind::Magenta:
-            if (c.r >= 224 && c.g <= 32 && c.b >= 224) c.g = 40;
-            break;
-        case KeyKind::Black:
-            if (c.r < 16 && c.g < 16 && c.b < 16) c = {16, 16, 16, c.a};
-            break;
-        case KeyKind::None:
-            break;
-    }
-    return c;
+  switch (k) {
+    case KeyKind::Magenta:
+      if (c.r >= 224 && c.g <= 32 && c.b >= 224) c.g = 40;
+      break;
+    case KeyKind::Black:
+      if (c.r < 16 && c.g < 16 && c.b < 16) c = {16, 16, 16, c.a};
+      break;
+    case KeyKind::None: break;
+  }
+  return c;
 }
 
 Bitmap24 flatten(const Canvas& c, KeyKind k, Color background) {
-    Bitmap24 out;
-    out.width = c.width();
-    out.height = c.height();
-    out.rgb.resize(static_cast<size_t>(out.width) * out.height * 3);
-    Color key = keyColor(k);
-    size_t i = 0;
-    for (int y = 0; y < c.height(); ++y)
-        for (int x = 0; x < c.width(); ++x) {
-            Color p = c.get(x, y);
-            Color o;
-            if (k == KeyKind::None) {
-                o = mix(background, Color{p.r, p.g, p.b, 255}, p.a / 255.0);
-            } else if (p.a < 128) {
-                o = key;
-            } else {
-                o = awayFromKey(k, Color{p.r, p.g, p.b, 255});
-            }
-            out.rgb[i++] = o.r;
-            out.rgb[i++] = o.g;
-            out.rgb[i++] = o.b;
-        }
-    return out;
+  Bitmap24 out;
+  out.width = c.width();
+  out.height = c.height();
+  out.rgb.resize(static_cast<size_t>(out.width) * out.height * 3);
+  Color key = keyColor(k);
+  size_t i = 0;
+  for (int y = 0; y < c.height(); ++y)
+    for (int x = 0; x < c.width(); ++x) {
+      Color p = c.get(x, y);
+      Color o;
+      if (k == KeyKind::None) {
+        o = mix(background, Color{p.r, p.g, p.b, 255}, p.a / 255.0);
+      } else if (p.a < 128) {
+        o = key;
+      } else {
+        o = awayFromKey(k, Color{p.r, p.g, p.b, 255});
+      }
+      out.rgb[i++] = o.r;
+      out.rgb[i++] = o.g;
+      out.rgb[i++] = o.b;
+    }
+  return out;
 }
 
 std::string bmpBytes(const Bitmap24& bmp) {
-    const uint32_t rowBytes = (static_cast<uint32_t>(bmp.width) * 3 + 3) & ~3u;
-    const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(bmp.height);
-    std::string f;
-    f.reserve(54 + imageBytes);
-    // File header.
-    f += "BM";
-    PutLe32(&f, 14 + 40 + imageBytes);
-    PutLe32(&f, 0);
-    PutLe32(&f, 14 + 40);
-    // Info header: 24 bits, no compression, 72 dpi, no palette.
-    PutLe32(&f, 40);
-    PutLe32(&f, static_cast<uint32_t>(bmp.width));
-    PutLe32(&f, static_cast<uint32_t>(bmp.height));
-    PutLe16(&f, 1);
-    PutLe16(&f, 24);
-    PutLe32(&f, 0);
-    PutLe32(&f, imageBytes);
-    PutLe32(&f, 2835);
-    PutLe32(&f, 2835);
-    PutLe32(&f, 0);
-    PutLe32(&f, 0);
-    // Rows bottom-up, blue-green-red, padded to four bytes.
-    for (int y = bmp.height - 1; y >= 0; --y) {
-        const uint8_t* src = &bmp.rgb[static_cast<size_t>(y) * bmp.width * 3];
-        for (int x = 0; x < bmp.width; ++x) {
-            f.push_back(static_cast<char>(src[x * 3 + 2]));
-            f.push_back(static_cast<char>(src[x * 3 + 1]));
-            f.push_back(static_cast<char>(src[x * 3 + 0]));
-        }
-        f.append(rowBytes - static_cast<uint32_t>(bmp.width) * 3, '\0');
+  const uint32_t rowBytes = (static_cast<uint32_t>(bmp.width) * 3 + 3) & ~3u;
+  const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(bmp.height);
+  std::string f;
+  f.reserve(54 + imageBytes);
+  // File header.
+  f += "BM";
+  PutLe32(&f, 14 + 40 + imageBytes);
+  PutLe32(&f, 0);
+  PutLe32(&f, 14 + 40);
+  // Info header: 24 bits, no compression, 72 dpi, no palette.
+  PutLe32(&f, 40);
+  PutLe32(&f, static_cast<uint32_t>(bmp.width));
+  PutLe32(&f, static_cast<uint32_t>(bmp.height));
+  PutLe16(&f, 1);
+  PutLe16(&f, 24);
+  PutLe32(&f, 0);
+  PutLe32(&f, imageBytes);
+  PutLe32(&f, 2835);
+  PutLe32(&f, 2835);
+  PutLe32(&f, 0);
+  PutLe32(&f, 0);
+  // Rows bottom-up, blue-green-red, padded to four bytes.
+  for (int y = bmp.height - 1; y >= 0; --y) {
+    const uint8_t* src = &bmp.rgb[static_cast<size_t>(y) * bmp.width * 3];
+    for (int x = 0; x < bmp.width; ++x) {
+      f.push_back(static_cast<char>(src[x * 3 + 2]));
+      f.push_back(static_cast<char>(src[x * 3 + 1]));
+      f.push_back(static_cast<char>(src[x * 3 + 0]));
     }
-    return f;
+    f.append(rowBytes - static_cast<uint32_t>(bmp.width) * 3, '\0');
+  }
+  return f;
 }

@@ -17,8 +17,8 @@
 enum class KeyKind { None, Magenta, Black };
 
 struct Bitmap24 {
-    int width = 0, height = 0;
-    std::vector<uint8_t> rgb;  // top-down rows, 3 bytes a pixel
+  int width = 0, height = 0;
+  std::vector<uint8_t> rgb;  // top-down rows, 3 bytes a pixel
 };
 
 // The key colour of a sheet (magenta 0xFF00FF or black 0).

@@ -6,9 +6,9 @@
 namespace {
 
 uint8_t clamp8(double v) {
-    if (v <= 0) return 0;
-    if (v >= 255) return 255;
-    return static_cast<uint8_t>(std::lround(v));
+  if (v <= 0) return 0;
+  if (v >= 255) return 255;
+  return static_cast<uint8_t>(std::lround(v));
 }
 
 constexpr double kPi = 3.14159265358979323846;
@@ -16,265 +16,272 @@ constexpr double kPi = 3.14159265358979323846;
 }  // namespace
 
 Color Color::rgb(int r, int g, int b, int a) {
-    return {clamp8(r), clamp8(g), clamp8(b), clamp8(a)};
+  return {clamp8(r), clamp8(g), clamp8(b), clamp8(a)};
 }
 
 Color Color::hex(uint32_t v) {
-    return {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v), 255};
+  return {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v),
+          255};
 }
 
 Color mix(Color a, Color b, double t) {
-    t = std::clamp(t, 0.0, 1.0);
-    return {clamp8(a.r + (b.r - a.r) * t), clamp8(a.g + (b.g - a.g) * t), clamp8(a.b + (b.b - a.b) * t),
-            clamp8(a.a + (b.a - a.a) * t)};
+  t = std::clamp(t, 0.0, 1.0);
+  return {clamp8(a.r + (b.r - a.r) * t), clamp8(a.g + (b.g - a.g) * t),
+          clamp8(a.b + (b.b - a.b) * t), clamp8(a.a + (b.a - a.a) * t)};
 }
 
 Color shade(Color c, double amount) {
-    Color target = amount >= 0 ? Color{255, 255, 255, c.a} : Color{0, 0, 0, c.a};
-    return mix(c, target, std::fabs(amount));
+  Color target = amount >= 0 ? Color{255, 255, 255, c.a} : Color{0, 0, 0, c.a};
+  return mix(c, target, std::fabs(amount));
 }
 
 IRect IRect::intersect(const IRect& o) const {
-    return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right), std::min(bottom, o.bottom)};
+  return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
+          std::min(bottom, o.bottom)};
 }
 
 Paint solid(Color c) {
-    return [c](double, double) { return c; };
+  return [c](double, double) { return c; };
 }
 
 Paint linear(Pt p0, Color a, Pt p1, Color b) {
-    double dx = p1.x - p0.x, dy = p1.y - p0.y;
-    double len2 = dx * dx + dy * dy;
-    return [=](double x, double y) {
-        double t = len2 > 0 ? ((x - p0.x) * dx + (y - p0.y) * dy) / len2 : 0;
-        return mix(a, b, t);
-    };
+  double dx = p1.x - p0.x, dy = p1.y - p0.y;
+  double len2 = dx * dx + dy * dy;
+  return [=](double x, double y) {
+    double t = len2 > 0 ? ((x - p0.x) * dx + (y - p0.y) * dy) / len2 : 0;
+    return mix(a, b, t);
+  };
 }
 
 Paint radial(Pt c, double r, Color a, Color b) {
-    return [=](double x, double y) {
-        double d = std::hypot(x - c.x, y - c.y);
-        return mix(a, b, r > 0 ? d / r : 1);
-    };
+  return [=](double x, double y) {
+    double d = std::hypot(x - c.x, y - c.y);
+    return mix(a, b, r > 0 ? d / r : 1);
+  };
 }
 
 // ---- canvas ----
 
 Canvas::Canvas(int width, int height, Color fill)
     : width_(width), height_(height), px_(static_cast<size_t>(width) * height, fill) {
-    clip_.push_back({0, 0, width, height});
+  clip_.push_back({0, 0, width, height});
 }
 
 void Canvas::set(int x, int y, Color c) {
-    const IRect& cl = clip();
-    if (x < cl.left || x >= cl.right || y < cl.top || y >= cl.bottom) return;
-    px_[static_cast<size_t>(y) * width_ + x] = c;
+  const IRect& cl = clip();
+  if (x < cl.left || x >= cl.right || y < cl.top || y >= cl.bottom) return;
+  px_[static_cast<size_t>(y) * width_ + x] = c;
 }
 
 void Canvas::blend(int x, int y, Color c, double coverage) {
-    const IRect& cl = clip();
-    if (x < cl.left || x >= cl.right || y < cl.top || y >= cl.bottom) return;
-    double sa = c.a / 255.0 * std::clamp(coverage, 0.0, 1.0);
-    if (sa <= 0) return;
-    Color& d = px_[static_cast<size_t>(y) * width_ + x];
-    double da = d.a / 255.0;
-    double oa = sa + da * (1 - sa);
-    if (oa <= 0) return;
-    auto ch = [&](uint8_t s, uint8_t dv) { return clamp8((s * sa + dv * da * (1 - sa)) / oa); };
-    d = {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), clamp8(oa * 255)};
+  const IRect& cl = clip();
+  if (x < cl.left || x >= cl.right || y < cl.top || y >= cl.bottom) return;
+  double sa = c.a / 255.0 * std::clamp(coverage, 0.0, 1.0);
+  if (sa <= 0) return;
+  Color& d = px_[static_cast<size_t>(y) * width_ + x];
+  double da = d.a / 255.0;
+  double oa = sa + da * (1 - sa);
+  if (oa <= 0) return;
+  auto ch = [&](uint8_t s, uint8_t dv) { return clamp8((s * sa + dv * da * (1 - sa)) / oa); };
+  d = {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), clamp8(oa * 255)};
 }
 
 void Canvas::pushClip(const IRect& r) { clip_.push_back(clip().intersect(r)); }
 
 void Canvas::popClip() {
-    if (clip_.size() > 1) clip_.pop_back();
+  if (clip_.size() > 1) clip_.pop_back();
 }
 
 void Canvas::fillRect(const IRect& r, Color c) {
-    IRect a = r.intersect(clip());
-    for (int y = a.top; y < a.bottom; ++y)
-        for (int x = a.left; x < a.right; ++x) blend(x, y, c);
+  IRect a = r.intersect(clip());
+  for (int y = a.top; y < a.bottom; ++y)
+    for (int x = a.left; x < a.right; ++x) blend(x, y, c);
 }
 
 void Canvas::clearRect(const IRect& r, Color c) {
-    IRect a = r.intersect(clip());
-    for (int y = a.top; y < a.bottom; ++y)
-        for (int x = a.left; x < a.right; ++x) px_[static_cast<size_t>(y) * width_ + x] = c;
+  IRect a = r.intersect(clip());
+  for (int y = a.top; y < a.bottom; ++y)
+    for (int x = a.left; x < a.right; ++x) px_[static_cast<size_t>(y) * width_ + x] = c;
 }
 
 void Canvas::frameRect(const IRect& r, Color c, int w) {
-    for (int i = 0; i < w; ++i) {
-        IRect e = r.inset(i);
-        if (e.empty()) break;
-        hline(e.left, e.right, e.top, c);
-        hline(e.left, e.right, e.bottom - 1, c);
-        vline(e.left, e.top + 1, e.bottom - 1, c);
-        vline(e.right - 1, e.top + 1, e.bottom - 1, c);
-    }
+  for (int i = 0; i < w; ++i) {
+    IRect e = r.inset(i);
+    if (e.empty()) break;
+    hline(e.left, e.right, e.top, c);
+    hline(e.left, e.right, e.bottom - 1, c);
+    vline(e.left, e.top + 1, e.bottom - 1, c);
+    vline(e.right - 1, e.top + 1, e.bottom - 1, c);
+  }
 }
 
 void Canvas::gradientRect(const IRect& r, Color a, Color b, bool vertical) {
-    IRect cl = r.intersect(clip());
-    int span = vertical ? r.height() - 1 : r.width() - 1;
-    for (int y = cl.top; y < cl.bottom; ++y)
-        for (int x = cl.left; x < cl.right; ++x) {
-            int pos = vertical ? y - r.top : x - r.left;
-            blend(x, y, mix(a, b, span > 0 ? static_cast<double>(pos) / span : 0));
-        }
-}
-
-void Canvas::bevel(const IRect& r, Color light, Color dark, int w) {
-    for (int i = 0; i < w; ++i) {
-        IRect e = r.inset(i);
-        if (e.empty()) break;
-        hline(e.left, e.right - 1, e.top, light);
-        vline(e.left, e.top + 1, e.bottom - 1, light);
-        hline(e.left, e.right, e.bottom - 1, dark);
-        vline(e.right - 1, e.top, e.bottom - 1, dark);
+  IRect cl = r.intersect(clip());
+  int span = vertical ? r.height() - 1 : r.width() - 1;
+  for (int y = cl.top; y < cl.bottom; ++y)
+    for (int x = cl.left; x < cl.right; ++x) {
+      int pos = vertical ? y - r.top : x - r.left;
+      blend(x, y, mix(a, b, span > 0 ? static_cast<double>(pos) / span : 0));
     }
 }
 
+void Canvas::bevel(const IRect& r, Color light, Color dark, int w) {
+  for (int i = 0; i < w; ++i) {
+    IRect e = r.inset(i);
+    if (e.empty()) break;
+    hline(e.left, e.right - 1, e.top, light);
+    vline(e.left, e.top + 1, e.bottom - 1, light);
+    hline(e.left, e.right, e.bottom - 1, dark);
+    vline(e.right - 1, e.top, e.bottom - 1, dark);
+  }
+}
+
 void Canvas::hline(int x0, int x1, int y, Color c) {
-    for (int x = x0; x < x1; ++x) blend(x, y, c);
+  for (int x = x0; x < x1; ++x) blend(x, y, c);
 }
 
 void Canvas::vline(int x, int y0, int y1, Color c) {
-    for (int y = y0; y < y1; ++y) blend(x, y, c);
+  for (int y = y0; y < y1; ++y) blend(x, y, c);
 }
 
 void Canvas::fill(const Shape& s, const Paint& p) {
-    IRect a = s.bounds().intersect(clip());
-    if (a.empty()) return;
-    const int n = antialias_ ? 4 : 1;
-    for (int y = a.top; y < a.bottom; ++y)
-        for (int x = a.left; x < a.right; ++x) {
-            int hits = 0;
-            for (int sy = 0; sy < n; ++sy)
-                for (int sx = 0; sx < n; ++sx)
-                    if (s.contains(x + (sx + 0.5) / n, y + (sy + 0.5) / n)) ++hits;
-            if (hits == 0) continue;
-            blend(x, y, p(x + 0.5, y + 0.5), static_cast<double>(hits) / (n * n));
-        }
+  IRect a = s.bounds().intersect(clip());
+  if (a.empty()) return;
+  const int n = antialias_ ? 4 : 1;
+  for (int y = a.top; y < a.bottom; ++y)
+    for (int x = a.left; x < a.right; ++x) {
+      int hits = 0;
+      for (int sy = 0; sy < n; ++sy)
+        for (int sx = 0; sx < n; ++sx)
+          if (s.contains(x + (sx + 0.5) / n, y + (sy + 0.5) / n)) ++hits;
+      if (hits == 0) continue;
+      blend(x, y, p(x + 0.5, y + 0.5), static_cast<double>(hits) / (n * n));
+    }
 }
 
 void Canvas::copy(const IRect& src, int dx, int dy) {
-    std::vector<Color> block;
-    block.reserve(static_cast<size_t>(std::max(0, src.width() * src.height())));
-    for (int y = src.top; y < src.bottom; ++y)
-        for (int x = src.left; x < src.right; ++x) block.push_back(get(x, y));
-    size_t i = 0;
-    for (int y = 0; y < src.height(); ++y)
-        for (int x = 0; x < src.width(); ++x) set(dx + x, dy + y, block[i++]);
+  std::vector<Color> block;
+  block.reserve(static_cast<size_t>(std::max(0, src.width() * src.height())));
+  for (int y = src.top; y < src.bottom; ++y)
+    for (int x = src.left; x < src.right; ++x) block.push_back(get(x, y));
+  size_t i = 0;
+  for (int y = 0; y < src.height(); ++y)
+    for (int x = 0; x < src.width(); ++x) set(dx + x, dy + y, block[i++]);
 }
 
 void Canvas::draw(const Canvas& src, int x0, int y0) {
-    for (int y = 0; y < src.height(); ++y)
-        for (int x = 0; x < src.width(); ++x) {
-            Color c = src.get(x, y);
-            if (c.a) blend(x0 + x, y0 + y, c);
-        }
+  for (int y = 0; y < src.height(); ++y)
+    for (int x = 0; x < src.width(); ++x) {
+      Color c = src.get(x, y);
+      if (c.a) blend(x0 + x, y0 + y, c);
+    }
 }
 
 // ---- shapes ----
 
 namespace {
 IRect boxOf(double l, double t, double r, double b) {
-    return {static_cast<int>(std::floor(l)), static_cast<int>(std::floor(t)), static_cast<int>(std::ceil(r)) + 1,
-            static_cast<int>(std::ceil(b)) + 1};
+  return {static_cast<int>(std::floor(l)), static_cast<int>(std::floor(t)),
+          static_cast<int>(std::ceil(r)) + 1, static_cast<int>(std::ceil(b)) + 1};
 }
 }  // namespace
 
 IRect RectShape::bounds() const { return boxOf(l_, t_, r_, b_); }
 
 RoundRect::RoundRect(double l, double t, double r, double b, double radius)
-    : l_(l), t_(t), r_(r), b_(b), rad_(std::max(0.0, std::min(radius, std::min(r - l, b - t) / 2))) {}
+    : l_(l),
+      t_(t),
+      r_(r),
+      b_(b),
+      rad_(std::max(0.0, std::min(radius, std::min(r - l, b - t) / 2))) {}
 
 bool RoundRect::contains(double x, double y) const {
-    if (x < l_ || x >= r_ || y < t_ || y >= b_) return false;
-    double cx = std::clamp(x, l_ + rad_, r_ - rad_);
-    double cy = std::clamp(y, t_ + rad_, b_ - rad_);
-    double dx = x - cx, dy = y - cy;
-    return dx * dx + dy * dy <= rad_ * rad_;
+  if (x < l_ || x >= r_ || y < t_ || y >= b_) return false;
+  double cx = std::clamp(x, l_ + rad_, r_ - rad_);
+  double cy = std::clamp(y, t_ + rad_, b_ - rad_);
+  double dx = x - cx, dy = y - cy;
+  return dx * dx + dy * dy <= rad_ * rad_;
 }
 
 IRect RoundRect::bounds() const { return boxOf(l_, t_, r_, b_); }
 
 bool Ellipse::contains(double x, double y) const {
-    if (rx_ <= 0 || ry_ <= 0) return false;
-    double dx = (x - cx_) / rx_, dy = (y - cy_) / ry_;
-    return dx * dx + dy * dy <= 1.0;
+  if (rx_ <= 0 || ry_ <= 0) return false;
+  double dx = (x - cx_) / rx_, dy = (y - cy_) / ry_;
+  return dx * dx + dy * dy <= 1.0;
 }
 
 IRect Ellipse::bounds() const { return boxOf(cx_ - rx_, cy_ - ry_, cx_ + rx_, cy_ + ry_); }
 
 bool Capsule::contains(double x, double y) const {
-    double dx = p1_.x - p0_.x, dy = p1_.y - p0_.y;
-    double len2 = dx * dx + dy * dy;
-    double t = len2 > 0 ? std::clamp(((x - p0_.x) * dx + (y - p0_.y) * dy) / len2, 0.0, 1.0) : 0.0;
-    double px = p0_.x + t * dx - x, py = p0_.y + t * dy - y;
-    return px * px + py * py <= hw_ * hw_;
+  double dx = p1_.x - p0_.x, dy = p1_.y - p0_.y;
+  double len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? std::clamp(((x - p0_.x) * dx + (y - p0_.y) * dy) / len2, 0.0, 1.0) : 0.0;
+  double px = p0_.x + t * dx - x, py = p0_.y + t * dy - y;
+  return px * px + py * py <= hw_ * hw_;
 }
 
 IRect Capsule::bounds() const {
-    return boxOf(std::min(p0_.x, p1_.x) - hw_, std::min(p0_.y, p1_.y) - hw_, std::max(p0_.x, p1_.x) + hw_,
-                 std::max(p0_.y, p1_.y) + hw_);
+  return boxOf(std::min(p0_.x, p1_.x) - hw_, std::min(p0_.y, p1_.y) - hw_,
+               std::max(p0_.x, p1_.x) + hw_, std::max(p0_.y, p1_.y) + hw_);
 }
 
 bool Polygon::contains(double x, double y) const {
-    int winding = 0;
-    size_t n = pts_.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Pt& a = pts_[i];
-        const Pt& b = pts_[(i + 1) % n];
-        double cross = (b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y);
-        if (a.y <= y) {
-            if (b.y > y && cross > 0) ++winding;
-        } else if (b.y <= y && cross < 0) {
-            --winding;
-        }
+  int winding = 0;
+  size_t n = pts_.size();
+  for (size_t i = 0; i < n; ++i) {
+    const Pt& a = pts_[i];
+    const Pt& b = pts_[(i + 1) % n];
+    double cross = (b.x - a.x) * (y - a.y) - (x - a.x) * (b.y - a.y);
+    if (a.y <= y) {
+      if (b.y > y && cross > 0) ++winding;
+    } else if (b.y <= y && cross < 0) {
+      --winding;
     }
-    return winding != 0;
+  }
+  return winding != 0;
 }
 
 IRect Polygon::bounds() const {
-    if (pts_.empty()) return {};
-    double l = pts_[0].x, t = pts_[0].y, r = l, b = t;
-    for (const Pt& p : pts_) {
-        l = std::min(l, p.x);
-        r = std::max(r, p.x);
-        t = std::min(t, p.y);
-        b = std::max(b, p.y);
-    }
-    return boxOf(l, t, r, b);
+  if (pts_.empty()) return {};
+  double l = pts_[0].x, t = pts_[0].y, r = l, b = t;
+  for (const Pt& p : pts_) {
+    l = std::min(l, p.x);
+    r = std::max(r, p.x);
+    t = std::min(t, p.y);
+    b = std::max(b, p.y);
+  }
+  return boxOf(l, t, r, b);
 }
 
 Stroke::Stroke(std::vector<Pt> pts, double hw) {
-    for (size_t i = 0; i + 1 < pts.size(); ++i) parts_.emplace_back(pts[i], pts[i + 1], hw);
-    if (pts.size() == 1) parts_.emplace_back(pts[0], pts[0], hw);
+  for (size_t i = 0; i + 1 < pts.size(); ++i) parts_.emplace_back(pts[i], pts[i + 1], hw);
+  if (pts.size() == 1) parts_.emplace_back(pts[0], pts[0], hw);
 }
 
 bool Stroke::contains(double x, double y) const {
-    for (const Capsule& c : parts_)
-        if (c.contains(x, y)) return true;
-    return false;
+  for (const Capsule& c : parts_)
+    if (c.contains(x, y)) return true;
+  return false;
 }
 
 IRect Stroke::bounds() const {
-    if (parts_.empty()) return {};
-    IRect r = parts_[0].bounds();
-    for (const Capsule& c : parts_) {
-        IRect b = c.bounds();
-        r = {std::min(r.left, b.left), std::min(r.top, b.top), std::max(r.right, b.right), std::max(r.bottom, b.bottom)};
-    }
-    return r;
+  if (parts_.empty()) return {};
+  IRect r = parts_[0].bounds();
+  for (const Capsule& c : parts_) {
+    IRect b = c.bounds();
+    r = {std::min(r.left, b.left), std::min(r.top, b.top), std::max(r.right, b.right),
+         std::max(r.bottom, b.bottom)};
+  }
+  return r;
 }
 
 Polygon starShape(Pt c, double outer, double inner, int points, double rotation) {
-    std::vector<Pt> pts;
-    for (int i = 0; i < points * 2; ++i) {
-        double ang = rotation - kPi / 2 + i * kPi / points;
-        double rad = (i % 2 == 0) ? outer : inner;
-        pts.push_back({c.x + rad * std::cos(ang), c.y + rad * std::sin(ang)});
-    }
-    return Polygon(std::move(pts));
+  std::vector<Pt> pts;
+  for (int i = 0; i < points * 2; ++i) {
+    double ang = rotation - kPi / 2 + i * kPi / points;
+    double rad = (i % 2 == 0) ? outer : inner;
+    pts.push_back({c.x + rad * std::cos(ang), c.y + rad * std::sin(ang)});
+  }
+  return Polygon(std::move(pts));
 }

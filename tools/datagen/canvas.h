@@ -9,12 +9,12 @@
 #include <vector>
 
 struct Color {
-    uint8_t r = 0, g = 0, b = 0, a = 255;
+  uint8_t r = 0, g = 0, b = 0, a = 255;
 
-    static Color rgb(int r, int g, int b, int a = 255);
-    static Color hex(uint32_t rgb);
-    Color withAlpha(int alpha) const { return {r, g, b, static_cast<uint8_t>(alpha)}; }
-    bool operator==(const Color&) const = default;
+  static Color rgb(int r, int g, int b, int a = 255);
+  static Color hex(uint32_t rgb);
+  Color withAlpha(int alpha) const { return {r, g, b, static_cast<uint8_t>(alpha)}; }
+  bool operator==(const Color&) const = default;
 };
 
 // Linear mix of two colours, t in [0, 1].
@@ -23,26 +23,26 @@ Color mix(Color a, Color b, double t);
 Color shade(Color c, double amount);
 
 struct IRect {
-    int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
-    int width() const { return right - left; }
-    int height() const { return bottom - top; }
-    bool empty() const { return right <= left || bottom <= top; }
-    IRect intersect(const IRect& o) const;
-    IRect inset(int d) const { return {left + d, top + d, right - d, bottom - d}; }
-    IRect offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
+  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
+  int width() const { return right - left; }
+  int height() const { return bottom - top; }
+  bool empty() const { return right <= left || bottom <= top; }
+  IRect intersect(const IRect& o) const;
+  IRect inset(int d) const { return {left + d, top + d, right - d, bottom - d}; }
+  IRect offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
 };
 
 struct Pt {
-    double x = 0, y = 0;
+  double x = 0, y = 0;
 };
 
 // A region of the plane for the sampled fills.
 class Shape {
-public:
-    virtual ~Shape() = default;
-    virtual bool contains(double x, double y) const = 0;
-    // Bounding box in pixels (inclusive-exclusive), may be generous.
-    virtual IRect bounds() const = 0;
+ public:
+  virtual ~Shape() = default;
+  virtual bool contains(double x, double y) const = 0;
+  // Bounding box in pixels (inclusive-exclusive), may be generous.
+  virtual IRect bounds() const = 0;
 };
 
 // Colour of a fill at a point of the plane.
@@ -54,141 +54,147 @@ Paint linear(Pt p0, Color a, Pt p1, Color b);
 Paint radial(Pt centre, double r, Color a, Color b);
 
 class Canvas {
-public:
-    Canvas(int width, int height, Color fill = Color{0, 0, 0, 0});
+ public:
+  Canvas(int width, int height, Color fill = Color{0, 0, 0, 0});
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-    Color get(int x, int y) const { return px_[static_cast<size_t>(y) * width_ + x]; }
-    void set(int x, int y, Color c);
-    // Source-over composition of c with its alpha scaled by coverage (0..1).
-    void blend(int x, int y, Color c, double coverage = 1.0);
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Color get(int x, int y) const { return px_[static_cast<size_t>(y) * width_ + x]; }
+  void set(int x, int y, Color c);
+  // Source-over composition of c with its alpha scaled by coverage (0..1).
+  void blend(int x, int y, Color c, double coverage = 1.0);
 
-    // Clipping: all drawing stays inside the current clip rectangle.
-    void pushClip(const IRect& r);
-    void popClip();
-    const IRect& clip() const { return clip_.back(); }
+  // Clipping: all drawing stays inside the current clip rectangle.
+  void pushClip(const IRect& r);
+  void popClip();
+  const IRect& clip() const { return clip_.back(); }
 
-    // Antialiasing of shape fills: on by default; a sheet without it gets hard edges.
-    void setAntialias(bool on) { antialias_ = on; }
-    bool antialias() const { return antialias_; }
+  // Antialiasing of shape fills: on by default; a sheet without it gets hard edges.
+  void setAntialias(bool on) { antialias_ = on; }
+  bool antialias() const { return antialias_; }
 
-    // Straight writes and fills (no blending for set/clearRect).
-    void fillRect(const IRect& r, Color c);          // blends when c.a < 255
-    void clearRect(const IRect& r, Color c);         // replaces pixels
-    void frameRect(const IRect& r, Color c, int width = 1);
-    void gradientRect(const IRect& r, Color a, Color b, bool vertical = true);
-    // Raised (light top-left, dark bottom-right) or sunken bevel edge.
-    void bevel(const IRect& r, Color light, Color dark, int width = 1);
-    void hline(int x0, int x1, int y, Color c);     // x1 exclusive
-    void vline(int x, int y0, int y1, Color c);     // y1 exclusive
+  // Straight writes and fills (no blending for set/clearRect).
+  void fillRect(const IRect& r, Color c);   // blends when c.a < 255
+  void clearRect(const IRect& r, Color c);  // replaces pixels
+  void frameRect(const IRect& r, Color c, int width = 1);
+  void gradientRect(const IRect& r, Color a, Color b, bool vertical = true);
+  // Raised (light top-left, dark bottom-right) or sunken bevel edge.
+  void bevel(const IRect& r, Color light, Color dark, int width = 1);
+  void hline(int x0, int x1, int y, Color c);  // x1 exclusive
+  void vline(int x, int y0, int y1, Color c);  // y1 exclusive
 
-    // Sampled fill of any shape with a paint.
-    void fill(const Shape& s, const Paint& p);
-    void fill(const Shape& s, Color c) { fill(s, solid(c)); }
+  // Sampled fill of any shape with a paint.
+  void fill(const Shape& s, const Paint& p);
+  void fill(const Shape& s, Color c) { fill(s, solid(c)); }
 
-    // Copies a block of this canvas (taken before the copy starts) to another place.
-    void copy(const IRect& src, int dx, int dy);
-    // Draws another canvas at (x, y) with source-over composition.
-    void draw(const Canvas& src, int x, int y);
+  // Copies a block of this canvas (taken before the copy starts) to another place.
+  void copy(const IRect& src, int dx, int dy);
+  // Draws another canvas at (x, y) with source-over composition.
+  void draw(const Canvas& src, int x, int y);
 
-private:
-    int width_, height_;
-    std::vector<Color> px_;
-    std::vector<IRect> clip_;
-    bool antialias_ = true;
+ private:
+  int width_, height_;
+  std::vector<Color> px_;
+  std::vector<IRect> clip_;
+  bool antialias_ = true;
 };
 
 // ---- shapes ----
 
 class RectShape : public Shape {
-public:
-    RectShape(double l, double t, double r, double b) : l_(l), t_(t), r_(r), b_(b) {}
-    bool contains(double x, double y) const override { return x >= l_ && x < r_ && y >= t_ && y < b_; }
-    IRect bounds() const override;
+ public:
+  RectShape(double l, double t, double r, double b) : l_(l), t_(t), r_(r), b_(b) {}
+  bool contains(double x, double y) const override {
+    return x >= l_ && x < r_ && y >= t_ && y < b_;
+  }
+  IRect bounds() const override;
 
-private:
-    double l_, t_, r_, b_;
+ private:
+  double l_, t_, r_, b_;
 };
 
 class RoundRect : public Shape {
-public:
-    RoundRect(double l, double t, double r, double b, double radius);
-    bool contains(double x, double y) const override;
-    IRect bounds() const override;
+ public:
+  RoundRect(double l, double t, double r, double b, double radius);
+  bool contains(double x, double y) const override;
+  IRect bounds() const override;
 
-private:
-    double l_, t_, r_, b_, rad_;
+ private:
+  double l_, t_, r_, b_, rad_;
 };
 
 class Ellipse : public Shape {
-public:
-    Ellipse(double cx, double cy, double rx, double ry) : cx_(cx), cy_(cy), rx_(rx), ry_(ry) {}
-    bool contains(double x, double y) const override;
-    IRect bounds() const override;
+ public:
+  Ellipse(double cx, double cy, double rx, double ry) : cx_(cx), cy_(cy), rx_(rx), ry_(ry) {}
+  bool contains(double x, double y) const override;
+  IRect bounds() const override;
 
-private:
-    double cx_, cy_, rx_, ry_;
+ private:
+  double cx_, cy_, rx_, ry_;
 };
 
 // All points within halfWidth of the segment p0..p1 (a stroke with round caps).
 class Capsule : public Shape {
-public:
-    Capsule(Pt p0, Pt p1, double halfWidth) : p0_(p0), p1_(p1), hw_(halfWidth) {}
-    bool contains(double x, double y) const override;
-    IRect bounds() const override;
+ public:
+  Capsule(Pt p0, Pt p1, double halfWidth) : p0_(p0), p1_(p1), hw_(halfWidth) {}
+  bool contains(double x, double y) const override;
+  IRect bounds() const override;
 
-private:
-    Pt p0_, p1_;
-    double hw_;
+ private:
+  Pt p0_, p1_;
+  double hw_;
 };
 
 // Polygon with the non-zero winding rule.
 class Polygon : public Shape {
-public:
-    explicit Polygon(std::vector<Pt> pts) : pts_(std::move(pts)) {}
-    bool contains(double x, double y) const override;
-    IRect bounds() const override;
+ public:
+  explicit Polygon(std::vector<Pt> pts) : pts_(std::move(pts)) {}
+  bool contains(double x, double y) const override;
+  IRect bounds() const override;
 
-private:
-    std::vector<Pt> pts_;
+ private:
+  std::vector<Pt> pts_;
 };
 
 // Points in a but not in b. Holds copies of its parts, so it may be built from temporaries.
 template <class A, class B>
 class Difference : public Shape {
-public:
-    Difference(A a, B b) : a_(std::move(a)), b_(std::move(b)) {}
-    bool contains(double x, double y) const override { return a_.contains(x, y) && !b_.contains(x, y); }
-    IRect bounds() const override { return a_.bounds(); }
+ public:
+  Difference(A a, B b) : a_(std::move(a)), b_(std::move(b)) {}
+  bool contains(double x, double y) const override {
+    return a_.contains(x, y) && !b_.contains(x, y);
+  }
+  IRect bounds() const override { return a_.bounds(); }
 
-private:
-    A a_;
-    B b_;
+ private:
+  A a_;
+  B b_;
 };
 
 // Points in both a and b.
 template <class A, class B>
 class Intersection : public Shape {
-public:
-    Intersection(A a, B b) : a_(std::move(a)), b_(std::move(b)) {}
-    bool contains(double x, double y) const override { return a_.contains(x, y) && b_.contains(x, y); }
-    IRect bounds() const override { return a_.bounds().intersect(b_.bounds()); }
+ public:
+  Intersection(A a, B b) : a_(std::move(a)), b_(std::move(b)) {}
+  bool contains(double x, double y) const override {
+    return a_.contains(x, y) && b_.contains(x, y);
+  }
+  IRect bounds() const override { return a_.bounds().intersect(b_.bounds()); }
 
-private:
-    A a_;
-    B b_;
+ private:
+  A a_;
+  B b_;
 };
 
 // Stroke of a polyline: one capsule per segment, filled as one region.
 class Stroke : public Shape {
-public:
-    Stroke(std::vector<Pt> pts, double halfWidth);
-    bool contains(double x, double y) const override;
-    IRect bounds() const override;
+ public:
+  Stroke(std::vector<Pt> pts, double halfWidth);
+  bool contains(double x, double y) const override;
+  IRect bounds() const override;
 
-private:
-    std::vector<Capsule> parts_;
+ private:
+  std::vector<Capsule> parts_;
 };
 
 // Regular star with n points.

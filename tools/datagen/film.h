@@ -9,16 +9,16 @@
 #include "canvas.h"
 
 struct FilmFormat {
-    int width = 512;
-    int height = 384;
-    int fps = 15;
-    int frames = 60;
+  int width = 512;
+  int height = 384;
+  int fps = 15;
+  int frames = 60;
 };
 
 // One picture of the film as 8-bit indices into filmPalette(), top-down rows.
 struct FilmPicture {
-    int width = 0, height = 0;
-    std::vector<uint8_t> index;
+  int width = 0, height = 0;
+  std::vector<uint8_t> index;
 };
 
 // The film's 256 colours: 40 shades of its night sky and a 6 x 6 x 6 colour cube.

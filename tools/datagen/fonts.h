@@ -10,18 +10,18 @@
 #include "canvas.h"
 
 struct FontSpec {
-    std::string family = "Liberation Sans";
-    int size = 16;        // pixel size of the em square
-    bool bold = false;
-    bool italic = false;
-    bool crisp = false;   // monochrome hinting, no antialiasing: hard-edged pixel text
+  std::string family = "Liberation Sans";
+  int size = 16;  // pixel size of the em square
+  bool bold = false;
+  bool italic = false;
+  bool crisp = false;  // monochrome hinting, no antialiasing: hard-edged pixel text
 };
 
 struct TextMask {
-    int width = 0, height = 0;
-    int ascent = 0;                 // rows from the top of the mask to the baseline
-    std::vector<uint8_t> alpha;     // width * height coverage values
-    uint8_t at(int x, int y) const { return alpha[static_cast<size_t>(y) * width + x]; }
+  int width = 0, height = 0;
+  int ascent = 0;              // rows from the top of the mask to the baseline
+  std::vector<uint8_t> alpha;  // width * height coverage values
+  uint8_t at(int x, int y) const { return alpha[static_cast<size_t>(y) * width + x]; }
 };
 
 // Renders one line of UTF-8 text; throws std::runtime_error when the font is missing.

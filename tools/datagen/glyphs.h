@@ -6,10 +6,10 @@
 #include <vector>
 
 struct GlyphCell {
-    int code;          // character code in the game's name buffers
-    uint32_t shows;    // Unicode character drawn in the cell (0: the typing marker)
-    int cellX;         // left edge of the cell on the sheet
-    int advance;       // pixels the pen moves after the glyph
+  int code;        // character code in the game's name buffers
+  uint32_t shows;  // Unicode character drawn in the cell (0: the typing marker)
+  int cellX;       // left edge of the cell on the sheet
+  int advance;     // pixels the pen moves after the glyph
 };
 
 constexpr int kGlyphCellWidth = 10;

@@ -12,31 +12,31 @@
 #include "params.h"
 
 struct Element {
-    std::string kind;   // fill, gradient, frame, bevel, panel, label, copy, sprite
-    IRect rect;
-    Params params;
+  std::string kind;  // fill, gradient, frame, bevel, panel, label, copy, sprite
+  IRect rect;
+  Params params;
 };
 
 struct SheetLayout {
-    std::string source;       // layout file, for messages
-    std::string fileName;     // as the game names it, e.g. Grafik\Standard.bmp
-    int width = 0, height = 0;
-    KeyKind key = KeyKind::None;
-    Color background{0, 0, 0, 0};
-    bool antialias = true;
-    std::vector<Element> elements;
+  std::string source;    // layout file, for messages
+  std::string fileName;  // as the game names it, e.g. Grafik\Standard.bmp
+  int width = 0, height = 0;
+  KeyKind key = KeyKind::None;
+  Color background{0, 0, 0, 0};
+  bool antialias = true;
+  std::vector<Element> elements;
 
-    // Relative output path with forward slashes.
-    std::string outputPath() const;
+  // Relative output path with forward slashes.
+  std::string outputPath() const;
 };
 
 // A named group of elements (a desk with its clerk, a plant, a sign) that any
 // sheet places with `place NAME left top`: its size, and its elements with
 // rectangles relative to its top-left corner.
 struct ElementGroup {
-    std::string where;  // file and line of its `group` statement, for messages
-    int width = 0, height = 0;
-    std::vector<Element> elements;
+  std::string where;  // file and line of its `group` statement, for messages
+  int width = 0, height = 0;
+  std::vector<Element> elements;
 };
 using GroupLibrary = std::map<std::string, ElementGroup>;
 
@@ -46,7 +46,8 @@ using GroupLibrary = std::map<std::string, ElementGroup>;
 void parseGroups(const std::string& text, const std::string& source, GroupLibrary& groups);
 // Parses a layout file, its `place` statements taking their groups from
 // `groups`; throws std::runtime_error naming file and line.
-SheetLayout parseLayout(const std::string& text, const std::string& source, const GroupLibrary& groups = {});
+SheetLayout parseLayout(const std::string& text, const std::string& source,
+                        const GroupLibrary& groups = {});
 // Paints every element of the layout.
 Canvas paintLayout(const SheetLayout& layout);
 // Paints one element (with its repeats) onto the canvas.

@@ -2,14 +2,13 @@
 //
 //   vantoric-datagen --src <repo>/data --out <build>/data [--repair]
 //
-// Writes Grafik/ (sheets from data/sheets/*.sheet, placing the groups of data/sheets/*.groups), text/ (from data/text/*.txt),
-// Sound/ (from data/sounds/sound_files.txt), avi/ with the logo film, save/ when missing,
-// and the town's figures save/Personen.dat. Nothing else of an existing save/ is
-// ever touched. Output is the same, byte for byte, on every run; files whose
-// bytes are unchanged are not rewritten. The pack's manifest (datapack.manifest:
-// each file with its size and checksum) is written last. With --repair the pack
-// is first checked against its manifest and built again only when a file is
-// missing or differs, or the manifest itself is.
+// Writes Grafik/ (sheets from data/sheets/*.sheet, placing the groups of data/sheets/*.groups),
+// text/ (from data/text/*.txt), Sound/ (from data/sounds/sound_files.txt), avi/ with the logo film,
+// save/ when missing, and the town's figures save/Personen.dat. Nothing else of an existing save/
+// is ever touched. Output is the same, byte for byte, on every run; files whose bytes are unchanged
+// are not rewritten. The pack's manifest (datapack.manifest: each file with its size and checksum)
+// is written last. With --repair the pack is first checked against its manifest and built again
+// only when a file is missing or differs, or the manifest itself is.
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -37,189 +36,203 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string readFile(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    if (!f) throw std::runtime_error("cannot read " + p.string());
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
+  std::ifstream f(p, std::ios::binary);
+  if (!f) throw std::runtime_error("cannot read " + p.string());
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
 }
 
 const char kManifestName[] = "datapack.manifest";
 
 uint64_t checksum(const std::string& bytes) {
-    uint64_t h = 1469598103934665603ull;  // FNV-1a
-    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-    return h;
+  uint64_t h = 1469598103934665603ull;  // FNV-1a
+  for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+  return h;
 }
 
 // Every file of the pack as written: its path below the pack, its size and checksum.
 struct ManifestEntry {
-    std::string path;
-    size_t size;
-    uint64_t sum;
+  std::string path;
+  size_t size;
+  uint64_t sum;
 };
 std::mutex g_manifestMutex;
 std::vector<ManifestEntry> g_manifest;
 
 // Writes the bytes unless the file already holds exactly them, and notes the file in the manifest.
 void writeIfChanged(const fs::path& out, const std::string& name, const std::string& bytes) {
-    {
-        std::lock_guard<std::mutex> g(g_manifestMutex);
-        g_manifest.push_back({name, bytes.size(), checksum(bytes)});
-    }
-    const fs::path p = out / name;
-    fs::create_directories(p.parent_path());
-    std::error_code ec;
-    if (fs::exists(p, ec) && fs::file_size(p, ec) == bytes.size() && readFile(p) == bytes) return;
-    std::ofstream f(p, std::ios::binary | std::ios::trunc);
-    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    if (!f) throw std::runtime_error("cannot write " + p.string());
+  {
+    std::lock_guard<std::mutex> g(g_manifestMutex);
+    g_manifest.push_back({name, bytes.size(), checksum(bytes)});
+  }
+  const fs::path p = out / name;
+  fs::create_directories(p.parent_path());
+  std::error_code ec;
+  if (fs::exists(p, ec) && fs::file_size(p, ec) == bytes.size() && readFile(p) == bytes) return;
+  std::ofstream f(p, std::ios::binary | std::ios::trunc);
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!f) throw std::runtime_error("cannot write " + p.string());
 }
 
 std::vector<fs::path> filesWithExtension(const fs::path& dir, const std::string& ext) {
-    std::vector<fs::path> out;
-    if (!fs::is_directory(dir)) return out;
-    for (const auto& e : fs::directory_iterator(dir))
-        if (e.is_regular_file() && e.path().extension() == ext) out.push_back(e.path());
-    std::sort(out.begin(), out.end());
-    return out;
+  std::vector<fs::path> out;
+  if (!fs::is_directory(dir)) return out;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.is_regular_file() && e.path().extension() == ext) out.push_back(e.path());
+  std::sort(out.begin(), out.end());
+  return out;
 }
 
 std::string lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
 }
 
 // The game matches file names without regard to case, so two outputs that
 // differ only in case would be the same file to it.
-void claim(std::map<std::string, std::string>& owners, const std::string& path, const std::string& by) {
-    auto [it, fresh] = owners.emplace(lower(path), by);
-    if (!fresh) throw std::runtime_error(by + ": writes " + path + ", which " + it->second + " writes already");
+void claim(std::map<std::string, std::string>& owners, const std::string& path,
+           const std::string& by) {
+  auto [it, fresh] = owners.emplace(lower(path), by);
+  if (!fresh)
+    throw std::runtime_error(by + ": writes " + path + ", which " + it->second + " writes already");
 }
 
-void buildSheets(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
-    // The groups of elements every sheet can place, from all the groups files.
-    GroupLibrary groups;
-    for (const fs::path& p : filesWithExtension(src / "sheets", ".groups"))
-        parseGroups(readFile(p), "sheets/" + p.filename().string(), groups);
-    std::vector<SheetLayout> layouts;
-    for (const fs::path& p : filesWithExtension(src / "sheets", ".sheet")) {
-        SheetLayout l = parseLayout(readFile(p), "sheets/" + p.filename().string(), groups);
-        claim(owners, l.outputPath(), l.source);
-        layouts.push_back(std::move(l));
+void buildSheets(const fs::path& src, const fs::path& out,
+                 std::map<std::string, std::string>& owners) {
+  // The groups of elements every sheet can place, from all the groups files.
+  GroupLibrary groups;
+  for (const fs::path& p : filesWithExtension(src / "sheets", ".groups"))
+    parseGroups(readFile(p), "sheets/" + p.filename().string(), groups);
+  std::vector<SheetLayout> layouts;
+  for (const fs::path& p : filesWithExtension(src / "sheets", ".sheet")) {
+    SheetLayout l = parseLayout(readFile(p), "sheets/" + p.filename().string(), groups);
+    claim(owners, l.outputPath(), l.source);
+    layouts.push_back(std::move(l));
+  }
+  // Sheets are independent of each other: paint them on a few threads.
+  std::atomic<size_t> next{0};
+  std::mutex errMutex;
+  std::string firstError;
+  auto worker = [&] {
+    for (size_t i; (i = next++) < layouts.size();) {
+      try {
+        const SheetLayout& l = layouts[i];
+        Canvas c = paintLayout(l);
+        writeIfChanged(out, l.outputPath(), bmpBytes(flatten(c, l.key, l.background)));
+      } catch (const std::exception& e) {
+        std::lock_guard<std::mutex> g(errMutex);
+        if (firstError.empty()) firstError = e.what();
+      }
     }
-    // Sheets are independent of each other: paint them on a few threads.
-    std::atomic<size_t> next{0};
-    std::mutex errMutex;
-    std::string firstError;
-    auto worker = [&] {
-        for (size_t i; (i = next++) < layouts.size();) {
-            try {
-                const SheetLayout& l = layouts[i];
-                Canvas c = paintLayout(l);
-                writeIfChanged(out, l.outputPath(), bmpBytes(flatten(c, l.key, l.background)));
-            } catch (const std::exception& e) {
-                std::lock_guard<std::mutex> g(errMutex);
-                if (firstError.empty()) firstError = e.what();
-            }
-        }
-    };
-    unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < n; ++t) threads.emplace_back(worker);
-    for (auto& t : threads) t.join();
-    if (!firstError.empty()) throw std::runtime_error(firstError);
+  };
+  unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  std::vector<std::thread> threads;
+  for (unsigned t = 0; t < n; ++t) threads.emplace_back(worker);
+  for (auto& t : threads) t.join();
+  if (!firstError.empty()) throw std::runtime_error(firstError);
 }
 
-void buildTexts(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
-    for (const fs::path& p : filesWithExtension(src / "text", ".txt")) {
-        std::string name = "text/" + p.filename().string();
-        claim(owners, name, "text/" + p.filename().string());
-        writeIfChanged(out, name, textsource::compile(readFile(p), "text/" + p.filename().string()));
-    }
+void buildTexts(const fs::path& src, const fs::path& out,
+                std::map<std::string, std::string>& owners) {
+  for (const fs::path& p : filesWithExtension(src / "text", ".txt")) {
+    std::string name = "text/" + p.filename().string();
+    claim(owners, name, "text/" + p.filename().string());
+    writeIfChanged(out, name, textsource::compile(readFile(p), "text/" + p.filename().string()));
+  }
 }
 
-void buildSounds(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
-    fs::path bank = src / "sounds" / "sound_files.txt";
-    for (const SoundEntry& e : parseSoundBank(readFile(bank), "sounds/sound_files.txt")) {
-        claim(owners, e.outputPath(), e.params.where());
-        std::vector<uint8_t> b = wavBytes(makeSound(e));
-        writeIfChanged(out, e.outputPath(), std::string(b.begin(), b.end()));
-    }
+void buildSounds(const fs::path& src, const fs::path& out,
+                 std::map<std::string, std::string>& owners) {
+  fs::path bank = src / "sounds" / "sound_files.txt";
+  for (const SoundEntry& e : parseSoundBank(readFile(bank), "sounds/sound_files.txt")) {
+    claim(owners, e.outputPath(), e.params.where());
+    std::vector<uint8_t> b = wavBytes(makeSound(e));
+    writeIfChanged(out, e.outputPath(), std::string(b.begin(), b.end()));
+  }
 }
 
 int usage() {
-    std::cerr << "usage: vantoric-datagen --src <data dir> --out <pack dir> [--repair]\n";
-    return 2;
+  std::cerr << "usage: vantoric-datagen --src <data dir> --out <pack dir> [--repair]\n";
+  return 2;
 }
 
 std::string manifestText() {
-    std::vector<ManifestEntry> entries = g_manifest;
-    std::sort(entries.begin(), entries.end(), [](const ManifestEntry& a, const ManifestEntry& b) { return a.path < b.path; });
-    std::ostringstream text;
-    text << "# The files of this data pack: size in bytes, FNV-1a checksum, path.\n";
-    for (const ManifestEntry& e : entries) text << e.size << ' ' << std::hex << e.sum << std::dec << ' ' << e.path << '\n';
-    return text.str();
+  std::vector<ManifestEntry> entries = g_manifest;
+  std::sort(entries.begin(), entries.end(),
+            [](const ManifestEntry& a, const ManifestEntry& b) { return a.path < b.path; });
+  std::ostringstream text;
+  text << "# The files of this data pack: size in bytes, FNV-1a checksum, path.\n";
+  for (const ManifestEntry& e : entries)
+    text << e.size << ' ' << std::hex << e.sum << std::dec << ' ' << e.path << '\n';
+  return text.str();
 }
 
 // What is wrong with the pack against its manifest; empty when every file is as written.
 std::string packDamage(const fs::path& out) {
-    std::ifstream manifest(out / kManifestName, std::ios::binary);
-    if (!manifest) return "it has no manifest";
-    std::string line;
-    size_t files = 0;
-    while (std::getline(manifest, line)) {
-        if (line.empty() || line[0] == '#') continue;
-        std::istringstream in(line);
-        size_t size = 0;
-        uint64_t sum = 0;
-        std::string path;
-        if (!(in >> size >> std::hex >> sum >> std::dec) || !std::getline(in >> std::ws, path) || path.empty())
-            return "its manifest is damaged";
-        ++files;
-        std::error_code ec;
-        const fs::path p = out / path;
-        if (!fs::is_regular_file(p, ec)) return path + " is missing";
-        if (fs::file_size(p, ec) != size || checksum(readFile(p)) != sum) return path + " differs from what was written";
-    }
-    return files == 0 ? "its manifest lists no file" : std::string();
+  std::ifstream manifest(out / kManifestName, std::ios::binary);
+  if (!manifest) return "it has no manifest";
+  std::string line;
+  size_t files = 0;
+  while (std::getline(manifest, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream in(line);
+    size_t size = 0;
+    uint64_t sum = 0;
+    std::string path;
+    if (!(in >> size >> std::hex >> sum >> std::dec) || !std::getline(in >> std::ws, path) ||
+        path.empty())
+      return "its manifest is damaged";
+    ++files;
+    std::error_code ec;
+    const fs::path p = out / path;
+    if (!fs::is_regular_file(p, ec)) return path + " is missing";
+    if (fs::file_size(p, ec) != size || checksum(readFile(p)) != sum)
+      return path + " differs from what was written";
+  }
+  return files == 0 ? "its manifest lists no file" : std::string();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string src, out;
-    bool repair = false;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--src" && i + 1 < argc) src = argv[++i];
-        else if (a == "--out" && i + 1 < argc) out = argv[++i];
-        else if (a == "--repair") repair = true;
-        else return usage();
+  std::string src, out;
+  bool repair = false;
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    if (a == "--src" && i + 1 < argc)
+      src = argv[++i];
+    else if (a == "--out" && i + 1 < argc)
+      out = argv[++i];
+    else if (a == "--repair")
+      repair = true;
+    else
+      return usage();
+  }
+  if (src.empty() || out.empty()) return usage();
+  try {
+    if (!fs::is_directory(src)) throw std::runtime_error("no data directory " + src);
+    if (repair) {
+      const std::string damage = packDamage(out);
+      if (damage.empty()) return 0;
+      std::cerr << "vantoric-datagen: the data pack in " << out << " is built again: " << damage
+                << "\n";
     }
-    if (src.empty() || out.empty()) return usage();
-    try {
-        if (!fs::is_directory(src)) throw std::runtime_error("no data directory " + src);
-        if (repair) {
-            const std::string damage = packDamage(out);
-            if (damage.empty()) return 0;
-            std::cerr << "vantoric-datagen: the data pack in " << out << " is built again: " << damage << "\n";
-        }
-        std::map<std::string, std::string> owners;
-        buildTexts(src, out, owners);
-        buildSounds(src, out, owners);
-        buildSheets(src, out, owners);
-        claim(owners, "avi/orvelle.avi", "the logo film");
-        writeIfChanged(out, "avi/orvelle.avi", logoFilmBytes());
-        // save/ is the player's: created when missing, its saves left alone. The
-        // town's figures live there too, but the game only reads them.
-        fs::create_directories(fs::path(out) / "save");
-        claim(owners, "save/Personen.dat", "the town's figures");
-        writeIfChanged(out, "save/Personen.dat", townFigureBytes());
-        writeIfChanged(out, kManifestName, manifestText());
-    } catch (const std::exception& e) {
-        std::cerr << "vantoric-datagen: " << e.what() << "\n";
-        return 1;
-    }
-    return 0;
+    std::map<std::string, std::string> owners;
+    buildTexts(src, out, owners);
+    buildSounds(src, out, owners);
+    buildSheets(src, out, owners);
+    claim(owners, "avi/orvelle.avi", "the logo film");
+    writeIfChanged(out, "avi/orvelle.avi", logoFilmBytes());
+    // save/ is the player's: created when missing, its saves left alone. The
+    // town's figures live there too, but the game only reads them.
+    fs::create_directories(fs::path(out) / "save");
+    claim(owners, "save/Personen.dat", "the town's figures");
+    writeIfChanged(out, "save/Personen.dat", townFigureBytes());
+    writeIfChanged(out, kManifestName, manifestText());
+  } catch (const std::exception& e) {
+    std::cerr << "vantoric-datagen: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
 }

@@ -9,34 +9,36 @@
 #include "canvas.h"
 
 class Params {
-public:
-    Params() = default;
-    Params(std::string where) : where_(std::move(where)) {}
+ public:
+  Params() = default;
+  Params(std::string where) : where_(std::move(where)) {}
 
-    void set(const std::string& key, const std::string& value) { kv_[key] = value; }
-    bool has(const std::string& key) const { return kv_.count(key) != 0; }
+  void set(const std::string& key, const std::string& value) { kv_[key] = value; }
+  bool has(const std::string& key) const { return kv_.count(key) != 0; }
 
-    std::string str(const std::string& key, const std::string& def = "") const;
-    int integer(const std::string& key, int def = 0) const;
-    double number(const std::string& key, double def = 0) const;
-    bool flag(const std::string& key, bool def = false) const;
-    // "#rrggbb", "#rrggbbaa" or "key" (fully transparent: the sheet's key shows there).
-    Color color(const std::string& key, Color def = {}) const;
-    // A required string; fails naming the element when it is missing.
-    std::string need(const std::string& key) const;
-    // A comma-separated list of as many numbers as `def` holds, or `def` when the key is missing.
-    std::vector<double> numbers(const std::string& key, std::vector<double> def) const;
+  std::string str(const std::string& key, const std::string& def = "") const;
+  int integer(const std::string& key, int def = 0) const;
+  double number(const std::string& key, double def = 0) const;
+  bool flag(const std::string& key, bool def = false) const;
+  // "#rrggbb", "#rrggbbaa" or "key" (fully transparent: the sheet's key shows there).
+  Color color(const std::string& key, Color def = {}) const;
+  // A required string; fails naming the element when it is missing.
+  std::string need(const std::string& key) const;
+  // A comma-separated list of as many numbers as `def` holds, or `def` when the key is missing.
+  std::vector<double> numbers(const std::string& key, std::vector<double> def) const;
 
-    // "file:line" of the element, for messages.
-    const std::string& where() const { return where_; }
-    void setWhere(std::string where) { where_ = std::move(where); }
-    [[noreturn]] void fail(const std::string& what) const { throw std::runtime_error(where_ + ": " + what); }
+  // "file:line" of the element, for messages.
+  const std::string& where() const { return where_; }
+  void setWhere(std::string where) { where_ = std::move(where); }
+  [[noreturn]] void fail(const std::string& what) const {
+    throw std::runtime_error(where_ + ": " + what);
+  }
 
-    const std::map<std::string, std::string>& all() const { return kv_; }
+  const std::map<std::string, std::string>& all() const { return kv_; }
 
-private:
-    std::map<std::string, std::string> kv_;
-    std::string where_;
+ private:
+  std::map<std::string, std::string> kv_;
+  std::string where_;
 };
 
 // A file name as the game spells it (Grafik\Standard.bmp) as a relative path with forward slashes.

@@ -1,5 +1,5 @@
-#include "platform/little_endian.h"
 #include "sounds.h"
+#include "platform/little_endian.h"
 
 #include "synth.h"
 
@@ -16,31 +16,31 @@ using SoundFn = std::vector<int16_t> (*)(const Params&);
 
 // Silence of `seconds` length (at least one sample, so that the data chunk is never empty).
 std::vector<int16_t> silence(const Params& p) {
-    double seconds = p.number("seconds", 0.25);
-    if (seconds <= 0 || seconds > 60) p.fail("seconds must lie in (0, 60]");
-    size_t n = std::max<size_t>(1, static_cast<size_t>(std::lround(seconds * kSampleRate)));
-    return std::vector<int16_t>(n, 0);
+  double seconds = p.number("seconds", 0.25);
+  if (seconds <= 0 || seconds > 60) p.fail("seconds must lie in (0, 60]");
+  size_t n = std::max<size_t>(1, static_cast<size_t>(std::lround(seconds * kSampleRate)));
+  return std::vector<int16_t>(n, 0);
 }
 
 // A sound of the synthesiser, named by `sound=` (one of synth::Kinds()).
 std::vector<int16_t> synthesised(const Params& p) {
-    const std::string name = p.need("sound");
-    std::vector<int16_t> samples = synth::Synthesize(name);
-    if (samples.empty()) p.fail("the synthesiser has no sound '" + name + "'");
-    return samples;
+  const std::string name = p.need("sound");
+  std::vector<int16_t> samples = synth::Synthesize(name);
+  if (samples.empty()) p.fail("the synthesiser has no sound '" + name + "'");
+  return samples;
 }
 
 // The sound kinds.
 const std::map<std::string, SoundFn>& kinds() {
-    static const std::map<std::string, SoundFn> t = {
-        {"silence", silence},
-        {"synth", synthesised},
-    };
-    return t;
+  static const std::map<std::string, SoundFn> t = {
+      {"silence", silence},
+      {"synth", synthesised},
+  };
+  return t;
 }
 
 void tag(std::vector<uint8_t>& b, const char* t) {
-    for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
+  for (int i = 0; i < 4; ++i) b.push_back(static_cast<uint8_t>(t[i]));
 }
 
 }  // namespace
@@ -48,54 +48,57 @@ void tag(std::vector<uint8_t>& b, const char* t) {
 bool soundKindExists(const std::string& kind) { return kinds().count(kind) != 0; }
 
 std::vector<SoundEntry> parseSoundBank(const std::string& text, const std::string& source) {
-    std::vector<SoundEntry> out;
-    std::istringstream in(text);
-    std::string line;
-    int n = 0;
-    while (std::getline(in, line)) {
-        ++n;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        std::string where = source + ":" + std::to_string(n);
-        std::istringstream ws(line);
-        std::vector<std::string> w;
-        for (std::string t; ws >> t;) w.push_back(t);
-        if (w.empty() || w[0][0] == '#') continue;
-        if (w.size() < 2) throw std::runtime_error(where + ": expected FILE KIND [name=value ...]");
-        SoundEntry e{w[0], w[1], Params(where)};
-        if (!soundKindExists(e.kind)) throw std::runtime_error(where + ": unknown sound kind '" + e.kind + "'");
-        for (size_t i = 2; i < w.size(); ++i) {
-            size_t eq = w[i].find('=');
-            if (eq == std::string::npos || eq == 0) throw std::runtime_error(where + ": expected name=value");
-            e.params.set(w[i].substr(0, eq), w[i].substr(eq + 1));
-        }
-        for (const SoundEntry& o : out)
-            if (o.outputPath() == e.outputPath()) throw std::runtime_error(where + ": " + e.fileName + " listed twice");
-        out.push_back(std::move(e));
+  std::vector<SoundEntry> out;
+  std::istringstream in(text);
+  std::string line;
+  int n = 0;
+  while (std::getline(in, line)) {
+    ++n;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::string where = source + ":" + std::to_string(n);
+    std::istringstream ws(line);
+    std::vector<std::string> w;
+    for (std::string t; ws >> t;) w.push_back(t);
+    if (w.empty() || w[0][0] == '#') continue;
+    if (w.size() < 2) throw std::runtime_error(where + ": expected FILE KIND [name=value ...]");
+    SoundEntry e{w[0], w[1], Params(where)};
+    if (!soundKindExists(e.kind))
+      throw std::runtime_error(where + ": unknown sound kind '" + e.kind + "'");
+    for (size_t i = 2; i < w.size(); ++i) {
+      size_t eq = w[i].find('=');
+      if (eq == std::string::npos || eq == 0)
+        throw std::runtime_error(where + ": expected name=value");
+      e.params.set(w[i].substr(0, eq), w[i].substr(eq + 1));
     }
-    return out;
+    for (const SoundEntry& o : out)
+      if (o.outputPath() == e.outputPath())
+        throw std::runtime_error(where + ": " + e.fileName + " listed twice");
+    out.push_back(std::move(e));
+  }
+  return out;
 }
 
 std::vector<int16_t> makeSound(const SoundEntry& e) { return kinds().at(e.kind)(e.params); }
 
 std::vector<uint8_t> wavBytes(const std::vector<int16_t>& s) {
-    // The format chunk is written with its 18-byte extended form (extra size
-    // 0), the size of the record that readers of the game's format fill.
-    const uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
-    std::vector<uint8_t> b;
-    tag(b, "RIFF");
-    PutLe32(&b, 4 + (8 + 18) + (8 + dataBytes));
-    tag(b, "WAVE");
-    tag(b, "fmt ");
-    PutLe32(&b, 18);
-    PutLe16(&b, 1);                      // PCM
-    PutLe16(&b, 1);                      // mono
-    PutLe32(&b, kSampleRate);
-    PutLe32(&b, kSampleRate * 2);        // bytes per second
-    PutLe16(&b, 2);                      // block alignment
-    PutLe16(&b, 16);                     // bits per sample
-    PutLe16(&b, 0);                      // no extra format bytes
-    tag(b, "data");
-    PutLe32(&b, dataBytes);
-    for (int16_t v : s) PutLe16(&b, static_cast<uint16_t>(v));
-    return b;
+  // The format chunk is written with its 18-byte extended form (extra size
+  // 0), the size of the record that readers of the game's format fill.
+  const uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
+  std::vector<uint8_t> b;
+  tag(b, "RIFF");
+  PutLe32(&b, 4 + (8 + 18) + (8 + dataBytes));
+  tag(b, "WAVE");
+  tag(b, "fmt ");
+  PutLe32(&b, 18);
+  PutLe16(&b, 1);  // PCM
+  PutLe16(&b, 1);  // mono
+  PutLe32(&b, kSampleRate);
+  PutLe32(&b, kSampleRate * 2);  // bytes per second
+  PutLe16(&b, 2);                // block alignment
+  PutLe16(&b, 16);               // bits per sample
+  PutLe16(&b, 0);                // no extra format bytes
+  tag(b, "data");
+  PutLe32(&b, dataBytes);
+  for (int16_t v : s) PutLe16(&b, static_cast<uint16_t>(v));
+  return b;
 }

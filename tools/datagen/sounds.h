@@ -11,11 +11,11 @@
 constexpr int kSampleRate = 22050;
 
 struct SoundEntry {
-    std::string fileName;   // as the game names it, e.g. Sound\klick.wav
-    std::string kind;       // a kind of the sound table in sounds.cpp
-    Params params;
+  std::string fileName;  // as the game names it, e.g. Sound\klick.wav
+  std::string kind;      // a kind of the sound table in sounds.cpp
+  Params params;
 
-    std::string outputPath() const;
+  std::string outputPath() const;
 };
 
 // Parses data/sounds/sound_files.txt: one "FILE KIND name=value ..." entry a line.

@@ -10,51 +10,51 @@
 namespace {
 
 struct Ink {
-    int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
-    bool empty() const { return maxX < 0; }
-    int width() const { return maxX - minX + 1; }
+  int minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
+  bool empty() const { return maxX < 0; }
+  int width() const { return maxX - minX + 1; }
 };
 
 Ink inkOf(const TextMask& m) {
-    Ink k;
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x)
-            if (m.at(x, y) >= 128) {
-                k.minX = std::min(k.minX, x);
-                k.maxX = std::max(k.maxX, x);
-                k.minY = std::min(k.minY, y);
-                k.maxY = std::max(k.maxY, y);
-            }
-    return k;
+  Ink k;
+  for (int y = 0; y < m.height; ++y)
+    for (int x = 0; x < m.width; ++x)
+      if (m.at(x, y) >= 128) {
+        k.minX = std::min(k.minX, x);
+        k.maxX = std::max(k.maxX, x);
+        k.minY = std::min(k.minY, y);
+        k.maxY = std::max(k.maxY, y);
+      }
+  return k;
 }
 
 // Narrows the inked columns of an antialiased mask to `width` columns (box
 // filter), keeping the rows; the result is hard-edged.
 TextMask squeeze(const TextMask& m, int width) {
-    Ink k;
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < m.width; ++x)
-            if (m.at(x, y) >= 24) {
-                k.minX = std::min(k.minX, x);
-                k.maxX = std::max(k.maxX, x);
-            }
-    TextMask out;
-    out.width = width;
-    out.height = m.height;
-    out.ascent = m.ascent;
-    out.alpha.assign(static_cast<size_t>(width) * m.height, 0);
-    if (k.empty()) return out;
-    double scale = static_cast<double>(k.width()) / width;
-    for (int y = 0; y < m.height; ++y)
-        for (int x = 0; x < width; ++x) {
-            double x0 = k.minX + x * scale, x1 = x0 + scale, sum = 0;
-            for (int sx = static_cast<int>(x0); sx < static_cast<int>(std::ceil(x1)); ++sx) {
-                double overlap = std::min(x1, sx + 1.0) - std::max(x0, static_cast<double>(sx));
-                if (overlap > 0 && sx <= k.maxX) sum += overlap * m.at(sx, y);
-            }
-            out.alpha[static_cast<size_t>(y) * width + x] = sum / scale >= 110 ? 255 : 0;
-        }
-    return out;
+  Ink k;
+  for (int y = 0; y < m.height; ++y)
+    for (int x = 0; x < m.width; ++x)
+      if (m.at(x, y) >= 24) {
+        k.minX = std::min(k.minX, x);
+        k.maxX = std::max(k.maxX, x);
+      }
+  TextMask out;
+  out.width = width;
+  out.height = m.height;
+  out.ascent = m.ascent;
+  out.alpha.assign(static_cast<size_t>(width) * m.height, 0);
+  if (k.empty()) return out;
+  double scale = static_cast<double>(k.width()) / width;
+  for (int y = 0; y < m.height; ++y)
+    for (int x = 0; x < width; ++x) {
+      double x0 = k.minX + x * scale, x1 = x0 + scale, sum = 0;
+      for (int sx = static_cast<int>(x0); sx < static_cast<int>(std::ceil(x1)); ++sx) {
+        double overlap = std::min(x1, sx + 1.0) - std::max(x0, static_cast<double>(sx));
+        if (overlap > 0 && sx <= k.maxX) sum += overlap * m.at(sx, y);
+      }
+      out.alpha[static_cast<size_t>(y) * width + x] = sum / scale >= 110 ? 255 : 0;
+    }
+  return out;
 }
 
 }  // namespace
@@ -62,65 +62,66 @@ TextMask squeeze(const TextMask& m, int width) {
 // Parameters: font, size, bold, color (top) and to (bottom) of the letters,
 // outline (a one-pixel ring) or shadow (one pixel down and right), baseline row.
 void spriteBitmapFont(const SpriteArgs& a) {
-    const Params& p = a.p;
-    FontSpec f;
-    f.family = fontFamily(p.str("font", "sans"));
-    f.size = p.integer("size", 13);
-    f.bold = p.flag("bold");
-    f.crisp = true;
-    const Color top = p.color("color", pal::white);
-    const Color bottom = p.color("to", top);
-    const bool hasOutline = p.has("outline");
-    const bool hasShadow = p.has("shadow");
-    const int baseline = p.integer("baseline", 11);
-    const int pad = hasOutline ? 1 : 0;
+  const Params& p = a.p;
+  FontSpec f;
+  f.family = fontFamily(p.str("font", "sans"));
+  f.size = p.integer("size", 13);
+  f.bold = p.flag("bold");
+  f.crisp = true;
+  const Color top = p.color("color", pal::white);
+  const Color bottom = p.color("to", top);
+  const bool hasOutline = p.has("outline");
+  const bool hasShadow = p.has("shadow");
+  const int baseline = p.integer("baseline", 11);
+  const int pad = hasOutline ? 1 : 0;
 
-    for (const GlyphCell& g : glyphTable()) {
-        IRect cell{a.r.left + g.cellX, a.r.top, a.r.left + g.cellX + kGlyphCellWidth, a.r.top + kGlyphCellHeight};
-        // Room for the letter: its advance less one pixel of spacing, at most the cell
-        // (a shadow or ring may reach into the gap; the next letter covers it).
-        const int room = std::max(1, std::min(kGlyphCellWidth - 2 * pad, g.advance - 1));
-        Canvas glyph(kGlyphCellWidth, kGlyphCellHeight);
-        if (g.shows == 0) {
-            // The typing marker: an upright caret bar with small serifs.
-            int x = 3 + pad;
-            glyph.fill(RectShape(x, 1, x + 2, baseline + 2), top);
-            glyph.fill(RectShape(x - 1, 1, x + 3, 2), top);
-            glyph.fill(RectShape(x - 1, baseline + 1, x + 3, baseline + 2), top);
-        } else {
-            TextMask m = renderGlyph(f, g.shows);
-            Ink ink = inkOf(m);
-            if (!ink.empty() && ink.width() > room) {
-                // Too wide for its advance: squeeze the antialiased letter into the room.
-                FontSpec soft = f;
-                soft.crisp = false;
-                m = squeeze(renderGlyph(soft, g.shows), room);
-                ink = inkOf(m);
-            }
-            if (!ink.empty()) {
-                int ox = pad - ink.minX;
-                int oy = baseline + 1 - m.ascent;
-                // Keep the letter inside the cell vertically.
-                if (ink.minY + oy < pad) oy = pad - ink.minY;
-                if (ink.maxY + oy > kGlyphCellHeight - 1 - pad) oy = kGlyphCellHeight - 1 - pad - ink.maxY;
-                TextMask hard = m;
-                for (uint8_t& v : hard.alpha) v = v >= 128 ? 255 : 0;
-                if (hasOutline) drawMaskOutline(glyph, hard, ox, oy, p.color("outline"), 1);
-                if (hasShadow) drawMask(glyph, hard, ox + 1, oy + 1, p.color("shadow"));
-                // The gradient runs over the cap height, the same for every letter.
-                for (int y = 0; y < hard.height; ++y) {
-                    int row = y + oy;
-                    double t = std::clamp((row - 2.0) / (baseline - 2.0), 0.0, 1.0);
-                    Color col = mix(top, bottom, t);
-                    for (int x = 0; x < hard.width; ++x)
-                        if (hard.at(x, y)) glyph.set(x + ox, row, col);
-                }
-            }
+  for (const GlyphCell& g : glyphTable()) {
+    IRect cell{a.r.left + g.cellX, a.r.top, a.r.left + g.cellX + kGlyphCellWidth,
+               a.r.top + kGlyphCellHeight};
+    // Room for the letter: its advance less one pixel of spacing, at most the cell
+    // (a shadow or ring may reach into the gap; the next letter covers it).
+    const int room = std::max(1, std::min(kGlyphCellWidth - 2 * pad, g.advance - 1));
+    Canvas glyph(kGlyphCellWidth, kGlyphCellHeight);
+    if (g.shows == 0) {
+      // The typing marker: an upright caret bar with small serifs.
+      int x = 3 + pad;
+      glyph.fill(RectShape(x, 1, x + 2, baseline + 2), top);
+      glyph.fill(RectShape(x - 1, 1, x + 3, 2), top);
+      glyph.fill(RectShape(x - 1, baseline + 1, x + 3, baseline + 2), top);
+    } else {
+      TextMask m = renderGlyph(f, g.shows);
+      Ink ink = inkOf(m);
+      if (!ink.empty() && ink.width() > room) {
+        // Too wide for its advance: squeeze the antialiased letter into the room.
+        FontSpec soft = f;
+        soft.crisp = false;
+        m = squeeze(renderGlyph(soft, g.shows), room);
+        ink = inkOf(m);
+      }
+      if (!ink.empty()) {
+        int ox = pad - ink.minX;
+        int oy = baseline + 1 - m.ascent;
+        // Keep the letter inside the cell vertically.
+        if (ink.minY + oy < pad) oy = pad - ink.minY;
+        if (ink.maxY + oy > kGlyphCellHeight - 1 - pad) oy = kGlyphCellHeight - 1 - pad - ink.maxY;
+        TextMask hard = m;
+        for (uint8_t& v : hard.alpha) v = v >= 128 ? 255 : 0;
+        if (hasOutline) drawMaskOutline(glyph, hard, ox, oy, p.color("outline"), 1);
+        if (hasShadow) drawMask(glyph, hard, ox + 1, oy + 1, p.color("shadow"));
+        // The gradient runs over the cap height, the same for every letter.
+        for (int y = 0; y < hard.height; ++y) {
+          int row = y + oy;
+          double t = std::clamp((row - 2.0) / (baseline - 2.0), 0.0, 1.0);
+          Color col = mix(top, bottom, t);
+          for (int x = 0; x < hard.width; ++x)
+            if (hard.at(x, y)) glyph.set(x + ox, row, col);
         }
-        a.c.pushClip(cell);
-        a.c.draw(glyph, cell.left, cell.top);
-        a.c.popClip();
+      }
     }
+    a.c.pushClip(cell);
+    a.c.draw(glyph, cell.left, cell.top);
+    a.c.popClip();
+  }
 }
 
 namespace {

@@ -14,25 +14,25 @@
 #include "params.h"
 
 struct SpriteArgs {
-    Canvas& c;
-    IRect r;            // the element's rectangle; drawing is clipped to it
-    const Params& p;    // the element's parameters (with col, row, index of a repeat)
-    KeyKind key;        // the sheet's colour key
+  Canvas& c;
+  IRect r;          // the element's rectangle; drawing is clipped to it
+  const Params& p;  // the element's parameters (with col, row, index of a repeat)
+  KeyKind key;      // the sheet's colour key
 };
 
 using SpriteFn = void (*)(const SpriteArgs&);
 
 // A kind's name as the layouts write it and its drawing.
 struct SpriteKind {
-    const char* name;
-    SpriteFn draw;
+  const char* name;
+  SpriteFn draw;
 };
 
 // Registers a file's kinds when the program starts, one object a file:
 //   const SpriteKinds kBankKinds{{"bank_room", spriteBankRoom}, ...};
 // A name registered twice stops the program at its start.
 struct SpriteKinds {
-    SpriteKinds(std::initializer_list<SpriteKind> kinds);
+  SpriteKinds(std::initializer_list<SpriteKind> kinds);
 };
 
 // The drawing of a kind, or nullptr when no such kind exists.
@@ -46,8 +46,12 @@ void drawKind(const std::string& kind, Canvas& c, IRect r,
               std::initializer_list<std::pair<const char*, std::string>> values);
 
 // A rectangle (left, top, right, bottom in pixels) filled with a colour or a paint.
-inline void rect(Canvas& c, double l, double t, double r, double b, Color col) { c.fill(RectShape(l, t, r, b), col); }
-inline void rect(Canvas& c, double l, double t, double r, double b, const Paint& p) { c.fill(RectShape(l, t, r, b), p); }
+inline void rect(Canvas& c, double l, double t, double r, double b, Color col) {
+  c.fill(RectShape(l, t, r, b), col);
+}
+inline void rect(Canvas& c, double l, double t, double r, double b, const Paint& p) {
+  c.fill(RectShape(l, t, r, b), p);
+}
 // Two numbers "x,y" of a parameter; def when it is not given.
 Pt pointParam(const SpriteArgs& a, const std::string& key, Pt def);
 // A whole painted picture drawn so that its point view=X,Y (default 0,0) lies at the element's

@@ -34,9 +34,11 @@ class Rng {
 struct Track {
   std::vector<double> s;
   bool loop;
-  double lead = 0;  // seconds by which every note comes later, so that a loop's seam falls between hits
+  double lead =
+      0;  // seconds by which every note comes later, so that a loop's seam falls between hits
 
-  Track(double seconds, bool loops) : s(static_cast<size_t>(std::lround(seconds * kRate))), loop(loops) {}
+  Track(double seconds, bool loops)
+      : s(static_cast<size_t>(std::lround(seconds * kRate))), loop(loops) {}
   Track(size_t samples, bool loops) : s(samples), loop(loops) {}
   long Size() const { return static_cast<long>(s.size()); }
   double Seconds() const { return static_cast<double>(s.size()) / kRate; }
@@ -64,7 +66,9 @@ struct Track {
 
 // Envelopes and oscillators.
 double Decay(double t, double tau) { return std::exp(-t / tau); }
-double AttackDecay(double t, double attack, double tau) { return t < attack ? t / attack : Decay(t - attack, tau); }
+double AttackDecay(double t, double attack, double tau) {
+  return t < attack ? t / attack : Decay(t - attack, tau);
+}
 double Sine(double frequency, double t) { return std::sin(kTwoPi * frequency * t); }
 double SoftSquare(double frequency, double t, double hardness = 2.5) {
   return std::tanh(hardness * Sine(frequency, t)) / std::tanh(hardness);
@@ -76,7 +80,8 @@ double Triangle(double frequency, double t) {
 double MidiFrequency(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
 
 // A bell or struck metal: inharmonic partials, the higher ones dying faster.
-double Bell(double frequency, double t, double tau, const std::vector<std::pair<double, double>>& partials) {
+double Bell(double frequency, double t, double tau,
+            const std::vector<std::pair<double, double>>& partials) {
   double v = 0;
   for (size_t k = 0; k < partials.size(); ++k) {
     v += partials[k].second * Sine(frequency * partials[k].first, t) * Decay(t, tau / (1 + k));
@@ -162,7 +167,8 @@ std::vector<double> LoopWobble(const Track& t, Rng& rng, int cycles, double low,
   for (size_t i = 0; i < v.size(); ++i) {
     const double x = static_cast<double>(i) / static_cast<double>(v.size());
     double sum = 0;
-    for (int k = 0; k < cycles; ++k) sum += std::sin(kTwoPi * (k + 1) * x + phases[static_cast<size_t>(k)]);
+    for (int k = 0; k < cycles; ++k)
+      sum += std::sin(kTwoPi * (k + 1) * x + phases[static_cast<size_t>(k)]);
     v[i] = low + (high - low) * (0.5 + 0.5 * sum / cycles);
   }
   return v;
@@ -217,7 +223,9 @@ std::vector<int16_t> Click() {
   Rng rng(1);
   for (const auto& [start, level] : {std::pair{0.002, 1.0}, std::pair{0.020, 0.45}}) {
     NoiseBurst(t, rng, start, 0.0025, 0.7 * level, Filter(Pass::Band, 3200, 1.2));
-    t.Note(start, 0.02, [level = level](double time) { return level * 0.5 * Sine(1900, time) * Decay(time, 0.003); });
+    t.Note(start, 0.02, [level = level](double time) {
+      return level * 0.5 * Sine(1900, time) * Decay(time, 0.003);
+    });
   }
   return Finish(t, 0.7);
 }
@@ -235,7 +243,8 @@ std::vector<int16_t> Paper() {
   std::vector<double> hiss = ColouredNoise(t, rng, {Filter(Pass::Band, 5000, 0.6)});
   for (long i = 0; i < t.Size(); ++i) {
     const double time = static_cast<double>(i) / kRate;
-    t.s[static_cast<size_t>(i)] += 0.15 * hiss[static_cast<size_t>(i)] * std::pow(std::sin(kPi * std::min(1.0, time / 0.38)), 2);
+    t.s[static_cast<size_t>(i)] += 0.15 * hiss[static_cast<size_t>(i)] *
+                                   std::pow(std::sin(kPi * std::min(1.0, time / 0.38)), 2);
   }
   return Finish(t, 0.6);
 }
@@ -244,10 +253,13 @@ std::vector<int16_t> Paper() {
 std::vector<int16_t> Coin() {
   Track t(0.65, false);
   Rng rng(3);
-  const std::vector<std::pair<double, double>> metal = {{1, 1}, {2.41, 0.55}, {3.93, 0.3}, {5.34, 0.18}};
+  const std::vector<std::pair<double, double>> metal = {
+      {1, 1}, {2.41, 0.55}, {3.93, 0.3}, {5.34, 0.18}};
   for (const auto& [start, frequency] : {std::pair{0.0, 2093.0}, std::pair{0.085, 2637.0}}) {
     NoiseBurst(t, rng, start, 0.002, 0.5, Filter(Pass::High, 4000, 0.7));
-    t.Note(start, 0.55, [frequency = frequency, &metal](double time) { return Bell(frequency, time, 0.16, metal); });
+    t.Note(start, 0.55, [frequency = frequency, &metal](double time) {
+      return Bell(frequency, time, 0.16, metal);
+    });
   }
   return Finish(t, 0.7);
 }
@@ -286,11 +298,14 @@ std::vector<int16_t> Cola() {
   std::vector<double> rush = ColouredNoise(t, rng, {Filter(Pass::High, 2800, 0.7)});
   for (long i = 0; i < t.Size(); ++i) {
     const double time = static_cast<double>(i) / kRate - 0.025;
-    if (time > 0) t.s[static_cast<size_t>(i)] += 0.45 * rush[static_cast<size_t>(i)] * AttackDecay(time, 0.006, 0.16);
+    if (time > 0)
+      t.s[static_cast<size_t>(i)] +=
+          0.45 * rush[static_cast<size_t>(i)] * AttackDecay(time, 0.006, 0.16);
   }
   for (int k = 0; k < 70; ++k) {
     const double at = rng.Range(0.06, 0.72);
-    NoiseBurst(t, rng, at, 0.0006, 0.5 * Decay(at, 0.3) * rng.Range(0.4, 1.0), Filter(Pass::High, 5000, 0.7));
+    NoiseBurst(t, rng, at, 0.0006, 0.5 * Decay(at, 0.3) * rng.Range(0.4, 1.0),
+               Filter(Pass::High, 5000, 0.7));
   }
   return Finish(t, 0.7);
 }
@@ -300,13 +315,15 @@ std::vector<int16_t> Thunder() {
   Track t(3.6, false);
   Rng rng(5);
   NoiseBurst(t, rng, 0.05, 0.09, 0.8, Filter(Pass::Low, 3000, 0.7));
-  std::vector<double> rumble = ColouredNoise(t, rng, {Filter(Pass::Low, 140, 0.7), Filter(Pass::Low, 140, 0.7)});
+  std::vector<double> rumble =
+      ColouredNoise(t, rng, {Filter(Pass::Low, 140, 0.7), Filter(Pass::Low, 140, 0.7)});
   std::vector<double> roll = ColouredNoise(t, rng, {Filter(Pass::Low, 3, 0.7)});
   double rollPeak = 1e-9;
   for (double x : roll) rollPeak = std::max(rollPeak, std::fabs(x));
   for (long i = 0; i < t.Size(); ++i) {
     const double time = static_cast<double>(i) / kRate;
-    const double swell = AttackDecay(time, 0.35, 1.3) * (0.55 + 0.45 * roll[static_cast<size_t>(i)] / rollPeak);
+    const double swell =
+        AttackDecay(time, 0.35, 1.3) * (0.55 + 0.45 * roll[static_cast<size_t>(i)] / rollPeak);
     t.s[static_cast<size_t>(i)] += 9.0 * rumble[static_cast<size_t>(i)] * swell;
   }
   for (double at : {0.7, 1.4, 2.2}) NoiseBurst(t, rng, at, 0.3, 0.25, Filter(Pass::Low, 420, 0.7));
@@ -329,7 +346,8 @@ std::vector<int16_t> GameTune() {
   t.lead = beat / 8;
   Rng rng(11);
   const double roots[] = {48, 45, 41, 43};
-  const std::vector<std::vector<double>> chords = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+  const std::vector<std::vector<double>> chords = {
+      {60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
   for (int bar = 0; bar < 4; ++bar) {
     const double barStart = bar * 4 * beat;
     // Bass in eighths: root, root, fifth, root.
@@ -337,13 +355,15 @@ std::vector<int16_t> GameTune() {
       const double note = roots[bar] + (eighth % 4 == 2 ? 7 : 0);
       const double frequency = MidiFrequency(note);
       t.Note(barStart + eighth * beat / 2, beat / 2, [frequency](double time) {
-        return 0.32 * (Triangle(frequency, time) + 0.3 * Sine(2 * frequency, time)) * AttackDecay(time, 0.004, 0.18);
+        return 0.32 * (Triangle(frequency, time) + 0.3 * Sine(2 * frequency, time)) *
+               AttackDecay(time, 0.004, 0.18);
       });
     }
     for (double note : chords[static_cast<size_t>(bar)]) {
       const double frequency = MidiFrequency(note);
       t.Note(barStart, 4 * beat, [frequency](double time) {
-        return 0.07 * (Sine(frequency, time) + 0.25 * Sine(2 * frequency, time)) * AttackDecay(time, 0.06, 2.5);
+        return 0.07 * (Sine(frequency, time) + 0.25 * Sine(2 * frequency, time)) *
+               AttackDecay(time, 0.06, 2.5);
       });
     }
     // Drums: kick on 1 and 3, snare on 2 and 4, hats on every eighth.
@@ -360,13 +380,14 @@ std::vector<int16_t> GameTune() {
       }
     }
     for (int eighth = 0; eighth < 8; ++eighth) {
-      NoiseBurst(t, rng, barStart + eighth * beat / 2, 0.012, eighth % 2 ? 0.07 : 0.11, Filter(Pass::High, 7000, 0.7));
+      NoiseBurst(t, rng, barStart + eighth * beat / 2, 0.012, eighth % 2 ? 0.07 : 0.11,
+                 Filter(Pass::High, 7000, 0.7));
     }
   }
   const MelodyNote melody[] = {
-      {0, 1, 76},  {1, 1, 79},  {2, 1, 84},    {3, 1, 79},  {4, 1.5, 81}, {5.5, 0.5, 84}, {6, 0.5, 81},
-      {6.5, 1.5, 76}, {8, 1, 77}, {9, 1, 81},  {10, 1, 84}, {11, 1, 81},  {12, 1, 83},    {13, 1, 86},
-      {14, 2, 79},
+      {0, 1, 76},     {1, 1, 79},   {2, 1, 84},     {3, 1, 79},  {4, 1.5, 81},
+      {5.5, 0.5, 84}, {6, 0.5, 81}, {6.5, 1.5, 76}, {8, 1, 77},  {9, 1, 81},
+      {10, 1, 84},    {11, 1, 81},  {12, 1, 83},    {13, 1, 86}, {14, 2, 79},
   };
   for (const MelodyNote& m : melody) {
     const double frequency = MidiFrequency(m.note);
@@ -392,7 +413,8 @@ std::vector<int16_t> MenuTune() {
     const double bass = MidiFrequency(chord[0] - 12);
     for (int half = 0; half < 2; ++half) {
       t.Note(barStart + half * 2 * beat, 2 * beat, [bass](double time) {
-        return 0.16 * (Sine(bass, time) + 0.3 * Sine(2 * bass, time)) * AttackDecay(time, 0.02, 1.2);
+        return 0.16 * (Sine(bass, time) + 0.3 * Sine(2 * bass, time)) *
+               AttackDecay(time, 0.02, 1.2);
       });
     }
     for (int eighth = 0; eighth < 8; ++eighth) {
@@ -400,13 +422,15 @@ std::vector<int16_t> MenuTune() {
       const double frequency = MidiFrequency(chord[step] + 12);
       t.Note(barStart + eighth * beat / 2, 1.6 * beat, [frequency](double time) {
         const double index = 1.2 * Decay(time, 0.25);
-        return 0.13 * std::sin(kTwoPi * frequency * time + index * Sine(frequency, time)) * AttackDecay(time, 0.005, 0.7);
+        return 0.13 * std::sin(kTwoPi * frequency * time + index * Sine(frequency, time)) *
+               AttackDecay(time, 0.005, 0.7);
       });
     }
     for (double note : chord) {
       const double frequency = MidiFrequency(note);
       t.Note(barStart, 4 * beat, [frequency](double time) {
-        return 0.035 * Sine(frequency, time) * std::sin(kPi * std::min(1.0, time / (4 * 60.0 / 84)));
+        return 0.035 * Sine(frequency, time) *
+               std::sin(kPi * std::min(1.0, time / (4 * 60.0 / 84)));
       });
     }
   }
@@ -419,7 +443,8 @@ std::vector<int16_t> MenuTune() {
 constexpr double kAmbientSeconds = 6.0;
 
 // Adds a quiet bed of filtered noise that swells slowly.
-void NoiseBed(Track& t, Rng& rng, double level, std::initializer_list<Biquad> filters, double low = 0.6) {
+void NoiseBed(Track& t, Rng& rng, double level, std::initializer_list<Biquad> filters,
+              double low = 0.6) {
   const std::vector<double> bed = ColouredNoise(t, rng, filters);
   const std::vector<double> swell = LoopWobble(t, rng, 3, low, 1.0);
   for (size_t i = 0; i < t.s.size(); ++i) t.s[i] += level * bed[i] * swell[i];
@@ -429,7 +454,8 @@ void NoiseBed(Track& t, Rng& rng, double level, std::initializer_list<Biquad> fi
 void Hum(Track& t, std::initializer_list<std::pair<double, double>> frequenciesAndLevels) {
   for (long i = 0; i < t.Size(); ++i) {
     const double time = static_cast<double>(i) / kRate;
-    for (const auto& [frequency, level] : frequenciesAndLevels) t.s[static_cast<size_t>(i)] += level * Sine(frequency, time);
+    for (const auto& [frequency, level] : frequenciesAndLevels)
+      t.s[static_cast<size_t>(i)] += level * Sine(frequency, time);
   }
 }
 
@@ -487,7 +513,8 @@ std::vector<int16_t> Traffic() {
 // A keystroke: a bright tick over a dull thock.
 void Keystroke(Track& t, Rng& rng, double at, double level) {
   NoiseBurst(t, rng, at, 0.003, level, Filter(Pass::Band, 2600, 1.0));
-  t.Note(at, 0.03, [level](double time) { return 0.5 * level * Sine(420, time) * Decay(time, 0.006); });
+  t.Note(at, 0.03,
+         [level](double time) { return 0.5 * level * Sine(420, time) * Decay(time, 0.006); });
 }
 
 // The office: typing in bursts, the odd mouse click, a fan and the room.
@@ -522,7 +549,8 @@ std::vector<int16_t> Lab() {
     const double at = rng.Range(0, kAmbientSeconds);
     const int beeps = 1 + static_cast<int>(rng.Unit() * 3);
     for (int b = 0; b < beeps; ++b) {
-      t.Note(at + b * 0.12, 0.07, [frequency](double time) { return 0.12 * SoftSquare(frequency, time, 1.2); });
+      t.Note(at + b * 0.12, 0.07,
+             [frequency](double time) { return 0.12 * SoftSquare(frequency, time, 1.2); });
     }
   }
   for (int k = 0; k < 26; ++k) {
@@ -560,7 +588,8 @@ std::vector<int16_t> GameShop() {
   for (double start : {0.8, 3.9}) {
     for (int k = 0; k < 8; ++k) {
       const double frequency = MidiFrequency(tune[k] + 12);
-      t.Note(start + k * 0.11, 0.09, [frequency](double time) { return 0.05 * SoftSquare(frequency, time, 4); });
+      t.Note(start + k * 0.11, 0.09,
+             [frequency](double time) { return 0.05 * SoftSquare(frequency, time, 4); });
     }
   }
   t.Note(2.6, 0.6, [](double time) {
@@ -587,7 +616,9 @@ std::vector<int16_t> GamesHall() {
 // A metallic click: a bright crack with a short ring.
 void MetalClick(Track& t, Rng& rng, double at, double level) {
   NoiseBurst(t, rng, at, 0.002, level, Filter(Pass::Band, 4200, 1.5));
-  t.Note(at, 0.08, [level](double time) { return 0.4 * level * Bell(3100, time, 0.03, {{1, 1}, {1.52, 0.6}}); });
+  t.Note(at, 0.08, [level](double time) {
+    return 0.4 * level * Bell(3100, time, 0.03, {{1, 1}, {1.52, 0.6}});
+  });
 }
 
 // The gun shop: a quiet shop with a ticking clock and the click-clack of a slide being worked.
@@ -618,7 +649,8 @@ std::vector<int16_t> Production() {
     for (int k = 1; k <= 10; ++k) motor += Sine(100 * k, time) / k;
     const double wobble = 1 + 0.15 * std::sin(kTwoPi * 7 * time);
     const double pulse = std::pow(0.5 + 0.5 * std::sin(kTwoPi * 16 * time), 4);
-    t.s[static_cast<size_t>(i)] += 0.05 * motor * wobble + 0.2 * rattle[static_cast<size_t>(i)] * pulse;
+    t.s[static_cast<size_t>(i)] +=
+        0.05 * motor * wobble + 0.2 * rattle[static_cast<size_t>(i)] * pulse;
   }
   for (int press = 0; press < 8; ++press) {
     const double at = press * 0.75;
@@ -642,12 +674,23 @@ struct Recipe {
 
 const std::vector<Recipe>& Recipes() {
   static const std::vector<Recipe> recipes = {
-      {{"click", false}, Click},       {{"paper", false}, Paper},       {{"coin", false}, Coin},
-      {{"chime", false}, Reminder},    {{"blip", false}, Blip},         {{"can", false}, Cola},
-      {{"thunder", false}, Thunder},   {{"game-tune", true}, GameTune}, {{"menu-tune", true}, MenuTune},
-      {{"birds", true}, Birds},        {{"traffic", true}, Traffic},    {{"office", true}, Office},
-      {{"lab", true}, Lab},            {{"game-shop", true}, GameShop}, {{"games-hall", true}, GamesHall},
-      {{"gun-shop", true}, GunShop},   {{"production", true}, Production},
+      {{"click", false}, Click},
+      {{"paper", false}, Paper},
+      {{"coin", false}, Coin},
+      {{"chime", false}, Reminder},
+      {{"blip", false}, Blip},
+      {{"can", false}, Cola},
+      {{"thunder", false}, Thunder},
+      {{"game-tune", true}, GameTune},
+      {{"menu-tune", true}, MenuTune},
+      {{"birds", true}, Birds},
+      {{"traffic", true}, Traffic},
+      {{"office", true}, Office},
+      {{"lab", true}, Lab},
+      {{"game-shop", true}, GameShop},
+      {{"games-hall", true}, GamesHall},
+      {{"gun-shop", true}, GunShop},
+      {{"production", true}, Production},
   };
   return recipes;
 }

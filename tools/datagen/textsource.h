@@ -27,146 +27,153 @@
 
 namespace textsource {
 
-constexpr size_t kMaxTextBytes = 96;        // text of one line
-constexpr size_t kMaxLineBytes = 98;        // text and the two fillers, before the line feed
+constexpr size_t kMaxTextBytes = 96;  // text of one line
+constexpr size_t kMaxLineBytes = 98;  // text and the two fillers, before the line feed
 constexpr std::string_view kFiller = "  ";
 
 struct Error : std::runtime_error {
-    Error(const std::string& file, int line, const std::string& what)
-        : std::runtime_error(file + ":" + std::to_string(line) + ": " + what), file(file), line(line) {}
-    std::string file;
-    int line;
+  Error(const std::string& file, int line, const std::string& what)
+      : std::runtime_error(file + ":" + std::to_string(line) + ": " + what),
+        file(file),
+        line(line) {}
+  std::string file;
+  int line;
 };
 
 // Windows-1252 byte of a Unicode code point, or nothing when the code page has none.
 inline std::optional<uint8_t> toWindows1252(uint32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<uint8_t>(cp);
-    static constexpr struct {
-        uint16_t cp;
-        uint8_t byte;
-    } kHigh[] = {{0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85}, {0x2020, 0x86},
-                 {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A}, {0x2039, 0x8B}, {0x0152, 0x8C},
-                 {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95},
-                 {0x2013, 0x96}, {0x2014, 0x97}, {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B},
-                 {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F}};
-    for (const auto& e : kHigh)
-        if (e.cp == cp) return e.byte;
-    return std::nullopt;
+  if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<uint8_t>(cp);
+  static constexpr struct {
+    uint16_t cp;
+    uint8_t byte;
+  } kHigh[] = {{0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
+               {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
+               {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
+               {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
+               {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
+               {0x017E, 0x9E}, {0x0178, 0x9F}};
+  for (const auto& e : kHigh)
+    if (e.cp == cp) return e.byte;
+  return std::nullopt;
 }
 
 // Converts UTF-8 text to Windows-1252; `why` names the first problem when it fails.
 inline std::optional<std::string> utf8ToWindows1252(std::string_view s, std::string& why) {
-    std::string out;
-    for (size_t i = 0; i < s.size();) {
-        uint8_t c = static_cast<uint8_t>(s[i]);
-        uint32_t cp;
-        size_t len;
-        if (c < 0x80) {
-            cp = c;
-            len = 1;
-        } else if ((c & 0xE0) == 0xC0) {
-            cp = c & 0x1F;
-            len = 2;
-        } else if ((c & 0xF0) == 0xE0) {
-            cp = c & 0x0F;
-            len = 3;
-        } else if ((c & 0xF8) == 0xF0) {
-            cp = c & 0x07;
-            len = 4;
-        } else {
-            why = "invalid UTF-8";
-            return std::nullopt;
-        }
-        if (i + len > s.size()) {
-            why = "invalid UTF-8";
-            return std::nullopt;
-        }
-        for (size_t k = 1; k < len; ++k) {
-            uint8_t cc = static_cast<uint8_t>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) {
-                why = "invalid UTF-8";
-                return std::nullopt;
-            }
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (cp < 0x20 || cp == 0x7F) {
-            why = "control character U+" + std::to_string(cp) + " (tabs are not allowed either)";
-            return std::nullopt;
-        }
-        auto b = toWindows1252(cp);
-        if (!b) {
-            char buf[16];
-            std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
-            why = std::string("character ") + buf + " is not in Windows-1252";
-            return std::nullopt;
-        }
-        out.push_back(static_cast<char>(*b));
-        i += len;
+  std::string out;
+  for (size_t i = 0; i < s.size();) {
+    uint8_t c = static_cast<uint8_t>(s[i]);
+    uint32_t cp;
+    size_t len;
+    if (c < 0x80) {
+      cp = c;
+      len = 1;
+    } else if ((c & 0xE0) == 0xC0) {
+      cp = c & 0x1F;
+      len = 2;
+    } else if ((c & 0xF0) == 0xE0) {
+      cp = c & 0x0F;
+      len = 3;
+    } else if ((c & 0xF8) == 0xF0) {
+      cp = c & 0x07;
+      len = 4;
+    } else {
+      why = "invalid UTF-8";
+      return std::nullopt;
     }
-    return out;
+    if (i + len > s.size()) {
+      why = "invalid UTF-8";
+      return std::nullopt;
+    }
+    for (size_t k = 1; k < len; ++k) {
+      uint8_t cc = static_cast<uint8_t>(s[i + k]);
+      if ((cc & 0xC0) != 0x80) {
+        why = "invalid UTF-8";
+        return std::nullopt;
+      }
+      cp = (cp << 6) | (cc & 0x3F);
+    }
+    if (cp < 0x20 || cp == 0x7F) {
+      why = "control character U+" + std::to_string(cp) + " (tabs are not allowed either)";
+      return std::nullopt;
+    }
+    auto b = toWindows1252(cp);
+    if (!b) {
+      char buf[16];
+      std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
+      why = std::string("character ") + buf + " is not in Windows-1252";
+      return std::nullopt;
+    }
+    out.push_back(static_cast<char>(*b));
+    i += len;
+  }
+  return out;
 }
 
 // Compiles one source into the bytes of the game's text file. `file` names the
 // source in error messages, which also give the source line.
 inline std::string compile(std::string_view source, const std::string& file) {
-    std::vector<std::string> lines;  // index 0 = game line 1
-    size_t minLines = 0;
-    int last = 0;
-    int srcLine = 0;
-    size_t pos = 0;
-    while (pos <= source.size()) {
-        size_t end = source.find('\n', pos);
-        if (end == std::string_view::npos) end = source.size();
-        std::string_view raw = source.substr(pos, end - pos);
-        pos = end + 1;
-        ++srcLine;
-        if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-        size_t first = raw.find_first_not_of(' ');
-        if (first == std::string_view::npos) {
-            if (end == source.size()) break;
-            continue;
-        }
-        if (raw[first] == '#') continue;
-        if (raw[first] == '@') {
-            std::string_view d = raw.substr(first);
-            if (d.substr(0, 7) != "@lines ") throw Error(file, srcLine, "unknown directive '" + std::string(d) + "'");
-            std::string_view num = d.substr(7);
-            if (num.empty() || num.find_first_not_of("0123456789") != std::string_view::npos)
-                throw Error(file, srcLine, "@lines needs a number");
-            minLines = std::stoul(std::string(num));
-            continue;
-        }
-        size_t colon = raw.find(':');
-        std::string_view num = raw.substr(0, colon == std::string_view::npos ? 0 : colon);
-        if (colon == std::string_view::npos || num.find_first_not_of("0123456789") != std::string_view::npos)
-            throw Error(file, srcLine, "expected 'N: text' or ': text'");
-        int number = num.empty() ? last + 1 : std::stoi(std::string(num));
-        if (number < 1) throw Error(file, srcLine, "line numbers start at 1");
-        if (number == last) throw Error(file, srcLine, "line " + std::to_string(number) + " is given twice");
-        if (number < last)
-            throw Error(file, srcLine,
-                        "line " + std::to_string(number) + " goes backwards (after line " + std::to_string(last) + ")");
-        std::string_view text = raw.substr(colon + 1);
-        if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-        std::string why;
-        auto encoded = utf8ToWindows1252(text, why);
-        if (!encoded) throw Error(file, srcLine, why);
-        if (encoded->size() > kMaxTextBytes)
-            throw Error(file, srcLine,
-                        "line " + std::to_string(number) + " has " + std::to_string(encoded->size()) +
-                            " bytes of text; the game reads at most " + std::to_string(kMaxTextBytes));
-        lines.resize(static_cast<size_t>(number));
-        lines[static_cast<size_t>(number) - 1] = std::move(*encoded);
-        last = number;
+  std::vector<std::string> lines;  // index 0 = game line 1
+  size_t minLines = 0;
+  int last = 0;
+  int srcLine = 0;
+  size_t pos = 0;
+  while (pos <= source.size()) {
+    size_t end = source.find('\n', pos);
+    if (end == std::string_view::npos) end = source.size();
+    std::string_view raw = source.substr(pos, end - pos);
+    pos = end + 1;
+    ++srcLine;
+    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
+    size_t first = raw.find_first_not_of(' ');
+    if (first == std::string_view::npos) {
+      if (end == source.size()) break;
+      continue;
     }
-    if (lines.size() < minLines) lines.resize(minLines);
-    std::string out;
-    for (const std::string& l : lines) {
-        out += l;
-        out += kFiller;
-        out += '\n';
+    if (raw[first] == '#') continue;
+    if (raw[first] == '@') {
+      std::string_view d = raw.substr(first);
+      if (d.substr(0, 7) != "@lines ")
+        throw Error(file, srcLine, "unknown directive '" + std::string(d) + "'");
+      std::string_view num = d.substr(7);
+      if (num.empty() || num.find_first_not_of("0123456789") != std::string_view::npos)
+        throw Error(file, srcLine, "@lines needs a number");
+      minLines = std::stoul(std::string(num));
+      continue;
     }
-    return out;
+    size_t colon = raw.find(':');
+    std::string_view num = raw.substr(0, colon == std::string_view::npos ? 0 : colon);
+    if (colon == std::string_view::npos ||
+        num.find_first_not_of("0123456789") != std::string_view::npos)
+      throw Error(file, srcLine, "expected 'N: text' or ': text'");
+    int number = num.empty() ? last + 1 : std::stoi(std::string(num));
+    if (number < 1) throw Error(file, srcLine, "line numbers start at 1");
+    if (number == last)
+      throw Error(file, srcLine, "line " + std::to_string(number) + " is given twice");
+    if (number < last)
+      throw Error(file, srcLine,
+                  "line " + std::to_string(number) + " goes backwards (after line " +
+                      std::to_string(last) + ")");
+    std::string_view text = raw.substr(colon + 1);
+    if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    std::string why;
+    auto encoded = utf8ToWindows1252(text, why);
+    if (!encoded) throw Error(file, srcLine, why);
+    if (encoded->size() > kMaxTextBytes)
+      throw Error(file, srcLine,
+                  "line " + std::to_string(number) + " has " + std::to_string(encoded->size()) +
+                      " bytes of text; the game reads at most " + std::to_string(kMaxTextBytes));
+    lines.resize(static_cast<size_t>(number));
+    lines[static_cast<size_t>(number) - 1] = std::move(*encoded);
+    last = number;
+  }
+  if (lines.size() < minLines) lines.resize(minLines);
+  std::string out;
+  for (const std::string& l : lines) {
+    out += l;
+    out += kFiller;
+    out += '\n';
+  }
+  return out;
 }
 
 }  // namespace textsource

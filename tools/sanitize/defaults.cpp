@@ -4,7 +4,9 @@
 extern "C" {
 
 // Any report ends the program with a failure; leaks are reported at exit.
-const char* __asan_default_options() { return "abort_on_error=0:detect_leaks=1:strict_string_checks=1"; }
+const char* __asan_default_options() {
+  return "abort_on_error=0:detect_leaks=1:strict_string_checks=1";
+}
 
 const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1"; }
 
@@ -13,5 +15,4 @@ const char* __lsan_default_options() { return "print_suppressions=0"; }
 // Memory that the system's font library keeps from reading its configuration until the program
 // ends; it is none of ours to free.
 const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-
 }
