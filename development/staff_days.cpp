@@ -1,6 +1,8 @@
 #include "development/staff_days.h"
 
 #include "clock/statements.h"
+#include "engine/frame.h"
+#include "engine/random.h"
 #include "state/records.h"
 
 namespace {
@@ -21,15 +23,18 @@ void RunStaffDay() {
   }
 }
 
-// Still to come with the job centre: every person not employed draws a new job-market roll
-// (rand() % 11) and the applicant list's page is reset. For now the rolls and the unhappiness
-// notices are cleared, so nobody applies.
 void ResetStaffMonth() {
-  for (int32_t group = StaffGroupA; group <= StaffGroupC; ++group) {
-    PersonRecord* persons = PersonsOfGroup(group);
-    for (int i = kFirstPerson; i <= kLastPerson; ++i) {
-      persons[i].jobMarketRoll = 0;
-      persons[i].unhappyNoticeSent = 0;
+  PersonRecord* groups[3] = {g_groupAPersons, g_groupBPersons, g_groupCPersons};
+  for (g_loopI = kFirstPerson; g_loopI <= kLastPerson; ++g_loopI) {
+    for (PersonRecord* persons : groups) persons[g_loopI].jobMarketRoll = 0;
+    for (PersonRecord* persons : groups) persons[g_loopI].unhappyNoticeSent = 0;
+  }
+  // Person by person across the groups (A1, B1, C1, A2, ...): one draw for each who is not employed;
+  // a roll of 1 lists the person at the job centre this month.
+  for (g_loopI = kFirstPerson; g_loopI <= kLastPerson; ++g_loopI) {
+    for (PersonRecord* persons : groups) {
+      if (persons[g_loopI].employed == 0) persons[g_loopI].jobMarketRoll = GameRand() % 11;
     }
   }
+  if (g_sceneId == SceneJobCentre) g_scenePage = 0;
 }

@@ -54,7 +54,7 @@ bool SmallButton(const PictureButton& button) {
   return true;
 }
 
-HoldStep HoldRepeatButton(const PictureButton& button) {
+HoldStep HoldRepeatButton(const PictureButton& button, HoldRelease release) {
   if (!PointerIn(button.area)) return HoldStep::None;
   HoldStep step = HoldStep::None;
   if (g_leftClick != 1) {
@@ -67,7 +67,7 @@ HoldStep HoldRepeatButton(const PictureButton& button) {
   }
   if (g_leftClick == 2) {
     g_leftClick = 0;
-    PlayClickSound();
+    if (release == HoldRelease::Click) PlayClickSound();
   }
   return step;
 }

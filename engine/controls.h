@@ -117,10 +117,11 @@ bool SmallButton(const PictureButton& button);
 // A hold-repeat button: it acts on the first frame of a press and, once g_holdFrames has counted to
 // kHoldRepeatFrames, on every frame the press lasts; its pressed picture shows while it is held.
 // The counter is shared with every other repeat button and starts again only while the pointer
-// rests on this one with the button up. The release plays the click.
+// rests on this one with the button up. The release is used up and plays the click, unless silent.
 constexpr int32_t kHoldRepeatFrames = 20;
 enum class HoldStep { None, First, Repeat };
-HoldStep HoldRepeatButton(const PictureButton& button);
+enum class HoldRelease { Click, Silent };
+HoldStep HoldRepeatButton(const PictureButton& button, HoldRelease release = HoldRelease::Click);
 
 // A button whose scene decides what its release does: true while the pointer is on its area, with
 // its pressed picture drawn while the left button is held there.

@@ -64,6 +64,17 @@ constexpr SheetRegion kLaptopRegions[] = {
     {kBarRival2, "second rival's share bar", B, {279, 205, 364, 405}, BlitOpaque},
     {kBarBack, "share bar background", B, {365, 205, 450, 405}, BlitOpaque},
     {kAppealStar, "appeal star", SurfaceCommon, {110, 195, 127, 210}, BlitKeyed},
+    {kTabProgrammer, "programmers' tab", B, {288, 0, 320, 32}, BlitOpaque},
+    {kTabArtist, "artists' tab", B, {160, 0, 192, 32}, BlitOpaque},
+    {kTabMusician, "musicians' tab", B, {192, 0, 224, 32}, BlitOpaque},
+    {kTabProgrammerLit, "programmers' tab lit", B, {288, 32, 320, 64}, BlitOpaque},
+    {kTabArtistLit, "artists' tab lit", B, {160, 32, 192, 64}, BlitOpaque},
+    {kTabMusicianLit, "musicians' tab lit", B, {192, 32, 224, 64}, BlitOpaque},
+    {kHeading273, "staff sheet heading", B, {107, 169, 380, 183}, BlitOpaque},
+    {kLight126, "light staff label", B, {107, 151, 233, 165}, BlitOpaque},
+    {kDark126, "dark staff label", B, {107, 187, 233, 201}, BlitOpaque},
+    {kLight146, "light staff value", B, {107, 151, 253, 165}, BlitOpaque},
+    {kDark146, "dark staff value", B, {107, 187, 253, 201}, BlitOpaque},
 };
 static_assert(RegionsInOrder(kLaptopRegions));
 

@@ -49,6 +49,17 @@ enum LaptopPicture : int32_t {
   kBarRival2,
   kBarBack,
   kAppealStar,
+  kTabProgrammer,
+  kTabArtist,
+  kTabMusician,
+  kTabProgrammerLit,
+  kTabArtistLit,
+  kTabMusicianLit,
+  kHeading273,
+  kLight126,
+  kDark126,
+  kLight146,
+  kDark146,
 };
 void DrawLaptopPicture(LaptopPicture picture, int32_t x, int32_t y);
 // The region of a piece (for the bars, drawn from their foot up).

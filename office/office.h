@@ -10,6 +10,9 @@ extern int32_t g_officeOverlayOn;
 // The personnel office's bonus (the holiday days and the persons chosen, g_holidayDays,
 // g_personToDismiss and g_personToHire, are declared with the dialogs' services).
 extern int32_t g_bonusAmount;
+// The job centre's wall screen: it runs while 1. On at the program's start; neither saved nor
+// touched by a new game or a load.
+extern int32_t g_jobCentreAnimOn;
 // The view of the market-share screen.
 extern int32_t g_marketShareView;
 // The x origin of the laptop's pages; the finance pages' places have it added already.
@@ -24,8 +27,11 @@ void RunMarketShareScene();
 void RunMissionGoalScene();
 
 // The tables of sheets and regions (engine/controls.h): the office's pair of sheets, which the
-// cupboard and the note draw from too, the laptop's, and the market-share screen's.
+// cupboard and the note draw from too, the laptop's, the market-share screen's, the job centre's and
+// the personnel office's.
 struct SceneLayout;
 extern const SceneLayout kOfficeLayout;
 extern const SceneLayout kLaptopLayout;
 extern const SceneLayout kMarketShareLayout;
+extern const SceneLayout kJobCentreLayout;
+extern const SceneLayout kPersonnelOfficeLayout;

@@ -1,6 +1,117 @@
-// The laptop's staff application.
+// The laptop's staff application: a sheet a page for each employee of the group of its tab, with
+// name, group, wage, age, skill rating, mood and four rows of skill stars.
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/text.h"
+#include "engine/textblock.h"
 #include "office/laptop.h"
+#include "office/office.h"
+#include "office/office_room.h"
+#include "office/person_names.h"
+#include "office/staff_panel.h"
 
-// Still to come: the staff groups' tabs, the employee sheet with name, group, wage, age, skill
-// rating, mood and skill stars, and the page buttons. Until then the page shows its lit button.
-void DrawStaffApp() { DrawLaptopPicture(kStaffAppLit, 12, 224); }
+namespace {
+
+constexpr int32_t X = g_laptopOriginX;
+
+// The tabs in the order they are tested: their icons, lit while shown, and their hit areas.
+struct StaffTab {
+  LaptopPicture icon, lit;
+  int32_t x;
+  Rect area;
+};
+constexpr StaffTab kTabs[3] = {
+    {kTabProgrammer, kTabProgrammerLit, 131, {129, 46, 160, 76}},
+    {kTabArtist, kTabArtistLit, 166, {164, 46, 195, 76}},
+    {kTabMusician, kTabMusicianLit, 201, {199, 46, 230, 76}},
+};
+constexpr int32_t kTabY = 47;
+
+// The stripes behind the sheet's rows.
+struct Stripe {
+  LaptopPicture picture;
+  int32_t x, y;
+};
+constexpr Stripe kStripes[] = {
+    {kHeading273, X + 123, 96},  {kLight126, X + 123, 113},   {kLight126, X + 123, 143},
+    {kLight126, X + 123, 173},   {kDark126, X + 123, 128},    {kDark126, X + 123, 158},
+    {kHeading273, X + 123, 193}, {kLight146, X + 250, 113},   {kLight146, X + 250, 143},
+    {kLight146, X + 250, 173},   {kDark146, X + 250, 128},    {kDark146, X + 250, 158},
+    {kHeading273, X + 123, 284},
+};
+
+constexpr int32_t kLabelX = X + 128, kValueX = X + 255;
+constexpr int32_t kFirstSheetLine = 58, kLastSheetLine = 75;
+constexpr int32_t kFirstTitleLine = 124;
+
+void DrawSheet(int32_t group, const PersonRecord& person, int32_t position, int32_t count) {
+  const FileLines lines("text\\laptop.txt", kFirstSheetLine, kLastSheetLine);
+  TextBlock text(kLaptopBlack, g_fontArial16);
+  text.Line(kLabelX, 112, lines[58]);
+  text.Line(kValueX, 112, lines[59 + group]);
+  text.Line(kLabelX, 127, lines[64]);
+  text.Text(kValueX, 127, "$");
+  text.Number(X + 265, 127, person.dailyWage);
+  text.Line(kLabelX, 142, lines[69]);
+  text.Number(kValueX, 142, person.age);
+  text.Line(kLabelX, 157, lines[70]);
+  const int32_t rating = SkillRatingText(person);
+  if (rating >= 0) text.Line(kValueX, 157, lines[65 + rating]);
+  text.Line(kLabelX, 172, lines[71]);
+  text.Number(kValueX, 172, person.mood);
+  for (int32_t skill = 0; skill < 4; ++skill) text.Line(kLabelX, 210 + 18 * skill, lines[72 + skill]);
+  text.Colour(kLaptopWhite);
+  text.Line(kLabelX, 192, lines[62]);
+  text.Line(kLabelX, 283, lines[63]);
+  text.Number(X + 165, 283, position + 1);
+  text.Text(X + 185, 283, "/");
+  text.Number(X + 200, 283, count);
+}
+
+void DrawStars(const PersonRecord& person) {
+  for (int32_t skill = 0; skill < 4; ++skill) {
+    for (int32_t n = 1; n <= 5; ++n) {
+      if (StarLit(person.skills[skill], n)) DrawLaptopPicture(kAppealStar, kValueX + 20 * (n - 1), 211 + 18 * skill);
+    }
+  }
+}
+
+}  // namespace
+
+void DrawStaffApp() {
+  for (const StaffTab& tab : kTabs) DrawLaptopPicture(tab.icon, tab.x, kTabY);
+  DrawLaptopPicture(kStaffAppLit, 12, 224);
+  const int32_t shown = g_sceneTab >= StaffGroupA && g_sceneTab <= StaffGroupC ? g_sceneTab : StaffGroupA;
+  DrawLaptopPicture(kTabs[shown].lit, kTabs[shown].x, kTabY);
+  {
+    char title[kTextLineBytes];
+    ReadFileLine("text\\laptop.txt", kFirstTitleLine + g_sceneTab, title);
+    TextBlock text(kLaptopBlack, g_fontArial16);
+    text.Line(128, 18, title);
+  }
+  for (const Stripe& stripe : kStripes) DrawLaptopPicture(stripe.picture, stripe.x, stripe.y);
+
+  for (int32_t group = StaffGroupA; group <= StaffGroupC; ++group) {
+    if (g_leftClick != 1 || !PointerIn(kTabs[group].area)) continue;
+    g_leftClick = 0;
+    g_sceneTab = group;
+    g_scenePage = 0;
+    PlayClickSound();
+  }
+
+  const int32_t group = g_sceneTab;
+  DrawLaptopPicture(kPageButtons, kPageButtonsX, kPageButtonsY);
+  if (SmallButton(kLeftPageButton)) PreviousStaffPage();
+  if (SmallButton(kRightPageButton)) NextStaffPage(group, StaffFilter::Employee);
+
+  const PagedPerson found = FindPagedPerson(group, StaffFilter::Employee, g_scenePage);
+  g_scratchB = found.count;
+  g_scratchC = found.candidate;
+  const PersonRecord* person = StaffPerson(group, g_scratchC);
+  if (!person || person->employed != 1) return;
+  g_nameTextColour = 1;
+  DrawPersonName(group, g_scratchC, X + 128, 95);
+  DrawSheet(group, *person, g_scenePage, g_scratchB);
+  DrawStars(*person);
+}
