@@ -38,7 +38,8 @@ constexpr int32_t kBoardFrames = 5;
 
 // The wall screen's frames: six down the first column of the sheet, two down the second.
 constexpr Rect ScreenFrameSource(int32_t f) {
-  return f < 6 ? Rect{519, 96 * f, 635, 96 * f + 96} : Rect{635, 96 * (f - 6), 751, 96 * (f - 6) + 96};
+  return f < 6 ? Rect{519, 96 * f, 635, 96 * f + 96}
+               : Rect{635, 96 * (f - 6), 751, 96 * (f - 6) + 96};
 }
 constexpr Rect BoardFrameSource(int32_t j) { return {114, 70 * j, 519, 70 * j + 70}; }
 
@@ -69,13 +70,16 @@ constexpr SheetRegion kJobCentreOwnRegions[] = {
 constexpr auto kJobCentreRegions = WithStaffPanelRegions(kJobCentreOwnRegions);
 static_assert(RegionsInOrder(kJobCentreRegions.rows));
 
-void DrawPicture(int32_t picture, int32_t x, int32_t y) { DrawRegion(kJobCentreRegions.rows[picture], x, y); }
+void DrawPicture(int32_t picture, int32_t x, int32_t y) {
+  DrawRegion(kJobCentreRegions.rows[picture], x, y);
+}
 
 constexpr int32_t kScreenX = 243, kScreenY = 172;
 constexpr int32_t kBoardX = 240, kBoardY = 0;
 constexpr int32_t kFramePeriod = 5;
 constexpr int32_t kPanelX = 133, kPanelY = 52;
-constexpr PictureButton kHireButton{{213, 424, 275, 473}, 209, 422, &kJobCentreRegions.rows[kHirePressed]};
+constexpr PictureButton kHireButton{
+    {213, 424, 275, 473}, 209, 422, &kJobCentreRegions.rows[kHirePressed]};
 constexpr int32_t kJobCentreExitRoute = 22;  // the player's step out of the job centre's door
 
 // The hall's places, tested in this order while the panel is closed: the hint right of the pointer
@@ -104,7 +108,8 @@ void RunHallAction(HallAction action) {
 
 void DrawAnimations() {
   if (g_jobCentreAnimOn == 1) {
-    const int32_t f = g_sceneAnimFrame2 >= 0 && g_sceneAnimFrame2 < kScreenFrames ? g_sceneAnimFrame2 : 0;
+    const int32_t f =
+        g_sceneAnimFrame2 >= 0 && g_sceneAnimFrame2 < kScreenFrames ? g_sceneAnimFrame2 : 0;
     DrawPicture(kScreenFrame0 + f, kScreenX, kScreenY);
   }
   if (g_sceneAnimTimer2 >= kFramePeriod) {
@@ -189,15 +194,7 @@ const SceneLayout kJobCentreLayout{"Job centre", kJobCentreSheets, kJobCentreReg
 
 void RunJobCentreScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kJobCentreLayout);
-    g_sceneLoaded = 1;
-    g_rightClick = 0;
-    g_leftClick = 0;
-    g_leaveSceneRequest = 0;
-    g_scenePanel = 0;
-    g_sceneTab = 0;
-    g_scenePage = 0;
-    g_subPanelOpen = 0;
+    EnterStaffScene(kJobCentreLayout);
     g_sceneAnimFrame = 0;
     g_sceneAnimFrame2 = 0;
   }

@@ -27,8 +27,8 @@ void RunMarketShareScene();
 void RunMissionGoalScene();
 
 // The tables of sheets and regions (engine/controls.h): the office's pair of sheets, which the
-// cupboard and the note draw from too, the laptop's, the market-share screen's, the job centre's and
-// the personnel office's.
+// cupboard and the note draw from too, the laptop's, the market-share screen's, the job centre's
+// and the personnel office's.
 struct SceneLayout;
 extern const SceneLayout kOfficeLayout;
 extern const SceneLayout kLaptopLayout;

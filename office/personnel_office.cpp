@@ -42,7 +42,11 @@ constexpr SceneSheet kPersonnelSheets[] = {
 };
 constexpr int32_t B = SurfaceSceneButtons;
 constexpr SheetRegion kPersonnelOwnRegions[] = {
-    {kOfficeBackground, "office behind the staff panel", SurfaceSceneBackground, {0, 0, 800, 530}, BlitOpaque},
+    {kOfficeBackground,
+     "office behind the staff panel",
+     SurfaceSceneBackground,
+     {0, 0, 800, 530},
+     BlitOpaque},
     {kStaffPanelSheet, "staff panel", B, {0, 0, 541, 447}, BlitKeyed},
     {kBonusPressed, "bonus button pressed", B, {548, 463, 625, 517}, BlitOpaque},
     {kHolidayPressed, "holiday button pressed", B, {548, 412, 625, 461}, BlitOpaque},
@@ -60,7 +64,9 @@ constexpr SheetRegion kPersonnelOwnRegions[] = {
 constexpr auto kPersonnelRegions = WithStaffPanelRegions(kPersonnelOwnRegions);
 static_assert(RegionsInOrder(kPersonnelRegions.rows));
 
-void DrawPicture(int32_t picture, int32_t x, int32_t y) { DrawRegion(kPersonnelRegions.rows[picture], x, y); }
+void DrawPicture(int32_t picture, int32_t x, int32_t y) {
+  DrawRegion(kPersonnelRegions.rows[picture], x, y);
+}
 constexpr const SheetRegion* Picture(int32_t picture) { return &kPersonnelRegions.rows[picture]; }
 
 constexpr int32_t kPanelX = 129, kPanelY = 50;
@@ -208,7 +214,9 @@ void DrawOkLabelTwice() {
 }
 
 // A plus or minus of a panel, stepping on the press and again every frame from the twentieth.
-bool Steps(const PictureButton& button) { return HoldRepeatButton(button, HoldRelease::Silent) != HoldStep::None; }
+bool Steps(const PictureButton& button) {
+  return HoldRepeatButton(button, HoldRelease::Silent) != HoldStep::None;
+}
 
 void RunBonusPanel() {
   PersonRecord* person = PanelPersonRecord();
@@ -258,20 +266,13 @@ void RunHolidayPanel() {
 
 }  // namespace
 
-const SceneLayout kPersonnelOfficeLayout{"Personnel office", kPersonnelSheets, kPersonnelRegions.rows};
+const SceneLayout kPersonnelOfficeLayout{"Personnel office", kPersonnelSheets,
+                                         kPersonnelRegions.rows};
 
 void RunPersonnelOfficeScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kPersonnelOfficeLayout);
-    g_sceneLoaded = 1;
-    g_rightClick = 0;
-    g_leftClick = 0;
-    g_leaveSceneRequest = 0;
-    g_scenePanel = 0;
-    g_sceneTab = 0;
-    g_scenePage = 0;
+    EnterStaffScene(kPersonnelOfficeLayout);
     g_holidayDays = 0;
-    g_subPanelOpen = 0;
     g_panelPerson = {};
   }
   // A dialog opened from here that went without an answer gives the list back; the modal lock

@@ -34,10 +34,10 @@ struct Stripe {
   int32_t x, y;
 };
 constexpr Stripe kStripes[] = {
-    {kHeading273, X + 123, 96},  {kLight126, X + 123, 113},   {kLight126, X + 123, 143},
-    {kLight126, X + 123, 173},   {kDark126, X + 123, 128},    {kDark126, X + 123, 158},
-    {kHeading273, X + 123, 193}, {kLight146, X + 250, 113},   {kLight146, X + 250, 143},
-    {kLight146, X + 250, 173},   {kDark146, X + 250, 128},    {kDark146, X + 250, 158},
+    {kHeading273, X + 123, 96},  {kLight126, X + 123, 113}, {kLight126, X + 123, 143},
+    {kLight126, X + 123, 173},   {kDark126, X + 123, 128},  {kDark126, X + 123, 158},
+    {kHeading273, X + 123, 193}, {kLight146, X + 250, 113}, {kLight146, X + 250, 143},
+    {kLight146, X + 250, 173},   {kDark146, X + 250, 128},  {kDark146, X + 250, 158},
     {kHeading273, X + 123, 284},
 };
 
@@ -60,7 +60,8 @@ void DrawSheet(int32_t group, const PersonRecord& person, int32_t position, int3
   if (rating >= 0) text.Line(kValueX, 157, lines[65 + rating]);
   text.Line(kLabelX, 172, lines[71]);
   text.Number(kValueX, 172, person.mood);
-  for (int32_t skill = 0; skill < 4; ++skill) text.Line(kLabelX, 210 + 18 * skill, lines[72 + skill]);
+  for (int32_t skill = 0; skill < 4; ++skill)
+    text.Line(kLabelX, 210 + 18 * skill, lines[72 + skill]);
   text.Colour(kLaptopWhite);
   text.Line(kLabelX, 192, lines[62]);
   text.Line(kLabelX, 283, lines[63]);
@@ -72,7 +73,8 @@ void DrawSheet(int32_t group, const PersonRecord& person, int32_t position, int3
 void DrawStars(const PersonRecord& person) {
   for (int32_t skill = 0; skill < 4; ++skill) {
     for (int32_t n = 1; n <= 5; ++n) {
-      if (StarLit(person.skills[skill], n)) DrawLaptopPicture(kAppealStar, kValueX + 20 * (n - 1), 211 + 18 * skill);
+      if (StarLit(person.skills[skill], n))
+        DrawLaptopPicture(kAppealStar, kValueX + 20 * (n - 1), 211 + 18 * skill);
     }
   }
 }
@@ -82,7 +84,8 @@ void DrawStars(const PersonRecord& person) {
 void DrawStaffApp() {
   for (const StaffTab& tab : kTabs) DrawLaptopPicture(tab.icon, tab.x, kTabY);
   DrawLaptopPicture(kStaffAppLit, 12, 224);
-  const int32_t shown = g_sceneTab >= StaffGroupA && g_sceneTab <= StaffGroupC ? g_sceneTab : StaffGroupA;
+  const int32_t shown =
+      g_sceneTab >= StaffGroupA && g_sceneTab <= StaffGroupC ? g_sceneTab : StaffGroupA;
   DrawLaptopPicture(kTabs[shown].lit, kTabs[shown].x, kTabY);
   {
     char title[kTextLineBytes];

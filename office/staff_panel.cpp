@@ -40,7 +40,8 @@ constexpr int32_t kTabShownY = 72, kTabOtherY = 71;
 
 // The card's values: one x for the job centre and one for the personnel office where they differ.
 constexpr int32_t kValueX = 328;
-constexpr int32_t kGroupY = 157, kAgeY = 174, kMoodY = 208, kRatingY = 225, kWageY = 260, kDollarX = 353;
+constexpr int32_t kGroupY = 157, kAgeY = 174, kMoodY = 208, kRatingY = 225, kWageY = 260,
+                  kDollarX = 353;
 constexpr int32_t kNameX = 328, kNameY = 140;
 constexpr int32_t kPageY = 461;
 struct PageCounter {
@@ -104,7 +105,8 @@ void NextStaffPage(int32_t group, StaffFilter filter) {
 }
 
 int32_t SkillRatingText(const PersonRecord& person) {
-  const int64_t sum = int64_t{person.skills[0]} + person.skills[1] + person.skills[2] + person.skills[3];
+  const int64_t sum =
+      int64_t{person.skills[0]} + person.skills[1] + person.skills[2] + person.skills[3];
   if (sum >= 0 && sum <= 5) return 0;
   if (sum >= 6 && sum <= 10) return 1;
   if (sum >= 11 && sum <= 15) return 2;
@@ -117,6 +119,18 @@ int32_t StaffTabUnderPointer() {
     if (PointerIn(kStaffTabs[group].area)) return group;
   }
   return -1;
+}
+
+void EnterStaffScene(const SceneLayout& layout) {
+  LoadSceneSheets(layout);
+  g_sceneLoaded = 1;
+  g_rightClick = 0;
+  g_leftClick = 0;
+  g_leaveSceneRequest = 0;
+  g_scenePanel = 0;
+  g_sceneTab = 0;
+  g_scenePage = 0;
+  g_subPanelOpen = 0;
 }
 
 void DrawPressedWhileHeld(const PictureButton& button) {
@@ -135,16 +149,18 @@ void DrawStaffPanelTexts(int32_t group, StaffLayout layout) {
   text.Font(g_fontArial16Heavy);
   for (int32_t g = StaffGroupA; g <= StaffGroupC; ++g) {
     const bool shown = g == group;
-    text.Line(shown ? kTabLabels[l][g].shownX : kTabLabels[l][g].otherX, shown ? kTabShownY : kTabOtherY,
-              lines[kFirstTabLine + g]);
+    text.Line(shown ? kTabLabels[l][g].shownX : kTabLabels[l][g].otherX,
+              shown ? kTabShownY : kTabOtherY, lines[kFirstTabLine + g]);
   }
   text.Font(g_fontArial16);
   for (const PanelLabel& label : kFieldLabels) {
-    text.Line(l == 0 ? label.jobCentreX : label.officeX, l == 0 ? label.jobCentreY : label.officeY, lines[label.line]);
+    text.Line(l == 0 ? label.jobCentreX : label.officeX, l == 0 ? label.jobCentreY : label.officeY,
+              lines[label.line]);
   }
 }
 
-void DrawStaffCard(int32_t group, int32_t person, int32_t position, int32_t count, StaffLayout layout) {
+void DrawStaffCard(int32_t group, int32_t person, int32_t position, int32_t count,
+                   StaffLayout layout) {
   const PersonRecord* p = StaffPerson(group, person);
   if (!p) return;
   g_nameTextColour = 0;
@@ -178,7 +194,8 @@ void DrawStaffCard(int32_t group, int32_t person, int32_t position, int32_t coun
     text.Number(kValueX, kWageY, p->dailyWage);
     text.Text(kDollarX, kWageY, "$");
     const int32_t rating = SkillRatingText(*p);
-    if (rating >= 0 && rating < kRatingTexts) text.Line(kValueX, kRatingY, lines[kRatingLine + rating]);
+    if (rating >= 0 && rating < kRatingTexts)
+      text.Line(kValueX, kRatingY, lines[kRatingLine + rating]);
     text.Number(kValueX, kAgeY, p->age);
     if (office) text.Colour(MoodColour(p->mood));
     text.Number(kValueX, kMoodY, p->mood);
@@ -187,7 +204,8 @@ void DrawStaffCard(int32_t group, int32_t person, int32_t position, int32_t coun
   const SheetRegion& star = kStaffPanelRegions[kStaffStar];
   for (int32_t skill = 0; skill < 4; ++skill) {
     for (int32_t n = 1; n <= 5; ++n) {
-      if (StarLit(p->skills[skill], n)) DrawRegion(star, kStarArcs[skill][n - 1].x, kStarArcs[skill][n - 1].y);
+      if (StarLit(p->skills[skill], n))
+        DrawRegion(star, kStarArcs[skill][n - 1].x, kStarArcs[skill][n - 1].y);
     }
   }
 }

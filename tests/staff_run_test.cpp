@@ -43,7 +43,8 @@ class StaffPackTest : public ::testing::Test, protected test::SceneMouse<RunFram
  protected:
   static void SetUpTestSuite() {
     std::string error;
-    folder_ = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+    folder_ = support::MakePackWorkingFolder(VANTORIC_DATA_DIR,
+                                             support::SaveFolder::TownFiguresOnly, &error);
     ASSERT_FALSE(folder_.empty()) << error;
     ASSERT_EQ(chdir(folder_.c_str()), 0);
     ASSERT_TRUE(support::StartGameInProcess());
@@ -92,7 +93,8 @@ TEST_F(StaffPackTest, AHeldPageButtonAsksForThePaperSoundEveryFrameAndPagesOnIts
 template <typename People>
 std::string FolderWithSave(int32_t back, int32_t day, People people) {
   std::string error;
-  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  const std::string dir = support::MakePackWorkingFolder(
+      VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
   EXPECT_NE(dir, "") << error;
   const fs::path before = fs::current_path();
   fs::current_path(dir);
@@ -128,8 +130,8 @@ std::string Clicks(int from, int times, int x, int y) {
   std::string s;
   for (int i = 0; i < times; ++i) {
     const int f = from + 3 * i;
-    s += std::to_string(f) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" + std::to_string(f + 1) +
-         " ldown\n" + std::to_string(f + 2) + " lup\n";
+    s += std::to_string(f) + " move " + std::to_string(x) + " " + std::to_string(y) + "\n" +
+         std::to_string(f + 1) + " ldown\n" + std::to_string(f + 2) + " lup\n";
   }
   return s;
 }
@@ -141,23 +143,37 @@ TEST(StaffRun, TheJobCentreHiresPagesAndListsNewApplicantsAfterAMonthStart) {
   });
   ASSERT_NE(dir, "");
   const std::string shots = Shots().empty() ? dir : Shots();
-  test::WriteFile(dir + "/script.txt", std::string(kLoadSlot1) +
-                                           Clicks(30, 1, 400, 300) +   // the applicants' counter
-                                           Clicks(40, 1, 595, 465) +   // next page: person 17
-                                           Clicks(50, 1, 240, 450) +   // hire
-                                           Clicks(60, 1, 500, 295) +   // yes
-                                           Clicks(80, 1, 330, 80) +    // group B's tab
-                                           Clicks(190, 1, 560, 458) +  // the month's statement closed
-                                           Clicks(200, 1, 250, 80) +   // group A again, after the month's start
-                                           "230 rdown\n231 rup\n"      // the panel closed
-                                           "240 rdown\n241 rup\n");    // out to the street
-  const test::RunResult r = test::RunHeadless(
-      {"--data", dir, "--frames", "250", "--script", dir + "/script.txt", "--dump-state", "28=" + dir + "/hall.dat",
-       "--dump-state", "45=" + dir + "/paged.dat", "--dump-state", "55=" + dir + "/asked.dat", "--dump-state",
-       "70=" + dir + "/hired.dat", "--dump-state", "205=" + dir + "/month.dat", "--dump-state",
-       "235=" + dir + "/closed.dat", "--dump-state", "250=" + dir + "/street.dat", "--shot",
-       "45=" + shots + "/jobcentre-panel.png", "--shot", "28=" + shots + "/jobcentre-hall.png", "--shot",
-       "55=" + shots + "/jobcentre-hire.png"});
+  test::WriteFile(dir + "/script.txt",
+                  std::string(kLoadSlot1) + Clicks(30, 1, 400, 300) +  // the applicants' counter
+                      Clicks(40, 1, 595, 465) +                        // next page: person 17
+                      Clicks(50, 1, 240, 450) +                        // hire
+                      Clicks(60, 1, 500, 295) +                        // yes
+                      Clicks(66, 1, 600, 550) +                        // the status bar's laptop
+                      Clicks(72, 1, 60, 250) +                         // its staff sheets
+                      "78 rdown\n79 rup\n" +                           // back to the job centre
+                      Clicks(84, 1, 400, 300) +                        // the counter again
+                      Clicks(90, 1, 330, 80) +                         // group B's tab
+                      Clicks(190, 1, 560, 458) +  // the month's statement closed
+                      Clicks(200, 1, 250, 80) +   // group A again, after the month's start
+                      "230 rdown\n231 rup\n"      // the panel closed
+                      "240 rdown\n241 rup\n");    // out to the street
+  const test::RunResult r =
+      test::RunHeadless({"--data",       dir,
+                         "--frames",     "250",
+                         "--script",     dir + "/script.txt",
+                         "--dump-state", "28=" + dir + "/hall.dat",
+                         "--dump-state", "45=" + dir + "/paged.dat",
+                         "--dump-state", "55=" + dir + "/asked.dat",
+                         "--dump-state", "65=" + dir + "/hired.dat",
+                         "--dump-state", "76=" + dir + "/laptop.dat",
+                         "--dump-state", "95=" + dir + "/again.dat",
+                         "--dump-state", "205=" + dir + "/month.dat",
+                         "--dump-state", "235=" + dir + "/closed.dat",
+                         "--dump-state", "250=" + dir + "/street.dat",
+                         "--shot",       "45=" + shots + "/jobcentre-panel.png",
+                         "--shot",       "28=" + shots + "/jobcentre-hall.png",
+                         "--shot",       "55=" + shots + "/jobcentre-hire.png",
+                         "--shot",       "76=" + shots + "/laptop-staff.png"});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
 
   ASSERT_TRUE(test::LoadDumpedState(dir + "/hall.dat"));
@@ -177,6 +193,15 @@ TEST(StaffRun, TheJobCentreHiresPagesAndListsNewApplicantsAfterAMonthStart) {
   EXPECT_EQ(Person(StaffGroupA, 17).jobMarketRoll, 0);
   EXPECT_EQ(g_scenePage, 0);
   EXPECT_EQ(g_dayOfYear, 31) << "the month starts later";
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/laptop.dat"));
+  EXPECT_EQ(g_sceneId, SceneLaptop);
+  EXPECT_EQ(g_scenePanel, 3);
+  EXPECT_EQ(g_scratchC, 17) << "the new employee's sheet";
+  EXPECT_EQ(g_scratchB, 1);
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/again.dat"));
+  EXPECT_EQ(g_sceneId, SceneJobCentre);
+  EXPECT_EQ(g_scenePanel, 1);
+  EXPECT_EQ(g_sceneTab, StaffGroupB);
 
   ASSERT_TRUE(test::LoadDumpedState(dir + "/month.dat"));
   EXPECT_EQ(g_dayOfYear, 32);
@@ -217,33 +242,42 @@ TEST(StaffRun, ThePersonnelOfficePaysGrantsRefusesAndDismisses) {
   });
   ASSERT_NE(dir, "");
   const std::string shots = Shots().empty() ? dir : Shots();
-  std::string script = std::string(kLoadSlot1) +
-                       Clicks(30, 1, 240, 410) +    // bonus
-                       Clicks(34, 10, 480, 240) +   // plus, ten times: 500
-                       Clicks(70, 1, 490, 290) +    // OK
-                       Clicks(80, 1, 595, 465) +    // next: person 9
-                       Clicks(84, 1, 240, 360) +    // holiday
-                       Clicks(88, 10, 480, 240) +   // plus, ten times: 10 days
-                       Clicks(122, 1, 490, 290) +   // OK
-                       Clicks(130, 1, 595, 465) +   // next: person 12, who has work
-                       Clicks(134, 1, 240, 360) +   // holiday: refused
-                       Clicks(142, 1, 495, 293) +   // its OK
-                       Clicks(150, 1, 240, 310) +   // notice: busy
-                       Clicks(158, 1, 495, 293) +   // its OK
-                       Clicks(166, 1, 560, 465) +   // back to person 9
-                       Clicks(170, 1, 240, 310) +   // notice
-                       Clicks(178, 1, 500, 295) +   // yes
-                       "190 rdown\n191 rup\n";      // back to the office
+  std::string script = std::string(kLoadSlot1) + Clicks(30, 1, 240, 410) +  // bonus
+                       Clicks(34, 10, 480, 240) +                           // plus, ten times: 500
+                       Clicks(70, 1, 490, 290) +                            // OK
+                       Clicks(80, 1, 595, 465) +                            // next: person 9
+                       Clicks(84, 1, 240, 360) +                            // holiday
+                       Clicks(88, 10, 480, 240) +  // plus, ten times: 10 days
+                       Clicks(122, 1, 490, 290) +  // OK
+                       Clicks(130, 1, 595, 465) +  // next: person 12, who has work
+                       Clicks(134, 1, 240, 360) +  // holiday: refused
+                       Clicks(142, 1, 495, 293) +  // its OK
+                       Clicks(150, 1, 240, 310) +  // notice: busy
+                       Clicks(158, 1, 495, 293) +  // its OK
+                       Clicks(166, 1, 560, 465) +  // back to person 9
+                       Clicks(170, 1, 240, 310) +  // notice
+                       Clicks(178, 1, 500, 295) +  // yes
+                       "190 rdown\n191 rup\n";     // back to the office
   test::WriteFile(dir + "/script.txt", script);
-  const test::RunResult r = test::RunHeadless(
-      {"--data", dir, "--frames", "195", "--script", dir + "/script.txt", "--dump-state", "28=" + dir + "/list.dat",
-       "--dump-state", "69=" + dir + "/bonus.dat", "--dump-state", "76=" + dir + "/paid.dat", "--dump-state",
-       "121=" + dir + "/holiday.dat", "--dump-state", "128=" + dir + "/granted.dat", "--dump-state",
-       "140=" + dir + "/refused.dat", "--dump-state", "156=" + dir + "/busy.dat", "--dump-state",
-       "176=" + dir + "/notice.dat", "--dump-state", "185=" + dir + "/dismissed.dat", "--dump-state",
-       "195=" + dir + "/office.dat", "--shot", "28=" + shots + "/personnel-list.png", "--shot",
-       "69=" + shots + "/personnel-bonus.png", "--shot", "121=" + shots + "/personnel-holiday.png", "--shot",
-       "128=" + shots + "/personnel-granted.png", "--shot", "140=" + shots + "/personnel-refused.png"});
+  const test::RunResult r =
+      test::RunHeadless({"--data",       dir,
+                         "--frames",     "195",
+                         "--script",     dir + "/script.txt",
+                         "--dump-state", "28=" + dir + "/list.dat",
+                         "--dump-state", "69=" + dir + "/bonus.dat",
+                         "--dump-state", "76=" + dir + "/paid.dat",
+                         "--dump-state", "121=" + dir + "/holiday.dat",
+                         "--dump-state", "128=" + dir + "/granted.dat",
+                         "--dump-state", "140=" + dir + "/refused.dat",
+                         "--dump-state", "156=" + dir + "/busy.dat",
+                         "--dump-state", "176=" + dir + "/notice.dat",
+                         "--dump-state", "185=" + dir + "/dismissed.dat",
+                         "--dump-state", "195=" + dir + "/office.dat",
+                         "--shot",       "28=" + shots + "/personnel-list.png",
+                         "--shot",       "69=" + shots + "/personnel-bonus.png",
+                         "--shot",       "121=" + shots + "/personnel-holiday.png",
+                         "--shot",       "128=" + shots + "/personnel-granted.png",
+                         "--shot",       "140=" + shots + "/personnel-refused.png"});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
 
   ASSERT_TRUE(test::LoadDumpedState(dir + "/list.dat"));

@@ -34,7 +34,8 @@ namespace {
 constexpr uint16_t kWhite565 = 0xFFFF;
 constexpr uint16_t kBlack565 = 0x0000;
 constexpr uint16_t To565(COLORREF c) {
-  return static_cast<uint16_t>(((c & 0xFF) >> 3) << 11 | (((c >> 8) & 0xFF) >> 2) << 5 | ((c >> 16) & 0xFF) >> 3);
+  return static_cast<uint16_t>(((c & 0xFF) >> 3) << 11 | (((c >> 8) & 0xFF) >> 2) << 5 |
+                               ((c >> 16) & 0xFF) >> 3);
 }
 
 // How many pixels of a screen rectangle hold a colour.
@@ -97,7 +98,8 @@ TEST_F(StaffTest, EachGroupNamesAHundredPersonsOnceEach) {
 
 TEST_F(StaffTest, ANameIsDrawnOnlyForIndicesOneToAHundredAtFullLength) {
   g_sceneId = SceneOffice;
-  for (const auto& [index, drawn] : {std::pair{0, false}, {101, false}, {-3, false}, {1, true}, {100, true}}) {
+  for (const auto& [index, drawn] :
+       {std::pair{0, false}, {101, false}, {-3, false}, {1, true}, {100, true}}) {
     SCOPED_TRACE(index);
     ClearScreen();
     DrawPersonNameB(index, 100, 100);
@@ -118,13 +120,15 @@ TEST_F(StaffTest, TheNamesColourFollowsTheSceneUnlessTheCallerChooses) {
     bool white;
   };
   const Case cases[] = {
-      {SceneLaptop, 0, 2, true},           {ScenePersonnelOffice, 1, 2, true},  {ScenePersonnelOffice, 0, 2, false},
-      {ScenePersonnelOffice, 2, 2, false}, {SceneJobCentre, 1, 2, false},       {SceneOffice, 0, 7, false},
-      {SceneLaptop, 0, 0, false},          {ScenePersonnelOffice, 1, 0, false}, {SceneJobCentre, 0, 1, true},
-      {SceneOffice, 1, 1, true},
+      {SceneLaptop, 0, 2, true},           {ScenePersonnelOffice, 1, 2, true},
+      {ScenePersonnelOffice, 0, 2, false}, {ScenePersonnelOffice, 2, 2, false},
+      {SceneJobCentre, 1, 2, false},       {SceneOffice, 0, 7, false},
+      {SceneLaptop, 0, 0, false},          {ScenePersonnelOffice, 1, 0, false},
+      {SceneJobCentre, 0, 1, true},        {SceneOffice, 1, 1, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.scene) + "/" + std::to_string(c.tab) + "/" + std::to_string(c.colourSwitch));
+    SCOPED_TRACE(std::to_string(c.scene) + "/" + std::to_string(c.tab) + "/" +
+                 std::to_string(c.colourSwitch));
     g_sceneId = c.scene;
     g_sceneTab = c.tab;
     g_nameTextColour = c.colourSwitch;
@@ -174,7 +178,8 @@ TEST_F(StaffTest, PagesStayWithinTheList) {
     int32_t page;
     bool next;
     int32_t after;
-  } cases[] = {{0, true, 1}, {1, true, 2}, {2, true, 2}, {0, false, 0}, {2, false, 1}, {7, true, 7}, {7, false, 6}};
+  } cases[] = {{0, true, 1},  {1, true, 2}, {2, true, 2}, {0, false, 0},
+               {2, false, 1}, {7, true, 7}, {7, false, 6}};
   for (const auto& c : cases) {
     g_scenePage = c.page;
     if (c.next) {
@@ -191,8 +196,9 @@ TEST_F(StaffTest, TheSkillRatingFollowsTheSumOfTheSkills) {
     int32_t skills[4];
     int32_t text;
   } cases[] = {
-      {{1, 1, 1, 1}, 0}, {{1, 1, 1, 2}, 0}, {{1, 1, 2, 2}, 1}, {{3, 3, 2, 2}, 1}, {{3, 3, 3, 2}, 2}, {{4, 4, 4, 3}, 2},
-      {{4, 4, 4, 4}, 3}, {{5, 5, 5, 5}, 3}, {{6, 5, 5, 5}, -1}, {{0, 0, 0, 0}, 0}, {{-1, 0, 0, 0}, -1},
+      {{1, 1, 1, 1}, 0},  {{1, 1, 1, 2}, 0}, {{1, 1, 2, 2}, 1},   {{3, 3, 2, 2}, 1},
+      {{3, 3, 3, 2}, 2},  {{4, 4, 4, 3}, 2}, {{4, 4, 4, 4}, 3},   {{5, 5, 5, 5}, 3},
+      {{6, 5, 5, 5}, -1}, {{0, 0, 0, 0}, 0}, {{-1, 0, 0, 0}, -1},
   };
   for (const auto& c : cases) {
     PersonRecord p{};
@@ -200,7 +206,8 @@ TEST_F(StaffTest, TheSkillRatingFollowsTheSumOfTheSkills) {
     EXPECT_EQ(SkillRatingText(p), c.text) << c.skills[0] + c.skills[1] + c.skills[2] + c.skills[3];
   }
   for (int32_t skill = 0; skill <= 5; ++skill) {
-    for (int32_t star = 1; star <= 5; ++star) EXPECT_EQ(StarLit(skill, star), star <= skill) << skill << "/" << star;
+    for (int32_t star = 1; star <= 5; ++star)
+      EXPECT_EQ(StarLit(skill, star), star <= skill) << skill << "/" << star;
   }
 }
 
@@ -208,7 +215,8 @@ TEST_F(StaffTest, TheMoodIsColouredByItsBand) {
   const struct {
     int32_t mood;
     COLORREF colour;
-  } cases[] = {{100, kMoodBlack}, {67, kMoodBlack}, {66, kMoodOrange}, {34, kMoodOrange}, {33, kStaffRed}, {0, kStaffRed}};
+  } cases[] = {{100, kMoodBlack}, {67, kMoodBlack}, {66, kMoodOrange},
+               {34, kMoodOrange}, {33, kStaffRed},  {0, kStaffRed}};
   for (const auto& c : cases) EXPECT_EQ(MoodColour(c.mood), c.colour) << c.mood;
   // Drawn on the card: coloured in the personnel office, black in the job centre.
   MakeEmployee(StaffGroupA, 9, 50);
@@ -232,8 +240,10 @@ TEST_F(StaffTest, TheCardShowsHolidayAndWorkInRedInThePersonnelOffice) {
     StaffLayout layout;
     bool notice, days;
   } cases[] = {
-      {0, 0, StaffLayout::PersonnelOffice, false, false}, {12, 0, StaffLayout::PersonnelOffice, true, true},
-      {0, 3, StaffLayout::PersonnelOffice, true, false},  {12, 3, StaffLayout::PersonnelOffice, true, true},
+      {0, 0, StaffLayout::PersonnelOffice, false, false},
+      {12, 0, StaffLayout::PersonnelOffice, true, true},
+      {0, 3, StaffLayout::PersonnelOffice, true, false},
+      {12, 3, StaffLayout::PersonnelOffice, true, true},
       {12, 3, StaffLayout::JobCentre, false, false},
   };
   for (const auto& c : cases) {
@@ -316,7 +326,8 @@ TEST_F(JobCentreTest, ThreeApplicantsPageFromTheFirstToTheThirdAndStop) {
 
 TEST_F(JobCentreTest, AHeldPageButtonPagesOnceOnItsRelease) {
   OpenGroupB();
-  for (const auto& [button, after] : {std::pair{kNextPage, 1}, {kNextPage, 2}, {kPreviousPage, 1}}) {
+  for (const auto& [button, after] :
+       {std::pair{kNextPage, 1}, {kNextPage, 2}, {kPreviousPage, 1}}) {
     HoldDown(button, 40);
     EXPECT_EQ(g_scenePage, after - (button.x == kNextPage.x ? 1 : -1));
     Release();
@@ -413,7 +424,8 @@ TEST_F(JobCentreTest, TheWallScreenSwitchesOnThePressAndItsFramesRunOnWhileOff) 
 
 TEST_F(JobCentreTest, AHireQuestionThatVanishedGivesThePanelBack) {
   OpenGroupB();
-  for (const auto& [dialog, after] : {std::pair{0, 0}, {DialogModalLock, 1}, {DialogHireConfirm, 1}}) {
+  for (const auto& [dialog, after] :
+       {std::pair{0, 0}, {DialogModalLock, 1}, {DialogHireConfirm, 1}}) {
     g_subPanelOpen = 1;
     g_openDialog = dialog;
     RunJobCentreScene();
@@ -528,7 +540,9 @@ TEST_F(PersonnelOfficeTest, WorkOnTheScheduleRefusesHolidayAndNotice) {
     int32_t work;
     test::Spot button;
     int32_t dialog;
-  } cases[] = {{7, kHolidayButton, DialogHolidayRefused}, {7, kNoticeButton, DialogEmployeeBusy}, {0, kNoticeButton, DialogFireConfirm}};
+  } cases[] = {{7, kHolidayButton, DialogHolidayRefused},
+               {7, kNoticeButton, DialogEmployeeBusy},
+               {0, kNoticeButton, DialogFireConfirm}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.dialog);
     Person(StaffGroupA, 4).schedule[0] = c.work;
@@ -539,7 +553,8 @@ TEST_F(PersonnelOfficeTest, WorkOnTheScheduleRefusesHolidayAndNotice) {
     EXPECT_EQ(g_sceneTab, 2);
     EXPECT_EQ(g_popupClick, 0);
     EXPECT_EQ(g_subPanelOpen, 0);
-    EXPECT_EQ(c.dialog == DialogHolidayRefused ? g_holidayDays : g_personToDismiss, 4) << "the person refused";
+    EXPECT_EQ(c.dialog == DialogHolidayRefused ? g_holidayDays : g_personToDismiss, 4)
+        << "the person refused";
     // While it is pending tabs and paging do nothing.
     Click(kNextPage);
     Tap(kOfficeTabC);
