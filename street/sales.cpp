@@ -1,10 +1,171 @@
 // The sales of games to the town's customers and their labels over the street.
+#include <cstdint>
+#include <limits>
+
+#include "clock/shares.h"
+#include "clock/statements.h"
+#include "engine/controls.h"
+#include "engine/frame.h"
+#include "engine/random.h"
+#include "engine/sound.h"
+#include "engine/textblock.h"
+#include "state/newgame.h"
+#include "state/records.h"
+#include "street/street.h"
+#include "street/street_regions.h"
 #include "street/street_steps.h"
 
-// Still to come with the street's life: the purchase of a game on sale for the customer's platform,
-// booked to its owner, with the money sound. Until then nobody buys.
-void SellGameToCustomer(int32_t figure) { (void)figure; }
+namespace {
 
-// Still to come with the street's life: the sale tags over the buyers, rising and fading. Until
-// then there are none.
-void UpdateSalePopups() {}
+bool InStreetView() { return g_sceneId == SceneStreetView; }
+
+// Sums of saved values are formed in 64 bits and held in the 32-bit range, so that a damaged save
+// cannot overflow them; a game's real values never come near it.
+int32_t Held(int64_t v) {
+  constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
+  constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
+  return static_cast<int32_t>(v < kLow ? kLow : v > kHigh ? kHigh : v);
+}
+
+bool IsFirm(int32_t owner) { return owner >= OwnerPlayer && owner <= OwnerRival2; }
+
+// A game that is on sale for the customer's platform, with some appeal or still few units sold.
+bool TakesPart(const GameRecord& game, const FigureRecord& customer) {
+  constexpr int32_t kFewUnits = 200;
+  return game.inAssortment == 1 && game.platform == customer.preferredPlatform &&
+         (game.appeal >= 1 || game.unitsSold < kFewUnits);
+}
+
+// Every game that takes part draws against the appeal of the choice so far (20 at first); the last
+// one that wins is the customer's. Stock is not looked at.
+int32_t ChooseGame(const FigureRecord& customer) {
+  int32_t limit = 20;
+  int32_t chosen = -1;
+  for (int32_t i = 0; i < kGameSlotCount; ++i) {
+    const GameRecord& game = g_games[i];
+    if (!TakesPart(game, customer)) continue;
+    const int32_t a = RandomBelow(limit);
+    const int32_t b = RandomBelow(int64_t{game.appeal} + 1);
+    if (a < b) {
+      chosen = i;
+      limit = game.appeal;
+    }
+  }
+  return chosen;
+}
+
+// Per marketing medium 1..5 while it has days left: what it adds to the buzz, and to the units.
+constexpr int32_t kBuzzPerMedium[5] = {1, 2, 4, 10, 20};
+constexpr int32_t kUnitsPerMedium[5] = {18, 37, 67, 165, 300};
+
+// The units in percent by the price; a price outside 0..60 changes nothing.
+struct PriceBand {
+  int32_t highestPrice;
+  int32_t percent;
+};
+constexpr PriceBand kPriceBands[] = {{5, 500},  {9, 300},  {14, 200}, {19, 180},
+                                     {24, 160}, {29, 140}, {34, 110}, {39, 80},
+                                     {44, 60},  {49, 50},  {60, 40}};
+
+int64_t ByPrice(int64_t q, int32_t price) {
+  if (price < 0) return q;
+  for (const PriceBand& band : kPriceBands) {
+    if (price <= band.highestPrice) return q * band.percent / 100;
+  }
+  return q;
+}
+
+// The customer's quantity of the game, every draw in its order.
+int32_t Quantity(GameRecord& game) {
+  int64_t q = RandomBelow(3 * int64_t{game.appeal} + 20);
+  for (int32_t item : game.boxItems) {
+    if (item == 1) q += RandomBelow(5);
+  }
+  if (game.tenthBoxItemKind == 0) q += RandomBelow(5);
+  if (game.tenthBoxItemKind == 1) q += RandomBelow(10);
+  for (int k = 0; k < 5; ++k) {
+    if (game.adDays[k] >= 1) q += RandomBelow(kUnitsPerMedium[k]);
+  }
+  for (int32_t extra : game.extras) {
+    if (extra == 1) q += RandomBelow(10);
+  }
+  if (IsFirm(game.owner)) q += RandomBelow(2 * int64_t{MarketShare(game.owner - 1)} + 2);
+  q = ByPrice(q, game.price);
+  q = Held(q + q / 2 * (int64_t{g_year} - 1980) / 3);
+  q = Held(q + game.marketingBuzz);
+  game.marketingBuzz = Held(int64_t{game.marketingBuzz} - RandomBelow(500));
+  if (game.marketingBuzz < 0) game.marketingBuzz = 0;
+  static constexpr int32_t kDivisorByDifficulty[3] = {5, 10, 20};
+  if (g_difficulty >= 0 && g_difficulty <= 2) q /= kDivisorByDifficulty[g_difficulty];
+  if (q < 0) q = RandomBelow(10);
+  return Held(q * 120 / 100);
+}
+
+// The label over the shop, in the first free entry; the x is drawn only when there is one. An
+// amount of 0 leaves the entry free.
+void AddSaleLabel(int32_t amount, int32_t owner) {
+  for (SalePopupRecord& label : g_salePopups) {
+    if (label.amount != 0) continue;
+    label.amount = amount;
+    label.x = RandomBelow(kSaleLabelXSpread) + kSaleLabelX;
+    label.y = kSaleLabelY;
+    label.owner = owner;
+    return;
+  }
+}
+
+}  // namespace
+
+void SellGameToCustomer(int32_t figure) {
+  if (figure < 0 || figure >= kFigureRecordCount) return;
+  const int32_t chosen = ChooseGame(g_figures[figure]);
+  if (chosen < 0) return;
+  GameRecord& game = g_games[chosen];
+  if (InStreetView()) PlayMoneySound();
+  for (int k = 0; k < 5; ++k) {
+    if (game.adDays[k] >= 1)
+      game.marketingBuzz = Held(int64_t{game.marketingBuzz} + RandomBelow(kBuzzPerMedium[k]));
+  }
+  const int32_t q = Quantity(game);
+  if (!IsFirm(game.owner)) return;
+
+  const int32_t sold = game.stock >= q ? q : game.stock;
+  game.stock = Held(int64_t{game.stock} - sold);
+  game.unitsSold = WrapAdd(game.unitsSold, sold);
+  game.unitsThisMonth = WrapAdd(game.unitsThisMonth, sold);
+  g_monthUnitsSold[game.owner - 1] = WrapAdd(g_monthUnitsSold[game.owner - 1], sold);
+  const int32_t revenue = Held(int64_t{game.price} * sold);
+  game.revenueTotal = WrapAdd(game.revenueTotal, revenue);
+  game.revenueThisMonth = WrapAdd(game.revenueThisMonth, revenue);
+  if (game.owner == OwnerPlayer) BookIncome(AccountSales, revenue);
+  // A rival prices its game afresh by its appeal: the sale was made at the old price, the label
+  // shows the new one.
+  if (game.owner != OwnerPlayer) game.price = RivalPriceForAppeal(game.appeal);
+  if (InStreetView()) AddSaleLabel(Held(int64_t{game.price} * sold), game.owner);
+}
+
+// Each label shows its firm's tag and the amount in yellow, rises (three pixels a frame at the fast
+// speed, one at the normal) and is freed after 300 frames of the street; its owner stays.
+void UpdateSalePopups() {
+  constexpr int32_t kLabelFrames = 300;
+  constexpr COLORREF kYellow = 0x00FFFF;  // red 255, green 255, blue 0
+  for (SalePopupRecord& label : g_salePopups) {
+    if (label.amount < 1) continue;
+    const int32_t x = StreetScreenX(label.x);
+    if (IsFirm(label.owner))
+      DrawRegion(StreetRegion(StreetFirstSaleTag + label.owner - 1), x, label.y);
+    {
+      // The context's own font, no shadow, on a transparent background.
+      TextBlock text(kYellow);
+      text.Number(x + kSaleLabelTextDX, WrapAdd(label.y, kSaleLabelTextDY), label.amount);
+    }
+    label.y = WrapAdd(label.y, g_framesPerClockStep == kFastFramesPerClockStep ? -3 : -1);
+    label.age = WrapAdd(label.age, 1);
+    if (label.age >= kLabelFrames) {
+      label.amount = 0;
+      label.x = 0;
+      label.y = 0;
+      label.age = 0;
+    }
+  }
+}

@@ -3,7 +3,7 @@
 // The street and company-building view: the world update of every in-game frame.
 #include <cstdint>
 
-#include "clock/services.h"
+#include "street/services.h"
 #include "engine/controls.h"
 #include "state/services.h"
 
@@ -41,6 +41,13 @@ extern int32_t g_personWindowX;
 extern int32_t g_personWindowY;
 extern int32_t g_personWindowOpen;
 extern int32_t g_personWindowFigure;
+
+// The street's six lights and the kiosk's sign (not saved; a new game leaves them as they are):
+// each light's blink timer (lit above 50), the sign's position 0..35 and 1 while it counts down.
+constexpr int kStreetLightCount = 6;
+extern int32_t g_lampTimers[kStreetLightCount];
+extern int32_t g_signFrame;
+extern int32_t g_signReverse;
 
 // Drawing work values of the street panorama and the draw-order grid.
 extern int32_t g_panoramaSrcLeft;

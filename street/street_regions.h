@@ -68,7 +68,18 @@ enum StreetPictureId : int32_t {
   // four room doors (source and position are the same place; opaque, so they hold no key).
   StreetFirstUpperWallRepaint,
   StreetFirstLowerWallRepaint = StreetFirstUpperWallRepaint + 2,
-  StreetPictureCount = StreetFirstLowerWallRepaint + 2,
+  // Standard.bmp: the rain drop, the sale tags of the three firms, the lit window of the last
+  // light, the kiosk sign's six pictures, and the person window with its pictures.
+  StreetRainDrop = StreetFirstLowerWallRepaint + 2,
+  StreetFirstSaleTag,
+  StreetLitWindow = StreetFirstSaleTag + 3,
+  StreetFirstSignImage,
+  StreetPersonWindow = StreetFirstSignImage + 6,
+  StreetPersonWindowClosePressed,
+  StreetFirstGenreTile,
+  StreetFirstPlatformPicture = StreetFirstGenreTile + 14,
+  StreetFirstErrandIcon = StreetFirstPlatformPicture + 2,
+  StreetPictureCount = StreetFirstErrandIcon + 9,
 };
 
 // The object between the sabotage shop and the job centre: nine frames of its opening, frame k at
@@ -76,6 +87,8 @@ enum StreetPictureId : int32_t {
 constexpr int kHoverObjectFrameCount = 9;
 constexpr int32_t kHoverObjectFrameStep = 44;
 constexpr Rect BinFrame(int32_t k) { return {225 + kHoverObjectFrameStep * k, 156, 268 + kHoverObjectFrameStep * k, 229}; }
+// The person window's tile of favourite genre g (1..14), 32 x 32, side by side from x 129.
+constexpr Rect GenreTile(int32_t g) { return {129 + 33 * (g - 1), 0, 161 + 33 * (g - 1), 32}; }
 
 inline constexpr SheetRegion kStreetRegions[] = {
     {StreetPanorama1, "panorama, world x 0..1023", SurfaceSceneBackground, {0, 0, 1024, 460}, BlitKeyed},
@@ -119,6 +132,45 @@ inline constexpr SheetRegion kStreetRegions[] = {
     {StreetFirstUpperWallRepaint + 1, "wall right of room C", SurfaceSceneBackground, {520, 77, 581, 159}, BlitOpaque},
     {StreetFirstLowerWallRepaint + 0, "wall right of room D", SurfaceSceneBackground, {361, 269, 430, 352}, BlitOpaque},
     {StreetFirstLowerWallRepaint + 1, "wall right of room A", SurfaceSceneBackground, {710, 271, 790, 352}, BlitOpaque},
+    {StreetRainDrop, "rain drop", SurfaceCommon, {612, 239, 614, 241}, BlitOpaque},
+    {StreetFirstSaleTag + 0, "sale tag of the company", SurfaceCommon, {833, 86, 914, 106}, BlitKeyed},
+    {StreetFirstSaleTag + 1, "sale tag of the first rival", SurfaceCommon, {833, 107, 914, 127}, BlitKeyed},
+    {StreetFirstSaleTag + 2, "sale tag of the second rival", SurfaceCommon, {833, 128, 914, 148}, BlitKeyed},
+    {StreetLitWindow, "lit window", SurfaceCommon, {873, 18, 894, 34}, BlitOpaque},
+    {StreetFirstSignImage + 0, "kiosk sign 1", SurfaceCommon, {859, 35, 882, 51}, BlitOpaque},
+    {StreetFirstSignImage + 1, "kiosk sign 2", SurfaceCommon, {859, 52, 882, 68}, BlitOpaque},
+    {StreetFirstSignImage + 2, "kiosk sign 3", SurfaceCommon, {859, 69, 882, 85}, BlitOpaque},
+    {StreetFirstSignImage + 3, "kiosk sign 4", SurfaceCommon, {883, 35, 906, 51}, BlitOpaque},
+    {StreetFirstSignImage + 4, "kiosk sign 5", SurfaceCommon, {883, 52, 906, 68}, BlitOpaque},
+    {StreetFirstSignImage + 5, "kiosk sign 6", SurfaceCommon, {883, 69, 906, 85}, BlitOpaque},
+    {StreetPersonWindow, "person window", SurfaceCommon, {923, 0, 1123, 250}, BlitKeyed},
+    {StreetPersonWindowClosePressed, "person window close pressed", SurfaceCommon, {1124, 142, 1147, 184}, BlitOpaque},
+    {StreetFirstGenreTile + 0, "genre 1 tile", SurfaceCommon, GenreTile(1), BlitOpaque},
+    {StreetFirstGenreTile + 1, "genre 2 tile", SurfaceCommon, GenreTile(2), BlitOpaque},
+    {StreetFirstGenreTile + 2, "genre 3 tile", SurfaceCommon, GenreTile(3), BlitOpaque},
+    {StreetFirstGenreTile + 3, "genre 4 tile", SurfaceCommon, GenreTile(4), BlitOpaque},
+    {StreetFirstGenreTile + 4, "genre 5 tile", SurfaceCommon, GenreTile(5), BlitOpaque},
+    {StreetFirstGenreTile + 5, "genre 6 tile", SurfaceCommon, GenreTile(6), BlitOpaque},
+    {StreetFirstGenreTile + 6, "genre 7 tile", SurfaceCommon, GenreTile(7), BlitOpaque},
+    {StreetFirstGenreTile + 7, "genre 8 tile", SurfaceCommon, GenreTile(8), BlitOpaque},
+    {StreetFirstGenreTile + 8, "genre 9 tile", SurfaceCommon, GenreTile(9), BlitOpaque},
+    {StreetFirstGenreTile + 9, "genre 10 tile", SurfaceCommon, GenreTile(10), BlitOpaque},
+    {StreetFirstGenreTile + 10, "genre 11 tile", SurfaceCommon, GenreTile(11), BlitOpaque},
+    {StreetFirstGenreTile + 11, "genre 12 tile", SurfaceCommon, GenreTile(12), BlitOpaque},
+    {StreetFirstGenreTile + 12, "genre 13 tile", SurfaceCommon, GenreTile(13), BlitOpaque},
+    {StreetFirstGenreTile + 13, "genre 14 tile", SurfaceCommon, GenreTile(14), BlitOpaque},
+    {StreetFirstPlatformPicture + 0, "platform 0 picture", SurfaceCommon, {1124, 0, 1194, 70}, BlitOpaque},
+    {StreetFirstPlatformPicture + 1, "platform 1 picture", SurfaceCommon, {1124, 71, 1194, 141}, BlitOpaque},
+    // The errand icons by ErrandKind 1..9.
+    {StreetFirstErrandIcon + 0, "errand icon: bank", SurfaceCommon, {354, 634, 408, 671}, BlitKeyed},
+    {StreetFirstErrandIcon + 1, "errand icon: left edge", SurfaceCommon, {354, 672, 408, 709}, BlitKeyed},
+    {StreetFirstErrandIcon + 2, "errand icon: game shop", SurfaceCommon, {409, 672, 463, 709}, BlitKeyed},
+    {StreetFirstErrandIcon + 3, "errand icon: research", SurfaceCommon, {409, 634, 463, 671}, BlitKeyed},
+    {StreetFirstErrandIcon + 4, "errand icon: production", SurfaceCommon, {409, 596, 463, 633}, BlitKeyed},
+    {StreetFirstErrandIcon + 5, "errand icon: job centre", SurfaceCommon, {354, 596, 408, 633}, BlitKeyed},
+    {StreetFirstErrandIcon + 6, "errand icon: sabotage", SurfaceCommon, {409, 558, 463, 595}, BlitKeyed},
+    {StreetFirstErrandIcon + 7, "errand icon: auction", SurfaceCommon, {354, 558, 408, 595}, BlitKeyed},
+    {StreetFirstErrandIcon + 8, "errand icon: marketing", SurfaceCommon, {354, 710, 408, 747}, BlitKeyed},
 };
 static_assert(RegionsInOrder(kStreetRegions));
 static_assert(std::size(kStreetRegions) == StreetPictureCount);
@@ -183,6 +235,28 @@ constexpr StreetLight kStreetLights[6] = {{2731, 244, false}, {166, 246, false},
                                           {1358, 245, false}, {2012, 245, false}, {2166, 320, true}};
 // The kiosk's screen, where the animated sign of the common sheet is drawn.
 constexpr int32_t kKioskScreenX = 1289, kKioskScreenY = 317;
+
+// The sale labels: a new one at world x 1360 + random(160), y 256; the tag of the owner at the
+// label's point and the amount over it at (+17, +2).
+constexpr int32_t kSaleLabelX = 1360, kSaleLabelXSpread = 160, kSaleLabelY = 256;
+constexpr int32_t kSaleLabelTextDX = 17, kSaleLabelTextDY = 2;
+
+// The person window, 200 x 250 with its top-left at (g_personWindowX, g_personWindowY), which stay
+// in 0..600 and 0..280 (above the status bar). Its parts, relative to that corner.
+constexpr int32_t kPersonWindowWidth = 200, kPersonWindowHeight = 250;
+constexpr int32_t kPersonWindowMaxX = 600, kPersonWindowMaxY = 280;
+constexpr Rect kPersonWindowCloseArea = Area(173, 190, 7, 23);
+struct WindowPoint {
+  int32_t x, y;
+};
+constexpr WindowPoint kPersonWindowClosePressedAt{172, 4};
+constexpr WindowPoint kPersonWindowCaptionAt{17, 7};
+constexpr WindowPoint kPersonWindowGenreLabelAt{20, 33};
+constexpr WindowPoint kPersonWindowPlatformLabelAt{124, 97};
+constexpr WindowPoint kPersonWindowErrandAt{109, 45};
+constexpr WindowPoint kPersonWindowGenreAt{23, 60};
+constexpr WindowPoint kPersonWindowSpriteAt{62, 103};
+constexpr WindowPoint kPersonWindowPlatformAt{114, 120};
 
 // The pause picture's place.
 constexpr int32_t kPausePictureX = 2826, kPausePictureY = 288;

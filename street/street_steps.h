@@ -75,6 +75,26 @@ constexpr int32_t kFigureSpriteLift = 42;  // the sprite's top lies 42 pixels ab
 // The sprite row of a facing 0..7; -1 for any other value.
 int32_t FigureSpriteRow(int32_t facing);
 
+// A pedestrian's errand (FigureRecord.errand of figures 3..98).
+enum ErrandKind : int32_t {
+  ErrandNone = 0,  // a new errand is drawn
+  ErrandBank = 1,
+  ErrandLeftEdge = 2,  // to the street's left end, and a wait there
+  ErrandGameShop = 3,  // leaving the shop, the pedestrian buys a game
+  ErrandResearch = 4,
+  ErrandProduction = 5,
+  ErrandJobCentre = 6,
+  ErrandSabotage = 7,
+  ErrandAuction = 8,
+  ErrandMarketing = 9,
+};
+constexpr int32_t kLastErrand = ErrandMarketing;
+
+// The pavement's four lanes: two for the figures walking left towards their door, two for those
+// walking right.
+constexpr int32_t kLaneLeftNear = 384, kLaneLeftFar = 416;
+constexpr int32_t kLaneRightNear = 448, kLaneRightFar = 480;
+
 // Facing of a figure's last move.
 enum Facing : int32_t {
   FacingRight = 0,

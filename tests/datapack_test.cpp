@@ -191,6 +191,8 @@ TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
         {"hints", 80, 81},     // help and person-pick buttons
         {"sonstiges", 32, 73}, // task short names
         {"sonstiges", 212, 213},  // the street's pause message
+        {"sonstiges", 177, 188},  // the person window's captions
+        {"sonstiges", 203, 204},  // and its two labels
         {"neuesspiel", 1, 8},     // the new-game screen and the mission select's headings
         {"hints", 66, 68},        // back, go on, the mission briefing
         {"missionen", 1, 15},     // the missions' names
@@ -453,12 +455,6 @@ TEST(DataPackSheets, CommonSheetRegionsStillToBeDrawnAreThere) {
     };
     const Region regions[] = {
         // Pictures the game copies opaque: every pixel must be drawn.
-        {"rain drop", 612, 239, 614, 241, 4},
-        {"genre tiles 1..14", 129, 0, 590, 32, 461 * 32 - 13 * 32},
-        {"street light", 873, 18, 894, 34, 21 * 16},
-        {"six shop sign pictures", 859, 35, 906, 85, 6 * 23 * 16},
-        {"person window close pressed", 1124, 142, 1147, 184, 23 * 42},
-        {"two platform pictures", 1124, 0, 1194, 141, 2 * 70 * 70},
         {"awards panel", 786, 486, 1200, 768, 414 * 282},
     };
     const Picture p = Picture::load(kPack / "Grafik/Standard.bmp");

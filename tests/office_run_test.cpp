@@ -26,24 +26,17 @@ namespace {
 // A pack working folder whose save slot 1 holds a new game with the office as its way back, concept
 // slots 0 and 1 finished, licence 8 in the hand and concept 1 lying in the discard box.
 std::string FolderWithOfficeSave() {
-  std::string error;
-  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
-  EXPECT_NE(dir, "") << error;
-  const fs::path before = fs::current_path();
-  fs::current_path(dir);
-  ResetGameState();
-  g_sceneId = SceneOptions;
-  g_returnScene = SceneOffice;
-  g_officeOverlayOn = 0;
-  g_concepts[0].finished = 1;
-  g_concepts[1].finished = 1;
-  g_carriedItem = ItemLicence;
-  g_carriedItemValue = 8;
-  g_discardBoxFirstKind = ItemConcept - kGridKindOffset;
-  g_discardBoxFirstValue = 1;
-  EXPECT_TRUE(SaveGameSlot(1));
-  fs::current_path(before);
-  return dir;
+  return test::PackFolderWithNewGameSave([] {
+    g_sceneId = SceneOptions;
+    g_returnScene = SceneOffice;
+    g_officeOverlayOn = 0;
+    g_concepts[0].finished = 1;
+    g_concepts[1].finished = 1;
+    g_carriedItem = ItemLicence;
+    g_carriedItemValue = 8;
+    g_discardBoxFirstKind = ItemConcept - kGridKindOffset;
+    g_discardBoxFirstValue = 1;
+  });
 }
 
 std::string Shots() {

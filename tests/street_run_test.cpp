@@ -1,13 +1,16 @@
 // The street of a new game in the headless runner on the generated data pack: the camera starts at
 // 64, the right edge scrolls it 5 a frame up to 2272, the left edge glides it back to 64 once the
-// right speed has decayed, and the street moves by the camera's difference.
+// right speed has decayed, and the street moves by the camera's difference (its passers-by by their
+// own steps).
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "state/records.h"
 #include "street/street.h"
 #include "tests/support/folders.h"
 #include "tests/test_support.h"
@@ -45,28 +48,41 @@ TEST(StreetRun, CameraScrollsByTheEdgesFromItsStartAt64) {
   }
   const test::RunResult r = test::RunHeadless(args);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
+  // Where the figures stand in the two shots: the world rectangles of their sprites.
+  std::vector<std::array<int32_t, 4>> figures;
   for (const auto& [frame, camera] : wanted) {
     SCOPED_TRACE("frame " + std::to_string(frame));
     ASSERT_TRUE(test::LoadDumpedState(dir + "/f" + std::to_string(frame) + ".dat"));
     EXPECT_EQ(g_sceneId, SceneStreetView);
     EXPECT_EQ(g_cameraX, camera);
+    if (frame != 41 && frame != 141) continue;
+    for (const FigureRecord& f : g_figures) figures.push_back({f.x, f.y - 42, f.x + 45, f.y + 32});
   }
 
-  // Between the two shots the camera moved 500 pixels and nothing else did: the street of the
-  // second (panorama, pavement and the figures standing on it) is the first's, shifted. The rows
-  // of the sky move slower; the pointer rests at the right edge.
+  // Between the two shots the camera moved 500 pixels: the street of the second (panorama and
+  // pavement) is the first's, shifted, but where the figures walked and where rain drops may fall
+  // (at most a hundred of 2 x 2 pixels in each shot). The rows of the sky move slower; the pointer
+  // rests at the right edge.
   int width = 0, height = 0;
   std::vector<uint32_t> a, b;
   ASSERT_TRUE(test::ReadPng(dir + "/a.png", &width, &height, &a));
   ASSERT_TRUE(test::ReadPng(dir + "/b.png", &width, &height, &b));
+  const auto underAFigure = [&](int32_t worldX, int32_t y) {
+    for (const auto& r : figures) {
+      if (worldX >= r[0] && worldX < r[2] && y >= r[1] && y < r[3]) return true;
+    }
+    return false;
+  };
   int differing = 0, compared = 0;
   for (int y = 300; y < 500; ++y) {
     for (int x = 0; x + 500 < 740; ++x) {
+      if (underAFigure(x + 614, y)) continue;
       ++compared;
       if (b[static_cast<size_t>(y) * width + x] != a[static_cast<size_t>(y) * width + x + 500]) ++differing;
     }
   }
-  EXPECT_EQ(differing, 0) << "of " << compared;
+  EXPECT_GT(compared, 240 * 200 / 2);
+  EXPECT_LE(differing, 2 * 100 * 4) << "of " << compared;
   // And the street is drawn there at all: the two halves of one shot differ.
   int unlike = 0;
   for (int y = 300; y < 500; ++y) {

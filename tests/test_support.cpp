@@ -9,8 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "engine/frame.h"
 #include "engine/input.h"
@@ -20,10 +22,27 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/little_endian.h"
+#include "state/newgame.h"
 #include "state/save_file.h"
 #include "state/save_blocks.h"
 
 namespace test {
+
+std::string PackFolderWithNewGameSave(const std::function<void()>& change) {
+  std::string error;
+  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  if (dir.empty()) {
+    ADD_FAILURE() << error;
+    return dir;
+  }
+  const std::filesystem::path before = std::filesystem::current_path();
+  std::filesystem::current_path(dir);
+  ResetGameState();
+  change();
+  EXPECT_TRUE(SaveGameSlot(1));
+  std::filesystem::current_path(before);
+  return dir;
+}
 
 bool LoadDumpedState(const std::string& path) {
   const std::string bytes = ReadFile(path);
@@ -297,6 +316,31 @@ void SetGeneratorWhere(const std::function<bool()>& draws) {
   }
   ADD_FAILURE() << "no generator state gives the draws";
 }
+
+namespace {
+
+std::vector<int32_t> g_scriptedDraws;
+size_t g_scriptedDrawsTaken = 0;
+
+int32_t NextScriptedDraw() {
+  if (g_scriptedDrawsTaken >= g_scriptedDraws.size()) {
+    ADD_FAILURE() << "a draw past the script's " << g_scriptedDraws.size();
+    return 0;
+  }
+  return g_scriptedDraws[g_scriptedDrawsTaken++];
+}
+
+}  // namespace
+
+ScriptedDraws::ScriptedDraws(std::vector<int32_t> draws) {
+  g_scriptedDraws = std::move(draws);
+  g_scriptedDrawsTaken = 0;
+  g_randomSource = NextScriptedDraw;
+}
+
+ScriptedDraws::~ScriptedDraws() { g_randomSource = nullptr; }
+
+size_t ScriptedDraws::taken() const { return g_scriptedDrawsTaken; }
 
 bool NoRandomEventDraws() { return GameRand() % 100 != 50 && GameRand() % 100 != 50; }
 

@@ -68,6 +68,11 @@ inline constexpr char kNewGameScript[] =
     "25 move 311 257\n26 ldown\n27 lup\n"  // mission 1
     "29 click 600 440\n";                  // start
 
+// A pack working folder (support::MakePackWorkingFolder with the town's figures only) whose save
+// slot 1 holds a new game's state (the new-game reset, run in the folder) as `change` leaves it;
+// empty, with a failure, when the folder cannot be made.
+std::string PackFolderWithNewGameSave(const std::function<void()>& change);
+
 struct RunResult {
   int exitCode = -1;
   std::string errors;  // what the program wrote on stderr
@@ -89,6 +94,19 @@ std::string FirstOpenClickBlocker();
 // Puts the program's generator at the first state, counting from 1, from which `draws` (drawing
 // with GameRand) returns true; fails the test when none of the first million states does.
 void SetGeneratorWhere(const std::function<bool()>& draws);
+// The game's draws taken from a script for the life of the object (the generator's seam), in order:
+// each is a raw draw, so a value below n is what random(n) gives. A draw past the script's end
+// fails the test and gives 0.
+class ScriptedDraws {
+ public:
+  explicit ScriptedDraws(std::vector<int32_t> draws);
+  ~ScriptedDraws();
+  ScriptedDraws(const ScriptedDraws&) = delete;
+  ScriptedDraws& operator=(const ScriptedDraws&) = delete;
+  // The draws taken so far.
+  size_t taken() const;
+};
+
 // The two draws of the daily events when neither random event table fires.
 bool NoRandomEventDraws();
 
