@@ -335,6 +335,11 @@ TEST_F(SaleTest, QuantityAfterTheShare) {
       {"the worked example", 29, 1990, 1, 0, 100, 0, 44, 0},
       {"price 0 at five times", 0, 1980, 0, 0, 100, 0, 120, 0},
       {"price 5 still five times", 5, 1980, 0, 0, 100, 0, 120, 0},
+      {"price 9 at three times", 9, 1980, 0, 0, 100, 0, 72, 0},
+      {"price 10 at twice", 10, 1980, 0, 0, 100, 0, 48, 0},
+      {"price 19 at 180 %", 19, 1980, 0, 0, 100, 0, 43, 0},
+      {"price 39 at 80 %", 39, 1980, 0, 0, 100, 0, 19, 0},
+      {"price 44 at 60 %", 44, 1980, 0, 0, 100, 0, 14, 0},
       {"price 60 at 40 %", 60, 1980, 0, 0, 100, 0, 9, 0},
       {"a price above 60 has no factor", 61, 1980, 0, 0, 100, 0, 24, 0},
       // 140 + 70 x 24 / 3 = 700; / 5 = 140; 168.

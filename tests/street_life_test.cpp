@@ -207,6 +207,11 @@ TEST_F(StreetLifeTest, SaleLabelsRiseAgeAndAreFreed) {
   g_framesPerClockStep = kFastFramesPerClockStep;
   UpdateSalePopups();
   EXPECT_EQ(g_salePopups[0].y, 251);
+  // Behind another scene the labels neither rise nor age.
+  g_sceneId = SceneOffice;
+  UpdateStreetView();
+  EXPECT_EQ(g_salePopups[0].y, 251);
+  EXPECT_EQ(g_salePopups[0].age, 3);
 }
 
 // ---- pick mode and the person window ----
