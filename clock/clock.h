@@ -20,7 +20,7 @@ constexpr int32_t kMinutesPerStep = 5;
 // (kNormalFramesPerClockStep, kFastFramesPerClockStep and g_framesPerClockStep are declared with
 // the game state's services.)
 extern int32_t g_clockFrames;
-// The year that has just ended while its awards are due; 0 when none. Not saved.
+// The year that has just ended while its awards are due; 0 when none. Saved in a reserved word.
 extern int32_t g_awardYear;
 
 // The status bar's three switches (0 or 1), kept for the run of the program only: posted letters and

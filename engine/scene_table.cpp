@@ -19,6 +19,7 @@
 #include "rating/genre_sheets.h"
 #include "research/lab_layout.h"
 #include "research/research.h"
+#include "rivals/awards.h"
 #include "rivals/rivals.h"
 #include "state/frontend.h"
 #include "state/missions.h"
@@ -96,7 +97,7 @@ const SceneGroupRow kSceneGroups[] = {
 const SceneLayout* const kOverlayLayouts[] = {
     &kStatusBarLayout, &kItemPanelLayout, &kTooltipLayout,     &kPointerLayout,
     &kDialogLayout,    &kCompanyLogoLayout, &kBankOverviewLayout, &kLoadingLayout,
-    &kRoomLayout,      &kDiscardBoxLayout,  &kDeskLayout,         &kPinBoardLayout,
+    &kRoomLayout,      &kDiscardBoxLayout,  &kDeskLayout,         &kPinBoardLayout,    &kAwardsLayout,
 };
 
 // The sheets a scene picks by the state of the game, each with its table.

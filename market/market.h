@@ -3,7 +3,7 @@
 // Production, the game shop and the market.
 #include <cstdint>
 
-#include "dialogs/services.h"
+#include "market/services.h"
 
 // Production: the line shown in the machines scene (g_selectedProductionLine) is declared with the
 // dialogs' services.

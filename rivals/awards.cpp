@@ -1,11 +1,93 @@
 #include "rivals/awards.h"
 
 #include "clock/clock.h"
+#include "engine/bitmapfont.h"
+#include "engine/controls.h"
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/services.h"
+#include "engine/surfaces.h"
+#include "market/services.h"
+#include "state/missions.h"
+#include "state/records.h"
 
-// Still to come with the awards: while g_awardYear is 1 or more, the popup holds the modal lock,
-// shows the three best-rated games released in that year, sets the award goal flags for the
-// player's places and clears g_awardYear on its close button. Until then the ended year stays
-// announced in g_awardYear and nothing is shown or locked.
+int32_t g_awardWinners[3] = {-1, -1, -1};
+int32_t g_awardBestScore = 0;
+
+namespace {
+
+enum AwardsPicture : int32_t { kAwardsPanel };
+constexpr SheetRegion kAwardsRegions[] = {
+    {kAwardsPanel, "awards panel", SurfaceCommon, {786, 486, 1200, 768}, BlitOpaque},
+};
+static_assert(RegionsInOrder(kAwardsRegions));
+constexpr int32_t kPanelX = 184, kPanelY = 50;
+constexpr Rect kCloseBox = Area(571, 591, 52, 72);
+constexpr PictureControl kAwardsControls[] = {
+    {"the awards' close box", &kAwardsRegions[kAwardsPanel], kPanelX, kPanelY, kCloseBox, false},
+};
+
+constexpr int32_t kTitleX = 351;
+constexpr int32_t kPlaceY[3] = {201, 241, 281};
+constexpr int32_t kAwardMissionFirst = 8;
+constexpr int32_t kAwardMissionTriple = 14;
+
+// A player's place counts for the award missions.
+void FlagPlayerPlace(int32_t place) {
+  if (place == 0 && g_mission == kAwardMissionFirst) g_awardGoalFlags[3] = 1;
+  if (g_mission == kAwardMissionTriple) g_awardGoalFlags[place] = 1;
+}
+
+void DrawPlace(int32_t place, const GameRecord& game) {
+  if (game.owner == OwnerPlayer) {
+    DrawBitmapTitle(game.title, kTitleX, kPlaceY[place], SurfaceBitmapFont5);
+    FlagPlayerPlace(place);
+  } else if (game.owner == OwnerRival1 || game.owner == OwnerRival2) {
+    DrawRivalGameTitle(game.rivalTitleIndex, kTitleX, kPlaceY[place], game.genre);
+  }
+}
+
+}  // namespace
+
+const SceneLayout kAwardsLayout{"Year's awards", {}, kAwardsRegions, kAwardsControls};
+
+void ChooseAwardWinners(int32_t year) {
+  for (int32_t& winner : g_awardWinners) {
+    winner = -1;
+    g_awardBestScore = 0;
+    for (int32_t i = 0; i < kGameSlotCount; ++i) {
+      const GameRecord& game = g_games[i];
+      if (game.rating > g_awardBestScore && game.releaseYear == year && game.awardMark == 0) {
+        winner = i;
+        g_awardBestScore = game.rating;
+      }
+    }
+    if (winner >= 0) g_games[winner].awardMark = 1;
+  }
+}
+
+void ClearAwardMarks() {
+  for (int32_t winner : g_awardWinners) {
+    if (winner >= 0) g_games[winner].awardMark = 0;
+  }
+}
+
 void UpdateYearAwardsPopup() {
   if (g_awardYear < 1) return;
+  // A dialog open at the year's end (or opened behind the popup) keeps its action: the awards wait
+  // until it is closed.
+  if (g_openDialog >= 1 && g_openDialog < DialogModalLock) return;
+  g_openDialog = DialogModalLock;
+  g_nameTextColour = 1;
+  DrawRegion(kAwardsRegions[kAwardsPanel], kPanelX, kPanelY);
+  ChooseAwardWinners(g_awardYear);
+  for (int32_t place = 0; place < 3; ++place) {
+    if (g_awardWinners[place] >= 0) DrawPlace(place, g_games[g_awardWinners[place]]);
+  }
+  if (g_popupClick == 1 && PointerIn(kCloseBox)) {
+    g_popupClick = 0;
+    g_openDialog = DialogNone;
+    g_awardYear = 0;
+  }
+  ClearAwardMarks();
 }

@@ -1,4 +1,23 @@
 #pragma once
 
-// Daily: the rivals' release timers and their new games.
+// The rivals' releases: each rival's countdown, and on the day it runs out a finished game in the
+// game table, every value drawn from the game's one generator.
+#include <cstdint>
+
+// The genres a rival release draws its main genre and sub-genres from in a year: 1..n.
+int32_t RivalGenreCount(int32_t year);
+
+// The per-rival values of a release (k = 0 rival 1, 1 rival 2).
+struct RivalTraits {
+  int32_t owner;           // OwnerRival1, OwnerRival2
+  int32_t letter;          // the release's letter
+  int32_t capBase;         // a score above 90 becomes capBase + 0..4
+  int32_t firstTitle;      // title numbers firstTitle..firstTitle + 24
+};
+extern const RivalTraits kRivalTraits[2];
+constexpr int32_t kRivalTitlesEach = 25;
+
+// Daily: rival 1's release step, then rival 2's. A rival whose countdown reaches 0 draws its next
+// period, and when a record is free (never g_currentGame) announces the game and fills the record.
+// At most one release a rival a day.
 void ReleaseRivalGames();

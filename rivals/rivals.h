@@ -3,8 +3,7 @@
 // The rivals, the licence auction and the sabotage shop.
 #include <cstdint>
 
-#include "dialogs/services.h"
-#include "rating/services.h"
+#include "rivals/services.h"
 
 // The month's licence auction: the licence on offer and the bids of the player and the two rivals
 // (the result, g_auctionResult, is declared with the clock's services).

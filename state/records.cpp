@@ -120,6 +120,7 @@ namespace {
 constexpr int32_t kLastGenre = 15;
 constexpr int32_t kLastPlatform = 2;
 constexpr int32_t kLastScreenshot = 25;
+constexpr int32_t kLastRivalTitle = 50;  // rival 1 names its games 1..25, rival 2 26..50
 constexpr int32_t kLastGameIndex = kGameSlotCount - 1;
 constexpr int32_t kLastConceptIndex = kConceptRecordCount - 1;  // 31 = no concept
 
@@ -185,6 +186,7 @@ void CheckGameRecords(RangeCheck* check) {
     check->InRange({"g_games", i, "licenceId"}, game.licenceId, 0, kLastLicenceId);
     check->InRange({"g_games", i, "platform"}, game.platform, 0, kLastPlatform);
     check->InRange({"g_games", i, "screenshotIndex"}, game.screenshotIndex, 0, kLastScreenshot);
+    check->InRange({"g_games", i, "rivalTitleIndex"}, game.rivalTitleIndex, 0, kLastRivalTitle);
   }
 }
 

@@ -51,7 +51,6 @@ int32_t g_reserved5 = 0;
 int32_t g_reserved6 = 0;
 int32_t g_reserved7 = 0;
 int32_t g_reserved8 = 0;
-int32_t g_reserved13 = 0;
 int32_t g_reserved14 = 0;
 int32_t g_reserved15 = 0;
 int32_t g_reserved16 = 0;
@@ -76,8 +75,8 @@ constexpr int32_t kLastDifficulty = 2;
   SaveBlock { &(value), static_cast<int32_t>(sizeof(value)), #value, ValueCheck{__VA_ARGS__} }
 
 // The file order. The comment of each row is its block number; the autosave file starts with
-// blocks 1 and 2, the other slots with block 3. Blocks 268..271 are reserved words of the format
-// that carry the award goal flags.
+// blocks 1 and 2, the other slots with block 3. Blocks 268..272 are reserved words of the format
+// that carry the award goal flags and the year whose awards wait to be shown.
 const SaveBlock kSaveBlocks[] = {
     SAVED(g_autosaveYear),  // 1
     SAVED(g_autosaveDay),  // 2
@@ -211,7 +210,7 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_rival2ShareHistory),  // 130
     SAVED(g_developmentDurationMode),  // 131
     SAVED(g_auctionResult),  // 132
-    SAVED(g_auctionLicence),  // 133
+    SAVED(g_auctionLicence, InRange(0, kLastLicenceId)),  // 133
     SAVED(g_auctionBids[0]),  // 134
     SAVED(g_auctionBids[1]),  // 135
     SAVED(g_auctionBids[2]),  // 136
@@ -350,7 +349,7 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_awardGoalFlags[1]),  // 269
     SAVED(g_awardGoalFlags[2]),  // 270
     SAVED(g_awardGoalFlags[3]),  // 271
-    SAVED(g_reserved13),  // 272
+    SAVED(g_awardYear, InRange(0, INT32_MAX)),  // 272
     SAVED(g_reserved14),  // 273
     SAVED(g_reserved15),  // 274
     SAVED(g_reserved16),  // 275

@@ -42,8 +42,9 @@ extern int32_t g_reserved5;
 extern int32_t g_reserved6;
 extern int32_t g_reserved7;
 extern int32_t g_reserved8;
-// Words 9..12 of the reserved run carry the four award goal flags (g_awardGoalFlags).
-extern int32_t g_reserved13;
+// Words 9..12 of the reserved run carry the four award goal flags (g_awardGoalFlags), word 13 the
+// year whose awards wait to be shown (g_awardYear), so that the day-1 autosave, written in the day
+// change that ends the year, still shows them when it is loaded.
 extern int32_t g_reserved14;
 extern int32_t g_reserved15;
 extern int32_t g_reserved16;

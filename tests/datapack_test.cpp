@@ -446,22 +446,6 @@ TEST(DataPackSheets, EveryTableRegionIsDrawnInItsSheet) {
     for (const auto& [name, ink] : kInkAtLeast) EXPECT_TRUE(seen.count(name)) << name << " is in no table";
 }
 
-// Regions of the common sheet that no scene draws yet: their tables come with their scenes.
-TEST(DataPackSheets, CommonSheetRegionsStillToBeDrawnAreThere) {
-    struct Region {
-        const char* what;
-        int l, t, r, b;
-        int minInk;  // pixels that must not be the key
-    };
-    const Region regions[] = {
-        // Pictures the game copies opaque: every pixel must be drawn.
-        {"awards panel", 786, 486, 1200, 768, 414 * 282},
-    };
-    const Picture p = Picture::load(kPack / "Grafik/Standard.bmp");
-    ASSERT_EQ(p.error, "");
-    for (const Region& g : regions) EXPECT_GE(p.inked(g.l, g.t, g.r, g.b, kMagenta), g.minInk) << g.what;
-}
-
 // Every control drawn as part of a picture shows over its hit area: most of the area differs from
 // the picture around it (the median colour of a ring three pixels outside), and where the picture is
 // plain around the control the ring is plain too, so the control ends where its area does.

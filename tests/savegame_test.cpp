@@ -111,6 +111,7 @@ void FillDistinct(uint32_t seed) {
     g.licenceId = i % 117;
     g.platform = i % 3;
     g.screenshotIndex = i % 26;
+    g.rivalTitleIndex = i % 51;
   }
   for (int i = 0; i < kConceptRecordCount; ++i) {
     ConceptRecord& c = g_concepts[i];
@@ -132,6 +133,8 @@ void FillDistinct(uint32_t seed) {
   for (int i = 0; i < kProductionLineCount; ++i) g_productionLines[i].gameIndex = 100 * i + 5;
   for (int i = 0; i < kFigureRecordCount; ++i) g_figures[i].look = i % 16;
   g_warehouseSelection = 301;
+  g_auctionLicence = 116;
+  g_awardYear = 1997;
   g_packagingBox.gameIndex = 42;
   for (int i = 0; i < 10; ++i) g_packagingBox.items[i].kind = i == 0 ? ItemFinishedGame : i == 9 ? 0 : 99 + i;
 }
@@ -204,6 +207,7 @@ TEST(SaveBlocks, OffsetsOfKnownValues) {
       {"g_carriedItem", &g_carriedItem, 1392},
       {"g_awardGoalFlags[0]", &g_awardGoalFlags[0], 1536},
       {"g_awardGoalFlags[3]", &g_awardGoalFlags[3], 1548},
+      {"g_awardYear", &g_awardYear, 1552},
       {"g_reserved18", &g_reserved18, 1572},
       {"g_openDialog", &g_openDialog, 1596},
       {"g_sceneId", &g_sceneId, 1624},
@@ -344,6 +348,9 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
       {"g_games[5].licenceId", &g_games[5].licenceId, {0, 116}, {-1, 117}, nullptr},
       {"g_games[5].platform", &g_games[5].platform, {0, 2}, {-1, 3}, nullptr},
       {"g_games[5].screenshotIndex", &g_games[5].screenshotIndex, {0, 25}, {-1, 26}, nullptr},
+      {"g_games[7].rivalTitleIndex", &g_games[7].rivalTitleIndex, {0, 50}, {-1, 51}, nullptr},
+      {"g_auctionLicence", &g_auctionLicence, {0, 116}, {-1, 117}, nullptr},
+      {"g_awardYear", &g_awardYear, {0, 1982, INT32_MAX}, {-1, INT32_MIN}, nullptr},
       {"g_games[301].genre, never used", &g_games[301].genre, {-7, 99}, {}, nullptr},
       {"g_concepts[31].genre", &g_concepts[31].genre, {0, 15}, {-1, 16}, nullptr},
       {"g_concepts[0].subGenres[0]", &g_concepts[0].subGenres[0], {0, 15}, {-1, 16}, nullptr},
@@ -610,6 +617,22 @@ TEST_F(SaveGameTest, AwardGoalFlagsSurviveSaveAndLoad) {
   test::WriteFile(SavePath("save5.dat"), older);
   ASSERT_TRUE(LoadGameSlot(5));
   for (int32_t flag : g_awardGoalFlags) EXPECT_EQ(flag, 0);
+}
+
+// The year whose awards are due travels in the reserved word after the flags: the autosave written
+// in the day change that ends a year shows that year's awards when it is loaded.
+TEST_F(SaveGameTest, TheYearEndAutosaveKeepsTheAwardsDue) {
+  g_year = 1990;
+  g_dayOfYear = 366;
+  RunDayChange();
+  ASSERT_EQ(g_awardYear, 1990);
+  const std::string file = SaveFile("save6.dat");
+  ASSERT_EQ(file.size(), kAutosaveFileBytes);
+  const int32_t year = 1990;
+  EXPECT_EQ(std::memcmp(file.data() + 8 + 1552, &year, 4), 0);
+  g_awardYear = 0;
+  ASSERT_TRUE(LoadGameSlot(6));
+  EXPECT_EQ(g_awardYear, 1990);
 }
 
 // Name files are 100 bytes; a missing one leaves the buffer, a short one fills what it holds.
