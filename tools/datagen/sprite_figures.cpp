@@ -274,6 +274,73 @@ struct Pose {
 
 void limb(Canvas& c, Pt a, Pt b, double w, Color col) { c.fill(Capsule(a, b, w / 2), col); }
 
+// The hat over a head of radius headR centred at (hx, hy), seen from the side (facing right), from
+// the front or from the back. The views differ in a few sizes: the crown sits a little wider from
+// the front, and the visor, the badge and the alien's big eye show only where they face the viewer.
+enum class View { Side, Front, Back };
+void drawHat(Canvas& c, const Look& L, double hx, double hy, double headR, View view) {
+  const bool side = view == View::Side;
+  const bool back = view == View::Back;
+  switch (L.hat) {
+    case Hat::Cap:
+    case Hat::Peaked:
+      c.fill(Intersection(
+                 Ellipse(hx, hy - 1, headR + (side ? 0.6 : 0.7), headR + (side ? 0.6 : 0.7)),
+                 RectShape(hx - headR - 2, hy - headR - 3, hx + headR + 2, hy - headR * 0.25)),
+             L.hatColour);
+      if (side)
+        c.fill(RoundRect(hx + headR * 0.3, hy - headR * 0.45, hx + headR + 4, hy - headR * 0.15, 1),
+               shade(L.hatColour, -0.3));
+      else if (!back)
+        c.fill(Ellipse(hx, hy - headR * 0.25, headR * 0.85, 1.8), shade(L.hatColour, -0.3));
+      if (L.hat == Hat::Peaked && view == View::Front)
+        c.fill(Ellipse(hx, hy - headR * 0.65, 1.4, 1.4), Color::hex(0xf2c14e));
+      break;
+    case Hat::Helmet: {
+      const double crown = side ? 1.2 : 1.4;
+      c.fill(
+          Intersection(Ellipse(hx, hy - 1, headR + crown, headR + crown),
+                       RectShape(hx - headR - 3, hy - headR - 3, hx + headR + 3, hy - headR * 0.1)),
+          L.hatColour);
+      if (side)
+        c.fill(RectShape(hx - headR - 2, hy - headR * 0.25, hx + headR + 3, hy),
+               shade(L.hatColour, -0.2));
+      else
+        c.fill(RectShape(hx - headR - 2.5, hy - headR * 0.25, hx + headR + 2.5, hy + 0.5),
+               shade(L.hatColour, -0.2));
+      break;
+    }
+    case Hat::Brim:
+      c.fill(RoundRect(hx - headR * 0.8, hy - headR - 3, hx + headR * 0.8, hy - headR * 0.3, 2),
+             L.hatColour);
+      c.fill(Ellipse(hx, hy - headR * 0.35, headR + (side ? 3 : 3.5), side ? 1.5 : 1.6),
+             shade(L.hatColour, -0.2));
+      break;
+    case Hat::Beanie:
+      c.fill(Intersection(
+                 Ellipse(side ? hx - 0.5 : hx, hy - 2, headR + (side ? 0.8 : 0.9), headR + 1.8),
+                 RectShape(hx - headR - 2, hy - headR - 4, hx + headR + 2, hy - headR * 0.3)),
+             L.hatColour);
+      break;
+    case Hat::Headband:
+      c.fill(RectShape(hx - headR, hy - headR * 0.55, hx + headR, hy - headR * 0.25), L.hatColour);
+      break;
+    case Hat::Antennae: {
+      // From the side the far antenna leans less, so its tip stands nearer the head.
+      const double root = side ? 2 : 3, leftTip = side ? 5 : 6, rightTip = side ? 4 : 6;
+      c.fill(Stroke({{hx - root, hy - headR + 1}, {hx - leftTip, hy - headR - 6}}, 0.7),
+             shade(L.skin, -0.3));
+      c.fill(Stroke({{hx + root, hy - headR + 1}, {hx + rightTip, hy - headR - 6}}, 0.7),
+             shade(L.skin, -0.3));
+      c.fill(Ellipse(hx - leftTip, hy - headR - 6.5, 1.6, 1.6), L.hatColour);
+      c.fill(Ellipse(hx + rightTip, hy - headR - 6.5, 1.6, 1.6), L.hatColour);
+      if (side) c.fill(Ellipse(hx + headR * 0.45, hy - 1, 2.2, 1.6), pal::ink);
+      break;
+    }
+    case Hat::None: break;
+  }
+}
+
 // Side view facing right (the caller mirrors it for the left).
 void drawSide(Canvas& c, double cx, double foot, const Look& L, const Pose& p) {
   const double H = L.height, top = foot - H;
@@ -389,49 +456,7 @@ void drawSide(Canvas& c, double cx, double foot, const Look& L, const Pose& p) {
       break;
     case Hair::Bald: break;
   }
-  switch (L.hat) {
-    case Hat::Cap:
-    case Hat::Peaked:
-      c.fill(Intersection(
-                 Ellipse(hx, hy - 1, headR + 0.6, headR + 0.6),
-                 RectShape(hx - headR - 2, hy - headR - 3, hx + headR + 2, hy - headR * 0.25)),
-             L.hatColour);
-      c.fill(RoundRect(hx + headR * 0.3, hy - headR * 0.45, hx + headR + 4, hy - headR * 0.15, 1),
-             shade(L.hatColour, -0.3));
-      break;
-    case Hat::Helmet:
-      c.fill(
-          Intersection(Ellipse(hx, hy - 1, headR + 1.2, headR + 1.2),
-                       RectShape(hx - headR - 3, hy - headR - 3, hx + headR + 3, hy - headR * 0.1)),
-          L.hatColour);
-      c.fill(RectShape(hx - headR - 2, hy - headR * 0.25, hx + headR + 3, hy),
-             shade(L.hatColour, -0.2));
-      break;
-    case Hat::Brim:
-      c.fill(RoundRect(hx - headR * 0.8, hy - headR - 3, hx + headR * 0.8, hy - headR * 0.3, 2),
-             L.hatColour);
-      c.fill(Ellipse(hx, hy - headR * 0.35, headR + 3, 1.5), shade(L.hatColour, -0.2));
-      break;
-    case Hat::Beanie:
-      c.fill(
-          Intersection(Ellipse(hx - 0.5, hy - 2, headR + 0.8, headR + 1.8),
-                       RectShape(hx - headR - 2, hy - headR - 4, hx + headR + 2, hy - headR * 0.3)),
-          L.hatColour);
-      break;
-    case Hat::Headband:
-      c.fill(RectShape(hx - headR, hy - headR * 0.55, hx + headR, hy - headR * 0.25), L.hatColour);
-      break;
-    case Hat::Antennae:
-      c.fill(Stroke({{hx - 2, hy - headR + 1}, {hx - 5, hy - headR - 6}}, 0.7),
-             shade(L.skin, -0.3));
-      c.fill(Stroke({{hx + 2, hy - headR + 1}, {hx + 4, hy - headR - 6}}, 0.7),
-             shade(L.skin, -0.3));
-      c.fill(Ellipse(hx - 5, hy - headR - 6.5, 1.6, 1.6), L.hatColour);
-      c.fill(Ellipse(hx + 4, hy - headR - 6.5, 1.6, 1.6), L.hatColour);
-      c.fill(Ellipse(hx + headR * 0.45, hy - 1, 2.2, 1.6), pal::ink);
-      break;
-    case Hat::None: break;
-  }
+  drawHat(c, L, hx, hy, headR, View::Side);
   armAt(-swing, L.top, L.bag);
 }
 
@@ -568,50 +593,7 @@ void drawFront(Canvas& c, double cx, double foot, const Look& L, const Pose& p, 
       break;
     case Hair::Bald: break;
   }
-  switch (L.hat) {
-    case Hat::Cap:
-    case Hat::Peaked:
-      c.fill(Intersection(
-                 Ellipse(hx, hy - 1, headR + 0.7, headR + 0.7),
-                 RectShape(hx - headR - 2, hy - headR - 3, hx + headR + 2, hy - headR * 0.25)),
-             L.hatColour);
-      if (!back)
-        c.fill(Ellipse(hx, hy - headR * 0.25, headR * 0.85, 1.8), shade(L.hatColour, -0.3));
-      if (L.hat == Hat::Peaked && !back)
-        c.fill(Ellipse(hx, hy - headR * 0.65, 1.4, 1.4), Color::hex(0xf2c14e));
-      break;
-    case Hat::Helmet:
-      c.fill(
-          Intersection(Ellipse(hx, hy - 1, headR + 1.4, headR + 1.4),
-                       RectShape(hx - headR - 3, hy - headR - 3, hx + headR + 3, hy - headR * 0.1)),
-          L.hatColour);
-      c.fill(RectShape(hx - headR - 2.5, hy - headR * 0.25, hx + headR + 2.5, hy + 0.5),
-             shade(L.hatColour, -0.2));
-      break;
-    case Hat::Brim:
-      c.fill(RoundRect(hx - headR * 0.8, hy - headR - 3, hx + headR * 0.8, hy - headR * 0.3, 2),
-             L.hatColour);
-      c.fill(Ellipse(hx, hy - headR * 0.35, headR + 3.5, 1.6), shade(L.hatColour, -0.2));
-      break;
-    case Hat::Beanie:
-      c.fill(
-          Intersection(Ellipse(hx, hy - 2, headR + 0.9, headR + 1.8),
-                       RectShape(hx - headR - 2, hy - headR - 4, hx + headR + 2, hy - headR * 0.3)),
-          L.hatColour);
-      break;
-    case Hat::Headband:
-      c.fill(RectShape(hx - headR, hy - headR * 0.55, hx + headR, hy - headR * 0.25), L.hatColour);
-      break;
-    case Hat::Antennae:
-      c.fill(Stroke({{hx - 3, hy - headR + 1}, {hx - 6, hy - headR - 6}}, 0.7),
-             shade(L.skin, -0.3));
-      c.fill(Stroke({{hx + 3, hy - headR + 1}, {hx + 6, hy - headR - 6}}, 0.7),
-             shade(L.skin, -0.3));
-      c.fill(Ellipse(hx - 6, hy - headR - 6.5, 1.6, 1.6), L.hatColour);
-      c.fill(Ellipse(hx + 6, hy - headR - 6.5, 1.6, 1.6), L.hatColour);
-      break;
-    case Hat::None: break;
-  }
+  drawHat(c, L, hx, hy, headR, back ? View::Back : View::Front);
 }
 
 }  // namespace
