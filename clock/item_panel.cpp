@@ -41,13 +41,7 @@ int32_t AppealStars(int32_t appeal) {
   return stars;
 }
 
-void DrawPanelTitle(const int32_t* title) {
-  for (int i = 0; i < 20; ++i) g_bitmapText[i] = title[i];
-  g_bitmapTextX = 585;
-  g_bitmapTextY = 463;
-  g_blitSurfaceId = SurfaceBitmapFont5;
-  DrawBitmapText();
-}
+void DrawPanelTitle(const int32_t* title) { DrawBitmapTitle(title, 585, 463, SurfaceBitmapFont5); }
 
 // A genre's name (genres 1..15) in the panel's second row; other values draw nothing.
 void DrawGenreName(TextBlock* text, int32_t genre, int32_t y) {

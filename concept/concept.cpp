@@ -18,6 +18,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "office/office_room.h"
 #include "state/records.h"
 
 int32_t g_editedConcept = kNoConcept;
@@ -79,7 +80,6 @@ enum ConceptPicture : int32_t {
   kNoLicencePicture,
   kLicenceTextBox,
   kLicencePicture,
-  kLicenceIcon,
   kLicenceStar,
   kSliderBoxEmpty,
   kSliderBoxFilled,
@@ -138,7 +138,6 @@ constexpr SheetRegion kConceptRegions[] = {
     {kNoLicencePicture, "no licence picture", SurfaceSceneButtons, {784, 0, 1024, 180}, kOpaque},
     {kLicenceTextBox, "licence text box", SurfaceSceneButtons, {566, 676, 839, 739}, kOpaque},
     {kLicencePicture, "licence picture", SurfaceSceneSheetA, {0, 0, 240, 180}, kOpaque},
-    {kLicenceIcon, "licence icon", SurfaceCommon, {186, 501, 210, 525}, kKeyed},
     {kLicenceStar, "licence star", SurfaceCommon, {110, 194, 127, 210}, kKeyed},
     {kSliderBoxEmpty, "slider box", SurfaceSceneButtons, {1, 576, 46, 609}, kKeyed},
     {kSliderBoxFilled, "slider box filled", SurfaceSceneButtons, {396, 594, 441, 627}, kKeyed},
@@ -154,14 +153,12 @@ static_assert(RegionsInOrder(kConceptRegions));
 void Blit(int32_t surfaceId, int32_t x, int32_t y, const Rect& r, BlitMode mode) { DrawSheetRect(surfaceId, x, y, r, mode); }
 void Draw(ConceptPicture picture, int32_t x, int32_t y) { DrawRegion(kConceptRegions[picture], x, y); }
 
-// Sheet pictures that come in families: a genre's icon, the office's fan frame, the platforms, the
-// extras and the level options (their rectangles follow from the index).
+// Sheet pictures that come in families: a genre's icon, the platforms, the extras and the level
+// options (their rectangles follow from the index).
 Rect GenreIcon(int32_t genre) {
   const int32_t c = (genre - 1) % 5, r = (genre - 1) / 5;
   return {64 + 33 * c, 495 + 33 * r, 94 + 33 * c, 525 + 33 * r};
 }
-constexpr Rect kFanFrame0{0, 83, 258, 165};
-constexpr int32_t kFanFrameStep = 83;
 constexpr Rect kPlatformPicture0{283, 688, 353, 758};
 constexpr Rect kPlatformMarked0{354, 688, 424, 758};
 constexpr int32_t kPlatformStep = 71;
@@ -535,16 +532,7 @@ void BeginConceptNameEntry() {
 
 void DrawConceptChrome() {
   Draw(kOffice, 0, 0);
-  if (g_sceneAnimFrame >= 0 && g_sceneAnimFrame <= 3) {
-    const int32_t dy = kFanFrameStep * g_sceneAnimFrame;
-    Blit(SurfaceSceneExtra, 541, 0, {kFanFrame0.left, kFanFrame0.top + dy, kFanFrame0.right, kFanFrame0.bottom + dy},
-         kOpaque);
-  }
-  if (g_sceneAnimTimer >= 4) {
-    g_sceneAnimTimer = 0;
-    ++g_sceneAnimFrame;
-  }
-  if (g_sceneAnimFrame < 0 || g_sceneAnimFrame >= 4) g_sceneAnimFrame = 0;
+  DrawFanFrame(SurfaceSceneExtra);
   Draw(kChrome, 70, 70);
 }
 
@@ -632,12 +620,7 @@ void RunConceptBasicsPage() {
   DrawLines(kDevelopmentText, g_fontArial16Heavy, kWhite, {{36, 210, 169}, {37, 106, 252}, {38, 260, 252}, {39, 182, 345}});
   DrawLines(kDevelopmentText, g_fontArial16, kBlack, {{40, 505, 431}});
   UpdateOkButton(c);
-  for (int32_t i = 0; i < 20; ++i) g_bitmapText[i] = c.title[i];
-  g_bitmapText[20] = 0;
-  g_blitSurfaceId = SurfaceBitmapFont5;
-  g_bitmapTextX = 133;
-  g_bitmapTextY = 132;
-  DrawBitmapText();
+  DrawBitmapTitle(c.title, 133, 132, SurfaceBitmapFont5);
   for (int32_t g = 1; g <= 15; ++g) {
     if (!GenreInSlot(c, g) && g_carriedItem != g) DrawGenreIcon(g, PaletteX(g), PaletteY(g));
   }
@@ -759,7 +742,7 @@ void RunLicenceSliderPage() {
   Draw(kNoLicencePicture, 445, 120);
   Draw(kLicenceTextBox, 430, 357);
   if (c.licenceId > 0) {
-    Draw(kLicenceIcon, 553, 319);
+    DrawRegion(*ItemIcon(ItemLicence, c.licenceId), 553, 319);
     Draw(kLicencePicture, 445, 120);
     const int32_t first = LicenceNameLine(c.licenceId);
     if (first > 0) {

@@ -33,8 +33,8 @@ bool IsUmlautCode(int32_t code);
 void DrawBitmapText();
 // The same at 17 pixels a place; code 0 and the umlaut codes leave their place empty.
 void DrawBitmapTextFixedPitch();
-// Draws the 20 codes of a title (a game's) at (x, y) from the sheet of surfaceId, as DrawBitmapText
-// draws them.
+// Draws the first 20 codes of a title or a name (a game's, a slot's, the company's) at (x, y) from
+// the sheet of surfaceId, as DrawBitmapText draws them.
 constexpr int kTitleCodes = 20;
 void DrawBitmapTitle(const int32_t* codes, int32_t x, int32_t y, int32_t surfaceId);
 // Draws n in decimal with its origin at (x, y), by g_numberFixedPitch.

@@ -136,11 +136,7 @@ void DrawProductionLinesTab() {
   for (int32_t k = 0; k < kProductionLineCount; ++k) {
     const GameRecord* game = LineGame(g_productionLines[k]);
     if (!game) continue;
-    for (int32_t i = 0; i < 20; ++i) g_bitmapText[i] = game->title[i];
-    g_bitmapTextX = 312;
-    g_bitmapTextY = 113 + kBlockHeight * k;
-    g_blitSurfaceId = SurfaceBitmapFont1;
-    DrawBitmapText();
+    DrawBitmapTitle(game->title, 312, 113 + kBlockHeight * k, SurfaceBitmapFont1);
   }
   const FileLines lines("text\\laptop.txt", 51, 105);
   TextBlock text(kLaptopBlack, g_fontArial16);

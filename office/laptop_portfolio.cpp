@@ -44,13 +44,7 @@ void DrawRows(std::initializer_list<int32_t> rows) {
 }
 
 // The title of a record, 20 character codes, in the portfolio's bitmap font.
-void DrawTitle(const int32_t* title) {
-  for (g_loopJ = 0; g_loopJ < 20; ++g_loopJ) g_bitmapText[g_loopJ] = title[g_loopJ];
-  g_bitmapTextX = X + 128;
-  g_bitmapTextY = 96;
-  g_blitSurfaceId = SurfaceBitmapFont5;
-  DrawBitmapText();
-}
+void DrawTitle(const int32_t* title) { DrawBitmapTitle(title, X + 128, 96, SurfaceBitmapFont5); }
 
 // A genre's name, line genre + 4 of text\sonstiges.txt; nothing for a value that is no genre.
 void DrawGenre(TextBlock& text, const FileLines& other, int32_t x, int32_t y, int32_t genre) {

@@ -28,7 +28,8 @@ void LoadOfficeSheets();
 // The office picture and the fan's frame at the top right; a new frame every four frames.
 void DrawOfficeRoom();
 // The fan's frame of g_sceneAnimFrame at (541, 0) from a sheet, then the frame advanced every
-// fourth frame of g_sceneAnimTimer (the market-share screen draws it from its own surface).
+// fourth frame of g_sceneAnimTimer (the market-share screen and the concept editor draw it from
+// their own surface).
 void DrawFanFrame(int32_t surfaceId);
 
 // The right press of the cupboard and the note: above the status bar it returns to the office

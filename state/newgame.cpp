@@ -128,11 +128,7 @@ void RunNameFieldAndDifficulty() {
 }
 
 void DrawCompanyName() {
-  for (int i = 0; i < kTextEntryTextLength; ++i) g_bitmapText[i] = g_companyName[i];
-  g_blitSurfaceId = SurfaceBitmapFont5;
-  g_bitmapTextX = 259;
-  g_bitmapTextY = 277;
-  DrawBitmapText();
+  DrawBitmapTitle(g_companyName, 259, 277, SurfaceBitmapFont5);
 }
 
 bool CompanyNamePresent() {

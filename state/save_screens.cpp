@@ -58,11 +58,7 @@ bool MouseInRow(int slot) { return PointerIn(Area(270, 572, kSlotRows[slot - 1].
 
 // Elements 0..19 of a slot's name buffer with a bitmap font.
 void DrawSlotName(int slot, int32_t y, int32_t fontSurface) {
-  for (int i = 0; i < kTextEntryTextLength; ++i) g_bitmapText[i] = g_saveSlotNames[slot - 1][i];
-  g_bitmapTextX = kSlotRows[slot - 1].nameX;
-  g_bitmapTextY = y;
-  g_blitSurfaceId = fontSurface;
-  DrawBitmapText();
+  DrawBitmapTitle(g_saveSlotNames[slot - 1], kSlotRows[slot - 1].nameX, y, fontSurface);
 }
 
 // The month of a day of the year as "01." .. "12."; nullptr for a day outside 1..366.
