@@ -17,19 +17,6 @@
 
 namespace {
 
-// What a random event does to the company's share, after its money.
-enum class ShareEffect {
-  None,
-  Gain,            // two points, from a rival when one has them
-  Loss,            // two points, to a rival when one has room
-  PlayerPlusFive,  // five points, taken from nobody
-};
-
-struct RandomEvent {
-  int32_t money;  // dollars: a loss is booked as other expenses, a gain as other income
-  ShareEffect share;
-};
-
 constexpr ShareEffect kNone = ShareEffect::None;
 constexpr ShareEffect kGain = ShareEffect::Gain;
 constexpr ShareEffect kLoss = ShareEffect::Loss;
@@ -106,6 +93,18 @@ void DrawRandomEvent(const RandomEvent (&table)[N], int32_t letterOffset) {
   ApplyRandomEvent(table[kind - 1]);
   PostLetter(kind + letterOffset);
 }
+
+}  // namespace
+
+const RandomEvent* RandomEventOfLetter(int32_t letterId) {
+  if (letterId > kLetterOffsetA && letterId <= kLetterOffsetA + static_cast<int32_t>(std::size(kEventTableA)))
+    return &kEventTableA[letterId - kLetterOffsetA - 1];
+  if (letterId > kLetterOffsetB && letterId <= kLetterOffsetB + static_cast<int32_t>(std::size(kEventTableB)))
+    return &kEventTableB[letterId - kLetterOffsetB - 1];
+  return nullptr;
+}
+
+namespace {
 
 // A notice flag raised by an earlier step becomes its letter.
 void PostNotice(int32_t& flag, int32_t letterId) {

@@ -69,7 +69,8 @@ TEST(BitmapLimits, HugeOrShortPicturesAreRefusedWithoutLargeAllocations) {
       {"a side above 16,384, the largest of a sheet", Bmp(16385, 1, 8, 1, 16)},
       {"24-bit, 100 x 100, half of its rows", Bmp(100, 100, 24, 0, 300 * 50)},
   };
-  const std::string dir = test::MakeTempDir();
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
   SDL_GetMemoryFunctions(&g_malloc, &g_calloc, &g_realloc, &g_free);
   ASSERT_EQ(SDL_SetMemoryFunctions(WatchedMalloc, WatchedCalloc, WatchedRealloc, g_free), 0);
   for (const Case& c : cases) {
@@ -84,7 +85,8 @@ TEST(BitmapLimits, HugeOrShortPicturesAreRefusedWithoutLargeAllocations) {
 }
 
 TEST(BitmapLimits, LargePicturesWithTheirRowsStillLoad) {
-  const std::string dir = test::MakeTempDir();
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
   // 4,096 x 1,024 at 8 bits: 4 M pixels, every row present.
   test::WriteFile(dir + "/wide.bmp", Bmp(4096, 1024, 8, 0, 4096u * 1024u));
   Bitmap bitmap;

@@ -101,7 +101,8 @@ TEST_F(BlitTest, InvalidCopiesDrawNothing) {
 
 // Keys compare the 16-bit value: a colour that truncates to magenta's 565 value is transparent too.
 TEST_F(BlitTest, KeyedCopyLeavesOutExactlyTheKeyValue) {
-  const std::string dir = test::MakeTempDir();
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
   test::WriteBmp24(dir + "/keyed.bmp", 4, 1, [](int x, int) -> uint32_t {
     const uint32_t colours[] = {0xFF00FF, 0xFC03FC, 0xF000F0, 0x123456};
     return colours[x];
@@ -176,7 +177,8 @@ TEST_F(BlitTest, FrontBufferIdsDrawOnTheVisibleScreen) {
 }
 
 TEST_F(BlitTest, BitmapsConvertTo565ByTruncation) {
-  const std::string dir = test::MakeTempDir();
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
   test::WriteBmp24(dir + "/c.bmp", 3, 2, [](int x, int y) -> uint32_t { return y == 0 ? 0xFFFFFF >> x : 0x0F070F; });
   Bitmap bitmap;
   ASSERT_TRUE(LoadBitmapFile((dir + "/c.bmp").c_str(), &bitmap));

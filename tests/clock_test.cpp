@@ -529,7 +529,8 @@ TEST_F(ClockTest, AYearOfDaysWritesTwelveAutosaves) {
 }
 
 TEST(HeadlessClockTest, RunsAYearOfDays) {
-  const std::string data = test::MakeTempDir();
+  const support::TempFolder dataFolder{support::FilesOnly{}};
+  const std::string& data = dataFolder.path();
   test::WriteFixtureDataDir(data);
   const std::string dump = data + "/state.bin";
   const test::RunResult run =
@@ -565,7 +566,8 @@ TEST(HeadlessClockTest, RunsAYearOfDays) {
 // still open when 2005 begins, so the end screen comes on 1 January 2005, 8,418 days after
 // 1 January 1982, and the days asked for beyond it are not run.
 TEST(HeadlessClockTest, DaysStopWhenTheGameLeavesTheTown) {
-  const std::string data = test::MakeTempDir();
+  const support::TempFolder dataFolder{support::FilesOnly{}};
+  const std::string& data = dataFolder.path();
   test::WriteFixtureDataDir(data);
   const std::string dump = data + "/state.bin";
   const test::RunResult run =

@@ -479,17 +479,14 @@ TEST_F(ConceptSceneTest, DiscardAsksFirst) {
 
 namespace {
 
-namespace fs = std::filesystem;
-
 // A saved game left in the editor with slots 0 and 1 finished, loaded from the title and clicked
 // through the four pages in the headless runner on the pack: slot 2 takes the new concept, and
 // finishing carries it into the office.
 TEST(ConceptRun, ALoadedGameDesignsAConceptInTheFirstFreeSlot) {
-  const std::string dir = test::MakeTempDir();
-  const fs::path pack = VANTORIC_DATA_DIR;
-  for (const char* folder : {"Grafik", "text", "Sound", "avi"}) fs::create_directory_symlink(pack / folder, fs::path(dir) / folder);
-  fs::create_directory(fs::path(dir) / "save");
-  fs::copy_file(pack / "save" / "Personen.dat", fs::path(dir) / "save" / "Personen.dat");
+  std::string error;
+  const support::TempFolder folder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  const std::string& dir = folder.path();
+  ASSERT_NE(dir, "") << error;
 
   test::ZeroPersistedState();
   g_sceneId = SceneConcept;

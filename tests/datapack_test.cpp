@@ -539,7 +539,8 @@ TEST(DataPackSheets, DeskCoversItsAreaAndButton) {
 // a missing or damaged file, or a missing manifest, makes the check build the pack again; an
 // intact pack is left as it is, and the player's files in save/ are never touched.
 TEST(DataPackRepair, MissingOrDamagedFilesAreBuiltAgain) {
-    const fs::path dir = test::MakeTempDir();
+    const support::TempFolder dirFolder{support::FilesOnly{}};
+    const fs::path dir = dirFolder.path();
     test::WriteFile((dir / "src/text/a.txt").string(), "1: A line of text\n");
     test::WriteFile((dir / "src/sounds/sound_files.txt").string(), "");
     const fs::path pack = dir / "pack";

@@ -24,16 +24,17 @@ namespace {
 
 // The pack's pictures, texts and sounds, with a save folder of the run's own holding the state that
 // `setUp` makes (from a zero state in the street) as slot 1.
-std::string DataDirWithSavedGame(const std::function<void()>& setUp) {
+support::TempFolder DataDirWithSavedGame(const std::function<void()>& setUp) {
   std::string error;
-  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  support::TempFolder folder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  const std::string dir = folder.path();
   EXPECT_NE(dir, "") << error;
   test::ZeroPersistedState();
   g_sceneId = SceneStreetView;
   setUp();
   const std::vector<uint8_t> image = BuildSaveImage(false);
   test::WriteFile(dir + "/save/save1.dat", std::string(image.begin(), image.end()));
-  return dir;
+  return folder;
 }
 
 // From the start screen to the title, its load button and slot 1: the loaded game shows in the
@@ -72,12 +73,13 @@ void ExpectCommonSheetPixel(const std::string& shot, int sx, int sy, int x, int 
 }
 
 TEST(DialogsPlay, ALoadedBuyQuestionBuysTheMachine) {
-  const std::string dir = DataDirWithSavedGame([] {
+  const support::TempFolder folder = DataDirWithSavedGame([] {
     g_openDialog = DialogBuyMachine;
     g_selectedProductionLine = 2;
     g_productionLines[2].machines = 1;
     g_money = 250000;
   });
+  const std::string& dir = folder.path();
   const test::RunResult run = RunAfterLoad(dir, "22 click 500 295\n", 26);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   ASSERT_TRUE(test::LoadDumpedState(dir + "/loaded.dat"));
@@ -93,7 +95,7 @@ TEST(DialogsPlay, ALoadedBuyQuestionBuysTheMachine) {
 }
 
 TEST(DialogsPlay, ALoadedDiscardBoxDestroysItsConcept) {
-  const std::string dir = DataDirWithSavedGame([] {
+  const support::TempFolder folder = DataDirWithSavedGame([] {
     g_openDialog = DialogDiscardBox;
     g_concepts[4].finished = 1;
     g_concepts[4].genre = 6;
@@ -101,6 +103,7 @@ TEST(DialogsPlay, ALoadedDiscardBoxDestroysItsConcept) {
     g_discardBoxFirstKind = ItemConcept - kGridKindOffset;
     g_discardBoxFirstValue = 4;
   });
+  const std::string& dir = folder.path();
   // The concept out into the hand and back into the third slot, then OK.
   const test::RunResult run = RunAfterLoad(dir, "21 move 345 185\n22 ldown\n23 lup\n24 move 455 185\n25 ldown\n26 lup\n"
                                     "28 click 500 295\n",
@@ -119,13 +122,14 @@ TEST(DialogsPlay, ALoadedDiscardBoxDestroysItsConcept) {
 }
 
 TEST(DialogsPlay, ALoadedRoomTakesTheShareTool) {
-  const std::string dir = DataDirWithSavedGame([] {
+  const support::TempFolder folder = DataDirWithSavedGame([] {
     g_openDialog = DialogSabotageRoomC;
     g_carriedItem = ItemSabotageShare;
     g_marketShares[0] = 60;
     g_marketShares[1] = 90;
     g_marketShares[2] = 50;
   });
+  const std::string& dir = folder.path();
   const test::RunResult run = RunAfterLoad(dir, "21 move 500 230\n22 ldown\n23 lup\n25 move 255 275\n26 ldown\n27 lup\n", 30);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   ASSERT_TRUE(test::LoadDumpedState(dir + "/loaded.dat"));

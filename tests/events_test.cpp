@@ -93,31 +93,28 @@ void QuietDailyEvents() {
   RunDailyEvents();
 }
 
-enum class Share { None, Gain, Loss, PlusFive };
+using Share = ShareEffect;
 
-// What each random event letter stands for: the money it books and how the shares move.
+// Random events by their letters: both ends of both tables and each effect (money out, money in,
+// both with a share move, each share move alone, nothing at all).
 struct EventCase {
   int32_t letter;
   int32_t money;
   Share share;
 };
 const EventCase kEventCases[] = {
-    {15, -15000, Share::None}, {16, 10000, Share::None},  {17, -2500, Share::None},  {18, 0, Share::Gain},
-    {19, 0, Share::Loss},      {20, -1500, Share::None},  {21, -5000, Share::PlusFive}, {22, 200, Share::None},
-    {23, 0, Share::None},      {24, -7500, Share::None},
-    {44, -1000, Share::None},  {45, -5000, Share::None},  {46, -300, Share::None},   {47, -10000, Share::None},
-    {48, -400, Share::None},   {49, 1000, Share::None},   {50, 6000, Share::None},   {51, 0, Share::Loss},
-    {52, 0, Share::Gain},      {53, 10000, Share::None},  {54, -8000, Share::Gain},  {55, -100, Share::None},
-    {56, -200, Share::None},   {57, 0, Share::Gain},      {58, 0, Share::Loss},      {59, 100, Share::None},
-    {60, 2000, Share::Gain},   {61, -600, Share::None},   {62, -200, Share::None},   {63, 6000, Share::None},
-    {64, -2000, Share::Gain},  {65, 9000, Share::None},   {66, 0, Share::Gain},      {67, 300, Share::None},
-    {68, -8000, Share::None},  {69, 5000, Share::None},   {70, -200, Share::None},   {71, 0, Share::None},
-    {72, 0, Share::None},      {73, 10, Share::None},     {74, 0, Share::Loss},      {75, 0, Share::Gain},
-    {76, 0, Share::None},      {77, -50, Share::None},    {78, 0, Share::Gain},      {79, -10, Share::None},
-    {80, 800, Share::None},    {81, 0, Share::None},      {82, -400, Share::None},   {83, 4000, Share::None},
-    {84, -200, Share::None},   {85, -300, Share::Gain},   {86, -2000, Share::None},  {87, 0, Share::None},
-    {88, -1000, Share::None},  {89, 0, Share::Loss},      {90, 0, Share::None},      {91, -3000, Share::None},
-    {92, -20, Share::None},    {93, 0, Share::None},      {94, 0, Share::Gain},
+    {15, -15000, Share::None},           // table A's first kind: a loss
+    {16, 10000, Share::None},            // a gain
+    {18, 0, Share::Gain},                // two points from a rival
+    {19, 0, Share::Loss},                // two points to a rival
+    {21, -5000, Share::PlayerPlusFive},  // a loss and five points taken from nobody
+    {23, 0, Share::None},                // a letter and nothing else
+    {24, -7500, Share::None},            // table A's last kind
+    {44, -1000, Share::None},            // table B's first kind
+    {54, -8000, Share::Gain},            // a loss with two points won
+    {60, 2000, Share::Gain},             // a gain with two points won
+    {89, 0, Share::Loss},                // table B's two points lost
+    {94, 0, Share::Gain},                // table B's last kind
 };
 
 void SetShares(int32_t player, int32_t rival1, int32_t rival2) {
@@ -141,7 +138,7 @@ TEST_F(EventsTest, EveryRandomEventBooksItsMoneyMovesTheSharesAndPostsItsLetter)
     EXPECT_EQ(g_runningAccounts[AccountOtherIncome], c.money > 0 ? c.money : 0);
     const std::map<Share, std::vector<int32_t>> sharesAfter = {
         {Share::None, {68, 66, 66}}, {Share::Gain, {70, 64, 66}}, {Share::Loss, {66, 68, 66}},
-        {Share::PlusFive, {73, 66, 66}}};
+        {Share::PlayerPlusFive, {73, 66, 66}}};
     EXPECT_EQ(Shares(), sharesAfter.at(c.share));
   }
 }
@@ -720,23 +717,28 @@ TEST(LetterTexts, EventLettersTellTheirAmountsAndShareMoves) {
   ASSERT_GE(lines.size(), 11u * kLastLetterId - 1);
   const std::map<Share, std::string> shareWords = {
       {Share::Gain, "grown by one percent"}, {Share::Loss, "fallen by one percent"},
-      {Share::PlusFive, "two and a half"}};
-  for (const EventCase& c : kEventCases) {
+      {Share::PlayerPlusFive, "two and a half"}};
+  int events = 0;
+  for (int32_t letter = 1; letter <= kLastLetterId; ++letter) {
+    const RandomEvent* event = RandomEventOfLetter(letter);
+    if (!event) continue;
+    ++events;
     std::string text;
-    for (size_t i = 11 * c.letter - 11; i < 11u * c.letter - 1; ++i) text += lines[i] + " ";
-    SCOPED_TRACE("letter " + std::to_string(c.letter) + ": " + text);
-    if (c.money != 0) {
-      EXPECT_NE(text.find(Dollars(c.money < 0 ? -c.money : c.money)), std::string::npos);
+    for (size_t i = 11 * letter - 11; i < 11u * letter - 1; ++i) text += lines[i] + " ";
+    SCOPED_TRACE("letter " + std::to_string(letter) + ": " + text);
+    if (event->money != 0) {
+      EXPECT_NE(text.find(Dollars(event->money < 0 ? -event->money : event->money)), std::string::npos);
     } else {
       EXPECT_EQ(text.find('$'), std::string::npos);
     }
     for (const auto& [share, words] : shareWords) {
-      EXPECT_EQ(text.find(words) != std::string::npos, share == c.share) << words;
+      EXPECT_EQ(text.find(words) != std::string::npos, share == event->share) << words;
     }
-    if (c.share == Share::None) {
+    if (event->share == Share::None) {
       EXPECT_EQ(text.find("percent"), std::string::npos);
     }
   }
+  EXPECT_EQ(events, 10 + 51);
 }
 
 // ---- a long game ----

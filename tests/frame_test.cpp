@@ -9,48 +9,13 @@
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/random.h"
+#include "engine/services.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "street/street.h"
 #include "tests/test_support.h"
 
 namespace {
-
-using Steps = std::vector<AfterSceneStep>;
-
-Steps StepsOf(int32_t scene) {
-  const SceneRow* row = FindSceneRow(scene);
-  EXPECT_NE(row, nullptr) << "scene " << scene;
-  if (!row) return {};
-  auto steps = AfterSceneSteps(row->group);
-  return Steps(steps.begin(), steps.end());
-}
-
-TEST(Dispatch, AfterSceneStepsOfEveryGroup) {
-  const Steps inGame = {UpdateStreetView, UpdateStatusBarAndClock, UpdateModalDialog, DrawDebugOverlay,
-                        DrawMousePointer, FlipScreen};
-  const Steps noClock = {UpdateStreetView, UpdateModalDialog, DrawDebugOverlay, DrawMousePointer, FlipScreen};
-  const Steps menu = {UpdateModalDialog, DrawDebugOverlay, DrawMousePointer, FlipScreen};
-  const Steps frontEnd = {UpdateFrontEndDialog, DrawMousePointer, FlipScreen};
-  const Steps start = {DrawMousePointer, FlipScreen};
-
-  EXPECT_EQ(StepsOf(SceneStart), start);
-  EXPECT_TRUE(StepsOf(SceneLogoVideo).empty());
-  for (int32_t s : {SceneTitle, SceneCredits, SceneNewGame, SceneMissionSelect, SceneGameOver}) {
-    EXPECT_EQ(StepsOf(s), frontEnd) << "scene " << s;
-  }
-  for (int32_t s : {SceneMagazine, SceneMagazineReview}) EXPECT_EQ(StepsOf(s), noClock) << "scene " << s;
-  for (int32_t s : {SceneLaptop, SceneOptions, SceneLoadGame, SceneSaveGame, SceneEnd}) {
-    EXPECT_EQ(StepsOf(s), menu) << "scene " << s;
-  }
-  for (int32_t s : {SceneOffice, SceneResearch, SceneCharts, SceneConcept, SceneProductionHall, SceneSabotage,
-                    SceneMachines, SceneGameShop, SceneCupboard, SceneGameTesting, SceneAllTimeCharts,
-                    SceneMarketing, SceneJobCentre, SceneDevelopment, ScenePersonnelOffice, ScenePackaging,
-                    SceneAssortment, SceneLicenceAuction, SceneSurvey, SceneWarehouse, SceneMarketShare,
-                    SceneMissionGoal, SceneBank}) {
-    EXPECT_EQ(StepsOf(s), inGame) << "scene " << s;
-  }
-}
 
 TEST(Dispatch, TableHoldsEveryScene) {
   int count = 0;
@@ -77,6 +42,48 @@ TEST(Pacing, StreetViewElevenMillisecondsElseNineteen) {
 }
 
 class FrameTest : public EngineTest {};
+
+// One frame of a scene of each group, from a state in which every step that follows a scene leaves
+// its mark: the town behind the scene winds its hover frame down, the clock counts a frame, the
+// dialog step counts the failure notice down, the pointer moves on to its next picture and the flip
+// shows the back buffer.
+TEST_F(FrameTest, EachGroupRunsItsStepsAfterTheScene) {
+  struct Case {
+    int32_t scene;
+    bool town, clock, dialogs, pointer, flip;
+  };
+  const Case kCases[] = {
+      {SceneStart, false, false, false, true, true},
+      {SceneLogoVideo, false, false, false, false, false},
+      {SceneCredits, false, false, true, true, true},     // the front end
+      {SceneCharts, true, true, true, true, true},        // in the game
+      {SceneMagazine, true, false, true, true, true},     // in the game, the clock held
+      {SceneOptions, false, false, true, true, true},     // a menu over the game
+      {SceneStreetView, true, true, true, true, true},    // the town is the scene itself
+  };
+  constexpr uint16_t kShown = 1234, kDrawn = 4321;
+  for (const Case& c : kCases) {
+    SCOPED_TRACE(FindSceneRow(c.scene)->name);
+    g_sceneId = c.scene;
+    g_sceneLoaded = 1;
+    g_logoVideoDone = 0;
+    g_mouseX = 10;  // far from the town's hover object
+    g_mouseY = 20;
+    g_streetHoverFrame = 1;
+    g_framesPerClockStep = 1000;
+    g_clockFrames = 0;
+    g_failureNoticeFrames = 5;
+    g_pointerAnimFrame = 0;
+    FillSurfaceRect(g_primarySurface, 0, 0, 800, 600, kShown);
+    FillSurfaceRect(g_backBuffer, 0, 0, 800, 600, kDrawn);
+    RunFrame();
+    EXPECT_EQ(g_streetHoverFrame, c.town ? 0 : 1);
+    EXPECT_EQ(g_clockFrames, c.clock ? 1 : 0);
+    EXPECT_EQ(g_failureNoticeFrames, c.dialogs ? 4 : 5);
+    EXPECT_EQ(g_pointerAnimFrame, c.pointer ? 1 : 0);
+    EXPECT_EQ(g_primarySurface->pixels[599 * 800 + 799] != kShown, c.flip);
+  }
+}
 
 // The frame draws one number, advances the three counters and runs the click cycle.
 TEST_F(FrameTest, CountersRandomDrawAndClickCycle) {

@@ -48,7 +48,6 @@ class FrontEndTest : public EngineTest {
       savedState_.insert(savedState_.end(), bytes, bytes + blocks[i].bytes);
     }
     ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
-    dir_ = test::MakeTempDir();
     test::WriteFixtureDataDir(dir_);
     ASSERT_EQ(chdir(dir_.c_str()), 0);
     g_videoWindow = CreateVideoWindow(&g_testMainWindow);
@@ -108,7 +107,8 @@ class FrontEndTest : public EngineTest {
 
   std::vector<uint8_t> savedState_;
   char oldDir_[4096] = {};
-  std::string dir_;
+  const support::TempFolder folder_{support::FilesOnly{}};
+  const std::string dir_ = folder_.path();
 };
 
 // The start screen's buttons act on the press; the title's on the release, by the button under
@@ -717,7 +717,8 @@ int TopRowsDiffer(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b
 // The whole way from the start screen through the logo film to the title, the credits and back,
 // with the generated data pack, seen in screen shots.
 TEST(FrontEndWalk, StartLogoFilmTitleCreditsTitle) {
-  const std::string dir = test::MakeTempDir();
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
   test::WriteFile(dir + "/walk.txt",
                   "3 click 390 482\n"   // the start screen's film button: the film from frame 4
                   "45 key 32\n"         // Space: the title from frame 47

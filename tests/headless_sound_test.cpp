@@ -21,13 +21,15 @@ struct LoggedOperation {
 };
 
 // A data folder the game starts with, whose click lasts 50 ms.
-std::filesystem::path MakeDataFolder() {
-  const std::filesystem::path dir = test::MakeTempDir();
-  test::WriteFixtureDataDir(dir.string());
-  sound_fixture::WriteBytes(dir / "Sound" / "klick.wav",
-                            sound_fixture::MonoWave16(22050, std::vector<int16_t>(22050 * 50 / 1000, 900)));
-  return dir;
-}
+struct DataFolder {
+  DataFolder() {
+    test::WriteFixtureDataDir(folder.path());
+    sound_fixture::WriteBytes(path / "Sound" / "klick.wav",
+                              sound_fixture::MonoWave16(22050, std::vector<int16_t>(22050 * 50 / 1000, 900)));
+  }
+  const support::TempFolder folder{support::FilesOnly{}};
+  const std::filesystem::path path = folder.path();
+};
 
 // Runs the game for `frames` frames with an input script and returns its sound log.
 std::vector<LoggedOperation> RunWithSoundLog(const std::filesystem::path& data, const std::string& script,
@@ -76,7 +78,8 @@ std::vector<uint64_t> Range(uint64_t first, uint64_t last, uint64_t step = 1) {
 // Holding the start screen's quit button plays the click on every frame; with a 50 ms click and
 // 19 ms frames, each click runs through three frames before the next one starts.
 TEST(HeadlessSound, HeldButtonClicksOnlyWhenTheLastClickHasEnded) {
-  const auto data = MakeDataFolder();
+  const DataFolder folder;
+  const std::filesystem::path& data = folder.path;
   const auto log = RunWithSoundLog(data, "2 move 400 512\n2 ldown\n", 21);
 
   // The loading before the first frame: every slot made and filled in load order.
@@ -106,7 +109,8 @@ TEST(HeadlessSound, HeldButtonClicksOnlyWhenTheLastClickHasEnded) {
 // street's two loops and stops every other loop on each frame. The street is reached through a
 // saved game that was left there: title, load, options, back.
 TEST(HeadlessSound, MenuMusicAndStreetLoops) {
-  const auto data = MakeDataFolder();
+  const DataFolder folder;
+  const std::filesystem::path& data = folder.path;
   const std::vector<uint8_t> save = test::SaveImageWith(
       {{&g_sceneId, SceneStreetView}, {&g_returnScene, SceneStreetView}, {&g_musicOn, 1}, {&g_soundEffectsOn, 1}});
   test::WriteFile((data / "save" / "save1.dat").string(), std::string(save.begin(), save.end()));

@@ -1,6 +1,6 @@
-// The office and the laptop played in the headless runner on the generated data pack: a saved game
-// whose way back is the office is loaded, and the player walks the office's objects; a new game
-// opens the laptop from the status bar. Each step is read back from a state dump.
+// The office played in the headless runner on the generated data pack: a saved game whose way back
+// is the office is loaded, and the player walks the office's objects (the laptop of a new game is a
+// walk of tests/scripts/). Each step is read back from a state dump.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -121,49 +121,6 @@ TEST(OfficeRun, AWalkThroughTheOfficeOfALoadedGame) {
   EXPECT_EQ(g_figures[kPlayerFigure].buildingRoute, 2);
   EXPECT_EQ(g_cupboardKinds[1][2], ItemLicence - kGridKindOffset);  // the cupboard keeps it
   EXPECT_EQ(g_cupboardValues[1][2], 8);
-  if (Shots().empty()) support::RemoveFolder(dir);
-}
-
-TEST(OfficeRun, TheLaptopFromTheStatusBarOfANewGame) {
-  std::string error;
-  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
-  ASSERT_NE(dir, "") << error;
-  const std::string shots = Shots().empty() ? dir : Shots();
-  test::WriteFile(dir + "/script.txt",
-                  std::string(test::kNewGameScript) +          // into the street of a new game
-                  "40 move 600 550\n41 ldown\n42 lup\n"        // the status bar's laptop
-                  "50 move 180 60\n51 ldown\n52 lup\n"         // the bank's tab
-                  "60 move 250 60\n61 ldown\n62 lup\n"         // the statements
-                  "63 move 150 520\n64 ldown\n65 lup\n"        // one month older
-                  "70 move 60 140\n71 ldown\n72 lup\n"         // the shares
-                  "80 move 60 200\n81 ldown\n82 lup\n"         // the portfolio
-                  "90 move 180 60\n91 ldown\n92 lup\n"         // its concepts
-                  "290 move 60 90\n291 ldown\n292 lup\n"       // back to the finance pages
-                  "300 rdown\n301 rup\n");                    // back to the street
-  const test::RunResult r = test::RunHeadless(
-      {"--data", dir, "--frames", "305", "--script", dir + "/script.txt", "--dump-state", "44=" + dir + "/open.dat",
-       "--dump-state", "66=" + dir + "/page.dat", "--dump-state", "295=" + dir + "/later.dat", "--dump-state",
-       "305=" + dir + "/street.dat", "--shot", "55=" + shots + "/laptop-bank.png", "--shot",
-       "66=" + shots + "/laptop-statements.png", "--shot", "75=" + shots + "/laptop-shares.png", "--shot",
-       "85=" + shots + "/laptop-games.png", "--shot", "95=" + shots + "/laptop-concepts.png"});
-  ASSERT_EQ(r.exitCode, 0) << r.errors;
-
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/open.dat"));
-  EXPECT_EQ(g_sceneId, SceneLaptop);
-  EXPECT_EQ(g_returnScene, SceneStreetView);
-  const int32_t hour = g_hour, minute = g_minute, day = g_dayOfYear;
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/page.dat"));
-  EXPECT_EQ(g_scenePanel, 0);
-  EXPECT_EQ(g_sceneTab, 3);
-  EXPECT_EQ(g_scenePage, 1);
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/later.dat"));
-  EXPECT_EQ(g_scenePanel, 0);
-  EXPECT_EQ(g_sceneTab, 0);
-  EXPECT_EQ(g_hour, hour);  // 250 frames later the clock shows the same minute
-  EXPECT_EQ(g_minute, minute);
-  EXPECT_EQ(g_dayOfYear, day);
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/street.dat"));
-  EXPECT_EQ(g_sceneId, SceneStreetView);
   if (Shots().empty()) support::RemoveFolder(dir);
 }
 

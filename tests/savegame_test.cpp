@@ -145,7 +145,6 @@ class SaveGameTest : public ::testing::Test {
     char cwd[4096];
     ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
     oldDir_ = cwd;
-    dir_ = test::MakeTempDir();
     ASSERT_EQ(::mkdir((dir_ + "/save").c_str(), 0755), 0);
     ASSERT_EQ(chdir(dir_.c_str()), 0);
     ZeroState();
@@ -157,7 +156,8 @@ class SaveGameTest : public ::testing::Test {
   std::string SavePath(const std::string& name) const { return dir_ + "/save/" + name; }
   std::string SaveFile(const std::string& name) const { return test::ReadFile(SavePath(name)); }
 
-  std::string dir_;
+  const support::TempFolder folder_{support::FilesOnly{}};
+  const std::string dir_ = folder_.path();
   std::string oldDir_;
 };
 
@@ -396,7 +396,8 @@ TEST_F(SaveGameTest, StatesTheGameWritesLoadAgain) {
   g_sceneId = SceneStart;
   EXPECT_EQ(FindStateValueOutOfRange(), "");
 
-  const std::string data = test::MakeTempDir();
+  const support::TempFolder dataFolder{support::FilesOnly{}};
+  const std::string& data = dataFolder.path();
   test::WriteFixtureDataDir(data);
   const std::string dump = dir_ + "/dump.dat";
   const test::RunResult r = test::RunHeadless({"--data", data, "--frames", "4", "--dump-state", "3=" + dump});
@@ -552,7 +553,8 @@ TEST_F(SaveGameTest, StartUpRecoversTheSaveFolder) {
   }
 
   // The program does so as it starts.
-  const std::string data = test::MakeTempDir();
+  const support::TempFolder dataFolder{support::FilesOnly{}};
+  const std::string& data = dataFolder.path();
   test::WriteFixtureDataDir(data);
   test::WriteFile(data + "/save/save1.dat.tmp", std::string(other.begin(), other.end()));
   test::WriteFile(data + "/save/name1.dat.old", "old name");

@@ -153,7 +153,7 @@ class XSession {
     }
     if (windowManager && FindTool("openbox").empty()) missing_ += std::string(missing_.empty() ? "" : ", ") + "openbox";
     if (!missing_.empty()) return;
-    dir_ = test::MakeTempDir();
+    dir_ = folder_.path();
     int fds[2];
     if (::pipe(fds) != 0) return;
     ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
@@ -273,6 +273,7 @@ class XSession {
 
  private:
   std::string missing_;
+  const support::TempFolder folder_{support::FilesOnly{}};
   std::string dir_;
   std::string display_;
   std::string window_;
@@ -421,7 +422,8 @@ TEST(SdlWindow, WithAWindowManagerTheGameFillsTheScreenInWholeSteps) {
 // Without any display (and no video driver named in the environment) the game says so and ends
 // with a failure instead of running where nobody sees it.
 TEST(SdlWindow, WithoutADisplayTheGameSaysSoAndFails) {
-  const std::string dir = test::MakeTempDir();
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
   fs::create_directories(fs::path(dir) / "save");
   for (const char* sub : {"Grafik", "Sound", "text", "avi"}) {
     fs::create_directory_symlink(fs::path(VANTORIC_DATA_DIR) / sub, fs::path(dir) / sub);

@@ -37,9 +37,10 @@ constexpr int kSoakFrames = 60000;
 // A data folder of the pack's files with a save folder of its own: the town's figures and, in
 // every slot, a game on the last evening of January at the fast speed, so that a game loaded from
 // it soon reaches a month start with its autosave.
-std::string SoakDataFolder() {
+support::TempFolder SoakDataFolder() {
   std::string error;
-  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  support::TempFolder folder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  const std::string dir = folder.path();
   EXPECT_NE(dir, "") << error;
   const fs::path pack = VANTORIC_DATA_DIR;
 
@@ -62,7 +63,7 @@ std::string SoakDataFolder() {
       fs::copy_file(fs::path(work.path()) / "save" / file, fs::path(dir) / "save" / file);
     }
   }
-  return dir;
+  return folder;
 }
 
 struct SoakSummary {
@@ -91,7 +92,8 @@ SoakSummary ReadSummary(const std::string& output) {
 }
 
 TEST(Soak, MonkeyRunsThroughTheFrontEndIntoGamesAndEverySaveLoadsBack) {
-  const std::string data = SoakDataFolder();
+  const support::TempFolder folder = SoakDataFolder();
+  const std::string& data = folder.path();
   const std::string slotOne = test::ReadFile(data + "/save/save1.dat");
   long long saves = 0;
   std::map<std::string, long long> sceneFrames;

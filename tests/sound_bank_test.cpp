@@ -31,7 +31,6 @@ class SoundBankTest : public testing::Test {
   void SetUp() override {
     InstallHeadlessBackend();
     previous_ = std::filesystem::current_path();
-    folder_ = std::filesystem::path(test::MakeTempDir());
     WriteSoundFiles(folder_, {{"Sound\\klick.wav", 50}, {"Sound\\geld.wav", 300}, {"Sound\\buero.wav", 1000}});
     std::filesystem::current_path(folder_);
     for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
@@ -65,7 +64,8 @@ class SoundBankTest : public testing::Test {
   }
 
   std::filesystem::path previous_;
-  std::filesystem::path folder_;
+  const support::TempFolder temp_{support::FilesOnly{}};
+  const std::filesystem::path folder_ = temp_.path();
 };
 
 TEST_F(SoundBankTest, EverySlotGetsItsOwnBuffer) {

@@ -55,7 +55,8 @@ bool Playing(SoundBuffer* buffer) {
 
 TEST(SoundFormats, FilesWrittenBySoxLoadAndPlay) {
   InstallHeadlessBackend();
-  const std::filesystem::path dir = std::filesystem::path(test::MakeTempDir());
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::filesystem::path dir = dirFolder.path();
   for (int bits : {8, 16}) {
     for (int channels : {1, 2}) {
       for (int rate : {11025, 22050, 44100}) {

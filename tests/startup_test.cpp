@@ -21,7 +21,8 @@ uint16_t As565(uint32_t rgb) { return Rgb565(rgb >> 16, (rgb >> 8) & 0xFF, rgb &
 
 // The first missing picture in load order is the one reported, and start-up ends with an error.
 TEST(Startup, MissingPictureEndsStartUpNamingIt) {
-  const std::string dir = test::MakeTempDir();
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
   test::WriteFixtureDataDir(dir, {"Grafik/personen3.bmp", "Grafik/infoleiste.bmp"});
   const test::RunResult r = test::RunHeadless({"--data", dir, "--frames", "5"});
   EXPECT_NE(r.exitCode, 0);
@@ -30,7 +31,8 @@ TEST(Startup, MissingPictureEndsStartUpNamingIt) {
 }
 
 TEST(Startup, MissingSoundEndsStartUpNamingIt) {
-  const std::string dir = test::MakeTempDir();
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
   test::WriteFixtureDataDir(dir, {"Sound/geld.wav"});
   const test::RunResult r = test::RunHeadless({"--data", dir, "--frames", "5"});
   EXPECT_NE(r.exitCode, 0);
@@ -38,7 +40,8 @@ TEST(Startup, MissingSoundEndsStartUpNamingIt) {
 }
 
 TEST(Startup, MakesAMissingSaveFolderAndRunsTheFrames) {
-  const std::string dir = test::MakeTempDir();
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
   test::WriteFixtureDataDir(dir);
   ASSERT_EQ(::rmdir((dir + "/save").c_str()), 0);
   const test::RunResult r = test::RunHeadless({"--data", dir, "--frames", "3"});
@@ -58,7 +61,8 @@ TEST(Startup, RunnerRejectsBadArguments) {
 // What is asked for after a frame the run never reaches is an error naming it; the same after a
 // frame it reaches is done.
 TEST(Startup, RunnerReportsWhatItNeverReached) {
-  const std::string dir = test::MakeTempDir();
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
   test::WriteFixtureDataDir(dir);
   const struct {
     std::vector<std::string> args;
@@ -101,7 +105,8 @@ TEST(Startup, RunnerLeavesThePlayersSavesAlone) {
     return files;
   };
   const auto before = snapshot();
-  const std::string dir = test::MakeTempDir();
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
   const test::RunResult r =
       test::RunHeadless({"--frames", "3", "--days", "1=40", "--dump-state", "2=" + dir + "/state.dat"});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
@@ -113,7 +118,8 @@ TEST(Startup, RunnerLeavesThePlayersSavesAlone) {
 // and one after the keys, then one per sound. A missing sound ends start-up once its own segment
 // has been drawn: no segment follows it.
 TEST(Startup, LoadingBarSegmentsInOrder) {
-  const std::string dir = test::MakeTempDir();
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
   test::WriteFixtureDataDir(dir, {"Sound/Thunder.wav"});  // slot 5
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
@@ -139,7 +145,8 @@ TEST(Startup, LoadingBarSegmentsInOrder) {
 
 // The start screen's title button leads on: the picture of frame 10 differs from frame 4's.
 TEST(Startup, TitleButtonOfTheStartScreenChangesThePicture) {
-  const std::string dir = test::MakeTempDir();
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
   test::WriteFixtureDataDir(dir);
   test::WriteFile(dir + "/script.txt", "5 click 390 452\n");
   const test::RunResult r = test::RunHeadless({"--data", dir, "--frames", "10", "--script", dir + "/script.txt",
@@ -163,7 +170,8 @@ namespace {
 
 // The generated data pack starts the game: after 30 frames the start screen is on the screen.
 TEST(Startup, DataPackShowsTheStartScreen) {
-  const std::string dir = test::MakeTempDir();
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
   const test::RunResult r = test::RunHeadless({"--data", VANTORIC_DATA_DIR, "--frames", "30", "--shot",
                                                "30=" + dir + "/start.png"});
   ASSERT_EQ(r.exitCode, 0) << r.errors;

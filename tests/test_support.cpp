@@ -49,12 +49,6 @@ bool LoadDumpedState(const std::string& path) {
   return ApplySaveImage(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false);
 }
 
-std::string MakeTempDir() {
-  const std::string made = support::MakeTempFolder("vantoric-test");
-  if (made.empty()) ADD_FAILURE() << "cannot make a temporary folder";
-  return made.empty() ? "/tmp" : made;
-}
-
 static void MakeParents(const std::string& path) {
   for (size_t i = 1; i < path.size(); ++i) {
     if (path[i] == '/') ::mkdir(path.substr(0, i).c_str(), 0755);
@@ -248,9 +242,9 @@ RunResult RunHeadless(const std::vector<std::string>& args) { return RunProgram(
 
 RunResult RunProgram(const std::string& programPath, const std::vector<std::string>& args) {
   RunResult result;
-  const std::string dir = MakeTempDir();
-  const std::string errFile = dir + "/stderr.txt";
-  const std::string outFile = dir + "/stdout.txt";
+  const support::TempFolder folder{support::FilesOnly{}};
+  const std::string errFile = folder.path() + "/stderr.txt";
+  const std::string outFile = folder.path() + "/stdout.txt";
   const pid_t pid = fork();
   if (pid == 0) {
     // Plain descriptors only: the test may run several programs at once from its threads.

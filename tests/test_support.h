@@ -14,9 +14,6 @@
 
 namespace test {
 
-// A fresh empty folder below the system's temporary folder (support::MakeTempFolder, failing the
-// test when none can be made).
-std::string MakeTempDir();
 void WriteFile(const std::string& path, const std::string& bytes);
 std::string ReadFile(const std::string& path);
 // Writes a 24-bit BMP whose pixel (x, y) gets colour(x, y) as 0xRRGGBB.
@@ -58,15 +55,8 @@ bool LoadDumpedState(const std::string& path);
 
 // The headless runner's script from the start screen into the street of a new game of mission 1,
 // named "Vantoric", the pointer left at (600, 440) on the start button, whose click in frame 29
-// ends the mission select.
-inline constexpr char kNewGameScript[] =
-    "3 move 390 452\n4 ldown\n5 lup\n"     // start screen: to the title
-    "8 move 400 250\n9 click 400 250\n"    // title: new game
-    "14 move 300 283\n15 ldown\n16 lup\n"  // the company-name field
-    "18 text Vantoric\n19 key 13\n"        // a name, and Enter
-    "21 click 600 440\n"                   // OK
-    "25 move 311 257\n26 ldown\n27 lup\n"  // mission 1
-    "29 click 600 440\n";                  // start
+// ends the mission select: the walk tests/scripts/new_game.txt.
+inline const std::string kNewGameScript = ReadFile(VANTORIC_SOURCE_DIR "/tests/scripts/new_game.txt");
 
 // A pack working folder (support::MakePackWorkingFolder with the town's figures only) whose save
 // slot 1 holds a new game's state (the new-game reset, run in the folder) as `change` leaves it;

@@ -111,20 +111,24 @@ TEST_F(TestingRoomTest, TheFirstFrameLoadsTheRoomAndMakesOnePreview) {
   g_games[3].taskQuality[2] = 240;
   g_leftClick = 2;
   g_rightClick = 2;
-  // The preview the room must make: the rating of the zeroed values from the same generator state.
-  g_randomState = 777;
-  PreviewGameRating();
-  const int32_t expected[4] = {g_testScoreA, g_testScoreB, g_testScoreC, g_testRating};
+  g_difficulty = 0;
+  // The preview starts from zero values, whatever they held. A: 15 + 240 / 100 = 17, and task 4
+  // done adds 240 / 50 + 50 (its bonus in genre 4) = 71. The rating: no extras -9, no level option
+  // -5, two empty sub-genre slots -10, the mix 71 / 3 + 0 / 3 + 71 / 3 = 46 and the sliders at 0
+  // (0 + 0 + 2 - 2): 22. The preview's factors of 1990, 130 and 200 percent: 28, A 142 held at 90.
+  // From state 777 the generator draws 2575, 3391, 8067, 21871, 27887, 15442, 1908, 18785: the
+  // rating loses 3391 % 2 = 1, A gains 21871 % 5 = 1, B loses 1 and C 0, and both, below 1, are
+  // drawn anew as 1908 % 5 + 3 = 6 and 18785 % 5 + 3 = 3.
   g_randomState = 777;
   g_testScoreA = g_testScoreB = g_testScoreC = g_testRating = 50;
   RunGameTestingScene();
   EXPECT_EQ(g_sceneLoaded, 1);
   EXPECT_EQ(g_leftClick, 0);
   EXPECT_EQ(g_rightClick, 0);
-  EXPECT_EQ(g_testScoreA, expected[0]);
-  EXPECT_EQ(g_testScoreB, expected[1]);
-  EXPECT_EQ(g_testScoreC, expected[2]);
-  EXPECT_EQ(g_testRating, expected[3]);
+  EXPECT_EQ(g_testScoreA, 91);
+  EXPECT_EQ(g_testScoreB, 6);
+  EXPECT_EQ(g_testScoreC, 3);
+  EXPECT_EQ(g_testRating, 27);
   EXPECT_EQ(test::ScreenPixel(10, 10), As565(kRoomColour));
   EXPECT_EQ(test::ScreenPixel(799, 529), As565(kRoomColour));
   // Later frames only draw.
@@ -314,9 +318,10 @@ bool LoadDump(const std::string& path) {
 // development on record 3 in 1988, on day 200 at 08:00, saved in the options opened over the
 // testing room; `planCell` is the plan's first cell (2 a task to do, 101 that task done and nothing
 // left). Difficulty 0 keeps the noise within -1..+4.
-std::string WriteSavedProject(int32_t planCell) {
+support::TempFolder WriteSavedProject(int32_t planCell) {
   std::string error;
-  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  support::TempFolder folder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  const std::string dir = folder.path();
   EXPECT_NE(dir, "") << error;
   test::ZeroPersistedState();
   g_year = 1988;
@@ -338,7 +343,7 @@ std::string WriteSavedProject(int32_t planCell) {
   g_returnScene = SceneGameTesting;
   const std::vector<uint8_t> save = BuildSaveImage(false);
   test::WriteFile(dir + "/save/save1.dat", std::string(save.begin(), save.end()));
-  return dir;
+  return folder;
 }
 
 // The start screen, the title's load button, slot 1 and the options' back button: the testing room
@@ -357,7 +362,8 @@ constexpr const char* kLoadSlot1 =
 // mix, + 0 + 0 - 2 - 2 of the four sliders at 0, is -16; x 160 / 100 it is -25, the noise leaves it
 // at -26..-21 and the floor makes it 3..7.
 TEST(TestingRoomRun, FromASavedGameByTheOptionsAndByTheDevelopmentRoomsMonitor) {
-  const std::string dir = WriteSavedProject(2);
+  const support::TempFolder folder = WriteSavedProject(2);
+  const std::string& dir = folder.path();
   const fs::path pack = VANTORIC_DATA_DIR;
   test::WriteFile(dir + "/script.txt",
                   std::string(kLoadSlot1) +
@@ -422,7 +428,6 @@ TEST(TestingRoomRun, FromASavedGameByTheOptionsAndByTheDevelopmentRoomsMonitor) 
     }
     EXPECT_GT(ink, 40) << "the line at y " << top;
   }
-  support::RemoveFolder(dir);
 }
 
 // The same project with its last task done, in the testing room at the day's end: the day change
@@ -431,7 +436,8 @@ TEST(TestingRoomRun, FromASavedGameByTheOptionsAndByTheDevelopmentRoomsMonitor) 
 // reviews and screenshot. In 1988 a B of 3..7 is the finished game's picture 1 (0..10), the box
 // stays the old one, and an A of 54..59 teaches the staff nothing.
 TEST(TestingRoomRun, TheLastDayOfTheProjectRatesItAndTheSaveCarriesTheScores) {
-  const std::string dir = WriteSavedProject(101);
+  const support::TempFolder folder = WriteSavedProject(101);
+  const std::string& dir = folder.path();
   const std::string state = dir + "/state.dat";
   test::WriteFile(dir + "/script.txt", kLoadSlot1);
   const test::RunResult run =
@@ -467,7 +473,6 @@ TEST(TestingRoomRun, TheLastDayOfTheProjectRatesItAndTheSaveCarriesTheScores) {
   int letters = 0;
   for (const MailEntry& entry : g_mailbox) letters += entry.used && entry.letterId == 3;
   EXPECT_EQ(letters, 1);
-  support::RemoveFolder(dir);
 }
 
 // The pack's genre sheets, by their tables: each of the 15 holds 25 pictures, no two of which are

@@ -70,7 +70,8 @@ std::vector<WaveCase> Cases() {
 }
 
 TEST(WaveData, FindsFormatAndDataInHandMadeFiles) {
-  const std::filesystem::path dir = std::filesystem::path(test::MakeTempDir());
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::filesystem::path dir = dirFolder.path();
   for (const WaveCase& c : Cases()) {
     SCOPED_TRACE(c.name);
     const std::filesystem::path path = dir / "case.wav";
@@ -97,7 +98,8 @@ TEST(WaveData, FindsFormatAndDataInHandMadeFiles) {
 }
 
 TEST(WaveData, ReadDataStopsAtTheMaximum) {
-  const std::filesystem::path path = std::filesystem::path(test::MakeTempDir()) / "a.wav";
+  const support::TempFolder folder{support::FilesOnly{}};
+  const std::filesystem::path path = std::filesystem::path(folder.path()) / "a.wav";
   WriteBytes(path, Riff("WAVE", {Chunk("fmt ", FormatData(1, 22050, 16)), Chunk("data", Range(1, 40))}));
   WaveData wave;
   ASSERT_EQ(wave.LoadFile(path.c_str()), 1);
@@ -110,7 +112,8 @@ TEST(WaveData, ReadDataStopsAtTheMaximum) {
 }
 
 TEST(WaveData, WithoutAnImageNothingIsFound) {
-  const std::filesystem::path dir = std::filesystem::path(test::MakeTempDir());
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::filesystem::path dir = dirFolder.path();
   WaveData wave;
   EXPECT_EQ(wave.LoadFile((dir / "missing.wav").c_str()), 0);
   EXPECT_FALSE(std::filesystem::exists(dir / "missing.wav")) << "a missing file is not created";
@@ -133,7 +136,8 @@ TEST(WaveData, WithoutAnImageNothingIsFound) {
 
 // Game file names are matched without regard to case and with backslashes.
 TEST(WaveData, LoadsByGameFileName) {
-  const std::filesystem::path dir = std::filesystem::path(test::MakeTempDir());
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::filesystem::path dir = dirFolder.path();
   WriteBytes(dir / "Sound" / "Thunder.wav", MonoWave16(22050, {5, 6, 7}));
   const std::string name = dir.string() + "\\sound\\THUNDER.WAV";
   WaveData wave;

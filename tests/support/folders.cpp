@@ -3,9 +3,11 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -54,12 +56,35 @@ std::string MakePackWorkingFolder(const std::string& dataDir, SaveFolder save, s
   return folder;
 }
 
-TempFolder::TempFolder(bool withSaveFolder) : path_(MakeTempFolder("vantoric-test")) {
+namespace {
+
+std::string MakeTempFolderOrEnd() {
+  std::string folder = MakeTempFolder("vantoric-test");
+  if (folder.empty()) {
+    std::fprintf(stderr, "cannot make a temporary folder\n");
+    std::abort();
+  }
+  return folder;
+}
+
+}  // namespace
+
+TempFolder::TempFolder(bool withSaveFolder) : path_(MakeTempFolderOrEnd()) {
   std::error_code ignored;
   before_ = fs::current_path(ignored).string();
-  if (path_.empty()) return;
   if (withSaveFolder) fs::create_directory(fs::path(path_) / "save", ignored);
   fs::current_path(path_, ignored);
+}
+
+TempFolder::TempFolder(FilesOnly) : path_(MakeTempFolderOrEnd()) {}
+
+TempFolder::TempFolder(const std::string& dataDir, SaveFolder save, std::string* error)
+    : path_(MakePackWorkingFolder(dataDir, save, error)) {}
+
+TempFolder::TempFolder(TempFolder&& other) noexcept
+    : path_(std::move(other.path_)), before_(std::move(other.before_)) {
+  other.path_.clear();
+  other.before_.clear();
 }
 
 TempFolder::~TempFolder() {

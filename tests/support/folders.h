@@ -20,12 +20,23 @@ enum class SaveFolder { Copy, TownFiguresOnly };
 // folder's saves. Empty, with the reason in `error`, when it cannot be made.
 std::string MakePackWorkingFolder(const std::string& dataDir, SaveFolder save, std::string* error);
 
-// A fresh temporary folder, made the working directory for the life of the object (with an empty
-// save folder when asked) and removed at its end; the working directory before is put back.
+// A tag for a temporary folder that only holds files: the working directory stays as it is.
+struct FilesOnly {};
+
+// A fresh temporary folder, removed with everything below it at the end of the object. By default
+// it is made the working directory for the life of the object (with an empty save folder when
+// asked) and the working directory before is put back. A folder that cannot be made ends the
+// program with a message: nothing a test could do there would mean anything.
 class TempFolder {
  public:
   explicit TempFolder(bool withSaveFolder = false);
+  explicit TempFolder(FilesOnly);
+  // A working folder linked to the data pack (MakePackWorkingFolder), not entered; path() is empty,
+  // with the reason in `error`, when it cannot be made.
+  TempFolder(const std::string& dataDir, SaveFolder save, std::string* error);
   ~TempFolder();
+  // A helper may make the folder and hand it over; the moved-from object removes nothing.
+  TempFolder(TempFolder&& other) noexcept;
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
 
