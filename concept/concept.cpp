@@ -165,18 +165,18 @@ constexpr int32_t kPlatformStep = 71;
 struct Toggle {
   Rect off, on;
   int32_t x, y;
-  int32_t left, right, top, bottom;  // hit area, both ends included
+  Rect area;  // the hit area, both ends included (In)
 };
 constexpr Toggle kExtras[4] = {
-    {{425, 716, 454, 743}, {455, 716, 484, 743}, 485, 140, 485, 513, 141, 165},
-    {{425, 688, 454, 715}, {455, 688, 484, 715}, 525, 140, 525, 553, 141, 165},
-    {{485, 688, 514, 715}, {515, 688, 544, 715}, 565, 140, 565, 593, 141, 165},
-    {{425, 744, 454, 771}, {455, 744, 484, 771}, 605, 140, 605, 633, 141, 165},
+    {{425, 716, 454, 743}, {455, 716, 484, 743}, 485, 140, {485, 141, 513, 165}},
+    {{425, 688, 454, 715}, {455, 688, 484, 715}, 525, 140, {525, 141, 553, 165}},
+    {{485, 688, 514, 715}, {515, 688, 544, 715}, 565, 140, {565, 141, 593, 165}},
+    {{425, 744, 454, 771}, {455, 744, 484, 771}, 605, 140, {605, 141, 633, 165}},
 };
 constexpr Toggle kLevelOptions[3] = {
-    {{425, 773, 489, 834}, {425, 835, 489, 896}, 460, 234, 460, 522, 234, 293},
-    {{490, 773, 554, 834}, {490, 835, 554, 896}, 530, 234, 530, 593, 234, 293},
-    {{555, 773, 619, 834}, {555, 835, 619, 896}, 600, 234, 600, 662, 234, 293},
+    {{425, 773, 489, 834}, {425, 835, 489, 896}, 460, 234, {460, 234, 522, 293}},
+    {{490, 773, 554, 834}, {490, 835, 554, 896}, 530, 234, {530, 234, 593, 293}},
+    {{555, 773, 619, 834}, {555, 835, 619, 896}, 600, 234, {600, 234, 662, 293}},
 };
 constexpr int32_t kLevelOptionCost[3] = {100, 200, 300};
 constexpr int32_t kExtraCost = 50;
@@ -188,6 +188,7 @@ constexpr Rect kAudienceBar{283, 651, 433, 664};
 bool In(int32_t left, int32_t right, int32_t top, int32_t bottom) {
   return g_mouseX >= left && g_mouseX <= right && g_mouseY >= top && g_mouseY <= bottom;
 }
+bool In(const Rect& area) { return In(area.left, area.right, area.top, area.bottom); }
 
 ConceptRecord& Edited() { return g_concepts[g_editedConcept]; }
 PlanRecord& EditedPlan() { return g_conceptPlans[g_editedConcept]; }
@@ -813,7 +814,7 @@ void RunPlatformOptionsPage() {
     block.Number(575, 303, optionCost);
   }
   for (const Toggle& extra : kExtras) {
-    if (g_leftClick == 1 && In(extra.left, extra.right, extra.top, extra.bottom)) {
+    if (g_leftClick == 1 && In(extra.area)) {
       int32_t& on = c.extras[&extra - kExtras];
       on = on == 0 ? 1 : 0;
       g_leftClick = 0;
@@ -822,7 +823,7 @@ void RunPlatformOptionsPage() {
   }
   for (int32_t k = 0; k < 3; ++k) {
     const Toggle& option = kLevelOptions[k];
-    if (g_leftClick == 1 && In(option.left, option.right, option.top, option.bottom)) {
+    if (g_leftClick == 1 && In(option.area)) {
       const bool wasOn = c.levelOptions[k] == 1;
       for (int32_t& o : c.levelOptions) o = 0;
       if (!wasOn) c.levelOptions[k] = 1;
