@@ -92,10 +92,10 @@ struct Walk {
 // The directives of a walk file and those of the walks it goes on from (their inputs only).
 Walk ReadWalk(const fs::path& file, std::set<fs::path> seen = {}) {
   Walk walk;
-  if (!seen.insert(file).second) return walk.error = file.filename().string() + " goes on from itself", walk;
+  if (!seen.insert(file).second)
+    return walk.error = file.filename().string() + " goes on from itself", walk;
   std::ifstream in(file);
   if (!in) return walk.error = "cannot read " + file.string(), walk;
-  std::string text;
   int number = 0;
   for (std::string line; std::getline(in, line);) {
     ++number;
@@ -159,11 +159,13 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
   std::vector<std::string> args = {"--data", dir, "--frames", last};
   for (const fs::path& input : walk.inputs) args.insert(args.end(), {"--script", input.string()});
   const auto dump = [&](uint64_t frame) { return dir + "/" + std::to_string(frame) + ".dat"; };
-  for (uint64_t frame : frames) args.insert(args.end(), {"--dump-state", std::to_string(frame) + "=" + dump(frame)});
+  for (uint64_t frame : frames)
+    args.insert(args.end(), {"--dump-state", std::to_string(frame) + "=" + dump(frame)});
   const char* shots = std::getenv("VANTORIC_SHOT_DIR");
   for (const auto& [frame, name] : walk.shots) {
     if (shots && frame <= *frames.rbegin())
-      args.insert(args.end(), {"--shot", std::to_string(frame) + "=" + shots + "/" + name + ".png"});
+      args.insert(args.end(),
+                  {"--shot", std::to_string(frame) + "=" + shots + "/" + name + ".png"});
   }
   const test::RunResult run = test::RunHeadless(args);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
@@ -175,8 +177,9 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
     for (const auto& [name, probe] : kProbes) shown[frame][name] = probe();
   }
   for (const Expectation& e : walk.expectations) {
-    const std::string want =
-        e.value[0] == '=' ? shown[std::strtoull(e.value.c_str() + 1, nullptr, 10)][e.probe] : e.value;
+    const std::string want = e.value[0] == '='
+                                 ? shown[std::strtoull(e.value.c_str() + 1, nullptr, 10)][e.probe]
+                                 : e.value;
     EXPECT_EQ(shown[e.frame][e.probe], want)
         << GetParam() << ".txt:" << e.line << ": " << e.probe << " after frame " << e.frame;
   }
@@ -185,7 +188,8 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
 INSTANTIATE_TEST_SUITE_P(Scripts, WalkScript, ::testing::ValuesIn(WalkFiles()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string name;
-                           for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           for (char c : info.param)
+                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
 
