@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -57,9 +56,7 @@ class ConceptSceneTest : public EngineTest, protected test::SceneMouse<RunConcep
   void SetUp() override {
     EngineTest::SetUp();
     test::ZeroPersistedState();
-    for (const char* folder : {"Grafik", "text"}) {
-      std::filesystem::create_directory_symlink(std::filesystem::path(VANTORIC_DATA_DIR) / folder, dir_.path() + "/" + folder);
-    }
+    ASSERT_TRUE(dir_.Enter()) << error_;
     LoadSceneSurface(&g_commonSheet, "Grafik\\Standard.bmp");
     SetSurfaceColorKey(g_commonSheet, kKeyMagenta);
     LoadSceneSurface(&g_bitmapFontSheets[4], "Grafik\\schrift5.bmp");
@@ -92,7 +89,8 @@ class ConceptSceneTest : public EngineTest, protected test::SceneMouse<RunConcep
     Click(kOk);
   }
 
-  support::TempFolder dir_;
+  std::string error_;
+  support::TempFolder dir_{VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error_};
 };
 
 TEST_F(ConceptSceneTest, EntryTakesTheLowestFreeSlotAndKeepsItOnReturn) {

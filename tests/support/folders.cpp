@@ -93,6 +93,16 @@ TempFolder::~TempFolder() {
   RemoveFolder(path_);
 }
 
+bool TempFolder::Enter() {
+  std::error_code failed;
+  const std::string before = fs::current_path(failed).string();
+  if (failed || path_.empty()) return false;
+  fs::current_path(path_, failed);
+  if (failed) return false;
+  if (before_.empty()) before_ = before;
+  return true;
+}
+
 bool TempFolder::Write(const std::string& name, const std::string& bytes) const {
   const fs::path file = fs::path(path_) / name;
   std::error_code ignored;

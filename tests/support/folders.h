@@ -41,6 +41,9 @@ class TempFolder {
   TempFolder& operator=(const TempFolder&) = delete;
 
   const std::string& path() const { return path_; }
+  // Makes the folder the working directory until the end of the object, which puts the one before
+  // back; false when it cannot.
+  bool Enter();
   // Writes a file below the folder ("text/hints.txt"), making its folders; false when it cannot.
   bool Write(const std::string& name, const std::string& bytes) const;
 
