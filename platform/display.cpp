@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/pixel_rows.h"
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -22,43 +23,21 @@ void ReleaseSurface(Surface* surface) { delete surface; }
 
 namespace {
 
-// The checked build checks a keyed row's two ranges once (the clip has put them inside both
-// surfaces) and runs the pixel loop itself unchecked: the street draws a dozen large keyed copies
-// every frame, which checked pixel by pixel would slow its soak and fuzzing tenfold.
-#if defined(__clang__)
-#define VANTORIC_UNCHECKED_PIXELS __attribute__((no_sanitize("address", "undefined", "coverage")))
-#else
-#define VANTORIC_UNCHECKED_PIXELS
-#endif
+// The checked build checks a row's two ranges once, before the unchecked row loop runs over them.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define VANTORIC_CHECK_ROWS 1
 #endif
 #endif
-
-// One row of a keyed copy: a pixel of the key colour leaves the destination as it is. The
-// branch-free select in blocks of a fixed size, on rows that never overlap (a surface is never
-// copied onto itself), lets the compiler work on a block's pixels at once.
-constexpr int32_t kKeyedBlock = 16;
-VANTORIC_UNCHECKED_PIXELS inline void KeyedPixels(uint16_t* __restrict d, const uint16_t* __restrict s,
-                                                  int32_t n, uint16_t key) {
-  for (int32_t col = 0; col < n; ++col) {
-    const uint16_t p = s[col];
-    const uint16_t keep = static_cast<uint16_t>(-static_cast<int>(p == key));
-    d[col] = static_cast<uint16_t>((d[col] & keep) | (p & ~keep));
-  }
-}
-VANTORIC_UNCHECKED_PIXELS void KeyedRow(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t w,
-                                        uint16_t key) {
+inline void CheckRow(const uint16_t* p, int32_t n) {
 #ifdef VANTORIC_CHECK_ROWS
-  if (__asan_region_is_poisoned(d, static_cast<size_t>(w) * 2) ||
-      __asan_region_is_poisoned(const_cast<uint16_t*>(s), static_cast<size_t>(w) * 2)) {
+  if (__asan_region_is_poisoned(const_cast<uint16_t*>(p), static_cast<size_t>(n) * sizeof(uint16_t))) {
     __builtin_trap();
   }
+#else
+  (void)p;
+  (void)n;
 #endif
-  int32_t col = 0;
-  for (; col + kKeyedBlock <= w; col += kKeyedBlock) KeyedPixels(d + col, s + col, kKeyedBlock, key);
-  KeyedPixels(d + col, s + col, w - col, key);
 }
 
 }  // namespace
@@ -90,15 +69,22 @@ bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t
   const uint16_t* s = src->pixels.data() + st * src->width + sl;
   uint16_t* d = dst->pixels.data() + dt * dst->width + dl;
   if (!keyed || !src->hasColorKey) {
+    if (w == src->width && w == dst->width) {
+      std::memcpy(d, s, static_cast<size_t>(w) * static_cast<size_t>(h) * sizeof(uint16_t));  // whole rows at once
+      return true;
+    }
     for (int32_t row = 0; row < h; ++row) {
       std::memcpy(d, s, static_cast<size_t>(w) * sizeof(uint16_t));
       s += src->width;
       d += dst->width;
     }
   } else {
+    const auto keyedRow = PixelRows().keyed;
     const uint16_t key = src->colorKey;
     for (int32_t row = 0; row < h; ++row) {
-      KeyedRow(d, s, w, key);
+      CheckRow(d, w);
+      CheckRow(s, w);
+      keyedRow(d, s, w, key);
       s += src->width;
       d += dst->width;
     }
@@ -113,9 +99,12 @@ void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int
   top = std::max(top, 0);
   right = std::min(right, dst->width);
   bottom = std::min(bottom, dst->height);
+  if (right <= left) return;
+  const auto fillRow = PixelRows().fill;
   for (int32_t yy = top; yy < bottom; ++yy) {
-    std::fill(dst->pixels.begin() + yy * dst->width + left,
-              dst->pixels.begin() + yy * dst->width + right, color);
+    uint16_t* d = dst->pixels.data() + static_cast<size_t>(yy) * dst->width + left;
+    CheckRow(d, right - left);
+    fillRow(d, right - left, color);
   }
 }
 

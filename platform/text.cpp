@@ -10,9 +10,11 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/pixel_rows.h"
 #include "platform/platform.h"
 
 namespace {
@@ -21,6 +23,16 @@ struct TextImage {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> mask;  // 1 where the text colour goes
+  // Each row's first and one-past-last column that holds text (0, 0 for an empty row): drawing
+  // goes over these spans only.
+  std::vector<int32_t> rowFirst;
+  std::vector<int32_t> rowEnd;
+};
+
+// The cache is looked up with the bytes as they are passed, without making a string of them.
+struct TextKeyHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
 };
 
 }  // namespace
@@ -33,7 +45,7 @@ struct PlatformFont {
   bool tried = false;
   TTF_Font* ttf = nullptr;
   int cellHeight = 0;
-  std::unordered_map<std::string, TextImage> cache;
+  std::unordered_map<std::string, TextImage, TextKeyHash, std::equal_to<>> cache;
 };
 
 struct DeviceContext {
@@ -185,7 +197,23 @@ void MergeRendering(SDL_Surface* r, TextImage* img, int ox) {
   SDL_UnlockSurface(r);
 }
 
-const TextImage* RenderText(PlatformFont* font, const std::string& bytes) {
+// Finds each row's span of text pixels.
+void FindRowSpans(TextImage* img) {
+  img->rowFirst.assign(static_cast<size_t>(img->height), 0);
+  img->rowEnd.assign(static_cast<size_t>(img->height), 0);
+  for (int y = 0; y < img->height; ++y) {
+    const uint8_t* row = img->mask.data() + static_cast<size_t>(y) * img->width;
+    int first = 0;
+    while (first < img->width && row[first] == 0) ++first;
+    if (first == img->width) continue;
+    int end = img->width;
+    while (row[end - 1] == 0) --end;
+    img->rowFirst[y] = first;
+    img->rowEnd[y] = end;
+  }
+}
+
+const TextImage* RenderText(PlatformFont* font, std::string_view bytes) {
   auto it = font->cache.find(bytes);
   if (it != font->cache.end()) return &it->second;
   if (font->cache.size() >= kCacheLimit) font->cache.clear();
@@ -218,15 +246,17 @@ const TextImage* RenderText(PlatformFont* font, const std::string& bytes) {
       if (r) SDL_FreeSurface(r);
     }
   }
-  return &font->cache.emplace(bytes, std::move(img)).first->second;
+  FindRowSpans(&img);
+  return &font->cache.emplace(std::string(bytes), std::move(img)).first->second;
 }
 
 
-std::string TextBytes(const char* text, int count) {
-  std::string bytes;
-  if (!text || count <= 0) return bytes;
-  for (int i = 0; i < count && text[i] != '\0'; ++i) bytes.push_back(text[i]);
-  return bytes;
+// The first count bytes of a text, up to a NUL byte.
+std::string_view TextBytes(const char* text, int count) {
+  if (!text || count <= 0) return {};
+  size_t n = 0;
+  while (n < static_cast<size_t>(count) && text[n] != '\0') ++n;
+  return {text, n};
 }
 
 }  // namespace
@@ -307,7 +337,7 @@ bool TextOutA(HDC dc, int x, int y, const char* text, int count) {
   HFONT font = dc->font ? dc->font : GetDefaultFont();
   OpenFont(font);
   if (!font->ttf) return false;
-  const std::string bytes = TextBytes(text, count);
+  const std::string_view bytes = TextBytes(text, count);
   if (bytes.empty()) return true;
   const TextImage* img = RenderText(font, bytes);
   Surface* s = dc->surface;
@@ -317,12 +347,14 @@ bool TextOutA(HDC dc, int x, int y, const char* text, int count) {
   }
   const int x0 = std::max(0, -x), y0 = std::max(0, -y);
   const int x1 = std::min(img->width, s->width - x), y1 = std::min(img->height, s->height - y);
+  const auto maskedRow = PixelRows().masked;
   for (int row = y0; row < y1; ++row) {
-    const uint8_t* m = img->mask.data() + static_cast<size_t>(row) * img->width;
-    uint16_t* d = s->pixels.data() + static_cast<size_t>(y + row) * s->width + x;
-    for (int col = x0; col < x1; ++col) {
-      if (m[col]) d[col] = fg;
-    }
+    const int first = std::max(x0, img->rowFirst[row]);
+    const int end = std::min(x1, img->rowEnd[row]);
+    if (end <= first) continue;
+    const uint8_t* m = img->mask.data() + static_cast<size_t>(row) * img->width + first;
+    uint16_t* d = s->pixels.data() + static_cast<size_t>(y + row) * s->width + x + first;
+    maskedRow(d, m, end - first, fg);
   }
   return true;
 }
@@ -331,7 +363,7 @@ int MeasureText(HFONT font, const char* text, int count) {
   if (!font) font = GetDefaultFont();
   OpenFont(font);
   if (!font->ttf) return 0;
-  const std::string bytes = TextBytes(text, count);
+  const std::string_view bytes = TextBytes(text, count);
   if (bytes.empty()) return 0;
   return RenderText(font, bytes)->width;
 }
