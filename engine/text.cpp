@@ -77,7 +77,7 @@ char g_numberText[kNumberTextBytes] = {};
 
 void OpenTextFile(const char* fileName) {
   CloseTextFile();
-  g_textFile = OpenGameFile(fileName, "r");
+  g_textFile = OpenGameFileForReading(fileName);
 }
 
 void CloseTextFile() {

@@ -2,6 +2,7 @@
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -9,7 +10,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/platform.h"
@@ -77,6 +80,118 @@ std::string ResolveGamePath(const char* gameFileName) {
 FILE* OpenGameFile(const char* gameFileName, const char* mode) {
   if (!gameFileName || !mode) return nullptr;
   return std::fopen(ResolveGamePath(gameFileName).c_str(), mode);
+}
+
+namespace {
+
+struct FileCopy {
+  std::string path;  // as resolved when the copy was taken
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec changed{};
+  std::shared_ptr<const std::string> bytes;
+};
+
+// An open reading of a copy: it keeps the copy alive until it is closed, so that a copy taken again
+// (or the whole store cleared) never pulls the bytes from under a file still open.
+struct CopyReader {
+  std::shared_ptr<const std::string> bytes;
+  size_t at = 0;
+};
+
+ssize_t ReadCopy(void* cookie, char* buffer, size_t size) {
+  auto* reader = static_cast<CopyReader*>(cookie);
+  const size_t n = std::min(size, reader->bytes->size() - reader->at);
+  std::memcpy(buffer, reader->bytes->data() + reader->at, n);
+  reader->at += n;
+  return static_cast<ssize_t>(n);
+}
+
+int SeekCopy(void* cookie, off64_t* offset, int whence) {
+  auto* reader = static_cast<CopyReader*>(cookie);
+  const int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<int64_t>(reader->at)
+                                                                   : static_cast<int64_t>(reader->bytes->size());
+  const int64_t to = base + *offset;
+  if (to < 0 || to > static_cast<int64_t>(reader->bytes->size())) return -1;
+  reader->at = static_cast<size_t>(to);
+  *offset = to;
+  return 0;
+}
+
+int CloseCopy(void* cookie) {
+  delete static_cast<CopyReader*>(cookie);
+  return 0;
+}
+
+bool SameFile(const struct stat& st, const FileCopy& copy) {
+  return st.st_dev == copy.device && st.st_ino == copy.inode && st.st_size == copy.size &&
+         st.st_mtim.tv_sec == copy.changed.tv_sec && st.st_mtim.tv_nsec == copy.changed.tv_nsec;
+}
+
+// Reads a whole regular file and the state it was read in; false when it cannot be read or
+// changed while it was read.
+bool TakeCopy(const std::string& path, FileCopy* copy) {
+  FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return false;
+  struct stat before;
+  if (::fstat(::fileno(f), &before) != 0 || !S_ISREG(before.st_mode)) {
+    std::fclose(f);
+    return false;
+  }
+  std::string bytes;
+  char chunk[16384];
+  size_t got = 0;
+  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
+  const bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed || static_cast<off_t>(bytes.size()) != before.st_size) return false;
+  copy->path = path;
+  copy->device = before.st_dev;
+  copy->inode = before.st_ino;
+  copy->size = before.st_size;
+  copy->changed = before.st_mtim;
+  copy->bytes = std::make_shared<const std::string>(std::move(bytes));
+  return true;
+}
+
+constexpr size_t kMaxFileCopies = 256;
+
+// A file changed less than this long ago is read from the disk each time: a change within the
+// file system's clock step (a few milliseconds) need not change the file's time, so only a file
+// that has stood still for longer is known to show any later change in its time.
+constexpr int64_t kSettledNs = 2'000'000'000;
+
+bool Settled(const struct stat& st) {
+  timespec now{};
+  if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+  const int64_t age = (int64_t{now.tv_sec} - st.st_mtim.tv_sec) * 1'000'000'000 + (now.tv_nsec - st.st_mtim.tv_nsec);
+  return age >= kSettledNs;
+}
+
+}  // namespace
+
+FILE* OpenGameFileForReading(const char* gameFileName) {
+  if (!gameFileName) return nullptr;
+  static std::unordered_map<std::string, FileCopy> copies;
+  auto it = copies.find(gameFileName);
+  struct stat st;
+  if (it == copies.end() || ::stat(it->second.path.c_str(), &st) != 0 || !SameFile(st, it->second)) {
+    // New, gone, or changed: resolved again (the working folder may have changed too).
+    if (it != copies.end()) copies.erase(it);
+    const std::string path = ResolveGamePath(gameFileName);
+    FileCopy copy;
+    if (::stat(path.c_str(), &st) != 0 || !Settled(st) || !TakeCopy(path, &copy) || copy.bytes->empty() ||
+        !SameFile(st, copy)) {
+      return std::fopen(path.c_str(), "r");
+    }
+    if (copies.size() >= kMaxFileCopies) copies.clear();
+    it = copies.emplace(gameFileName, std::move(copy)).first;
+  }
+  auto* reader = new CopyReader{it->second.bytes, 0};
+  FILE* f = ::fopencookie(reader, "r", cookie_io_functions_t{ReadCopy, nullptr, SeekCopy, CloseCopy});
+  if (!f) delete reader;
+  return f;
 }
 
 bool GameFileExists(const char* gameFileName) {

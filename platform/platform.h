@@ -208,6 +208,11 @@ bool ReadBitmapPaletteInfo(const char* gameFileName, BitmapPaletteInfo* out);
 // ---------------------------------------------------------------------------------------------
 std::string ResolveGamePath(const char* gameFileName);
 FILE* OpenGameFile(const char* gameFileName, const char* mode);
+// Opens a file for reading from a copy of it in memory (fclose closes it as any other): the scenes
+// read lines of their text files every frame. The copy is taken again whenever the file on the
+// disk is another one or has changed (its device, inode, size and time of change); a file changed
+// in the last two seconds, and one that cannot be read, open as OpenGameFile opens them.
+FILE* OpenGameFileForReading(const char* gameFileName);
 bool GameFileExists(const char* gameFileName);
 bool MakeGameDirectory(const char* gameDirName);
 // Replaces a file as a whole: writes the bytes into a temporary file in the same folder ("NAME.tmp")

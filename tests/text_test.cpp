@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
 #include <climits>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -62,6 +67,52 @@ TEST(TextFiles, ALongLineIsReadAsTwoAndShiftsTheLinesAfterIt) {
   EXPECT_EQ(ReadLine("text\\long.txt", 2), std::string(99, 'b'));
   EXPECT_EQ(ReadLine("text\\long.txt", 3), std::string(21, 'b') + "\n");
   EXPECT_EQ(ReadLine("text\\long.txt", 4), "next\n");
+}
+
+// Sets a file's time to `when`, or two minutes back when none is given.
+void SetFileTime(const char* name, const timespec* when = nullptr) {
+  timespec times[2];
+  clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= 120;
+  if (when) times[0] = *when;
+  times[1] = times[0];
+  ASSERT_EQ(utimensat(AT_FDCWD, name, times, 0), 0) << name;
+}
+
+// A text file that has stood still is read from a copy in memory: every change to it, another file
+// in its place (of the same size and time) and its removal show at the next read, and a reading
+// still open keeps the bytes it began with.
+TEST(TextFiles, ReadsFollowEveryChangeOfAFileReadFromMemory) {
+  support::TempFolder dir;
+  dir.Write("text/a.txt", "one\ntwo\n");
+  SetFileTime("text/a.txt");
+  EXPECT_EQ(ReadLine("text\\a.txt", 2), "two\n");
+  FILE* reading = OpenGameFileForReading("text\\a.txt");
+  ASSERT_NE(reading, nullptr);
+
+  dir.Write("text/a.txt", "uno\ndos\n");  // the same size, in place
+  EXPECT_EQ(ReadLine("text\\a.txt", 2), "dos\n");
+  SetFileTime("text/a.txt");
+  EXPECT_EQ(ReadLine("text\\a.txt", 1), "uno\n");
+  EXPECT_EQ(ReadLine("text\\a.txt", 2), "dos\n");
+
+  struct stat st;
+  ASSERT_EQ(stat("text/a.txt", &st), 0);
+  dir.Write("text/b.txt", "une\ndeu\n");
+  SetFileTime("text/b.txt", &st.st_mtim);
+  ASSERT_EQ(std::rename("text/b.txt", "text/a.txt"), 0);
+  EXPECT_EQ(ReadLine("text\\a.txt", 2), "deu\n");
+
+  char line[16];
+  ASSERT_NE(std::fgets(line, sizeof line, reading), nullptr);
+  EXPECT_STREQ(line, "one\n");
+  ASSERT_NE(std::fgets(line, sizeof line, reading), nullptr);
+  EXPECT_STREQ(line, "two\n");
+  EXPECT_EQ(std::fgets(line, sizeof line, reading), nullptr);
+  std::fclose(reading);
+
+  ASSERT_EQ(std::remove("text/a.txt"), 0);
+  EXPECT_EQ(ReadLine("text\\a.txt", 1), "");
 }
 
 TEST(TextFiles, TheDrawnLengthLeavesOutTheLastThreeCharacters) {
