@@ -3,12 +3,14 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 #include "bench/bench_support.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "platform/headless.h"
+#include "platform/pixel_rows.h"
 
 namespace {
 
@@ -88,6 +90,25 @@ void BM_DrawSurfaceRectKeyed(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawSurfaceRectKeyed);
+
+// The full-screen keyed copy with each row loop this processor runs, the plain loop the others
+// are tested against among them: BM_DrawSurfaceRectKeyedRows/<path>.
+const bool kKeyedRowBenchmarks = [] {
+  for (PixelPath path : kPixelPaths) {
+    if (!PixelPathRuns(path)) continue;
+    const std::string name = std::string("BM_DrawSurfaceRectKeyedRows/") + PixelPathName(path);
+    benchmark::RegisterBenchmark(name.c_str(), [path](benchmark::State& state) {
+      SheetInUse use;
+      UsePixelPath(path);
+      for (auto _ : state) {
+        Draw(0, 0, 0, 0, 800, 600, 1);
+        benchmark::ClobberMemory();
+      }
+      UsePixelPath(ChosenPixelPath());
+    });
+  }
+  return true;
+}();
 
 void BM_SdlBlitKeyed(benchmark::State& state) {
   BlitSetup& s = Setup();

@@ -61,6 +61,7 @@ void ClearBitmapBuffers() {
 }  // namespace
 
 bool FindBitmapGlyph(int32_t code, BitmapGlyph* glyph) {
+  if (code == 0) return false;  // a space, as most of a text's codes are
   if (code >= 65 && code <= 90) {
     *glyph = {(code - 65) * kCellWidth, kSmallAdvances[code - 65]};
     return true;

@@ -87,14 +87,15 @@ void CloseTextFile() {
 
 // A line is read as fgets reads it (at most 99 bytes, up to and including the line break), except
 // that a CR right before the LF is dropped, so files with either line end read alike.
+// Nothing else reads the text file while a line is read, so the stream is read unlocked.
 void ReadTextLine(char* buffer) {
   int32_t length = 0;
   if (g_textFile) {
     while (length < kTextLineBytes - 1) {
-      int c = std::fgetc(g_textFile);
+      int c = getc_unlocked(g_textFile);
       if (c == EOF) break;
       if (c == '\r') {
-        const int next = std::fgetc(g_textFile);
+        const int next = getc_unlocked(g_textFile);
         if (next == '\n') {
           c = '\n';
         } else if (next != EOF) {

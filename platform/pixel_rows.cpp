@@ -20,9 +20,13 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // Plain loops
 // ---------------------------------------------------------------------------------------------
-VANTORIC_UNCHECKED_PIXELS void KeyedPlain(uint16_t* d, const uint16_t* s, int32_t n, uint16_t key) {
+// Every pixel written, the old one where the key is, by a select of bits without a branch.
+VANTORIC_UNCHECKED_PIXELS void KeyedPlain(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n,
+                                          uint16_t key) {
   for (int32_t i = 0; i < n; ++i) {
-    if (s[i] != key) d[i] = s[i];
+    const uint16_t p = s[i];
+    const uint16_t keep = static_cast<uint16_t>(-static_cast<int>(p == key));
+    d[i] = static_cast<uint16_t>((d[i] & keep) | (p & ~keep));
   }
 }
 
@@ -51,13 +55,8 @@ constexpr PixelRowLoops kPlainRows{KeyedPlain, FillPlain, MaskedPlain};
 VANTORIC_UNCHECKED_PIXELS inline void KeyedBlock8(uint16_t* d, const uint16_t* s, __m128i key) {
   const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
   const __m128i hole = _mm_cmpeq_epi16(p, key);
-  const int holes = _mm_movemask_epi8(hole);
-  if (holes == 0) {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), p);
-  } else if (holes != 0xFFFF) {
-    const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_and_si128(hole, old), _mm_andnot_si128(hole, p)));
-  }
+  const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_and_si128(hole, old), _mm_andnot_si128(hole, p)));
 }
 
 VANTORIC_UNCHECKED_PIXELS inline void KeyedBlock4(uint16_t* d, const uint16_t* s, __m128i key) {
@@ -129,13 +128,8 @@ constexpr PixelRowLoops kSse2Rows{KeyedSse2, FillSse2, MaskedSse2};
 VANTORIC_AVX2 VANTORIC_UNCHECKED_PIXELS inline void KeyedBlock16(uint16_t* d, const uint16_t* s, __m256i key) {
   const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
   const __m256i hole = _mm256_cmpeq_epi16(p, key);
-  const uint32_t holes = static_cast<uint32_t>(_mm256_movemask_epi8(hole));
-  if (holes == 0) {
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), p);
-  } else if (holes != 0xFFFFFFFFu) {
-    const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(p, old, hole));
-  }
+  const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(p, old, hole));
 }
 
 VANTORIC_AVX2 VANTORIC_UNCHECKED_PIXELS void KeyedAvx2(uint16_t* d, const uint16_t* s, int32_t n, uint16_t key) {
