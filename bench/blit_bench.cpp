@@ -91,6 +91,13 @@ void BM_DrawSurfaceRectKeyed(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawSurfaceRectKeyed);
 
+// The run's header: the build the figures come from and the row loops the copies use.
+const bool kBuildContext = [] {
+  benchmark::AddCustomContext("build", VANTORIC_BENCH_BUILD);
+  benchmark::AddCustomContext("row loops", PixelPathName(ChosenPixelPath()));
+  return true;
+}();
+
 // The full-screen keyed copy with each row loop this processor runs, the plain loop the others
 // are tested against among them: BM_DrawSurfaceRectKeyedRows/<path>.
 const bool kKeyedRowBenchmarks = [] {

@@ -31,7 +31,8 @@ namespace {
 #endif
 inline void CheckRow(const uint16_t* p, int32_t n) {
 #ifdef VANTORIC_CHECK_ROWS
-  if (__asan_region_is_poisoned(const_cast<uint16_t*>(p), static_cast<size_t>(n) * sizeof(uint16_t))) {
+  const size_t bytes = static_cast<size_t>(n) * sizeof(uint16_t);
+  if (__asan_region_is_poisoned(const_cast<uint16_t*>(p), bytes)) {
     __builtin_trap();
   }
 #else
@@ -69,8 +70,8 @@ bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t
   const uint16_t* s = src->pixels.data() + st * src->width + sl;
   uint16_t* d = dst->pixels.data() + dt * dst->width + dl;
   if (!keyed || !src->hasColorKey) {
-    if (w == src->width && w == dst->width) {
-      std::memcpy(d, s, static_cast<size_t>(w) * static_cast<size_t>(h) * sizeof(uint16_t));  // whole rows at once
+    if (w == src->width && w == dst->width) {  // whole rows: one block
+      std::memcpy(d, s, static_cast<size_t>(w) * static_cast<size_t>(h) * sizeof(uint16_t));
       return true;
     }
     for (int32_t row = 0; row < h; ++row) {

@@ -110,10 +110,11 @@ ssize_t ReadCopy(void* cookie, char* buffer, size_t size) {
 
 int SeekCopy(void* cookie, off64_t* offset, int whence) {
   auto* reader = static_cast<CopyReader*>(cookie);
-  const int64_t base = whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<int64_t>(reader->at)
-                                                                   : static_cast<int64_t>(reader->bytes->size());
+  const int64_t size = static_cast<int64_t>(reader->bytes->size());
+  const int64_t base =
+      whence == SEEK_SET ? 0 : whence == SEEK_CUR ? static_cast<int64_t>(reader->at) : size;
   const int64_t to = base + *offset;
-  if (to < 0 || to > static_cast<int64_t>(reader->bytes->size())) return -1;
+  if (to < 0 || to > size) return -1;
   reader->at = static_cast<size_t>(to);
   *offset = to;
   return 0;
@@ -165,7 +166,8 @@ constexpr int64_t kSettledNs = 2'000'000'000;
 bool Settled(const struct stat& st) {
   timespec now{};
   if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
-  const int64_t age = (int64_t{now.tv_sec} - st.st_mtim.tv_sec) * 1'000'000'000 + (now.tv_nsec - st.st_mtim.tv_nsec);
+  const int64_t age = (int64_t{now.tv_sec} - st.st_mtim.tv_sec) * 1'000'000'000 +
+                      (now.tv_nsec - st.st_mtim.tv_nsec);
   return age >= kSettledNs;
 }
 
@@ -176,20 +178,22 @@ FILE* OpenGameFileForReading(const char* gameFileName) {
   static std::unordered_map<std::string, FileCopy> copies;
   auto it = copies.find(gameFileName);
   struct stat st;
-  if (it == copies.end() || ::stat(it->second.path.c_str(), &st) != 0 || !SameFile(st, it->second)) {
+  if (it == copies.end() || ::stat(it->second.path.c_str(), &st) != 0 ||
+      !SameFile(st, it->second)) {
     // New, gone, or changed: resolved again (the working folder may have changed too).
     if (it != copies.end()) copies.erase(it);
     const std::string path = ResolveGamePath(gameFileName);
     FileCopy copy;
-    if (::stat(path.c_str(), &st) != 0 || !Settled(st) || !TakeCopy(path, &copy) || copy.bytes->empty() ||
-        !SameFile(st, copy)) {
+    if (::stat(path.c_str(), &st) != 0 || !Settled(st) || !TakeCopy(path, &copy) ||
+        copy.bytes->empty() || !SameFile(st, copy)) {
       return std::fopen(path.c_str(), "r");
     }
     if (copies.size() >= kMaxFileCopies) copies.clear();
     it = copies.emplace(gameFileName, std::move(copy)).first;
   }
   auto* reader = new CopyReader{it->second.bytes, 0};
-  FILE* f = ::fopencookie(reader, "r", cookie_io_functions_t{ReadCopy, nullptr, SeekCopy, CloseCopy});
+  const cookie_io_functions_t io{ReadCopy, nullptr, SeekCopy, CloseCopy};
+  FILE* f = ::fopencookie(reader, "r", io);
   if (!f) delete reader;
   return f;
 }

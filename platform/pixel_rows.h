@@ -9,7 +9,8 @@
 #include <cstdint>
 
 enum class PixelPath : int32_t { Plain, Sse2, Avx2, Avx512 };
-constexpr PixelPath kPixelPaths[] = {PixelPath::Plain, PixelPath::Sse2, PixelPath::Avx2, PixelPath::Avx512};
+constexpr PixelPath kPixelPaths[] = {PixelPath::Plain, PixelPath::Sse2, PixelPath::Avx2,
+                                     PixelPath::Avx512};
 
 struct PixelRowLoops {
   // d[i] = s[i] wherever s[i] is not the key; key pixels leave d as it is.
