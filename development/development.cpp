@@ -2,6 +2,7 @@
 
 #include "development/services.h"
 #include "engine/frame.h"
+#include "state/records.h"
 
 int32_t g_currentGame = 0;
 int32_t g_projectState = 0;
@@ -16,6 +17,9 @@ int32_t g_staffTab = 0;
 // monitor. Until then the scene shows its name, a right press leaves it, and the monitor's place
 // already leads into the game-testing room.
 void RunDevelopmentScene() {
-  RunPlaceholderScene("Development", SceneStreetView);
-  if (g_sceneId == SceneDevelopment) UpdateTestingRoomEntry();
+  if (RunPlaceholderScene("Development", SceneStreetView)) {
+    g_figures[kPlayerFigure].buildingRoute = 5;  // out of the room's door
+    return;
+  }
+  UpdateTestingRoomEntry();
 }

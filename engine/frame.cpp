@@ -84,7 +84,7 @@ void RunFrame() {
   for (AfterSceneStep step : group.steps) step();
 }
 
-void RunPlaceholderScene(const char* name, int32_t exitScene) {
+bool RunPlaceholderScene(const char* name, int32_t exitScene) {
   if (g_sceneLoaded == 0) {
     g_leftClick = 0;
     g_rightClick = 0;
@@ -111,5 +111,7 @@ void RunPlaceholderScene(const char* name, int32_t exitScene) {
     TextOutA(dc, 400 - MeasureText(g_fontArial16, kHint, hintLen) / 2, 280, kHint, hintLen);
     ReleaseSurfaceDC(g_backBuffer, dc);
   }
-  if (g_rightClick == 1 && (!inGame || g_mouseY < kStatusBarTop)) SwitchScene(exitScene);
+  if (g_rightClick != 1 || (inGame && g_mouseY >= kStatusBarTop)) return false;
+  SwitchScene(exitScene);
+  return true;
 }

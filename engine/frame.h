@@ -139,8 +139,9 @@ void RunFrame();
 void SwitchScene(int32_t target);
 
 // A scene whose own screen is still to come: a plain background with the scene's name; a right
-// press leaves it for `exitScene` by the scene switch.
-void RunPlaceholderScene(const char* name, int32_t exitScene);
+// press leaves it for `exitScene` by the scene switch. True in the frame it leaves, so that the
+// caller hands the player back to the street with its leave code.
+bool RunPlaceholderScene(const char* name, int32_t exitScene);
 
 // The status bar of the in-game scenes takes the screen from this row down; a right press there
 // is the bar's, never the scene's.

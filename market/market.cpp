@@ -1,6 +1,7 @@
 #include "market/market.h"
 
 #include "engine/frame.h"
+#include "state/records.h"
 
 int32_t g_selectedGame = 0;
 int32_t g_marketingDaysRest[4] = {};
@@ -19,7 +20,9 @@ int32_t g_reviewFromList = 0;
 int32_t g_marketingDaysFirst = 0;
 
 // Still to come: the shop with its magazine, charts and assortment. Until then the scene shows its name and a right press leaves it.
-void RunGameShopScene() { RunPlaceholderScene("Game shop", SceneStreetView); }
+void RunGameShopScene() {
+  if (RunPlaceholderScene("Game shop", SceneStreetView)) g_figures[kPlayerFigure].streetRoute = 13;
+}
 
 // Still to come: the monthly charts. Until then the scene shows its name and a right press leaves it.
 void RunChartsScene() { RunPlaceholderScene("Charts", SceneGameShop); }
@@ -37,7 +40,11 @@ void RunMagazineScene() { RunPlaceholderScene("Magazine", SceneGameShop); }
 void RunMagazineReviewScene() { RunPlaceholderScene("Magazine review", SceneMagazine); }
 
 // Still to come: the advertising campaigns. Until then the scene shows its name and a right press leaves it.
-void RunMarketingScene() { RunPlaceholderScene("Marketing", SceneStreetView); }
+void RunMarketingScene() {
+  if (!RunPlaceholderScene("Marketing", SceneStreetView)) return;
+  g_figures[kPlayerFigure].streetRoute = 28;
+  g_figures[kPlayerFigure].facing = 1;
+}
 
 // Still to come: the survey of the town's favourite genres. Until then the scene shows its name and a right press leaves it.
 void RunSurveyScene() { RunPlaceholderScene("Market survey", SceneJobCentre); }

@@ -1,6 +1,7 @@
 #include "rivals/rivals.h"
 
 #include "engine/frame.h"
+#include "state/records.h"
 
 int32_t g_auctionResult = 0;
 int32_t g_auctionLicence = 0;
@@ -12,7 +13,11 @@ int32_t g_awardGoalFlags[4] = {};
 int32_t g_licencePrice = 0;
 
 // Still to come: the licence on offer and the bids. Until then the scene shows its name and a right press leaves it.
-void RunLicenceAuctionScene() { RunPlaceholderScene("Licence auction", SceneStreetView); }
+void RunLicenceAuctionScene() {
+  if (RunPlaceholderScene("Licence auction", SceneStreetView)) g_figures[kPlayerFigure].streetRoute = 31;
+}
 
 // Still to come: the sabotage tools. Until then the scene shows its name and a right press leaves it.
-void RunSabotageScene() { RunPlaceholderScene("Sabotage shop", SceneStreetView); }
+void RunSabotageScene() {
+  if (RunPlaceholderScene("Sabotage shop", SceneStreetView)) g_figures[kPlayerFigure].streetRoute = 25;
+}

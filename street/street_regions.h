@@ -268,32 +268,61 @@ constexpr int32_t kFrontSheetMinHeight = 751;
 // ---- Places of the street ----
 
 // Where the art puts each place the player can point at or press: world x and screen y, both
-// inclusive. The doors of the town's buildings span their facades; the people enter at `doorX`.
+// inclusive, and the line of text\hints.txt that names it. The doors of the town's buildings span
+// their facades; the people enter at `doorX`. The places do not overlap.
 struct StreetPlace {
   const char* name;
   int32_t left, right, top, bottom;
   int32_t doorX;  // the lane x in front of the door; 0 for places that are no doors
+  int32_t hintLine;
+};
+// The places in the order the hints test them.
+enum StreetPlaceId : int32_t {
+  PlaceResearch,
+  PlaceGameShop,
+  PlaceBank,
+  PlaceBench,
+  PlaceKiosk,
+  PlaceColaUpper,
+  PlaceColaLower,
+  PlacePinBoard,
+  PlaceProductionHall,
+  PlaceSabotageShop,
+  PlaceMarketing,
+  PlaceLicenceAuction,
+  PlaceJobCentre,
+  PlaceOffice,
+  PlaceDevelopment,
+  PlaceRoomC,
+  PlaceRoomD,
+  PlaceRoomB,
+  PlaceRoomA,
+  StreetPlaceCount,
 };
 constexpr StreetPlace kStreetPlaces[] = {
-    {"research laboratory", 1696, 2015, 256, 383, 1856},
-    {"game shop", 1376, 1535, 256, 383, 1440},
-    {"bank", 992, 1260, 256, 383, 1120},
-    {"bench at the street's far end", 2830, 2849, 290, 313, 0},
-    {"kiosk", 1276, 1320, 302, 352, 0},
-    {"cola machine, upper floor", 399, 443, 85, 159, 0},
-    {"cola machine, lower floor", 373, 398, 280, 352, 0},
-    {"pin board", 762, 845, 77, 130, 0},
-    {"production hall", 2898, 3039, 256, 383, 2976},
-    {"sabotage shop", 2304, 2495, 256, 383, 2368},
-    {"marketing agency", 1551, 1685, 281, 356, 1600},
-    {"licence auction", 2048, 2303, 256, 383, 2208},
-    {"job centre", 2528, 2751, 256, 383, 2560},
-    {"office", 307, 362, 78, 159, 0},
-    {"development room", 469, 524, 269, 350, 0},
-    {"room C", 468, 523, 78, 159, 0},
-    {"room D", 308, 363, 269, 349, 0},
-    {"room B", 660, 715, 78, 159, 0},
-    {"room A", 658, 713, 271, 352, 0},
+    {"research laboratory", 1696, 2015, 256, 383, 1856, 1},
+    {"game shop", 1376, 1535, 256, 383, 1440, 2},
+    {"bank", 992, 1260, 256, 383, 1120, 3},
+    {"bench at the street's far end", 2830, 2849, 290, 313, 0, 89},
+    {"kiosk", 1276, 1320, 302, 352, 0, 64},
+    {"cola machine, upper floor", 399, 443, 85, 159, 0, 70},
+    {"cola machine, lower floor", 373, 398, 280, 352, 0, 87},
+    {"pin board", 762, 845, 77, 130, 0, 85},
+    {"production hall", 2898, 3039, 256, 383, 2976, 4},
+    {"sabotage shop", 2304, 2495, 256, 383, 2368, 5},
+    {"marketing agency", 1551, 1685, 281, 356, 1600, 6},
+    {"licence auction", 2048, 2303, 256, 383, 2208, 7},
+    {"job centre", 2528, 2751, 256, 383, 2560, 8},
+    {"office", 307, 362, 78, 159, 0, 9},
+    {"development room", 469, 524, 269, 350, 0, 10},
+    {"room C", 468, 523, 78, 159, 0, 11},
+    {"room D", 308, 363, 269, 349, 0, 12},
+    {"room B", 660, 715, 78, 159, 0, 13},
+    {"room A", 658, 713, 271, 352, 0, 14},
 };
+static_assert(std::size(kStreetPlaces) == StreetPlaceCount);
+constexpr bool InStreetPlace(const StreetPlace& place, int64_t worldX, int32_t y) {
+  return worldX >= place.left && worldX <= place.right && y >= place.top && y <= place.bottom;
+}
 // The animated object's hover area (world x, screen y, inclusive).
-constexpr StreetPlace kHoverObjectArea{"bin", 2496, 2527, 346, 389, 0};
+constexpr StreetPlace kHoverObjectArea{"bin", 2496, 2527, 346, 389, 0, 0};

@@ -187,7 +187,7 @@ TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
     };
     const Need needs[] = {
         {"startup", 1, 4},     // start-screen buttons and the staff card's work notice
-        {"hints", 4, 4},       // the street's pause spot
+        {"hints", 4, 4},       // the production hall's door, named by the street's pause too
         {"hints", 80, 81},     // help and person-pick buttons
         {"sonstiges", 32, 73}, // task short names
         {"sonstiges", 212, 213},  // the street's pause message
