@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/frame.h"
+#include "engine/services.h"
 #include "platform/platform.h"
 #include "state/save_blocks.h"
 #include "state/services.h"
@@ -115,8 +116,11 @@ bool LoadGameSlot(int slot) {
   // One byte more than a slot holds tells a long file from a good one.
   if (!ReadGameFile(SlotFileName("save", slot).c_str(), ImageBytes(autosave) + 1, &bytes)) return false;
   if (!ApplySaveImage(bytes.data(), bytes.size(), autosave)) return false;
-  // The slots that are not saved could still hold items of the game the load replaced.
+  // The slots that are not saved could still hold items of the game the load replaced, and the
+  // popups that are not saved close: the street's bank statement and the pin-board notice.
   EmptyUnsavedDialogSlots();
+  g_showBankOverview = 0;
+  g_pinBoardLine = 0;
   return true;
 }
 

@@ -32,7 +32,8 @@ struct JumpPlace {
 // By arming state (index of g_placeClickStates).
 constexpr JumpPlace kJumpPlaces[10] = {
     {PlaceOffice, 320, 128, 0, BuildingRouteOfficeIn, &g_doorOpenUpperLeft, SceneOffice},
-    {PlaceDevelopment, 480, 320, 0, BuildingRouteDevelopmentIn, &g_doorOpenLowerMiddle, SceneDevelopment},
+    {PlaceDevelopment, 480, 320, 0, BuildingRouteDevelopmentIn, &g_doorOpenLowerMiddle,
+     SceneDevelopment},
     {PlaceBank, 1120, 352, 9, 0, nullptr, SceneBank},
     {PlaceMarketing, 1600, 352, 27, 0, nullptr, SceneMarketing},
     {PlaceResearch, 1856, 352, 15, 0, nullptr, SceneResearch},
@@ -54,7 +55,8 @@ constexpr bool JumpsUseTheArrivalCodes() {
     bool found = false;
     for (const StreetDestination& d : kStreetDestinations) {
       if (d.place != j.place) continue;
-      found = d.arrival == j.streetRoute && d.laneX == j.x && d.scene == j.scene && j.y == kLowerCorridorY;
+      found = d.arrival == j.streetRoute && d.laneX == j.x && d.scene == j.scene &&
+              j.y == kLowerCorridorY;
     }
     if (!found) return false;
   }
@@ -83,7 +85,8 @@ constexpr bool RoomPlacesWalkIn() {
   for (const BuildingRoom& room : kBuildingRooms) {
     int found = 0;
     for (const BuildingPlace& b : kBuildingPlaces) {
-      found += b.buildingRoute == room.walk && kStreetPlaces[b.place].name == std::string_view(room.name);
+      found += b.buildingRoute == room.walk &&
+               kStreetPlaces[b.place].name == std::string_view(room.name);
     }
     if (found != 1) return false;
   }
@@ -94,13 +97,13 @@ static_assert(RoomPlacesWalkIn());
 // ---- Zones ----
 
 enum Area : int32_t {
-  AreaStreet,               // y >= 384
-  AreaLowerFloor,           // inside the building's columns, y 224..383
-  AreaUpperFloor,           // inside the building's columns, y 32..191
-  AreaLowerCorridorLeft,    // y 352..383 at x <= 639
-  AreaLowerCorridorRight,   // y 352..383 right of the door
-  AreaStreetLeftOfDoor,     // y >= 384 at x <= 639
-  AreaStreetRightOfDoor,    // y >= 384 right of the door
+  AreaStreet,              // y >= 384
+  AreaLowerFloor,          // inside the building's columns, y 224..383
+  AreaUpperFloor,          // inside the building's columns, y 32..191
+  AreaLowerCorridorLeft,   // y 352..383 at x <= 639
+  AreaLowerCorridorRight,  // y 352..383 right of the door
+  AreaStreetLeftOfDoor,    // y >= 384 at x <= 639
+  AreaStreetRightOfDoor,   // y >= 384 right of the door
 };
 
 constexpr bool InBuildingColumns(int64_t x) { return x >= 224 && x <= 927; }
@@ -133,6 +136,7 @@ struct FloorRule {
   bool restartsWalk;
 };
 // In order; a later rule that applies overwrites what an earlier one set.
+// clang-format off
 constexpr FloorRule kFloorRules[] = {
     {AreaStreet, AreaStreet, kUnchanged, kPressed, kPressed, false, true},
     {AreaLowerFloor, AreaLowerFloor, kUnchanged, kPressed, kLowerCorridorY, false, true},
@@ -146,6 +150,7 @@ constexpr FloorRule kFloorRules[] = {
     {AreaStreet, AreaUpperFloor, StreetRouteStreetToUpper, kRightDoorX, kStreetLaneY, true, true},
     {AreaUpperFloor, AreaStreet, StreetRouteLeaveByLift, kLiftColumnX, kUpperCorridorY, true, true},
 };
+// clang-format on
 
 // A pressed coordinate on the 32-pixel grid; a damaged camera cannot carry it outside int32.
 int32_t Snapped(int64_t v) {

@@ -77,8 +77,8 @@ void VisitRoom(const BuildingRoom& room, FigureRecord& p) {
   int32_t& door = *room.doorFlag;
   const FigureRecord& guard = g_figures[room.guard];
   if (route == room.walk && p.y == room.corridorY) Target(p, room.doorX, room.corridorY);
-  if (route == room.walk && At(p, room.doorX, room.corridorY) && door == 0 && guard.x != room.innerX &&
-      guard.y != room.roomRowY) {
+  if (route == room.walk && At(p, room.doorX, room.corridorY) && door == 0 &&
+      guard.x != room.innerX && guard.y != room.roomRowY) {
     Target(p, room.doorX, room.roomRowY);
     door = 1;
     p.liftTrip = 1;
@@ -121,19 +121,23 @@ void VisitOfficeAndDevelopment(FigureRecord& p) {
     p.liftTrip = 1;
   }
   if (route == BuildingRouteOfficeIn && At(p, 320, kUpperRoomRowY)) EnterScene(SceneOffice);
-  if (route == BuildingRouteOfficeOut && At(p, 320, kUpperRoomRowY)) Target(p, 320, kUpperCorridorY);
+  if (route == BuildingRouteOfficeOut && At(p, 320, kUpperRoomRowY))
+    Target(p, 320, kUpperCorridorY);
   if (route == BuildingRouteOfficeOut && At(p, 320, kUpperCorridorY)) {
     route = BuildingRouteNone;
     g_doorOpenUpperLeft = 0;
     p.liftTrip = 0;
   }
-  if (route == BuildingRouteDevelopmentIn && p.y == kLowerCorridorY) Target(p, 480, kLowerCorridorY);
+  if (route == BuildingRouteDevelopmentIn && p.y == kLowerCorridorY)
+    Target(p, 480, kLowerCorridorY);
   if (route == BuildingRouteDevelopmentIn && At(p, 480, kLowerCorridorY)) {
     Target(p, 480, kLowerRoomRowY);
     g_doorOpenLowerMiddle = 1;
   }
-  if (route == BuildingRouteDevelopmentIn && At(p, 480, kLowerRoomRowY)) EnterScene(SceneDevelopment);
-  if (route == BuildingRouteDevelopmentOut && At(p, 480, kLowerRoomRowY)) Target(p, 480, kLowerCorridorY);
+  if (route == BuildingRouteDevelopmentIn && At(p, 480, kLowerRoomRowY))
+    EnterScene(SceneDevelopment);
+  if (route == BuildingRouteDevelopmentOut && At(p, 480, kLowerRoomRowY))
+    Target(p, 480, kLowerCorridorY);
   if (route == BuildingRouteDevelopmentOut && At(p, 480, kLowerCorridorY)) {
     route = BuildingRouteNone;
     g_doorOpenLowerMiddle = 0;
@@ -144,7 +148,8 @@ void VisitOfficeAndDevelopment(FigureRecord& p) {
 // From the building door (640, 352) down to the lane and along it to the place.
 void FromBuildingDoor(const StreetDestination& d, FigureRecord& p) {
   int32_t& route = p.streetRoute;
-  if (route == d.fromBuilding && At(p, kRightDoorX, kLowerCorridorY)) Target(p, kRightDoorX, kStreetLaneY);
+  if (route == d.fromBuilding && At(p, kRightDoorX, kLowerCorridorY))
+    Target(p, kRightDoorX, kStreetLaneY);
   if (route == d.fromBuilding && At(p, kRightDoorX, kStreetLaneY)) {
     route = d.arrival;
     Target(p, d.laneX, kStreetLaneY);
@@ -213,9 +218,9 @@ struct LiftRide {
   int32_t* fromCall;
   int32_t* toCall;
 };
-const LiftRide kRideUp{kLowerCorridorY, kLowerRoomRowY, kUpperRoomRowY, kUpperCorridorY,
+const LiftRide kRideUp{kLowerCorridorY,  kLowerRoomRowY,   kUpperRoomRowY,   kUpperCorridorY,
                        &g_liftDoorLower, &g_liftDoorUpper, &g_liftCallLower, &g_liftCallUpper};
-const LiftRide kRideDown{kUpperCorridorY, kUpperRoomRowY, kLowerRoomRowY, kLowerCorridorY,
+const LiftRide kRideDown{kUpperCorridorY,  kUpperRoomRowY,   kLowerRoomRowY,   kLowerCorridorY,
                          &g_liftDoorUpper, &g_liftDoorLower, &g_liftCallUpper, &g_liftCallLower};
 
 // Waiting at the lift door, calling it, stepping into the cabin and out at the other stop.
@@ -234,7 +239,8 @@ void RideLift(const LiftRide& ride, FigureRecord& p) {
     *ride.fromCall = 0;
     *ride.toCall = 1;
   }
-  if (At(p, kLiftColumnX, ride.toCabinY) && *ride.toDoor >= kLiftDoorPassable) p.targetY = ride.toCorridorY;
+  if (At(p, kLiftColumnX, ride.toCabinY) && *ride.toDoor >= kLiftDoorPassable)
+    p.targetY = ride.toCorridorY;
 }
 
 // The street route a ride down to leave the building goes on with, by the pending destination.
@@ -280,7 +286,8 @@ void UseLift(FigureRecord& p) {
     if (At(p, kLiftColumnX, kLowerCorridorY)) LeaveBuildingTowards(p);
   }
   const StreetDestination& bank = kStreetDestinations[0];
-  if (route == StreetRouteLeaveByLift && At(p, kRightDoorX, kLowerCorridorY) && p.buildingRoute == bank.pending) {
+  if (route == StreetRouteLeaveByLift && At(p, kRightDoorX, kLowerCorridorY) &&
+      p.buildingRoute == bank.pending) {
     route = bank.arrival;
     Target(p, bank.laneX, kStreetLaneY);
   }

@@ -245,8 +245,12 @@ TEST_F(SaveGameTest, RoundTripIsBitExact) {
   EXPECT_EQ(std::memcmp(file6.data(), date, 8), 0);
 
   ZeroState();
+  g_showBankOverview = 1;  // not saved: a load closes them
+  g_pinBoardLine = 18;
   ASSERT_TRUE(LoadGameSlot(3));
   EXPECT_EQ(BuildSaveImage(false), saved);
+  EXPECT_EQ(g_showBankOverview, 0);
+  EXPECT_EQ(g_pinBoardLine, 0);
 
   ZeroState();
   ASSERT_TRUE(LoadGameSlot(6));

@@ -30,11 +30,15 @@ struct Checkpoint {
 // the checkpoints and shots taken where asked; each checkpoint's check runs on its loaded state.
 class TripRun {
  public:
-  TripRun() { dir_ = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error_); }
+  TripRun() {
+    dir_ = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly,
+                                          &error_);
+  }
   ~TripRun() {
     if (!dir_.empty()) support::RemoveFolder(dir_);
   }
-  void Run(const std::string& script, const std::vector<Checkpoint>& checkpoints, const std::vector<int>& shots) {
+  void Run(const std::string& script, const std::vector<Checkpoint>& checkpoints,
+           const std::vector<int>& shots) {
     ASSERT_NE(dir_, "") << error_;
     test::WriteFile(dir_ + "/script.txt", std::string(test::kNewGameScript) + script);
     int frames = 0;
@@ -63,10 +67,13 @@ class TripRun {
   int DifferingPixels(int shotA, int shotB, int left, int top, int right, int bottom) const {
     int width = 0, height = 0;
     std::vector<uint32_t> a, b;
-    if (!test::ReadPng(Shot(shotA), &width, &height, &a) || !test::ReadPng(Shot(shotB), &width, &height, &b)) return -1;
+    if (!test::ReadPng(Shot(shotA), &width, &height, &a) ||
+        !test::ReadPng(Shot(shotB), &width, &height, &b))
+      return -1;
     int differing = 0;
     for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) differing += a[static_cast<size_t>(y) * width + x] != b[static_cast<size_t>(y) * width + x];
+      for (int x = left; x < right; ++x)
+        differing += a[static_cast<size_t>(y) * width + x] != b[static_cast<size_t>(y) * width + x];
     return differing;
   }
 
@@ -87,7 +94,8 @@ void ExpectFreeAt(int32_t x, int32_t y) {
   EXPECT_EQ(Player().liftTrip, 0);
 }
 
-void ExpectInTheDoorOf(int32_t scene, int32_t x, int32_t y, int32_t streetRoute, int32_t buildingRoute) {
+void ExpectInTheDoorOf(int32_t scene, int32_t x, int32_t y, int32_t streetRoute,
+                       int32_t buildingRoute) {
   EXPECT_EQ(g_sceneId, scene);
   EXPECT_EQ(Player().x, x);
   EXPECT_EQ(Player().y, y);
@@ -111,29 +119,33 @@ TEST(StreetRoutesRun, BankKioskAndGameShopInAndOut) {
       "930 rdown\n990 rup\n"                       // the camera to 1280 - 400
       "1000 move 560 300\n1001 ldown\n1002 lup\n"  // the game shop at world 1440
       "1160 move 400 300\n1161 rdown\n1162 rup\n"  // out of the game shop
-      "1260 move 300 300\n1261 ldown\n1262 lup\n"  // the bank at world 1180, and again 9 frames later
+      "1260 move 300 300\n1261 ldown\n1262 lup\n"  // the bank at world 1180, and again 9 frames
+                                                   // later
       "1270 ldown\n1271 lup\n"
       "1280 move 400 300\n1281 rdown\n1282 rup\n";  // out of the bank
   TripRun run;
-  run.Run(script,
-          {
-              {262, "on the street, the camera on him", [] {
-                 ExpectFreeAt(736, 416);
-                 EXPECT_EQ(g_cameraX, 336);
-               }},
-              {600, "in the bank", [] { ExpectInTheDoorOf(SceneBank, 1120, 352, 9, 0); }},
-              {700, "out of the bank", [] { ExpectFreeAt(1120, 384); }},
-              {761, "the camera on him", [] { EXPECT_EQ(g_cameraX, 720); }},
-              {900, "at the kiosk", [] {
-                 ExpectFreeAt(1280, 384);
-                 EXPECT_EQ(Player().facing, 1);
-               }},
-              {1150, "in the game shop", [] { ExpectInTheDoorOf(SceneGameShop, 1440, 352, 12, 0); }},
-              {1250, "out of the game shop", [] { ExpectFreeAt(1440, 384); }},
-              {1272, "jumped into the bank", [] { ExpectInTheDoorOf(SceneBank, 1120, 352, 9, 0); }},
-              {1380, "out of the bank again", [] { ExpectFreeAt(1120, 384); }},
-          },
-          {900, 925});
+  run.Run(
+      script,
+      {
+          {262, "on the street, the camera on him",
+           [] {
+             ExpectFreeAt(736, 416);
+             EXPECT_EQ(g_cameraX, 336);
+           }},
+          {600, "in the bank", [] { ExpectInTheDoorOf(SceneBank, 1120, 352, 9, 0); }},
+          {700, "out of the bank", [] { ExpectFreeAt(1120, 384); }},
+          {761, "the camera on him", [] { EXPECT_EQ(g_cameraX, 720); }},
+          {900, "at the kiosk",
+           [] {
+             ExpectFreeAt(1280, 384);
+             EXPECT_EQ(Player().facing, 1);
+           }},
+          {1150, "in the game shop", [] { ExpectInTheDoorOf(SceneGameShop, 1440, 352, 12, 0); }},
+          {1250, "out of the game shop", [] { ExpectFreeAt(1440, 384); }},
+          {1272, "jumped into the bank", [] { ExpectInTheDoorOf(SceneBank, 1120, 352, 9, 0); }},
+          {1380, "out of the bank again", [] { ExpectFreeAt(1120, 384); }},
+      },
+      {900, 925});
   // The bank statement stood over the street at the kiosk, and its close box closed it.
   EXPECT_GT(run.DifferingPixels(900, 925, 121, 100, 678, 356), 557 * 256 / 2);
 }
@@ -155,34 +167,41 @@ TEST(StreetRoutesRun, OfficePinBoardJobCentreAndTheBench) {
       "4120 move 100 200\n4140 move 300 250\n"     // the pointer moves in the pause
       "4150 key 32\n4160 move 500 200\n";          // Space, and the pointer moves again
   TripRun run;
-  run.Run(script,
-          {
-              {1200, "in the office", [] {
-                 ExpectInTheDoorOf(SceneOffice, 320, 128, 0, 1);
-                 EXPECT_EQ(g_doorOpenUpperLeft, 1);
-               }},
-              {1300, "out of the office", [] {
-                 ExpectFreeAt(320, 160);
-                 EXPECT_EQ(g_doorOpenUpperLeft, 0);
-               }},
-              {1600, "at the pin board", [] {
-                 ExpectFreeAt(800, 160);
-                 EXPECT_EQ(Player().facing, 1);
-               }},
-              {2105, "the camera at its right end", [] { EXPECT_EQ(g_cameraX, 2272); }},
-              {3800, "in the job centre", [] { ExpectInTheDoorOf(SceneJobCentre, 2560, 352, 21, 9); }},
-              {3900, "out of the job centre", [] {
-                 EXPECT_EQ(std::make_pair(Player().x, Player().y), std::make_pair(2560, 384));
-                 EXPECT_EQ(Player().streetRoute, 0);
-                 EXPECT_EQ(Player().liftTrip, 0);
-               }},
-              {4100, "on the bench", [] {
-                 ExpectFreeAt(2816, 384);
-                 EXPECT_EQ(Player().facing, 1);
-               }},
-              {4170, "after Space", [] { EXPECT_EQ(Player().look, 14) << "Space ended the pause, nothing else"; }},
-          },
-          {1600, 1620, 4130, 4145, 4170});
+  run.Run(
+      script,
+      {
+          {1200, "in the office",
+           [] {
+             ExpectInTheDoorOf(SceneOffice, 320, 128, 0, 1);
+             EXPECT_EQ(g_doorOpenUpperLeft, 1);
+           }},
+          {1300, "out of the office",
+           [] {
+             ExpectFreeAt(320, 160);
+             EXPECT_EQ(g_doorOpenUpperLeft, 0);
+           }},
+          {1600, "at the pin board",
+           [] {
+             ExpectFreeAt(800, 160);
+             EXPECT_EQ(Player().facing, 1);
+           }},
+          {2105, "the camera at its right end", [] { EXPECT_EQ(g_cameraX, 2272); }},
+          {3800, "in the job centre", [] { ExpectInTheDoorOf(SceneJobCentre, 2560, 352, 21, 9); }},
+          {3900, "out of the job centre",
+           [] {
+             EXPECT_EQ(std::make_pair(Player().x, Player().y), std::make_pair(2560, 384));
+             EXPECT_EQ(Player().streetRoute, 0);
+             EXPECT_EQ(Player().liftTrip, 0);
+           }},
+          {4100, "on the bench",
+           [] {
+             ExpectFreeAt(2816, 384);
+             EXPECT_EQ(Player().facing, 1);
+           }},
+          {4170, "after Space",
+           [] { EXPECT_EQ(Player().look, 14) << "Space ended the pause, nothing else"; }},
+      },
+      {1600, 1620, 4130, 4145, 4170});
   // The notice stood over the street at the pin board, and its close box closed it.
   EXPECT_GT(run.DifferingPixels(1600, 1620, 243, 100, 556, 383), 313 * 283 / 2);
   // The pause keeps its picture while the pointer moves; after Space the street is drawn again.
