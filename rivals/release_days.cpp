@@ -21,10 +21,6 @@ const RivalTraits kRivalTraits[2] = {
 namespace {
 
 constexpr int32_t kScoreCapFrom = 90;  // a score above it is capped
-constexpr int32_t kFirstGenreYear = 1980;
-// Genres to draw from in 1980, 1981, ..., 1994; 14 from 1995 on.
-constexpr int32_t kGenreCounts[] = {2, 3, 4, 5, 6, 7, 8, 9, 9, 10, 11, 12, 12, 13, 13};
-constexpr int32_t kLastGenreCount = 14;
 
 // A value below 1 becomes 0..4, one draw for each.
 void Floor(int32_t& value) {
@@ -99,9 +95,9 @@ void ReleaseStep(int32_t k) {
 }  // namespace
 
 int32_t RivalGenreCount(int32_t year) {
-  if (year < kFirstGenreYear) return kGenreCounts[0];
-  const int32_t row = year - kFirstGenreYear;
-  return row < static_cast<int32_t>(std::size(kGenreCounts)) ? kGenreCounts[row] : kLastGenreCount;
+  if (year < kFirstRivalGenreYear) return kRivalGenreCount[0];
+  const int32_t row = year - kFirstRivalGenreYear;
+  return row < static_cast<int32_t>(std::size(kRivalGenreCount)) ? kRivalGenreCount[row] : kLastRivalGenreCount;
 }
 
 void ReleaseRivalGames() {

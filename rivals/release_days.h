@@ -4,7 +4,12 @@
 // game table, every value drawn from the game's one generator.
 #include <cstdint>
 
-// The genres a rival release draws its main genre and sub-genres from in a year: 1..n.
+// The genres a rival release draws its main genre and sub-genres from, 1..n: n in 1980, 1981, ...,
+// 1994 (kRivalGenreCount), and 14 from 1995 on. RivalGenreCount reads the table by year (a year
+// before 1980 as 1980).
+constexpr int32_t kFirstRivalGenreYear = 1980;
+constexpr int32_t kRivalGenreCount[] = {2, 3, 4, 5, 6, 7, 8, 9, 9, 10, 11, 12, 12, 13, 13};
+constexpr int32_t kLastRivalGenreCount = 14;
 int32_t RivalGenreCount(int32_t year);
 
 // The per-rival values of a release (k = 0 rival 1, 1 rival 2).

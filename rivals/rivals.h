@@ -20,5 +20,12 @@ extern int32_t g_sabotageAction;
 // The price of the licence on offer at the auction; not saved.
 extern int32_t g_licencePrice;
 
+// The auction house: the hall, and the panel of the month's licence with the three bids and the
+// player's bid button; a right press closes the panel, the next leaves for the street.
 void RunLicenceAuctionScene();
+// The sabotage shop: the saboteur's panel of three tools, bought onto the pointer; a right press
+// closes the panel, the next leaves for the street.
 void RunSabotageScene();
+struct SceneLayout;
+extern const SceneLayout kLicenceAuctionLayout;
+extern const SceneLayout kSabotageLayout;

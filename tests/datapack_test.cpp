@@ -204,6 +204,9 @@ TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
         {"bank", 65, 67},     {"bank", 69, 71},     {"bank", 73, 74},     {"bank", 76, 76},     {"hints", 34, 36},
         {"sonstiges", 20, 31}, {"sonstiges", 199, 202}, {"sonstiges", 210, 210}, {"infos", 37, 37},
         {"infos", 262, 262},  {"infos", 271, 271},  {"infos", 280, 280},  {"infos", 289, 289},
+        // The rivals' names, the auction's labels and hint, the saboteur's hint and his three tools.
+        {"sonstiges", 1, 2},  {"sonstiges", 189, 192}, {"hints", 56, 56},   {"hints", 58, 58},
+        {"sabotage", 1, 4},   {"sabotage", 7, 10},  {"sabotage", 13, 16},
     };
     for (const Need& n : needs) {
         std::vector<std::string> lines = linesOf(readAll(kPack / "text" / (std::string(n.file) + ".txt")));

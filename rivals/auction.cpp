@@ -1,0 +1,174 @@
+// The licence auction house: the hall, and over it the panel of the month's licence with its name,
+// stars and minimum price, the three bids with the leader's mark and the player's bid button.
+#include <cstdint>
+
+#include "engine/controls.h"
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/sound.h"
+#include "engine/surfaces.h"
+#include "engine/text.h"
+#include "engine/textblock.h"
+#include "rivals/auction_days.h"
+#include "rivals/licence_info.h"
+#include "rivals/rivals.h"
+#include "state/records.h"
+
+namespace {
+
+constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr COLORREF kYellow = 0x00FFFF;  // COLORREF is 0x00BBGGRR
+constexpr int32_t kAuctionDoorRoute = 31;
+constexpr int32_t kHallHint = 56;
+
+enum AuctionPicture : int32_t {
+  kHall,
+  kPanel,
+  kPlayerLeads,
+  kRival1Leads,
+  kRival2Leads,
+  kRaiseHighlight,
+  kFirstBidHighlight,
+  kStar,
+};
+constexpr SceneSheet kAuctionSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\versteigerung2.bmp", kNoColorKey},
+    {SurfaceSceneButtons, "Grafik\\versteigerung b1.bmp", kKeyMagenta},
+    {SurfaceSceneExtra, "Grafik\\versteigerung.bmp", kNoColorKey},
+};
+constexpr SheetRegion kAuctionRegions[] = {
+    {kHall, "auction hall", SurfaceSceneBackground, {0, 0, 800, 600}, BlitOpaque},
+    {kPanel, "auction panel", SurfaceSceneExtra, {0, 0, 800, 600}, BlitOpaque},
+    {kPlayerLeads, "player's leader mark", SurfaceSceneButtons, {0, 0, 47, 57}, BlitKeyed},
+    {kRival1Leads, "first rival's leader mark", SurfaceSceneButtons, {49, 0, 91, 47}, BlitKeyed},
+    {kRival2Leads, "second rival's leader mark", SurfaceSceneButtons, {93, 0, 135, 49}, BlitKeyed},
+    {kRaiseHighlight, "raise bid highlight", SurfaceSceneButtons, {141, 5, 230, 20}, BlitOpaque},
+    {kFirstBidHighlight, "first bid highlight", SurfaceSceneButtons, {141, 32, 230, 47}, BlitOpaque},
+    {kStar, "licence star", SurfaceCommon, {110, 194, 127, 210}, BlitKeyed},
+};
+static_assert(RegionsInOrder(kAuctionRegions));
+
+void Draw(AuctionPicture picture, int32_t x, int32_t y) { DrawRegion(kAuctionRegions[picture], x, y); }
+
+// The hall opens the panel anywhere from (0, 0) to (800, 501), both edges included.
+constexpr Rect kHallArea = Area(-1, 800, -1, 501);
+constexpr Rect kBidButton = Area(62, 253, 453, 488);
+constexpr PictureControl kAuctionControls[] = {
+    {"the auction's bid button", &kAuctionRegions[kPanel], 0, 0, kBidButton, true},
+};
+
+// Where each bidder's mark goes: the player, rival 1, rival 2.
+struct LeaderMark {
+  AuctionPicture picture;
+  int32_t x, y;
+};
+constexpr LeaderMark kLeaderMarks[3] = {{kPlayerLeads, 205, 398}, {kRival1Leads, 450, 408}, {kRival2Leads, 690, 406}};
+constexpr int32_t kBidX[3] = {80, 320, 561};
+constexpr int32_t kBidY = 465;
+
+constexpr const char* kMiscTextFile = "text\\sonstiges.txt";
+constexpr int32_t kFirstLabelLine = 189;
+struct Spot {
+  int32_t x, y;
+};
+constexpr Spot kLabels[4] = {{241, 166}, {241, 188}, {241, 211}, {346, 254}};
+
+// The bidder whose bid lies strictly above both others: 0 the player, 1 and 2 the rivals; -1 when
+// nobody leads (nobody has bid).
+int32_t Leader() {
+  for (int32_t b = 0; b < 3; ++b) {
+    const int32_t bid = g_auctionBids[b];
+    if (bid > g_auctionBids[(b + 1) % 3] && bid > g_auctionBids[(b + 2) % 3]) return b;
+  }
+  return -1;
+}
+
+void DrawLabelsAndLicence(TextBlock& text) {
+  char lines[4][kTextLineBytes];
+  OpenTextFile(kMiscTextFile);
+  SkipTextLines(kFirstLabelLine);
+  for (auto& line : lines) ReadTextLine(line);
+  CloseTextFile();
+  for (int i = 0; i < 4; ++i) text.Line(kLabels[i].x, kLabels[i].y, lines[i]);
+  const LicenceInfo* licence = FindLicence(g_auctionLicence);
+  if (!licence) return;
+  g_licencePrice = licence->minimumPrice;
+  char name[kTextLineBytes], second[kTextLineBytes];
+  OpenTextFile("text\\lizenzen.txt");
+  SkipTextLines(licence->nameLine);
+  ReadTextLine(name);
+  ReadTextLine(second);
+  CloseTextFile();
+  text.Line(332, 166, name);
+  text.Line(332, 211, second);
+}
+
+void RunPanel() {
+  Draw(kPanel, 0, 0);
+  const int32_t leader = Leader();
+  if (leader >= 0) Draw(kLeaderMarks[leader].picture, kLeaderMarks[leader].x, kLeaderMarks[leader].y);
+  const bool onButton = PointerIn(kBidButton);
+  {
+    TextBlock text(kWhite, g_fontArial16);
+    DrawLabelsAndLicence(text);
+    if (onButton) text.Colour(kYellow);
+    text.Number(kBidX[0], kBidY, g_auctionBids[0]);
+    text.Colour(kWhite);
+    text.Number(360, 277, g_licencePrice);
+    text.Number(kBidX[1], kBidY, g_auctionBids[1]);
+    text.Number(kBidX[2], kBidY, g_auctionBids[2]);
+  }
+  for (int32_t k = 1; k <= LicenceStars(g_auctionLicence); ++k) Draw(kStar, 332 + 20 * (k - 1), 188);
+  if (onButton) {
+    Draw(g_auctionBids[0] > 0 ? kRaiseHighlight : kFirstBidHighlight, 120, 440);
+    if (g_leftClick == 2) {
+      // Silent, and with no money test: the bid is paid only when it wins.
+      g_leftClick = 0;
+      g_auctionBids[0] = NextPlayerBid(g_auctionBids[0], g_auctionBids[1], g_auctionBids[2], g_licencePrice);
+    }
+  }
+  if (g_rightClick == 1 && g_mouseY < kStatusBarTop) {
+    g_leftClick = 0;
+    g_rightClick = 0;
+    g_scenePage = 0;
+  }
+}
+
+}  // namespace
+
+const SceneLayout kLicenceAuctionLayout{"Licence auction", kAuctionSheets, kAuctionRegions, kAuctionControls};
+
+void RunLicenceAuctionScene() {
+  if (g_sceneLoaded == 0) {
+    LoadSceneSheets(kLicenceAuctionLayout);
+    g_sceneLoaded = 1;
+    g_leftClick = 0;
+    g_rightClick = 0;
+    g_leaveSceneRequest = 0;
+    g_scenePanel = 0;
+    g_sceneTab = 0;
+    g_subPanelOpen = 0;
+    g_scenePage = 0;
+    g_licencePrice = 0;
+  }
+  Draw(kHall, 0, 0);
+  if (g_scenePage == 0) {
+    if (g_showAllHints == 1) ShowHintAt(kHallHint, 320, 200);
+    if (PointerIn(kHallArea)) {
+      ShowHintRight(kHallHint);
+      if (g_leftClick == 1) {
+        g_leftClick = 0;
+        g_rightClick = 0;
+        g_scenePage = 1;
+        PlayClickSound();
+      }
+    }
+  }
+  if (g_scenePage == 1) {
+    RunPanel();
+  } else if (g_rightClick == 1 && g_mouseY < kStatusBarTop) {
+    SwitchScene(SceneStreetView);
+    g_figures[kPlayerFigure].streetRoute = kAuctionDoorRoute;
+    g_leaveSceneRequest = 0;
+  }
+}

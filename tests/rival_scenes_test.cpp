@@ -1,0 +1,312 @@
+// The auction house and the sabotage shop played through their frames on the generated data pack,
+// and a bid placed in the headless runner that wins the month's licence.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "clock/clock.h"
+#include "clock/statements.h"
+#include "engine/frame.h"
+#include "engine/input.h"
+#include "engine/pointer.h"
+#include "engine/services.h"
+#include "engine/surfaces.h"
+#include "rivals/rivals.h"
+#include "state/records.h"
+#include "state/save_file.h"
+#include "tests/support/folders.h"
+#include "tests/support/game_start.h"
+#include "tests/test_support.h"
+
+namespace {
+
+struct Spot {
+  int32_t x, y;
+};
+constexpr Spot kHall = {400, 300};
+constexpr Spot kBidButton = {150, 470};
+constexpr Spot kBesideTheButton = {150, 500};
+constexpr Spot kSaboteur = {380, 250};
+constexpr Spot kMagnet = {270, 220};
+constexpr Spot kHourglass = {390, 220};
+constexpr Spot kBomb = {510, 220};
+constexpr Spot kBuy = {254, 375};
+constexpr Spot kClose = {306, 375};
+constexpr Spot kStatusBar = {400, 560};
+
+class RivalScenesTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    folder_ = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+    ASSERT_FALSE(folder_.empty()) << error;
+    ASSERT_EQ(chdir(folder_.c_str()), 0);
+    ASSERT_TRUE(support::StartGameInProcess());
+  }
+  static void TearDownTestSuite() {
+    if (chdir("/") == 0) support::RemoveFolder(folder_);
+  }
+  static inline std::string folder_;
+  void SetUp() override {
+    ASSERT_TRUE(support::PutStateBack(support::NewGameState()));
+    g_year = 1985;
+    g_dayOfYear = 20;
+    g_hour = 9;
+    g_money = 500000;
+    g_auctionLicence = 8;  // 7 stars, minimum price 140,000
+    g_auctionBids[0] = g_auctionBids[1] = g_auctionBids[2] = 0;
+  }
+  static void Enter(int32_t scene) {
+    g_sceneId = scene;
+    g_sceneLoaded = 0;
+    Frame({100, 520});
+  }
+  static void Frame(Spot at) {
+    g_mouseX = at.x;
+    g_mouseY = at.y;
+    RunFrame();
+  }
+  static void Press(Spot at) {
+    g_leftClick = 1;
+    Frame(at);
+  }
+  static void Release(Spot at) {
+    if (g_leftClick == 1 && g_openDialog == 0) g_leftClick = 2;
+    Frame(at);
+    g_leftClick = 0;
+  }
+  static void Click(Spot at) {
+    Press(at);
+    Release(at);
+  }
+  static void RightPress(Spot at) {
+    g_rightClick = 1;
+    Frame(at);
+    g_rightClick = 0;
+  }
+  // The pixels of a rectangle of the frame last shown (the front buffer after the flip).
+  static std::vector<uint16_t> Shown(int l, int t, int r, int b) {
+    std::vector<uint16_t> pixels;
+    for (int y = t; y < b; ++y) {
+      for (int x = l; x < r; ++x) pixels.push_back(g_primarySurface->pixels[static_cast<size_t>(y) * g_primarySurface->width + x]);
+    }
+    return pixels;
+  }
+};
+
+// ---- the auction house ----
+
+TEST_F(RivalScenesTest, TheHallOpensThePanelOnAPressUpToRow501) {
+  const struct {
+    Spot at;
+    bool opens;
+  } presses[] = {{{400, 501}, true}, {{0, 0}, true}, {{799, 250}, true}, {{400, 502}, false}, {{400, 529}, false}};
+  for (const auto& p : presses) {
+    Enter(SceneLicenceAuction);
+    ASSERT_EQ(g_scenePage, 0);
+    Press(p.at);
+    EXPECT_EQ(g_scenePage, p.opens ? 1 : 0) << p.at.x << " " << p.at.y;
+    EXPECT_EQ(g_leftClick, p.opens ? 0 : 1);
+    g_leftClick = 0;
+  }
+  // A right press on the status bar does nothing; above it the first closes the panel, the next
+  // leaves for the street by the auction's door.
+  Enter(SceneLicenceAuction);
+  Press(kHall);
+  g_leftClick = 0;
+  RightPress(kStatusBar);
+  EXPECT_EQ(g_scenePage, 1);
+  RightPress(kHall);
+  EXPECT_EQ(g_scenePage, 0);
+  EXPECT_EQ(g_sceneId, SceneLicenceAuction);
+  RightPress(kHall);
+  EXPECT_EQ(g_sceneId, SceneStreetView);
+  EXPECT_EQ(g_figures[kPlayerFigure].streetRoute, 31);
+}
+
+TEST_F(RivalScenesTest, TheBidButtonBidsOnTheReleaseWithNoMoneyTest) {
+  Enter(SceneLicenceAuction);
+  Press(kHall);
+  g_leftClick = 0;
+  g_money = -90000;
+  // A press alone and a release beside the button bid nothing.
+  Press(kBidButton);
+  EXPECT_EQ(g_auctionBids[0], 0);
+  g_leftClick = 0;
+  Click(kBesideTheButton);
+  EXPECT_EQ(g_auctionBids[0], 0);
+  // Nobody has bid: the minimum price, then 5,000 more each time the player leads.
+  Click(kBidButton);
+  EXPECT_EQ(g_auctionBids[0], 140000);
+  Click(kBidButton);
+  EXPECT_EQ(g_auctionBids[0], 145000);
+  EXPECT_EQ(g_money, -90000);
+  // Over a rival's opening bid below the minimum price.
+  g_auctionLicence = 72;
+  g_auctionBids[0] = 0;
+  g_auctionBids[1] = 100000;
+  Click(kBidButton);
+  EXPECT_EQ(g_auctionBids[0], 105000);
+  EXPECT_EQ(g_licencePrice, 140000);
+  EXPECT_EQ(g_auctionBids[1], 100000);
+}
+
+TEST_F(RivalScenesTest, TheLeadersMarkShowsOnlyAboveBothOtherBids) {
+  Enter(SceneLicenceAuction);
+  Press(kHall);
+  g_leftClick = 0;
+  struct Mark {
+    int l, t, r, b;
+  };
+  const Mark marks[3] = {{205, 398, 252, 455}, {450, 408, 492, 455}, {690, 406, 732, 455}};
+  auto shown = [&](const Mark& m) { return Shown(m.l, m.t, m.r, m.b); };
+  const Spot away = {700, 200};
+  Frame(away);
+  std::vector<std::vector<uint16_t>> none;
+  for (const Mark& m : marks) none.push_back(shown(m));
+  const struct {
+    int32_t bids[3];
+    int leader;
+  } cases[] = {{{140000, 0, 0}, 0}, {{140000, 145000, 0}, 1}, {{140000, 145000, 150000}, 2}};
+  for (const auto& c : cases) {
+    for (int b = 0; b < 3; ++b) g_auctionBids[b] = c.bids[b];
+    Frame(away);
+    for (int k = 0; k < 3; ++k) {
+      if (k == c.leader) {
+        EXPECT_NE(shown(marks[k]), none[k]) << "leader " << c.leader << ", mark " << k;
+      } else {
+        EXPECT_EQ(shown(marks[k]), none[k]) << "leader " << c.leader << ", mark " << k;
+      }
+    }
+  }
+}
+
+// ---- the sabotage shop ----
+
+TEST_F(RivalScenesTest, ToolsAreChosenSilentlyAndSoldWhileTheMoneyStaysAboveTheLimit) {
+  Enter(SceneSabotage);
+  EXPECT_EQ(g_sabotageAction, 1);
+  Press(kSaboteur);
+  EXPECT_EQ(g_scenePage, 1);
+  g_leftClick = 0;
+  g_money = 0;
+  g_runningAccounts[AccountSabotage] = 0;
+  // Buy with no tool chosen: nothing.
+  Click(kBuy);
+  EXPECT_EQ(g_carriedItem, ItemNone);
+  EXPECT_EQ(g_openDialog, 0);
+  // The bomb would leave exactly -100,000: refused with the notice.
+  Press(kBomb);
+  EXPECT_EQ(g_sabotageAction, 5);
+  g_leftClick = 0;
+  Click(kBuy);
+  EXPECT_EQ(g_openDialog, DialogNotEnoughMoney);
+  EXPECT_EQ(g_money, 0);
+  EXPECT_EQ(g_runningAccounts[AccountSabotage], 0);
+  EXPECT_EQ(g_carriedItem, ItemNone);
+  g_openDialog = 0;
+  // The hourglass leaves -75,000: sold onto the pointer.
+  Press(kHourglass);
+  g_leftClick = 0;
+  Click(kBuy);
+  EXPECT_EQ(g_money, -75000);
+  EXPECT_EQ(g_runningAccounts[AccountSabotage], 75000);
+  EXPECT_EQ(g_carriedItem, ItemSabotageDelay);
+  // With the hand full the button does nothing.
+  Press(kMagnet);
+  g_leftClick = 0;
+  Click(kBuy);
+  EXPECT_EQ(g_money, -75000);
+  EXPECT_EQ(g_carriedItem, ItemSabotageDelay);
+  g_carriedItem = ItemNone;
+  g_money = 500000;
+  Click(kBuy);
+  EXPECT_EQ(g_carriedItem, ItemSabotageShare);
+  EXPECT_EQ(g_money, 450000);
+  // With a letter open no tool can be chosen.
+  g_openLetter = 3;
+  g_openDialog = DialogModalLock;
+  g_leftClick = 1;
+  Frame(kBomb);
+  EXPECT_EQ(g_sabotageAction, 6);
+  g_leftClick = 0;
+  g_openLetter = 0;
+  g_openDialog = 0;
+}
+
+TEST_F(RivalScenesTest, CloseOrARightPressClosesThePanelAndTheNextRightPressLeaves) {
+  Enter(SceneSabotage);
+  Press(kSaboteur);
+  g_leftClick = 0;
+  Click(kClose);
+  EXPECT_EQ(g_scenePage, 0);
+  Press(kSaboteur);
+  g_leftClick = 0;
+  RightPress(kStatusBar);
+  EXPECT_EQ(g_scenePage, 1);
+  RightPress(kHall);
+  EXPECT_EQ(g_scenePage, 0);
+  EXPECT_EQ(g_sceneId, SceneSabotage);
+  RightPress(kHall);
+  EXPECT_EQ(g_sceneId, SceneStreetView);
+  EXPECT_EQ(g_figures[kPlayerFigure].streetRoute, 25);
+  // Coming back chooses nothing and shows the shop closed.
+  g_sabotageAction = 5;
+  Enter(SceneSabotage);
+  EXPECT_EQ(g_sabotageAction, 1);
+  EXPECT_EQ(g_scenePage, 0);
+}
+
+// ---- a bid in the headless runner ----
+
+// The start screen, the title's load button and slot 1: the options, then their back button into
+// the scene the game was saved from.
+constexpr const char* kLoadSlot1 =
+    "2 click 390 452\n"
+    "5 click 400 287\n"
+    "8 click 400 245\n"
+    "10 click 400 248\n";
+
+TEST(AuctionRun, ABidOfTheLastDayOfTheMonthWinsTheLicenceTheNextDay) {
+  std::string error;
+  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  ASSERT_FALSE(dir.empty()) << error;
+  test::ZeroPersistedState();
+  g_year = 1982;
+  g_dayOfYear = 31;
+  g_hour = 8;
+  g_framesPerClockStep = kNormalFramesPerClockStep;
+  g_money = 300000;
+  g_auctionLicence = 8;
+  g_sceneId = SceneOptions;
+  g_returnScene = SceneLicenceAuction;
+  const std::vector<uint8_t> save = BuildSaveImage(false);
+  test::WriteFile(dir + "/save/save1.dat", std::string(save.begin(), save.end()));
+  test::WriteFile(dir + "/script.txt", std::string(kLoadSlot1) +
+                                           "14 click 400 300\n"                      // the hall: the panel
+                                           "16 move 150 470\n17 ldown\n18 lup\n"  // 140,000
+                                           "20 ldown\n21 lup\n");                  // 145,000
+  const test::RunResult run = test::RunHeadless({"--data", dir, "--frames", "26", "--script", dir + "/script.txt",
+                                                 "--dump-state", "23=" + dir + "/bid.dat", "--days", "24=1",
+                                                 "--dump-state", "25=" + dir + "/won.dat"});
+  ASSERT_EQ(run.exitCode, 0) << run.errors;
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/bid.dat"));
+  EXPECT_EQ(g_sceneId, SceneLicenceAuction);
+  EXPECT_EQ(g_auctionBids[0], 145000);
+  EXPECT_EQ(g_money, 300000);
+  ASSERT_TRUE(test::LoadDumpedState(dir + "/won.dat"));
+  EXPECT_EQ(g_dayOfYear, 32);
+  EXPECT_EQ(g_cupboardKinds[0][0], ItemLicence - kGridKindOffset);
+  EXPECT_EQ(g_cupboardValues[0][0], 8);
+  EXPECT_EQ(g_money, 300000 - 145000);
+  EXPECT_EQ(g_closedAccounts[AccountLicences], 145000);
+  EXPECT_EQ(g_auctionBids[0], 0);
+  int won = 0;
+  for (const MailEntry& entry : g_mailbox) won += entry.used == 1 && entry.letterId == 12;
+  EXPECT_EQ(won, 1);
+}
+
+}  // namespace
