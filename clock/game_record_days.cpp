@@ -80,6 +80,7 @@ void CountDownMarketingDays() {
 }
 
 void ReturnToDevelopmentAtProjectEnd() {
+  ReturnCarriedBlockAtProjectEnd();
   if (g_sceneId != SceneDevelopment && g_sceneId != SceneGameTesting) return;
   g_scenePanel = 0;
   g_devDeskBlocked = 0;

@@ -9,6 +9,7 @@ void UpdateGameRecordsDaily();
 // Daily: the running marketing campaigns one day shorter.
 void CountDownMarketingDays();
 
-// At the end of a project: the development scene's panel and desk lock are cleared, and a player
-// in the game-testing scene is taken back to the development scene.
+// At the end of a project: a block in the development room's hand is settled, the development
+// scene's panel and desk lock are cleared, and a player in the game-testing scene is taken back to
+// the development scene.
 void ReturnToDevelopmentAtProjectEnd();

@@ -136,22 +136,8 @@ void DrawItemPanel(int32_t item, int32_t value) {
 }
 
 int32_t EstimateProjectDays() {
-  int32_t longest = 0;
-  for (int32_t group = StaffGroupA; group <= StaffGroupC; ++group) {
-    const PersonRecord* persons = PersonsOfGroup(group);
-    for (int i = 0; i <= kLastPerson; ++i) {
-      const PersonRecord& person = persons[i];
-      if (person.employed != 1) continue;
-      const int32_t perCell = 10 - person.skills[1];
-      int32_t days = 0;
-      for (int32_t cell : person.schedule) {
-        if (cell > 0 && cell < kTaskDoneOffset) days += perCell;
-      }
-      days += person.cellDaysLeft - perCell;
-      if (days > longest) longest = days;
-    }
-  }
-  return longest;
+  EstimateProjectDaysLeft();
+  return g_estimatedDaysLeft;
 }
 
 void DrawProjectPanel() {

@@ -31,6 +31,14 @@ extern int32_t g_projectState;
 extern int32_t g_developmentDurationMode;
 // 1 while the finished game waits on the desk: the status bar's buttons do nothing.
 extern int32_t g_hudButtonsLocked;
+// Development (development/estimate.h): the days the employed staff still need for the open cells
+// of their schedules, the longest of them (0 when nobody has any), written into g_estimatedDaysLeft
+// (not saved) by EstimateProjectDaysLeft.
+extern int32_t g_estimatedDaysLeft;
+void EstimateProjectDaysLeft();
+// Development (development/project_end.h): when a day step ends the project while the development
+// room is shown, a task block or the base block in the hand is settled there.
+void ReturnCarriedBlockAtProjectEnd();
 
 // The rating (rating/rating.h): rates the project's game record (g_games[g_currentGame]) once,
 // when its development ends.

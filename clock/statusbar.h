@@ -8,8 +8,8 @@
 // The information panel over the status bar's right end for an item (an ItemKind with its value):
 // a licence, concept, game, product or sabotage tool; other items draw nothing.
 void DrawItemPanel(int32_t item, int32_t value);
-// The days the project still needs while it runs until every task is done: the longest of the
-// employed persons' remaining schedules; 0 with nobody employed.
+// The days the project still needs while it runs until every task is done: the development
+// room's estimate (EstimateProjectDaysLeft), taken afresh.
 int32_t EstimateProjectDays();
 // The running project's panel: its title, genre and the days it still needs.
 void DrawProjectPanel();

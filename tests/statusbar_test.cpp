@@ -278,27 +278,4 @@ TEST_F(StatusBarTest, MoneyIsGreenFromZeroAndRedBelow) {
   }
 }
 
-TEST_F(StatusBarTest, ProjectDayEstimate) {
-  EXPECT_EQ(EstimateProjectDays(), 0);  // nobody employed
-  // Speed skill 2: 8 days a cell. Three cells to do (one done, one empty), 5 days left of the
-  // current one: 24 + 5 - 8.
-  PersonRecord& a = g_groupAPersons[4];
-  a.employed = 1;
-  a.skills[1] = 2;
-  a.cellDaysLeft = 5;
-  const int32_t schedule[] = {3, 3, 102, 7, 0};
-  std::memcpy(a.schedule, schedule, sizeof schedule);
-  EXPECT_EQ(EstimateProjectDays(), 21);
-  // The longest schedule of all groups counts; a person not employed does not.
-  PersonRecord& c = g_groupCPersons[100];
-  c.employed = 1;
-  c.skills[1] = 5;
-  c.cellDaysLeft = 1;
-  for (int i = 0; i < 6; ++i) c.schedule[i] = 40;
-  EXPECT_EQ(EstimateProjectDays(), 26);
-  g_groupBPersons[9].schedule[0] = 20;
-  g_groupBPersons[9].cellDaysLeft = 400;
-  EXPECT_EQ(EstimateProjectDays(), 26);
-}
-
 }  // namespace
