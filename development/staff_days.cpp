@@ -35,10 +35,9 @@ void CountDown(int32_t& days) {
   if (days > INT32_MIN) --days;
 }
 
-// Points and wages add within the 32-bit range.
-void AddHeld(int32_t& total, int64_t amount) {
-  total = static_cast<int32_t>(std::clamp<int64_t>(total + amount, INT32_MIN, INT32_MAX));
-}
+// Points, wages and a cell's days add within the 32-bit range.
+int32_t Held(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
+void AddHeld(int32_t& total, int64_t amount) { total = Held(total + amount); }
 
 void EndHoliday(PersonRecord& person, int32_t group) {
   if (person.holidayDaysLeft < 1) return;
@@ -83,7 +82,7 @@ void RecoverMood(PersonRecord& person, bool inDevelopment) {
 void WorkOnSchedule(PersonRecord& person, int32_t group, GameRecord& project) {
   CountDown(person.cellDaysLeft);
   if (person.cellDaysLeft > 0) return;
-  person.cellDaysLeft = kCellDays - person.skills[1];
+  person.cellDaysLeft = Held(kCellDays - int64_t{person.skills[1]});
   int32_t* cell = std::find_if(std::begin(person.schedule), std::end(person.schedule),
                                [group](int32_t v) { return InRange(v, kGroupTasks[group]); });
   if (cell == std::end(person.schedule)) return;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -316,6 +317,26 @@ TEST_F(StaffDayTest, TheStaffDayLeavesThoseNotEmployedAlone) {
   EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
   EXPECT_EQ(g_money, 0);
   EXPECT_EQ(g_staffUnhappyNotices[StaffGroupA], 0);
+}
+
+TEST_F(StaffDayTest, DamagedValuesHoldAtTheEndsOfTheRange) {
+  Project().stage = GameStageInDevelopment;
+  Project().taskQuality[5 - 2] = INT32_MAX;
+  Project().wageCost[0] = INT32_MAX;
+  PersonRecord& a = Employ(StaffGroupA, 1, {INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN});
+  a.cellDaysLeft = 1;
+  a.moodDropTimer = INT32_MIN;
+  a.dailyWage = INT32_MAX;
+  SetCells(a.schedule, 30, {5, 5});
+  PersonRecord& b = Employ(StaffGroupB, 1);
+  b.mood = INT32_MAX;
+  test::ScriptedDraws draws({60, 10, 1});
+  RunStaffDay();
+  EXPECT_EQ(a.cellDaysLeft, INT32_MAX);
+  EXPECT_EQ(a.moodDropTimer, INT32_MIN);
+  EXPECT_EQ(Project().taskQuality[5 - 2], INT32_MAX);
+  EXPECT_EQ(Project().wageCost[0], INT32_MAX);
+  EXPECT_EQ(b.mood, 100);
 }
 
 // ---- a project to its end ----
