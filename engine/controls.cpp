@@ -60,7 +60,7 @@ HoldStep HoldRepeatButton(const PictureButton& button, HoldRelease release) {
   if (g_leftClick != 1) {
     g_holdFrames = 0;
   } else {
-    DrawRegion(*button.picture, button.x, button.y);
+    if (button.picture) DrawRegion(*button.picture, button.x, button.y);
     if (g_holdFrames == 0) step = HoldStep::First;
     if (g_holdFrames == kHoldRepeatFrames) step = HoldStep::Repeat;
     if (g_holdFrames < kHoldRepeatFrames) ++g_holdFrames;

@@ -118,6 +118,7 @@ bool SmallButton(const PictureButton& button);
 // kHoldRepeatFrames, on every frame the press lasts; its pressed picture shows while it is held.
 // The counter is shared with every other repeat button and starts again only while the pointer
 // rests on this one with the button up. The release is used up and plays the click, unless silent.
+// A button printed on the scene's picture has no pressed picture (nullptr).
 constexpr int32_t kHoldRepeatFrames = 20;
 enum class HoldStep { None, First, Repeat };
 enum class HoldRelease { Click, Silent };

@@ -15,6 +15,7 @@
 #include "engine/text.h"
 #include "engine/surfaces.h"
 #include "market/market.h"
+#include "market/press.h"
 #include "office/office.h"
 #include "rating/genre_sheets.h"
 #include "research/lab_layout.h"
@@ -39,8 +40,8 @@ const SceneRow kSceneTable[] = {
     {SceneOffice, RunOfficeScene, SceneGroupInGame, "Office", &kOfficeLayout},
     {SceneMissionSelect, RunMissionSelectScene, SceneGroupFrontEnd, "Mission select", &kMissionSelectLayout},
     {SceneResearch, RunResearchScene, SceneGroupInGame, "Research", &kResearchLabLayout},
-    {SceneCharts, RunChartsScene, SceneGroupInGame, "Charts", nullptr},
-    {SceneMagazine, RunMagazineScene, SceneGroupInGameNoClock, "Magazine", nullptr},
+    {SceneCharts, RunChartsScene, SceneGroupInGame, "Charts", &kChartsLayout},
+    {SceneMagazine, RunMagazineScene, SceneGroupInGameNoClock, "Magazine", &kMagazineLayout},
     {SceneConcept, RunConceptScene, SceneGroupInGame, "Concept", &kConceptLayout},
     {SceneLaptop, RunLaptopScene, SceneGroupMenu, "Laptop", &kLaptopLayout},
     {SceneProductionHall, RunProductionHallScene, SceneGroupInGame, "Production hall", &kProductionHallLayout},
@@ -50,12 +51,12 @@ const SceneRow kSceneTable[] = {
     {SceneCupboard, RunCupboardScene, SceneGroupInGame, "Cupboard", &kOfficeLayout},
     {SceneOptions, RunOptionsScene, SceneGroupMenu, "Options", &kOptionsLayout},
     {SceneGameTesting, RunGameTestingScene, SceneGroupInGame, "Game testing", &kTestingLayout},
-    {SceneAllTimeCharts, RunAllTimeChartsScene, SceneGroupInGame, "All-time charts", nullptr},
+    {SceneAllTimeCharts, RunAllTimeChartsScene, SceneGroupInGame, "All-time charts", &kAllTimeChartsLayout},
     {SceneMarketing, RunMarketingScene, SceneGroupInGame, "Marketing", nullptr},
     {SceneGameOver, RunGameOverScene, SceneGroupFrontEnd, "Game over", &kGameOverLayout},
     {SceneJobCentre, RunJobCentreScene, SceneGroupInGame, "Job centre", &kJobCentreLayout},
     {SceneDevelopment, RunDevelopmentScene, SceneGroupInGame, "Development", nullptr},
-    {SceneMagazineReview, RunMagazineReviewScene, SceneGroupInGameNoClock, "Magazine review", nullptr},
+    {SceneMagazineReview, RunMagazineReviewScene, SceneGroupInGameNoClock, "Magazine review", &kMagazineReviewLayout},
     {ScenePersonnelOffice, RunPersonnelOfficeScene, SceneGroupInGame, "Personnel office", &kPersonnelOfficeLayout},
     {ScenePackaging, RunPackagingScene, SceneGroupInGame, "Packaging", &kPackagingLayout},
     {SceneAssortment, RunAssortmentScene, SceneGroupInGame, "Assortment", nullptr},

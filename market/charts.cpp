@@ -24,7 +24,6 @@ void RankChart(int32_t GameRecord::*key, int32_t (&top)[5], int32_t& best) {
 
 }  // namespace
 
-// Still to come with the charts scene: the two tabs that show these places.
 void RankMonthlyUnitsChart() { RankChart(&GameRecord::unitsLastMonth, g_unitsChartTop, g_unitsChartMax); }
 
 void RankMonthlyRevenueChart() { RankChart(&GameRecord::revenueLastMonth, g_revenueChartTop, g_revenueChartMax); }

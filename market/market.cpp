@@ -24,20 +24,8 @@ void RunGameShopScene() {
   if (RunPlaceholderScene("Game shop", SceneStreetView)) g_figures[kPlayerFigure].streetRoute = 13;
 }
 
-// Still to come: the monthly charts. Until then the scene shows its name and a right press leaves it.
-void RunChartsScene() { RunPlaceholderScene("Charts", SceneGameShop); }
-
-// Still to come: the all-time charts. Until then the scene shows its name and a right press leaves it.
-void RunAllTimeChartsScene() { RunPlaceholderScene("All-time charts", SceneGameShop); }
-
 // Still to come: the games on sale. Until then the scene shows its name and a right press leaves it.
 void RunAssortmentScene() { RunPlaceholderScene("Assortment", SceneGameShop); }
-
-// Still to come: the magazine issue. Until then the scene shows its name and a right press leaves it.
-void RunMagazineScene() { RunPlaceholderScene("Magazine", SceneGameShop); }
-
-// Still to come: the review pages. Until then the scene shows its name and a right press leaves it.
-void RunMagazineReviewScene() { RunPlaceholderScene("Magazine review", SceneMagazine); }
 
 // Still to come: the advertising campaigns. Until then the scene shows its name and a right press leaves it.
 void RunMarketingScene() {

@@ -86,11 +86,11 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_magazineNewsLines[1]),  // 6
     SAVED(g_holidayDays),  // 7
     SAVED(g_revenueChartMax),  // 8
-    SAVED(g_revenueChartTop[0]),  // 9
-    SAVED(g_revenueChartTop[1]),  // 10
-    SAVED(g_revenueChartTop[2]),  // 11
-    SAVED(g_revenueChartTop[3]),  // 12
-    SAVED(g_revenueChartTop[4]),  // 13
+    SAVED(g_revenueChartTop[0], InRange(0, kGameSlotCount - 1)),  // 9
+    SAVED(g_revenueChartTop[1], InRange(0, kGameSlotCount - 1)),  // 10
+    SAVED(g_revenueChartTop[2], InRange(0, kGameSlotCount - 1)),  // 11
+    SAVED(g_revenueChartTop[3], InRange(0, kGameSlotCount - 1)),  // 12
+    SAVED(g_revenueChartTop[4], InRange(0, kGameSlotCount - 1)),  // 13
     SAVED(g_selectedProductionLine, InRange(0, kProductionLineCount - 1)),  // 14
     SAVED(g_magazineArticleLine),  // 15
     SAVED(g_monthUnitsSold[0]),  // 16
@@ -247,11 +247,11 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_bitmapTextPen),  // 167
     SAVED(g_lastKey),  // 168
     SAVED(g_unitsChartMax),  // 169
-    SAVED(g_unitsChartTop[0]),  // 170
-    SAVED(g_unitsChartTop[1]),  // 171
-    SAVED(g_unitsChartTop[2]),  // 172
-    SAVED(g_unitsChartTop[3]),  // 173
-    SAVED(g_unitsChartTop[4]),  // 174
+    SAVED(g_unitsChartTop[0], InRange(0, kGameSlotCount - 1)),  // 170
+    SAVED(g_unitsChartTop[1], InRange(0, kGameSlotCount - 1)),  // 171
+    SAVED(g_unitsChartTop[2], InRange(0, kGameSlotCount - 1)),  // 172
+    SAVED(g_unitsChartTop[3], InRange(0, kGameSlotCount - 1)),  // 173
+    SAVED(g_unitsChartTop[4], InRange(0, kGameSlotCount - 1)),  // 174
     SAVED(g_allTimeChartMax),  // 175
     SAVED(g_reserved1),  // 176
     SAVED(g_reserved2),  // 177
@@ -283,7 +283,7 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_researchDoneFlags[3]),  // 203
     SAVED(g_researchRemaining[3]),  // 204
     SAVED(g_loan),  // 205
-    SAVED(g_reviewedGame),  // 206
+    SAVED(g_reviewedGame, InRange(0, kGameSlotCount - 1)),  // 206
     SAVED(g_listScroll),  // 207
     SAVED(g_packagingClosed),  // 208
     SAVED(g_framesPerClockStep),  // 209

@@ -83,6 +83,11 @@ void FillDistinct(uint32_t seed) {
   g_companyLogo = 12;
   g_carriedItem = ItemPackagedGame;
   g_carriedItemValue = 299;
+  g_reviewedGame = 281;
+  for (int k = 0; k < 5; ++k) {
+    g_unitsChartTop[k] = 300 - k;
+    g_revenueChartTop[k] = 7 * k;
+  }
   for (int k = 0; k < 4; ++k) g_researchItems[k] = 10 + k * 18;
   for (int c = 0; c < kCupboardSize; ++c) {
     for (int r = 0; r < kCupboardSize; ++r) {
@@ -374,6 +379,9 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
       {"g_figures[100].look", &g_figures[100].look, {0, 15}, {-1, 16}, nullptr},
       {"g_warehouseSelection", &g_warehouseSelection, {0, 301}, {-1, 302}, nullptr},
       {"g_packagingBox.gameIndex", &g_packagingBox.gameIndex, {0, 300}, {-1, 301}, nullptr},
+      {"g_reviewedGame", &g_reviewedGame, {0, 300}, {-1, 301}, nullptr},
+      {"g_unitsChartTop[0]", &g_unitsChartTop[0], {0, 300}, {-1, 301}, nullptr},
+      {"g_revenueChartTop[4]", &g_revenueChartTop[4], {0, 300}, {-1, 301, INT32_MIN}, nullptr},
       {"g_packagingBox.items[9].kind", &g_packagingBox.items[9].kind, {0, 60, 100, 107}, {-1, 59, 61, 99, 108},
        nullptr},
   };
