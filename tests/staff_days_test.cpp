@@ -171,7 +171,7 @@ TEST_F(StaffDayTest, TheUnhappyNoticeIsRaisedOnceAMonthAtMood33OrLess) {
   EXPECT_EQ(g_staffUnhappyNotices[StaffGroupB], 1);
 }
 
-TEST_F(StaffDayTest, WagesGoIntoTheMoneyTheSalaryAccountsAndWhileWorkRunsTheProject) {
+TEST_F(StaffDayTest, WagesGoIntoTheMoneyTheSalaryAccountsAndWhileWorkRunsTheProjectHolidayOrNot) {
   for (int32_t stage : {GameStageNone, GameStageInDevelopment}) {
     SCOPED_TRACE(stage);
     test::ZeroPersistedState();
@@ -180,7 +180,9 @@ TEST_F(StaffDayTest, WagesGoIntoTheMoneyTheSalaryAccountsAndWhileWorkRunsTheProj
     Employ(StaffGroupA, 1).dailyWage = 120;
     PersonRecord& b = Employ(StaffGroupB, 100);
     b.dailyWage = 150;
-    b.holidayDaysLeft = 60;  // paid on holiday all the same
+    b.holidayDaysLeft = 60;  // paid, and working, on holiday all the same
+    b.cellDaysLeft = 1;
+    SetCells(b.schedule, 30, {22});
     Person(StaffGroupC, 3).dailyWage = 500;  // not employed
     for (int day = 0; day < 30; ++day) RunStaffDay();
     EXPECT_EQ(g_money, 10000 - 8100);
@@ -191,6 +193,7 @@ TEST_F(StaffDayTest, WagesGoIntoTheMoneyTheSalaryAccountsAndWhileWorkRunsTheProj
     EXPECT_EQ(Project().wageCost[0], charged ? 3600 : 0);
     EXPECT_EQ(Project().wageCost[1], charged ? 4500 : 0);
     EXPECT_EQ(Project().wageCost[2], 0);
+    EXPECT_EQ(Project().taskDone[22 - 1], charged ? 1 : 0);
   }
 }
 
