@@ -43,7 +43,9 @@ constexpr const char* kLicenceText = "text\\lizenzen.txt";
 constexpr int32_t kLineAllSlotsFull = 242;
 
 // ---------------------------------------------------------------------------------------------
-// The editor's sheets and the regions it draws from them.
+// The editor's table: its sheets, the regions it draws from them, and the controls of its pages.
+// The editor hits its controls on inclusive ranges ("x 92..121, y 431..447"), written with
+// InclusiveArea.
 
 enum ConceptPicture : int32_t {
   kOffice,
@@ -88,20 +90,52 @@ enum ConceptPicture : int32_t {
   kDiscardButton,
   kDiscardPressed,
   kAudienceFrame,
+  kAudienceBar,
+  kGenreIcon1,  // genres 1..15 in order
+  kGenreIcon15 = kGenreIcon1 + 14,
+  kPlatform0,  // the three platforms, plain and marked as chosen
+  kPlatform1,
+  kPlatform2,
+  kPlatformMarked0,
+  kPlatformMarked1,
+  kPlatformMarked2,
+  kExtraOff0,  // the four extras, off and on
+  kExtraOff1,
+  kExtraOff2,
+  kExtraOff3,
+  kExtraOn0,
+  kExtraOn1,
+  kExtraOn2,
+  kExtraOn3,
+  kLevelOptionOff0,  // the three level options, off and on
+  kLevelOptionOff1,
+  kLevelOptionOff2,
+  kLevelOptionOn0,
+  kLevelOptionOn1,
+  kLevelOptionOn2,
   kPictureCount,
 };
 static_assert(kPictureCount == kConceptRegionCount);
 
-using Region = SheetRegion;
 constexpr BlitMode kOpaque = BlitOpaque;
 constexpr BlitMode kKeyed = BlitKeyed;
 
 constexpr SceneSheet kConceptSheets[] = {
     {SurfaceSceneBackground, "Grafik\\buero.bmp", kNoColorKey},
-    {SurfaceSceneButtons, "Grafik\\konzept.bmp", kNoColorKey},
+    {SurfaceSceneButtons, "Grafik\\konzept.bmp", kKeyMagenta},
     {SurfaceSceneExtra, "Grafik\\bueroanim.bmp", kNoColorKey},
     {SurfaceSceneSheetA, "Grafik\\konzeptb1.bmp", kNoColorKey},
 };
+
+// The pictures that come in families: the genre icons five a row 33 pixels apart, the platforms
+// one under the other 71 pixels apart.
+constexpr Rect GenreIconSource(int32_t genre) {
+  const int32_t c = (genre - 1) % 5, r = (genre - 1) / 5;
+  return {64 + 33 * c, 495 + 33 * r, 94 + 33 * c, 525 + 33 * r};
+}
+constexpr Rect PlatformSource(int32_t left, int32_t platform) { return {left, 688 + 71 * platform, left + 70, 758 + 71 * platform}; }
+constexpr int32_t kPlatformPlainLeft = 283;
+constexpr int32_t kPlatformMarkedLeft = 354;
 
 constexpr SheetRegion kConceptRegions[] = {
     {kOffice, "office behind the folder", SurfaceSceneBackground, {0, 0, 800, 530}, kOpaque},
@@ -146,49 +180,134 @@ constexpr SheetRegion kConceptRegions[] = {
     {kDiscardButton, "discard button", SurfaceSceneButtons, {620, 773, 768, 820}, kOpaque},
     {kDiscardPressed, "discard button pressed", SurfaceSceneButtons, {620, 821, 768, 868}, kOpaque},
     {kAudienceFrame, "audience bar frame", SurfaceSceneButtons, {283, 665, 449, 687}, kOpaque},
+    {kAudienceBar, "audience bar", SurfaceSceneButtons, {283, 651, 433, 664}, kOpaque},
+    {kGenreIcon1 + 0, "genre icon 1", SurfaceSceneButtons, GenreIconSource(1), kOpaque},
+    {kGenreIcon1 + 1, "genre icon 2", SurfaceSceneButtons, GenreIconSource(2), kOpaque},
+    {kGenreIcon1 + 2, "genre icon 3", SurfaceSceneButtons, GenreIconSource(3), kOpaque},
+    {kGenreIcon1 + 3, "genre icon 4", SurfaceSceneButtons, GenreIconSource(4), kOpaque},
+    {kGenreIcon1 + 4, "genre icon 5", SurfaceSceneButtons, GenreIconSource(5), kOpaque},
+    {kGenreIcon1 + 5, "genre icon 6", SurfaceSceneButtons, GenreIconSource(6), kOpaque},
+    {kGenreIcon1 + 6, "genre icon 7", SurfaceSceneButtons, GenreIconSource(7), kOpaque},
+    {kGenreIcon1 + 7, "genre icon 8", SurfaceSceneButtons, GenreIconSource(8), kOpaque},
+    {kGenreIcon1 + 8, "genre icon 9", SurfaceSceneButtons, GenreIconSource(9), kOpaque},
+    {kGenreIcon1 + 9, "genre icon 10", SurfaceSceneButtons, GenreIconSource(10), kOpaque},
+    {kGenreIcon1 + 10, "genre icon 11", SurfaceSceneButtons, GenreIconSource(11), kOpaque},
+    {kGenreIcon1 + 11, "genre icon 12", SurfaceSceneButtons, GenreIconSource(12), kOpaque},
+    {kGenreIcon1 + 12, "genre icon 13", SurfaceSceneButtons, GenreIconSource(13), kOpaque},
+    {kGenreIcon1 + 13, "genre icon 14", SurfaceSceneButtons, GenreIconSource(14), kOpaque},
+    {kGenreIcon15, "genre icon 15", SurfaceSceneButtons, GenreIconSource(15), kOpaque},
+    {kPlatform0, "home computer", SurfaceSceneButtons, PlatformSource(kPlatformPlainLeft, 0), kOpaque},
+    {kPlatform1, "games console", SurfaceSceneButtons, PlatformSource(kPlatformPlainLeft, 1), kOpaque},
+    {kPlatform2, "CD console", SurfaceSceneButtons, PlatformSource(kPlatformPlainLeft, 2), kOpaque},
+    {kPlatformMarked0, "home computer chosen", SurfaceSceneButtons, PlatformSource(kPlatformMarkedLeft, 0), kOpaque},
+    {kPlatformMarked1, "games console chosen", SurfaceSceneButtons, PlatformSource(kPlatformMarkedLeft, 1), kOpaque},
+    {kPlatformMarked2, "CD console chosen", SurfaceSceneButtons, PlatformSource(kPlatformMarkedLeft, 2), kOpaque},
+    {kExtraOff0, "extra 1", SurfaceSceneButtons, {425, 716, 454, 743}, kOpaque},
+    {kExtraOff1, "extra 2", SurfaceSceneButtons, {425, 688, 454, 715}, kOpaque},
+    {kExtraOff2, "extra 3", SurfaceSceneButtons, {485, 688, 514, 715}, kOpaque},
+    {kExtraOff3, "extra 4", SurfaceSceneButtons, {425, 744, 454, 771}, kOpaque},
+    {kExtraOn0, "extra 1 on", SurfaceSceneButtons, {455, 716, 484, 743}, kOpaque},
+    {kExtraOn1, "extra 2 on", SurfaceSceneButtons, {455, 688, 484, 715}, kOpaque},
+    {kExtraOn2, "extra 3 on", SurfaceSceneButtons, {515, 688, 544, 715}, kOpaque},
+    {kExtraOn3, "extra 4 on", SurfaceSceneButtons, {455, 744, 484, 771}, kOpaque},
+    {kLevelOptionOff0, "few levels", SurfaceSceneButtons, {425, 773, 489, 834}, kOpaque},
+    {kLevelOptionOff1, "more levels", SurfaceSceneButtons, {490, 773, 554, 834}, kOpaque},
+    {kLevelOptionOff2, "most levels", SurfaceSceneButtons, {555, 773, 619, 834}, kOpaque},
+    {kLevelOptionOn0, "few levels chosen", SurfaceSceneButtons, {425, 835, 489, 896}, kOpaque},
+    {kLevelOptionOn1, "more levels chosen", SurfaceSceneButtons, {490, 835, 554, 896}, kOpaque},
+    {kLevelOptionOn2, "most levels chosen", SurfaceSceneButtons, {555, 835, 619, 896}, kOpaque},
 };
 static_assert(sizeof kConceptRegions / sizeof kConceptRegions[0] == kConceptRegionCount);
 static_assert(RegionsInOrder(kConceptRegions));
 
-void Blit(int32_t surfaceId, int32_t x, int32_t y, const Rect& r, BlitMode mode) { DrawSheetRect(surfaceId, x, y, r, mode); }
-void Draw(ConceptPicture picture, int32_t x, int32_t y) { DrawRegion(kConceptRegions[picture], x, y); }
+// Where the folder and the panels that carry controls are drawn.
+constexpr int32_t kChromeX = 70, kChromeY = 70;
+constexpr int32_t kBasicsPanelX = 88, kBasicsPanelY = 94;
+constexpr int32_t kListPanelX = 439, kListPanelY = 115;
 
-// Sheet pictures that come in families: a genre's icon, the platforms, the extras and the level
-// options (their rectangles follow from the index).
-Rect GenreIcon(int32_t genre) {
-  const int32_t c = (genre - 1) % 5, r = (genre - 1) / 5;
-  return {64 + 33 * c, 495 + 33 * r, 94 + 33 * c, 525 + 33 * r};
-}
-constexpr Rect kPlatformPicture0{283, 688, 353, 758};
-constexpr Rect kPlatformMarked0{354, 688, 424, 758};
-constexpr int32_t kPlatformStep = 71;
-struct Toggle {
-  Rect off, on;
+// The controls of every page: previous, next and close on the folder.
+constexpr PictureButton kPreviousPage{InclusiveArea(92, 121, 431, 447), 92, 431, &kConceptRegions[kPreviousPressed]};
+constexpr PictureButton kNextPage{InclusiveArea(673, 702, 431, 447), 673, 431, &kConceptRegions[kNextPressed]};
+constexpr PictureButton kCloseFolder{InclusiveArea(640, 669, 431, 447), 640, 431, &kConceptRegions[kClosePressed]};
+
+// Page 0: the title field, the confirm button, the three genre slots and the palette's cells.
+constexpr Rect kTitleField = InclusiveArea(109, 360, 122, 153);
+constexpr PictureButton kConfirmButton{InclusiveArea(486, 634, 431, 447), 486, 431, &kConceptRegions[kOkPressed]};
+// An icon's place and its hit area, `span` pixels right and down from its corner.
+struct IconSpot {
   int32_t x, y;
-  Rect area;  // the hit area, both ends included (In)
+  Rect area;
+};
+constexpr IconSpot IconAt(int32_t x, int32_t y, int32_t span) { return {x, y, InclusiveArea(x, x + span, y, y + span)}; }
+constexpr IconSpot kGenreSlots[3] = {IconAt(216, 200, 28), IconAt(166, 290, 28), IconAt(266, 290, 28)};
+constexpr IconSpot PaletteCell(int32_t genre) { return IconAt(484 + 32 * ((genre - 1) % 5), 150 + 32 * ((genre - 1) / 5), 30); }
+
+// Page 1: the staff tabs over the list, the list's rows, its scroll buttons and the plan grid.
+constexpr int32_t kTabX[3] = {470, 500, 530};
+constexpr int32_t kTabY = 100;
+constexpr Rect TabArea(int32_t tab) { return InclusiveArea(kTabX[tab], kTabX[tab] + 27, kTabY, 123); }
+constexpr Rect kFeatureList = InclusiveArea(450, 658, 120, 309);
+constexpr PictureButton kScrollUp{InclusiveArea(659, 676, 122, 138), 659, 122, &kConceptRegions[kScrollUpPressed]};
+constexpr PictureButton kScrollDown{InclusiveArea(659, 676, 292, 309), 659, 291, &kConceptRegions[kScrollDownPressed]};
+constexpr Rect kPlanGrid = InclusiveArea(kPlanGridX, 349, kPlanGridY, 417);
+
+// Page 2: the licence slot, and four sliders of five boxes, 70 pixels apart.
+constexpr int32_t kLicenceSlotX = 540, kLicenceSlotY = 305;
+constexpr Rect kLicenceSlotArea = InclusiveArea(541, 588, 306, 353);
+struct SliderStep {
+  int32_t left, right;
+};
+constexpr SliderStep kSliderSteps[5] = {{116, 153}, {167, 205}, {217, 254}, {267, 304}, {317, 354}};
+constexpr int32_t SliderY(int32_t slider) { return 150 + 70 * slider; }
+constexpr Rect SliderStepArea(int32_t slider, int32_t step) {
+  return InclusiveArea(kSliderSteps[step].left, kSliderSteps[step].right, SliderY(slider), SliderY(slider) + 30);
+}
+
+// Page 3: the extras and the level options (switches drawn off, then on over it while on), the
+// three platforms, the discard and finish buttons.
+struct Toggle {
+  ConceptPicture off, on;
+  int32_t x, y;
+  Rect area;
 };
 constexpr Toggle kExtras[4] = {
-    {{425, 716, 454, 743}, {455, 716, 484, 743}, 485, 140, {485, 141, 513, 165}},
-    {{425, 688, 454, 715}, {455, 688, 484, 715}, 525, 140, {525, 141, 553, 165}},
-    {{485, 688, 514, 715}, {515, 688, 544, 715}, 565, 140, {565, 141, 593, 165}},
-    {{425, 744, 454, 771}, {455, 744, 484, 771}, 605, 140, {605, 141, 633, 165}},
+    {kExtraOff0, kExtraOn0, 485, 140, InclusiveArea(485, 513, 141, 165)},
+    {kExtraOff1, kExtraOn1, 525, 140, InclusiveArea(525, 553, 141, 165)},
+    {kExtraOff2, kExtraOn2, 565, 140, InclusiveArea(565, 593, 141, 165)},
+    {kExtraOff3, kExtraOn3, 605, 140, InclusiveArea(605, 633, 141, 165)},
 };
 constexpr Toggle kLevelOptions[3] = {
-    {{425, 773, 489, 834}, {425, 835, 489, 896}, 460, 234, {460, 234, 522, 293}},
-    {{490, 773, 554, 834}, {490, 835, 554, 896}, 530, 234, {530, 234, 593, 293}},
-    {{555, 773, 619, 834}, {555, 835, 619, 896}, 600, 234, {600, 234, 662, 293}},
+    {kLevelOptionOff0, kLevelOptionOn0, 460, 234, InclusiveArea(460, 522, 234, 293)},
+    {kLevelOptionOff1, kLevelOptionOn1, 530, 234, InclusiveArea(530, 593, 234, 293)},
+    {kLevelOptionOff2, kLevelOptionOn2, 600, 234, InclusiveArea(600, 662, 234, 293)},
 };
+constexpr Toggle kPlatforms[3] = {
+    {kPlatform0, kPlatformMarked0, 104, 140, InclusiveArea(106, 172, 141, 208)},
+    {kPlatform1, kPlatformMarked1, 104, 240, InclusiveArea(106, 172, 240, 308)},
+    {kPlatform2, kPlatformMarked2, 104, 340, InclusiveArea(106, 172, 340, 409)},
+};
+constexpr PictureButton kDiscard{InclusiveArea(490, 638, 329, 374), 490, 329, &kConceptRegions[kDiscardPressed]};
+constexpr PictureButton kFinish{InclusiveArea(490, 638, 379, 426), 490, 379, &kConceptRegions[kFinishPressed]};
+
+// The controls as their pictures show them, for the data pack's check.
+constexpr PictureControl kConceptControls[] = {
+    {"the folder's previous page", &kConceptRegions[kChrome], kChromeX, kChromeY, kPreviousPage.area, false},
+    {"the folder's next page", &kConceptRegions[kChrome], kChromeX, kChromeY, kNextPage.area, false},
+    {"the folder's close", &kConceptRegions[kChrome], kChromeX, kChromeY, kCloseFolder.area, false},
+    {"the concept's main genre", &kConceptRegions[kBasicsPanel], kBasicsPanelX, kBasicsPanelY, kGenreSlots[0].area, false},
+    {"the concept's first sub-genre", &kConceptRegions[kBasicsPanel], kBasicsPanelX, kBasicsPanelY, kGenreSlots[1].area, false},
+    {"the concept's second sub-genre", &kConceptRegions[kBasicsPanel], kBasicsPanelX, kBasicsPanelY, kGenreSlots[2].area, false},
+    {"the feature list's up", &kConceptRegions[kListPanel], kListPanelX, kListPanelY, kScrollUp.area, false},
+    {"the feature list's down", &kConceptRegions[kListPanel], kListPanelX, kListPanelY, kScrollDown.area, false},
+};
+
+void Draw(ConceptPicture picture, int32_t x, int32_t y) { DrawRegion(kConceptRegions[picture], x, y); }
+constexpr ConceptPicture GenreIcon(int32_t genre) { return static_cast<ConceptPicture>(kGenreIcon1 + genre - 1); }
+
 constexpr int32_t kLevelOptionCost[3] = {100, 200, 300};
 constexpr int32_t kExtraCost = 50;
-constexpr Rect kAudienceBar{283, 651, 433, 664};
 
 // ---------------------------------------------------------------------------------------------
-
-// The pointer in the area x left..right, y top..bottom, both ends included.
-bool In(int32_t left, int32_t right, int32_t top, int32_t bottom) {
-  return g_mouseX >= left && g_mouseX <= right && g_mouseY >= top && g_mouseY <= bottom;
-}
-bool In(const Rect& area) { return In(area.left, area.right, area.top, area.bottom); }
 
 ConceptRecord& Edited() { return g_concepts[g_editedConcept]; }
 PlanRecord& EditedPlan() { return g_conceptPlans[g_editedConcept]; }
@@ -242,7 +361,6 @@ void EnterConceptScene() {
   g_leftClick = 0;
   g_featureTab = 0;
   g_leaveSceneRequest = 0;
-  if (g_sceneButtons) SetSurfaceColorKey(g_sceneButtons, kKeyMagenta);
   g_conceptPage = 0;
 }
 
@@ -308,10 +426,16 @@ void ReleaseRule() {
 
 bool ScrollStepDue() { return g_featureScrollHold == 0 || g_featureScrollHold > 20; }
 
-void UpdateScrollDown() {
-  if (!(In(659, 676, 292, 309) && g_leftClick == 1)) return;
+// A scroll button held down: the click, its pressed picture, and true.
+bool ScrollButtonHeld(const PictureButton& button) {
+  if (!PointerIn(button.area) || g_leftClick != 1) return false;
   PlayClickSound();
-  Draw(kScrollDownPressed, 659, 291);
+  DrawRegion(*button.picture, button.x, button.y);
+  return true;
+}
+
+void UpdateScrollDown() {
+  if (!ScrollButtonHeld(kScrollDown)) return;
   if (ScrollStepDue() && g_featureListScroll < 50 && ResearchedFrom(g_featureTab, g_featureListScroll + 10)) {
     ++g_featureListScroll;
   }
@@ -319,15 +443,13 @@ void UpdateScrollDown() {
 }
 
 void UpdateScrollUp() {
-  if (!(In(659, 676, 122, 138) && g_leftClick == 1)) return;
-  PlayClickSound();
-  Draw(kScrollUpPressed, 659, 122);
+  if (!ScrollButtonHeld(kScrollUp)) return;
   if (ScrollStepDue() && g_featureListScroll > 0) --g_featureListScroll;
   ++g_featureScrollHold;
 }
 
 void UpdatePlanPress() {
-  if (!(In(kPlanGridX, 349, kPlanGridY, 417) && g_leftClick == 1)) return;
+  if (!(PointerIn(kPlanGrid) && g_leftClick == 1)) return;
   PlayClickSound();
   ConceptRecord& record = Edited();
   if (IsCarriedFeature(g_carriedItem)) {
@@ -352,28 +474,20 @@ void UpdatePlanPress() {
 // ---------------------------------------------------------------------------------------------
 // Page 0.
 
-// The three genre slots: the field, its place on screen and its hit area.
-struct GenreSlot {
-  int32_t x, y;
-};
-constexpr GenreSlot kGenreSlots[3] = {{216, 200}, {166, 290}, {266, 290}};
+// The genre slots' fields: the main genre, then the two sub-genres.
 int32_t* GenreSlotField(ConceptRecord& c, int32_t slot) { return slot == 0 ? &c.genre : &c.subGenres[slot - 1]; }
 
 bool GenreInSlot(const ConceptRecord& c, int32_t genre) {
   return c.genre == genre || c.subGenres[0] == genre || c.subGenres[1] == genre;
 }
 
-int32_t PaletteX(int32_t genre) { return 484 + 32 * ((genre - 1) % 5); }
-int32_t PaletteY(int32_t genre) { return 150 + 32 * ((genre - 1) / 5); }
-
 void DrawGenreIcon(int32_t genre, int32_t x, int32_t y) {
-  if (genre >= ItemGenreFirst && genre <= ItemGenreLast) Blit(SurfaceSceneButtons, x, y, GenreIcon(genre), kOpaque);
+  if (genre >= ItemGenreFirst && genre <= ItemGenreLast) Draw(GenreIcon(genre), x, y);
 }
 
 void UpdateGenreSlots(ConceptRecord& c) {
   for (int32_t s = 0; s < 3; ++s) {
-    const GenreSlot& slot = kGenreSlots[s];
-    if (!In(slot.x, slot.x + 28, slot.y, slot.y + 28)) continue;
+    if (!PointerIn(kGenreSlots[s].area)) continue;
     int32_t* field = GenreSlotField(c, s);
     if ((g_leftClick == 1 || g_rightClick == 1) && c.basicsConfirmed == 1) {
       OpenDialog(DialogGenresFixed);
@@ -398,8 +512,7 @@ void UpdateGenreSlots(ConceptRecord& c) {
 
 void UpdateGenrePalette(const ConceptRecord& c) {
   for (int32_t g = 1; g <= 15; ++g) {
-    const int32_t x = PaletteX(g), y = PaletteY(g);
-    if (!In(x, x + 30, y, y + 30)) continue;
+    if (!PointerIn(PaletteCell(g).area)) continue;
     Draw(kInfoBullet, 443, 301);
     const int32_t first = 17 + 7 * (g - 1);
     DrawLines(kConceptText, g_fontArial16, kBlack,
@@ -418,9 +531,8 @@ void UpdateGenrePalette(const ConceptRecord& c) {
 }
 
 void UpdateOkButton(ConceptRecord& c) {
-  if (g_openLetter != 0 || !In(486, 634, 431, 447)) return;
+  if (g_openLetter != 0 || !HeldPicture(kConfirmButton)) return;
   if (g_leftClick == 1) {
-    Draw(kOkPressed, 486, 431);
     DrawLines(kDevelopmentText, g_fontArial16, kBlack, {{40, 506, 432}});
   }
   if (g_leftClick != 2) return;
@@ -461,14 +573,6 @@ void RightPressEmptiesHand() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Page 2.
-
-struct SliderStep {
-  int32_t left, right;
-};
-constexpr SliderStep kSliderSteps[5] = {{116, 153}, {167, 205}, {217, 254}, {267, 304}, {317, 354}};
-
-// ---------------------------------------------------------------------------------------------
 // Page 3.
 
 int32_t AudienceOf(int32_t platform) {
@@ -504,7 +608,7 @@ bool FinishConcept() {
 
 }  // namespace
 
-const SceneLayout kConceptLayout{"Concept", kConceptSheets, kConceptRegions};
+const SceneLayout kConceptLayout{"Concept", kConceptSheets, kConceptRegions, kConceptControls};
 
 // ---------------------------------------------------------------------------------------------
 
@@ -534,13 +638,12 @@ void BeginConceptNameEntry() {
 void DrawConceptChrome() {
   Draw(kOffice, 0, 0);
   DrawFanFrame(SurfaceSceneExtra);
-  Draw(kChrome, 70, 70);
+  Draw(kChrome, kChromeX, kChromeY);
 }
 
 void UpdateConceptPageButtons() {
   if (g_carriedItem != 0) return;
-  if (In(92, 121, 431, 447)) {
-    if (g_leftClick == 1) Draw(kPreviousPressed, 92, 431);
+  if (HeldPicture(kPreviousPage)) {
     if (g_leftClick == 2 && g_conceptPage > 0) {
       g_leftClick = 0;
       --g_conceptPage;
@@ -548,8 +651,7 @@ void UpdateConceptPageButtons() {
       g_featureTab = 0;
     }
   }
-  if (In(673, 702, 431, 447)) {
-    if (g_leftClick == 1) Draw(kNextPressed, 673, 431);
+  if (HeldPicture(kNextPage)) {
     if (g_leftClick == 2 && g_conceptPage < kLastConceptPage) {
       g_leftClick = 0;
       ++g_conceptPage;
@@ -557,8 +659,7 @@ void UpdateConceptPageButtons() {
       g_featureTab = 0;
     }
   }
-  if (In(640, 669, 431, 447)) {
-    if (g_leftClick == 1) Draw(kClosePressed, 640, 431);
+  if (HeldPicture(kCloseFolder)) {
     if (g_leftClick == 2) {
       if (g_conceptPage == 1) {
         g_leftClick = 0;
@@ -602,7 +703,7 @@ void UpdateConceptBaseBlock() {
 
 void RunConceptBasicsPage() {
   ConceptRecord& c = Edited();
-  if (g_leftClick == 1 && In(109, 360, 122, 153)) {
+  if (g_leftClick == 1 && PointerIn(kTitleField)) {
     PlayClickSound();
     g_leftClick = 0;
     g_rightClick = 0;
@@ -610,9 +711,9 @@ void RunConceptBasicsPage() {
     g_textEntryOpen = 1;
   }
   DrawConceptChrome();
-  Draw(kBasicsPanel, 88, 94);
+  Draw(kBasicsPanel, kBasicsPanelX, kBasicsPanelY);
   Draw(kGenrePalette, 459, 127);
-  Draw(kOkButton, 486, 431);
+  Draw(kOkButton, kConfirmButton.x, kConfirmButton.y);
   Draw(kConfirmBox, 424, 418);
   if (c.basicsConfirmed == 1) Draw(kConfirmTicked, 424, 418);
   DrawLines(kDevelopmentText, g_fontArial20Bold, kWhite, {{35, 200, 101}});
@@ -623,12 +724,12 @@ void RunConceptBasicsPage() {
   UpdateOkButton(c);
   DrawBitmapTitle(c.title, 133, 132, SurfaceBitmapFont5);
   for (int32_t g = 1; g <= 15; ++g) {
-    if (!GenreInSlot(c, g) && g_carriedItem != g) DrawGenreIcon(g, PaletteX(g), PaletteY(g));
+    if (!GenreInSlot(c, g) && g_carriedItem != g) DrawGenreIcon(g, PaletteCell(g).x, PaletteCell(g).y);
   }
   UpdateConceptBaseBlock();
   DrawBasePreviewBars();
   for (int32_t g = 1; g <= 15; ++g) {
-    if (!GenreResearched(g)) Draw(kGenreLock, PaletteX(g), PaletteY(g));
+    if (!GenreResearched(g)) Draw(kGenreLock, PaletteCell(g).x, PaletteCell(g).y);
   }
   for (int32_t s = 0; s < 3; ++s) DrawGenreIcon(*GenreSlotField(c, s), kGenreSlots[s].x, kGenreSlots[s].y);
   UpdateGenreSlots(c);
@@ -649,7 +750,7 @@ void ShowFeatureInfoB() { ShowFeatureInfo(1); }
 void ShowFeatureInfoC() { ShowFeatureInfo(2); }
 
 void ShowPlanCellName() {
-  if (g_carriedItem != 0 || !In(kPlanGridX, 349, kPlanGridY, 417)) return;
+  if (g_carriedItem != 0 || !PointerIn(kPlanGrid)) return;
   const int32_t cell = PlanCellAt(g_mouseX, g_mouseY);
   if (cell < 0) return;
   const int32_t task = EditedPlan().cells[cell];
@@ -670,21 +771,20 @@ void RunFeaturePlanPage() {
   ConceptRecord& c = Edited();
   RightPressEmptiesHand();
   DrawConceptChrome();
-  Draw(kListPanel, 439, 115);
-  Draw(kTabIdle0, 470, 100);
-  Draw(kTabIdle1, 500, 100);
-  Draw(kTabIdle2, 530, 100);
+  Draw(kListPanel, kListPanelX, kListPanelY);
+  Draw(kTabIdle0, kTabX[0], kTabY);
+  Draw(kTabIdle1, kTabX[1], kTabY);
+  Draw(kTabIdle2, kTabX[2], kTabY);
   Draw(kPlanBackdrop, 99, 168);
   Draw(kHeadingPlate, 144, 112);
   DrawLines(kDevelopmentText, g_fontArial16Heavy, kBlack, {{42, 202, 118}});
   DrawLines(kDevelopmentText, g_fontArial16Heavy, kWhite, {{42, 203, 119}});
   UpdateConceptPageButtons();
   constexpr ConceptPicture kShownTabs[3] = {kTabShown0, kTabShown1, kTabShown2};
-  constexpr int32_t kTabX[3] = {470, 500, 530};
-  if (g_featureTab >= 0 && g_featureTab <= kLastFeatureTab) Draw(kShownTabs[g_featureTab], kTabX[g_featureTab], 100);
+  if (g_featureTab >= 0 && g_featureTab <= kLastFeatureTab) Draw(kShownTabs[g_featureTab], kTabX[g_featureTab], kTabY);
   if (c.basicsConfirmed == 1) {
     for (int32_t t = 0; t < 3; ++t) {
-      if (g_leftClick == 1 && In(kTabX[t], kTabX[t] + 27, 100, 123)) {
+      if (g_leftClick == 1 && PointerIn(TabArea(t))) {
         g_featureTab = t;
         g_featureListScroll = 0;
         g_leftClick = 0;
@@ -696,7 +796,7 @@ void RunFeaturePlanPage() {
   constexpr void (*kInfo[3])() = {ShowFeatureInfoA, ShowFeatureInfoB, ShowFeatureInfoC};
   constexpr void (*kDrawRow[3])() = {DrawFeatureListA, DrawFeatureListB, DrawFeatureListC};
   const bool tabShown = g_featureTab >= 0 && g_featureTab <= kLastFeatureTab;
-  if (In(450, 658, 120, 309)) {
+  if (PointerIn(kFeatureList)) {
     g_scratchB = g_featureListScroll + (g_mouseY - 120) / 19;
     if ((g_leftClick == 1 || g_rightClick == 1) && c.basicsConfirmed == 0) {
       OpenDialog(DialogConceptNotConfirmed);
@@ -739,7 +839,7 @@ void RunLicenceSliderPage() {
   DrawConceptChrome();
   Draw(kRule, 97, 115);
   Draw(kRule, 430, 115);
-  Draw(kLicenceSlot, 540, 305);
+  Draw(kLicenceSlot, kLicenceSlotX, kLicenceSlotY);
   Draw(kNoLicencePicture, 445, 120);
   Draw(kLicenceTextBox, 430, 357);
   if (c.licenceId > 0) {
@@ -752,7 +852,7 @@ void RunLicenceSliderPage() {
     }
     for (int32_t s = 1; s <= LicenceStars(c.licenceId); ++s) Draw(kLicenceStar, 433 + 20 * (s - 1), 399);
   }
-  if (g_leftClick == 1 && In(541, 588, 306, 353)) {
+  if (g_leftClick == 1 && PointerIn(kLicenceSlotArea)) {
     if (g_carriedItem == ItemLicence && c.licenceId == 0) {
       PlayClickSound();
       c.licenceId = g_carriedItemValue;
@@ -772,7 +872,7 @@ void RunLicenceSliderPage() {
             {{10, 100, 100}, {11, 433, 100}, {12, 118, 130}, {13, 118, 200}, {14, 118, 270}, {15, 118, 340}});
   for (int32_t k = 0; k < 4; ++k) {
     for (int32_t v = 0; v < 5; ++v) {
-      if (g_leftClick == 1 && In(kSliderSteps[v].left, kSliderSteps[v].right, 150 + 70 * k, 180 + 70 * k)) {
+      if (g_leftClick == 1 && PointerIn(SliderStepArea(k, v))) {
         c.sliders[k] = v;
         g_leftClick = 0;
         PlayClickSound2();
@@ -780,7 +880,7 @@ void RunLicenceSliderPage() {
     }
   }
   for (int32_t k = 0; k < 4; ++k) {
-    const int32_t y = 150 + 70 * k;
+    const int32_t y = SliderY(k);
     for (int32_t b = 0; b < 5; ++b) Draw(kSliderBoxEmpty, 110 + 50 * b, y);
     for (int32_t b = 0; b <= c.sliders[k] && b < 5; ++b) Draw(kSliderBoxFilled, 110 + 50 * b, y);
   }
@@ -792,18 +892,18 @@ void RunPlatformOptionsPage() {
   DrawConceptChrome();
   Draw(kRule, 97, 115);
   Draw(kRule, 430, 115);
-  Draw(kFinishButton, 490, 379);
-  Draw(kDiscardButton, 490, 329);
+  Draw(kFinishButton, kFinish.x, kFinish.y);
+  Draw(kDiscardButton, kDiscard.x, kDiscard.y);
   int32_t extrasOn = 0;
   for (int32_t k = 0; k < 4; ++k) {
-    Blit(SurfaceSceneButtons, kExtras[k].x, kExtras[k].y, kExtras[k].off, kOpaque);
-    if (c.extras[k] == 1) Blit(SurfaceSceneButtons, kExtras[k].x, kExtras[k].y, kExtras[k].on, kOpaque);
+    Draw(kExtras[k].off, kExtras[k].x, kExtras[k].y);
+    if (c.extras[k] == 1) Draw(kExtras[k].on, kExtras[k].x, kExtras[k].y);
     extrasOn += c.extras[k] == 1 ? 1 : 0;
   }
   int32_t optionCost = 0;
   for (int32_t k = 0; k < 3; ++k) {
-    Blit(SurfaceSceneButtons, kLevelOptions[k].x, kLevelOptions[k].y, kLevelOptions[k].off, kOpaque);
-    if (c.levelOptions[k] == 1) Blit(SurfaceSceneButtons, kLevelOptions[k].x, kLevelOptions[k].y, kLevelOptions[k].on, kOpaque);
+    Draw(kLevelOptions[k].off, kLevelOptions[k].x, kLevelOptions[k].y);
+    if (c.levelOptions[k] == 1) Draw(kLevelOptions[k].on, kLevelOptions[k].x, kLevelOptions[k].y);
     optionCost += kLevelOptionCost[k] * c.levelOptions[k];
   }
   DrawLines(kConceptText, g_fontArial16Heavy, kBlack, {{3, 525, 120}, {5, 525, 214}});
@@ -814,7 +914,7 @@ void RunPlatformOptionsPage() {
     block.Number(575, 303, optionCost);
   }
   for (const Toggle& extra : kExtras) {
-    if (g_leftClick == 1 && In(extra.area)) {
+    if (g_leftClick == 1 && PointerIn(extra.area)) {
       int32_t& on = c.extras[&extra - kExtras];
       on = on == 0 ? 1 : 0;
       g_leftClick = 0;
@@ -823,7 +923,7 @@ void RunPlatformOptionsPage() {
   }
   for (int32_t k = 0; k < 3; ++k) {
     const Toggle& option = kLevelOptions[k];
-    if (g_leftClick == 1 && In(option.area)) {
+    if (g_leftClick == 1 && PointerIn(option.area)) {
       const bool wasOn = c.levelOptions[k] == 1;
       for (int32_t& o : c.levelOptions) o = 0;
       if (!wasOn) c.levelOptions[k] = 1;
@@ -831,15 +931,10 @@ void RunPlatformOptionsPage() {
       PlayClickSound();
     }
   }
-  for (int32_t p = 0; p < 3; ++p) {
-    const int32_t dy = kPlatformStep * p;
-    Blit(SurfaceSceneButtons, 104, 140 + 100 * p,
-         {kPlatformPicture0.left, kPlatformPicture0.top + dy, kPlatformPicture0.right, kPlatformPicture0.bottom + dy}, kOpaque);
-  }
+  for (const Toggle& platform : kPlatforms) Draw(platform.off, platform.x, platform.y);
   if (c.platform >= 0 && c.platform <= 2) {
-    const int32_t dy = kPlatformStep * c.platform;
-    Blit(SurfaceSceneButtons, 104, 140 + 100 * c.platform,
-         {kPlatformMarked0.left, kPlatformMarked0.top + dy, kPlatformMarked0.right, kPlatformMarked0.bottom + dy}, kOpaque);
+    const Toggle& chosen = kPlatforms[c.platform];
+    Draw(chosen.on, chosen.x, chosen.y);
   }
   for (int32_t p = 0; p < 3; ++p) Draw(kAudienceFrame, 194, 180 + 100 * p);
   DrawLines(kConceptText, g_fontArial16Heavy, kBlack, {{7, 194, 140}, {8, 194, 240}});
@@ -848,21 +943,22 @@ void RunPlatformOptionsPage() {
   for (int32_t p = 0; p < 3; ++p) {
     const int32_t width = AudienceOf(p) * 157 / 100;
     if (width > 0) {
-      Blit(SurfaceSceneButtons, 199, 184 + 100 * p, {kAudienceBar.left, kAudienceBar.top, kAudienceBar.left + width, kAudienceBar.bottom},
-           kOpaque);
+      const SheetRegion& bar = kConceptRegions[kAudienceBar];
+      DrawSheetRect(bar.surfaceId, 199, 184 + 100 * p, {bar.source.left, bar.source.top, bar.source.left + width, bar.source.bottom},
+                    bar.mode);
     }
   }
-  if (In(106, 172, 141, 208) && g_leftClick == 1) {
+  if (PointerIn(kPlatforms[0].area) && g_leftClick == 1) {
     g_leftClick = 0;
     PlayClickSound();
     c.platform = 0;
   }
-  if (In(106, 172, 240, 308) && g_leftClick == 1) {
+  if (PointerIn(kPlatforms[1].area) && g_leftClick == 1) {
     g_leftClick = 0;
     PlayClickSound();
     c.platform = 1;
   }
-  if (In(106, 172, 340, 409)) {
+  if (PointerIn(kPlatforms[2].area)) {
     if (g_year < 1990) {
       OpenTextAtLine("text\\hints.txt", 92, g_textLines[0]);
       ShowTooltipRight();
@@ -872,16 +968,14 @@ void RunPlatformOptionsPage() {
       c.platform = 2;
     }
   }
-  if (g_openLetter == 0 && In(490, 638, 329, 374)) {
-    if (g_leftClick == 1) Draw(kDiscardPressed, 490, 329);
+  if (g_openLetter == 0 && HeldPicture(kDiscard)) {
     if (g_leftClick == 2) {
       OpenDialog(DialogDiscardConcept);
       g_leftClick = 0;
       PlayClickSound();
     }
   }
-  if (g_openLetter == 0 && In(490, 638, 379, 426)) {
-    if (g_leftClick == 1) Draw(kFinishPressed, 490, 379);
+  if (g_openLetter == 0 && HeldPicture(kFinish)) {
     // The release acts only with an empty hand: an item taken from the status bar on this page
     // stays in the hand and is never replaced by the concept.
     if (g_leftClick == 2 && g_carriedItem == 0 && FinishConcept()) return;

@@ -32,7 +32,7 @@ inline constexpr GenreWeight kGenreWeights[15] = {
 struct SceneLayout;
 struct SheetRegion;
 extern const SceneLayout kConceptLayout;
-constexpr int32_t kConceptRegionCount = 42;
+constexpr int32_t kConceptRegionCount = 78;
 // Region i, 0..kConceptRegionCount - 1 (0 for any other i).
 const SheetRegion& ConceptRegionAt(int32_t i);
 

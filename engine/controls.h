@@ -18,6 +18,11 @@
 
 // A hit area as the Parts of the game write it, "x left..right, y top..bottom".
 constexpr Rect Area(int32_t left, int32_t right, int32_t top, int32_t bottom) { return {left, top, right, bottom}; }
+// A hit area written with both ends included, "x 468..493, y 258..331" (the office's objects, the
+// concept editor): its left and top edges belong to it as well.
+constexpr Rect InclusiveArea(int32_t left, int32_t right, int32_t top, int32_t bottom) {
+  return Area(left - 1, right, top - 1, bottom);
+}
 // The game's hit rule: left < x <= right and top < y <= bottom.
 constexpr bool Contains(const Rect& area, int32_t x, int32_t y) {
   return x > area.left && x <= area.right && y > area.top && y <= area.bottom;

@@ -14,9 +14,6 @@ namespace {
 
 // The office's objects are hit on inclusive ranges, "x 468..493, y 258..331": unlike the rest of the
 // game the left and top edges belong to them.
-constexpr Rect Inclusive(int32_t left, int32_t right, int32_t top, int32_t bottom) {
-  return Area(left - 1, right, top - 1, bottom);
-}
 
 enum class OfficeAction { ToggleLamp, Laptop, DiscardBox, MissionNote, MarketShare, PersonnelOffice, Cupboard, Concept };
 enum class HintSide { Left, Right };
@@ -31,14 +28,14 @@ struct Hotspot {
 
 // In the order they are tested.
 constexpr Hotspot kHotspots[] = {
-    {Inclusive(468, 493, 258, 331), 16, HintSide::Right, 481, 295, OfficeAction::ToggleLamp},
-    {Inclusive(518, 564, 229, 289), 17, HintSide::Right, 368, 251, OfficeAction::Laptop},
-    {Inclusive(552, 590, 333, 392), 23, HintSide::Left, 564, 363, OfficeAction::DiscardBox},
-    {Inclusive(400, 438, 280, 321), 18, HintSide::Right, 252, 291, OfficeAction::MissionNote},
-    {Inclusive(407, 466, 158, 236), 19, HintSide::Right, 264, 191, OfficeAction::MarketShare},
-    {Inclusive(661, 747, 236, 295), 20, HintSide::Left, 622, 254, OfficeAction::PersonnelOffice},
-    {Inclusive(593, 628, 196, 240), 21, HintSide::Left, 442, 216, OfficeAction::Cupboard},
-    {Inclusive(0, 143, 182, 301), 22, HintSide::Right, 57, 238, OfficeAction::Concept},
+    {InclusiveArea(468, 493, 258, 331), 16, HintSide::Right, 481, 295, OfficeAction::ToggleLamp},
+    {InclusiveArea(518, 564, 229, 289), 17, HintSide::Right, 368, 251, OfficeAction::Laptop},
+    {InclusiveArea(552, 590, 333, 392), 23, HintSide::Left, 564, 363, OfficeAction::DiscardBox},
+    {InclusiveArea(400, 438, 280, 321), 18, HintSide::Right, 252, 291, OfficeAction::MissionNote},
+    {InclusiveArea(407, 466, 158, 236), 19, HintSide::Right, 264, 191, OfficeAction::MarketShare},
+    {InclusiveArea(661, 747, 236, 295), 20, HintSide::Left, 622, 254, OfficeAction::PersonnelOffice},
+    {InclusiveArea(593, 628, 196, 240), 21, HintSide::Left, 442, 216, OfficeAction::Cupboard},
+    {InclusiveArea(0, 143, 182, 301), 22, HintSide::Right, 57, 238, OfficeAction::Concept},
 };
 
 constexpr int32_t kLampX = 439;

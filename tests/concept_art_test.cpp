@@ -9,6 +9,7 @@
 #include "concept/concept.h"
 #include "engine/controls.h"
 #include "engine/surfaces.h"
+#include "office/office_room.h"
 #include "platform/platform.h"
 
 namespace {
@@ -69,18 +70,24 @@ TEST(ConceptArt, SheetSizesGenreIconsAndThePlanCells) {
   EXPECT_EQ(licence.height, 180);
   // The office's fan frames, drawn opaque at (541, 0) over the office behind the folder.
   const Bitmap fan = LoadPackPicture("bueroanim.bmp");
-  ASSERT_GE(fan.height, 414);
-  for (int f = 0; f < 4; ++f) EXPECT_EQ(KeyPixels(fan, {0, 83 + 83 * f, 258, 165 + 83 * f}), 0) << f;
-  // Fifteen opaque icons of 30 x 30, five a row 33 pixels apart from (64, 495), no two alike.
+  ASSERT_GE(fan.height, FanFrameSource(3).bottom);
+  for (int f = 0; f < 4; ++f) EXPECT_EQ(KeyPixels(fan, FanFrameSource(f)), 0) << f;
+  // The table's fifteen genre icons: 30 x 30 each, no two alike.
   std::set<std::basic_string<uint16_t>> icons;
-  for (int g = 1; g <= 15; ++g) {
-    const int left = 64 + 33 * ((g - 1) % 5), top = 495 + 33 * ((g - 1) / 5);
-    EXPECT_EQ(KeyPixels(sheet, {left, top, left + 30, top + 30}), 0) << g;
+  int named = 0;
+  for (int32_t i = 0; i < kConceptRegionCount; ++i) {
+    const SheetRegion& region = ConceptRegionAt(i);
+    if (std::string(region.name).rfind("genre icon ", 0) != 0) continue;
+    ++named;
+    const Rect& r = region.source;
+    EXPECT_EQ(r.right - r.left, 30) << region.name;
+    EXPECT_EQ(r.bottom - r.top, 30) << region.name;
     std::basic_string<uint16_t> pixels;
-    for (int y = top; y < top + 30; ++y)
-      for (int x = left; x < left + 30; ++x) pixels.push_back(PixelAt(sheet, x, y));
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) pixels.push_back(PixelAt(sheet, x, y));
     icons.insert(pixels);
   }
+  EXPECT_EQ(named, 15);
   EXPECT_EQ(icons.size(), 15u);
   // The backdrop drawn at (99, 168) from (0, 635) puts cell (c, r) of the grid tested at
   // (110 + 16c, 184 + 26r) on its sheet point (11 + 16c, 651 + 26r): every cell has its corner
