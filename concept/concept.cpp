@@ -3,7 +3,9 @@
 // step of the scene that runs while its page is shown, in the order 3, 2, 0, 1 of every frame.
 #include "concept/concept.h"
 
+#include <algorithm>
 #include <cstring>
+#include <span>
 
 #include "concept/services.h"
 #include "concept/task_bars.h"
@@ -308,6 +310,121 @@ constexpr int32_t kLevelOptionCost[3] = {100, 200, 300};
 constexpr int32_t kExtraCost = 50;
 
 // ---------------------------------------------------------------------------------------------
+// A page's backdrop: the office, the folder and the page's fixed pictures, which every frame of the
+// page draws first and alike. They are composed once into a picture of the editor's own and put on
+// the screen in one opaque copy; the fan turning between the office and the folder is drawn afresh
+// over it, with the folder's part over the fan.
+
+struct Layer {
+  ConceptPicture picture;
+  int32_t x, y;
+};
+constexpr Layer kBasicsLayers[] = {
+    {kBasicsPanel, kBasicsPanelX, kBasicsPanelY},
+    {kGenrePalette, 459, 127},
+    {kOkButton, kConfirmButton.x, kConfirmButton.y},
+    {kConfirmBox, 424, 418},
+};
+constexpr Layer kPlanLayers[] = {
+    {kListPanel, kListPanelX, kListPanelY}, {kTabIdle0, kTabX[0], kTabY}, {kTabIdle1, kTabX[1], kTabY},
+    {kTabIdle2, kTabX[2], kTabY},           {kPlanBackdrop, 99, 168},     {kHeadingPlate, 144, 112},
+};
+constexpr Layer kLicenceLayers[] = {
+    {kRule, 97, 115}, {kRule, 430, 115}, {kLicenceSlot, kLicenceSlotX, kLicenceSlotY}, {kNoLicencePicture, 445, 120}, {kLicenceTextBox, 430, 357},
+};
+constexpr Layer kOptionsLayers[] = {
+    {kRule, 97, 115}, {kRule, 430, 115}, {kFinishButton, kFinish.x, kFinish.y}, {kDiscardButton, kDiscard.x, kDiscard.y},
+};
+
+constexpr Rect Intersection(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+}
+constexpr bool IsEmpty(const Rect& r) { return r.left >= r.right || r.top >= r.bottom; }
+constexpr Rect OnScreen(const Layer& layer) {
+  const Rect& s = kConceptRegions[layer.picture].source;
+  return {layer.x, layer.y, layer.x + s.right - s.left, layer.y + s.bottom - s.top};
+}
+constexpr Rect kBackdropArea = OnScreen({kOffice, 0, 0});
+constexpr Rect kFanArea{kFanX, kFanY, kFanX + FanFrameSource(0).right - FanFrameSource(0).left,
+                        kFanY + FanFrameSource(0).bottom - FanFrameSource(0).top};
+// The folder's part over the fan, on the screen.
+constexpr Rect kFolderOverFan = Intersection(OnScreen({kChrome, kChromeX, kChromeY}), kFanArea);
+
+// Every page's pictures come from the editor's sheet and lie inside the office's picture and off
+// the fan, so that the fan and the folder over it are all that is drawn again.
+template <size_t N>
+constexpr bool ComposableLayers(const Layer (&layers)[N]) {
+  for (const Layer& layer : layers) {
+    const Rect r = OnScreen(layer);
+    if (kConceptRegions[layer.picture].surfaceId != SurfaceSceneButtons) return false;
+    if (Intersection(r, kBackdropArea) != r || !IsEmpty(Intersection(r, kFanArea))) return false;
+  }
+  return true;
+}
+static_assert(ComposableLayers(kBasicsLayers) && ComposableLayers(kPlanLayers) && ComposableLayers(kLicenceLayers) &&
+              ComposableLayers(kOptionsLayers));
+static_assert(Intersection(OnScreen({kChrome, kChromeX, kChromeY}), kBackdropArea) == OnScreen({kChrome, kChromeX, kChromeY}));
+
+class PageBackdrop {
+ public:
+  ~PageBackdrop() { ReleaseSurface(picture_); }
+  void Draw(std::span<const Layer> layers) {
+    Surface* office = *SurfaceSlot(SurfaceSceneBackground);
+    Surface* sheet = *SurfaceSlot(SurfaceSceneButtons);
+    if (!Composable(office, sheet)) {
+      // What cannot be composed as the screen would show it is drawn as it comes.
+      DrawConceptChrome();
+      for (const Layer& layer : layers) ::Draw(layer.picture, layer.x, layer.y);
+      return;
+    }
+    if (layers.data() != layers_ || g_sheetChanges != sheetChanges_ || office != office_ || sheet != sheet_) {
+      Compose(office, sheet, layers);
+    }
+    DrawPictureRect(picture_, kBackdropArea.left, kBackdropArea.top, kBackdropArea, false);
+    DrawFanFrame(SurfaceSceneExtra);
+    const Rect& folder = kConceptRegions[kChrome].source;
+    DrawSheetRect(SurfaceSceneButtons, kFolderOverFan.left, kFolderOverFan.top,
+                  {folder.left + kFolderOverFan.left - kChromeX, folder.top + kFolderOverFan.top - kChromeY,
+                   folder.left + kFolderOverFan.right - kChromeX, folder.top + kFolderOverFan.bottom - kChromeY},
+                  kKeyed);
+  }
+
+ private:
+  // The office covers the whole backdrop, so that the composed picture holds nothing of an earlier
+  // frame.
+  bool Composable(const Surface* office, const Surface* sheet) {
+    if (!office || !sheet) return false;
+    const Rect& r = kConceptRegions[kOffice].source;
+    if (r.right > office->width || r.bottom > office->height) return false;
+    if (!picture_) picture_ = CreateSurface(kBackdropArea.right, kBackdropArea.bottom);
+    return picture_ != nullptr;
+  }
+
+  void Compose(const Surface* office, const Surface* sheet, std::span<const Layer> layers) {
+    const Rect all{0, 0, picture_->width, picture_->height};
+    auto put = [&](const Surface* from, ConceptPicture picture, int32_t x, int32_t y) {
+      const SheetRegion& region = kConceptRegions[picture];
+      const Rect& r = region.source;
+      BlitSurface(picture_, x, y, from, r.left, r.top, r.right, r.bottom, region.mode == BlitKeyed, all);
+    };
+    put(office, kOffice, 0, 0);
+    put(sheet, kChrome, kChromeX, kChromeY);
+    for (const Layer& layer : layers) put(sheet, layer.picture, layer.x, layer.y);
+    layers_ = layers.data();
+    sheetChanges_ = g_sheetChanges;
+    office_ = office;
+    sheet_ = sheet;
+  }
+
+  Surface* picture_ = nullptr;
+  const Layer* layers_ = nullptr;  // the page composed, none yet
+  const Surface* office_ = nullptr;
+  const Surface* sheet_ = nullptr;
+  uint32_t sheetChanges_ = 0;
+};
+PageBackdrop g_backdrop;
+
+// ---------------------------------------------------------------------------------------------
 
 ConceptRecord& Edited() { return g_concepts[g_editedConcept]; }
 PlanRecord& EditedPlan() { return g_conceptPlans[g_editedConcept]; }
@@ -322,27 +439,39 @@ bool TitleGiven(const ConceptRecord& c) {
 bool IsGenre(int32_t item) { return item >= ItemGenreFirst && item <= ItemGenreLast; }
 bool IsCarriedFeature(int32_t item) { return item >= ItemTaskFirst && item <= ItemTaskLast; }
 
-// Line `line` of a text file, read afresh.
+// Line `line` of a text file, read afresh, or taken from the lines read for the frame.
 struct TextLine {
   char text[kTextLineBytes];
   TextLine(const char* file, int32_t line) {
     OpenTextAtLine(file, line, text);
     CloseTextFile();
   }
+  TextLine(const FileLines* read, const char* file, int32_t line) {
+    if (!read) {
+      OpenTextAtLine(file, line, text);
+      CloseTextFile();
+      return;
+    }
+    std::strcpy(text, (*read)[line]);
+  }
 };
 
-// The lines first..first+count-1 drawn at their places in one font and colour.
+// Lines of a text file drawn at their places in one font and colour, from the lines a page read
+// in one opening of the file, or read here in one opening.
 struct LineAt {
   int32_t line, x, y;
 };
-void DrawLines(const char* file, HFONT font, COLORREF colour, std::initializer_list<LineAt> lines) {
-  char text[kTextLineBytes];
+void DrawLines(const FileLines& text, HFONT font, COLORREF colour, std::initializer_list<LineAt> lines) {
   TextBlock block(colour, font);
+  for (const LineAt& l : lines) block.Line(l.x, l.y, text[l.line]);
+}
+void DrawLines(const char* file, HFONT font, COLORREF colour, std::initializer_list<LineAt> lines) {
+  int32_t first = lines.begin()->line, last = first;
   for (const LineAt& l : lines) {
-    OpenTextAtLine(file, l.line, text);
-    CloseTextFile();
-    block.Line(l.x, l.y, text);
+    first = std::min(first, l.line);
+    last = std::max(last, l.line);
   }
+  DrawLines(FileLines(file, first, last), font, colour, lines);
 }
 
 void LeaveToOffice() { SwitchScene(SceneOffice); }
@@ -376,13 +505,25 @@ int32_t ResearchedTaskOfRow(int32_t tab, int32_t k) {
   return task != 0 && TaskResearched(task) ? task : 0;
 }
 
+// The feature list's names while the plan page draws its rows, read once for the frame.
+const FileLines* g_listNames = nullptr;
+// The lines of text\sonstiges.txt that hold the features' names in the list.
+FileLines ReadListNames() {
+  int32_t first = kTaskCatalogue[kFirstFeatureTask].listNameLine, last = first;
+  for (int32_t task = kFirstFeatureTask; task <= kLastTaskId; ++task) {
+    first = std::min(first, kTaskCatalogue[task].listNameLine);
+    last = std::max(last, kTaskCatalogue[task].listNameLine);
+  }
+  return FileLines(kOtherText, first, last);
+}
+
 void DrawFeatureListRow(int32_t tab) {
   const int32_t task = ResearchedTaskOfRow(tab, g_scratchB);
   if (task == 0) return;
   const TaskInfo& info = kTaskCatalogue[task];
   const int32_t y = 123 + 19 * g_scratchC;
   {
-    const TextLine name(kOtherText, info.listNameLine);
+    const TextLine name(g_listNames, kOtherText, info.listNameLine);
     TextBlock block(Edited().taskStates[task - 2] == TaskFree ? kWhite : kBlack, g_fontArial16);
     block.Line(470, y, name.text);
   }
@@ -400,13 +541,9 @@ void ShowFeatureInfo(int32_t tab) {
   const int32_t task = ResearchedTaskOfRow(tab, g_scratchB);
   if (task == 0) return;
   const int32_t first = kTaskCatalogue[task].descriptionLine;
-  char text[kTextLineBytes];
+  const FileLines text(kConceptText, first, first + 5);
   TextBlock block(kBlack, g_fontArial16);
-  for (int32_t a = 0; a < 6; ++a) {
-    OpenTextAtLine(kConceptText, first + a, text);
-    CloseTextFile();
-    block.Line(470, 322 + 20 * a, text);
-  }
+  for (int32_t a = 0; a < 6; ++a) block.Line(470, 322 + 20 * a, text[first + a]);
 }
 
 // True when some feature of the tab at index `from` or later is researched.
@@ -530,10 +667,10 @@ void UpdateGenrePalette(const ConceptRecord& c) {
   }
 }
 
-void UpdateOkButton(ConceptRecord& c) {
+void UpdateOkButton(ConceptRecord& c, const FileLines& text) {
   if (g_openLetter != 0 || !HeldPicture(kConfirmButton)) return;
   if (g_leftClick == 1) {
-    DrawLines(kDevelopmentText, g_fontArial16, kBlack, {{40, 506, 432}});
+    DrawLines(text, g_fontArial16, kBlack, {{40, 506, 432}});
   }
   if (g_leftClick != 2) return;
   if (c.genre > 0) {
@@ -710,18 +847,15 @@ void RunConceptBasicsPage() {
     BeginConceptNameEntry();
     g_textEntryOpen = 1;
   }
-  DrawConceptChrome();
-  Draw(kBasicsPanel, kBasicsPanelX, kBasicsPanelY);
-  Draw(kGenrePalette, 459, 127);
-  Draw(kOkButton, kConfirmButton.x, kConfirmButton.y);
-  Draw(kConfirmBox, 424, 418);
+  g_backdrop.Draw(kBasicsLayers);
   if (c.basicsConfirmed == 1) Draw(kConfirmTicked, 424, 418);
-  DrawLines(kDevelopmentText, g_fontArial20Bold, kWhite, {{35, 200, 101}});
-  DrawLines(kDevelopmentText, g_fontArial20Bold, kBlack, {{35, 201, 102}});
-  DrawLines(kDevelopmentText, g_fontArial16Heavy, kBlack, {{36, 209, 168}, {37, 105, 251}, {38, 259, 251}, {39, 181, 344}});
-  DrawLines(kDevelopmentText, g_fontArial16Heavy, kWhite, {{36, 210, 169}, {37, 106, 252}, {38, 260, 252}, {39, 182, 345}});
-  DrawLines(kDevelopmentText, g_fontArial16, kBlack, {{40, 505, 431}});
-  UpdateOkButton(c);
+  const FileLines text(kDevelopmentText, 35, 40);
+  DrawLines(text, g_fontArial20Bold, kWhite, {{35, 200, 101}});
+  DrawLines(text, g_fontArial20Bold, kBlack, {{35, 201, 102}});
+  DrawLines(text, g_fontArial16Heavy, kBlack, {{36, 209, 168}, {37, 105, 251}, {38, 259, 251}, {39, 181, 344}});
+  DrawLines(text, g_fontArial16Heavy, kWhite, {{36, 210, 169}, {37, 106, 252}, {38, 260, 252}, {39, 182, 345}});
+  DrawLines(text, g_fontArial16, kBlack, {{40, 505, 431}});
+  UpdateOkButton(c, text);
   DrawBitmapTitle(c.title, 133, 132, SurfaceBitmapFont5);
   for (int32_t g = 1; g <= 15; ++g) {
     if (!GenreInSlot(c, g) && g_carriedItem != g) DrawGenreIcon(g, PaletteCell(g).x, PaletteCell(g).y);
@@ -770,15 +904,12 @@ void ShowPlanCellName() {
 void RunFeaturePlanPage() {
   ConceptRecord& c = Edited();
   RightPressEmptiesHand();
-  DrawConceptChrome();
-  Draw(kListPanel, kListPanelX, kListPanelY);
-  Draw(kTabIdle0, kTabX[0], kTabY);
-  Draw(kTabIdle1, kTabX[1], kTabY);
-  Draw(kTabIdle2, kTabX[2], kTabY);
-  Draw(kPlanBackdrop, 99, 168);
-  Draw(kHeadingPlate, 144, 112);
-  DrawLines(kDevelopmentText, g_fontArial16Heavy, kBlack, {{42, 202, 118}});
-  DrawLines(kDevelopmentText, g_fontArial16Heavy, kWhite, {{42, 203, 119}});
+  g_backdrop.Draw(kPlanLayers);
+  {
+    const FileLines heading(kDevelopmentText, 42, 42);
+    DrawLines(heading, g_fontArial16Heavy, kBlack, {{42, 202, 118}});
+    DrawLines(heading, g_fontArial16Heavy, kWhite, {{42, 203, 119}});
+  }
   UpdateConceptPageButtons();
   constexpr ConceptPicture kShownTabs[3] = {kTabShown0, kTabShown1, kTabShown2};
   if (g_featureTab >= 0 && g_featureTab <= kLastFeatureTab) Draw(kShownTabs[g_featureTab], kTabX[g_featureTab], kTabY);
@@ -817,9 +948,14 @@ void RunFeaturePlanPage() {
     if (tabShown) kInfo[g_featureTab]();
   }
   g_scratchC = 0;
-  for (int32_t r = 0; r < 10; ++r) {
-    g_scratchB = g_featureListScroll + r;
-    if (tabShown) kDrawRow[g_featureTab]();
+  {
+    const FileLines names = ReadListNames();
+    g_listNames = &names;
+    for (int32_t r = 0; r < 10; ++r) {
+      g_scratchB = g_featureListScroll + r;
+      if (tabShown) kDrawRow[g_featureTab]();
+    }
+    g_listNames = nullptr;
   }
   ReleaseRule();
   UpdateScrollDown();
@@ -836,19 +972,15 @@ void RunFeaturePlanPage() {
 
 void RunLicenceSliderPage() {
   ConceptRecord& c = Edited();
-  DrawConceptChrome();
-  Draw(kRule, 97, 115);
-  Draw(kRule, 430, 115);
-  Draw(kLicenceSlot, kLicenceSlotX, kLicenceSlotY);
-  Draw(kNoLicencePicture, 445, 120);
-  Draw(kLicenceTextBox, 430, 357);
+  g_backdrop.Draw(kLicenceLayers);
   if (c.licenceId > 0) {
     DrawRegion(*ItemIcon(ItemLicence, c.licenceId), 553, 319);
     Draw(kLicencePicture, 445, 120);
     const int32_t first = LicenceNameLine(c.licenceId);
     if (first > 0) {
-      DrawLines(kLicenceText, g_fontArial16Heavy, kBlack, {{first, 433, 359}});
-      DrawLines(kLicenceText, g_fontArial16, kBlack, {{first + 1, 433, 379}});
+      const FileLines name(kLicenceText, first, first + 1);
+      DrawLines(name, g_fontArial16Heavy, kBlack, {{first, 433, 359}});
+      DrawLines(name, g_fontArial16, kBlack, {{first + 1, 433, 379}});
     }
     for (int32_t s = 1; s <= LicenceStars(c.licenceId); ++s) Draw(kLicenceStar, 433 + 20 * (s - 1), 399);
   }
@@ -889,11 +1021,7 @@ void RunLicenceSliderPage() {
 
 void RunPlatformOptionsPage() {
   ConceptRecord& c = Edited();
-  DrawConceptChrome();
-  Draw(kRule, 97, 115);
-  Draw(kRule, 430, 115);
-  Draw(kFinishButton, kFinish.x, kFinish.y);
-  Draw(kDiscardButton, kDiscard.x, kDiscard.y);
+  g_backdrop.Draw(kOptionsLayers);
   int32_t extrasOn = 0;
   for (int32_t k = 0; k < 4; ++k) {
     Draw(kExtras[k].off, kExtras[k].x, kExtras[k].y);
@@ -906,8 +1034,10 @@ void RunPlatformOptionsPage() {
     if (c.levelOptions[k] == 1) Draw(kLevelOptions[k].on, kLevelOptions[k].x, kLevelOptions[k].y);
     optionCost += kLevelOptionCost[k] * c.levelOptions[k];
   }
-  DrawLines(kConceptText, g_fontArial16Heavy, kBlack, {{3, 525, 120}, {5, 525, 214}});
-  DrawLines(kConceptText, g_fontArial16, kBlack, {{1, 100, 100}, {2, 430, 100}, {4, 430, 177}, {6, 430, 303}});
+  const FileLines labels(kConceptText, 1, 9);
+  const FileLines buttons(kConceptText, 409, 414);
+  DrawLines(labels, g_fontArial16Heavy, kBlack, {{3, 525, 120}, {5, 525, 214}});
+  DrawLines(labels, g_fontArial16, kBlack, {{1, 100, 100}, {2, 430, 100}, {4, 430, 177}, {6, 430, 303}});
   {
     TextBlock block(kBlack, g_fontArial16);
     block.Number(630, 177, kExtraCost * extrasOn);
@@ -937,9 +1067,9 @@ void RunPlatformOptionsPage() {
     Draw(chosen.on, chosen.x, chosen.y);
   }
   for (int32_t p = 0; p < 3; ++p) Draw(kAudienceFrame, 194, 180 + 100 * p);
-  DrawLines(kConceptText, g_fontArial16Heavy, kBlack, {{7, 194, 140}, {8, 194, 240}});
-  DrawLines(kConceptText, g_fontArial16, kBlack, {{9, 194, 160}, {9, 194, 260}, {9, 194, 360}});
-  DrawLines(kConceptText, g_fontArial16Heavy, kBlack, {{414, 194, 340}});
+  DrawLines(labels, g_fontArial16Heavy, kBlack, {{7, 194, 140}, {8, 194, 240}});
+  DrawLines(labels, g_fontArial16, kBlack, {{9, 194, 160}, {9, 194, 260}, {9, 194, 360}});
+  DrawLines(buttons, g_fontArial16Heavy, kBlack, {{414, 194, 340}});
   for (int32_t p = 0; p < 3; ++p) {
     const int32_t width = AudienceOf(p) * 157 / 100;
     if (width > 0) {
@@ -982,9 +1112,9 @@ void RunPlatformOptionsPage() {
   }
   UpdateConceptPageButtons();
   if (g_sceneId != SceneConcept) return;
-  DrawLines(kConceptText, g_fontArial14, kBlack, {{409, 471, 272}, {410, 549, 272}, {411, 623, 272}});
-  DrawLines(kConceptText, g_fontArial16Heavy, kDarkRed, {{412, 506, 345}});
-  DrawLines(kConceptText, g_fontArial16Heavy, kGreen, {{413, 508, 396}});
+  DrawLines(buttons, g_fontArial14, kBlack, {{409, 471, 272}, {410, 549, 272}, {411, 623, 272}});
+  DrawLines(buttons, g_fontArial16Heavy, kDarkRed, {{412, 506, 345}});
+  DrawLines(buttons, g_fontArial16Heavy, kGreen, {{413, 508, 396}});
 }
 
 void RunConceptScene() {

@@ -13,6 +13,7 @@ int32_t g_screenClipRect[4] = {0, 0, 800, 600};
 
 Surface* g_commonSheet = nullptr;
 Surface* g_sceneBackground = nullptr;
+uint32_t g_sheetChanges = 0;
 Surface* g_pointerSheet = nullptr;
 Surface* g_debugSheet = nullptr;
 Surface* g_sceneButtons = nullptr;
@@ -66,18 +67,29 @@ bool GetBlitSurfaces(int32_t surfaceId, Surface** sheet, Surface** destination) 
   return true;
 }
 
+// What a copy onto a destination is clipped to: the clipper on the back buffer, the visible screen
+// otherwise.
+static Rect ClipOf(const Surface* destination) {
+  if (destination == g_backBuffer && g_clipper) return *g_clipper;
+  return {g_screenClipRect[0], g_screenClipRect[1], g_screenClipRect[2], g_screenClipRect[3]};
+}
+
 void DrawSurfaceRect(int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop, int32_t srcRight,
                      int32_t srcBottom, int32_t mode) {
   if (mode != 0 && mode != 1) return;
   Surface* sheet = nullptr;
   Surface* destination = nullptr;
   if (!GetBlitSurfaces(g_blitSurfaceId, &sheet, &destination) || !sheet || !destination) return;
-  const Rect screen{g_screenClipRect[0], g_screenClipRect[1], g_screenClipRect[2], g_screenClipRect[3]};
-  const Rect& clip = (destination == g_backBuffer && g_clipper) ? *g_clipper : screen;
-  if (BlitSurface(destination, x, y, sheet, srcLeft, srcTop, srcRight, srcBottom, mode == 1, clip) &&
+  if (BlitSurface(destination, x, y, sheet, srcLeft, srcTop, srcRight, srcBottom, mode == 1, ClipOf(destination)) &&
       destination == g_primarySurface) {
     PresentFrontBuffer();
   }
+}
+
+void DrawPictureRect(const Surface* picture, int32_t x, int32_t y, const Rect& source, bool keyed) {
+  if (!picture || !g_backBuffer) return;
+  BlitSurface(g_backBuffer, x, y, picture, source.left, source.top, source.right, source.bottom, keyed,
+              ClipOf(g_backBuffer));
 }
 
 Surface* LoadBitmapSurface(DisplayDevice* directDraw, const char* fileName, int32_t width, int32_t height) {
@@ -104,6 +116,7 @@ int32_t ReloadBitmapSurface(Surface* sheet, const char* fileName) {
 int32_t CopyBitmapToSurface(Surface* sheet, const Bitmap* bitmap, int32_t srcX, int32_t srcY,
                             int32_t srcWidth, int32_t srcHeight) {
   if (!sheet || !bitmap || bitmap->width <= 0 || bitmap->height <= 0) return kGenericFailure;
+  ++g_sheetChanges;
   if (srcWidth == 0) srcWidth = bitmap->width;
   if (srcHeight == 0) srcHeight = bitmap->height;
   if (srcX == 0 && srcY == 0 && srcWidth == bitmap->width && srcHeight == bitmap->height &&
@@ -164,12 +177,14 @@ int32_t MatchSurfaceColor(Surface* sheet, COLORREF color) {
 int32_t SetSurfaceColorKey(Surface* sheet, COLORREF color) {
   const int32_t key = MatchSurfaceColor(sheet, color);
   if (key < 0) return kGenericFailure;
+  ++g_sheetChanges;
   sheet->hasColorKey = true;
   sheet->colorKey = static_cast<uint16_t>(key);
   return 0;
 }
 
 void ReleaseSceneSurfaces() {
+  ++g_sheetChanges;
   for (Surface** slot : {&g_sceneBackground, &g_sceneSheetA, &g_sceneSheetB, &g_sceneButtons, &g_sceneExtra}) {
     if (*slot) {
       ReleaseSurface(*slot);
@@ -179,6 +194,7 @@ void ReleaseSceneSurfaces() {
 }
 
 void LoadSceneSurface(Surface** slot, const char* fileName) {
+  ++g_sheetChanges;
   if (*slot) ReleaseSurface(*slot);
   *slot = LoadBitmapSurface(g_directDraw, fileName, 0, 0);
 }

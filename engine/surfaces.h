@@ -81,6 +81,9 @@ extern int32_t g_blitSurfaceId;
 // at (x, y). mode 1 keyed, 0 opaque, anything else draws nothing.
 void DrawSurfaceRect(int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop, int32_t srcRight,
                      int32_t srcBottom, int32_t mode);
+// The same copy from a picture of the scene's own (one it composed once to draw it again) to the back
+// buffer, clipped as DrawSurfaceRect clips there.
+void DrawPictureRect(const Surface* picture, int32_t x, int32_t y, const Rect& source, bool keyed);
 // The sheet and destination an id copies between; false for an id outside the table.
 bool GetBlitSurfaces(int32_t surfaceId, Surface** sheet, Surface** destination);
 // The global that holds the sheet of an id (g_commonSheet for SurfaceCommon, ...); nullptr for an id
@@ -100,3 +103,7 @@ void ReleaseSceneSurfaces();
 void LoadSceneSurface(Surface** slot, const char* fileName);
 int32_t RestoreSurfaces();
 void FlipScreen();
+// Counts the changes to the sheets made through the functions above (pictures copied in, colour
+// keys, scene sheets loaded and released), so that a picture composed from sheets knows when to be
+// composed again.
+extern uint32_t g_sheetChanges;

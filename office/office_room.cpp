@@ -29,7 +29,6 @@ static_assert(RegionsInOrder(kOfficeRegions));
 
 constexpr int32_t kFanFrames = 4;
 constexpr int32_t kFanFramePeriod = 4;
-constexpr int32_t kFanX = 541;
 
 }  // namespace
 
@@ -46,7 +45,7 @@ void LoadOfficeSheets() {
 
 void DrawFanFrame(int32_t surfaceId) {
   const int32_t frame = g_sceneAnimFrame >= 0 && g_sceneAnimFrame < kFanFrames ? g_sceneAnimFrame : 0;
-  DrawSheetRect(surfaceId, kFanX, 0, FanFrameSource(frame), BlitOpaque);
+  DrawSheetRect(surfaceId, kFanX, kFanY, FanFrameSource(frame), BlitOpaque);
   if (g_sceneAnimTimer >= kFanFramePeriod) {
     g_sceneAnimTimer = 0;
     ++g_sceneAnimFrame;

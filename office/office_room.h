@@ -19,8 +19,10 @@ enum OfficePicture : int32_t {
   kNotePaper,
 };
 void DrawOfficePicture(OfficePicture picture, int32_t x, int32_t y);
-// Frame 0..3 of the ceiling fan on Grafik\bueroanim.bmp, drawn opaque at (541, 0).
+// Frame 0..3 of the ceiling fan on Grafik\bueroanim.bmp, drawn opaque at (kFanX, kFanY).
 constexpr Rect FanFrameSource(int32_t frame) { return {0, 83 + 83 * frame, 258, 165 + 83 * frame}; }
+constexpr int32_t kFanX = 541;
+constexpr int32_t kFanY = 0;
 
 // The first frame of the office, the cupboard or the note entered afresh: the office's two
 // sheets loaded, the clicks cleared.

@@ -162,6 +162,46 @@ TEST_F(ConceptSceneTest, NextOnPageZeroShowsPageOneInTheSameFramePreviousFromThe
   EXPECT_EQ(Edited().baseSize, 10);  // 5 + 5 from the next frame
 }
 
+// The screen above the status bar after one frame of the editor, with the fan standing still.
+std::vector<uint16_t> FolderShown() {
+  g_sceneAnimFrame = 0;
+  g_sceneAnimTimer = 0;
+  RunConceptScene();
+  const int32_t rows = ConceptRegionAt(0).source.bottom;  // the office behind the folder
+  return {g_backBuffer->pixels.begin(), g_backBuffer->pixels.begin() + g_backBuffer->width * rows};
+}
+
+// A page shown again after any other looks as it does when its sheets have just changed (its
+// pictures composed afresh): nothing of the page shown before stays behind.
+TEST_F(ConceptSceneTest, APageShownAfterAnotherLooksAsItsFirstFrame) {
+  Frame();
+  ConfirmBasics(1);
+  for (int32_t page = 0; page <= kLastConceptPage; ++page) {
+    for (int32_t before = 0; before <= kLastConceptPage; ++before) {
+      if (before == page) continue;
+      SCOPED_TRACE(std::to_string(before) + " then " + std::to_string(page));
+      g_conceptPage = before;
+      FolderShown();
+      g_conceptPage = page;
+      const std::vector<uint16_t> again = FolderShown();
+      SetSurfaceColorKey(g_sceneButtons, kKeyMagenta);  // the same key set again: a change all the same
+      EXPECT_TRUE(FolderShown() == again);
+    }
+  }
+}
+
+// A picture loaded into the editor's sheet shows on the next frame.
+TEST_F(ConceptSceneTest, AnOfficePictureLoadedUnderTheEditorShowsAtOnce) {
+  Frame();
+  const int32_t at = 5 * g_backBuffer->width + 5;  // beside the folder, left of the fan
+  const uint16_t office = FolderShown()[at];
+  LoadSceneSurface(&g_sceneBackground, "Grafik\\bank.bmp");
+  ASSERT_NE(g_sceneBackground, nullptr);
+  const uint16_t bank = g_sceneBackground->pixels[5 * g_sceneBackground->width + 5];
+  ASSERT_NE(bank, office);
+  EXPECT_EQ(FolderShown()[at], bank);
+}
+
 TEST_F(ConceptSceneTest, BaseBlockFollowsTheGenres) {
   struct Case {
     int32_t main, sub1, sub2;
