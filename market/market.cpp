@@ -19,13 +19,6 @@ int32_t g_magazineKeepFiles = 0;
 int32_t g_reviewFromList = 0;
 int32_t g_marketingDaysFirst = 0;
 
-// Still to come: the shop with its magazine, charts and assortment. Until then the scene shows its name and a right press leaves it.
-void RunGameShopScene() {
-  if (RunPlaceholderScene("Game shop", SceneStreetView)) g_figures[kPlayerFigure].streetRoute = 13;
-}
-
-// Still to come: the games on sale. Until then the scene shows its name and a right press leaves it.
-void RunAssortmentScene() { RunPlaceholderScene("Assortment", SceneGameShop); }
 
 // Still to come: the advertising campaigns. Until then the scene shows its name and a right press leaves it.
 void RunMarketingScene() {

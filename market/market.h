@@ -15,8 +15,13 @@ struct GameRecord;
 // What the warehouse pays for a game's whole stock: (rating / 3 + 50) percent of the unit cost a
 // unit, fractions dropped, times the stock; taken in 64 bits and held within the 32-bit range.
 int32_t WarehouseSaleValue(const GameRecord& game);
-// Marketing and assortment: the game chosen; days ordered for media 2..5.
+// Marketing and assortment: the game chosen, a record index, or none at 1000 and above (the
+// assortment enters with 1000, the agency with 1100); days ordered for media 2..5.
 extern int32_t g_selectedGame;
+constexpr int32_t kNoSelectedGame = 1000;
+constexpr int32_t kNoCampaignGame = 1100;
+// What a load accepts of g_selectedGame: a record or one of the values of none.
+constexpr bool IsSelectedGameValue(int32_t value) { return (value >= 0 && value <= 300) || value >= kNoSelectedGame; }
 extern int32_t g_marketingDaysRest[4];
 // Assortment: the letter on the first game placed in the shop was sent.
 extern int32_t g_firstListingLetterSent;
@@ -43,6 +48,11 @@ extern const SceneLayout kProductionHallLayout;
 extern const SceneLayout kMachinesLayout;
 extern const SceneLayout kPackagingLayout;
 extern const SceneLayout kWarehouseLayout;
+extern const SceneLayout kGameShopLayout;
+extern const SceneLayout kAssortmentLayout;
+
+// Assortment: the stars of a game's appeal, one above each of 0, 14, 29, 44, 59, 74 and 89.
+int32_t AssortmentStars(int32_t appeal);
 
 void RunProductionHallScene();
 void RunMachinesScene();

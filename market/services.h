@@ -10,3 +10,7 @@
 // (0..50) and genre (1..15), drawn with its top-left corner at (x, y) in the font and colour of the
 // scene, g_nameTextColour 0 or 1 making it black or white; a genre outside 1..15 draws nothing.
 void DrawRivalGameTitle(int32_t titleIndex, int32_t x, int32_t y, int32_t genre);
+
+// Research (research/research.h): the frame of the lab's blinking lights, which every scene with an
+// animation sets back to 0 on its first frame.
+extern int32_t g_researchBlinkFrame;

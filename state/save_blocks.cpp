@@ -232,7 +232,7 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_reservedStateC),  // 152
     SAVED(g_surveyCounts),  // 153
     SAVED(g_sabotageAction),  // 154
-    SAVED(g_selectedGame),  // 155
+    SAVED(g_selectedGame, AcceptedBy(IsSelectedGameValue)),  // 155
     SAVED(g_reservedStateD),  // 156
     SAVED(g_hudButtonsLocked),  // 157
     SAVED(g_subPanelOpen),  // 158

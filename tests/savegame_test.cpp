@@ -378,6 +378,8 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
       {"g_productionLines[2].gameIndex", &g_productionLines[2].gameIndex, {0, 300}, {-1, 301}, nullptr},
       {"g_figures[100].look", &g_figures[100].look, {0, 15}, {-1, 16}, nullptr},
       {"g_warehouseSelection", &g_warehouseSelection, {0, 301}, {-1, 302}, nullptr},
+      // A game of the shop or the agency, or one of their values of none.
+      {"g_selectedGame", &g_selectedGame, {0, 300, 1000, 1100, INT32_MAX}, {-1, 301, 999, INT32_MIN}, nullptr},
       {"g_packagingBox.gameIndex", &g_packagingBox.gameIndex, {0, 300}, {-1, 301}, nullptr},
       {"g_reviewedGame", &g_reviewedGame, {0, 300}, {-1, 301}, nullptr},
       {"g_unitsChartTop[0]", &g_unitsChartTop[0], {0, 300}, {-1, 301}, nullptr},
