@@ -207,6 +207,10 @@ TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
         // The rivals' names, the auction's labels and hint, the saboteur's hint and his three tools.
         {"sonstiges", 1, 2},  {"sonstiges", 189, 192}, {"hints", 56, 56},   {"hints", 58, 58},
         {"sabotage", 1, 4},   {"sabotage", 7, 10},  {"sabotage", 13, 16},
+        // The shop's hints, the assortment's labels, the charts' headings and tabs, the agency's
+        // and the survey board's hints.
+        {"hints", 25, 27},    {"hints", 62, 62},    {"sortiment", 1, 18}, {"sonstiges", 195, 198},
+        {"sonstiges", 218, 223}, {"hints", 54, 54}, {"hints", 102, 102},
     };
     for (const Need& n : needs) {
         std::vector<std::string> lines = linesOf(readAll(kPack / "text" / (std::string(n.file) + ".txt")));

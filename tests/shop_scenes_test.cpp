@@ -23,6 +23,7 @@
 #include "state/save_file.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
+#include "tests/support/pack_texts.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -308,6 +309,26 @@ TEST_F(ShopScenesTest, PriceButtonsKeepTheOwnPriceInRange) {
   // A press on an empty row keeps the selection.
   Click(Row(4));
   EXPECT_EQ(g_selectedGame, 60);
+}
+
+// Each label of the assortment's card ends where its value starts; names end at the card's edge.
+TEST(AssortmentTexts, LabelsEndWhereTheirValuesStart) {
+  constexpr int kCardEdge = 708;
+  support::ExpectEveryLineFits({
+      {"section headings", "sortiment.txt", {1, 2, 3, 17}, g_fontArial16Heavy, kCardEdge - 296},
+      {"title label", "sortiment.txt", {4}, g_fontArial16Heavy, 338 - 296},
+      {"company and appeal labels", "sortiment.txt", {5, 18}, g_fontArial16Heavy, 367 - 296},
+      {"date and units labels", "sortiment.txt", {6, 7}, g_fontArial16Heavy, 426 - 296},
+      {"last month label", "sortiment.txt", {8}, g_fontArial16Heavy, 469 - 296},
+      {"score labels", "sortiment.txt", {9, 10, 11, 12}, g_fontArial16Heavy, 382 - 296},
+      {"genre label", "sortiment.txt", {13}, g_fontArial16Heavy, 558 - 514},
+      {"platform label", "sortiment.txt", {14}, g_fontArial16Heavy, 566 - 514},
+      {"price label", "sortiment.txt", {15}, g_fontArial16Heavy, 632 - 579},
+      {"list heading", "sortiment.txt", {16}, g_fontArial20Bold, 262 - 108},
+      {"genre names", "sonstiges.txt", {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, g_fontArial16Heavy,
+       kCardEdge - 558},
+      {"platform names", "sonstiges.txt", {3, 4, 214}, g_fontArial16Heavy, kCardEdge - 566},
+  });
 }
 
 // ---- in the headless runner ----
