@@ -18,14 +18,3 @@ int32_t g_barWidth = 0;
 int32_t g_magazineKeepFiles = 0;
 int32_t g_reviewFromList = 0;
 int32_t g_marketingDaysFirst = 0;
-
-
-// Still to come: the advertising campaigns. Until then the scene shows its name and a right press leaves it.
-void RunMarketingScene() {
-  if (!RunPlaceholderScene("Marketing", SceneStreetView)) return;
-  g_figures[kPlayerFigure].streetRoute = 28;
-  g_figures[kPlayerFigure].facing = 1;
-}
-
-// Still to come: the survey of the town's favourite genres. Until then the scene shows its name and a right press leaves it.
-void RunSurveyScene() { RunPlaceholderScene("Market survey", SceneJobCentre); }

@@ -50,9 +50,22 @@ extern const SceneLayout kPackagingLayout;
 extern const SceneLayout kWarehouseLayout;
 extern const SceneLayout kGameShopLayout;
 extern const SceneLayout kAssortmentLayout;
+extern const SceneLayout kMarketingLayout;
+extern const SceneLayout kSurveyLayout;
 
 // Assortment: the stars of a game's appeal, one above each of 0, 14, 29, 44, 59, 74 and 89.
 int32_t AssortmentStars(int32_t appeal);
+// Marketing: the five media; the price of the days ordered, each medium's days x its price for 30
+// days / 30 (990 days of every medium make 6,105,000).
+constexpr int32_t kMarketingMedia = 5;
+int64_t MarketingTotal();
+// Survey: the row of genre 1..15 on the board (one pixel line free between two rows), the top of its
+// bar, and a count's bar width (count x 157 / 100, so 96 pedestrians fill 150 pixels).
+constexpr int32_t kSurveyGenres = 15;
+struct Rect;
+Rect SurveyRow(int32_t genre);
+int32_t SurveyBarY(int32_t genre);
+int32_t SurveyBarWidth(int32_t count);
 
 void RunProductionHallScene();
 void RunMachinesScene();

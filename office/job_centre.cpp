@@ -1,5 +1,6 @@
-// The job centre: a hall with its notice board and its wall screen, and the counter where the
-// applicants of the month are listed, one staff group a tab, and hired.
+// The job centre: a hall with its notice board, its wall screen, the board of the market survey
+// that leads to it, and the counter where the applicants of the month are listed, one staff group
+// a tab, and hired.
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
@@ -84,7 +85,7 @@ constexpr int32_t kJobCentreExitRoute = 22;  // the player's step out of the job
 
 // The hall's places, tested in this order while the panel is closed: the hint right of the pointer
 // and, while help is held, at its own point; a press does the place's action with a click.
-enum class HallAction { ToggleScreen, OpenApplicants };
+enum class HallAction { ToggleScreen, OpenApplicants, OpenSurvey };
 struct HallHotspot {
   Rect area;
   int32_t hintLine;  // of text\hints.txt
@@ -94,12 +95,14 @@ struct HallHotspot {
 constexpr HallHotspot kHallHotspots[] = {
     {{230, 157, 344, 266}, 60, 282, 213, HallAction::ToggleScreen},
     {{323, 192, 564, 368}, 38, 523, 288, HallAction::OpenApplicants},
+    {{610, 140, 780, 320}, 102, 640, 200, HallAction::OpenSurvey},
 };
 
 void RunHallAction(HallAction action) {
   switch (action) {
     case HallAction::ToggleScreen: g_jobCentreAnimOn = g_jobCentreAnimOn == 0 ? 1 : 0; break;
     case HallAction::OpenApplicants: g_scenePanel = 1; break;
+    case HallAction::OpenSurvey: SwitchScene(SceneSurvey); break;
   }
   g_leftClick = 0;
   g_rightClick = 0;

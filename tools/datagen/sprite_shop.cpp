@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 // A solid arrow head pointing up or down, filling the box.
 void arrowHead(Canvas& c, IRect b, bool up, Color col) {
   const double l = b.left, r = b.right, t = b.top, bt = b.bottom, cx = (l + r) / 2.0;
