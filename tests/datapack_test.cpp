@@ -210,7 +210,8 @@ TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
         // The shop's hints, the assortment's labels, the charts' headings and tabs, the agency's
         // and the survey board's hints.
         {"hints", 25, 27},    {"hints", 62, 62},    {"sortiment", 1, 18}, {"sonstiges", 195, 198},
-        {"sonstiges", 218, 223}, {"hints", 54, 54}, {"hints", 102, 102},
+        {"sonstiges", 218, 223}, {"hints", 54, 54}, {"hints", 102, 102}, {"marketing", 1, 6},
+        {"marketing", 8, 9},
     };
     for (const Need& n : needs) {
         std::vector<std::string> lines = linesOf(readAll(kPack / "text" / (std::string(n.file) + ".txt")));

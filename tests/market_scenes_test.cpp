@@ -314,8 +314,9 @@ TEST_F(MarketScenesTest, PriceButtonsKeepTheOwnPriceInRange) {
   EXPECT_EQ(g_selectedGame, 60);
 }
 
-// Each label of the assortment's card ends where its value starts; names end at the card's edge.
-TEST(AssortmentTexts, LabelsEndWhereTheirValuesStart) {
+// Each label of the assortment's card ends where its value starts, names end at the card's edge;
+// the order form's heading ends where the game's title starts, each medium's name before the next.
+TEST(ShopAndAgencyTexts, LabelsEndWhereTheirValuesStart) {
   constexpr int kCardEdge = 708;
   support::ExpectEveryLineFits({
       {"section headings", "sortiment.txt", {1, 2, 3, 17}, g_fontArial16Heavy, kCardEdge - 296},
@@ -331,6 +332,11 @@ TEST(AssortmentTexts, LabelsEndWhereTheirValuesStart) {
       {"genre names", "sonstiges.txt", {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, g_fontArial16Heavy,
        kCardEdge - 558},
       {"platform names", "sonstiges.txt", {3, 4, 214}, g_fontArial16Heavy, kCardEdge - 566},
+      {"form heading", "marketing.txt", {1}, g_fontArial20Bold, 322 - 170},
+      {"media", "marketing.txt", {2, 3, 4, 5}, g_fontArial14, 289 - 195},
+      {"last medium", "marketing.txt", {6}, g_fontArial14, 672 - 562},
+      {"reach label", "marketing.txt", {8}, g_fontArial16, 266 - 176},
+      {"total label", "marketing.txt", {9}, g_fontArial16, 267 - 180},
   });
 }
 
