@@ -13,8 +13,8 @@
 void SetFigureStepNormal();
 void SetFigureStepFast();
 
-// The dialogs (dialogs/dialogs.h): while above 0 the development scene ignores its desk; cleared
-// when a project ends. The pin-board notice, drawn every frame while g_pinBoardLine is above 0.
+// The dialogs (dialogs/dialogs.h): a saved value that nothing reads any more; the project's end still
+// clears it. The pin-board notice, drawn every frame while g_pinBoardLine is above 0.
 extern int32_t g_devDeskBlocked;
 void UpdatePinBoardPopup();
 
@@ -25,7 +25,9 @@ enum ProjectState : int32_t {
   ProjectInDevelopment = 2,
   ProjectTimeUp = 3,    // its fixed days ran out; rated later the same day change
   ProjectFinished = 4,  // rated and waiting on the desk
+  ProjectHandedOver = 5,  // the finished game taken from the desk; ProjectNone follows at once
 };
+constexpr int32_t kLastProjectState = ProjectHandedOver;
 extern int32_t g_projectState;
 // 0 a fixed number of days, 1 until every task is done.
 extern int32_t g_developmentDurationMode;

@@ -26,8 +26,7 @@ extern const SceneLayout kDeskLayout;
 extern const SceneLayout kPinBoardLayout;
 
 // A lock of the development desk that nothing sets: while non-zero the desk dialog takes no
-// concept (the development scene's own lock, g_devDeskBlocked, is declared with the clock's
-// services).
+// concept (g_devDeskBlocked, declared with the clock's services, is a saved value nothing reads).
 extern int32_t g_developmentDeskLocked;
 
 // The notice of a save or load that failed: one line of text\sonstiges.txt shown at the top of the

@@ -55,7 +55,7 @@ const SceneRow kSceneTable[] = {
     {SceneMarketing, RunMarketingScene, SceneGroupInGame, "Marketing", &kMarketingLayout},
     {SceneGameOver, RunGameOverScene, SceneGroupFrontEnd, "Game over", &kGameOverLayout},
     {SceneJobCentre, RunJobCentreScene, SceneGroupInGame, "Job centre", &kJobCentreLayout},
-    {SceneDevelopment, RunDevelopmentScene, SceneGroupInGame, "Development", nullptr},
+    {SceneDevelopment, RunDevelopmentScene, SceneGroupInGame, "Development", &kDevelopmentLayout},
     {SceneMagazineReview, RunMagazineReviewScene, SceneGroupInGameNoClock, "Magazine review", &kMagazineReviewLayout},
     {ScenePersonnelOffice, RunPersonnelOfficeScene, SceneGroupInGame, "Personnel office", &kPersonnelOfficeLayout},
     {ScenePackaging, RunPackagingScene, SceneGroupInGame, "Packaging", &kPackagingLayout},

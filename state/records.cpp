@@ -38,7 +38,7 @@ int32_t g_surveyCounts[15] = {};
 int32_t g_playerName[kNameLength] = {};
 int32_t g_companyName[kNameLength] = {};
 
-void ReserveProjectGameRecord() {
+void ReserveProjectRecord() {
   for (int32_t i = 0; i < kGameSlotCount; ++i) {
     if (g_games[i].occupied == 0) {
       g_currentGame = i;

@@ -90,7 +90,7 @@ extern GameRecord g_games[kGameRecordCount];
 
 // The player's project record: the lowest record 0..300 that is not occupied. With none free,
 // g_currentGame keeps its value.
-void ReserveProjectGameRecord();
+void ReserveProjectRecord();
 // The record a rival release takes: the lowest record 0..300 that is not occupied and is not
 // g_currentGame, marked occupied and finished at once; -1 (nothing taken) when none qualifies.
 int32_t TakeRivalGameRecord();

@@ -208,7 +208,7 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_playerShareHistory),  // 128
     SAVED(g_rival1ShareHistory),  // 129
     SAVED(g_rival2ShareHistory),  // 130
-    SAVED(g_developmentDurationMode),  // 131
+    SAVED(g_developmentDurationMode, InRange(0, kLastDurationMode)),  // 131
     SAVED(g_auctionResult),  // 132
     SAVED(g_auctionLicence, InRange(0, kLastLicenceId)),  // 133
     SAVED(g_auctionBids[0]),  // 134
@@ -303,7 +303,7 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_scenePanel),  // 223
     SAVED(g_leaveSceneRequest),  // 224
     SAVED(g_devDeskBlocked),  // 225
-    SAVED(g_projectState),  // 226
+    SAVED(g_projectState, InRange(0, kLastProjectState)),  // 226
     SAVED(g_projectConcept, InRange(0, kConceptRecordCount - 1)),  // 227
     SAVED(g_carriedItemValue, CheckedBy(CheckCarriedItemValue)),  // 228
     SAVED(g_featureTab, InRange(0, kLastFeatureTab)),  // 229
@@ -314,7 +314,7 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_openLetter, InRange(0, kLastLetterId)),  // 234
     SAVED(g_numberFixedPitch),  // 235
     SAVED(g_conceptPage, InRange(0, kLastConceptPage)),  // 236
-    SAVED(g_staffTab),  // 237
+    SAVED(g_staffTab, InRange(0, kLastStaffTab)),  // 237
     SAVED(g_reservedSettingA),  // 238
     SAVED(g_reserved4),  // 239
     SAVED(g_reserved5),  // 240

@@ -212,6 +212,10 @@ TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
         {"hints", 25, 27},    {"hints", 62, 62},    {"sortiment", 1, 18}, {"sonstiges", 195, 198},
         {"sonstiges", 218, 223}, {"hints", 54, 54}, {"hints", 102, 102}, {"marketing", 1, 6},
         {"marketing", 8, 9},
+        // The development room: its cost overview, timeline and duration panel, its hints and the
+        // desk's notice of full game records.
+        {"entwicklung", 1, 18}, {"entwicklung", 44, 44}, {"entwicklung", 46, 51}, {"entwicklung", 54, 54},
+        {"hints", 44, 47},    {"hints", 83, 83},    {"hints", 93, 93},    {"sonstiges", 243, 243},
     };
     for (const Need& n : needs) {
         std::vector<std::string> lines = linesOf(readAll(kPack / "text" / (std::string(n.file) + ".txt")));

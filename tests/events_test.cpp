@@ -789,7 +789,7 @@ void PlayProject(int* projects) {
     done.inAssortment = 1;
     done.stock = 0;
   }
-  ReserveProjectGameRecord();
+  ReserveProjectRecord();
   GameRecord& project = g_games[g_currentGame];
   if (project.occupied != 0) return;  // the records are used up
   ++*projects;

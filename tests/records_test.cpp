@@ -88,7 +88,7 @@ TEST_F(GameRecordAllocation, FirstRivalTakesRecordOneAndTheProjectRecordZero) {
   EXPECT_EQ(g_games[1].occupied, 1);
   EXPECT_EQ(g_games[1].stage, GameStageFinished);
   g_currentGame = 7;
-  ReserveProjectGameRecord();
+  ReserveProjectRecord();
   EXPECT_EQ(g_currentGame, 0);
   EXPECT_EQ(g_games[0].occupied, 0);  // reserved only through g_currentGame
 }
@@ -97,7 +97,7 @@ TEST_F(GameRecordAllocation, FirstRivalTakesRecordOneAndTheProjectRecordZero) {
 // leaves a zero record that the next entry to the development room reserves again.
 TEST_F(GameRecordAllocation, ProjectRecordIsSkippedByRivalsAndReusedAfterAnAbort) {
   g_games[0].occupied = 1;
-  ReserveProjectGameRecord();
+  ReserveProjectRecord();
   ASSERT_EQ(g_currentGame, 1);
   g_games[1].stage = GameStageFinished;
   g_games[1].owner = OwnerPlayer;
@@ -107,7 +107,7 @@ TEST_F(GameRecordAllocation, ProjectRecordIsSkippedByRivalsAndReusedAfterAnAbort
   ClearGameRecord(g_currentGame);
   const GameRecord zero = {};
   EXPECT_EQ(std::memcmp(&g_games[1], &zero, sizeof zero), 0);
-  ReserveProjectGameRecord();
+  ReserveProjectRecord();
   EXPECT_EQ(g_currentGame, 1);
 }
 
@@ -116,7 +116,7 @@ TEST_F(GameRecordAllocation, ProjectRecordIsSkippedByRivalsAndReusedAfterAnAbort
 TEST_F(GameRecordAllocation, FullArrayTakesNothing) {
   for (int i = 0; i < kGameSlotCount; ++i) g_games[i].occupied = 1;
   g_currentGame = 123;
-  ReserveProjectGameRecord();
+  ReserveProjectRecord();
   EXPECT_EQ(g_currentGame, 123);
   EXPECT_EQ(TakeRivalGameRecord(), -1);
   const GameRecord zero = {};

@@ -75,6 +75,9 @@ void FillDistinct(uint32_t seed) {
   g_currentGame = 300;
   g_editedConcept = kNoConcept;
   g_projectConcept = 12;
+  g_projectState = ProjectFinished;
+  g_staffTab = 2;
+  g_developmentDurationMode = DurationUntilDone;
   g_featureTab = 2;
   g_conceptPage = 3;
   g_selectedProductionLine = 2;
@@ -330,6 +333,9 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
       {"g_currentGame", &g_currentGame, {0, 300}, {-1, 301}, nullptr},
       {"g_editedConcept", &g_editedConcept, {0, 30, kNoConcept}, {-1, 32}, nullptr},
       {"g_projectConcept", &g_projectConcept, {0, 31}, {-1, 32}, nullptr},
+      {"g_projectState", &g_projectState, {0, 5}, {-1, 6}, nullptr},
+      {"g_staffTab", &g_staffTab, {0, 2}, {-1, 3}, nullptr},
+      {"g_developmentDurationMode", &g_developmentDurationMode, {0, 1}, {-1, 2}, nullptr},
       {"g_selectedProductionLine", &g_selectedProductionLine, {0, 2}, {-1, 3}, nullptr},
       {"g_mission", &g_mission, {0, 14}, {-1, 15}, nullptr},
       {"g_difficulty", &g_difficulty, {0, 2}, {-1, 3}, nullptr},

@@ -333,6 +333,8 @@ support::TempFolder WriteSavedProject(int32_t planCell) {
   g_developmentDurationMode = 1;  // until the plan is done
   g_activePlan.cells[0] = planCell;
   g_currentGame = 3;
+  // Records 0..2 hold finished games, so the development room reserves record 3 again.
+  for (int32_t game = 0; game < 3; ++game) g_games[game].occupied = 1;
   g_games[3].owner = OwnerPlayer;
   g_games[3].genre = 5;
   g_games[3].stage = GameStageInDevelopment;
