@@ -465,10 +465,7 @@ void UpdateHall() {
 }
 
 void EnterBank() {
-  LoadSceneSheets(kBankLayout);
-  g_sceneLoaded = 1;
-  g_leftClick = 0;
-  g_rightClick = 0;
+  EnterScene(kBankLayout);
   g_scenePanel = BankPanelHall;
   g_bankAmount = 0;
   g_depositMonths = 0;

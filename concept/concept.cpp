@@ -484,12 +484,8 @@ void FinishRefused(DialogId notice) {
 }
 
 void EnterConceptScene() {
-  LoadSceneSheets(kConceptLayout);
-  g_sceneLoaded = 1;
-  g_rightClick = 0;
-  g_leftClick = 0;
+  EnterScene(kConceptLayout, SceneEntry::LeaveRequest);
   g_featureTab = 0;
-  g_leaveSceneRequest = 0;
   g_conceptPage = 0;
 }
 

@@ -26,6 +26,20 @@ void LoadSceneSheets(const SceneLayout& layout) {
   }
 }
 
+void EnterScene(const SceneLayout& layout, SceneEntry entry) {
+  LoadSceneSheets(layout);
+  g_sceneLoaded = 1;
+  g_leftClick = 0;
+  g_rightClick = 0;
+  if (entry >= SceneEntry::LeaveRequest) g_leaveSceneRequest = 0;
+  if (entry >= SceneEntry::Panels) {
+    g_scenePanel = 0;
+    g_sceneTab = 0;
+    g_subPanelOpen = 0;
+  }
+  if (entry >= SceneEntry::Page) g_scenePage = 0;
+}
+
 const char* RegionSheetFile(const SceneLayout& layout, const SheetRegion& region) {
   Surface** slot = SurfaceSlot(region.surfaceId);
   for (const SceneSheet& sheet : layout.sheets) {

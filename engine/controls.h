@@ -94,6 +94,13 @@ struct SceneLayout {
 };
 // The first frame's loading: each sheet of the table into its surface, with its key.
 void LoadSceneSheets(const SceneLayout& layout);
+
+// What a scene resets on its first frame, each step adding to the one before: the clicks that led
+// into it; the request to leave it; the panel, tab and sub-panel it shows; the page it shows.
+enum class SceneEntry { Clicks, LeaveRequest, Panels, Page };
+// A scene's first frame: its sheets loaded (LoadSceneSheets), the scene marked loaded and what
+// `entry` names reset; the scene sets up the rest of its own state after it.
+void EnterScene(const SceneLayout& layout, SceneEntry entry = SceneEntry::Clicks);
 // The file of the sheet a region of a layout is drawn from: its scene sheet, or the fixed sheet the
 // start-up loads into that surface; nullptr when there is none.
 const char* RegionSheetFile(const SceneLayout& layout, const SheetRegion& region);

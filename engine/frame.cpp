@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/controls.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/surfaces.h"
@@ -85,11 +86,7 @@ void RunFrame() {
 }
 
 bool RunPlaceholderScene(const char* name, int32_t exitScene) {
-  if (g_sceneLoaded == 0) {
-    g_leftClick = 0;
-    g_rightClick = 0;
-    g_sceneLoaded = 1;
-  }
+  if (g_sceneLoaded == 0) EnterScene(SceneLayout{name, {}, {}});
   const bool inGame = g_sceneId != SceneTitle && g_sceneId != SceneCredits && g_sceneId != SceneNewGame &&
                       g_sceneId != SceneMissionSelect && g_sceneId != SceneGameOver;
   FillSurfaceRect(g_backBuffer, 0, 0, 800, inGame ? kStatusBarTop : 600, Rgb565(38, 52, 86));

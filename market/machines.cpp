@@ -264,10 +264,7 @@ const SceneLayout kMachinesLayout{"Machines", kMachinesSheets, kMachinesRegions}
 
 void RunMachinesScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kMachinesLayout);
-    g_sceneLoaded = 1;
-    g_leftClick = 0;
-    g_rightClick = 0;
+    EnterScene(kMachinesLayout);
   }
   Draw(kRoomPicture, 0, 0);
   DrawStatus();

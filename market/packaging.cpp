@@ -324,13 +324,9 @@ const SheetRegion* PackagingPicture(int32_t kind, int32_t value) {
 
 void RunPackagingScene() {
   if (g_sceneLoaded == 0) {
-    g_leaveSceneRequest = 0;
+    EnterScene(kPackagingLayout, SceneEntry::LeaveRequest);
     g_holdFrames = 0;
     g_packagingPrice = kStartPrice;
-    LoadSceneSheets(kPackagingLayout);
-    g_sceneLoaded = 1;
-    g_leftClick = 0;
-    g_rightClick = 0;
     g_packagingClosed = 0;
   }
   DrawRegion(kPackagingRegions[kTablePicture], 0, 0);

@@ -50,10 +50,7 @@ const SceneLayout kProductionHallLayout{"Production hall", kHallSheets, kHallReg
 
 void RunProductionHallScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kProductionHallLayout);
-    g_sceneLoaded = 1;
-    g_leftClick = 0;
-    g_rightClick = 0;
+    EnterScene(kProductionHallLayout);
   }
   DrawRegion(kHallRegions[kHallPicture], 0, 0);
   if (g_showAllHints == 1) {

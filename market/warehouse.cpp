@@ -192,10 +192,7 @@ int32_t WarehouseSaleValue(const GameRecord& game) {
 
 void RunWarehouseScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kWarehouseLayout);
-    g_sceneLoaded = 1;
-    g_leftClick = 0;
-    g_rightClick = 0;
+    EnterScene(kWarehouseLayout);
     g_listScroll = 0;
     g_warehouseSelection = 0;
   }

@@ -130,10 +130,7 @@ int32_t MonthNameLine(int32_t month) { return month >= 1 && month <= 12 ? kMonth
 
 void RunLaptopScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kLaptopLayout);
-    g_sceneLoaded = 1;
-    g_rightClick = 0;
-    g_leftClick = 0;
+    EnterScene(kLaptopLayout);
     g_scenePanel = LaptopAppFinance;
     g_listScroll = 0;
     g_sceneTab = 0;

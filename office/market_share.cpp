@@ -97,14 +97,7 @@ void DrawMarketShareApp() {
 
 void RunMarketShareScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kMarketShareLayout);
-    g_sceneLoaded = 1;
-    g_rightClick = 0;
-    g_leftClick = 0;
-    g_leaveSceneRequest = 0;
-    g_scenePanel = 0;
-    g_sceneTab = 0;
-    g_subPanelOpen = 0;
+    EnterScene(kMarketShareLayout, SceneEntry::Panels);
     g_marketShareView = kThreeBarsView;
   }
   DrawRegion(kBoardRegions[kBoard], 0, 0);

@@ -37,10 +37,7 @@ const SceneLayout kOfficeLayout{"Office", kOfficeSheets, kOfficeRegions};
 void DrawOfficePicture(OfficePicture picture, int32_t x, int32_t y) { DrawRegion(kOfficeRegions[picture], x, y); }
 
 void LoadOfficeSheets() {
-  LoadSceneSheets(kOfficeLayout);
-  g_sceneLoaded = 1;
-  g_leftClick = 0;
-  g_rightClick = 0;
+  EnterScene(kOfficeLayout);
 }
 
 void DrawFanFrame(int32_t surfaceId) {

@@ -122,15 +122,7 @@ int32_t StaffTabUnderPointer() {
 }
 
 void EnterStaffScene(const SceneLayout& layout) {
-  LoadSceneSheets(layout);
-  g_sceneLoaded = 1;
-  g_rightClick = 0;
-  g_leftClick = 0;
-  g_leaveSceneRequest = 0;
-  g_scenePanel = 0;
-  g_sceneTab = 0;
-  g_scenePage = 0;
-  g_subPanelOpen = 0;
+  EnterScene(layout, SceneEntry::Page);
 }
 
 void DrawPressedWhileHeld(const PictureButton& button) {

@@ -233,10 +233,7 @@ void RunCloseAndLeave(const LabPanel* panel) {
 
 void RunResearchScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kResearchLabLayout);
-    g_sceneLoaded = 1;
-    g_rightClick = 0;
-    g_leftClick = 0;
+    EnterScene(kResearchLabLayout);
     g_listScroll = 0;
     g_scenePanel = ResearchPanelOverview;
     g_researchBlinkFrame = 0;

@@ -140,15 +140,7 @@ const SceneLayout kLicenceAuctionLayout{"Licence auction", kAuctionSheets, kAuct
 
 void RunLicenceAuctionScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kLicenceAuctionLayout);
-    g_sceneLoaded = 1;
-    g_leftClick = 0;
-    g_rightClick = 0;
-    g_leaveSceneRequest = 0;
-    g_scenePanel = 0;
-    g_sceneTab = 0;
-    g_subPanelOpen = 0;
-    g_scenePage = 0;
+    EnterScene(kLicenceAuctionLayout, SceneEntry::Page);
     g_licencePrice = 0;
   }
   Draw(kHall, 0, 0);

@@ -173,15 +173,7 @@ const SceneLayout kSabotageLayout{"Sabotage shop", kSabotageSheets, kSabotageReg
 
 void RunSabotageScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kSabotageLayout);
-    g_sceneLoaded = 1;
-    g_rightClick = 0;
-    g_leftClick = 0;
-    g_leaveSceneRequest = 0;
-    g_scenePanel = 0;
-    g_sceneTab = 0;
-    g_subPanelOpen = 0;
-    g_scenePage = 0;
+    EnterScene(kSabotageLayout, SceneEntry::Page);
     g_sabotageAction = kNoToolChosen;
     g_researchBlinkFrame = 0;
     g_sceneAnimFrame = 0;

@@ -190,10 +190,7 @@ void RunTitleScene() {
   if (g_sceneLoaded == 0) {
     // Whatever an ended game left open would keep the menu from taking clicks.
     CloseClickBlockers();
-    LoadSceneSheets(kTitleLayout);
-    g_sceneLoaded = 1;
-    g_rightClick = 0;
-    g_leftClick = 0;
+    EnterScene(kTitleLayout);
     DrawRegion(kTitleRegions[kTitleOnScreen], 0, 0);
     ReadMissionFile();  // a missing file keeps the flags as they are
     g_rainFramesLeft = 0;
@@ -276,10 +273,8 @@ void RunCreditsScene() {
   }
 }
 
-void FinishMenuFirstFrame() {
-  g_sceneLoaded = 1;
-  g_rightClick = 0;
-  g_leftClick = 0;
+void EnterMenuScene(const SceneLayout& layout) {
+  EnterScene(layout);
   g_scenePanel = 0;
   g_listScroll = 0;
   g_sceneTab = 0;
@@ -287,8 +282,7 @@ void FinishMenuFirstFrame() {
 
 void RunOptionsScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kOptionsLayout);
-    FinishMenuFirstFrame();
+    EnterMenuScene(kOptionsLayout);
     StopSoundsEnteringOptions();
   }
   DrawSceneBackground(kOptionsRegions);
@@ -340,10 +334,7 @@ void RunGameOverScene() {
     // The lost game may have left a dialog, a letter, a popup or a name entry open, which would
     // keep the title from taking clicks.
     CloseClickBlockers();
-    LoadSceneSheets(kGameOverLayout);
-    g_sceneLoaded = 1;
-    g_rightClick = 0;
-    g_leftClick = 0;
+    EnterScene(kGameOverLayout);
   }
   DrawSceneBackground(kGameOverRegions);
   if (g_rightClick == 1 && g_mouseY < 530) SwitchScene(SceneTitle);
@@ -368,10 +359,7 @@ bool EndButtonReleased(int32_t top, int32_t pictureY) {
 
 void RunEndScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kEndLayout);
-    g_sceneLoaded = 1;
-    g_rightClick = 0;
-    g_leftClick = 0;
+    EnterScene(kEndLayout);
   }
   DrawSceneBackground(kEndRegions);
   // Playing on is offered only while the calendar has years left.

@@ -7,12 +7,13 @@
 
 // The logo film's g_logoVideoDone and g_logoVideoSkippable are declared with the engine's services.
 
-// The end of the first frame of the options, load and save screens: loaded, no clicks, and the
-// shared panel, list and tab state back at their start.
-void FinishMenuFirstFrame();
-
 // The scenes' tables of sheets and regions (engine/controls.h).
 struct SceneLayout;
+
+// The first frame of the options, load and save screens: the screen entered (EnterScene), and the
+// shared panel, list and tab state back at their start.
+void EnterMenuScene(const SceneLayout& layout);
+
 extern const SceneLayout kStartLayout;
 extern const SceneLayout kTitleLayout;
 extern const SceneLayout kCreditsLayout;

@@ -262,10 +262,7 @@ bool MissionOpen(int32_t mission) {
 
 void RunMissionSelectScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kMissionSelectLayout);
-    g_sceneLoaded = 1;
-    g_leftClick = 0;
-    g_rightClick = 0;
+    EnterScene(kMissionSelectLayout);
     g_mission = 0;
     g_scratchA = 0;
   }

@@ -192,10 +192,7 @@ const SheetRegion* CompanyLogo(int32_t logo) {
 
 void RunNewGameScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kNewGameLayout);
-    g_sceneLoaded = 1;
-    g_leftClick = 0;
-    g_rightClick = 0;
+    EnterScene(kNewGameLayout);
     ResetGameState();
   }
   DrawRegion(kNewGameRegions[kBackground], 0, 0);

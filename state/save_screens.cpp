@@ -84,12 +84,6 @@ void DrawAutosaveDate(COLORREF colour) {
   g_backBufferDC = nullptr;
 }
 
-// The first frame of either screen: the two pictures and the reset of the screen state.
-void EnterSlotScreen(const SceneLayout& layout) {
-  LoadSceneSheets(layout);
-  FinishMenuFirstFrame();
-}
-
 // The name files of slots 1..count not read yet during this visit.
 void ReadSlotNames(int count) {
   for (int slot = 1; slot <= count; ++slot) {
@@ -117,7 +111,7 @@ const SceneLayout kSaveGameLayout{"Save game", kSaveSheets, kSlotScreenRegions};
 
 void RunLoadGameScene() {
   if (g_sceneLoaded == 0) {
-    EnterSlotScreen(kLoadGameLayout);
+    EnterMenuScene(kLoadGameLayout);
     for (int32_t& read : g_slotFilesRead) read = 0;
   }
   Draw(kBackground, 0, 0);
@@ -156,7 +150,7 @@ void RunLoadGameScene() {
 
 void RunSaveGameScene() {
   if (g_sceneLoaded == 0) {
-    EnterSlotScreen(kSaveGameLayout);
+    EnterMenuScene(kSaveGameLayout);
     for (int i = 0; i < kSaveSlotCount - 1; ++i) g_slotFilesRead[i] = 0;
   }
   Draw(kBackground, 0, 0);

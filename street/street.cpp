@@ -79,10 +79,7 @@ const SceneLayout kStreetLayout{"Street view", kStreetSheets, kStreetRegions};
 // The five sheets with their keys (haus1..3 and front magenta, the sky none); keying each as it
 // loads leaves the same sheets as keying after the last.
 void LoadStreetViewSheets() {
-  LoadSceneSheets(kStreetLayout);
-  g_sceneLoaded = 1;
-  g_rightClick = 0;
-  g_leftClick = 0;
+  EnterScene(kStreetLayout);
 }
 
 void UpdateStreetHoverFrame() {

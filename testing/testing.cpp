@@ -65,10 +65,7 @@ constexpr VerdictBlock kVerdictBlocks[3] = {{3, 370, 390}, {22, 410, 430}, {41, 
 constexpr int32_t kPairsPerBlock = 9;
 
 void EnterTestingRoom() {
-  LoadSceneSheets(kTestingLayout);
-  g_sceneLoaded = 1;
-  g_rightClick = 0;
-  g_leftClick = 0;
+  EnterScene(kTestingLayout);
   if (const SceneLayout* sheet = GenreSheetLayout(g_games[g_currentGame].genre)) LoadSceneSheets(*sheet);
   g_testScoreA = g_testScoreB = g_testScoreC = g_testRating = 0;
   PreviewGameRating();

@@ -1,7 +1,6 @@
 // The production building played through its frames: the hall's ways, the packing box, the
 // machine room's line controls and the warehouse's list and sell-off, on the generated data pack.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -16,8 +15,8 @@
 #include "market/market.h"
 #include "market/production_days.h"
 #include "state/records.h"
-#include "tests/support/folders.h"
 #include "tests/support/game_start.h"
+#include "tests/support/game_suite.h"
 
 namespace {
 
@@ -56,21 +55,11 @@ constexpr Spot kSomewhere = {100, 480};
 // A new game in the street of the data pack's working folder, then the scene asked for. The mouse
 // is driven as the window procedure drives it: a press is 1, its release turns a press that is
 // still standing into 2, and the next frame sees it cleared.
-class ProductionScenesTest : public ::testing::Test {
+class ProductionScenesTest : public support::PackGameSuite {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    folder_ = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
-    ASSERT_FALSE(folder_.empty()) << error;
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    ASSERT_TRUE(support::StartGameInProcess());
-  }
-  static void TearDownTestSuite() {
-    if (chdir("/") == 0) support::RemoveFolder(folder_);
-  }
-  static inline std::string folder_;
   void SetUp() override {
-    ASSERT_TRUE(support::PutStateBack(support::NewGameState()));
+    PackGameSuite::SetUp();
+    if (HasFatalFailure()) return;
     g_year = 1985;
     g_dayOfYear = 20;
     g_money = 500000;

@@ -3,7 +3,6 @@
 // available cells, the highlight, names and the choice), and a visit that starts a research which
 // the days then pay off.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -21,8 +20,8 @@
 #include "state/records.h"
 #include "tests/drawing_support.h"
 #include "tests/scene_test_support.h"
-#include "tests/support/folders.h"
 #include "tests/support/game_start.h"
+#include "tests/support/game_suite.h"
 #include "tests/support/pack_texts.h"
 
 namespace {
@@ -78,26 +77,11 @@ double RegionShare(const SheetRegion& region, int32_t x, int32_t y) {
 bool Shows(const SheetRegion& region, Spot at) { return RegionShare(region, at.x, at.y) > 0.5; }
 
 // The game started once for the suite in a working folder of the data pack.
-class ResearchLabTest : public ::testing::Test, protected test::SceneMouse<RunResearchScene> {
+class ResearchLabTest : public support::PackGameSuite, protected test::SceneMouse<RunResearchScene> {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    workDir_ = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
-    ASSERT_NE(workDir_, "") << error;
-    ASSERT_EQ(chdir(workDir_.c_str()), 0);
-    ASSERT_TRUE(support::StartGameInProcess());
-  }
-  // The game keeps its pictures in memory; the folder goes at the end of the suite.
-  static void TearDownTestSuite() {
-    if (workDir_.empty()) return;
-    EXPECT_EQ(chdir("/"), 0);
-    support::RemoveFolder(workDir_);
-    workDir_.clear();
-  }
-  static inline std::string workDir_;
-
   void SetUp() override {
-    ASSERT_TRUE(support::PutStateBack(support::NewGameState()));
+    PackGameSuite::SetUp();
+    if (HasFatalFailure()) return;
     g_sceneId = SceneResearch;
     g_year = 1983;
     g_dayOfYear = 10;

@@ -1,7 +1,6 @@
 // The auction house and the sabotage shop played through their frames on the generated data pack,
 // and a bid placed in the headless runner that wins the month's licence.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -19,6 +18,7 @@
 #include "state/save_file.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
+#include "tests/support/game_suite.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -37,21 +37,11 @@ constexpr Spot kBuy = {254, 375};
 constexpr Spot kClose = {306, 375};
 constexpr Spot kStatusBar = {400, 560};
 
-class RivalScenesTest : public ::testing::Test {
+class RivalScenesTest : public support::PackGameSuite {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    folder_ = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
-    ASSERT_FALSE(folder_.empty()) << error;
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    ASSERT_TRUE(support::StartGameInProcess());
-  }
-  static void TearDownTestSuite() {
-    if (chdir("/") == 0) support::RemoveFolder(folder_);
-  }
-  static inline std::string folder_;
   void SetUp() override {
-    ASSERT_TRUE(support::PutStateBack(support::NewGameState()));
+    PackGameSuite::SetUp();
+    if (HasFatalFailure()) return;
     g_year = 1985;
     g_dayOfYear = 20;
     g_hour = 9;

@@ -2,7 +2,6 @@
 // and saved games whose way back is the job centre or the personnel office played in the headless
 // runner, each step read back from a state dump.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -21,6 +20,7 @@
 #include "tests/scene_test_support.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
+#include "tests/support/game_suite.h"
 #include "tests/test_support.h"
 
 namespace fs = std::filesystem;
@@ -39,21 +39,8 @@ void ClearStaff() {
   }
 }
 
-class StaffPackTest : public ::testing::Test, protected test::SceneMouse<RunFrame> {
+class StaffPackTest : public support::PackGameSuite, protected test::SceneMouse<RunFrame> {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    folder_ = support::MakePackWorkingFolder(VANTORIC_DATA_DIR,
-                                             support::SaveFolder::TownFiguresOnly, &error);
-    ASSERT_FALSE(folder_.empty()) << error;
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    ASSERT_TRUE(support::StartGameInProcess());
-  }
-  static void TearDownTestSuite() {
-    if (chdir("/") == 0) support::RemoveFolder(folder_);
-  }
-  static inline std::string folder_;
-  void SetUp() override { ASSERT_TRUE(support::PutStateBack(support::NewGameState())); }
 };
 
 bool PaperPlays() {

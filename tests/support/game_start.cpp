@@ -1,5 +1,7 @@
 #include "tests/support/game_start.h"
 
+#include <unistd.h>
+
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/startup.h"
@@ -22,6 +24,21 @@ bool StartGameInProcess() {
   StartState();
   started = 1;
   return true;
+}
+
+std::string StartGameInPackFolder(const std::string& dataDir, SaveFolder save, std::string* error) {
+  const std::string folder = MakePackWorkingFolder(dataDir, save, error);
+  if (folder.empty()) return folder;
+  if (chdir(folder.c_str()) != 0) {
+    *error = "cannot enter the working folder " + folder;
+  } else if (!StartGameInProcess()) {
+    *error = "the game does not start from the data folder " + dataDir;
+    if (chdir("/") != 0) return {};
+  } else {
+    return folder;
+  }
+  RemoveFolder(folder);
+  return {};
 }
 
 const std::vector<uint8_t>& StartState() {

@@ -5,13 +5,20 @@
 // backend, in the working directory the caller has made (see folders.h), and the states to go
 // back to.
 #include <cstdint>
+#include <string>
 #include <vector>
+
+#include "tests/support/folders.h"
 
 namespace support {
 
 // Runs the start-up up to the end of the first frame (once); false when it fails, as without a
 // data pack.
 bool StartGameInProcess();
+// A working folder of the data folder (MakePackWorkingFolder) made the working directory, and the
+// game started (StartGameInProcess): the folder, or empty with the reason in `error` and no folder
+// left behind.
+std::string StartGameInPackFolder(const std::string& dataDir, SaveFolder save, std::string* error);
 // The state right after start-up, and a new game's state (the reset of the new-game screen, in the
 // street), as the autosave holds them.
 const std::vector<uint8_t>& StartState();
