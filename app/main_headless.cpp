@@ -14,7 +14,8 @@
 // A shot, dump or day run asked for after a frame the run never reaches is an error.
 //   --monkey SEED       soak: random but plausible input from the start screen on, for --frames N
 //                       frames or forever, restarting the game whenever it quits; every save
-//                       written must load back (only --data and --frames go with it)
+//                       written must load back (only --data and --frames go with it); without
+//                       --data it starts from a save folder holding only the town's figures
 #include <unistd.h>
 
 #include <cstdio>
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
   }
   if (options.monkey) {
     return RunSoak(SoakOptions{options.monkeySeed, options.frames,
-                               options.dataDir.empty() ? VANTORIC_DEFAULT_DATA_DIR : options.dataDir});
+                               options.dataDir.empty() ? VANTORIC_DEFAULT_DATA_DIR : options.dataDir,
+                               options.dataDir.empty()});
   }
 
   HeadlessBackend* backend = InstallHeadlessBackend();

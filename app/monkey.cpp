@@ -1,6 +1,8 @@
 #include "app/monkey.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <sstream>
 
 namespace {
 
@@ -9,7 +11,106 @@ constexpr int kTypedKeys[] = {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77
                               87, 88, 89, 90, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, VK_SPACE, VK_OEM_1,
                               VK_OEM_MINUS, VK_OEM_PERIOD, VK_OEM_3, VK_OEM_4, VK_OEM_5, VK_OEM_7, VK_OTHER};
 
+// A change of the screen within this many frames after a click's release (or after what the click
+// set going has stopped) is the click's doing.
+constexpr uint32_t kCreditFrames = 12;
+// Clicks that go back to a remembered place, in percent of the left clicks on a screen that has
+// any: from the least, where every screen they lead to is well known, to the most, where one is new.
+constexpr uint64_t kLeastGoBackPercent = 15;
+constexpr uint64_t kMostGoBackPercent = 80;
+// The weight of a place that leads to a screen never entered; it falls with each entry.
+constexpr uint32_t kNew = 1u << 20;
+// While busy, the chance of acting anyway is one in this many frames.
+constexpr uint32_t kPatience = 150;
+// Two clicks within this many pixels of each other are at one place.
+constexpr int32_t kSamePlace = 8;
+// The longest scroll towards a remembered place out of view, in frames.
+constexpr uint32_t kSeekFrames = 400;
+// A scroll that has not moved for this many frames is given up.
+constexpr uint32_t kStillFrames = 30;
+// A remembered place is clicked when it lies this far inside the display's sides.
+constexpr int32_t kInView = 40;
+
 }  // namespace
+
+// ---------------------------------------------------------------------------------------------
+// The memory
+
+void MonkeyMemory::Learn(int64_t from, int32_t x, int32_t y, int64_t to) {
+  if (to == kQuit) ++screens[from].quits;
+  std::vector<Place>& places = screens[from].places;
+  for (Place& place : places) {
+    if (place.leadsTo == to && std::abs(place.x - x) <= kSamePlace && std::abs(place.y - y) <= kSamePlace) {
+      ++place.times;
+      return;
+    }
+  }
+  if (places.size() < kPlacesPerScreen) {
+    places.push_back({x, y, to, 1});
+    return;
+  }
+  // The place that led somewhere least often gives way.
+  *std::min_element(places.begin(), places.end(),
+                    [](const Place& a, const Place& b) { return a.times < b.times; }) = {x, y, to, 1};
+}
+
+void MonkeyMemory::Tried(int64_t id, int32_t x, int32_t y) {
+  Screen& screen = screens[id];
+  const size_t cell = static_cast<size_t>(std::max(x, 0) / kCell * kRows + std::clamp(y, 0, 599) / kCell);
+  if (cell >= screen.tried.size()) screen.tried.resize((cell / kRows + 1) * kRows, 0);
+  ++screen.tried[cell];
+}
+
+std::string MonkeyMemory::Write() const {
+  std::ostringstream out;
+  for (const auto& [id, screen] : screens) {
+    out << "screen " << id << ' ' << screen.entered << ' ' << (screen.inGame ? 1 : 0) << ' ' << screen.width << ' '
+        << screen.quits << '\n';
+    for (const Place& place : screen.places) {
+      out << "place " << place.x << ' ' << place.y << ' ' << place.leadsTo << ' ' << place.times << '\n';
+    }
+    for (size_t cell = 0; cell < screen.tried.size(); ++cell) {
+      if (screen.tried[cell] != 0) out << "tried " << cell << ' ' << screen.tried[cell] << '\n';
+    }
+  }
+  return out.str();
+}
+
+bool MonkeyMemory::Read(const std::string& text) {
+  std::map<int64_t, Screen> read;
+  std::istringstream in(text);
+  Screen* current = nullptr;
+  for (std::string word; in >> word;) {
+    if (word == "screen") {
+      int64_t id = 0;
+      int inGame = 0;
+      Screen screen;
+      if (!(in >> id >> screen.entered >> inGame >> screen.width >> screen.quits) || read.count(id) != 0 || screen.width < 800 ||
+          screen.width > kWidest) {
+        return false;
+      }
+      screen.inGame = inGame != 0;
+      current = &(read[id] = screen);
+    } else if (word == "tried" && current) {
+      size_t cell = 0;
+      uint32_t times = 0;
+      if (!(in >> cell >> times) || cell >= static_cast<size_t>(kWidest / kCell * kRows)) return false;
+      if (cell >= current->tried.size()) current->tried.resize((cell / kRows + 1) * kRows, 0);
+      current->tried[cell] = times;
+    } else if (word == "place" && current && current->places.size() < kPlacesPerScreen) {
+      Place place;
+      if (!(in >> place.x >> place.y >> place.leadsTo >> place.times)) return false;
+      current->places.push_back(place);
+    } else {
+      return false;
+    }
+  }
+  screens.swap(read);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The input
 
 uint32_t MonkeyInput::Next() {
   // splitmix64: the game's own generator stays untouched.
@@ -20,30 +121,59 @@ uint32_t MonkeyInput::Next() {
   return static_cast<uint32_t>((z ^ (z >> 31)) >> 16);
 }
 
-void MonkeyInput::SetScreen(int64_t screen, bool lastClickLedSomewhere, bool typing) {
-  typing_ = typing;
-  if (lastClickLedSomewhere && lastClick_.first >= 0) {
-    std::vector<std::pair<int32_t, int32_t>>& places = remembered_[lastClickScreen_];
-    if (std::find(places.begin(), places.end(), lastClick_) == places.end()) {
-      constexpr size_t kRemembered = 12;
-      if (places.size() < kRemembered) {
-        places.push_back(lastClick_);
-      } else {
-        places[Below(kRemembered)] = lastClick_;
-      }
-    }
-    lastClick_ = {-1, -1};
+void MonkeyInput::See(const MonkeyView& view) {
+  const bool changed = view.screen != view_.screen || (view.leaving && !view_.leaving);
+  if (changed) {
+    if (creditFrames_ > 0) memory_.Learn(clickScreen_, clickX_, clickY_, view.leaving ? MonkeyMemory::kQuit : view.screen);
+    creditFrames_ = 0;
+    seekFrames_ = 0;
+  } else if (view.busy && creditFrames_ > 0) {
+    creditFrames_ = kCreditFrames;
+  } else if (creditFrames_ > 0) {
+    --creditFrames_;
   }
-  screen_ = screen;
+  if (!view.leaving) {
+    MonkeyMemory::Screen& screen = memory_.screens[view.screen];
+    if (changed) ++screen.entered;
+    screen.inGame = view.inGame;
+    screen.width = std::max(screen.width, std::min(view.scrollX + 800, MonkeyMemory::kWidest));
+  }
+  view_ = view;
 }
 
-std::pair<int32_t, int32_t> MonkeyInput::ClickPlace() {
-  const auto found = remembered_.find(screen_);
-  if (found != remembered_.end() && Below(3) == 0) {
-    const auto& place = found->second[Below(static_cast<uint32_t>(found->second.size()))];
-    return {place.first + static_cast<int32_t>(Below(13)) - 6, place.second + static_cast<int32_t>(Below(13)) - 6};
+const MonkeyMemory::Place* MonkeyInput::PlaceToGoBackTo() {
+  const auto found = memory_.screens.find(view_.screen);
+  if (found == memory_.screens.end() || found->second.places.empty()) return nullptr;
+  const std::vector<MonkeyMemory::Place>& places = found->second.places;
+  std::vector<uint32_t> weights;
+  uint64_t sum = 0;
+  for (const MonkeyMemory::Place& place : places) {
+    uint32_t weight = 1;
+    if (place.leadsTo != MonkeyMemory::kQuit) {
+      const auto to = memory_.screens.find(place.leadsTo);
+      const uint64_t entered = to == memory_.screens.end() ? 0 : to->second.entered;
+      weight = static_cast<uint32_t>(kNew / (1 + std::min<uint64_t>(entered, kNew)));
+      if (to != memory_.screens.end()) {
+        if (view_.inGame && !to->second.inGame) weight /= 64;
+        weight /= 1 + 8 * std::min(to->second.quits, 1u << 16);
+      }
+      weight = std::max(weight, 2u);
+    }
+    weights.push_back(weight);
+    sum += weight;
   }
-  return {static_cast<int32_t>(Below(800)), static_cast<int32_t>(Below(600))};
+  // The newer the screens the places lead to, the likelier the monkey goes back to one; where all
+  // of them are well known it mostly tries something else.
+  const uint64_t goBack = kLeastGoBackPercent + std::min<uint64_t>(kMostGoBackPercent - kLeastGoBackPercent,
+                                                                   (kMostGoBackPercent - kLeastGoBackPercent) * sum / kNew);
+  if (Below(100) >= goBack) return nullptr;
+  // The sum stays below 2^25 (24 places of at most 2^20), so one draw picks among them.
+  uint32_t pick = Below(static_cast<uint32_t>(sum));
+  for (size_t i = 0; i < places.size(); ++i) {
+    if (pick < weights[i]) return &places[i];
+    pick -= weights[i];
+  }
+  return &places.back();
 }
 
 void MonkeyInput::Post(HeadlessControl* control, uint64_t frame, uint32_t message, uintptr_t wParam) {
@@ -54,6 +184,71 @@ void MonkeyInput::MoveTo(HeadlessControl* control, uint64_t frame, int32_t x, in
   x_ = std::clamp(x, 0, 799);
   y_ = std::clamp(y, 0, 599);
   Post(control, frame, WM_MOUSEMOVE);
+}
+
+void MonkeyInput::Click(HeadlessControl* control, uint64_t frame, int32_t x, int32_t y) {
+  MoveTo(control, frame, x, y);
+  clickX_ = x_ + view_.scrollX;
+  clickY_ = y_;
+  clickScreen_ = view_.screen;
+  Post(control, frame, WM_LBUTTONDOWN);
+  releaseMessage_ = WM_LBUTTONUP;
+  const uint32_t kind = Below(20);
+  holdFrames_ = kind < 17 ? 1 + Below(3) : 10 + Below(80);
+  dragging_ = kind == 19;
+  creditFrames_ = holdFrames_ + kCreditFrames;
+  memory_.Tried(clickScreen_, clickX_, clickY_);
+}
+
+void MonkeyInput::GoTo(HeadlessControl* control, uint64_t frame, int32_t x, int32_t y) {
+  const int32_t shown = x - view_.scrollX;
+  const bool scrolls = memory_.screens[view_.screen].width > 800;
+  if (!scrolls || (shown >= kInView && shown <= 799 - kInView)) {
+    Click(control, frame, shown + static_cast<int32_t>(Below(9)) - 4, y + static_cast<int32_t>(Below(9)) - 4);
+    return;
+  }
+  // Out of view: the pointer goes to the edge on its side, which scrolls the screen.
+  soughtX_ = x;
+  soughtScreen_ = view_.screen;
+  seekFrames_ = kSeekFrames;
+  stillFrames_ = 0;
+  lastScrollX_ = view_.scrollX;
+  MoveTo(control, frame, shown < kInView ? 1 : 798, y);
+}
+
+std::pair<int32_t, int32_t> MonkeyInput::PlaceToTry() {
+  const MonkeyMemory::Screen& screen = memory_.screens[view_.screen];
+  const int32_t columns = (screen.width + MonkeyMemory::kCell - 1) / MonkeyMemory::kCell;
+  std::vector<uint32_t> weights(static_cast<size_t>(columns * MonkeyMemory::kRows));
+  uint64_t sum = 0;
+  for (size_t cell = 0; cell < weights.size(); ++cell) {
+    const uint64_t times = cell < screen.tried.size() ? screen.tried[cell] : 0;
+    weights[cell] = static_cast<uint32_t>(std::max<uint64_t>(1, (1u << 16) / ((1 + times) * (1 + times))));
+  }
+  // Around a place that quit the game nothing is tried.
+  for (const MonkeyMemory::Place& place : screen.places) {
+    if (place.leadsTo != MonkeyMemory::kQuit) continue;
+    for (int32_t dx = -1; dx <= 1; ++dx) {
+      for (int32_t dy = -1; dy <= 1; ++dy) {
+        const int32_t column = place.x / MonkeyMemory::kCell + dx, row = place.y / MonkeyMemory::kCell + dy;
+        if (column >= 0 && column < columns && row >= 0 && row < MonkeyMemory::kRows) {
+          weights[static_cast<size_t>(column * MonkeyMemory::kRows + row)] = 0;
+        }
+      }
+    }
+  }
+  for (uint32_t weight : weights) sum += weight;
+  if (sum == 0) {
+    weights.assign(weights.size(), 1);
+    sum = weights.size();
+  }
+  // At most 200 columns of 15 cells of 2^16: the sum stays below 2^28.
+  uint32_t pick = Below(static_cast<uint32_t>(sum));
+  size_t cell = 0;
+  while (cell + 1 < weights.size() && pick >= weights[cell]) pick -= weights[cell++];
+  const int32_t column = static_cast<int32_t>(cell) / MonkeyMemory::kRows, row = static_cast<int32_t>(cell) % MonkeyMemory::kRows;
+  return {column * MonkeyMemory::kCell + static_cast<int32_t>(Below(MonkeyMemory::kCell)),
+          row * MonkeyMemory::kCell + static_cast<int32_t>(Below(MonkeyMemory::kCell))};
 }
 
 void MonkeyInput::QueueFrame(uint64_t frame, HeadlessControl* control) {
@@ -79,9 +274,28 @@ void MonkeyInput::QueueFrame(uint64_t frame, HeadlessControl* control) {
     }
     return;
   }
+  if (seekFrames_ > 0) {
+    // The pointer rests at the edge until the place is in view; then it is clicked.
+    const int32_t x = soughtX_ - view_.scrollX;
+    // A screen that has stopped scrolling will not bring the place any nearer.
+    stillFrames_ = view_.scrollX == lastScrollX_ ? stillFrames_ + 1 : 0;
+    lastScrollX_ = view_.scrollX;
+    if (view_.screen != soughtScreen_ || --seekFrames_ == 0 || stillFrames_ > kStillFrames) {
+      seekFrames_ = 0;
+      MoveTo(control, frame, 400, y_);
+    } else if (x >= kInView && x <= 799 - kInView) {
+      seekFrames_ = 0;
+      GoTo(control, frame, soughtX_, y_);
+    }
+    return;
+  }
   if (idleFrames_ > 0) {
     --idleFrames_;
     if (Below(4) == 0) MoveTo(control, frame, x_ + static_cast<int32_t>(Below(21)) - 10, y_ + static_cast<int32_t>(Below(21)) - 10);
+    return;
+  }
+  if (view_.busy && Below(kPatience) != 0) {
+    if (Below(16) == 0) MoveTo(control, frame, x_ + static_cast<int32_t>(Below(21)) - 10, y_ + static_cast<int32_t>(Below(21)) - 10);
     return;
   }
   StartAction(control, frame);
@@ -90,43 +304,45 @@ void MonkeyInput::QueueFrame(uint64_t frame, HeadlessControl* control) {
 }
 
 void MonkeyInput::StartAction(HeadlessControl* control, uint64_t frame) {
-  if (typing_ && Below(5) != 0) {
+  if (view_.typing && Below(5) != 0) {
     keysToType_ = 1 + Below(14);
     enterAfterTyping_ = Below(4) != 0;
     return;
   }
   const uint32_t roll = Below(100);
-  if (roll < 20) {  // the pointer somewhere else
+  if (roll < 15) {  // the pointer somewhere else
     MoveTo(control, frame, static_cast<int32_t>(Below(800)), static_cast<int32_t>(Below(600)));
-  } else if (roll < 62) {  // a left click, mostly short, sometimes held, sometimes dragging
-    const auto [x, y] = ClickPlace();
-    MoveTo(control, frame, x, y);
-    lastClick_ = {x_, y_};
-    lastClickScreen_ = screen_;
-    Post(control, frame, WM_LBUTTONDOWN);
-    releaseMessage_ = WM_LBUTTONUP;
-    const uint32_t kind = Below(10);
-    holdFrames_ = kind < 7 ? 1 + Below(3) : 10 + Below(80);
-    dragging_ = kind == 9;
-  } else if (roll < 74) {  // a right click
+  } else if (roll < 70) {  // a left click, back to a place that led somewhere or to try another
+    if (const MonkeyMemory::Place* place = PlaceToGoBackTo()) {
+      GoTo(control, frame, place->x, place->y);
+    } else {
+      const auto [x, y] = PlaceToTry();
+      GoTo(control, frame, x, y);
+    }
+  } else if (roll < 80) {  // a right click
     if (Below(2) == 0) MoveTo(control, frame, static_cast<int32_t>(Below(800)), static_cast<int32_t>(Below(600)));
     Post(control, frame, WM_RBUTTONDOWN);
     releaseMessage_ = WM_RBUTTONUP;
     holdFrames_ = 1 + Below(3);
     dragging_ = false;
-  } else if (roll < 82) {  // a name typed, often ended with Enter
+    creditFrames_ = 0;
+  } else if (roll < 86) {  // a name typed, often ended with Enter
     keysToType_ = 1 + Below(14);
     enterAfterTyping_ = Below(3) != 0;
-  } else if (roll < 89) {  // Enter or Space alone
+    creditFrames_ = 0;
+  } else if (roll < 91) {  // Enter or Space alone
     const uint32_t key = Below(2) == 0 ? VK_RETURN : VK_SPACE;
     Post(control, frame, WM_KEYDOWN, key);
     Post(control, frame, WM_KEYUP, key);
-  } else if (roll < 94) {
+    creditFrames_ = 0;
+  } else if (roll < 94) {  // Backspace
     Post(control, frame, WM_KEYDOWN, VK_BACK);
     Post(control, frame, WM_KEYUP, VK_BACK);
+    creditFrames_ = 0;
   } else {  // an arrow key held a while (the street scrolls)
     heldKey_ = Below(2) == 0 ? VK_LEFT : VK_RIGHT;
     keyFrames_ = 5 + Below(120);
     Post(control, frame, WM_KEYDOWN, heldKey_);
+    creditFrames_ = 0;
   }
 }

@@ -3,7 +3,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -17,12 +16,15 @@
 #include "dialogs/dialogs.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/services.h"
 #include "engine/startup.h"
 #include "platform/headless.h"
 #include "app/monkey.h"
 #include "platform/platform.h"
 #include "state/save_file.h"
+#include "state/records.h"
 #include "state/save_blocks.h"
+#include "state/services.h"
 #include "tests/support/folders.h"
 
 namespace {
@@ -66,13 +68,43 @@ int SaveSlotOf(const std::string& gameFileName) {
 
 SessionResult g_session;
 
+// In the street the company's figure is on its way somewhere, walking or riding the lift: the
+// monkey waits for it.
+bool PlayerOnTheWay() {
+  const FigureRecord& player = g_figures[kPlayerFigure];
+  return player.x != player.targetX || player.y != player.targetY || player.streetRoute != 0;
+}
+
+bool InTownGroup(int32_t scene) {
+  const SceneRow* row = FindSceneRow(scene);
+  return row && (row->group == SceneGroupInGame || row->group == SceneGroupInGameNoClock || row->group == SceneGroupStreet);
+}
+
+// What the monkey sees: the scene with what is open on it (a dialog, a letter, a statement, the
+// pin board's notice, the name entry), and whether the game in progress has it.
+MonkeyView ViewOfTheGame() {
+  int64_t open = 0;
+  int bit = 0;
+  for (const ClickBlocker& blocker : ClickBlockers()) open |= int64_t{*blocker.flag != 0 ? 1 : 0} << bit++;
+  MonkeyView view;
+  view.screen = (int64_t{g_sceneId} << 44) ^ (int64_t{g_openDialog & 0xFFFF} << 28) ^
+                (int64_t{g_openLetter & 0xFFFF} << 12) ^ (open << 1) ^ (g_textEntryOpen != 0 ? 1 : 0);
+  view.typing = g_textEntryOpen != 0;
+  view.leaving = g_quitRequested != 0;
+  const SceneRow* row = FindSceneRow(g_sceneId);
+  // The menus (the laptop, the options, the slots) belong to the game they were opened from.
+  view.inGame = InTownGroup(g_sceneId) ||
+                (row && row->group == SceneGroupMenu && g_returnScene != SceneTitle && InTownGroup(g_returnScene));
+  // What is open stands still on the display while the street lies behind it, and asks the player.
+  if (g_sceneId == SceneStreetView && open == 0) {
+    view.scrollX = g_cameraX;
+    view.busy = PlayerOnTheWay();
+  }
+  return view;
+}
+
 void AfterFrame(uint64_t frame, MonkeyInput* monkey, HeadlessControl* control) {
-  // A click that opened or closed something (a scene, a dialog, a letter, the name entry) is one a
-  // player would remember for the screen it was made on.
-  static std::array<int32_t, 4> last{};
-  const std::array<int32_t, 4> now{g_sceneId, g_openDialog, g_openLetter, g_textEntryOpen};
-  monkey->SetScreen(int64_t{g_sceneId} * 4096 + (g_openDialog & 4095), now != last, g_textEntryOpen != 0);
-  last = now;
+  monkey->See(ViewOfTheGame());
   g_session.frames = frame;
   ++g_session.sceneFrames[g_sceneId];
   std::vector<std::string> written;
@@ -89,10 +121,12 @@ void AfterFrame(uint64_t frame, MonkeyInput* monkey, HeadlessControl* control) {
   monkey->QueueFrame(frame + 1, control);
 }
 
-int RunSession(uint64_t seed, uint64_t frames, int resultFd) {
+// The session's result goes to the runner as text: its counts on the first line, then what the
+// monkey has learnt, for the next session.
+int RunSession(uint64_t seed, uint64_t frames, const MonkeyMemory& memory, int resultFd) {
   InstallHeadlessBackend();
   HeadlessControl* control = GetHeadlessControl();
-  MonkeyInput monkey(seed);
+  MonkeyInput monkey(seed, memory);
   monkey.QueueFrame(1, control);
   SetGameFileWriteObserver(NoteFileWritten);
   control->SetFrameHook([&monkey, control](uint64_t frame) { AfterFrame(frame, &monkey, control); });
@@ -101,6 +135,7 @@ int RunSession(uint64_t seed, uint64_t frames, int resultFd) {
   std::ostringstream out;
   out << g_session.frames << ' ' << g_session.savesChecked;
   for (const auto& [scene, count] : g_session.sceneFrames) out << ' ' << scene << ' ' << count;
+  out << '\n' << monkey.memory().Write();
   const std::string text = out.str();
   if (write(resultFd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) return 3;
   if (status != 0) return status;
@@ -110,12 +145,14 @@ int RunSession(uint64_t seed, uint64_t frames, int resultFd) {
 // ---------------------------------------------------------------------------------------------
 // In the runner's process.
 
-bool ReadSessionResult(int fd, SessionResult* result) {
+bool ReadSessionResult(int fd, SessionResult* result, MonkeyMemory* memory) {
   std::string text;
   char buffer[4096];
   ssize_t got = 0;
   while ((got = read(fd, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<size_t>(got));
-  std::istringstream in(text);
+  const size_t lineEnd = text.find('\n');
+  if (lineEnd == std::string::npos || !memory->Read(text.substr(lineEnd + 1))) return false;
+  std::istringstream in(text.substr(0, lineEnd));
   if (!(in >> result->frames >> result->savesChecked)) return false;
   int32_t scene = 0;
   uint64_t count = 0;
@@ -127,7 +164,8 @@ bool ReadSessionResult(int fd, SessionResult* result) {
 
 int RunSoak(const SoakOptions& options) {
   std::string error;
-  const std::string folder = support::MakePackWorkingFolder(options.dataDir, support::SaveFolder::Copy, &error);
+  const std::string folder = support::MakePackWorkingFolder(
+      options.dataDir, options.emptySaveFolder ? support::SaveFolder::TownFiguresOnly : support::SaveFolder::Copy, &error);
   if (folder.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
@@ -137,6 +175,7 @@ int RunSoak(const SoakOptions& options) {
     return 2;
   }
   SessionResult total;
+  MonkeyMemory memory;
   uint64_t sessions = 0;
   int status = 0;
   while (options.frames == 0 || total.frames < options.frames) {
@@ -152,13 +191,13 @@ int RunSoak(const SoakOptions& options) {
     const pid_t child = fork();
     if (child == 0) {
       close(pipeFds[0]);
-      const int code = RunSession(seed, left, pipeFds[1]);
+      const int code = RunSession(seed, left, memory, pipeFds[1]);
       close(pipeFds[1]);
       std::exit(code);  // a normal exit, so that the leak check runs
     }
     close(pipeFds[1]);
     SessionResult session;
-    const bool reported = ReadSessionResult(pipeFds[0], &session);
+    const bool reported = ReadSessionResult(pipeFds[0], &session, &memory);
     close(pipeFds[0]);
     int wait = 0;
     waitpid(child, &wait, 0);
@@ -188,7 +227,16 @@ int RunSoak(const SoakOptions& options) {
                 static_cast<unsigned long long>(count));
     separator = ", ";
   }
-  std::printf("\n");
+  std::printf("\nmonkey %llu: scenes not entered:", static_cast<unsigned long long>(options.seed));
+  int sceneCount = 0;
+  const SceneRow* rows = SceneTable(&sceneCount);
+  separator = " ";
+  for (int i = 0; i < sceneCount; ++i) {
+    if (total.sceneFrames.count(rows[i].id) != 0) continue;
+    std::printf("%s%s", separator, rows[i].name);
+    separator = ", ";
+  }
+  std::printf("%s\n", separator[0] == ' ' ? " none" : "");
   if (status == 0) support::RemoveFolder(folder);
   return status;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
 // The soak of the headless runner (--monkey SEED): the game fed with random but plausible input
-// from the start screen on, for a number of frames or forever. Each run of the program is a
+// from the start screen on, for a number of frames or forever, by a monkey that learns the screens
+// as it goes (app/monkey.h) and keeps what it learnt from one session to the next. Each run of the program is a
 // session in a child process; when the game quits by itself (its quit buttons), the next session
 // starts it again, as a player would. The run works in a temporary folder holding links to the
 // data folder's pictures, sounds, texts and films and a copy of its save folder, so the data
@@ -15,9 +16,12 @@ struct SoakOptions {
   uint64_t seed = 0;
   uint64_t frames = 0;  // 0: forever
   std::string dataDir;
+  // The run starts with no saves of the data folder's, only the town's figures.
+  bool emptySaveFolder = false;
 };
 
-// Prints one line on stdout at the end ("monkey SEED: F frames in S sessions; N saves loaded back;
-// frames by scene: Title 1200, ..."); 0 when the run ended without a fault.
+// Prints two lines on stdout at the end ("monkey SEED: F frames in S sessions; N saves loaded back;
+// frames by scene: Title 1200, ..." and "monkey SEED: scenes not entered: Credits, ..."); 0 when the
+// run ended without a fault.
 int RunSoak(const SoakOptions& options);
 

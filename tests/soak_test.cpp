@@ -1,10 +1,11 @@
 // The soak of the headless runner: random but plausible input from the start screen on, through
-// the front end into games and back, with every save it writes loaded back and the state checked
+// the front end into games, the street and the places it leads to, and back, with every save it writes loaded back and the state checked
 // after every frame. The checked build (the sanitizers) runs the long soak; the plain build a
 // shorter one. Also the pieces the soak stands on: the input is well-formed and repeatable, and
 // the check of a written save tells a file that loads back from one that does not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <future>
@@ -82,7 +83,7 @@ SoakSummary ReadSummary(const std::string& output) {
   }
   const size_t at = output.find("frames by scene: ");
   if (at != std::string::npos) {
-    const std::string rest = output.substr(at + 17);
+    const std::string rest = output.substr(at + 17, output.find('\n', at) - at - 17);
     const std::regex entry(R"(([A-Za-z][A-Za-z -]*?) (\d+)(, |\n|$))");
     for (auto it = std::sregex_iterator(rest.begin(), rest.end(), entry); it != std::sregex_iterator(); ++it) {
       summary.sceneFrames[(*it)[1]] += std::stoll((*it)[2]);
@@ -120,6 +121,13 @@ TEST(Soak, MonkeyRunsThroughTheFrontEndIntoGamesAndEverySaveLoadsBack) {
   for (const char* scene : {"Start", "Title", "New game", "Load game", "Street view"}) {
     EXPECT_GT(sceneFrames[scene], 0) << scene << "\n" << summaries;
   }
+  // From the street the monkeys found their way into the places it leads to.
+  int places = 0;
+  for (const char* scene : {"Office", "Development", "Bank", "Game shop", "Research", "Production hall", "Job centre",
+                            "Sabotage shop", "Marketing", "Licence auction"}) {
+    places += sceneFrames[scene] > 0 ? 1 : 0;
+  }
+  EXPECT_GE(places, 2) << summaries;
   EXPECT_GT(saves, 0) << summaries;
   // The data folder's own saves are never touched.
   EXPECT_EQ(test::ReadFile(data + "/save/save1.dat"), slotOne);
@@ -177,6 +185,159 @@ TEST(Soak, MonkeyInputIsWellFormedAndRepeatable) {
   for (uint32_t message : {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_KEYDOWN}) EXPECT_GT(counts[message], 100u);
   EXPECT_LE(counts[WM_LBUTTONDOWN] - counts[WM_LBUTTONUP], 1);
   EXPECT_GT(keyDown.size(), 30u) << "letters, digits, signs, Enter, Space, Backspace, Shift and the arrows";
+}
+
+// A small front end and town the monkey plays, as the soak's game would: a title with a button
+// into the new-game screen and one that quits, a name field that takes typing until Enter and an OK
+// button that leads into the town only once a name is there (else a notice that any click closes),
+// a town three displays wide that scrolls while the pointer rests at an edge or an arrow key is held, and a door far to the
+// right: a click on it walks the figure there (busy) and then enters a room, whose button leads out.
+class ToyGame {
+ public:
+  enum Screen : int64_t { kTitle = 1, kNewGame, kNameMissing, kTown, kRoom, kTyping = 64 };
+  struct Counts {
+    uint64_t quits = 0;
+    uint64_t roomEntries = 0;
+    uint64_t framesInGame = 0;
+  };
+
+  void Apply(const MSG& msg) {
+    const int32_t x = static_cast<int32_t>(msg.lParam & 0xFFFF), y = static_cast<int32_t>((msg.lParam >> 16) & 0xFFFF);
+    switch (msg.message) {
+      case WM_MOUSEMOVE: x_ = x; y_ = y; break;
+      case WM_LBUTTONUP: Click(); break;
+      case WM_KEYUP:
+        if (msg.wParam == VK_LEFT || msg.wParam == VK_RIGHT) arrow_ = 0;
+        break;
+      case WM_KEYDOWN:
+        if (msg.wParam == VK_LEFT) arrow_ = -8;
+        if (msg.wParam == VK_RIGHT) arrow_ = 8;
+        if (screen_ == kNewGame + kTyping) {
+          if (msg.wParam == VK_RETURN) {
+            screen_ = kNewGame;
+          } else if (msg.wParam != VK_SHIFT) {
+            named_ = true;
+          }
+        }
+        break;
+      default: break;
+    }
+  }
+
+  void Step() {
+    leaving_ = false;
+    if (screen_ == kTown) {
+      if (x_ <= 5) scroll_ -= 5;
+      if (x_ >= 795) scroll_ += 5;
+      scroll_ = std::clamp(scroll_ + arrow_, 0, 1600);
+      if (walk_ > 0 && --walk_ == 0) {
+        screen_ = kRoom;
+        ++counts.roomEntries;
+      }
+    }
+    if (screen_ == kTown || screen_ == kRoom) ++counts.framesInGame;
+  }
+
+  MonkeyView View() const {
+    MonkeyView view;
+    view.screen = screen_;
+    view.typing = screen_ == kNewGame + kTyping;
+    view.busy = walk_ > 0;
+    view.inGame = screen_ == kTown || screen_ == kRoom;
+    view.leaving = leaving_;
+    view.scrollX = screen_ == kTown ? scroll_ : 0;
+    return view;
+  }
+
+  Counts counts;
+
+ private:
+  static bool In(int32_t x, int32_t y, int32_t left, int32_t right, int32_t top, int32_t bottom) {
+    return x > left && x <= right && y > top && y <= bottom;
+  }
+
+  void Click() {
+    switch (screen_) {
+      case kTitle:
+        if (In(x_, y_, 300, 500, 230, 270)) screen_ = kNewGame, named_ = false;
+        if (In(x_, y_, 325, 471, 380, 412)) leaving_ = true, ++counts.quits;
+        break;
+      case kNewGame:
+        if (In(x_, y_, 254, 553, 273, 293)) screen_ = kNewGame + kTyping;
+        if (In(x_, y_, 580, 615, 420, 455)) screen_ = named_ ? kTown : kNameMissing, scroll_ = 0;
+        break;
+      case kNameMissing: screen_ = kNewGame; break;
+      case kTown:
+        if (walk_ == 0 && In(x_ + scroll_, y_, 2000, 2060, 300, 360)) walk_ = 150;
+        break;
+      case kRoom:
+        if (In(x_, y_, 700, 780, 500, 580)) screen_ = kTown;
+        break;
+      default: break;
+    }
+  }
+
+  int64_t screen_ = kTitle;
+  bool named_ = false;
+  bool leaving_ = false;
+  int32_t scroll_ = 0;
+  int32_t arrow_ = 0;  // the scroll of an arrow key held down
+  int32_t walk_ = 0;
+  int32_t x_ = 0, y_ = 0;
+};
+
+// The monkey plays the toy game for a number of frames.
+ToyGame::Counts PlayToyGame(MonkeyInput* monkey, uint64_t frames) {
+  ToyGame game;
+  test::InputRecorder recorder;
+  monkey->See(game.View());
+  for (uint64_t frame = 1; frame <= frames; ++frame) {
+    recorder.inputs.clear();
+    monkey->QueueFrame(frame, &recorder);
+    for (const auto& [at, msg] : recorder.inputs) game.Apply(msg);
+    game.Step();
+    monkey->See(game.View());
+  }
+  return game.counts;
+}
+
+TEST(Soak, MonkeyLearnsWhereTheButtonsLeadAndPlaysOnInTheTown) {
+  MonkeyInput monkey(5);
+  const ToyGame::Counts counts = PlayToyGame(&monkey, 300000);
+  // The buttons it found, each with the screen it led to: the title's, the name field, OK with a
+  // name, the door (in the town's own coordinates, past the first display) and the room's way out.
+  const auto leadsFrom = [&](ToyGame::Screen from, ToyGame::Screen to, int32_t left, int32_t right) {
+    const auto found = monkey.memory().screens.find(from);
+    if (found == monkey.memory().screens.end()) return false;
+    for (const MonkeyMemory::Place& place : found->second.places) {
+      if (place.leadsTo == to && place.x > left && place.x <= right) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(leadsFrom(ToyGame::kTitle, ToyGame::kNewGame, 300, 500));
+  EXPECT_TRUE(leadsFrom(ToyGame::kNewGame, static_cast<ToyGame::Screen>(ToyGame::kNewGame + ToyGame::kTyping), 254, 553));
+  EXPECT_TRUE(leadsFrom(ToyGame::kNewGame, ToyGame::kTown, 580, 615));
+  EXPECT_TRUE(leadsFrom(ToyGame::kTown, ToyGame::kRoom, 2000, 2060));
+  EXPECT_TRUE(leadsFrom(ToyGame::kRoom, ToyGame::kTown, 700, 780));
+  // Once in, it stays in the game: most frames are in the town, the far door is found again and
+  // again, and the title's quit is seldom pressed.
+  EXPECT_GT(counts.framesInGame, 300000u * 3 / 4);
+  EXPECT_GT(counts.roomEntries, 40u);
+  EXPECT_LT(counts.quits, 5u);
+
+  // What it learnt goes over to the next session and reads back as it was written.
+  MonkeyMemory copy;
+  ASSERT_TRUE(copy.Read(monkey.memory().Write()));
+  EXPECT_EQ(copy.Write(), monkey.memory().Write());
+  MonkeyInput next(6, copy);
+  EXPECT_GT(PlayToyGame(&next, 20000).framesInGame, 20000u / 2);
+  for (const char* bad : {"screen 1 2 0 800", "place 1 2 3 4\n", "screen 1 2 0 800 0\nscreen 1 3 0 800 0\n",
+                          "screen 1 2 0 800 0 place x\n", "screen 1 2 0 100 0\n",
+                          "screen 1 2 0 800 0\ntried 99999999 1\n", "rooms 3\n"}) {
+    MonkeyMemory memory = copy;
+    EXPECT_FALSE(memory.Read(bad)) << bad;
+    EXPECT_EQ(memory.Write(), copy.Write()) << bad;
+  }
 }
 
 TEST(Soak, CheckOfAWrittenSaveTellsWhyItDoesNotLoadBack) {
