@@ -1,20 +1,28 @@
 #include "fuzz/contracts.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "clock/clock.h"
+#include "clock/services.h"
+#include "dialogs/services.h"
 #include "engine/frame.h"
 #include "engine/wave.h"
 #include "fuzz/support.h"
 #include "platform/platform.h"
+#include "research/research.h"
+#include "research/research_items.h"
+#include "rivals/rivals.h"
 #include "state/missions.h"
 #include "state/newgame.h"
 #include "state/records.h"
 #include "state/save_file.h"
 #include "state/save_blocks.h"
+#include "state/services.h"
 #include "state/small_files.h"
 #include "street/street.h"
 
@@ -22,10 +30,101 @@ namespace fuzz {
 
 namespace {
 
-// The two games the edits start from, made once: a new game, and the same game forty days on.
+// A game in progress with something going on everywhere: the project in the given state on its
+// record, a game in the shop, one being produced on the first line with the second loaded and
+// standing, research running and a licence auction with the rivals' bids in; shown in `scene`.
+void SetUpBusyGame(int32_t projectState, int32_t scene) {
+  constexpr int32_t kProjectGame = 7, kShopGame = 8, kProducedGame = 9, kProjectSlot = 3;
+  auto name = [](int32_t* title, const char* text) {
+    for (int i = 0; text[i] != '\0'; ++i) title[i] = text[i];
+  };
+  ConceptRecord& design = g_concepts[kProjectSlot];
+  design = ConceptRecord{};
+  name(design.title, "FUZZ");
+  design.finished = 1;
+  design.genre = 4;
+  design.platform = 1;
+  design.basicsConfirmed = 1;
+  design.inDevelopment = projectState >= ProjectInDevelopment ? 1 : 0;
+  g_projectConcept = kProjectSlot;
+  g_projectState = projectState;
+  g_developmentDurationMode = 0;
+  g_hudButtonsLocked = projectState == ProjectFinished ? 1 : 0;
+  g_activePlan = PlanRecord{};
+  for (int k = 0; k < 12; ++k) g_activePlan.cells[k] = 1 + k * 3 + (k < 5 ? kTaskDoneOffset : 0);
+
+  GameRecord& project = g_games[kProjectGame];
+  project = GameRecord{};
+  g_currentGame = kProjectGame;
+  if (projectState >= ProjectInDevelopment) {
+    name(project.title, "FUZZ");
+    project.owner = OwnerPlayer;
+    project.occupied = 1;
+    project.genre = 4;
+    project.platform = 1;
+    project.stage = projectState == ProjectFinished ? GameStageFinished : GameStageInDevelopment;
+    project.daysLeft = projectState == ProjectInDevelopment ? 25 : 0;
+    project.daysInDevelopment = 35;
+    if (projectState == ProjectFinished) {
+      project.scoreA = project.scoreB = project.scoreC = project.rating = project.appeal = 61;
+      project.screenshotIndex = 4;
+    }
+  }
+  for (int32_t index : {kShopGame, kProducedGame}) {
+    GameRecord& game = g_games[index];
+    game = GameRecord{};
+    name(game.title, index == kShopGame ? "SOLD" : "MADE");
+    game.owner = OwnerPlayer;
+    game.occupied = 1;
+    game.stage = GameStageFinished;
+    game.genre = 2 + index % 5;
+    game.platform = index % 3;
+    game.scoreA = game.scoreB = game.scoreC = game.rating = game.appeal = 55 + index;
+    game.screenshotIndex = index;
+    game.completedYear = game.releaseYear = g_year;
+    game.completedDay = game.releaseDay = 1;
+    game.daysFinished = game.daysFinishedCapped = 20;
+    game.productionStarted = 1;
+    game.unitCost = 9;
+    game.price = 39;
+  }
+  g_games[kShopGame].stock = 4000;
+  g_games[kShopGame].inAssortment = 1;
+  g_games[kShopGame].unitsSold = g_games[kShopGame].unitsThisMonth = 2500;
+  g_productionLines[0] = ProductionLineRecord{1, kProducedGame, 2, 3, 20000, 1, {}};
+  g_productionLines[1] = ProductionLineRecord{1, kShopGame, 1, 1, -1, 0, {}};
+  g_productionLines[2] = ProductionLineRecord{};
+
+  g_researchItems[0] = 11;
+  g_researchActive[0] = 1;
+  g_researchDailyRates[0] = 500;
+  g_researchRemaining[0] = ResearchPrice(11) / 2;
+  g_auctionLicence = 8;
+  g_auctionBids[0] = 0;
+  g_auctionBids[1] = 140000;
+  g_auctionBids[2] = 150000;
+  g_sceneId = scene;
+}
+
+// The games a busy base shows, by the form's bits 1..3: every project state in the development
+// room, and the production hall, the laboratory and the auction house.
+struct BusyBase {
+  int32_t projectState;
+  int32_t scene;
+};
+constexpr BusyBase kBusyBases[] = {
+    {ProjectConceptOnDesk, SceneDevelopment}, {ProjectInDevelopment, SceneDevelopment},
+    {ProjectTimeUp, SceneDevelopment},        {ProjectFinished, SceneDevelopment},
+    {ProjectInDevelopment, SceneProductionHall}, {ProjectNone, SceneResearch},
+    {ProjectFinished, SceneLicenceAuction},
+};
+
+// The games the edits start from, made once: a new game, the same game forty days on, and the busy
+// games made from that one.
 struct SaveBases {
   std::vector<uint8_t> newGame;
   std::vector<uint8_t> inProgress;
+  std::vector<std::vector<uint8_t>> busy;
 };
 
 const SaveBases& Bases() {
@@ -37,6 +136,16 @@ const SaveBases& Bases() {
     made.newGame = BuildSaveImage(true);
     for (int day = 0; day < 40; ++day) RunDayChange();
     made.inProgress = BuildSaveImage(true);
+    for (const BusyBase& base : kBusyBases) {
+      ApplySaveImage(made.inProgress.data(), made.inProgress.size(), true);
+      SetUpBusyGame(base.projectState, base.scene);
+      const std::string outOfRange = FindStateValueOutOfRange();
+      if (!outOfRange.empty()) {
+        std::fprintf(stderr, "a busy game to fuzz from holds %s\n", outOfRange.c_str());
+        std::abort();
+      }
+      made.busy.push_back(BuildSaveImage(true));
+    }
     ApplySaveImage(before.data(), before.size(), true);
     return made;
   }();
@@ -44,9 +153,10 @@ const SaveBases& Bases() {
 }
 
 // The file the input describes: the second byte picks the raw file (the rest of the input as it
-// stands) or edits (an offset of three bytes, a length of 1..8 and the bytes) over a base game.
-// The buffers keep their room from one input to the next: a fresh half megabyte for every input
-// would cost more than the reader itself.
+// stands) or edits (an offset of three bytes, a length of 1..8 and the bytes) over a base game: bit
+// 0 the game in progress (else the new one), bits 1..3 a busy game instead. The buffers keep their
+// room from one input to the next: a fresh half megabyte for every input would cost more than the
+// reader itself.
 void SaveFileOf(InputReader& in, int slot, std::vector<uint8_t>* file) {
   const bool autosave = slot == kAutosaveSlot;
   const uint8_t form = in.Byte();
@@ -54,7 +164,10 @@ void SaveFileOf(InputReader& in, int slot, std::vector<uint8_t>* file) {
     file->assign(in.Rest(), in.Rest() + in.Left());
     return;
   }
-  const std::vector<uint8_t>& base = form & 1 ? Bases().inProgress : Bases().newGame;
+  const size_t busy = (form >> 1) & 7;
+  const std::vector<uint8_t>& base = busy != 0 ? Bases().busy[(busy - 1) % Bases().busy.size()]
+                                     : form & 1 ? Bases().inProgress
+                                                : Bases().newGame;
   file->assign(base.begin() + (autosave ? 0 : 8), base.end());
   while (in.Left() >= 4) {
     const uint32_t offset = (in.Byte() | in.Byte() << 8 | in.Byte() << 16) % file->size();
