@@ -5,6 +5,8 @@
 //   #expect FRAME NAME VALUE    after FRAME, the probe NAME (below) shows VALUE; "=F" is the value
 //                               it showed after frame F
 //   #shot FRAME NAME            with VANTORIC_SHOT_DIR set, a screen shot NAME.png after FRAME
+//   #days FRAME COUNT           after FRAME, COUNT whole days pass as they would for a player who
+//                               simply waits (the runner's --days); the frames go on from there
 // Each expectation is read back from a state dump of its frame.
 #include <gtest/gtest.h>
 
@@ -20,8 +22,12 @@
 #include <string>
 #include <vector>
 
+#include "clock/bank.h"
 #include "clock/clock.h"
 #include "engine/frame.h"
+#include "engine/pointer.h"
+#include "engine/services.h"
+#include "rivals/rivals.h"
 #include "state/missions.h"
 #include "state/records.h"
 #include "tests/support/folders.h"
@@ -56,6 +62,25 @@ std::string TypedName(const int32_t* codes, int length) {
   return name;
 }
 
+// Values side by side, as "1 2 3".
+std::string Numbers(std::initializer_list<int32_t> values) {
+  std::string text;
+  for (int32_t v : values) text += (text.empty() ? "" : " ") + Number(v);
+  return text;
+}
+
+// The licences in the cupboard, column by column, as "-" when it holds none.
+std::string CupboardLicences() {
+  std::string text;
+  for (int column = 0; column < kCupboardSize; ++column) {
+    for (int row = 0; row < kCupboardSize; ++row) {
+      if (g_cupboardKinds[column][row] + kGridKindOffset != ItemLicence) continue;
+      text += (text.empty() ? "" : " ") + Number(g_cupboardValues[column][row]);
+    }
+  }
+  return text.empty() ? "-" : text;
+}
+
 // What a walk can look at in the state of a frame.
 const std::map<std::string, std::function<std::string()>> kProbes = {
     {"scene", [] { return SceneName(g_sceneId); }},
@@ -72,6 +97,16 @@ const std::map<std::string, std::function<std::string()>> kProbes = {
     {"panel", [] { return Number(g_scenePanel); }},
     {"tab", [] { return Number(g_sceneTab); }},
     {"page", [] { return Number(g_scenePage); }},
+    {"dialog", [] { return Number(g_openDialog); }},
+    {"carried", [] { return Number(g_carriedItem); }},
+    {"loan", [] { return Number(g_loan); }},
+    {"depositA", [] { return Numbers({g_depositAPayout, g_depositADaysLeft}); }},
+    // The licence on the auction's board and the bids of the player, rival 1 and rival 2.
+    {"auctionLicence", [] { return Number(g_auctionLicence); }},
+    {"bids", [] { return Numbers({g_auctionBids[0], g_auctionBids[1], g_auctionBids[2]}); }},
+    {"cupboardLicences", CupboardLicences},
+    // The market shares of the player, rival 1 and rival 2.
+    {"shares", [] { return Numbers({g_marketShares[0], g_marketShares[1], g_marketShares[2]}); }},
     // The town came from the pack's file: a pedestrian of it stands on a row of the street.
     {"townLoaded", [] { return Number(g_figures[40].y % 32 == 0 && g_figures[40].x != 0); }},
 };
@@ -86,10 +121,11 @@ struct Walk {
   std::vector<fs::path> inputs;  // the scripts the runner plays, the walks it goes on from first
   std::vector<Expectation> expectations;
   std::map<uint64_t, std::string> shots;
+  std::vector<std::pair<uint64_t, uint64_t>> days;  // after a frame, whole days at once
   std::string error;
 };
 
-// The directives of a walk file and those of the walks it goes on from (their inputs only).
+// The directives of a walk file and those of the walks it goes on from (their inputs and days only).
 Walk ReadWalk(const fs::path& file, std::set<fs::path> seen = {}) {
   Walk walk;
   if (!seen.insert(file).second)
@@ -109,6 +145,7 @@ Walk ReadWalk(const fs::path& file, std::set<fs::path> seen = {}) {
       const Walk earlier = ReadWalk(kScripts / before, seen);
       if (!earlier.error.empty()) return walk.error = where + earlier.error, walk;
       walk.inputs.insert(walk.inputs.end(), earlier.inputs.begin(), earlier.inputs.end());
+      walk.days.insert(walk.days.end(), earlier.days.begin(), earlier.days.end());
     } else if (directive == "#expect") {
       Expectation e{number, 0, "", ""};
       words >> e.frame >> e.probe;
@@ -123,6 +160,11 @@ Walk ReadWalk(const fs::path& file, std::set<fs::path> seen = {}) {
       words >> frame >> name;
       if (frame == 0 || name.empty()) return walk.error = where + "needs FRAME and NAME", walk;
       walk.shots[frame] = name;
+    } else if (directive == "#days") {
+      uint64_t frame = 0, count = 0;
+      words >> frame >> count;
+      if (frame == 0 || count == 0) return walk.error = where + "needs FRAME and COUNT", walk;
+      walk.days.emplace_back(frame, count);
     }
   }
   walk.inputs.push_back(file);
@@ -158,6 +200,8 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
   const std::string last = std::to_string(*frames.rbegin());
   std::vector<std::string> args = {"--data", dir, "--frames", last};
   for (const fs::path& input : walk.inputs) args.insert(args.end(), {"--script", input.string()});
+  for (const auto& [frame, count] : walk.days)
+    args.insert(args.end(), {"--days", std::to_string(frame) + "=" + std::to_string(count)});
   const auto dump = [&](uint64_t frame) { return dir + "/" + std::to_string(frame) + ".dat"; };
   for (uint64_t frame : frames)
     args.insert(args.end(), {"--dump-state", std::to_string(frame) + "=" + dump(frame)});
