@@ -3,16 +3,18 @@
 // also say where it starts and what the game must hold on the way:
 //   #after FILE                 the walk goes on from the end of another walk's inputs
 //   #expect FRAME NAME VALUE    after FRAME, the probe NAME (below) shows VALUE; "=F" is the value
-//                               it showed after frame F
+//                               it showed after frame F, ">N" and "<N" a number above or below N
 //   #shot FRAME NAME            with VANTORIC_SHOT_DIR set, a screen shot NAME.png after FRAME
 //   #days FRAME COUNT           after FRAME, COUNT whole days pass as they would for a player who
 //                               simply waits (the runner's --days); the frames go on from there
-// Each expectation is read back from a state dump of its frame.
+// Each expectation is read back from a state dump of its frame, but for the missions won, which the
+// game keeps in its mission file: that is read once the run is over, for the walk's last frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -24,12 +26,14 @@
 
 #include "clock/bank.h"
 #include "clock/clock.h"
+#include "clock/services.h"
 #include "engine/frame.h"
 #include "engine/pointer.h"
 #include "engine/services.h"
 #include "rivals/rivals.h"
 #include "state/missions.h"
 #include "state/records.h"
+#include "state/small_files.h"
 #include "tests/support/folders.h"
 #include "tests/test_support.h"
 
@@ -46,20 +50,50 @@ std::string SceneName(int32_t scene) {
   return row ? row->name : "scene " + Number(scene);
 }
 
-// A name as the player typed it: the game keeps a capital as 97..122 and a small letter as 65..90.
+// A name as the player typed it: the game keeps a capital as 97..122 and a small letter as 65..90,
+// and a space as 0, which also fills the places after the name.
 std::string TypedName(const int32_t* codes, int length) {
+  int end = length;
+  while (end > 0 && codes[end - 1] == 0) --end;
   std::string name;
-  for (int i = 0; i < length && codes[i] != 0; ++i) {
+  for (int i = 0; i < end; ++i) {
     const int32_t c = codes[i];
     if (c >= 97 && c <= 122) {
       name += static_cast<char>(c - 32);
     } else if (c >= 65 && c <= 90) {
       name += static_cast<char>(c + 32);
+    } else if (c == 0) {
+      name += ' ';
     } else {
       name += "<" + Number(c) + ">";
     }
   }
   return name;
+}
+
+int32_t StaffEmployed() {
+  int32_t count = 0;
+  for (const PersonRecord* group : {g_groupAPersons, g_groupBPersons, g_groupCPersons}) {
+    for (int i = kFirstPerson; i <= kLastPerson; ++i) count += group[i].employed == 1;
+  }
+  return count;
+}
+
+// The player's newest game: the highest record the player owns (an empty record when none).
+const GameRecord& PlayerGame() {
+  static const GameRecord kNone{};
+  for (int i = kGameSlotCount - 1; i >= 0; --i) {
+    if (g_games[i].owner == OwnerPlayer) return g_games[i];
+  }
+  return kNone;
+}
+
+std::string MissionsWon() {
+  std::string won;
+  for (int n = 1; n <= kLastMission; ++n) {
+    if (g_missionDone[n - 1] != 0) won += (won.empty() ? "" : " ") + Number(n);
+  }
+  return won.empty() ? "none" : won;
 }
 
 // Values side by side, as "1 2 3".
@@ -109,7 +143,19 @@ const std::map<std::string, std::function<std::string()>> kProbes = {
     {"shares", [] { return Numbers({g_marketShares[0], g_marketShares[1], g_marketShares[2]}); }},
     // The town came from the pack's file: a pedestrian of it stands on a row of the street.
     {"townLoaded", [] { return Number(g_figures[40].y % 32 == 0 && g_figures[40].x != 0); }},
+    {"staff", [] { return Number(StaffEmployed()); }},
+    {"project", [] { return Number(g_projectState); }},
+    {"gameTitle", [] { return TypedName(PlayerGame().title, 20); }},
+    {"gameStage", [] { return Number(PlayerGame().stage); }},
+    {"gameRating", [] { return Number(PlayerGame().rating); }},
+    {"gameOnSale", [] { return Number(PlayerGame().inAssortment); }},
+    {"gamePrice", [] { return Number(PlayerGame().price); }},
+    {"gameStock", [] { return Number(PlayerGame().stock); }},
+    {"gameSold", [] { return Number(PlayerGame().unitsSold); }},
+    {"missionsWon", MissionsWon},
 };
+// The probe read from the mission file after the run rather than from a frame's dump.
+const std::string kFileProbe = "missionsWon";
 
 struct Expectation {
   int line;
@@ -188,7 +234,7 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
   ASSERT_EQ(walk.error, "");
   ASSERT_FALSE(walk.expectations.empty()) << "a walk that checks nothing";
   std::string error;
-  const support::TempFolder folder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  support::TempFolder folder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
   const std::string& dir = folder.path();
   ASSERT_NE(dir, "") << error;
 
@@ -196,6 +242,15 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
   for (const Expectation& e : walk.expectations) {
     frames.insert(e.frame);
     if (e.value[0] == '=') frames.insert(std::strtoull(e.value.c_str() + 1, nullptr, 10));
+  }
+  for (const auto& [frame, count] : walk.days) {
+    ASSERT_LT(frame, *frames.rbegin()) << "the days after frame " << frame << " are never looked at";
+  }
+  for (const Expectation& e : walk.expectations) {
+    if (e.probe == kFileProbe) {
+      ASSERT_EQ(e.frame, *frames.rbegin()) << GetParam() << ".txt:" << e.line << ": " << kFileProbe
+                                           << " is read once the run is over, for the last frame";
+    }
   }
   const std::string last = std::to_string(*frames.rbegin());
   std::vector<std::string> args = {"--data", dir, "--frames", last};
@@ -214,6 +269,10 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
   const test::RunResult run = test::RunHeadless(args);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
 
+  // The mission file as the run left it, read the way the game reads it.
+  std::memset(g_missionDone, 0, sizeof g_missionDone);
+  ASSERT_TRUE(folder.Enter());
+  ReadMissionFile();  // no file: no mission won
   // Every probe after every frame dumped, for the expectations that refer to an earlier frame.
   std::map<uint64_t, std::map<std::string, std::string>> shown;
   for (uint64_t frame : frames) {
@@ -221,11 +280,21 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
     for (const auto& [name, probe] : kProbes) shown[frame][name] = probe();
   }
   for (const Expectation& e : walk.expectations) {
+    const std::string& seen = shown[e.frame][e.probe];
+    const std::string where = GetParam() + ".txt:" + Number(e.line) + ": " + e.probe + " after frame " +
+                              std::to_string(e.frame);
+    if (e.value[0] == '>' || e.value[0] == '<') {
+      char* end = nullptr;
+      const long long value = std::strtoll(seen.c_str(), &end, 10);
+      const long long bound = std::strtoll(e.value.c_str() + 1, nullptr, 10);
+      EXPECT_TRUE(!seen.empty() && *end == '\0' && (e.value[0] == '>' ? value > bound : value < bound))
+          << where << " shows " << seen << ", not " << e.value;
+      continue;
+    }
     const std::string want = e.value[0] == '='
                                  ? shown[std::strtoull(e.value.c_str() + 1, nullptr, 10)][e.probe]
                                  : e.value;
-    EXPECT_EQ(shown[e.frame][e.probe], want)
-        << GetParam() << ".txt:" << e.line << ": " << e.probe << " after frame " << e.frame;
+    EXPECT_EQ(seen, want) << where;
   }
 }
 
