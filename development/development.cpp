@@ -107,10 +107,15 @@ void ClearClicks() {
   g_rightClick = 0;
 }
 
+// On entry, and again after a desk dialog took or gave a game record (g_sceneLoaded 2), with the
+// sheets still loaded.
 void SetUpRoom() {
-  if (g_sceneLoaded == 0) LoadSceneSheets(kDevelopmentLayout);
-  g_sceneLoaded = 1;
-  ClearClicks();
+  if (g_sceneLoaded == 0) {
+    EnterScene(kDevelopmentLayout);
+  } else {
+    g_sceneLoaded = 1;
+    ClearClicks();
+  }
   g_scenePanel = DevelopmentPanelHub;
   g_staffTab = 0;
   ReserveProjectRecord();

@@ -1,10 +1,12 @@
 #include "engine/controls.h"
 
 #include "engine/frame.h"
+#include "engine/hall_page.h"
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
+#include "engine/text.h"
 
 bool PointerIn(const Rect& area) { return Contains(area, g_mouseX, g_mouseY); }
 
@@ -96,4 +98,24 @@ bool HoverPicture(const PictureButton& button) {
   if (!PointerIn(button.area)) return false;
   DrawRegion(*button.picture, button.x, button.y);
   return true;
+}
+
+void RunHallPage(const HallPage& hall, void (*panel)(), void (*leave)()) {
+  if (g_scenePage == 0) {
+    if (g_showAllHints == 1) ShowHintAt(hall.hintLine, hall.helpX, hall.helpY);
+    if (PointerIn(hall.area)) {
+      ShowHintRight(hall.hintLine);
+      if (g_leftClick == 1) {
+        g_leftClick = 0;
+        g_rightClick = 0;
+        g_scenePage = 1;
+        PlayClickSound();
+      }
+    }
+  }
+  if (g_scenePage == 1) {
+    panel();
+  } else if (g_rightClick == 1 && g_mouseY < kStatusBarTop) {
+    leave();
+  }
 }

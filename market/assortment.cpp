@@ -250,14 +250,7 @@ int32_t AssortmentStars(int32_t appeal) {
 
 void RunAssortmentScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kAssortmentLayout);
-    g_sceneLoaded = 1;
-    g_leftClick = 0;
-    g_rightClick = 0;
-    g_leaveSceneRequest = 0;
-    g_scenePanel = 0;
-    g_sceneTab = 0;
-    g_subPanelOpen = 0;
+    EnterScene(kAssortmentLayout, SceneEntry::Panels);
     g_featureListScroll = 0;
     g_holdFrames = 0;
     g_selectedGame = kNoSelectedGame;

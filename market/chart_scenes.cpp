@@ -88,12 +88,9 @@ const char* RivalName(const GameRecord& game) { return game.owner == OwnerRival1
 
 // The first frame's loading and the state every entry starts from: the units tab.
 void EnterBoard(const SceneLayout& layout) {
-  LoadSceneSheets(layout);
-  g_sceneLoaded = 1;
-  g_rightClick = 0;
-  g_leftClick = 0;
+  EnterScene(layout);
   g_listScroll = 0;
-  g_scenePanel = 0;
+  g_scenePanel = 0;  // the units tab
 }
 
 // The board, the active tab's marker, the tabs (on the press), their labels and the active tab's

@@ -70,10 +70,7 @@ const SceneLayout kGameShopLayout{"Game shop", kShopSheets, kShopRegions};
 
 void RunGameShopScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kGameShopLayout);
-    g_sceneLoaded = 1;
-    g_leftClick = 0;
-    g_rightClick = 0;
+    EnterScene(kGameShopLayout);
     g_sceneAnimFrame = 0;
     g_scenePanel = 0;
     g_researchBlinkFrame = 0;

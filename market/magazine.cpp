@@ -194,10 +194,7 @@ int32_t CountFinishedGames() {
 
 void RunMagazineScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kMagazineLayout);
-    g_sceneLoaded = 1;
-    g_rightClick = 0;
-    g_leftClick = 0;
+    EnterScene(kMagazineLayout);
     g_listScroll = 0;
     g_reviewedGame = 0;
     g_reviewFromList = 0;

@@ -8,6 +8,7 @@
 #include "engine/bitmapfont.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
+#include "engine/hall_page.h"
 #include "engine/input.h"
 #include "engine/services.h"
 #include "engine/sound.h"
@@ -136,6 +137,7 @@ constexpr PictureControl kMarketingControls[] = {
 constexpr Rect kListArea{475, 259, 635, 369};
 constexpr int32_t kListRows = 6;
 constexpr int32_t kHallHint = 54;
+constexpr HallPage kHall{kHallArea, kHallHint, 10, 10};
 constexpr int32_t kAgencyDoorRoute = 28;  // the player's step out of the agency's door
 
 int32_t& OrderedDays(int32_t medium) { return medium == 0 ? g_marketingDaysFirst : g_marketingDaysRest[medium - 1]; }
@@ -338,17 +340,10 @@ int64_t MarketingTotal() {
 
 void RunMarketingScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kMarketingLayout);
-    g_sceneLoaded = 1;
-    g_leftClick = 0;
-    g_rightClick = 0;
-    g_leaveSceneRequest = 0;
-    g_scenePanel = 0;
-    g_sceneTab = 0;
+    EnterScene(kMarketingLayout, SceneEntry::Page);
     g_listScroll = 0;
     g_featureListScroll = 0;
     for (int32_t k = 0; k < kMarketingMedia; ++k) OrderedDays(k) = 0;
-    g_scenePage = 0;
     g_researchBlinkFrame = 0;
     g_sceneAnimFrame = 0;
     g_sceneAnimFrame2 = 0;
@@ -356,21 +351,5 @@ void RunMarketingScene() {
   }
   if (g_scenePage == 0) Draw(kAgency, 0, 0);
   RunAnimations();
-  if (g_scenePage == 0) {
-    if (g_showAllHints == 1) ShowHintAt(kHallHint, 10, 10);
-    if (PointerIn(kHallArea)) {
-      ShowHintRight(kHallHint);
-      if (g_leftClick == 1) {
-        g_leftClick = 0;
-        g_rightClick = 0;
-        g_scenePage = 1;
-        PlayClickSound();
-      }
-    }
-  }
-  if (g_scenePage == 1) {
-    RunForm();
-  } else if (g_rightClick == 1 && g_mouseY < kStatusBarTop) {
-    LeaveForTheStreet();
-  }
+  RunHallPage(kHall, RunForm, LeaveForTheStreet);
 }

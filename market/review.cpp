@@ -239,10 +239,7 @@ bool FindReleasePage(int32_t page) {
 void RunMagazineReviewScene() {
   const GameRecord& game = g_games[g_reviewedGame];
   if (g_sceneLoaded == 0) {
-    g_sceneLoaded = 1;
-    g_rightClick = 0;
-    g_leftClick = 0;
-    LoadSceneSheets(kMagazineReviewLayout);
+    EnterScene(kMagazineReviewLayout);
     if (const SceneLayout* sheet = GenreSheetLayout(game.genre)) LoadSceneSheets(*sheet);
   }
   Draw(kReviewPage, 0, 0);

@@ -58,10 +58,7 @@ int32_t SurveyBarWidth(int32_t count) { return static_cast<int32_t>(int64_t{coun
 
 void RunSurveyScene() {
   if (g_sceneLoaded == 0) {
-    LoadSceneSheets(kSurveyLayout);
-    g_sceneLoaded = 1;
-    g_leftClick = 0;
-    g_rightClick = 0;
+    EnterScene(kSurveyLayout);
     for (int32_t& count : g_surveyCounts) count = 0;
   }
   DrawRegion(kSurveyRegions[kBoard], 0, 0);

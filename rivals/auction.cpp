@@ -4,6 +4,7 @@
 
 #include "engine/controls.h"
 #include "engine/frame.h"
+#include "engine/hall_page.h"
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
@@ -134,6 +135,14 @@ void RunPanel() {
   }
 }
 
+constexpr HallPage kHallPage{kHallArea, kHallHint, 320, 200};
+
+void LeaveForTheStreet() {
+  SwitchScene(SceneStreetView);
+  g_figures[kPlayerFigure].streetRoute = kAuctionDoorRoute;
+  g_leaveSceneRequest = 0;
+}
+
 }  // namespace
 
 const SceneLayout kLicenceAuctionLayout{"Licence auction", kAuctionSheets, kAuctionRegions, kAuctionControls};
@@ -144,23 +153,5 @@ void RunLicenceAuctionScene() {
     g_licencePrice = 0;
   }
   Draw(kHall, 0, 0);
-  if (g_scenePage == 0) {
-    if (g_showAllHints == 1) ShowHintAt(kHallHint, 320, 200);
-    if (PointerIn(kHallArea)) {
-      ShowHintRight(kHallHint);
-      if (g_leftClick == 1) {
-        g_leftClick = 0;
-        g_rightClick = 0;
-        g_scenePage = 1;
-        PlayClickSound();
-      }
-    }
-  }
-  if (g_scenePage == 1) {
-    RunPanel();
-  } else if (g_rightClick == 1 && g_mouseY < kStatusBarTop) {
-    SwitchScene(SceneStreetView);
-    g_figures[kPlayerFigure].streetRoute = kAuctionDoorRoute;
-    g_leaveSceneRequest = 0;
-  }
+  RunHallPage(kHallPage, RunPanel, LeaveForTheStreet);
 }

@@ -5,6 +5,7 @@
 #include "clock/statements.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
+#include "engine/hall_page.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/sound.h"
@@ -167,6 +168,13 @@ void RunPanel() {
   }
 }
 
+constexpr HallPage kSaboteurHall{kSaboteur, kSaboteurHint, 356, 250};
+
+void LeaveForTheStreet() {
+  SwitchScene(SceneStreetView);
+  g_figures[kPlayerFigure].streetRoute = kShopDoorRoute;
+}
+
 }  // namespace
 
 const SceneLayout kSabotageLayout{"Sabotage shop", kSabotageSheets, kSabotageRegions, kSabotageControls};
@@ -186,21 +194,6 @@ void RunSabotageScene() {
     g_sceneAnimTimer = 0;
     if (++g_sceneAnimFrame >= kAnimFrames) g_sceneAnimFrame = 0;
   }
-  if (g_scenePage == 0) {
-    if (g_showAllHints == 1) ShowHintAt(kSaboteurHint, 356, 250);
-    if (PointerIn(kSaboteur)) {
-      ShowHintRight(kSaboteurHint);
-      if (g_leftClick == 1) {
-        g_leftClick = 0;
-        g_rightClick = 0;
-        g_scenePage = 1;
-        PlayClickSound();
-      }
-    }
-  }
-  if (g_scenePage == 1) RunPanel();
-  if (g_rightClick == 1 && g_mouseY < kStatusBarTop) {
-    SwitchScene(SceneStreetView);
-    g_figures[kPlayerFigure].streetRoute = kShopDoorRoute;
-  }
+  // The panel uses up every right press above the status bar, so that only the hall's leads out.
+  RunHallPage(kSaboteurHall, RunPanel, LeaveForTheStreet);
 }
