@@ -120,6 +120,9 @@ void OpenDisplay() {
 }
 
 void StartLikeTheGame() {
+  // The pack's pictures are the same for every input: each is decoded once, however often a scene
+  // loads its sheets.
+  KeepLoadedBitmaps(true);
   // The real start-up, up to the end of the first frame; everything it loaded stays.
   if (!support::StartGameInProcess()) {
     std::fprintf(stderr, "the game does not start from the data pack %s\n", VANTORIC_DATA_DIR);

@@ -1,6 +1,10 @@
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <ctime>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/little_endian.h"
@@ -62,8 +66,69 @@ bool ReadWholeFile(const char* gameFileName, std::vector<uint8_t>* bytes) {
 
 }  // namespace
 
+namespace {
+
+struct KeptBitmap {
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  timespec changed{};
+  Bitmap bitmap;
+};
+
+bool g_keepBitmaps = false;
+
+std::unordered_map<std::string, KeptBitmap>& KeptBitmaps() {
+  static std::unordered_map<std::string, KeptBitmap> kept;
+  return kept;
+}
+
+bool SameFile(const struct stat& st, const KeptBitmap& kept) {
+  return st.st_dev == kept.device && st.st_ino == kept.inode && st.st_size == kept.size &&
+         st.st_mtim.tv_sec == kept.changed.tv_sec && st.st_mtim.tv_nsec == kept.changed.tv_nsec;
+}
+
+// A change within the file system's clock step need not change a file's time: only a file that has
+// not changed for two seconds is known to show any later change in it.
+bool StoodStill(const struct stat& st) {
+  timespec now{};
+  return ::clock_gettime(CLOCK_REALTIME, &now) == 0 && now.tv_sec - st.st_mtim.tv_sec >= 3;
+}
+
+bool DecodeBitmapFile(const char* gameFileName, Bitmap* out);
+
+}  // namespace
+
+void KeepLoadedBitmaps(bool keep) {
+  g_keepBitmaps = keep;
+  if (!keep) KeptBitmaps().clear();
+}
+
 bool LoadBitmapFile(const char* gameFileName, Bitmap* out) {
   if (!gameFileName || !out) return false;
+  if (!g_keepBitmaps) return DecodeBitmapFile(gameFileName, out);
+  const std::string path = ResolveGamePath(gameFileName);
+  struct stat st;
+  const bool still = ::stat(path.c_str(), &st) == 0 && StoodStill(st);
+  auto kept = KeptBitmaps().find(path);
+  if (still && kept != KeptBitmaps().end() && SameFile(st, kept->second)) {
+    *out = kept->second.bitmap;
+    return true;
+  }
+  if (kept != KeptBitmaps().end()) KeptBitmaps().erase(kept);
+  if (!DecodeBitmapFile(gameFileName, out)) return false;
+  struct stat after;
+  if (still && ::stat(path.c_str(), &after) == 0 && after.st_dev == st.st_dev && after.st_ino == st.st_ino &&
+      after.st_size == st.st_size && after.st_mtim.tv_sec == st.st_mtim.tv_sec &&
+      after.st_mtim.tv_nsec == st.st_mtim.tv_nsec) {
+    KeptBitmaps()[path] = KeptBitmap{st.st_dev, st.st_ino, st.st_size, st.st_mtim, *out};
+  }
+  return true;
+}
+
+namespace {
+
+bool DecodeBitmapFile(const char* gameFileName, Bitmap* out) {
   std::vector<uint8_t> file;
   if (!ReadWholeFile(gameFileName, &file) || !BitmapHeaderIsSane(file)) return false;
   SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
@@ -90,6 +155,8 @@ bool LoadBitmapFile(const char* gameFileName, Bitmap* out) {
   SDL_FreeSurface(argb);
   return out->width > 0 && out->height > 0;
 }
+
+}  // namespace
 
 bool ReadBitmapPaletteInfo(const char* gameFileName, BitmapPaletteInfo* out) {
   if (!out) return false;

@@ -192,6 +192,11 @@ struct Bitmap {
 };
 // Reads a BMP file of any common kind (game file name, see below). False when missing or unreadable.
 bool LoadBitmapFile(const char* gameFileName, Bitmap* out);
+// While on, LoadBitmapFile keeps every picture it read from a file that had stood still for a while
+// and hands it out again for as long as the file stays as it was (the same file, size and time):
+// for programs that enter the same scenes over and over (the fuzz programs). Off by default; off
+// lets go of what was kept.
+void KeepLoadedBitmaps(bool keep);
 // Reads up to 256 colour-table entries of a BMP file as 0x00BBGGRR values plus the header's fields.
 struct BitmapPaletteInfo {
   bool opened = false;

@@ -1,10 +1,14 @@
 // Damaged picture headers: a few bytes that ask for a picture of gigabytes are refused before
 // anything of that size is allocated, and rows the file cannot hold are not taken.
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <ctime>
 #include <string>
 
 #include "platform/platform.h"
@@ -94,6 +98,55 @@ TEST(BitmapLimits, LargePicturesWithTheirRowsStillLoad) {
   EXPECT_EQ(bitmap.width, 4096);
   EXPECT_EQ(bitmap.height, 1024);
   EXPECT_EQ(bitmap.pixels.size(), 4096u * 1024u);
+}
+
+// Kept pictures: while the program keeps them, a picture read from a file that has stood still is
+// handed out again as long as the file is the same (size and time); a change, a removal or a file
+// that has just been written is read from the disk.
+TEST(BitmapLimits, KeptPicturesLastAsLongAsTheirFiles) {
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string path = dirFolder.path() + "/kept.bmp";
+  // 2 x 2 at 24 bits: rows of 8 bytes; the last byte of the first row's pixels picks the colour.
+  const auto picture = [](char red) {
+    std::string file = Bmp(2, 2, 24, 0, 16);
+    file[54 + 2] = red;
+    return file;
+  };
+  const auto setTime = [&path](time_t secondsAgo) {
+    const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - secondsAgo, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  };
+  const auto red = [&path]() -> int {
+    Bitmap bitmap;
+    if (!LoadBitmapFile(path.c_str(), &bitmap)) return -1;
+    return bitmap.pixels[2] >> 11;  // the bottom row comes first in the file
+  };
+  KeepLoadedBitmaps(true);
+  test::WriteFile(path, picture('\xF8'));
+  setTime(60);
+  EXPECT_EQ(red(), 31);
+  // The same size and time: the kept picture.
+  test::WriteFile(path, picture('\x00'));
+  setTime(60);
+  EXPECT_EQ(red(), 31);
+  // Another time: read again.
+  setTime(50);
+  EXPECT_EQ(red(), 0);
+  // Just written: read every time, and not kept.
+  test::WriteFile(path, picture('\x80'));
+  EXPECT_EQ(red(), 16);
+  test::WriteFile(path, picture('\xF8'));
+  EXPECT_EQ(red(), 31);
+  std::remove(path.c_str());
+  EXPECT_EQ(red(), -1);
+  // Turned off, what was kept is let go.
+  test::WriteFile(path, picture('\xF8'));
+  setTime(60);
+  EXPECT_EQ(red(), 31);
+  KeepLoadedBitmaps(false);
+  test::WriteFile(path, picture('\x00'));
+  setTime(60);
+  EXPECT_EQ(red(), 0);
 }
 
 }  // namespace
