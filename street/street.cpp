@@ -84,9 +84,7 @@ void LoadStreetViewSheets() {
 
 void UpdateStreetHoverFrame() {
   const int64_t worldX = int64_t{g_mouseX} + g_cameraX;
-  const bool over = worldX >= kHoverObjectArea.left && worldX <= kHoverObjectArea.right &&
-                    g_mouseY >= kHoverObjectArea.top && g_mouseY <= kHoverObjectArea.bottom;
-  if (over) {
+  if (InWorldArea(kHoverObjectArea, worldX, g_mouseY)) {
     if (g_streetHoverFrame != kHoverObjectFrameCount - 1) ++g_streetHoverFrame;
   } else if (g_streetHoverFrame != 0) {
     --g_streetHoverFrame;

@@ -267,12 +267,12 @@ constexpr int32_t kFrontSheetMinHeight = 751;
 
 // ---- Places of the street ----
 
-// Where the art puts each place the player can point at or press: world x and screen y, both
-// inclusive, and the line of text\hints.txt that names it. The doors of the town's buildings span
-// their facades; the people enter at `doorX`. The places do not overlap.
+// Where the art puts each place the player can point at or press: its hit area in world x and
+// screen y, both ends included (InclusiveArea), and the line of text\hints.txt that names it. The
+// doors of the town's buildings span their facades; the people enter at `doorX`. The places do not overlap.
 struct StreetPlace {
   const char* name;
-  int32_t left, right, top, bottom;
+  Rect area;
   int32_t doorX;  // the lane x in front of the door; 0 for places that are no doors
   int32_t hintLine;
 };
@@ -300,29 +300,33 @@ enum StreetPlaceId : int32_t {
   StreetPlaceCount,
 };
 constexpr StreetPlace kStreetPlaces[] = {
-    {"research laboratory", 1696, 2015, 256, 383, 1856, 1},
-    {"game shop", 1376, 1535, 256, 383, 1440, 2},
-    {"bank", 992, 1260, 256, 383, 1120, 3},
-    {"bench at the street's far end", 2830, 2849, 290, 313, 0, 89},
-    {"kiosk", 1276, 1320, 302, 352, 0, 64},
-    {"cola machine, upper floor", 399, 443, 85, 159, 0, 70},
-    {"cola machine, lower floor", 373, 398, 280, 352, 0, 87},
-    {"pin board", 762, 845, 77, 130, 0, 85},
-    {"production hall", 2898, 3039, 256, 383, 2976, 4},
-    {"sabotage shop", 2304, 2495, 256, 383, 2368, 5},
-    {"marketing agency", 1551, 1685, 281, 356, 1600, 6},
-    {"licence auction", 2048, 2303, 256, 383, 2208, 7},
-    {"job centre", 2528, 2751, 256, 383, 2560, 8},
-    {"office", 307, 362, 78, 159, 0, 9},
-    {"development room", 469, 524, 269, 350, 0, 10},
-    {"room C", 468, 523, 78, 159, 0, 11},
-    {"room D", 308, 363, 269, 349, 0, 12},
-    {"room B", 660, 715, 78, 159, 0, 13},
-    {"room A", 658, 713, 271, 352, 0, 14},
+    {"research laboratory", InclusiveArea(1696, 2015, 256, 383), 1856, 1},
+    {"game shop", InclusiveArea(1376, 1535, 256, 383), 1440, 2},
+    {"bank", InclusiveArea(992, 1260, 256, 383), 1120, 3},
+    {"bench at the street's far end", InclusiveArea(2830, 2849, 290, 313), 0, 89},
+    {"kiosk", InclusiveArea(1276, 1320, 302, 352), 0, 64},
+    {"cola machine, upper floor", InclusiveArea(399, 443, 85, 159), 0, 70},
+    {"cola machine, lower floor", InclusiveArea(373, 398, 280, 352), 0, 87},
+    {"pin board", InclusiveArea(762, 845, 77, 130), 0, 85},
+    {"production hall", InclusiveArea(2898, 3039, 256, 383), 2976, 4},
+    {"sabotage shop", InclusiveArea(2304, 2495, 256, 383), 2368, 5},
+    {"marketing agency", InclusiveArea(1551, 1685, 281, 356), 1600, 6},
+    {"licence auction", InclusiveArea(2048, 2303, 256, 383), 2208, 7},
+    {"job centre", InclusiveArea(2528, 2751, 256, 383), 2560, 8},
+    {"office", InclusiveArea(307, 362, 78, 159), 0, 9},
+    {"development room", InclusiveArea(469, 524, 269, 350), 0, 10},
+    {"room C", InclusiveArea(468, 523, 78, 159), 0, 11},
+    {"room D", InclusiveArea(308, 363, 269, 349), 0, 12},
+    {"room B", InclusiveArea(660, 715, 78, 159), 0, 13},
+    {"room A", InclusiveArea(658, 713, 271, 352), 0, 14},
 };
 static_assert(std::size(kStreetPlaces) == StreetPlaceCount);
-constexpr bool InStreetPlace(const StreetPlace& place, int64_t worldX, int32_t y) {
-  return worldX >= place.left && worldX <= place.right && y >= place.top && y <= place.bottom;
+// The hit rule on an area of the street, at a world x (the pointer's x plus the camera's).
+constexpr bool InWorldArea(const Rect& area, int64_t worldX, int32_t y) {
+  return worldX == static_cast<int32_t>(worldX) && Contains(area, static_cast<int32_t>(worldX), y);
 }
-// The animated object's hover area (world x, screen y, inclusive).
-constexpr StreetPlace kHoverObjectArea{"bin", 2496, 2527, 346, 389, 0, 0};
+constexpr bool InStreetPlace(const StreetPlace& place, int64_t worldX, int32_t y) {
+  return InWorldArea(place.area, worldX, y);
+}
+// The animated object's hover area (world x, screen y).
+constexpr Rect kHoverObjectArea = InclusiveArea(2496, 2527, 346, 389);

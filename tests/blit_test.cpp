@@ -81,19 +81,21 @@ TEST_F(BlitTest, CopiesOneToOneWithExclusiveRightAndBottom) {
 // An empty source, one reaching outside its sheet, a bad mode or a bad id draw nothing at all.
 TEST_F(BlitTest, InvalidCopiesDrawNothing) {
   struct Case {
-    int id, left, top, right, bottom, mode;
+    int id;
+    Rect source;
+    int mode;
   };
   const Case cases[] = {
-      {SurfaceCommon, 5, 5, 5, 15, 0},   {SurfaceCommon, 5, 5, 15, 5, 0},  {SurfaceCommon, 35, 5, 41, 10, 0},
-      {SurfaceCommon, 0, 25, 10, 31, 0}, {SurfaceCommon, -1, 0, 10, 10, 0}, {SurfaceCommon, 0, 0, 10, 10, 2},
-      {0, 0, 0, 10, 10, 0},              {32, 0, 0, 10, 10, 0},             {98, 0, 0, 10, 10, 0},
-      {101, 0, 0, 10, 10, 0},            {SurfaceSceneExtra, 0, 0, 10, 10, 0},  // an empty slot
+      {SurfaceCommon, {5, 5, 5, 15}, 0},   {SurfaceCommon, {5, 5, 15, 5}, 0},  {SurfaceCommon, {35, 5, 41, 10}, 0},
+      {SurfaceCommon, {0, 25, 10, 31}, 0}, {SurfaceCommon, {-1, 0, 10, 10}, 0}, {SurfaceCommon, {0, 0, 10, 10}, 2},
+      {0, {0, 0, 10, 10}, 0},              {32, {0, 0, 10, 10}, 0},             {98, {0, 0, 10, 10}, 0},
+      {101, {0, 0, 10, 10}, 0},            {SurfaceSceneExtra, {0, 0, 10, 10}, 0},  // an empty slot
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "id " << c.id << " src " << c.left << "," << c.top << "," << c.right
-                                    << "," << c.bottom << " mode " << c.mode);
+    SCOPED_TRACE(testing::Message() << "id " << c.id << " src " << c.source.left << "," << c.source.top << ","
+                                    << c.source.right << "," << c.source.bottom << " mode " << c.mode);
     g_blitSurfaceId = c.id;
-    DrawSurfaceRect(10, 10, c.left, c.top, c.right, c.bottom, c.mode);
+    DrawSurfaceRect(10, 10, c.source.left, c.source.top, c.source.right, c.source.bottom, c.mode);
     EXPECT_EQ(Drawn(g_backBuffer), 0);
     EXPECT_EQ(Drawn(g_primarySurface), 0);
   }

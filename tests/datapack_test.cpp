@@ -532,17 +532,20 @@ TEST(DataPackSheets, DeskCoversItsAreaAndButton) {
     ASSERT_EQ(p.error, "");
     struct Region {
         const char* what;
-        int l, t, r, b;
+        Rect area;
         int minInk;
     };
     const Region regions[] = {
         // The desk at (206, 110): the area x 265..554, y 144..301 and the button x 339..454,
         // y 330..358 lie at these places of each picture.
-        {"the desk area of the empty desk", 60, 35, 349, 192, 289 * 157},
-        {"the desk's button", 134, 221, 249, 248, 115 * 27 * 3 / 4},
-        {"the start button over the desk's", 134, 472, 249, 499, 115 * 27 * 3 / 4},
+        {"the desk area of the empty desk", {60, 35, 349, 192}, 289 * 157},
+        {"the desk's button", {134, 221, 249, 248}, 115 * 27 * 3 / 4},
+        {"the start button over the desk's", {134, 472, 249, 499}, 115 * 27 * 3 / 4},
     };
-    for (const Region& g : regions) EXPECT_GE(p.inked(g.l, g.t, g.r, g.b, kMagenta), g.minInk) << g.what;
+    for (const Region& g : regions) {
+        const auto [left, top, right, bottom] = g.area;
+        EXPECT_GE(p.inked(left, top, right, bottom, kMagenta), g.minInk) << g.what;
+    }
 }
 
 // ---- the pack's own check ----

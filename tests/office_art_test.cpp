@@ -23,7 +23,8 @@ constexpr uint16_t kMagenta565 = 0xF81F;
 
 // The outermost ring of pixels of a picture drawn with its top-left at (screenX, screenY) over
 // another picture: the pixels that differ from what lies beneath them there.
-int SeamPixels(const Bitmap& over, int left, int top, int right, int bottom, const Bitmap& under, int screenX, int screenY) {
+int SeamPixels(const Bitmap& over, const Rect& source, const Bitmap& under, int screenX, int screenY) {
+  const auto [left, top, right, bottom] = source;
   int differing = 0;
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) {
@@ -44,21 +45,22 @@ TEST(OfficeArt, OpaquePiecesJoinTheOfficeWithoutASeam) {
   ASSERT_GE(pieces.height, 587);
   struct Piece {
     const char* what;
-    int left, top, right, bottom, screenX, screenY;
+    Rect source;
+    int screenX, screenY;
   };
   const Piece kPieces[] = {
-      {"fan frame 0", 0, 83, 258, 165, 541, 0},   {"fan frame 1", 0, 166, 258, 248, 541, 0},
-      {"fan frame 2", 0, 249, 258, 331, 541, 0},  {"fan frame 3", 0, 332, 258, 414, 541, 0},
-      {"lamp switched on", 5, 415, 103, 520, 439, 235},
+      {"fan frame 0", {0, 83, 258, 165}, 541, 0},   {"fan frame 1", {0, 166, 258, 248}, 541, 0},
+      {"fan frame 2", {0, 249, 258, 331}, 541, 0},  {"fan frame 3", {0, 332, 258, 414}, 541, 0},
+      {"lamp switched on", {5, 415, 103, 520}, 439, 235},
   };
   for (const Piece& piece : kPieces) {
     SCOPED_TRACE(piece.what);
-    EXPECT_EQ(SeamPixels(pieces, piece.left, piece.top, piece.right, piece.bottom, office, piece.screenX, piece.screenY), 0);
+    EXPECT_EQ(SeamPixels(pieces, piece.source, office, piece.screenX, piece.screenY), 0);
   }
   // The fan turns over the market-share screen as well.
   for (int frame = 0; frame < 4; ++frame) {
     SCOPED_TRACE(frame);
-    EXPECT_EQ(SeamPixels(pieces, 0, 83 + 83 * frame, 258, 165 + 83 * frame, shareScreen, 541, 0), 0);
+    EXPECT_EQ(SeamPixels(pieces, {0, 83 + 83 * frame, 258, 165 + 83 * frame}, shareScreen, 541, 0), 0);
   }
   // The lamp's picture shows something the office does not: the light.
   int lit = 0;
@@ -86,27 +88,28 @@ TEST(OfficeArt, ShareBarsFillTheirWholeColumns) {
   struct Bar {
     const char* file;
     const char* what;
-    int left, top, right, bottom;
+    Rect area;
     bool sameAllTheWayUp;
   };
   const Bar kBars[] = {
-      {"image B1.bmp", "player", 6, 190, 84, 327, true},       {"image B1.bmp", "rival 2", 12, 20, 89, 157, true},
-      {"image B1.bmp", "rival 1", 124, 20, 202, 157, true},    {"laptop b1.bmp", "player", 107, 205, 192, 405, true},
-      {"laptop b1.bmp", "rival 1", 193, 205, 278, 405, true},  {"laptop b1.bmp", "rival 2", 279, 205, 364, 405, true},
-      {"laptop b1.bmp", "bar background", 365, 205, 450, 405, false},
+      {"image B1.bmp", "player", {6, 190, 84, 327}, true},       {"image B1.bmp", "rival 2", {12, 20, 89, 157}, true},
+      {"image B1.bmp", "rival 1", {124, 20, 202, 157}, true},    {"laptop b1.bmp", "player", {107, 205, 192, 405}, true},
+      {"laptop b1.bmp", "rival 1", {193, 205, 278, 405}, true},  {"laptop b1.bmp", "rival 2", {279, 205, 364, 405}, true},
+      {"laptop b1.bmp", "bar background", {365, 205, 450, 405}, false},
   };
   for (const Bar& bar : kBars) {
     SCOPED_TRACE(std::string(bar.file) + " " + bar.what);
     const Bitmap sheet = LoadPackPicture(bar.file);
-    ASSERT_GE(sheet.width, bar.right);
-    ASSERT_GE(sheet.height, bar.bottom);
+    const auto [left, top, right, bottom] = bar.area;
+    ASSERT_GE(sheet.width, right);
+    ASSERT_GE(sheet.height, bottom);
     int keyed = 0;
-    for (int y = bar.top; y < bar.bottom; ++y)
-      for (int x = bar.left; x < bar.right; ++x) keyed += PixelAt(sheet, x, y) == kMagenta565;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) keyed += PixelAt(sheet, x, y) == kMagenta565;
     EXPECT_EQ(keyed, 0);
     // Drawn from its foot up, a bar of any height shows the same row: it is the same all the way up.
     if (!bar.sameAllTheWayUp) continue;
-    for (int x = bar.left; x < bar.right; ++x) EXPECT_EQ(PixelAt(sheet, x, bar.top), PixelAt(sheet, x, bar.bottom - 1)) << x;
+    for (int x = left; x < right; ++x) EXPECT_EQ(PixelAt(sheet, x, top), PixelAt(sheet, x, bottom - 1)) << x;
   }
 }
 

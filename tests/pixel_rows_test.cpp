@@ -126,37 +126,38 @@ TEST(PixelRows, KeyedCopiesMatchThePlainPathByteForByte) {
   Surface* target = CreateSurface(61, 45);
 
   struct Copy {
-    int x, y, left, top, right, bottom;
-    Rect clip;
+    int x, y;
+    Rect source, clip;
   };
   const Rect all{0, 0, 61, 45};
   const Rect inner{5, 4, 50, 40};
   std::vector<Copy> copies;
   for (int w = 1; w <= 17; ++w) {
-    copies.push_back({1 + w % 4, 2, 3, 1, 3 + w, 6, all});  // odd offsets on both sides
+    copies.push_back({1 + w % 4, 2, {3, 1, 3 + w, 6}, all});  // odd offsets on both sides
     copies.push_back(
-        {2, 3, 37 - w, 23 - w % 5 - 1, 37, 23, all});  // at the sheet's right and bottom edge
-    copies.push_back({0, 0, 0, 0, w, 4, all});         // at its left and top edge
-    copies.push_back({inner.left - w / 2, 10, 1, 2, 1 + w, 9, inner});   // clipped on the left
-    copies.push_back({inner.right - w / 2, 10, 1, 2, 1 + w, 9, inner});  // on the right
-    copies.push_back({9, inner.top - 3, 2, 0, 2 + w, 8, inner});         // at the top
-    copies.push_back({9, inner.bottom - 3, 2, 0, 2 + w, 8, inner});      // at the bottom
+        {2, 3, {37 - w, 23 - w % 5 - 1, 37, 23}, all});  // at the sheet's right and bottom edge
+    copies.push_back({0, 0, {0, 0, w, 4}, all});        // at its left and top edge
+    copies.push_back({inner.left - w / 2, 10, {1, 2, 1 + w, 9}, inner});   // clipped on the left
+    copies.push_back({inner.right - w / 2, 10, {1, 2, 1 + w, 9}, inner});  // on the right
+    copies.push_back({9, inner.top - 3, {2, 0, 2 + w, 8}, inner});         // at the top
+    copies.push_back({9, inner.bottom - 3, {2, 0, 2 + w, 8}, inner});      // at the bottom
     copies.push_back(
-        {61 - w / 3 - 1, 45 - 2, 4, 4, 4 + w, 10, {-9, -9, 99, 99}});  // the destination's edge
+        {61 - w / 3 - 1, 45 - 2, {4, 4, 4 + w, 10}, {-9, -9, 99, 99}});  // the destination's edge
   }
-  copies.push_back({-3, -2, 0, 0, 37, 23, all});  // the whole sheet, off the top-left corner
-  copies.push_back({30, 28, 0, 0, 37, 23, all});  // off the bottom-right corner
+  copies.push_back({-3, -2, {0, 0, 37, 23}, all});  // the whole sheet, off the top-left corner
+  copies.push_back({30, 28, {0, 0, 37, 23}, all});  // off the bottom-right corner
 
   auto draw = [&](const Copy& c) {
     for (size_t i = 0; i < target->pixels.size(); ++i)
       target->pixels[i] = static_cast<uint16_t>(0x8000 + i);
     // Keys in the first and the last pixel of each row of the copy.
     std::vector<uint16_t> saved = sheet->pixels;
-    for (int y = c.top; y < c.bottom; ++y) {
-      sheet->pixels[y * sheet->width + c.left] = kKey;
-      sheet->pixels[y * sheet->width + c.right - 1] = kKey;
+    const auto [left, top, right, bottom] = c.source;
+    for (int y = top; y < bottom; ++y) {
+      sheet->pixels[y * sheet->width + left] = kKey;
+      sheet->pixels[y * sheet->width + right - 1] = kKey;
     }
-    BlitSurface(target, c.x, c.y, sheet, c.left, c.top, c.right, c.bottom, true, c.clip);
+    BlitSurface(target, c.x, c.y, sheet, left, top, right, bottom, true, c.clip);
     sheet->pixels = saved;
     return target->pixels;
   };
@@ -167,14 +168,14 @@ TEST(PixelRows, KeyedCopiesMatchThePlainPathByteForByte) {
     for (PixelPath path : paths) {
       ASSERT_TRUE(UsePixelPath(path));
       EXPECT_EQ(draw(c), expected)
-          << PixelPathName(path) << " copy of " << c.left << "," << c.top << "-" << c.right << ","
-          << c.bottom << " to " << c.x << "," << c.y;
+          << PixelPathName(path) << " copy of " << c.source.left << "," << c.source.top << "-"
+          << c.source.right << "," << c.source.bottom << " to " << c.x << "," << c.y;
     }
   }
   UsePixelPath(ChosenPixelPath());
   // The plain path draws something at all: a 2-row copy away from every edge leaves its keys out.
   UsePixelPath(PixelPath::Plain);
-  const Copy probe{10, 10, 3, 1, 9, 3, all};
+  const Copy probe{10, 10, {3, 1, 9, 3}, all};
   const std::vector<uint16_t> drawn = draw(probe);
   UsePixelPath(ChosenPixelPath());
   EXPECT_EQ(drawn[10 * 61 + 10], 0x8000 + 10 * 61 + 10);      // the key at the row's start

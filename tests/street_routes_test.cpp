@@ -153,13 +153,19 @@ TEST_F(HoverHintsTest, EachPlaceNamesItselfToItsEdgesAndNoFurther) {
   for (int32_t id = 0; id < StreetPlaceCount; ++id) {
     const StreetPlace& place = kStreetPlaces[id];
     SCOPED_TRACE(place.name);
+    // The area's first column and row are the ones after its left and top.
+    const int32_t left = place.area.left + 1, top = place.area.top + 1;
     // A camera that brings the place on screen.
-    g_cameraX = place.left < 400 ? 0 : place.left - 300;
+    g_cameraX = left < 400 ? 0 : left - 300;
     auto at = [&](int32_t wx, int32_t y) { return HintAt(wx - g_cameraX, y).first; };
-    EXPECT_EQ(at(place.left, place.top), expectedLines[id]);
-    EXPECT_EQ(at(place.right, place.bottom), expectedLines[id]);
-    EXPECT_EQ(at(place.left, place.top - 1), 0);
-    EXPECT_EQ(at(place.right, place.bottom + 1), 0);
+    EXPECT_EQ(at(left, top), expectedLines[id]);
+    EXPECT_EQ(at(place.area.right, place.area.bottom), expectedLines[id]);
+    EXPECT_EQ(at(left, top - 1), 0);
+    EXPECT_EQ(at(place.area.right, place.area.bottom + 1), 0);
+    // Beside it there is the street or a neighbour that touches it (the sabotage shop and the
+    // auction house), never the place itself.
+    EXPECT_NE(at(left - 1, top), expectedLines[id]);
+    EXPECT_NE(at(place.area.right + 1, place.area.bottom), expectedLines[id]);
   }
   // The bank ends at 1260 and the kiosk begins at 1276: nothing between.
   g_cameraX = 1000;
@@ -259,9 +265,9 @@ TEST_F(StreetRoutesTest, SecondPressWithinTheWindowJumpsIntoThePlace) {
     g_sceneId = SceneStreetView;
     g_sceneLoaded = 1;
     Stand(kPlayerFigure, 1024, 416);
-    const StreetPlace& place = kStreetPlaces[c.place];
-    g_cameraX = place.left < 400 ? 64 : place.left - 100;
-    PressWorld(place.left, place.top);
+    const Rect& area = kStreetPlaces[c.place].area;
+    g_cameraX = area.left + 1 < 400 ? 64 : area.left + 1 - 100;
+    PressWorld(area.left + 1, area.top + 1);
     ASSERT_EQ(g_sceneId, SceneStreetView);
     // 28 frames later the window is still open (the frame function clears it when its count
     // reaches 30).
@@ -270,7 +276,7 @@ TEST_F(StreetRoutesTest, SecondPressWithinTheWindowJumpsIntoThePlace) {
     g_sceneId = SceneStreetView;
     g_returnScene = SceneCharts;
     g_leaveSceneRequest = 1;
-    PressWorld(place.right, place.bottom);
+    PressWorld(area.right, area.bottom);
     EXPECT_EQ(g_sceneId, c.scene);
     const FigureRecord& p = Player();
     EXPECT_EQ(std::make_pair(p.x, p.y), std::make_pair(c.x, c.y));

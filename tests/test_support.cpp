@@ -35,13 +35,17 @@ std::string PackFolderWithNewGameSave(const std::function<void()>& change) {
     ADD_FAILURE() << error;
     return dir;
   }
+  SaveNewGameIn(dir, change);
+  return dir;
+}
+
+void SaveNewGameIn(const std::string& dir, const std::function<void()>& change) {
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir);
   ResetGameState();
   change();
   EXPECT_TRUE(SaveGameSlot(1));
   std::filesystem::current_path(before);
-  return dir;
 }
 
 bool LoadDumpedState(const std::string& path) {

@@ -58,9 +58,11 @@ bool LoadDumpedState(const std::string& path);
 // ends the mission select: the walk tests/scripts/new_game.txt.
 inline const std::string kNewGameScript = ReadFile(VANTORIC_SOURCE_DIR "/tests/scripts/new_game.txt");
 
-// A pack working folder (support::MakePackWorkingFolder with the town's figures only) whose save
-// slot 1 holds a new game's state (the new-game reset, run in the folder) as `change` leaves it;
-// empty, with a failure, when the folder cannot be made.
+// Save slot 1 of a pack working folder holds a new game's state (the new-game reset, run in the
+// folder) as `change` leaves it; a failure when it cannot be written.
+void SaveNewGameIn(const std::string& dir, const std::function<void()>& change);
+// A pack working folder (support::MakePackWorkingFolder with the town's figures only) with such a
+// save (SaveNewGameIn); empty, with a failure, when the folder cannot be made.
 std::string PackFolderWithNewGameSave(const std::function<void()>& change);
 
 struct RunResult {

@@ -2,8 +2,12 @@
 // walk is an input script of the runner ("FRAME EVENT ARGS", '#' starts a comment) whose comments
 // also say where it starts and what the game must hold on the way:
 //   #after FILE                 the walk goes on from the end of another walk's inputs
+//   #save NAME                  save slot 1 holds the game the builder NAME (below) makes of a new
+//                               game's state, for the walk to load
 //   #expect FRAME NAME VALUE    after FRAME, the probe NAME (below) shows VALUE; "=F" is the value
-//                               it showed after frame F, ">N" and "<N" a number above or below N
+//                               it showed after frame F, ">N" and "<N" a number above or below N;
+//                               a probe of a table names its cell ("cupboardKind:1:2"); a '#'
+//                               after the value starts a comment
 //   #shot FRAME NAME            with VANTORIC_SHOT_DIR set, a screen shot NAME.png after FRAME
 //   #days FRAME COUNT           after FRAME, COUNT whole days pass as they would for a player who
 //                               simply waits (the runner's --days); the frames go on from there
@@ -30,9 +34,11 @@
 #include "engine/frame.h"
 #include "engine/pointer.h"
 #include "engine/services.h"
+#include "office/office.h"
 #include "rivals/rivals.h"
 #include "state/missions.h"
 #include "state/records.h"
+#include "state/services.h"
 #include "state/small_files.h"
 #include "tests/support/folders.h"
 #include "tests/test_support.h"
@@ -153,6 +159,63 @@ const std::map<std::string, std::function<std::string()>> kProbes = {
     {"gameStock", [] { return Number(PlayerGame().stock); }},
     {"gameSold", [] { return Number(PlayerGame().unitsSold); }},
     {"missionsWon", MissionsWon},
+    {"marketShareView", [] { return Number(g_marketShareView); }},
+    {"officeOverlay", [] { return Number(g_officeOverlayOn); }},
+    {"editedConcept", [] { return Number(g_editedConcept); }},
+    {"conceptPage", [] { return Number(g_conceptPage); }},
+    {"discardBoxKind", [] { return Number(g_discardBoxFirstKind); }},
+    {"discardBoxValue", [] { return Number(g_discardBoxFirstValue); }},
+    {"playerBuildingRoute", [] { return Number(g_figures[kPlayerFigure].buildingRoute); }},
+};
+
+// The probes of a table: the sizes of its indexes, and its cell.
+struct TableProbe {
+  std::vector<int> sizes;
+  std::function<std::string(const std::vector<int>&)> cell;
+};
+const std::map<std::string, TableProbe> kTableProbes = {
+    {"cupboardKind", {{kCupboardSize, kCupboardSize}, [](const std::vector<int>& at) { return Number(g_cupboardKinds[at[0]][at[1]]); }}},
+    {"cupboardValue", {{kCupboardSize, kCupboardSize}, [](const std::vector<int>& at) { return Number(g_cupboardValues[at[0]][at[1]]); }}},
+    {"conceptFinished", {{kConceptRecordCount}, [](const std::vector<int>& at) { return Number(g_concepts[at[0]].finished); }}},
+};
+
+// The probe a walk names, "NAME" or "NAME:I:J" for a cell of a table; empty when there is none.
+std::function<std::string()> FindProbe(const std::string& name) {
+  if (const auto plain = kProbes.find(name); plain != kProbes.end()) return plain->second;
+  std::istringstream parts(name);
+  std::string table;
+  std::getline(parts, table, ':');
+  const auto found = kTableProbes.find(table);
+  if (found == kTableProbes.end()) return {};
+  std::vector<int> at;
+  for (std::string index; std::getline(parts, index, ':');) {
+    if (index.empty() || !std::all_of(index.begin(), index.end(), ::isdigit)) return {};
+    at.push_back(std::atoi(index.c_str()));
+  }
+  const std::vector<int>& sizes = found->second.sizes;
+  if (at.size() != sizes.size()) return {};
+  for (size_t k = 0; k < at.size(); ++k) {
+    if (at[k] >= sizes[k]) return {};
+  }
+  return [cell = found->second.cell, at] { return cell(at); };
+}
+
+// The saved games a walk can start from (#save): what each changes of a new game's state.
+const std::map<std::string, std::function<void()>> kSaves = {
+    // Saved in the options with the office as the way back, concept slots 0 and 1 finished,
+    // licence 8 in the hand and concept 1 lying in the discard box.
+    {"office",
+     [] {
+       g_sceneId = SceneOptions;
+       g_returnScene = SceneOffice;
+       g_officeOverlayOn = 0;
+       g_concepts[0].finished = 1;
+       g_concepts[1].finished = 1;
+       g_carriedItem = ItemLicence;
+       g_carriedItemValue = 8;
+       g_discardBoxFirstKind = ItemConcept - kGridKindOffset;
+       g_discardBoxFirstValue = 1;
+     }},
 };
 // The probe read from the mission file after the run rather than from a frame's dump.
 const std::string kFileProbe = "missionsWon";
@@ -165,6 +228,7 @@ struct Expectation {
 
 struct Walk {
   std::vector<fs::path> inputs;  // the scripts the runner plays, the walks it goes on from first
+  std::string save;              // the saved game it starts from, if any
   std::vector<Expectation> expectations;
   std::map<uint64_t, std::string> shots;
   std::vector<std::pair<uint64_t, uint64_t>> days;  // after a frame, whole days at once
@@ -192,12 +256,18 @@ Walk ReadWalk(const fs::path& file, std::set<fs::path> seen = {}) {
       if (!earlier.error.empty()) return walk.error = where + earlier.error, walk;
       walk.inputs.insert(walk.inputs.end(), earlier.inputs.begin(), earlier.inputs.end());
       walk.days.insert(walk.days.end(), earlier.days.begin(), earlier.days.end());
+      if (walk.save.empty()) walk.save = earlier.save;
+    } else if (directive == "#save") {
+      words >> walk.save;
+      if (!kSaves.count(walk.save)) return walk.error = where + "needs one of the saved games", walk;
     } else if (directive == "#expect") {
       Expectation e{number, 0, "", ""};
       words >> e.frame >> e.probe;
       std::getline(words, e.value);
-      if (!e.value.empty() && e.value[0] == ' ') e.value.erase(0, 1);
-      if (e.frame == 0 || !kProbes.count(e.probe) || e.value.empty())
+      e.value = e.value.substr(0, e.value.find('#'));
+      const size_t first = e.value.find_first_not_of(' ');
+      e.value = first == std::string::npos ? "" : e.value.substr(first, e.value.find_last_not_of(' ') + 1 - first);
+      if (e.frame == 0 || !FindProbe(e.probe) || e.value.empty())
         return walk.error = where + "needs FRAME, one of the probes and a value", walk;
       walk.expectations.push_back(e);
     } else if (directive == "#shot") {
@@ -237,6 +307,7 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
   support::TempFolder folder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
   const std::string& dir = folder.path();
   ASSERT_NE(dir, "") << error;
+  if (!walk.save.empty()) test::SaveNewGameIn(dir, kSaves.at(walk.save));
 
   std::set<uint64_t> frames;
   for (const Expectation& e : walk.expectations) {
@@ -273,11 +344,12 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
   std::memset(g_missionDone, 0, sizeof g_missionDone);
   ASSERT_TRUE(folder.Enter());
   ReadMissionFile();  // no file: no mission won
-  // Every probe after every frame dumped, for the expectations that refer to an earlier frame.
+  // Every probe of the walk after every frame dumped, for the expectations that refer to an
+  // earlier frame.
   std::map<uint64_t, std::map<std::string, std::string>> shown;
   for (uint64_t frame : frames) {
     ASSERT_TRUE(test::LoadDumpedState(dump(frame))) << "frame " << frame;
-    for (const auto& [name, probe] : kProbes) shown[frame][name] = probe();
+    for (const Expectation& e : walk.expectations) shown[frame][e.probe] = FindProbe(e.probe)();
   }
   for (const Expectation& e : walk.expectations) {
     const std::string& seen = shown[e.frame][e.probe];
