@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -19,7 +20,12 @@ constexpr uint32_t kCreditFrames = 12;
 constexpr uint64_t kLeastGoBackPercent = 15;
 constexpr uint64_t kMostGoBackPercent = 80;
 // The weight of a place that leads to a screen never entered; it falls with each entry.
-constexpr uint32_t kNew = 1u << 20;
+constexpr uint64_t kNew = 1u << 20;
+// The weight of a place borrowed from another screen of the family, never tried on this one; it
+// falls with the clicks tried there.
+constexpr uint64_t kBorrowed = kNew / 8;
+// The most places weighed for one click.
+constexpr size_t kMostCandidates = 256;
 // While busy, the chance of acting anyway is one in this many frames.
 constexpr uint32_t kPatience = 150;
 // Two clicks within this many pixels of each other are at one place.
@@ -30,6 +36,8 @@ constexpr uint32_t kSeekFrames = 400;
 constexpr uint32_t kStillFrames = 30;
 // A remembered place is clicked when it lies this far inside the display's sides.
 constexpr int32_t kInView = 40;
+// A hint under the pointer draws a click while its cell has had fewer clicks than this.
+constexpr uint32_t kHintClicks = 3;
 
 }  // namespace
 
@@ -54,18 +62,27 @@ void MonkeyMemory::Learn(int64_t from, int32_t x, int32_t y, int64_t to) {
                     [](const Place& a, const Place& b) { return a.times < b.times; }) = {x, y, to, 1};
 }
 
+size_t MonkeyMemory::CellOf(int32_t x, int32_t y) {
+  return static_cast<size_t>(std::clamp(x, 0, kWidest - 1) / kCell * kRows + std::clamp(y, 0, 599) / kCell);
+}
+
 void MonkeyMemory::Tried(int64_t id, int32_t x, int32_t y) {
   Screen& screen = screens[id];
-  const size_t cell = static_cast<size_t>(std::max(x, 0) / kCell * kRows + std::clamp(y, 0, 599) / kCell);
+  const size_t cell = CellOf(x, y);
   if (cell >= screen.tried.size()) screen.tried.resize((cell / kRows + 1) * kRows, 0);
   ++screen.tried[cell];
+}
+
+uint32_t MonkeyMemory::Screen::TriedAt(int32_t x, int32_t y) const {
+  const size_t cell = CellOf(x, y);
+  return cell < tried.size() ? tried[cell] : 0;
 }
 
 std::string MonkeyMemory::Write() const {
   std::ostringstream out;
   for (const auto& [id, screen] : screens) {
     out << "screen " << id << ' ' << screen.entered << ' ' << (screen.inGame ? 1 : 0) << ' ' << screen.width << ' '
-        << screen.quits << '\n';
+        << screen.quits << ' ' << screen.family << '\n';
     for (const Place& place : screen.places) {
       out << "place " << place.x << ' ' << place.y << ' ' << place.leadsTo << ' ' << place.times << '\n';
     }
@@ -85,7 +102,8 @@ bool MonkeyMemory::Read(const std::string& text) {
       int64_t id = 0;
       int inGame = 0;
       Screen screen;
-      if (!(in >> id >> screen.entered >> inGame >> screen.width >> screen.quits) || read.count(id) != 0 || screen.width < 800 ||
+      if (!(in >> id >> screen.entered >> inGame >> screen.width >> screen.quits >> screen.family) || read.count(id) != 0 ||
+          screen.width < 800 ||
           screen.width > kWidest) {
         return false;
       }
@@ -136,44 +154,78 @@ void MonkeyInput::See(const MonkeyView& view) {
     MonkeyMemory::Screen& screen = memory_.screens[view.screen];
     if (changed) ++screen.entered;
     screen.inGame = view.inGame;
+    screen.family = view.family;
     screen.width = std::max(screen.width, std::min(view.scrollX + 800, MonkeyMemory::kWidest));
+    const int32_t x = x_ + view.scrollX;
+    if (view.hint && screen.TriedAt(x, y_) < kHintClicks) {
+      hintedX_ = x;
+      hintedY_ = y_;
+      hintedScreen_ = view.screen;
+    }
   }
   view_ = view;
 }
 
-const MonkeyMemory::Place* MonkeyInput::PlaceToGoBackTo() {
+bool MonkeyInput::PlaceToGoBackTo(int32_t* x, int32_t* y) {
   const auto found = memory_.screens.find(view_.screen);
-  if (found == memory_.screens.end() || found->second.places.empty()) return nullptr;
-  const std::vector<MonkeyMemory::Place>& places = found->second.places;
-  std::vector<uint32_t> weights;
+  if (found == memory_.screens.end()) return false;
+  const MonkeyMemory::Screen& screen = found->second;
+  struct Candidate {
+    int32_t x, y;
+    uint64_t weight;
+  };
+  std::vector<Candidate> candidates;
   uint64_t sum = 0;
-  for (const MonkeyMemory::Place& place : places) {
-    uint32_t weight = 1;
+  for (const MonkeyMemory::Place& place : screen.places) {
+    uint64_t weight = 1;
     if (place.leadsTo != MonkeyMemory::kQuit) {
       const auto to = memory_.screens.find(place.leadsTo);
       const uint64_t entered = to == memory_.screens.end() ? 0 : to->second.entered;
-      weight = static_cast<uint32_t>(kNew / (1 + std::min<uint64_t>(entered, kNew)));
+      weight = kNew / (1 + std::min<uint64_t>(entered, kNew));
       if (to != memory_.screens.end()) {
         if (view_.inGame && !to->second.inGame) weight /= 64;
         weight /= 1 + 8 * std::min(to->second.quits, 1u << 16);
       }
-      weight = std::max(weight, 2u);
+      weight = std::max<uint64_t>(weight, 2);
     }
-    weights.push_back(weight);
+    candidates.push_back({place.x, place.y, weight});
     sum += weight;
   }
+  // The places that led somewhere from the family's other screens and are not known here yet: the
+  // fewer clicks tried at one here, the likelier.
+  const auto knownHere = [&candidates](int32_t x, int32_t y) {
+    return std::any_of(candidates.begin(), candidates.end(), [x, y](const Candidate& c) {
+      return std::abs(c.x - x) <= kSamePlace && std::abs(c.y - y) <= kSamePlace;
+    });
+  };
+  for (const auto& [id, other] : memory_.screens) {
+    if (id == view_.screen || other.family != screen.family || candidates.size() >= kMostCandidates) continue;
+    for (const MonkeyMemory::Place& place : other.places) {
+      if (place.leadsTo == MonkeyMemory::kQuit || knownHere(place.x, place.y)) continue;
+      const uint64_t tried = screen.TriedAt(place.x, place.y);
+      const uint64_t weight = std::max<uint64_t>(2, kBorrowed / ((1 + tried) * (1 + tried)));
+      candidates.push_back({place.x, place.y, weight});
+      sum += weight;
+    }
+  }
+  if (candidates.empty()) return false;
   // The newer the screens the places lead to, the likelier the monkey goes back to one; where all
   // of them are well known it mostly tries something else.
   const uint64_t goBack = kLeastGoBackPercent + std::min<uint64_t>(kMostGoBackPercent - kLeastGoBackPercent,
                                                                    (kMostGoBackPercent - kLeastGoBackPercent) * sum / kNew);
-  if (Below(100) >= goBack) return nullptr;
-  // The sum stays below 2^25 (24 places of at most 2^20), so one draw picks among them.
-  uint32_t pick = Below(static_cast<uint32_t>(sum));
-  for (size_t i = 0; i < places.size(); ++i) {
-    if (pick < weights[i]) return &places[i];
-    pick -= weights[i];
+  if (Below(100) >= goBack) return false;
+  uint64_t pick = ((uint64_t{Next()} << 32) | Next()) % sum;
+  for (const Candidate& candidate : candidates) {
+    if (pick < candidate.weight) {
+      *x = candidate.x;
+      *y = candidate.y;
+      return true;
+    }
+    pick -= candidate.weight;
   }
-  return &places.back();
+  *x = candidates.back().x;
+  *y = candidates.back().y;
+  return true;
 }
 
 void MonkeyInput::Post(HeadlessControl* control, uint64_t frame, uint32_t message, uintptr_t wParam) {
@@ -295,7 +347,12 @@ void MonkeyInput::QueueFrame(uint64_t frame, HeadlessControl* control) {
     return;
   }
   if (view_.busy && Below(kPatience) != 0) {
-    if (Below(16) == 0) MoveTo(control, frame, x_ + static_cast<int32_t>(Below(21)) - 10, y_ + static_cast<int32_t>(Below(21)) - 10);
+    // Waiting, the pointer wanders and now and then looks somewhere else, where a hint may show.
+    if (Below(32) == 0) {
+      MoveTo(control, frame, static_cast<int32_t>(kInView + Below(800 - 2 * kInView)), static_cast<int32_t>(Below(600)));
+    } else if (Below(16) == 0) {
+      MoveTo(control, frame, x_ + static_cast<int32_t>(Below(21)) - 10, y_ + static_cast<int32_t>(Below(21)) - 10);
+    }
     return;
   }
   StartAction(control, frame);
@@ -309,33 +366,49 @@ void MonkeyInput::StartAction(HeadlessControl* control, uint64_t frame) {
     enterAfterTyping_ = Below(4) != 0;
     return;
   }
-  const uint32_t roll = Below(100);
-  if (roll < 15) {  // the pointer somewhere else
-    MoveTo(control, frame, static_cast<int32_t>(Below(800)), static_cast<int32_t>(Below(600)));
-  } else if (roll < 70) {  // a left click, back to a place that led somewhere or to try another
-    if (const MonkeyMemory::Place* place = PlaceToGoBackTo()) {
-      GoTo(control, frame, place->x, place->y);
-    } else {
-      const auto [x, y] = PlaceToTry();
-      GoTo(control, frame, x, y);
+  if (hintedScreen_ != 0) {
+    const bool here = hintedScreen_ == view_.screen;
+    hintedScreen_ = 0;
+    if (here && Below(10) < 7) {
+      GoTo(control, frame, hintedX_, hintedY_);
+      return;
     }
-  } else if (roll < 80) {  // a right click
+  }
+  const uint32_t roll = Below(100);
+  if (roll < 12) {  // the pointer somewhere else
+    MoveTo(control, frame, static_cast<int32_t>(Below(800)), static_cast<int32_t>(Below(600)));
+  } else if (roll < 72) {  // a left click, back to a place that led somewhere or to try another
+    int32_t x = 0, y = 0;
+    if (PlaceToGoBackTo(&x, &y)) {
+      GoTo(control, frame, x, y);
+      return;
+    }
+    std::tie(x, y) = PlaceToTry();
+    // A place to try that is in view is mostly looked at first: what offers itself there is
+    // clicked next, as a hint.
+    const int32_t shown = x - view_.scrollX;
+    if (shown >= 0 && shown <= 799 && Below(4) != 0) {
+      MoveTo(control, frame, shown, y);
+      return;
+    }
+    GoTo(control, frame, x, y);
+  } else if (roll < 76) {  // a right click (it mostly leaves a room)
     if (Below(2) == 0) MoveTo(control, frame, static_cast<int32_t>(Below(800)), static_cast<int32_t>(Below(600)));
     Post(control, frame, WM_RBUTTONDOWN);
     releaseMessage_ = WM_RBUTTONUP;
     holdFrames_ = 1 + Below(3);
     dragging_ = false;
     creditFrames_ = 0;
-  } else if (roll < 86) {  // a name typed, often ended with Enter
+  } else if (roll < 84) {  // a name typed, often ended with Enter
     keysToType_ = 1 + Below(14);
     enterAfterTyping_ = Below(3) != 0;
     creditFrames_ = 0;
-  } else if (roll < 91) {  // Enter or Space alone
+  } else if (roll < 90) {  // Enter or Space alone
     const uint32_t key = Below(2) == 0 ? VK_RETURN : VK_SPACE;
     Post(control, frame, WM_KEYDOWN, key);
     Post(control, frame, WM_KEYUP, key);
     creditFrames_ = 0;
-  } else if (roll < 94) {  // Backspace
+  } else if (roll < 93) {  // Backspace
     Post(control, frame, WM_KEYDOWN, VK_BACK);
     Post(control, frame, WM_KEYUP, VK_BACK);
     creditFrames_ = 0;

@@ -9,10 +9,14 @@
 // parts of each screen it has tried least, and a click that led to another screen (a scene, a
 // dialog, a letter, the name entry) is remembered for the screen it was made on, with where it
 // led; later clicks on that screen mostly go back to such places, to those whose screens it has
-// seen least most often. It rarely goes back to a place that quit
+// seen least most often. A screen it has not learnt much of yet borrows the places learnt on the
+// other screens of its family (the same scene with something else open or in the hand), as a
+// player tries the doors he knows with a new thing in hand. It rarely goes back to a place that quit
 // the game, or from a game in progress to one that left it. While what a click set going still
 // goes on (the company's figure walking to a place) it mostly waits, and in a screen wider than the
-// display (the street) it points at the edge until a remembered place is in view.
+// display (the street) it points at the edge until a remembered place is in view. A place to try
+// it mostly looks at first; what offers itself under the pointer (it lights up, a hint names it)
+// and has seldom been clicked, it mostly clicks next.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -24,10 +28,12 @@
 // What the monkey is told of the game after a frame.
 struct MonkeyView {
   int64_t screen = 0;    // any number that tells one screen from another, what is open on it included
+  int64_t family = 0;    // any number shared by the screens of one scene
   bool typing = false;   // a name is being typed in
   bool busy = false;     // what the last click set going still goes on
   bool inGame = false;   // the screen belongs to a game in progress, not to the front end
   bool leaving = false;  // the game quits
+  bool hint = false;     // something offers itself under the pointer (it lights up, a hint names it)
   int32_t scrollX = 0;   // the display's left edge in a screen wider than it, else 0
 };
 
@@ -44,6 +50,7 @@ struct MonkeyMemory {
   };
   struct Screen {
     uint64_t entered = 0;
+    int64_t family = 0;
     bool inGame = false;
     std::vector<Place> places;
     // The clicks tried in each cell of kCell pixels, column by column of kRows cells, as far as
@@ -52,6 +59,8 @@ struct MonkeyMemory {
     int32_t width = 800;
     // The clicks on it that quit the game.
     uint32_t quits = 0;
+    // The clicks tried in the cell of (x, y).
+    uint32_t TriedAt(int32_t x, int32_t y) const;
   };
   static constexpr int32_t kCell = 40;
   static constexpr int32_t kWidest = 8000;
@@ -66,6 +75,8 @@ struct MonkeyMemory {
   void Learn(int64_t from, int32_t x, int32_t y, int64_t to);
   // Notes a click at (x, y) on a screen.
   void Tried(int64_t screen, int32_t x, int32_t y);
+  // The cell of `tried` that holds (x, y).
+  static size_t CellOf(int32_t x, int32_t y);
   std::string Write() const;
   // Takes text written by Write; false (and nothing taken) when it cannot be read.
   bool Read(const std::string& text);
@@ -91,9 +102,10 @@ class MonkeyInput {
   void StartAction(HeadlessControl* control, uint64_t frame);
   void Click(HeadlessControl* control, uint64_t frame, int32_t x, int32_t y);
 
-  // A remembered place of this screen to go back to, the less seen its screen the likelier;
-  // nullptr when none is known or the monkey explores instead.
-  const MonkeyMemory::Place* PlaceToGoBackTo();
+  // A remembered place of this screen to go back to, the less seen its screen the likelier, or a
+  // place of its family not yet tried here; false when none is known or the monkey explores
+  // instead.
+  bool PlaceToGoBackTo(int32_t* x, int32_t* y);
   // A place to explore: in a cell of the screen tried least often, anywhere in its width.
   std::pair<int32_t, int32_t> PlaceToTry();
   // Clicks at a place of the screen (x in its own coordinates), or points at the edge on its side
@@ -131,4 +143,9 @@ class MonkeyInput {
   // The frames the screen has not scrolled while seeking, and its scroll the frame before.
   uint32_t stillFrames_ = 0;
   int32_t lastScrollX_ = 0;
+  // A place that named itself under the pointer and has seldom been clicked: its x on its screen,
+  // its y and the screen (0: none).
+  int32_t hintedX_ = 0;
+  int32_t hintedY_ = 0;
+  int64_t hintedScreen_ = 0;
 };

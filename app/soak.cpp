@@ -13,9 +13,13 @@
 #include <vector>
 
 #include "clock/clock.h"
+#include "clock/services.h"
+#include "concept/concept.h"
 #include "dialogs/dialogs.h"
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/pointer.h"
 #include "engine/services.h"
 #include "engine/startup.h"
 #include "platform/headless.h"
@@ -80,17 +84,41 @@ bool InTownGroup(int32_t scene) {
   return row && (row->group == SceneGroupInGame || row->group == SceneGroupInGameNoClock || row->group == SceneGroupStreet);
 }
 
+uint64_t Mixed(uint64_t h, int64_t value) {
+  uint64_t z = (h ^ static_cast<uint64_t>(value)) * 0x9E3779B97F4A7C15ull;
+  return z ^ (z >> 29);
+}
+
 // What the monkey sees: the scene with what is open on it (a dialog, a letter, a statement, the
-// pin board's notice, the name entry), and whether the game in progress has it.
+// pin board's notice, the name entry, a panel of the room), what is in the hand, the page of the
+// concept and which of its parts are filled in, the state of the project in the development room;
+// and whether the game in progress has it.
 MonkeyView ViewOfTheGame() {
   int64_t open = 0;
   int bit = 0;
   for (const ClickBlocker& blocker : ClickBlockers()) open |= int64_t{*blocker.flag != 0 ? 1 : 0} << bit++;
+  uint64_t screen = Mixed(0, g_sceneId);
+  for (const int64_t shown : {int64_t{g_openDialog}, int64_t{g_openLetter}, open, int64_t{g_textEntryOpen != 0},
+                              int64_t{g_carriedItem}, int64_t{g_scenePanel}}) {
+    screen = Mixed(screen, shown);
+  }
+  if (g_sceneId == SceneConcept) {
+    screen = Mixed(screen, g_conceptPage);
+    if (g_editedConcept >= 0 && g_editedConcept <= kLastConceptSlot) {
+      const ConceptRecord& c = g_concepts[g_editedConcept];
+      bool titled = false;
+      for (const int32_t code : c.title) titled = titled || code > 0;
+      const bool extras = c.extras[0] != 0 || c.extras[1] != 0 || c.extras[2] != 0 || c.extras[3] != 0;
+      screen = Mixed(screen, (c.genre > 0 ? 1 : 0) | (titled ? 2 : 0) | (c.basicsConfirmed != 0 ? 4 : 0) | (extras ? 8 : 0));
+    }
+  }
+  if (g_sceneId == SceneDevelopment || g_sceneId == SceneGameTesting) screen = Mixed(screen, g_projectState);
   MonkeyView view;
-  view.screen = (int64_t{g_sceneId} << 44) ^ (int64_t{g_openDialog & 0xFFFF} << 28) ^
-                (int64_t{g_openLetter & 0xFFFF} << 12) ^ (open << 1) ^ (g_textEntryOpen != 0 ? 1 : 0);
+  view.screen = static_cast<int64_t>(screen >> 1);  // never the quit's -1
+  view.family = g_sceneId;
   view.typing = g_textEntryOpen != 0;
   view.leaving = g_quitRequested != 0;
+  view.hint = g_pointerOffers != 0;
   const SceneRow* row = FindSceneRow(g_sceneId);
   // The menus (the laptop, the options, the slots) belong to the game they were opened from.
   view.inGame = InTownGroup(g_sceneId) ||
@@ -119,6 +147,7 @@ void AfterFrame(uint64_t frame, MonkeyInput* monkey, HeadlessControl* control) {
   const std::string outOfRange = FindStateValueOutOfRange();
   if (!outOfRange.empty()) SessionFault(frame, "the game holds " + outOfRange + ", which a save of it could not load");
   monkey->QueueFrame(frame + 1, control);
+  g_pointerOffers = 0;
 }
 
 // The session's result goes to the runner as text: its counts on the first line, then what the

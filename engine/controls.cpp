@@ -8,7 +8,13 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 
-bool PointerIn(const Rect& area) { return Contains(area, g_mouseX, g_mouseY); }
+uint32_t g_pointerOffers = 0;
+
+bool PointerIn(const Rect& area) {
+  const bool in = Contains(area, g_mouseX, g_mouseY);
+  if (in) ++g_pointerOffers;
+  return in;
+}
 
 void DrawSheetRect(int32_t surfaceId, int32_t x, int32_t y, const Rect& source, BlitMode mode) {
   g_blitSurfaceId = surfaceId;

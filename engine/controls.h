@@ -29,6 +29,10 @@ constexpr bool Contains(const Rect& area, int32_t x, int32_t y) {
 }
 // The pointer is in the area.
 bool PointerIn(const Rect& area);
+// Counts what the screen offered under the pointer since it was last set to 0: the hit tests that
+// found the pointer in their area and the hints shown beside it. The game never reads it; a tool
+// that plays the game (the soak's monkey) does, to tell where there is something to click.
+extern uint32_t g_pointerOffers;
 
 // How DrawSurfaceRect copies: opaque, or leaving out the sheet's key colour.
 enum BlitMode : int32_t {

@@ -185,6 +185,7 @@ const SceneLayout kTooltipLayout{"Tooltips", {}, kTextRegions};
 
 static void ShowTooltipBubble(int32_t bx, int32_t by) {
   DrawRegion(kTextRegions[kTooltipBubble], bx, by);
+  ++g_pointerOffers;
   const int32_t len = DrawnLineLength(g_textLines[0]);
   g_tooltipTextX = static_cast<float>(81.0 - 3.5 * len + bx);
   if (GetSurfaceDC(g_backBuffer, &g_backBufferDC)) {

@@ -322,3 +322,23 @@ TEST(ClickBlockers, ClosingThemLetsTheNextScenesTakeClicks) {
   EXPECT_EQ(g_leftClick, 1);
   g_leftClick = 0;
 }
+
+// Every hit test that finds the pointer in its area counts as something the screen offers there,
+// by the hit rule's edges: the left and top edges lie outside, the right and bottom ones inside.
+TEST(PointerOffers, HitTestsThatFindThePointerAreCounted) {
+  const struct {
+    int32_t x, y;
+    bool in;
+  } kCases[] = {{100, 50, false}, {101, 51, true}, {200, 80, true}, {201, 80, false}, {150, 81, false}, {150, 60, true}};
+  for (const auto& c : kCases) {
+    g_mouseX = c.x;
+    g_mouseY = c.y;
+    g_pointerOffers = 0;
+    EXPECT_EQ(PointerIn(Area(100, 200, 50, 80)), c.in) << c.x << ", " << c.y;
+    EXPECT_EQ(MouseInArea(100, 200, 50, 80), c.in) << c.x << ", " << c.y;
+    EXPECT_EQ(g_pointerOffers, c.in ? 2u : 0u) << c.x << ", " << c.y;
+  }
+  g_mouseX = 0;
+  g_mouseY = 0;
+  g_pointerOffers = 0;
+}

@@ -192,6 +192,7 @@ TEST(Soak, MonkeyInputIsWellFormedAndRepeatable) {
 // button that leads into the town only once a name is there (else a notice that any click closes),
 // a town three displays wide that scrolls while the pointer rests at an edge or an arrow key is held, and a door far to the
 // right: a click on it walks the figure there (busy) and then enters a room, whose button leads out.
+// The buttons light up under the pointer, the door does not.
 class ToyGame {
  public:
   enum Screen : int64_t { kTitle = 1, kNewGame, kNameMissing, kTown, kRoom, kTyping = 64 };
@@ -241,11 +242,13 @@ class ToyGame {
   MonkeyView View() const {
     MonkeyView view;
     view.screen = screen_;
+    view.family = screen_ & ~int64_t{kTyping};
     view.typing = screen_ == kNewGame + kTyping;
     view.busy = walk_ > 0;
     view.inGame = screen_ == kTown || screen_ == kRoom;
     view.leaving = leaving_;
     view.scrollX = screen_ == kTown ? scroll_ : 0;
+    view.hint = Lit();
     return view;
   }
 
@@ -254,6 +257,17 @@ class ToyGame {
  private:
   static bool In(int32_t x, int32_t y, int32_t left, int32_t right, int32_t top, int32_t bottom) {
     return x > left && x <= right && y > top && y <= bottom;
+  }
+
+  // The buttons of the front end and the room's way out light up under the pointer; the town's
+  // door does not.
+  bool Lit() const {
+    switch (screen_) {
+      case kTitle: return In(x_, y_, 300, 500, 230, 270) || In(x_, y_, 325, 471, 380, 412);
+      case kNewGame: return In(x_, y_, 254, 553, 273, 293) || In(x_, y_, 580, 615, 420, 455);
+      case kRoom: return In(x_, y_, 700, 780, 500, 580);
+      default: return false;
+    }
   }
 
   void Click() {
@@ -329,11 +343,18 @@ TEST(Soak, MonkeyLearnsWhereTheButtonsLeadAndPlaysOnInTheTown) {
   MonkeyMemory copy;
   ASSERT_TRUE(copy.Read(monkey.memory().Write()));
   EXPECT_EQ(copy.Write(), monkey.memory().Write());
-  MonkeyInput next(6, copy);
-  EXPECT_GT(PlayToyGame(&next, 20000).framesInGame, 20000u / 2);
-  for (const char* bad : {"screen 1 2 0 800", "place 1 2 3 4\n", "screen 1 2 0 800 0\nscreen 1 3 0 800 0\n",
-                          "screen 1 2 0 800 0 place x\n", "screen 1 2 0 100 0\n",
-                          "screen 1 2 0 800 0\ntried 99999999 1\n", "rooms 3\n"}) {
+  // With it the next sessions are in the town sooner than sessions that start knowing nothing.
+  uint64_t learnt = 0, fresh = 0;
+  for (uint64_t seed = 6; seed < 12; ++seed) {
+    MonkeyInput next(seed, copy), knowingNothing(seed);
+    learnt += PlayToyGame(&next, 20000).framesInGame;
+    fresh += PlayToyGame(&knowingNothing, 20000).framesInGame;
+  }
+  EXPECT_GT(learnt, 6 * 20000u * 3 / 4);
+  EXPECT_GT(learnt, fresh);
+  for (const char* bad : {"screen 1 2 0 800 0", "place 1 2 3 4\n", "screen 1 2 0 800 0 5\nscreen 1 3 0 800 0 5\n",
+                          "screen 1 2 0 800 0 5 place x\n", "screen 1 2 0 100 0 5\n",
+                          "screen 1 2 0 800 0 5\ntried 99999999 1\n", "rooms 3\n"}) {
     MonkeyMemory memory = copy;
     EXPECT_FALSE(memory.Read(bad)) << bad;
     EXPECT_EQ(memory.Write(), copy.Write()) << bad;
