@@ -3,7 +3,6 @@
 // panel's hold-repeat days and the end date, the right press of the hub and the panels, the desk,
 // and the blocks that go back into the plan when the room is set up.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -23,6 +22,7 @@
 #include "tests/scene_test_support.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
+#include "tests/support/game_suite.h"
 
 namespace {
 
@@ -40,23 +40,12 @@ constexpr int32_t kPerson = 7;
 
 int32_t ItemOfTask(int32_t task) { return kTaskCatalogue[task].carriedItem; }
 
-class DevelopmentRoomTest : public ::testing::Test, protected test::SceneMouse<RunDevelopmentScene> {
+class DevelopmentRoomTest : public support::PackGameSuite, protected test::SceneMouse<RunDevelopmentScene> {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    folder_ = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
-    ASSERT_FALSE(folder_.empty()) << error;
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    ASSERT_TRUE(support::StartGameInProcess());
-  }
-  static void TearDownTestSuite() {
-    if (chdir("/") == 0) support::RemoveFolder(folder_);
-  }
-  static inline std::string folder_;
-
   // A project in development on record 0 from concept 4, nobody employed, the room entered.
   void SetUp() override {
-    ASSERT_TRUE(support::PutStateBack(support::NewGameState()));
+    PackGameSuite::SetUp();
+    if (HasFatalFailure()) return;
     g_year = 1990;
     g_dayOfYear = 100;
     g_hour = 9;

@@ -2,7 +2,6 @@
 // their frames on the generated data pack, and a visit to each in the headless runner: a product put
 // on sale and priced, a campaign bought, a genre's count bought.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <functional>
@@ -26,6 +25,7 @@
 #include "state/save_file.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
+#include "tests/support/game_suite.h"
 #include "tests/support/pack_texts.h"
 #include "tests/test_support.h"
 
@@ -42,21 +42,11 @@ constexpr Spot kPricePlus = {672, 280};
 constexpr Spot kPriceMinus = {652, 280};
 constexpr Spot Row(int r) { return {100, 260 + 20 * r}; }
 
-class MarketScenesTest : public ::testing::Test {
+class MarketScenesTest : public support::PackGameSuite {
  protected:
-  static void SetUpTestSuite() {
-    std::string error;
-    folder_ = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
-    ASSERT_FALSE(folder_.empty()) << error;
-    ASSERT_EQ(chdir(folder_.c_str()), 0);
-    ASSERT_TRUE(support::StartGameInProcess());
-  }
-  static void TearDownTestSuite() {
-    if (chdir("/") == 0) support::RemoveFolder(folder_);
-  }
-  static inline std::string folder_;
   void SetUp() override {
-    ASSERT_TRUE(support::PutStateBack(support::NewGameState()));
+    PackGameSuite::SetUp();
+    if (HasFatalFailure()) return;
     g_year = 1985;
     g_dayOfYear = 20;
     g_money = 500000;

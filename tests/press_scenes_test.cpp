@@ -15,7 +15,7 @@
 #include "market/market.h"
 #include "market/press.h"
 #include "state/records.h"
-#include "tests/pack_game_fixture.h"
+#include "tests/support/game_suite.h"
 #include "tests/scene_test_support.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
@@ -27,10 +27,11 @@ using test::Spot;
 constexpr Spot kAway = {300, 60};
 constexpr Spot kStatusBar = {400, 560};
 
-class PressScenesTest : public test::PackGameTest, protected test::SceneMouse<RunFrame> {
+class PressScenesTest : public support::PackGameSuite, protected test::SceneMouse<RunFrame> {
  protected:
   void SetUp() override {
-    test::PackGameTest::SetUp();
+    PackGameSuite::SetUp();
+    if (HasFatalFailure()) return;
     g_year = 1986;
     g_dayOfYear = 100;
     g_hour = 10;
