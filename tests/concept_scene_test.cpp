@@ -19,7 +19,6 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "state/records.h"
-#include "state/save_file.h"
 #include "tests/drawing_support.h"
 #include "tests/scene_test_support.h"
 #include "tests/test_support.h"
@@ -511,78 +510,6 @@ TEST_F(ConceptSceneTest, DiscardAsksFirst) {
   Click(kDiscard);
   EXPECT_EQ(g_openDialog, DialogDiscardConcept);
   EXPECT_EQ(g_sceneId, SceneConcept);
-}
-
-}  // namespace
-
-namespace {
-
-// A saved game left in the editor with slots 0 and 1 finished, loaded from the title and clicked
-// through the four pages in the headless runner on the pack: slot 2 takes the new concept, and
-// finishing carries it into the office.
-TEST(ConceptRun, ALoadedGameDesignsAConceptInTheFirstFreeSlot) {
-  std::string error;
-  const support::TempFolder folder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
-  const std::string& dir = folder.path();
-  ASSERT_NE(dir, "") << error;
-
-  test::ZeroPersistedState();
-  g_sceneId = SceneConcept;
-  g_returnScene = SceneConcept;
-  g_editedConcept = kNoConcept;
-  g_year = 1985;
-  g_dayOfYear = 100;
-  g_money = 100000;
-  g_concepts[0].finished = 1;
-  g_concepts[1].finished = 1;
-  g_researchedItems[0][10] = 1;  // genre 1
-  g_researchedItems[0][25] = 1;  // task 2
-  const std::vector<uint8_t> save = BuildSaveImage(false);
-  test::WriteFile(dir + "/save/save1.dat", std::string(save.begin(), save.end()));
-  test::ZeroPersistedState();
-
-  test::WriteFile(dir + "/script.txt",
-                  "2 click 390 452\n"                     // the start screen: the title from frame 3 on
-                  "5 click 400 287\n"                     // the title's load button
-                  "8 click 400 245\n"                     // slot 1: the options
-                  "10 click 400 248\n"                    // the options' back button: the editor
-                  "15 click 500 165\n18 click 230 214\n"  // genre 1 from the palette into the main slot
-                  "21 click 200 140\n23 text Astra\n24 key 13\n"  // the title
-                  "27 click 550 440\n"                    // OK
-                  "30 click 680 440\n"                    // the plan page
-                  "33 click 520 128\n36 click 200 300\n"  // task 2 from the list into the plan
-                  "39 click 680 440\n42 click 330 305\n"  // the licence page: slider 2 to step 4
-                  "45 click 680 440\n48 click 615 150\n"  // the last page: extra 3
-                  "53 click 560 400\n");                  // finish
-  const test::RunResult r = test::RunHeadless({"--data", dir, "--frames", "58", "--script", dir + "/script.txt",
-                                               "--dump-state", "51=" + dir + "/designed.dat", "--dump-state",
-                                               "58=" + dir + "/office.dat"});
-  ASSERT_EQ(r.exitCode, 0) << r.errors;
-
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/designed.dat"));
-  EXPECT_EQ(g_sceneId, SceneConcept);
-  EXPECT_EQ(g_editedConcept, 2);
-  EXPECT_EQ(g_conceptPage, 3);
-  const ConceptRecord& c = g_concepts[2];
-  EXPECT_EQ(c.genre, 1);
-  EXPECT_EQ(c.basicsConfirmed, 1);
-  const int32_t title[] = {'A' + 32, 'S', 'T', 'R', 'A', 0};  // capitals on 97..122, small letters on 65..90
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(c.title[i], title[i]) << i;
-  EXPECT_EQ(c.baseSize, 5);
-  EXPECT_EQ(c.taskStates[0], TaskPlaced);
-  EXPECT_EQ(c.sliders[2], 4);
-  EXPECT_EQ(c.extras[3], 1);
-  // The base block (genre 1: weight 5, cells 0..5) and task 2's three cells behind it.
-  for (int k = 0; k <= 5; ++k) EXPECT_EQ(g_conceptPlans[2].cells[k], 1) << k;
-  for (int k = 6; k <= 8; ++k) EXPECT_EQ(g_conceptPlans[2].cells[k], 2) << k;
-  EXPECT_EQ(g_conceptPlans[2].cells[9], 0);
-
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/office.dat"));
-  EXPECT_EQ(g_sceneId, SceneOffice);
-  EXPECT_EQ(g_carriedItem, ItemConcept);
-  EXPECT_EQ(g_carriedItemValue, 2);
-  EXPECT_EQ(g_concepts[2].finished, 1);
-  EXPECT_EQ(g_editedConcept, kNoConcept);
 }
 
 }  // namespace

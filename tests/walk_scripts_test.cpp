@@ -2,8 +2,7 @@
 // walk is an input script of the runner ("FRAME EVENT ARGS", '#' starts a comment) whose comments
 // also say where it starts and what the game must hold on the way:
 //   #after FILE                 the walk goes on from the end of another walk's inputs
-//   #save NAME                  save slot 1 holds the game the builder NAME (below) makes of a new
-//                               game's state, for the walk to load
+//   #save NAME                  save slot 1 holds the saved game NAME (below), for the walk to load
 //   #expect FRAME NAME VALUE    after FRAME, the probe NAME (below) shows VALUE; "=F" is the value
 //                               it showed after frame F, ">N" and "<N" a number above or below N;
 //                               a probe of a table names its cell ("cupboardKind:1:2"); a '#'
@@ -38,6 +37,7 @@
 #include "rivals/rivals.h"
 #include "state/missions.h"
 #include "state/records.h"
+#include "state/save_file.h"
 #include "state/services.h"
 #include "state/small_files.h"
 #include "tests/support/folders.h"
@@ -139,6 +139,7 @@ const std::map<std::string, std::function<std::string()>> kProbes = {
     {"page", [] { return Number(g_scenePage); }},
     {"dialog", [] { return Number(g_openDialog); }},
     {"carried", [] { return Number(g_carriedItem); }},
+    {"carriedValue", [] { return Number(g_carriedItemValue); }},
     {"loan", [] { return Number(g_loan); }},
     {"depositA", [] { return Numbers({g_depositAPayout, g_depositADaysLeft}); }},
     // The licence on the auction's board and the bids of the player, rival 1 and rival 2.
@@ -173,10 +174,37 @@ struct TableProbe {
   std::vector<int> sizes;
   std::function<std::string(const std::vector<int>&)> cell;
 };
+
+// A field of the concept records, "NAME:CONCEPT".
+TableProbe ConceptField(int32_t ConceptRecord::*field) {
+  return {{kConceptRecordCount}, [field](const std::vector<int>& at) { return Number(g_concepts[at[0]].*field); }};
+}
+// An element of a list of the concept records, "NAME:CONCEPT:ELEMENT".
+template <size_t N>
+TableProbe ConceptList(int32_t (ConceptRecord::*list)[N]) {
+  return {{kConceptRecordCount, static_cast<int>(N)},
+          [list](const std::vector<int>& at) { return Number((g_concepts[at[0]].*list)[at[1]]); }};
+}
+// A concept's plan: its cells up to the last one in use, apart by spaces.
+std::string PlanCells(const PlanRecord& plan) {
+  int used = kPlanCellCount;
+  while (used > 0 && plan.cells[used - 1] == 0) --used;
+  std::string cells;
+  for (int k = 0; k < used; ++k) cells += (k ? " " : "") + Number(plan.cells[k]);
+  return cells;
+}
 const std::map<std::string, TableProbe> kTableProbes = {
     {"cupboardKind", {{kCupboardSize, kCupboardSize}, [](const std::vector<int>& at) { return Number(g_cupboardKinds[at[0]][at[1]]); }}},
     {"cupboardValue", {{kCupboardSize, kCupboardSize}, [](const std::vector<int>& at) { return Number(g_cupboardValues[at[0]][at[1]]); }}},
-    {"conceptFinished", {{kConceptRecordCount}, [](const std::vector<int>& at) { return Number(g_concepts[at[0]].finished); }}},
+    {"conceptFinished", ConceptField(&ConceptRecord::finished)},
+    {"conceptGenre", ConceptField(&ConceptRecord::genre)},
+    {"conceptBaseSize", ConceptField(&ConceptRecord::baseSize)},
+    {"conceptBasicsConfirmed", ConceptField(&ConceptRecord::basicsConfirmed)},
+    {"conceptTitle", {{kConceptRecordCount}, [](const std::vector<int>& at) { return TypedName(g_concepts[at[0]].title, 20); }}},
+    {"conceptTask", ConceptList(&ConceptRecord::taskStates)},
+    {"conceptSlider", ConceptList(&ConceptRecord::sliders)},
+    {"conceptExtra", ConceptList(&ConceptRecord::extras)},
+    {"conceptPlan", {{kConceptRecordCount}, [](const std::vector<int>& at) { return PlanCells(g_conceptPlans[at[0]]); }}},
 };
 
 // The probe a walk names, "NAME" or "NAME:I:J" for a cell of a table; empty when there is none.
@@ -201,11 +229,17 @@ std::function<std::string()> FindProbe(const std::string& name) {
 }
 
 // The saved games a walk can start from (#save): what each changes of a new game's state.
-const std::map<std::string, std::function<void()>> kSaves = {
+// The state a save starts from: a new game's, or every saved value zero.
+enum class SaveBase { NewGame, Zero };
+struct SavedGame {
+  SaveBase base;
+  std::function<void()> change;
+};
+const std::map<std::string, SavedGame> kSaves = {
     // Saved in the options with the office as the way back, concept slots 0 and 1 finished,
     // licence 8 in the hand and concept 1 lying in the discard box.
     {"office",
-     [] {
+     {SaveBase::NewGame, [] {
        g_sceneId = SceneOptions;
        g_returnScene = SceneOffice;
        g_officeOverlayOn = 0;
@@ -215,10 +249,35 @@ const std::map<std::string, std::function<void()>> kSaves = {
        g_carriedItemValue = 8;
        g_discardBoxFirstKind = ItemConcept - kGridKindOffset;
        g_discardBoxFirstValue = 1;
-     }},
+     }}},
+    // Left in the concept editor on no slot in 1985 with $100,000, slots 0 and 1 finished, genre 1
+    // and task 2 researched.
+    {"concept",
+     {SaveBase::Zero, [] {
+       g_sceneId = SceneConcept;
+       g_returnScene = SceneConcept;
+       g_editedConcept = kNoConcept;
+       g_year = 1985;
+       g_dayOfYear = 100;
+       g_money = 100000;
+       g_concepts[0].finished = 1;
+       g_concepts[1].finished = 1;
+       g_researchedItems[0][10] = 1;  // genre 1
+       g_researchedItems[0][25] = 1;  // task 2
+     }}},
 };
 // The probe read from the mission file after the run rather than from a frame's dump.
 const std::string kFileProbe = "missionsWon";
+
+// Save slot 1 of the folder holds the saved game.
+void WriteSave(const std::string& dir, const SavedGame& save) {
+  if (save.base == SaveBase::NewGame) return test::SaveNewGameIn(dir, save.change);
+  test::ZeroPersistedState();
+  save.change();
+  const std::vector<uint8_t> image = BuildSaveImage(false);
+  test::WriteFile(dir + "/save/save1.dat", std::string(image.begin(), image.end()));
+  test::ZeroPersistedState();
+}
 
 struct Expectation {
   int line;
@@ -307,7 +366,7 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
   support::TempFolder folder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
   const std::string& dir = folder.path();
   ASSERT_NE(dir, "") << error;
-  if (!walk.save.empty()) test::SaveNewGameIn(dir, kSaves.at(walk.save));
+  if (!walk.save.empty()) WriteSave(dir, kSaves.at(walk.save));
 
   std::set<uint64_t> frames;
   for (const Expectation& e : walk.expectations) {
