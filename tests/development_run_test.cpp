@@ -12,7 +12,6 @@
 #include "engine/frame.h"
 #include "engine/pointer.h"
 #include "state/records.h"
-#include "state/save_file.h"
 #include "tests/support/folders.h"
 #include "tests/test_support.h"
 
@@ -57,8 +56,7 @@ support::TempFolder WriteConceptOnTheDesk() {
   }
   g_sceneId = SceneOptions;
   g_returnScene = SceneDevelopment;
-  const std::vector<uint8_t> save = BuildSaveImage(false);
-  test::WriteFile(folder.path() + "/save/save1.dat", std::string(save.begin(), save.end()));
+  test::WriteStateAsSave(folder.path());
   return folder;
 }
 

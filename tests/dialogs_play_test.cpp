@@ -15,7 +15,6 @@
 #include "market/market.h"
 #include "platform/platform.h"
 #include "state/records.h"
-#include "state/save_file.h"
 #include "tests/test_support.h"
 
 namespace fs = std::filesystem;
@@ -32,8 +31,7 @@ support::TempFolder DataDirWithSavedGame(const std::function<void()>& setUp) {
   test::ZeroPersistedState();
   g_sceneId = SceneStreetView;
   setUp();
-  const std::vector<uint8_t> image = BuildSaveImage(false);
-  test::WriteFile(dir + "/save/save1.dat", std::string(image.begin(), image.end()));
+  test::WriteStateAsSave(dir);
   return folder;
 }
 

@@ -22,7 +22,6 @@
 #include "platform/platform.h"
 #include "state/missions.h"
 #include "state/records.h"
-#include "state/save_file.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
 #include "tests/support/game_suite.h"
@@ -606,8 +605,7 @@ bool PlayFromSave(int32_t scene, const std::string& script, int frames, int dump
   if (dir.empty()) return false;
   g_sceneId = SceneOptions;
   g_returnScene = scene;
-  const std::vector<uint8_t> save = BuildSaveImage(false);
-  test::WriteFile(dir + "/save/save1.dat", std::string(save.begin(), save.end()));
+  test::WriteStateAsSave(dir);
   test::WriteFile(dir + "/script.txt", std::string(kLoadSlot1) + script);
   const std::string dump = dir + "/dump.dat";
   const test::RunResult run = test::RunHeadless({"--data", dir, "--frames", std::to_string(frames), "--script",

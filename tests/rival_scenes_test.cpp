@@ -15,7 +15,6 @@
 #include "engine/surfaces.h"
 #include "rivals/rivals.h"
 #include "state/records.h"
-#include "state/save_file.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
 #include "tests/support/game_suite.h"
@@ -273,8 +272,7 @@ TEST(AuctionRun, ABidOfTheLastDayOfTheMonthWinsTheLicenceTheNextDay) {
   g_auctionLicence = 8;
   g_sceneId = SceneOptions;
   g_returnScene = SceneLicenceAuction;
-  const std::vector<uint8_t> save = BuildSaveImage(false);
-  test::WriteFile(dir + "/save/save1.dat", std::string(save.begin(), save.end()));
+  test::WriteStateAsSave(dir);
   test::WriteFile(dir + "/script.txt", std::string(kLoadSlot1) +
                                            "14 click 400 300\n"                      // the hall: the panel
                                            "16 move 150 470\n17 ldown\n18 lup\n"  // 140,000

@@ -39,6 +39,11 @@ std::string PackFolderWithNewGameSave(const std::function<void()>& change) {
   return dir;
 }
 
+void WriteStateAsSave(const std::string& dir) {
+  const std::vector<uint8_t> image = BuildSaveImage(false);
+  WriteFile(dir + "/save/save1.dat", std::string(image.begin(), image.end()));
+}
+
 void SaveNewGameIn(const std::string& dir, const std::function<void()>& change) {
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir);

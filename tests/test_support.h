@@ -58,6 +58,9 @@ bool LoadDumpedState(const std::string& path);
 // ends the mission select: the walk tests/scripts/new_game.txt.
 inline const std::string kNewGameScript = ReadFile(VANTORIC_SOURCE_DIR "/tests/scripts/new_game.txt");
 
+// Save slot 1 of the folder `dir` holds the state as it stands (its save image, without the
+// autosave's date).
+void WriteStateAsSave(const std::string& dir);
 // Save slot 1 of a pack working folder holds a new game's state (the new-game reset, run in the
 // folder) as `change` leaves it; a failure when it cannot be written.
 void SaveNewGameIn(const std::string& dir, const std::function<void()>& change);

@@ -343,8 +343,7 @@ support::TempFolder WriteSavedProject(int32_t planCell) {
   g_games[3].taskQuality[19] = 300;
   g_sceneId = SceneOptions;
   g_returnScene = SceneGameTesting;
-  const std::vector<uint8_t> save = BuildSaveImage(false);
-  test::WriteFile(dir + "/save/save1.dat", std::string(save.begin(), save.end()));
+  test::WriteStateAsSave(dir);
   return folder;
 }
 

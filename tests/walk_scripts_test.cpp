@@ -37,7 +37,6 @@
 #include "rivals/rivals.h"
 #include "state/missions.h"
 #include "state/records.h"
-#include "state/save_file.h"
 #include "state/services.h"
 #include "state/small_files.h"
 #include "tests/support/folders.h"
@@ -274,8 +273,7 @@ void WriteSave(const std::string& dir, const SavedGame& save) {
   if (save.base == SaveBase::NewGame) return test::SaveNewGameIn(dir, save.change);
   test::ZeroPersistedState();
   save.change();
-  const std::vector<uint8_t> image = BuildSaveImage(false);
-  test::WriteFile(dir + "/save/save1.dat", std::string(image.begin(), image.end()));
+  test::WriteStateAsSave(dir);
   test::ZeroPersistedState();
 }
 
