@@ -707,42 +707,4 @@ TEST_F(FrontEndTest, DataPackLogoFilmPlays) {
   EXPECT_NE(Shown(256, 260), Shown(5, 5)) << "the name shows over the sky";
 }
 
-// Distinct pixels of the rows 0..199 of two screen shots (the pointer stays below them).
-int TopRowsDiffer(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
-  int differ = 0;
-  for (size_t i = 0; i < 800u * 200u && i < a.size() && i < b.size(); ++i) differ += a[i] != b[i];
-  return differ;
-}
-
-// The whole way from the start screen through the logo film to the title, the credits and back,
-// with the generated data pack, seen in screen shots.
-TEST(FrontEndWalk, StartLogoFilmTitleCreditsTitle) {
-  const support::TempFolder dirFolder{support::FilesOnly{}};
-  const std::string& dir = dirFolder.path();
-  test::WriteFile(dir + "/walk.txt",
-                  "3 click 390 482\n"   // the start screen's film button: the film from frame 4
-                  "45 key 32\n"         // Space: the title from frame 47
-                  "52 click 400 360\n"  // the title's credits, on the release in frame 53
-                  "62 rdown\n62 rup\n");  // back to the title from frame 63
-  const test::RunResult r = test::RunHeadless(
-      {"--data", VANTORIC_DATA_DIR, "--frames", "70", "--script", dir + "/walk.txt", "--shot", "20=" + dir + "/film1.png",
-       "--shot", "40=" + dir + "/film2.png", "--shot", "50=" + dir + "/title1.png", "--shot",
-       "60=" + dir + "/credits.png", "--shot", "70=" + dir + "/title2.png"});
-  ASSERT_EQ(r.exitCode, 0) << r.errors;
-  int w = 0, h = 0;
-  std::vector<uint32_t> film1, film2, title1, credits, title2;
-  ASSERT_TRUE(test::ReadPng(dir + "/film1.png", &w, &h, &film1));
-  EXPECT_EQ(w, 512);
-  EXPECT_EQ(h, 384);
-  ASSERT_TRUE(test::ReadPng(dir + "/film2.png", &w, &h, &film2));
-  EXPECT_NE(film1, film2) << "the film moves";
-  ASSERT_TRUE(test::ReadPng(dir + "/title1.png", &w, &h, &title1));
-  EXPECT_EQ(w, 800);
-  EXPECT_EQ(h, 600);
-  ASSERT_TRUE(test::ReadPng(dir + "/credits.png", &w, &h, &credits));
-  ASSERT_TRUE(test::ReadPng(dir + "/title2.png", &w, &h, &title2));
-  EXPECT_GT(TopRowsDiffer(title1, credits), 10000);
-  EXPECT_EQ(TopRowsDiffer(title1, title2), 0);
-}
-
 }  // namespace

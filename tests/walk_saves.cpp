@@ -1,0 +1,242 @@
+// The saved games a walk can start from (#save NAME): each names the state it starts from, a new
+// game's or one with every saved value zero, and what it changes of it. Most are left in the
+// options, so that the options' back button leads into the scene the walk is about.
+#include <functional>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "clock/clock.h"
+#include "clock/services.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/services.h"
+#include "engine/frame.h"
+#include "engine/pointer.h"
+#include "engine/services.h"
+#include "office/office.h"
+#include "state/newgame.h"
+#include "state/records.h"
+#include "state/services.h"
+#include "tests/test_support.h"
+#include "tests/walk_probes.h"
+
+namespace walk {
+namespace {
+
+enum class SaveBase { NewGame, Zero };
+struct SavedGame {
+  SaveBase base;
+  std::function<void()> change;
+};
+
+PersonRecord& Person(int32_t group, int32_t index) { return PersonsOfGroup(group)[index]; }
+
+// No person is listed or employed.
+void ClearStaff() {
+  for (int32_t g = StaffGroupA; g <= StaffGroupC; ++g) {
+    for (int32_t i = kFirstPerson; i <= kLastPerson; ++i) {
+      Person(g, i).jobMarketRoll = 0;
+      Person(g, i).employed = 0;
+    }
+  }
+}
+
+// A new game saved in the options over `back` at 16:30 of a day, with no one listed or employed.
+void StaffSave(int32_t back, int32_t day) {
+  g_sceneId = SceneOptions;
+  g_returnScene = back;
+  g_dayOfYear = day;
+  g_hour = 16;
+  g_minute = 30;
+  g_clockFrames = 0;
+  g_framesPerClockStep = kNormalFramesPerClockStep;
+  ClearStaff();
+}
+
+// A role-playing game in development on record 3 in 1988, on day 200 at 08:00, saved in the options
+// opened over the testing room; `planCell` is the plan's first cell (2 a task to do, 101 that task
+// done and nothing left). Difficulty 0 keeps the noise within -1..+4.
+void TestingProject(int32_t planCell) {
+  g_year = 1988;
+  g_dayOfYear = 200;
+  g_hour = 8;
+  g_framesPerClockStep = kNormalFramesPerClockStep;
+  g_difficulty = 0;
+  g_projectState = ProjectInDevelopment;
+  g_developmentDurationMode = 1;  // until the plan is done
+  g_activePlan.cells[0] = planCell;
+  g_currentGame = 3;
+  // Records 0..2 hold finished games, so the development room reserves record 3 again.
+  for (int32_t game = 0; game < 3; ++game) g_games[game].occupied = 1;
+  g_games[3].owner = OwnerPlayer;
+  g_games[3].genre = 5;
+  g_games[3].stage = GameStageInDevelopment;
+  g_games[3].daysLeft = 30;
+  g_games[3].taskQuality[0] = 500;
+  g_games[3].taskQuality[19] = 300;
+  g_sceneId = SceneOptions;
+  g_returnScene = SceneGameTesting;
+}
+
+const std::map<std::string, SavedGame> kSaves = {
+    // Saved in the options with the office as the way back, concept slots 0 and 1 finished,
+    // licence 8 in the hand and concept 1 lying in the discard box.
+    {"office",
+     {SaveBase::NewGame, [] {
+       g_sceneId = SceneOptions;
+       g_returnScene = SceneOffice;
+       g_officeOverlayOn = 0;
+       g_concepts[0].finished = 1;
+       g_concepts[1].finished = 1;
+       g_carriedItem = ItemLicence;
+       g_carriedItemValue = 8;
+       g_discardBoxFirstKind = ItemConcept - kGridKindOffset;
+       g_discardBoxFirstValue = 1;
+     }}},
+    // Left in the concept editor on no slot in 1985 with $100,000, slots 0 and 1 finished, genre 1
+    // and task 2 researched.
+    {"concept",
+     {SaveBase::Zero, [] {
+       g_sceneId = SceneConcept;
+       g_returnScene = SceneConcept;
+       g_editedConcept = kNoConcept;
+       g_year = 1985;
+       g_dayOfYear = 100;
+       g_money = 100000;
+       g_concepts[0].finished = 1;
+       g_concepts[1].finished = 1;
+       g_researchedItems[0][10] = 1;  // genre 1
+       g_researchedItems[0][25] = 1;  // task 2
+     }}},
+    // Concept 4 ("Test": six base cells, task 2 of three cells and task 22 of six) lying on the
+    // desk with no dialog open (as the month's autosave can keep it), saved in the options over the
+    // development room in 1988 with $200,000; persons A1 and B1 are employed.
+    {"conceptOnDesk",
+     {SaveBase::Zero, [] {
+       g_year = 1988;
+       g_dayOfYear = 200;
+       g_hour = 8;
+       g_framesPerClockStep = kNormalFramesPerClockStep;
+       g_money = 200000;
+       ConceptRecord& idea = g_concepts[4];
+       const int32_t title[] = {116, 69, 83, 84};  // "Test" as the game types it
+       for (int i = 0; i < 4; ++i) idea.title[i] = title[i];
+       idea.finished = 1;
+       idea.genre = 5;
+       idea.baseSize = 5;
+       idea.taskStates[2 - 2] = TaskPlaced;
+       idea.taskStates[22 - 2] = TaskPlaced;
+       const int32_t plan[] = {1, 1, 1, 1, 1, 1, 2, 2, 2, 22, 22, 22, 22, 22, 22};
+       for (size_t i = 0; i < std::size(plan); ++i) g_conceptPlans[4].cells[i] = plan[i];
+       g_projectConcept = 4;
+       g_projectState = ProjectConceptOnDesk;
+       g_currentGame = 0;
+       const int32_t skills[2][4] = {{3, 4, 2, 3}, {2, 5, 2, 2}};
+       PersonRecord* persons[2] = {&g_groupAPersons[1], &g_groupBPersons[1]};
+       for (int p = 0; p < 2; ++p) {
+         persons[p]->employed = 1;
+         persons[p]->mood = 80;
+         persons[p]->dailyWage = 100 + 20 * p;
+         persons[p]->age = 30;
+         for (int s = 0; s < 4; ++s) persons[p]->skills[s] = skills[p][s];
+       }
+       g_sceneId = SceneOptions;
+       g_returnScene = SceneDevelopment;
+     }}},
+    // Saved in the options over the magazine in April (from day 92), when six games came out this
+    // month in records 100, 90, 80, 70, 60 and 50 (the player's), and one last month in record 110.
+    {"releases",
+     {SaveBase::NewGame, [] {
+       g_sceneId = SceneOptions;
+       g_returnScene = SceneMagazine;
+       g_dayOfYear = 100;
+       for (int32_t i : {100, 90, 80, 70, 60, 50}) {
+         GameRecord& g = g_games[i];
+         g.occupied = 1;
+         g.stage = GameStageFinished;
+         g.owner = i == 50 ? OwnerPlayer : i % 20 == 0 ? OwnerRival1 : OwnerRival2;
+         g.genre = 1 + i % 4;
+         g.rivalTitleIndex = i / 10;
+         g.releaseYear = g_year;
+         g.releaseDay = 92;
+         g.scoreA = i - 30;
+         g.scoreB = i - 40;
+         g.scoreC = i - 45;
+         g.rating = i - 20;
+         g.platform = i % 3;
+         g.screenshotIndex = i / 10;
+         if (g.owner == OwnerPlayer) g.title[0] = 'R';
+       }
+       g_games[110] = g_games[100];
+       g_games[110].releaseDay = 61;
+     }}},
+    // The job centre's way back on the last day of January, persons A5 and A17 listed.
+    {"jobCentre",
+     {SaveBase::NewGame, [] {
+       StaffSave(SceneJobCentre, 31);
+       Person(StaffGroupA, 5).jobMarketRoll = 1;
+       Person(StaffGroupA, 17).jobMarketRoll = 1;
+     }}},
+    // The personnel office's way back on day 10 with $100,000, employees A4 (mood 15), A9 (40) and
+    // A12 (50, with work on his schedule), none of them on holiday.
+    {"personnelOffice",
+     {SaveBase::NewGame, [] {
+       StaffSave(ScenePersonnelOffice, 10);
+       for (const auto& [index, mood] : {std::pair{4, 15}, {9, 40}, {12, 50}}) {
+         Person(StaffGroupA, index).employed = 1;
+         Person(StaffGroupA, index).mood = mood;
+         Person(StaffGroupA, index).holidayDaysLeft = 0;
+       }
+       Person(StaffGroupA, 12).schedule[0] = 3;
+       g_money = 100000;
+     }}},
+    // In the street with the question to buy a second machine for production line 2, $250,000.
+    {"buyMachine",
+     {SaveBase::Zero, [] {
+       g_sceneId = SceneStreetView;
+       g_openDialog = DialogBuyMachine;
+       g_selectedProductionLine = 2;
+       g_productionLines[2].machines = 1;
+       g_money = 250000;
+     }}},
+    // In the street with the discard box open and concept 4 (finished, genre 6, titled) in it.
+    {"discardBox",
+     {SaveBase::Zero, [] {
+       g_sceneId = SceneStreetView;
+       g_openDialog = DialogDiscardBox;
+       g_concepts[4].finished = 1;
+       g_concepts[4].genre = 6;
+       g_concepts[4].title[0] = 'Q';
+       g_discardBoxFirstKind = ItemConcept - kGridKindOffset;
+       g_discardBoxFirstValue = 4;
+     }}},
+    // In the street with room C's dialog open, the share tool in the hand and the market shares
+    // at 60, 90 and 50.
+    {"roomC",
+     {SaveBase::Zero, [] {
+       g_sceneId = SceneStreetView;
+       g_openDialog = DialogSabotageRoomC;
+       g_carriedItem = ItemSabotageShare;
+       g_marketShares[0] = 60;
+       g_marketShares[1] = 90;
+       g_marketShares[2] = 50;
+     }}},
+    {"testingProject", {SaveBase::Zero, [] { TestingProject(2); }}},
+    {"testingLastDay", {SaveBase::Zero, [] { TestingProject(101); }}},
+};
+
+}  // namespace
+
+bool HasSavedGame(const std::string& name) { return kSaves.count(name) != 0; }
+
+void WriteSavedGame(const std::string& name, const std::string& dir) {
+  const SavedGame& save = kSaves.at(name);
+  if (save.base == SaveBase::NewGame) return test::SaveNewGameIn(dir, save.change);
+  test::ZeroPersistedState();
+  save.change();
+  test::WriteStateAsSave(dir);
+  test::ZeroPersistedState();
+}
+
+}  // namespace walk
