@@ -1,6 +1,5 @@
 // The game shop and its assortment, the advertising agency and the market survey played through
-// their frames on the generated data pack, and a visit to each in the headless runner: a product put
-// on sale and priced, a campaign bought, a genre's count bought.
+// their frames on the generated data pack.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -583,119 +582,6 @@ TEST_F(SurveyTest, TheJobCentresBoardLeadsInAndBothWaysOutLeadBack) {
   Enter(SceneSurvey);
   RightPress({400, 300});
   EXPECT_EQ(g_sceneId, SceneJobCentre);
-  EXPECT_EQ(g_mission, 4);
-}
-
-// ---- in the headless runner ----
-
-// The start screen, the title's load button and slot 1: the options, then their back button into
-// the scene the game was saved from.
-constexpr const char* kLoadSlot1 =
-    "2 click 390 452\n"
-    "5 click 400 287\n"
-    "8 click 400 245\n"
-    "10 click 400 248\n";
-
-// A saved game in a scene, loaded from slot 1, the script played after the load, and the state of
-// the frame named dumped and loaded back.
-bool PlayFromSave(int32_t scene, const std::string& script, int frames, int dumpFrame) {
-  std::string error;
-  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
-  EXPECT_FALSE(dir.empty()) << error;
-  if (dir.empty()) return false;
-  g_sceneId = SceneOptions;
-  g_returnScene = scene;
-  test::WriteStateAsSave(dir);
-  test::WriteFile(dir + "/script.txt", std::string(kLoadSlot1) + script);
-  const std::string dump = dir + "/dump.dat";
-  const test::RunResult run = test::RunHeadless({"--data", dir, "--frames", std::to_string(frames), "--script",
-                                                 dir + "/script.txt", "--dump-state",
-                                                 std::to_string(dumpFrame) + "=" + dump});
-  EXPECT_EQ(run.exitCode, 0) << run.errors;
-  return run.exitCode == 0 && test::LoadDumpedState(dump);
-}
-
-void PrepareDay() {
-  test::ZeroPersistedState();
-  g_year = 1986;
-  g_dayOfYear = 40;
-  g_hour = 10;
-  g_framesPerClockStep = kNormalFramesPerClockStep;
-}
-
-// From the shop floor: the shelves, the product dropped on the list, the game chosen and its price
-// raised twice.
-TEST(AssortmentRun, AProductIsListedPostsTheLetterAndIsPriced) {
-  PrepareDay();
-  g_money = 100000;
-  GameRecord& game = g_games[12];
-  game.occupied = 1;
-  game.owner = OwnerPlayer;
-  game.stage = GameStageFinished;
-  game.price = 25;
-  game.title[0] = 'z';
-  g_carriedItem = ItemProduct;
-  g_carriedItemValue = 12;
-  ASSERT_TRUE(PlayFromSave(SceneGameShop,
-                           "14 click 300 420\n"  // the shelves
-                           "16 click 100 300\n"  // the product onto the list
-                           "18 click 100 260\n"  // the game's details
-                           "20 click 672 280\n22 click 672 280\n",
-                           25, 24));
-  EXPECT_EQ(g_sceneId, SceneAssortment);
-  EXPECT_EQ(g_games[12].inAssortment, 1);
-  EXPECT_EQ(g_carriedItem, ItemNone);
-  EXPECT_EQ(g_firstListingLetterSent, 1);
-  int32_t letters = 0;
-  for (const MailEntry& entry : g_mailbox) letters += entry.used == 1 && entry.letterId == 32;
-  EXPECT_EQ(letters, 1);
-  EXPECT_EQ(g_selectedGame, 12);
-  EXPECT_EQ(g_games[12].price, 27);
-}
-
-// At the agency: the form, the game, 60 days of radio and the purchase.
-TEST(MarketingRun, ACampaignIsBookedIntoTheMarketingAccountAndTheGamesDays) {
-  PrepareDay();
-  g_money = 200000;
-  g_games[15].occupied = 1;
-  g_games[15].owner = OwnerPlayer;
-  g_games[15].stage = GameStageFinished;
-  g_games[15].title[0] = 'q';
-  g_games[15].adDays[1] = 10;
-  ASSERT_TRUE(PlayFromSave(SceneMarketing,
-                           "14 click 400 300\n"                    // the form
-                           "16 click 520 262\n"                    // the game
-                           "18 move 343 232\n19 ldown\n20 lup\n"  // radio: 30 days
-                           "22 ldown\n23 lup\n"                  // 60 days
-                           "25 move 190 350\n26 ldown\n27 lup\n",  // buy
-                           30, 29));
-  EXPECT_EQ(g_sceneId, SceneMarketing);
-  EXPECT_EQ(g_selectedGame, 15);
-  EXPECT_EQ(g_money, 180000);
-  EXPECT_EQ(g_runningAccounts[AccountMarketing], 20000);
-  EXPECT_EQ(g_games[15].adDays[1], 70);
-  EXPECT_EQ(g_games[15].marketingSpend, 20000);
-  EXPECT_EQ(g_marketingDaysRest[0], 0);
-}
-
-// At the job centre: the survey's board, then the row of genre 3.
-TEST(SurveyRun, AQueryCostsItsPriceAndCountsThePedestriansOfItsGenre) {
-  PrepareDay();
-  g_money = 50000;
-  g_mission = 4;
-  int32_t genre3 = 0;
-  for (int32_t f = 0; f < kFigureRecordCount; ++f) {
-    g_figures[f].favouriteGenre = f % 5 + 1;
-    genre3 += f >= 3 && f <= 98 && g_figures[f].favouriteGenre == 3;
-  }
-  ASSERT_TRUE(PlayFromSave(SceneJobCentre,
-                           "14 click 700 200\n"                     // the survey's board
-                           "17 move 300 180\n18 ldown\n19 lup\n",  // genre 3
-                           22, 21));
-  EXPECT_EQ(g_sceneId, SceneSurvey);
-  EXPECT_EQ(g_money, 45000);
-  EXPECT_EQ(g_surveyCounts[2], genre3);
-  EXPECT_EQ(g_surveyCounts[0], 0);
   EXPECT_EQ(g_mission, 4);
 }
 

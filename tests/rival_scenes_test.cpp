@@ -1,5 +1,4 @@
-// The auction house and the sabotage shop played through their frames on the generated data pack,
-// and a bid placed in the headless runner that wins the month's licence.
+// The auction house and the sabotage shop played through their frames on the generated data pack.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -247,54 +246,6 @@ TEST_F(RivalScenesTest, CloseOrARightPressClosesThePanelAndTheNextRightPressLeav
   Enter(SceneSabotage);
   EXPECT_EQ(g_sabotageAction, 1);
   EXPECT_EQ(g_scenePage, 0);
-}
-
-// ---- a bid in the headless runner ----
-
-// The start screen, the title's load button and slot 1: the options, then their back button into
-// the scene the game was saved from.
-constexpr const char* kLoadSlot1 =
-    "2 click 390 452\n"
-    "5 click 400 287\n"
-    "8 click 400 245\n"
-    "10 click 400 248\n";
-
-TEST(AuctionRun, ABidOfTheLastDayOfTheMonthWinsTheLicenceTheNextDay) {
-  std::string error;
-  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
-  ASSERT_FALSE(dir.empty()) << error;
-  test::ZeroPersistedState();
-  g_year = 1982;
-  g_dayOfYear = 31;
-  g_hour = 8;
-  g_framesPerClockStep = kNormalFramesPerClockStep;
-  g_money = 300000;
-  g_auctionLicence = 8;
-  g_sceneId = SceneOptions;
-  g_returnScene = SceneLicenceAuction;
-  test::WriteStateAsSave(dir);
-  test::WriteFile(dir + "/script.txt", std::string(kLoadSlot1) +
-                                           "14 click 400 300\n"                      // the hall: the panel
-                                           "16 move 150 470\n17 ldown\n18 lup\n"  // 140,000
-                                           "20 ldown\n21 lup\n");                  // 145,000
-  const test::RunResult run = test::RunHeadless({"--data", dir, "--frames", "26", "--script", dir + "/script.txt",
-                                                 "--dump-state", "23=" + dir + "/bid.dat", "--days", "24=1",
-                                                 "--dump-state", "25=" + dir + "/won.dat"});
-  ASSERT_EQ(run.exitCode, 0) << run.errors;
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/bid.dat"));
-  EXPECT_EQ(g_sceneId, SceneLicenceAuction);
-  EXPECT_EQ(g_auctionBids[0], 145000);
-  EXPECT_EQ(g_money, 300000);
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/won.dat"));
-  EXPECT_EQ(g_dayOfYear, 32);
-  EXPECT_EQ(g_cupboardKinds[0][0], ItemLicence - kGridKindOffset);
-  EXPECT_EQ(g_cupboardValues[0][0], 8);
-  EXPECT_EQ(g_money, 300000 - 145000);
-  EXPECT_EQ(g_closedAccounts[AccountLicences], 145000);
-  EXPECT_EQ(g_auctionBids[0], 0);
-  int won = 0;
-  for (const MailEntry& entry : g_mailbox) won += entry.used == 1 && entry.letterId == 12;
-  EXPECT_EQ(won, 1);
 }
 
 }  // namespace

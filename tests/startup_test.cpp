@@ -165,33 +165,3 @@ TEST(Startup, TitleButtonOfTheStartScreenChangesThePicture) {
 }
 
 }  // namespace
-
-namespace {
-
-// The generated data pack starts the game: after 30 frames the start screen is on the screen.
-TEST(Startup, DataPackShowsTheStartScreen) {
-  const support::TempFolder dirFolder{support::FilesOnly{}};
-  const std::string& dir = dirFolder.path();
-  const test::RunResult r = test::RunHeadless({"--data", VANTORIC_DATA_DIR, "--frames", "30", "--shot",
-                                               "30=" + dir + "/start.png"});
-  ASSERT_EQ(r.exitCode, 0) << r.errors;
-  int w = 0, h = 0;
-  std::vector<uint32_t> shot;
-  ASSERT_TRUE(test::ReadPng(dir + "/start.png", &w, &h, &shot));
-  EXPECT_EQ(w, 800);
-  EXPECT_EQ(h, 600);
-  // The start picture itself, as the generator wrote it, fills the screen but for pointer and labels.
-  Bitmap start;
-  ASSERT_TRUE(LoadBitmapFile((std::string(VANTORIC_DATA_DIR) + "/Grafik/startup.bmp").c_str(), &start));
-  int same = 0;
-  for (int y = 100; y < 400; ++y) {
-    for (int x = 100; x < 700; ++x) {
-      const uint16_t p = start.pixels[y * 800 + x];
-      const uint32_t r8 = (p >> 11) << 3, g8 = ((p >> 5) & 63) << 2, b8 = (p & 31) << 3;
-      same += (shot[y * 800 + x] & 0xF8FCF8) == ((r8 << 16) | (g8 << 8) | b8);
-    }
-  }
-  EXPECT_EQ(same, 300 * 600);
-}
-
-}  // namespace

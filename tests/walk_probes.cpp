@@ -189,6 +189,8 @@ const std::map<std::string, std::function<std::string()>> kProbes = {
     {"gamePrice", [] { return Number(PlayerGame().price); }},
     {"gameStock", [] { return Number(PlayerGame().stock); }},
     {"gameSold", [] { return Number(PlayerGame().unitsSold); }},
+    {"selectedGame", [] { return Number(g_selectedGame); }},
+    {"firstListingLetter", [] { return Number(g_firstListingLetterSent); }},
     {"reviewedGame", [] { return Number(g_reviewedGame); }},
     {"reviewFromList", [] { return Number(g_reviewFromList); }},
     {"missionsWon", MissionsWon},
@@ -249,7 +251,8 @@ const std::map<std::string, TableProbe> kTableProbes = {
     // A concept's plan: its cells up to the last one in use.
     {"conceptPlan", {{kConceptRecordCount}, [](const Cell& at) { return UsedCells(g_conceptPlans[at[0]].cells, kPlanCellCount); }}},
     {"activePlanCell", {{kPlanCellCount}, [](const Cell& at) { return Number(g_activePlan.cells[at[0]]); }}},
-    // A game record's fields; "gameStage" and "gameRating" without a record are the player's newest.
+    // A game record's fields; "gameStage", "gameRating", "gamePrice" and "gameOnSale" without a
+    // record are the player's newest game's.
     {"gameStage", GameField(&GameRecord::stage)},
     {"gameDaysLeft", GameField(&GameRecord::daysLeft)},
     {"gameScoreA", GameField(&GameRecord::scoreA)},
@@ -257,6 +260,10 @@ const std::map<std::string, TableProbe> kTableProbes = {
     {"gameScoreC", GameField(&GameRecord::scoreC)},
     {"gameRating", GameField(&GameRecord::rating)},
     {"gameAppeal", GameField(&GameRecord::appeal)},
+    {"gamePrice", GameField(&GameRecord::price)},
+    {"gameOnSale", GameField(&GameRecord::inAssortment)},
+    {"gameMarketingSpend", GameField(&GameRecord::marketingSpend)},
+    {"gameAdDays", {{kGameSlotCount, 5}, [](const Cell& at) { return Number(g_games[at[0]].adDays[at[1]]); }}},
     {"gameBox", GameField(&GameRecord::boxVariant)},
     {"gameScreenshot", GameField(&GameRecord::screenshotIndex)},
     {"gameLowStockNotice", GameField(&GameRecord::lowStockNoticeSent)},
@@ -276,6 +283,12 @@ const std::map<std::string, TableProbe> kTableProbes = {
      {{3, kPersonRecordCount}, [](const Cell& at) { return UsedCells(PersonsOfGroup(at[0])[at[1]].schedule, 30); }}},
     // The month's running account of a kind (clock/statements.h).
     {"account", {{kAccountCount}, [](const Cell& at) { return Number(g_runningAccounts[at[0]]); }}},
+    // The bids of the player, rival 1 and rival 2 as 0..2.
+    {"bid", {{3}, [](const Cell& at) { return Number(g_auctionBids[at[0]]); }}},
+    {"closedAccount", {{kAccountCount}, [](const Cell& at) { return Number(g_closedAccounts[at[0]]); }}},
+    {"marketingDaysRest", {{4}, [](const Cell& at) { return Number(g_marketingDaysRest[at[0]]); }}},
+    // The pedestrians the market survey counted of a genre, 1..15 as 0..14.
+    {"surveyCount", {{15}, [](const Cell& at) { return Number(g_surveyCounts[at[0]]); }}},
     {"lineMachines", {{kProductionLineCount}, [](const Cell& at) { return Number(g_productionLines[at[0]].machines); }}},
     // The letter in a place of the mailbox, "-" when the place is free; and the letters of an id.
     {"mail", {{kMailEntryCount}, [](const Cell& at) { return g_mailbox[at[0]].used == 1 ? Number(g_mailbox[at[0]].letterId) : "-"; }}},

@@ -15,6 +15,8 @@
 #include "engine/pointer.h"
 #include "engine/services.h"
 #include "office/office.h"
+#include "rivals/rivals.h"
+#include "state/missions.h"
 #include "state/newgame.h"
 #include "state/records.h"
 #include "state/services.h"
@@ -77,6 +79,25 @@ void TestingProject(int32_t planCell) {
   g_games[3].taskQuality[19] = 300;
   g_sceneId = SceneOptions;
   g_returnScene = SceneGameTesting;
+}
+
+// 10:00 of day 40 of 1986, saved in the options over `back`.
+void MarketDay(int32_t back) {
+  g_year = 1986;
+  g_dayOfYear = 40;
+  g_hour = 10;
+  g_framesPerClockStep = kNormalFramesPerClockStep;
+  g_sceneId = SceneOptions;
+  g_returnScene = back;
+}
+
+// A finished game of the player's in a record, with a title.
+void FinishedGame(int32_t record, int32_t firstLetter) {
+  GameRecord& game = g_games[record];
+  game.occupied = 1;
+  game.owner = OwnerPlayer;
+  game.stage = GameStageFinished;
+  game.title[0] = firstLetter;
 }
 
 const std::map<std::string, SavedGame> kSaves = {
@@ -221,6 +242,45 @@ const std::map<std::string, SavedGame> kSaves = {
        g_marketShares[0] = 60;
        g_marketShares[1] = 90;
        g_marketShares[2] = 50;
+     }}},
+    // The game shop with $100,000 and the product of game 12 (priced $25) in the hand.
+    {"productInTheShop",
+     {SaveBase::Zero, [] {
+       MarketDay(SceneGameShop);
+       g_money = 100000;
+       FinishedGame(12, 'z');
+       g_games[12].price = 25;
+       g_carriedItem = ItemProduct;
+       g_carriedItemValue = 12;
+     }}},
+    // The marketing agency with $200,000 and game 15, which has 10 days of radio booked.
+    {"marketingAgency",
+     {SaveBase::Zero, [] {
+       MarketDay(SceneMarketing);
+       g_money = 200000;
+       FinishedGame(15, 'q');
+       g_games[15].adDays[1] = 10;
+     }}},
+    // The job centre in mission 4 with $50,000; figure F likes genre F % 5 + 1.
+    {"surveyBoard",
+     {SaveBase::Zero, [] {
+       MarketDay(SceneJobCentre);
+       g_money = 50000;
+       g_mission = 4;
+       for (int32_t f = 0; f < kFigureRecordCount; ++f) g_figures[f].favouriteGenre = f % 5 + 1;
+     }}},
+    // The licence auction on the last day of January 1982 at 08:00 with $300,000, licence 8 on the
+    // board.
+    {"auctionLastDay",
+     {SaveBase::Zero, [] {
+       g_year = 1982;
+       g_dayOfYear = 31;
+       g_hour = 8;
+       g_framesPerClockStep = kNormalFramesPerClockStep;
+       g_money = 300000;
+       g_auctionLicence = 8;
+       g_sceneId = SceneOptions;
+       g_returnScene = SceneLicenceAuction;
      }}},
     {"testingProject", {SaveBase::Zero, [] { TestingProject(2); }}},
     {"testingLastDay", {SaveBase::Zero, [] { TestingProject(101); }}},
