@@ -20,6 +20,7 @@
 #include "engine/random.h"
 #include "state/records.h"
 #include "state/services.h"
+#include "tests/running_project.h"
 #include "tests/test_support.h"
 
 namespace {
@@ -344,9 +345,10 @@ TEST_F(StaffDayTest, DamagedValuesHoldAtTheEndsOfTheRange) {
 
 // ---- a project to its end ----
 
-// The project the day changes work off: A1 (skills 3, 4, 2, 3, 6 days on the current cell) holds
-// the base block of 4 cells and task 2 (3 cells), B1 (skills 2, 5, 2, 2, 5 days) task 22 (6 cells);
-// the plan holds the same cells; the first extra is chosen; the work has started.
+}  // namespace
+
+namespace test {
+
 void SetUpRunningProject(int32_t durationMode) {
   g_projectState = ProjectInDevelopment;
   g_developmentDurationMode = durationMode;
@@ -376,6 +378,12 @@ void SetUpRunningProject(int32_t durationMode) {
     SetCells(p.schedule, 30, s.schedule);
   }
 }
+
+}  // namespace test
+
+namespace {
+
+using test::SetUpRunningProject;
 
 // The project letters in the mailbox (2 ten days left, 3 all done, 4 time up), in posting order.
 std::vector<int32_t> ProjectLetters() {
@@ -422,42 +430,6 @@ TEST_F(StaffDayTest, AProjectIsWorkedToItsEndByTheDayChanges) {
     // The rating frees the staff for the next project.
     EXPECT_EQ(Cells(Person(StaffGroupA, 1).schedule, 30), std::vector<int32_t>{});
   }
-}
-
-TEST(StaffDayRun, ALoadedProjectRunsToItsEndInTheHeadlessRunner) {
-  int32_t startDay = 0;
-  const std::string dir = test::PackFolderWithNewGameSave([&] {
-    g_sceneId = SceneOptions;
-    g_returnScene = SceneOffice;
-    g_currentGame = 0;
-    SetUpRunningProject(1);
-    startDay = g_dayOfYear;
-  });
-  ASSERT_NE(dir, "");
-  test::WriteFile(dir + "/script.txt",
-                  "3 move 390 452\n4 ldown\n5 lup\n"     // start screen: to the title
-                  "8 move 400 290\n9 ldown\n10 lup\n"    // title: load
-                  "14 move 400 245\n15 ldown\n16 lup\n"  // slot 1
-                  "20 move 400 250\n21 ldown\n22 lup\n");  // options: back, into the office
-  const test::RunResult r =
-      test::RunHeadless({"--data", dir, "--frames", "32", "--script", dir + "/script.txt", "--dump-state",
-                         "26=" + dir + "/loaded.dat", "--days", "27=41", "--dump-state", "28=" + dir + "/day41.dat",
-                         "--days", "29=1", "--dump-state", "30=" + dir + "/end.dat"});
-  ASSERT_EQ(r.exitCode, 0) << r.errors;
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/loaded.dat"));
-  EXPECT_EQ(g_sceneId, SceneOffice);
-  EXPECT_EQ(g_projectState, ProjectInDevelopment);
-  EXPECT_EQ(g_dayOfYear, startDay);
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/day41.dat"));
-  EXPECT_EQ(g_projectState, ProjectInDevelopment);
-  EXPECT_EQ(g_games[0].taskQuality[0], 30);
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/end.dat"));
-  EXPECT_EQ(g_projectState, ProjectFinished);
-  EXPECT_EQ(g_games[0].completedDay, startDay + 42);
-  EXPECT_EQ(g_games[0].taskQuality[0], 45);
-  EXPECT_EQ(g_games[0].taskQuality[20], 84);
-  EXPECT_EQ(g_games[0].completedYear, 1982);
-  EXPECT_EQ(ProjectLetters(), std::vector<int32_t>{3});
 }
 
 }  // namespace

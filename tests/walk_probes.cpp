@@ -267,6 +267,8 @@ const std::map<std::string, TableProbe> kTableProbes = {
     {"gameBox", GameField(&GameRecord::boxVariant)},
     {"gameScreenshot", GameField(&GameRecord::screenshotIndex)},
     {"gameLowStockNotice", GameField(&GameRecord::lowStockNoticeSent)},
+    // The quality points of task T of a record as "gameQuality:RECORD:T-2".
+    {"gameQuality", {{kGameSlotCount, 41}, [](const Cell& at) { return Number(g_games[at[0]].taskQuality[at[1]]); }}},
     {"gameCompleted",
      {{kGameSlotCount}, [](const Cell& at) { return Numbers({g_games[at[0]].completedYear, g_games[at[0]].completedDay}); }}},
     {"gameReviewSpread", {{kGameSlotCount}, [](const Cell& at) { return ReviewSpread(g_games[at[0]]); }}},

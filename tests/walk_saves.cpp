@@ -20,6 +20,7 @@
 #include "state/newgame.h"
 #include "state/records.h"
 #include "state/services.h"
+#include "tests/running_project.h"
 #include "tests/test_support.h"
 #include "tests/walk_probes.h"
 
@@ -281,6 +282,15 @@ const std::map<std::string, SavedGame> kSaves = {
        g_auctionLicence = 8;
        g_sceneId = SceneOptions;
        g_returnScene = SceneLicenceAuction;
+     }}},
+    // A new game saved in the options over the office with a project at work on record 0 until
+    // every task is done (tests/running_project.h).
+    {"projectAtWork",
+     {SaveBase::NewGame, [] {
+       g_sceneId = SceneOptions;
+       g_returnScene = SceneOffice;
+       g_currentGame = 0;
+       test::SetUpRunningProject(1);
      }}},
     {"testingProject", {SaveBase::Zero, [] { TestingProject(2); }}},
     {"testingLastDay", {SaveBase::Zero, [] { TestingProject(101); }}},
