@@ -1,0 +1,85 @@
+// The walks' own checks, which a walk that passes never shows failing: how a value shown meets the
+// one wanted, how a look at the frames is read from its line, and what it sees in a picture.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "tests/walk_pictures.h"
+#include "tests/walk_probes.h"
+
+namespace {
+
+TEST(WalkChecks, AValueMeetsTheOneWanted) {
+  const struct {
+    const char* shown;
+    const char* wanted;
+    bool meets;
+  } cases[] = {
+      {"12", "12", true},          {"12", "13", false},        {"Street view", "Street view", true},
+      {"6", ">5", true},           {"5", ">5", false},         {"4", "<5", true},
+      {"5", "<5", false},          {"-3", ">-4", true},        {"abc", ">5", false},
+      {"", "<5", false},           {"3", "3..7", true},        {"7", "3..7", true},
+      {"2", "3..7", false},        {"8", "3..7", false},       {"5x", "3..7", false},
+      {"1 1 2", "1 1 2", true},    {"1 1 2", "1 1", false},    {">5", ">5", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(walk::Meets(c.shown, c.wanted), c.meets) << c.shown << " against " << c.wanted;
+  }
+}
+
+TEST(WalkChecks, ALookIsReadFromItsLineOrNamesItsFault) {
+  const struct {
+    const char* directive;
+    const char* words;
+    bool reads;
+  } cases[] = {
+      {"#pixel", "20 300 250 Standard.bmp@196,184", true},
+      {"#pixel", "20 300 250 00FF00", true},
+      {"#pixel", "20 300 250 14@1,2", true},
+      {"#pixel", "20 300 250 Standard.bmp", false},  // a sheet needs its place
+      {"#pixel", "20 300 250 GREEN", false},
+      {"#count", "14 216 330 700 346 000000 >40", true},
+      {"#count", "14 216 330 216 346 000000 >40", false},  // an empty rectangle
+      {"#count", "14 216 330 700 346 000000", false},      // no count
+      {"#differ", "141 0 300 240 500 41@500,300 <801 figures", true},
+      {"#differ", "60 0 0 800 200 50 >10000", true},
+      {"#differ", "14 308 76 504 237 rpg.bmp@1,1 0", true},
+      {"#differ", "14 308 76 504 237 rpg.bmp@1,1 0 figures", false},  // a sheet has no figures
+      {"#differ", "141 0 300 240 500 41 0 people", false},
+      {"#differ", "0 0 300 240 500 41 0", false},
+      {"#size", "20 512 384", true},
+      {"#size", "20 512", false},
+  };
+  for (const auto& c : cases) {
+    std::istringstream words(c.words);
+    walk::PictureCheck check;
+    EXPECT_EQ(walk::ReadPictureCheck(c.directive, words, &check).empty(), c.reads) << c.directive << " " << c.words;
+  }
+}
+
+TEST(WalkChecks, ALookCountsWhatItSees) {
+  // Two 4 x 2 pictures: the second's right half is shifted and differs in one pixel.
+  walk::Picture first{4, 2, {0x000000, 0x102030, 0x000000, 0xFFFFFF, 0x000000, 0x000000, 0x000000, 0x000000}};
+  walk::Picture second = first;
+  second.pixels[3] = 0xFFFFFE;  // the same on the 16-bit screen
+  second.pixels[7] = 0x00FF00;
+  const auto frame = [&](uint64_t at) -> const walk::Picture* { return at == 1 ? &first : at == 2 ? &second : nullptr; };
+  const auto look = [&](const std::string& directive, const std::string& words) {
+    std::istringstream line(words);
+    walk::PictureCheck check;
+    EXPECT_EQ(walk::ReadPictureCheck(directive, line, &check), "") << words;
+    return walk::LookAt(check, frame, {}, "");
+  };
+  EXPECT_EQ(look("#count", "1 0 0 4 2 000000 0").shown, "6");
+  EXPECT_EQ(look("#differ", "1 0 0 4 2 2 0").shown, "1");
+  EXPECT_EQ(look("#differ", "2 0 0 2 1 1@2,1 0").shown, "1");  // (0,0) 000000 and (1,0) 102030 on 000000
+  const walk::Seen pixel = look("#pixel", "1 1 0 2@3,0");
+  EXPECT_EQ(pixel.shown, "102030");
+  EXPECT_EQ(pixel.wanted, "F8FCF8");
+  EXPECT_EQ(look("#size", "2 4 2").shown, "4 2");
+  EXPECT_NE(look("#differ", "1 0 0 5 2 2 0").fault, "") << "a rectangle beyond the picture";
+  EXPECT_NE(look("#differ", "1 0 0 4 2 3 0").fault, "") << "a frame never drawn";
+}
+
+}  // namespace
