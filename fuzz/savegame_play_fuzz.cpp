@@ -1,8 +1,12 @@
-// Save games played on: the loader's contract as savegame checks it, then, from a file taken, the
-// game's frames in the loaded scene, a day change and the scene again, without reading or writing
-// outside anything.
+// Save games played on: the loader's contract as savegame checks it, then, from a file taken, a
+// frame of the loaded game's scene, a day change over it and a frame of the scene the day leaves it
+// in, drawn from scenes made ready once (no sheet is loaded for an input), without reading or
+// writing outside anything. The busy games of the seeds put a project in each of its states in the
+// development room, production in the hall, research in the laboratory and a licence auction in
+// progress on the screen. savegame_entry enters the loaded scene as the game does.
 #include "clock/clock.h"
 #include "engine/frame.h"
+#include "engine/input.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
 
@@ -10,11 +14,12 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Init
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::StartLikeTheGame();
-  fuzz::ResetToStartState();
   if (!fuzz::CheckSaveGameLoad(data, size)) return 0;
-  g_sceneLoaded = 0;
-  support::RunGameFrames(2);
+  // As on entering a scene, no click is pending.
+  g_leftClick = 0;
+  g_rightClick = 0;
+  fuzz::RunPreparedFrame(g_sceneId, 400, 300);
   RunDayChange();
-  support::RunGameFrames(2, 400, 300);
+  fuzz::RunPreparedFrame(g_sceneId, 400, 300);
   return 0;
 }

@@ -1,6 +1,6 @@
 // Slot names on the screens: the reader's contract as slotname checks it, then the load and save
-// screens draw any name and date, with the pointer over each row in turn (the row's name and date
-// highlighted), without reading or writing outside anything.
+// screens, made ready once, draw any name and date with the pointer over each row in turn (the
+// row's name and date highlighted), without reading or writing outside anything.
 #include "engine/frame.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
@@ -9,12 +9,9 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Init
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::StartLikeTheGame();
-  fuzz::ResetToStartState();
   fuzz::CheckSlotNameRead(data, size);
   for (int32_t scene : {SceneLoadGame, SceneSaveGame}) {
-    g_sceneId = scene;
-    g_sceneLoaded = 0;
-    for (int32_t y : {245, 285, 325, 365, 405, 445}) support::RunGameFrames(1, 400, y);
+    for (int32_t y : {245, 285, 325, 365, 405, 445}) fuzz::RunPreparedFrame(scene, 400, y);
   }
   return 0;
 }

@@ -1,11 +1,15 @@
 #include "fuzz/support.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
+#include <map>
 #include <string>
 
 #include "engine/frame.h"
@@ -93,9 +97,29 @@ int Initialize(int* argc, char*** argv, bool withDataPack) {
   return 0;
 }
 
+void CopyPackTexts() {
+  std::error_code failed;
+  std::filesystem::remove(g_folder + "/text", failed);
+  if (!failed) {
+    std::filesystem::copy(std::string(VANTORIC_DATA_DIR) + "/text", g_folder + "/text", failed);
+  }
+  if (failed) {
+    std::fprintf(stderr, "cannot copy the pack's texts: %s\n", failed.message().c_str());
+    std::abort();
+  }
+}
+
+// One write: a stream's small buffer would make a save file a hundred writes, which cost more than
+// its reader.
 void WriteGameFile(const char* gameFileName, const uint8_t* data, size_t size) {
-  FILE* f = std::fopen(HostPath(gameFileName).c_str(), "wb");
-  if (!f || (size > 0 && std::fwrite(data, 1, size, f) != size) || std::fclose(f) != 0) {
+  const int fd = ::open(HostPath(gameFileName).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  bool written = fd >= 0;
+  for (size_t done = 0; written && done < size;) {
+    const ssize_t n = ::write(fd, data + done, size - done);
+    written = n > 0;
+    if (written) done += static_cast<size_t>(n);
+  }
+  if (fd < 0 || ::close(fd) != 0 || !written) {
     std::fprintf(stderr, "cannot write %s\n", gameFileName);
     std::abort();
   }
@@ -135,6 +159,62 @@ void ResetToStartState() {
     std::fprintf(stderr, "the start state does not load back\n");
     std::abort();
   }
+}
+
+namespace {
+
+// The per-scene sheet slots, and the sheets each prepared scene keeps in them, slot by slot.
+Surface** const kSceneSlots[] = {&g_sceneBackground, &g_sceneSheetA, &g_sceneSheetB, &g_sceneButtons, &g_sceneExtra};
+using SceneSheets = std::array<Surface*, std::size(kSceneSlots)>;
+
+std::map<int32_t, SceneSheets>& PreparedScenes();
+
+void ReleasePreparedScenes() {
+  for (auto& [scene, sheets] : PreparedScenes()) {
+    for (Surface* sheet : sheets) ReleaseSurface(sheet);
+  }
+  PreparedScenes().clear();
+}
+
+// Made once and never destroyed, so that the sheets are released at exit while it still stands.
+std::map<int32_t, SceneSheets>& PreparedScenes() {
+  static auto* const prepared = [] {
+    auto* made = new std::map<int32_t, SceneSheets>();
+    std::atexit(ReleasePreparedScenes);
+    return made;
+  }();
+  return *prepared;
+}
+
+}  // namespace
+
+void RunPreparedFrame(int32_t scene, int32_t x, int32_t y) {
+  // What other frames left in the slots belongs to no prepared scene.
+  ReleaseSceneSurfaces();
+  std::map<int32_t, SceneSheets>& prepared = PreparedScenes();
+  const auto kept = prepared.find(scene);
+  g_sceneId = scene;
+  if (kept == prepared.end()) {
+    g_sceneLoaded = 0;
+  } else {
+    for (size_t i = 0; i < kept->second.size(); ++i) *kSceneSlots[i] = kept->second[i];
+    if (g_sceneLoaded == 0) g_sceneLoaded = 1;
+    ++g_sheetChanges;
+  }
+  support::RunGameFrames(1, x, y);
+
+  SceneSheets now;
+  for (size_t i = 0; i < now.size(); ++i) now[i] = *kSceneSlots[i];
+  if (g_sceneId == scene && g_sceneLoaded != 0) {
+    prepared[scene] = now;
+    for (Surface** slot : kSceneSlots) *slot = nullptr;
+    return;
+  }
+  // The frame left the scene: the scene switch released its sheets, and what the slots hold now
+  // (the next scene's, loaded by a later step of the same frame) is released here.
+  prepared.erase(scene);
+  ReleaseSceneSurfaces();
+  g_sceneLoaded = 0;
 }
 
 void Fail(const char* what, const char* file, int line) {

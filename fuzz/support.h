@@ -18,8 +18,12 @@ namespace fuzz {
 // (removed when the program ends). The paths among the arguments (corpus folders, files to run,
 // the artifact prefix) are made absolute first, since libFuzzer reads them after this.
 int Initialize(int* argc, char*** argv, bool withDataPack);
+// With the data pack: the text folder as a copy of the pack's, so that the program can replace a
+// text file by an input (and put the pack's back) without touching the pack.
+void CopyPackTexts();
 
-// Writes bytes as a game file ("Grafik\\fuzz.bmp") below the working folder, replacing it.
+// Writes bytes as a game file ("Grafik\\fuzz.bmp") below the working folder, replacing it, in one
+// write.
 void WriteGameFile(const char* gameFileName, const uint8_t* data, size_t size);
 void WriteGameFile(const char* gameFileName, const std::vector<uint8_t>& bytes);
 void RemoveGameFile(const char* gameFileName);
@@ -35,6 +39,15 @@ void StartLikeTheGame();
 // (support::StartState) before each input, so that every input starts alike. Frames are run with
 // support::RunGameFrames.
 void ResetToStartState();
+
+// Scenes made ready once, for the programs that draw what an input gave: the first time a scene is
+// shown, its first frame runs as the game runs it and loads the scene's sheets; the program keeps
+// them with the scene, and every later showing puts them back in place and runs one frame of the
+// scene as a frame after its first, so that no input loads a sheet. The sheets are in their slots
+// only during that frame, so nothing else the program runs releases them; a frame that leaves the
+// scene takes its sheets with it (the game released them), and one that loads other sheets into
+// the scene keeps those. After StartLikeTheGame; the pointer is at (x, y).
+void RunPreparedFrame(int32_t scene, int32_t x = 0, int32_t y = 0);
 
 // Reads an input as a little stream of values; past its end every value is 0.
 class InputReader {

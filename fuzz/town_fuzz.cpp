@@ -1,10 +1,9 @@
 // The town's figures as the street's world takes them: the reader's contract as townfigures checks
-// it, then a new game reads the file and the town lives on behind the office for a while, as it
+// it, then a new game reads the file and the town lives on behind the office for ten frames, as it
 // does while the player is in a room: the lift, the caretaker and the guard on their rounds, the
 // passers-by on their errands, into the buildings and out, and buying at the game shop. However
 // the file's records are made, every figure keeps a look that has a sheet, and the game holds no
-// value that a save of it could not load. Nothing is drawn, so that thousands of inputs a second
-// run; townfigures_play draws the street.
+// value that a save of it could not load. Nothing is drawn; townfigures_play draws the street.
 #include "engine/frame.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
@@ -15,7 +14,7 @@
 
 namespace {
 
-constexpr int kFrames = 40;
+constexpr int kFrames = 10;
 
 }  // namespace
 

@@ -3,6 +3,7 @@
 // The game shop's press corner: the monthly and all-time charts, the magazine issue and its review
 // pages. Their handlers are declared in market/market.h; here are their tables and the rules their
 // lists and pages follow.
+#include <algorithm>
 #include <cstdint>
 
 struct GameRecord;
@@ -39,9 +40,13 @@ int32_t CountFinishedGames();
 
 // ---- review ----
 
-// The width of a score's bar (of 143 pixels) and the height of the rating's column (of 72).
-constexpr int32_t ReviewBarWidth(int32_t score) { return score * 143 / 100; }
-constexpr int32_t RatingColumnHeight(int32_t rating) { return rating * 72 / 100; }
+// The width of a score's bar (of 143 pixels) and the height of the rating's column (of 72). A
+// record of a save holds any score: the product is taken wide and kept within the int's range.
+constexpr int32_t PercentOf(int32_t value, int32_t full) {
+  return static_cast<int32_t>(std::clamp<int64_t>(int64_t{value} * full / 100, INT32_MIN, INT32_MAX));
+}
+constexpr int32_t ReviewBarWidth(int32_t score) { return PercentOf(score, 143); }
+constexpr int32_t RatingColumnHeight(int32_t rating) { return PercentOf(rating, 72); }
 // The comment bracket 0..4 of a value: 0..20, 21..40, 41..60, 61..80, above 80.
 int32_t CommentBracket(int32_t value);
 // The verdict of a rating among the ten lines of its genre's block: 0 for 0..10, 1 for 11..20,

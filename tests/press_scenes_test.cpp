@@ -310,6 +310,8 @@ TEST_F(PressScenesTest, ReviewBracketsOfScoresAndRatings) {
       {0, 0, 0, 0, 0},     {10, 14, 7, 0, 0},    {11, 15, 7, 1, 0},    {20, 28, 14, 1, 0},  {21, 30, 15, 2, 1},
       {80, 114, 57, 7, 3}, {81, 115, 58, 8, 4},  {90, 128, 64, 8, 4},  {91, 130, 65, 9, 4}, {94, 134, 67, 9, 4},
       {100, 143, 72, 9, 4},
+      // A damaged save's record: the widths stay within the int's range, the draw clamps them.
+      {INT32_MAX, INT32_MAX, 1546188225, 9, 4}, {INT32_MIN, INT32_MIN, -1546188226, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
