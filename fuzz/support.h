@@ -46,7 +46,10 @@ void ResetToStartState();
 // scene as a frame after its first, so that no input loads a sheet. The sheets are in their slots
 // only during that frame, so nothing else the program runs releases them; a frame that leaves the
 // scene takes its sheets with it (the game released them), and one that loads other sheets into
-// the scene keeps those. After StartLikeTheGame; the pointer is at (x, y).
+// the scene keeps those. What a scene's first frame alone does is done once: a sheet it picks by
+// the game (a genre's screenshots) stays the one of that frame, and the scene's own set-up from
+// the game is left to programs that enter it (savegame_entry). After StartLikeTheGame; the
+// pointer is at (x, y).
 void RunPreparedFrame(int32_t scene, int32_t x = 0, int32_t y = 0);
 
 // Reads an input as a little stream of values; past its end every value is 0.
