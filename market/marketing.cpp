@@ -8,7 +8,6 @@
 #include "engine/bitmapfont.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
-#include "engine/hall_page.h"
 #include "engine/input.h"
 #include "engine/services.h"
 #include "engine/sound.h"

@@ -5,6 +5,7 @@
 #include <ctime>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "platform/little_endian.h"
@@ -88,11 +89,13 @@ bool SameFile(const struct stat& st, const KeptBitmap& kept) {
          st.st_mtim.tv_sec == kept.changed.tv_sec && st.st_mtim.tv_nsec == kept.changed.tv_nsec;
 }
 
-// A change within the file system's clock step need not change a file's time: only a file that has
-// not changed for two seconds is known to show any later change in it.
+// A change within the file system's clock step (two seconds on the coarsest) need not change a
+// file's time: only a file whose time lies three whole seconds back is known to show any later
+// change in it.
+constexpr time_t kStillSeconds = 3;
 bool StoodStill(const struct stat& st) {
   timespec now{};
-  return ::clock_gettime(CLOCK_REALTIME, &now) == 0 && now.tv_sec - st.st_mtim.tv_sec >= 3;
+  return ::clock_gettime(CLOCK_REALTIME, &now) == 0 && now.tv_sec - st.st_mtim.tv_sec >= kStillSeconds;
 }
 
 bool DecodeBitmapFile(const char* gameFileName, Bitmap* out);
@@ -117,11 +120,12 @@ bool LoadBitmapFile(const char* gameFileName, Bitmap* out) {
   }
   if (kept != KeptBitmaps().end()) KeptBitmaps().erase(kept);
   if (!DecodeBitmapFile(gameFileName, out)) return false;
+  // Kept only when the file is still the one it was before the decoding began.
+  KeptBitmap seen{st.st_dev, st.st_ino, st.st_size, st.st_mtim, {}};
   struct stat after;
-  if (still && ::stat(path.c_str(), &after) == 0 && after.st_dev == st.st_dev && after.st_ino == st.st_ino &&
-      after.st_size == st.st_size && after.st_mtim.tv_sec == st.st_mtim.tv_sec &&
-      after.st_mtim.tv_nsec == st.st_mtim.tv_nsec) {
-    KeptBitmaps()[path] = KeptBitmap{st.st_dev, st.st_ino, st.st_size, st.st_mtim, *out};
+  if (still && ::stat(path.c_str(), &after) == 0 && SameFile(after, seen)) {
+    seen.bitmap = *out;
+    KeptBitmaps()[path] = std::move(seen);
   }
   return true;
 }

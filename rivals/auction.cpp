@@ -4,7 +4,6 @@
 
 #include "engine/controls.h"
 #include "engine/frame.h"
-#include "engine/hall_page.h"
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"

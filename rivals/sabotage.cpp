@@ -5,7 +5,6 @@
 #include "clock/statements.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
-#include "engine/hall_page.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/sound.h"

@@ -112,8 +112,10 @@ TEST(BitmapLimits, KeptPicturesLastAsLongAsTheirFiles) {
     file[54 + 2] = red;
     return file;
   };
-  const auto setTime = [&path](time_t secondsAgo) {
-    const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - secondsAgo, 0}};
+  // One moment for every setting, so that "the same time" stays the same across a second's turn.
+  const time_t now = std::time(nullptr);
+  const auto setTime = [&path, now](time_t secondsAgo) {
+    const timespec times[2] = {{0, UTIME_OMIT}, {now - secondsAgo, 0}};
     ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
   };
   const auto red = [&path]() -> int {

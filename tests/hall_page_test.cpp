@@ -1,4 +1,4 @@
-// The control kit's hall that opens its one panel with a press (engine/hall_page.h), run frame by
+// The control kit's hall that opens its one panel with a press (engine/controls.h), run frame by
 // frame on the generated data pack: the hints, the press that opens the panel, the panel's frames
 // and the right press that leaves.
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/controls.h"
 #include "engine/frame.h"
-#include "engine/hall_page.h"
 #include "engine/input.h"
 #include "engine/text.h"
 #include "tests/support/game_suite.h"
