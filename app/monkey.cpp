@@ -36,6 +36,9 @@ constexpr uint32_t kSeekFrames = 400;
 constexpr uint32_t kStillFrames = 30;
 // A remembered place is clicked when it lies this far inside the display's sides.
 constexpr int32_t kInView = 40;
+// A screen with fewer clicks tried on it than this is looked over before the monkey goes back to
+// the places learnt on it.
+constexpr uint64_t kLookOverClicks = 16;
 // A hint under the pointer draws a click while its cell has had fewer clicks than this.
 constexpr uint32_t kHintClicks = 3;
 
@@ -71,6 +74,12 @@ void MonkeyMemory::Tried(int64_t id, int32_t x, int32_t y) {
   const size_t cell = CellOf(x, y);
   if (cell >= screen.tried.size()) screen.tried.resize((cell / kRows + 1) * kRows, 0);
   ++screen.tried[cell];
+}
+
+uint64_t MonkeyMemory::Screen::Clicks() const {
+  uint64_t clicks = 0;
+  for (const uint32_t times : tried) clicks += times;
+  return clicks;
 }
 
 uint32_t MonkeyMemory::Screen::TriedAt(int32_t x, int32_t y) const {
@@ -183,7 +192,8 @@ bool MonkeyInput::PlaceToGoBackTo(int32_t* x, int32_t* y) {
       const uint64_t entered = to == memory_.screens.end() ? 0 : to->second.entered;
       weight = kNew / (1 + std::min<uint64_t>(entered, kNew));
       if (to != memory_.screens.end()) {
-        if (view_.inGame && !to->second.inGame) weight /= 64;
+        // Leaving the game is for a front end it has not looked over yet.
+        if (view_.inGame && !to->second.inGame && to->second.Clicks() >= kLookOverClicks) weight /= 64;
         weight /= 1 + 8 * std::min(to->second.quits, 1u << 16);
       }
       weight = std::max<uint64_t>(weight, 2);
@@ -192,14 +202,19 @@ bool MonkeyInput::PlaceToGoBackTo(int32_t* x, int32_t* y) {
     sum += weight;
   }
   // The places that led somewhere from the family's other screens and are not known here yet: the
-  // fewer clicks tried at one here, the likelier.
+  // fewer clicks tried at one here, the likelier. Only screens that scroll as this one does lend
+  // theirs: a place of the scrolled street means nothing on the still picture of a window open
+  // over it.
   const auto knownHere = [&candidates](int32_t x, int32_t y) {
     return std::any_of(candidates.begin(), candidates.end(), [x, y](const Candidate& c) {
       return std::abs(c.x - x) <= kSamePlace && std::abs(c.y - y) <= kSamePlace;
     });
   };
   for (const auto& [id, other] : memory_.screens) {
-    if (id == view_.screen || other.family != screen.family || candidates.size() >= kMostCandidates) continue;
+    if (id == view_.screen || other.family != screen.family || (other.width > 800) != (screen.width > 800) ||
+        candidates.size() >= kMostCandidates) {
+      continue;
+    }
     for (const MonkeyMemory::Place& place : other.places) {
       if (place.leadsTo == MonkeyMemory::kQuit || knownHere(place.x, place.y)) continue;
       const uint64_t tried = screen.TriedAt(place.x, place.y);
@@ -210,9 +225,12 @@ bool MonkeyInput::PlaceToGoBackTo(int32_t* x, int32_t* y) {
   }
   if (candidates.empty()) return false;
   // The newer the screens the places lead to, the likelier the monkey goes back to one; where all
-  // of them are well known it mostly tries something else.
-  const uint64_t goBack = kLeastGoBackPercent + std::min<uint64_t>(kMostGoBackPercent - kLeastGoBackPercent,
-                                                                   (kMostGoBackPercent - kLeastGoBackPercent) * sum / kNew);
+  // of them are well known it mostly tries something else. A screen it has clicked on only a few
+  // times it looks over first, as a player reads a new screen before he picks one of its ways out.
+  uint64_t goBack = kLeastGoBackPercent + std::min<uint64_t>(kMostGoBackPercent - kLeastGoBackPercent,
+                                                             (kMostGoBackPercent - kLeastGoBackPercent) * sum / kNew);
+  const uint64_t clicksHere = screen.Clicks();
+  if (clicksHere < kLookOverClicks) goBack = goBack * (1 + clicksHere) / (1 + kLookOverClicks);
   if (Below(100) >= goBack) return false;
   uint64_t pick = ((uint64_t{Next()} << 32) | Next()) % sum;
   for (const Candidate& candidate : candidates) {
@@ -366,6 +384,8 @@ void MonkeyInput::StartAction(HeadlessControl* control, uint64_t frame) {
     enterAfterTyping_ = Below(4) != 0;
     return;
   }
+  const bool lookedHere = lookedScreen_ != 0 && lookedScreen_ == view_.screen;
+  lookedScreen_ = 0;
   if (hintedScreen_ != 0) {
     const bool here = hintedScreen_ == view_.screen;
     hintedScreen_ = 0;
@@ -373,6 +393,12 @@ void MonkeyInput::StartAction(HeadlessControl* control, uint64_t frame) {
       GoTo(control, frame, hintedX_, hintedY_);
       return;
     }
+  }
+  // What offered nothing where the monkey looked may still take a click (a close box that does
+  // not light up).
+  if (lookedHere && Below(2) == 0) {
+    GoTo(control, frame, lookedX_, lookedY_);
+    return;
   }
   const uint32_t roll = Below(100);
   if (roll < 12) {  // the pointer somewhere else
@@ -389,6 +415,9 @@ void MonkeyInput::StartAction(HeadlessControl* control, uint64_t frame) {
     const int32_t shown = x - view_.scrollX;
     if (shown >= 0 && shown <= 799 && Below(4) != 0) {
       MoveTo(control, frame, shown, y);
+      lookedX_ = x;
+      lookedY_ = y;
+      lookedScreen_ = view_.screen;
       return;
     }
     GoTo(control, frame, x, y);
@@ -412,9 +441,9 @@ void MonkeyInput::StartAction(HeadlessControl* control, uint64_t frame) {
     Post(control, frame, WM_KEYDOWN, VK_BACK);
     Post(control, frame, WM_KEYUP, VK_BACK);
     creditFrames_ = 0;
-  } else {  // an arrow key held a while (the street scrolls)
+  } else {  // an arrow key held a while: long where the screen scrolls (the street), else briefly
     heldKey_ = Below(2) == 0 ? VK_LEFT : VK_RIGHT;
-    keyFrames_ = 5 + Below(120);
+    keyFrames_ = memory_.screens[view_.screen].width > 800 ? 5 + Below(120) : 1 + Below(4);
     Post(control, frame, WM_KEYDOWN, heldKey_);
     creditFrames_ = 0;
   }

@@ -16,7 +16,8 @@
 // goes on (the company's figure walking to a place) it mostly waits, and in a screen wider than the
 // display (the street) it points at the edge until a remembered place is in view. A place to try
 // it mostly looks at first; what offers itself under the pointer (it lights up, a hint names it)
-// and has seldom been clicked, it mostly clicks next.
+// and has seldom been clicked, it mostly clicks next, and where nothing offered itself it now and
+// then clicks all the same (a close box that does not light up).
 #include <cstdint>
 #include <map>
 #include <string>
@@ -61,6 +62,8 @@ struct MonkeyMemory {
     uint32_t quits = 0;
     // The clicks tried in the cell of (x, y).
     uint32_t TriedAt(int32_t x, int32_t y) const;
+    // The clicks tried on it in all.
+    uint64_t Clicks() const;
   };
   static constexpr int32_t kCell = 40;
   static constexpr int32_t kWidest = 8000;
@@ -148,4 +151,9 @@ class MonkeyInput {
   int32_t hintedX_ = 0;
   int32_t hintedY_ = 0;
   int64_t hintedScreen_ = 0;
+  // The place to try that was looked at last, on its screen (0: none), clicked next now and then
+  // though nothing offered itself there.
+  int32_t lookedX_ = 0;
+  int32_t lookedY_ = 0;
+  int64_t lookedScreen_ = 0;
 };

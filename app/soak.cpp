@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
@@ -29,6 +30,7 @@
 #include "state/records.h"
 #include "state/save_blocks.h"
 #include "state/services.h"
+#include "street/street.h"
 #include "tests/support/folders.h"
 
 namespace {
@@ -38,6 +40,9 @@ struct SessionResult {
   uint64_t savesChecked = 0;
   std::map<int32_t, uint64_t> sceneFrames;  // the frames run in each scene
 };
+
+// The longest session of an endless run.
+constexpr uint64_t kLongestSitting = 250000;
 
 // The seed of a session: the run's seed and the session's number, mixed.
 uint64_t SessionSeed(uint64_t seed, uint64_t session) {
@@ -91,7 +96,8 @@ uint64_t Mixed(uint64_t h, int64_t value) {
 
 // What the monkey sees: the scene with what is open on it (a dialog, a letter, a statement, the
 // pin board's notice, the name entry, a panel of the room), what is in the hand, the page of the
-// concept and which of its parts are filled in, the state of the project in the development room;
+// concept and which of its parts are filled in, the state of the project in the development room,
+// in the street whether a person is being picked and whether a person's window is open;
 // and whether the game in progress has it.
 MonkeyView ViewOfTheGame() {
   int64_t open = 0;
@@ -113,6 +119,8 @@ MonkeyView ViewOfTheGame() {
     }
   }
   if (g_sceneId == SceneDevelopment || g_sceneId == SceneGameTesting) screen = Mixed(screen, g_projectState);
+  // Picking a person, the street takes no press but on a figure, and its pointer shows it.
+  if (g_sceneId == SceneStreetView) screen = Mixed(Mixed(screen, g_pickPersonMode), g_personWindowOpen);
   MonkeyView view;
   view.screen = static_cast<int64_t>(screen >> 1);  // never the quit's -1
   view.family = g_sceneId;
@@ -207,9 +215,13 @@ int RunSoak(const SoakOptions& options) {
   MonkeyMemory memory;
   uint64_t sessions = 0;
   int status = 0;
+  // The monkey plays in sittings, as a player does: a session ends when the game quits or after a
+  // quarter of the run (or kLongestSitting frames of an endless one), and the next starts at the
+  // start screen again with the same save folder, so that the front end is met again and again.
+  const uint64_t sitting = options.frames == 0 ? kLongestSitting : std::max<uint64_t>(1, options.frames / 4);
   while (options.frames == 0 || total.frames < options.frames) {
     const uint64_t seed = SessionSeed(options.seed, sessions);
-    const uint64_t left = options.frames == 0 ? 0 : options.frames - total.frames;
+    const uint64_t left = std::min(sitting, options.frames == 0 ? sitting : options.frames - total.frames);
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
       std::fprintf(stderr, "cannot start a session\n");

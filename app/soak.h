@@ -3,8 +3,8 @@
 // The soak of the headless runner (--monkey SEED): the game fed with random but plausible input
 // from the start screen on, for a number of frames or forever, by a monkey that learns the screens
 // as it goes (app/monkey.h) and keeps what it learnt from one session to the next. Each run of the program is a
-// session in a child process; when the game quits by itself (its quit buttons), the next session
-// starts it again, as a player would. The run works in a temporary folder holding links to the
+// session in a child process; when the game quits by itself (its quit buttons), or after a sitting
+// of a quarter of the run's frames, the next session starts it again, as a player would. The run works in a temporary folder holding links to the
 // data folder's pictures, sounds, texts and films and a copy of its save folder, so the data
 // folder's saves are never touched. After every frame the game state must hold no value that a
 // save of it could not load, and every save file written must load back to the very bytes
