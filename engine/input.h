@@ -46,9 +46,7 @@ void PutTextEntryChar(int32_t code);
 // The pointer hits an area written x xFrom..xTo, y yFrom..yTo, by the hit rule of the control kit
 // (engine/controls.h): xFrom < x <= xTo, yFrom < y <= yTo.
 inline bool MouseInArea(int32_t xFrom, int32_t xTo, int32_t yFrom, int32_t yTo) {
-  const bool in = Contains(Area(xFrom, xTo, yFrom, yTo), g_mouseX, g_mouseY);
-  if (in) ++g_pointerOffers;
-  return in;
+  return PointerIn(Area(xFrom, xTo, yFrom, yTo));
 }
 
 // The windows that hold the scene's clicks while they are open, and the open letter: one list,
