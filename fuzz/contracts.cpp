@@ -281,10 +281,9 @@ void CheckTownFiguresRead(const uint8_t* data, size_t size) {
 }
 
 void CheckWaveRead(const uint8_t* data, size_t size) {
-  static constexpr char kFile[] = "fuzz\\input.wav";
-  WriteGameFile(kFile, data, size);
+  WriteGameFile(kWaveInputFile, data, size);
   WaveData wave;
-  FUZZ_CHECK(wave.LoadFile(kFile) == (size > 0 ? 1 : 0));
+  FUZZ_CHECK(wave.LoadFile(kWaveInputFile) == (size > 0 ? 1 : 0));
   const int held = wave.GetDataSize();
   FUZZ_CHECK(held >= 0 && static_cast<size_t>(held) <= size);
   SoundFormat format;

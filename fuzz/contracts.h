@@ -20,7 +20,9 @@ void CheckMissionFileRead(const uint8_t* data, size_t size);
 // The town's figures: every record whose look has a sheet is taken as far as the file reaches;
 // any other is refused alone and parked off the street.
 void CheckTownFiguresRead(const uint8_t* data, size_t size);
-// Sounds: the WAV reader finds the sample data as far as the file holds it.
+// Sounds: the WAV reader finds the sample data as far as the file holds it; the input stays in
+// kWaveInputFile.
+constexpr char kWaveInputFile[] = "fuzz\\input.wav";
 void CheckWaveRead(const uint8_t* data, size_t size);
 
 }  // namespace fuzz

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -110,9 +111,18 @@ void CopyPackTexts() {
 }
 
 // One write: a stream's small buffer would make a save file a hundred writes, which cost more than
-// its reader.
+// its reader. The file is made anew rather than truncated: a file system that journals its data
+// (ext4) pushes a truncated file's new blocks to the disk when it is closed, and waiting for that
+// made the programs that write an input a few times (or nineteen sound files) ten times slower on
+// a busy disk than in a memory file system. A new file also never writes through a link into the
+// data pack.
 void WriteGameFile(const char* gameFileName, const uint8_t* data, size_t size) {
-  const int fd = ::open(HostPath(gameFileName).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  const std::string path = HostPath(gameFileName);
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) {
+    std::fprintf(stderr, "cannot replace %s\n", gameFileName);
+    std::abort();
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
   bool written = fd >= 0;
   for (size_t done = 0; written && done < size;) {
     const ssize_t n = ::write(fd, data + done, size - done);
@@ -130,6 +140,16 @@ void WriteGameFile(const char* gameFileName, const std::vector<uint8_t>& bytes) 
 }
 
 void RemoveGameFile(const char* gameFileName) { std::remove(HostPath(gameFileName).c_str()); }
+
+void LinkGameFile(const char* gameFileName, const char* targetGameFileName) {
+  std::error_code failed;
+  std::filesystem::remove(HostPath(gameFileName), failed);
+  if (!failed) std::filesystem::create_symlink(g_folder + "/" + HostPath(targetGameFileName), HostPath(gameFileName), failed);
+  if (failed) {
+    std::fprintf(stderr, "cannot link %s: %s\n", gameFileName, failed.message().c_str());
+    std::abort();
+  }
+}
 
 void OpenDisplay() {
   static bool opened = false;

@@ -22,11 +22,14 @@ int Initialize(int* argc, char*** argv, bool withDataPack);
 // text file by an input (and put the pack's back) without touching the pack.
 void CopyPackTexts();
 
-// Writes bytes as a game file ("Grafik\\fuzz.bmp") below the working folder, replacing it, in one
-// write.
+// Writes bytes as a game file ("Grafik\\fuzz.bmp") below the working folder in one write, as a new
+// file in place of the one (or the link) that was there.
 void WriteGameFile(const char* gameFileName, const uint8_t* data, size_t size);
 void WriteGameFile(const char* gameFileName, const std::vector<uint8_t>& bytes);
 void RemoveGameFile(const char* gameFileName);
+// Makes a game file a link to another one (made once, for programs whose input is read under many
+// names), so that writing the one file gives every name its bytes.
+void LinkGameFile(const char* gameFileName, const char* targetGameFileName);
 
 // The headless backend with the 800 x 600 display, its buffers and the screen clipper, as the
 // program has them after start-up (made once).

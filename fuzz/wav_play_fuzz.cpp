@@ -12,22 +12,20 @@
 
 namespace {
 
-constexpr char kFile[] = "fuzz\\input.wav";
-
 bool Playing(int32_t slot) {
   uint32_t status = 0;
   FUZZ_CHECK(GetSoundBufferStatus(g_soundBuffers[slot], &status));
   return (status & kSoundStatusPlaying) != 0;
 }
 
-// Every file of the bank is the input: the bank is made from it or refused, and its buffers play.
-void CheckBank(const uint8_t* data, size_t size, SoundDevice* device, bool mixing) {
-  for (const char* name : kSoundFiles) fuzz::WriteGameFile(name, data, size);
+// Every file of the bank is the input (a link to the file CheckWaveRead wrote): the bank is made
+// from it or refused, and its buffers play.
+void CheckBank(SoundDevice* device, bool mixing) {
   g_directSound = device;
   for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
   if (!LoadSoundEffects()) return;
   WaveData wave;
-  wave.LoadFile(kFile);
+  wave.LoadFile(fuzz::kWaveInputFile);
   const uint32_t bytes = static_cast<uint32_t>(wave.GetDataSize());
   for (int32_t slot = 0; slot < kSoundSlotCount; ++slot) {
     FUZZ_CHECK(g_soundBuffers[slot] != nullptr);
@@ -60,13 +58,18 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Init
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::OpenDisplay();
+  static const bool linked = [] {
+    for (const char* name : kSoundFiles) fuzz::LinkGameFile(name, fuzz::kWaveInputFile);
+    return true;
+  }();
+  (void)linked;
   fuzz::CheckWaveRead(data, size);
 
   SoundDevice* mixing = CreateMixingSoundDevice(44100, 2);
-  CheckBank(data, size, mixing, true);
+  CheckBank(mixing, true);
   ReleaseSoundDevice(mixing);
   SoundDevice* timed = CreateTimedSoundDevice(nullptr);
-  CheckBank(data, size, timed, false);
+  CheckBank(timed, false);
   ReleaseSoundDevice(timed);
   g_directSound = nullptr;
   return 0;
