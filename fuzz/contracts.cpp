@@ -185,6 +185,8 @@ bool FilledAsFarAsTheFile(const void* after, const void* data, size_t taken, con
 
 }  // namespace
 
+void MakeSaveGameBases() { Bases(); }
+
 bool CheckSaveGameLoad(const uint8_t* data, size_t size) {
   Bases();
   InputReader in(data, size);

@@ -12,6 +12,10 @@ namespace fuzz {
 // Save games: the input edits a save of a new game or of one forty days on, or is the file as it
 // stands (first byte the slot, second the form). True when the slot was loaded.
 bool CheckSaveGameLoad(const uint8_t* data, size_t size);
+// The games those edits start from are made on first use, by days of the game; a program that
+// puts the state back before each input makes them first, so that the first input starts as the
+// others do.
+void MakeSaveGameBases();
 // Slot names: the first byte picks the slot, the rest is its name file and the front of the
 // autosave, whose first eight bytes are the date the load screen shows.
 void CheckSlotNameRead(const uint8_t* data, size_t size);

@@ -89,9 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const bool newGame = [] {
     PackText(0);
     ResetGameState();
+    fuzz::KeepAsBaseState();
     return true;
   }();
   (void)newGame;
+  fuzz::ResetToBaseState();
 
   static int replaced = -1;
   const int file = size > 0 ? data[0] % kFileCount : 0;

@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Init
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::StartLikeTheGame();
+  fuzz::ResetToStartState();
   fuzz::CheckMissionFileRead(data, size);
   fuzz::InputReader in(data, size);
   for (int i = 0; i < 8; ++i) fuzz::RunPreparedFrame(SceneMissionSelect, in.Byte() * 800 / 256, in.Byte() * 600 / 256);

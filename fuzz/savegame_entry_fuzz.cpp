@@ -14,6 +14,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Init
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::StartLikeTheGame();
+  fuzz::MakeSaveGameBases();
   fuzz::ResetToStartState();
   if (!fuzz::CheckSaveGameLoad(data, size)) return 0;
   g_sceneLoaded = 0;

@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Init
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::StartLikeTheGame();
+  fuzz::MakeSaveGameBases();
+  fuzz::ResetToStartState();
   if (!fuzz::CheckSaveGameLoad(data, size)) return 0;
   // As on entering a scene, no click is pending.
   g_leftClick = 0;

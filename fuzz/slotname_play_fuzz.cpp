@@ -5,11 +5,18 @@
 #include "engine/frame.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
+#include "state/save_file.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Initialize(argc, argv, true); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::StartLikeTheGame();
+  fuzz::ResetToStartState();
+  // The name file the input before wrote goes (the pack's save folder has none), so that the other
+  // rows show what they show when this input runs alone; the autosave is written by every input.
+  static std::string written;
+  if (!written.empty()) fuzz::RemoveGameFile(written.c_str());
+  written = SlotFileName("name", 1 + (size > 0 ? data[0] : 0) % kSaveSlotCount);
   fuzz::CheckSlotNameRead(data, size);
   for (int32_t scene : {SceneLoadGame, SceneSaveGame}) {
     for (int32_t y : {245, 285, 325, 365, 405, 445}) fuzz::RunPreparedFrame(scene, 400, y);

@@ -8,19 +8,44 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <map>
 #include <string>
 
+#include "clock/bank.h"
+#include "clock/events.h"
+#include "clock/services.h"
+#include "dialogs/dialogs.h"
+#include "dialogs/discard_box.h"
+#include "dialogs/rooms.h"
+#include "dialogs/services.h"
+#include "engine/bitmapfont.h"
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/random.h"
+#include "engine/services.h"
+#include "engine/sound.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
+#include "engine/text.h"
+#include "market/market.h"
+#include "office/office.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "rivals/awards.h"
+#include "rivals/rivals.h"
+#include "state/missions.h"
+#include "state/records.h"
+#include "state/save_blocks.h"
 #include "state/save_file.h"
+#include "state/services.h"
+#include "state/small_files.h"
+#include "street/street.h"
+#include "street/street_steps.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
 
@@ -163,7 +188,84 @@ void OpenDisplay() {
   AttachScreenClipper(g_screenClipRect, 1);
 }
 
+namespace {
+
+// The values outside the save that frames and days read and step (the random generator, the
+// scenes' timers, the street's lamps and rain, the popups that are not saved, the lines last read
+// from the text files, ...): a state is these and a save image, so that an input starts from the
+// same state whatever the inputs before it did. What a subsystem keeps to itself in its own file is
+// left; none of it is more than a picked item that a scene's first frame sets again.
+struct UnsavedValue {
+  void* address;
+  size_t bytes;
+};
+#define UNSAVED(value) UnsavedValue{&(value), sizeof(value)}
+const UnsavedValue kUnsavedValues[] = {
+    UNSAVED(g_randomState),        UNSAVED(g_placeClickStates),     UNSAVED(g_placeClickTimer),
+    UNSAVED(g_sceneAnimTimer),     UNSAVED(g_sceneAnimTimer2),      UNSAVED(g_sceneAnimFrame),
+    UNSAVED(g_sceneAnimFrame2),    UNSAVED(g_scratchD),             UNSAVED(g_streetPaused),
+    UNSAVED(g_streetPauseRequest), UNSAVED(g_walkStep),             UNSAVED(g_leftClick),
+    UNSAVED(g_rightClick),         UNSAVED(g_mouseFrozen),          UNSAVED(g_textEntry),
+    UNSAVED(g_textLines),          UNSAVED(g_skipLineBuffer),       UNSAVED(g_numberText),
+    UNSAVED(g_tooltipTextX),       UNSAVED(g_bitmapText),           UNSAVED(g_digitCodes),
+    UNSAVED(g_pointerOffers),      UNSAVED(g_sheetChanges),         UNSAVED(g_soundStatus),
+    UNSAVED(g_rainDrops),          UNSAVED(g_rainFramesLeft),       UNSAVED(g_lampTimers),
+    UNSAVED(g_signFrame),          UNSAVED(g_signReverse),          UNSAVED(g_streetHoverFrame),
+    UNSAVED(g_drawOrderGrid),      UNSAVED(g_pinBoardLine),         UNSAVED(g_showBankOverview),
+    UNSAVED(g_showClosedStatement), UNSAVED(g_showRunningStatement), UNSAVED(g_objectDialogItem),
+    UNSAVED(g_discardBoxKinds),    UNSAVED(g_discardBoxValues),     UNSAVED(g_failureNoticeFrames),
+    UNSAVED(g_failureNoticeLine),  UNSAVED(g_nameTextColour),       UNSAVED(g_estimatedDaysLeft),
+    UNSAVED(g_newMagazineIssue),   UNSAVED(g_loanBase),             UNSAVED(g_jobCentreAnimOn),
+    UNSAVED(g_magazineKeepFiles),  UNSAVED(g_marketingDaysFirst),   UNSAVED(g_reviewFromList),
+    UNSAVED(g_licencePrice),       UNSAVED(g_awardBestScore),       UNSAVED(g_awardWinners),
+    UNSAVED(g_missionDone),        UNSAVED(g_saveSlotNames),        UNSAVED(g_slotFilesRead),
+};
+#undef UNSAVED
+
+struct GameState {
+  std::vector<uint8_t> saved;
+  std::vector<uint8_t> unsaved;
+};
+
+void Capture(GameState* state) {
+  BuildSaveImageInto(&state->saved, true);
+  state->unsaved.clear();
+  for (const UnsavedValue& value : kUnsavedValues) {
+    const auto* bytes = static_cast<const uint8_t*>(value.address);
+    state->unsaved.insert(state->unsaved.end(), bytes, bytes + value.bytes);
+  }
+}
+
+// The state taken back exactly; a state the game made that does not load again is a fault of the
+// game.
+void PutBack(const GameState& state, const char* which) {
+  if (!ApplySaveImage(state.saved.data(), state.saved.size(), true)) {
+    std::fprintf(stderr, "%s does not load back: it holds %s\n", which, FindStateValueOutOfRange().c_str());
+    std::abort();
+  }
+  const uint8_t* bytes = state.unsaved.data();
+  for (const UnsavedValue& value : kUnsavedValues) {
+    std::memcpy(value.address, bytes, value.bytes);
+    bytes += value.bytes;
+  }
+}
+
+GameState& StartGameState() {
+  static GameState state;
+  return state;
+}
+
+GameState& BaseGameState() {
+  static GameState state;
+  return state;
+}
+
+}  // namespace
+
 void StartLikeTheGame() {
+  static bool started = false;
+  if (started) return;
+  started = true;
   // The pack's pictures are the same for every input: each is decoded once, however often a scene
   // loads its sheets.
   KeepLoadedBitmaps(true);
@@ -172,14 +274,29 @@ void StartLikeTheGame() {
     std::fprintf(stderr, "the game does not start from the data pack %s\n", VANTORIC_DATA_DIR);
     std::abort();
   }
+  Capture(&StartGameState());
+  BaseGameState() = StartGameState();
 }
 
-void ResetToStartState() {
-  if (!support::PutStateBack(support::StartState())) {
-    std::fprintf(stderr, "the start state does not load back\n");
-    std::abort();
-  }
+namespace {
+
+// As support::PutStateBack leaves it: the scene's sheets released, so that the next frame is a
+// first frame, and no click pending.
+void PutBackToEnter(const GameState& state, const char* which) {
+  PutBack(state, which);
+  ReleaseSceneSurfaces();
+  g_sceneLoaded = 0;
+  g_leftClick = 0;
+  g_rightClick = 0;
 }
+
+}  // namespace
+
+void ResetToStartState() { PutBackToEnter(StartGameState(), "the start state"); }
+
+void KeepAsBaseState() { Capture(&BaseGameState()); }
+
+void ResetToBaseState() { PutBackToEnter(BaseGameState(), "the base state"); }
 
 namespace {
 
@@ -208,31 +325,82 @@ std::map<int32_t, SceneSheets>& PreparedScenes() {
 
 }  // namespace
 
+namespace {
+
+// A scene made ready from a fixed state, whatever the input has done: the front end's scenes from
+// the state after start-up, the others from a new game in the street. The state of the input is
+// put back afterwards. Null when the scene's first frame leaves it from there.
+const SceneSheets* Prepare(int32_t scene) {
+  static GameState input;
+  Capture(&input);
+  const SceneRow* row = FindSceneRow(scene);
+  const bool frontEnd = !row || row->group == SceneGroupStart || row->group == SceneGroupLogoVideo ||
+                        row->group == SceneGroupFrontEnd;
+  if (frontEnd) {
+    PutBackToEnter(StartGameState(), "the start state");
+  } else {
+    static const GameState newGame = [] {
+      PutBackToEnter(StartGameState(), "the start state");
+      if (!support::PutStateBack(support::NewGameState())) {
+        std::fprintf(stderr, "a new game's state does not load back\n");
+        std::abort();
+      }
+      GameState made;
+      Capture(&made);
+      return made;
+    }();
+    PutBackToEnter(newGame, "a new game's state");
+  }
+  g_sceneId = scene;
+  g_sceneLoaded = 0;
+  support::RunGameFrames(1, 0, 0);
+  const SceneSheets* made = nullptr;
+  if (g_sceneId == scene && g_sceneLoaded != 0) {
+    SceneSheets& sheets = PreparedScenes()[scene];
+    for (size_t i = 0; i < sheets.size(); ++i) {
+      sheets[i] = *kSceneSlots[i];
+      *kSceneSlots[i] = nullptr;
+    }
+    made = &sheets;
+  } else {
+    static std::map<int32_t, bool> told;
+    if (!told[scene]) std::fprintf(stderr, "scene %d leaves on its first frame: it is entered for each input\n", scene);
+    told[scene] = true;
+  }
+  PutBack(input, "the state of the input");
+  return made;
+}
+
+}  // namespace
+
 void RunPreparedFrame(int32_t scene, int32_t x, int32_t y) {
   // What other frames left in the slots belongs to no prepared scene.
   ReleaseSceneSurfaces();
   std::map<int32_t, SceneSheets>& prepared = PreparedScenes();
-  const auto kept = prepared.find(scene);
+  const auto found = prepared.find(scene);
+  const SceneSheets* kept = found != prepared.end() ? &found->second : Prepare(scene);
   g_sceneId = scene;
-  if (kept == prepared.end()) {
+  if (!kept) {
     g_sceneLoaded = 0;
   } else {
-    for (size_t i = 0; i < kept->second.size(); ++i) *kSceneSlots[i] = kept->second[i];
+    for (size_t i = 0; i < kept->size(); ++i) *kSceneSlots[i] = (*kept)[i];
     if (g_sceneLoaded == 0) g_sceneLoaded = 1;
     ++g_sheetChanges;
   }
   support::RunGameFrames(1, x, y);
 
-  SceneSheets now;
-  for (size_t i = 0; i < now.size(); ++i) now[i] = *kSceneSlots[i];
-  if (g_sceneId == scene && g_sceneLoaded != 0) {
-    prepared[scene] = now;
-    for (Surface** slot : kSceneSlots) *slot = nullptr;
+  if (kept && g_sceneId == scene && g_sceneLoaded != 0) {
+    SceneSheets& now = prepared[scene];
+    for (size_t i = 0; i < now.size(); ++i) {
+      now[i] = *kSceneSlots[i];
+      *kSceneSlots[i] = nullptr;
+    }
     return;
   }
-  // The frame left the scene: the scene switch released its sheets, and what the slots hold now
-  // (the next scene's, loaded by a later step of the same frame) is released here.
-  prepared.erase(scene);
+  // The frame left the scene (the scene switch released its sheets; the next showing makes it
+  // ready again), or it entered a scene that could not be made ready: what the slots hold now is
+  // released here, so that no input keeps sheets for the next.
+  if (kept) prepared.erase(scene);
   ReleaseSceneSurfaces();
   g_sceneLoaded = 0;
 }

@@ -38,21 +38,32 @@ void OpenDisplay();
 // figures), as start-up loads them, and the sound bank without output.
 void StartLikeTheGame();
 
-// After StartLikeTheGame: back to the state the game had after its first frame
-// (support::StartState) before each input, so that every input starts alike. Frames are run with
-// support::RunGameFrames.
+// After StartLikeTheGame: back to the state the game had after its first frame before each input,
+// so that every input starts alike and a kept input does alone what it did in the run: the values
+// a save holds and those outside the save that frames and days read (the random generator, the
+// scenes' timers, the street's lamps and rain, the popups that are not saved, ...). The scene's
+// sheets are released and no click is pending, as support::PutStateBack leaves them. Frames are run
+// with support::RunGameFrames.
 void ResetToStartState();
+// The same for a state a program sets up once on top of the start (KeepAsBaseState, before the
+// first input) and goes back to before each input (ResetToBaseState).
+void KeepAsBaseState();
+void ResetToBaseState();
 
 // Scenes made ready once, for the programs that draw what an input gave: the first time a scene is
-// shown, its first frame runs as the game runs it and loads the scene's sheets; the program keeps
-// them with the scene, and every later showing puts them back in place and runs one frame of the
-// scene as a frame after its first, so that no input loads a sheet. The sheets are in their slots
-// only during that frame, so nothing else the program runs releases them; a frame that leaves the
-// scene takes its sheets with it (the game released them), and one that loads other sheets into
-// the scene keeps those. What a scene's first frame alone does is done once: a sheet it picks by
-// the game (a genre's screenshots) stays the one of that frame, and the scene's own set-up from
-// the game is left to programs that enter it (savegame_entry). After StartLikeTheGame; the
-// pointer is at (x, y).
+// shown, its first frame runs as the game runs it, from a fixed state (the front end's scenes from
+// the state after start-up, the others from a new game in the street; the input's state is put
+// back afterwards), and loads the scene's sheets; the program keeps them with the scene, and every
+// showing puts them back in place and runs one frame of the scene as a frame after its first, so
+// that no input loads a sheet and no scene's first frame depends on the inputs before. The sheets
+// are in their slots only during that frame, so nothing else the program runs releases them; a
+// frame that leaves the scene takes its sheets with it (the game released them; the next showing
+// makes the scene ready again), and one that loads other sheets into the scene keeps those. A
+// scene whose first frame leaves it from the fixed state is entered by every input that shows it,
+// its sheets released afterwards. What a scene's first frame alone does is done from the fixed
+// state: a sheet it picks by the game (a genre's screenshots) stays the one of that frame, and the
+// scene's own set-up from the game is left to programs that enter it (savegame_entry). After
+// StartLikeTheGame; the pointer is at (x, y).
 void RunPreparedFrame(int32_t scene, int32_t x = 0, int32_t y = 0);
 
 // Reads an input as a little stream of values; past its end every value is 0.

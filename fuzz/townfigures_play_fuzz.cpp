@@ -13,6 +13,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Init
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::StartLikeTheGame();
+  fuzz::ResetToStartState();
   fuzz::CheckTownFiguresRead(data, size);
   ResetGameState();
   for (int frame = 0; frame < 3; ++frame) fuzz::RunPreparedFrame(SceneStreetView, 400, 300);
