@@ -1,10 +1,13 @@
 // The walks' own checks, which a walk that passes never shows failing: how a value shown meets the
-// one wanted, how a look at the frames is read from its line, and what it sees in a picture.
+// one wanted, how a look at the frames is read from its line, what it sees in a picture, and where
+// a save differs from the one kept.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "state/save_file.h"
 #include "tests/walk_pictures.h"
 #include "tests/walk_probes.h"
 
@@ -80,6 +83,44 @@ TEST(WalkChecks, ALookCountsWhatItSees) {
   EXPECT_EQ(look("#size", "2 4 2").shown, "4 2");
   EXPECT_NE(look("#differ", "1 0 0 5 2 2 0").fault, "") << "a rectangle beyond the picture";
   EXPECT_NE(look("#differ", "1 0 0 4 2 3 0").fault, "") << "a frame never drawn";
+}
+
+// A save that differs names the values that differ by the rows of the save-block table, at their
+// places in a slot file or in the autosave with its date in front.
+TEST(WalkChecks, ASaveThatDiffersNamesItsValues) {
+  const struct {
+    size_t bytes;
+    std::vector<size_t> changed;
+    const char* says;
+  } cases[] = {
+      {kSaveFileBytes, {}, ""},
+      {kSaveFileBytes, {1644}, "1 bytes differ, in 1 values: g_money at byte 1644"},
+      {kSaveFileBytes,
+       {1646, 1645, 0},
+       "3 bytes differ, in 2 values: g_freePlay at byte 0, g_money at byte 1645"},
+      {kSaveFileBytes,
+       {kSaveFileBytes - 1},
+       "1 bytes differ, in 1 values: g_rivals at byte 473271"},
+      {kAutosaveFileBytes,
+       {1652, 0},
+       "2 bytes differ, in 2 values: g_autosaveYear at byte 0, g_money at byte 1652"},
+      {kAutosaveFileBytes, {8}, "1 bytes differ, in 1 values: g_freePlay at byte 8"},
+      {kSaveFileBytes,
+       {0, 4, 8, 12, 16},
+       "5 bytes differ, in 5 values: g_freePlay at byte 0, g_startCapital at byte 4, "
+       "g_magazineNewsLines[0] at byte 8, g_magazineNewsLines[1] at byte 12, ..."},
+  };
+  for (const auto& c : cases) {
+    const std::string wanted(c.bytes, '\x05');
+    std::string got = wanted;
+    for (size_t at : c.changed) got[at] = '\x06';
+    EXPECT_EQ(walk::SaveFileDifference(got, wanted), c.says)
+        << c.bytes << " bytes, " << c.changed.size() << " changed";
+  }
+  EXPECT_EQ(
+      walk::SaveFileDifference(std::string(kSaveFileBytes, 0), std::string(kAutosaveFileBytes, 0)),
+      "a file of 473272 bytes, not 473280");
+  EXPECT_EQ(walk::SaveFileDifference("abc", "abd"), "files of 3 bytes, no save's size");
 }
 
 }  // namespace

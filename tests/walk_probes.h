@@ -1,7 +1,8 @@
 #pragma once
 
 // What a walk of tests/scripts/ can look at in the state of a frame (a probe, by its name), what it
-// can start from (a saved game, by its name), and how a value shown is held against the one wanted.
+// can start from (a saved game, by its name), how a value shown is held against the one wanted, and
+// where a save file the walk wrote differs from the one it keeps.
 #include <functional>
 #include <string>
 
@@ -20,5 +21,10 @@ bool Meets(const std::string& shown, const std::string& wanted);
 // when there is none of that name.
 bool HasSavedGame(const std::string& name);
 void WriteSavedGame(const std::string& name, const std::string& dir);
+
+// Where the save file `got` differs from `wanted`, both slot files (1..5) or both autosaves: how
+// many bytes differ and the first values they belong to, named by their rows of the save-block
+// table with the first differing byte's place in the file; empty when the two are the same.
+std::string SaveFileDifference(const std::string& got, const std::string& wanted);
 
 }  // namespace walk

@@ -19,6 +19,8 @@
 #include "state/missions.h"
 #include "state/newgame.h"
 #include "state/records.h"
+#include "state/save_blocks.h"
+#include "state/save_file.h"
 #include "state/services.h"
 #include "tests/running_project.h"
 #include "tests/test_support.h"
@@ -307,6 +309,35 @@ void WriteSavedGame(const std::string& name, const std::string& dir) {
   save.change();
   test::WriteStateAsSave(dir);
   test::ZeroPersistedState();
+}
+
+std::string SaveFileDifference(const std::string& got, const std::string& wanted) {
+  if (got == wanted) return "";
+  const auto number = [](size_t n) { return std::to_string(n); };
+  if (got.size() != wanted.size())
+    return "a file of " + number(got.size()) + " bytes, not " + number(wanted.size());
+  const bool autosave = got.size() == kAutosaveFileBytes;
+  if (!autosave && got.size() != kSaveFileBytes)
+    return "files of " + number(got.size()) + " bytes, no save's size";
+  const SaveBlock* blocks = SaveBlockTable();
+  constexpr int kNamed = 4;
+  size_t offset = 0, bytes = 0;
+  int values = 0;
+  std::string named;
+  for (int i = autosave ? 0 : kAutosaveHeaderBlocks; i < kSaveBlockCount;
+       offset += blocks[i++].bytes) {
+    size_t first = 0, differ = 0;
+    for (size_t at = offset; at < offset + blocks[i].bytes; ++at) {
+      if (got[at] != wanted[at] && differ++ == 0) first = at;
+    }
+    if (differ == 0) continue;
+    bytes += differ;
+    if (values++ < kNamed)
+      named +=
+          std::string(named.empty() ? "" : ", ") + blocks[i].name + " at byte " + number(first);
+  }
+  return number(bytes) + " bytes differ, in " + number(values) + " values: " + named +
+         (values > kNamed ? ", ..." : "");
 }
 
 }  // namespace walk

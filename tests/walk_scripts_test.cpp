@@ -21,13 +21,18 @@
 //   #size FRAME WIDTH HEIGHT    the frame drawn after FRAME is WIDTH by HEIGHT (the logo film's
 //                               frames are the film's size)
 //   #shot FRAME NAME            with VANTORIC_SHOT_DIR set, a screen shot NAME.png after FRAME
+//   #saved FILE NAME            once the run is over, the file FILE of the save folder (save6.dat
+//                               for the month-start autosave, save1.dat..save5.dat for a slot) is
+//                               byte for byte tests/scripts/saves/NAME
 // A VALUE is the text the probe shows, or for a number ">N" above N, "<N" below N, "A..B" from A to
 // B; "=F" is what the probe showed after frame F, "=NAME" what the probe NAME shows after the same
 // frame; a '#' after it starts a comment. Colours are compared as the 16-bit screen keeps them.
 // Each expectation is read back from a state dump of its frame, but for the missions won, which the
 // game keeps in its mission file: that is read once the run is over, for the walk's last frame.
 // When an expectation fails, the frame's picture is kept as WALK-FRAME.png in the folder
-// vantoric-walk-failures of the temporary folder, which the failure names.
+// vantoric-walk-failures of the temporary folder, which the failure names; a save that differs is
+// kept there as WALK-FILE, to be copied over the one kept with the walk when the game is changed so
+// on purpose.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,12 +77,18 @@ struct Expectation {
   std::string other() const { return value[0] == '=' && !earlier() ? value.substr(1) : ""; }
 };
 
+struct SavedFile {
+  int line;
+  std::string file, name;  // the file of the save folder, the one of tests/scripts/saves/
+};
+
 struct Walk {
   std::vector<fs::path> inputs;  // the scripts the runner plays, the walks it goes on from first
   std::string save;              // the saved game it starts from, if any
   std::vector<Expectation> expectations;
   std::vector<walk::PictureCheck> pictures;
   std::map<uint64_t, std::string> shots;
+  std::vector<SavedFile> saved;
   std::vector<std::pair<uint64_t, uint64_t>> days;  // after a frame, whole days at once
   std::string error;
 };
@@ -138,6 +149,15 @@ Walk ReadWalk(const fs::path& file, std::set<fs::path> seen = {}) {
       words >> frame >> name;
       if (frame == 0 || name.empty()) return walk.error = where + "needs FRAME and NAME", walk;
       walk.shots[frame] = name;
+    } else if (directive == "#saved") {
+      SavedFile saved{number, "", ""};
+      words >> saved.file >> saved.name;
+      const bool slot = saved.file.size() == 9 && saved.file.compare(0, 4, "save") == 0 &&
+                        saved.file[4] >= '1' && saved.file[4] <= '6' &&
+                        saved.file.compare(5, 4, ".dat") == 0;
+      if (!slot || saved.name.empty() || saved.name.find('/') != std::string::npos)
+        return walk.error = where + "needs a save file save1.dat..save6.dat and a NAME", walk;
+      walk.saved.push_back(saved);
     } else if (directive == "#days") {
       uint64_t frame = 0, count = 0;
       words >> frame >> count;
@@ -247,6 +267,29 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
       ADD_FAILURE() << GetParam() << ".txt:" << e.line << ": " << e.probe << " after frame " << e.frame << " shows "
                     << seen << ", not " << e.value << (want == e.value ? "" : " (" + want + ")") << "; " << keep(e.frame);
     }
+  }
+
+  // The save files the run left against those kept with the walk.
+  for (const SavedFile& saved : walk.saved) {
+    const std::string got = test::ReadFile(dir + "/save/" + saved.file);
+    const fs::path keptFile = kScripts / "saves" / saved.name;
+    std::error_code failed;
+    const bool exists = fs::exists(keptFile, failed);
+    const std::string difference =
+        got.empty() ? "the run wrote no " + saved.file
+        : !exists   ? "there is no " + keptFile.string()
+                    : walk::SaveFileDifference(got, test::ReadFile(keptFile.string()));
+    if (difference.empty()) continue;
+    const fs::path copy = kept / (GetParam() + "-" + saved.file);
+    fs::create_directories(kept, failed);
+    fs::copy_file(dir + "/save/" + saved.file, copy, fs::copy_options::overwrite_existing, failed);
+    ADD_FAILURE()
+        << GetParam() << ".txt:" << saved.line << ": the run's " << saved.file << " is not saves/"
+        << saved.name << ": " << difference << "; "
+        << (failed ? "the run's file could not be kept"
+                   : "when a change of the game alters this save on purpose, copy the run's file "
+                     "over the kept one: cp " +
+                         copy.string() + " " + keptFile.string());
   }
 
   std::map<uint64_t, walk::Picture> read;
