@@ -81,6 +81,12 @@ const Option kOptions[] = {
        *error = "--monkey needs a seed (a whole number)";
        return false;
      }},
+    {"--guide",
+     [](const std::string& arg, RunnerOptions* o, std::string* error) {
+       if (ParseFrameNumber(arg, &o->guidedLegs)) return true;
+       *error = "--guide needs a count of legs above 0";
+       return false;
+     }},
 };
 
 }  // namespace
@@ -107,7 +113,10 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions* opt
   if (errors->size() == before && options->monkey &&
       (!options->scripts.empty() || !options->shots.empty() || !options->stateDumps.empty() ||
        !options->dayRuns.empty() || !options->soundLog.empty())) {
-    errors->push_back("--monkey takes only --data and --frames beside it");
+    errors->push_back("--monkey takes only --data, --frames and --guide beside it");
+  }
+  if (errors->size() == before && options->guidedLegs > 0 && !options->monkey) {
+    errors->push_back("--guide goes only with --monkey");
   }
   return errors->size() == before;
 }

@@ -20,10 +20,12 @@ struct RunnerOptions {
   std::string soundLog;
   bool monkey = false;
   uint64_t monkeySeed = 0;
+  uint64_t guidedLegs = 0;  // 0: not asked for
 };
 
 // Takes the runner's arguments (without the program's name) into `options`; false with one message
 // a fault in `errors` when any cannot be used: an unknown option, an option without its argument,
-// an argument that does not fit, or --monkey with other options than --data and --frames.
+// an argument that does not fit, --monkey with other options than --data, --frames and --guide, or
+// --guide without --monkey.
 bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions* options,
                         std::vector<std::string>* errors);

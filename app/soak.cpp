@@ -24,6 +24,7 @@
 #include "engine/services.h"
 #include "engine/startup.h"
 #include "platform/headless.h"
+#include "app/guide.h"
 #include "app/monkey.h"
 #include "platform/platform.h"
 #include "state/save_file.h"
@@ -38,11 +39,16 @@ namespace {
 struct SessionResult {
   uint64_t frames = 0;
   uint64_t savesChecked = 0;
+  // A guided sitting: the legs of the known way asked for and played, and the leg whose scene did
+  // not show (-1: none); 0 legs asked for when the monkey played alone.
+  uint64_t legsAskedFor = 0;
+  uint64_t legsPlayed = 0;
+  int64_t lostAt = -1;
   std::map<int32_t, uint64_t> sceneFrames;  // the frames run in each scene
 };
 
-// The longest session of an endless run.
-constexpr uint64_t kLongestSitting = 250000;
+// The longest sitting.
+constexpr uint64_t kLongestSitting = 100000;
 
 // The seed of a session: the run's seed and the session's number, mixed.
 uint64_t SessionSeed(uint64_t seed, uint64_t session) {
@@ -139,7 +145,8 @@ MonkeyView ViewOfTheGame() {
   return view;
 }
 
-void AfterFrame(uint64_t frame, MonkeyInput* monkey, HeadlessControl* control) {
+void AfterFrame(uint64_t frame, MonkeyInput* monkey, Guide* guide, HeadlessControl* control) {
+  guide->See(frame, GuideView{g_sceneId, g_projectState});
   monkey->See(ViewOfTheGame());
   g_session.frames = frame;
   ++g_session.sceneFrames[g_sceneId];
@@ -154,23 +161,36 @@ void AfterFrame(uint64_t frame, MonkeyInput* monkey, HeadlessControl* control) {
   }
   const std::string outOfRange = FindStateValueOutOfRange();
   if (!outOfRange.empty()) SessionFault(frame, "the game holds " + outOfRange + ", which a save of it could not load");
-  monkey->QueueFrame(frame + 1, control);
+  // The monkey watches while the guide plays, and plays on where it stops.
+  if (guide->Playing()) {
+    guide->QueueFrame(frame + 1, control);
+  } else {
+    monkey->QueueFrame(frame + 1, control);
+  }
   g_pointerOffers = 0;
 }
 
 // The session's result goes to the runner as text: its counts on the first line, then what the
 // monkey has learnt, for the next session.
-int RunSession(uint64_t seed, uint64_t frames, const MonkeyMemory& memory, int resultFd) {
+int RunSession(uint64_t seed, uint64_t frames, size_t guidedLegs, const MonkeyMemory& memory, int resultFd) {
   InstallHeadlessBackend();
   HeadlessControl* control = GetHeadlessControl();
   MonkeyInput monkey(seed, memory);
-  monkey.QueueFrame(1, control);
+  Guide guide(guidedLegs);
+  if (guide.Playing()) {
+    guide.QueueFrame(1, control);
+  } else {
+    monkey.QueueFrame(1, control);
+  }
   SetGameFileWriteObserver(NoteFileWritten);
-  control->SetFrameHook([&monkey, control](uint64_t frame) { AfterFrame(frame, &monkey, control); });
+  control->SetFrameHook(
+      [&monkey, &guide, control](uint64_t frame) { AfterFrame(frame, &monkey, &guide, control); });
   control->SetFrameLimit(frames);
   const int status = WinMain(nullptr, nullptr, "", 1);
+  const std::span<const GuideLeg> way = KnownWay();
   std::ostringstream out;
-  out << g_session.frames << ' ' << g_session.savesChecked;
+  out << g_session.frames << ' ' << g_session.savesChecked << ' ' << guide.LegsAskedFor() << ' ' << guide.LegsPlayed()
+      << ' ' << (guide.LostAt() ? guide.LostAt() - way.data() : -1);
   for (const auto& [scene, count] : g_session.sceneFrames) out << ' ' << scene << ' ' << count;
   out << '\n' << monkey.memory().Write();
   const std::string text = out.str();
@@ -190,7 +210,9 @@ bool ReadSessionResult(int fd, SessionResult* result, MonkeyMemory* memory) {
   const size_t lineEnd = text.find('\n');
   if (lineEnd == std::string::npos || !memory->Read(text.substr(lineEnd + 1))) return false;
   std::istringstream in(text.substr(0, lineEnd));
-  if (!(in >> result->frames >> result->savesChecked)) return false;
+  if (!(in >> result->frames >> result->savesChecked >> result->legsAskedFor >> result->legsPlayed >> result->lostAt)) {
+    return false;
+  }
   int32_t scene = 0;
   uint64_t count = 0;
   while (in >> scene >> count) result->sceneFrames[scene] += count;
@@ -216,12 +238,22 @@ int RunSoak(const SoakOptions& options) {
   uint64_t sessions = 0;
   int status = 0;
   // The monkey plays in sittings, as a player does: a session ends when the game quits or after a
-  // quarter of the run (or kLongestSitting frames of an endless one), and the next starts at the
-  // start screen again with the same save folder, so that the front end is met again and again.
-  const uint64_t sitting = options.frames == 0 ? kLongestSitting : std::max<uint64_t>(1, options.frames / 4);
+  // quarter of the run (at most kLongestSitting frames), and the next starts at the start screen
+  // again with the same save folder, so that the front end is met again and again. Every other
+  // sitting is guided: the first of them plays the whole known way, to the end screen, the others
+  // stop after a leg picked at random, and the monkey plays on from there.
+  // Asked for a guided sitting, the run is that one (and what follows when the game quits).
+  const uint64_t sitting =
+      options.guidedLegs > 0 ? (options.frames == 0 ? kLongestSitting : options.frames)
+                             : std::min(kLongestSitting, options.frames == 0 ? kLongestSitting
+                                                                             : std::max<uint64_t>(1, options.frames / 4));
+  std::string guided;
   while (options.frames == 0 || total.frames < options.frames) {
     const uint64_t seed = SessionSeed(options.seed, sessions);
     const uint64_t left = std::min(sitting, options.frames == 0 ? sitting : options.frames - total.frames);
+    const size_t wayLegs = KnownWay().size();
+    size_t guidedLegs = sessions % 2 == 0 ? 0 : sessions == 1 ? wayLegs : 1 + seed % wayLegs;
+    if (options.guidedLegs > 0) guidedLegs = sessions == 0 ? options.guidedLegs : 0;
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
       std::fprintf(stderr, "cannot start a session\n");
@@ -232,7 +264,7 @@ int RunSoak(const SoakOptions& options) {
     const pid_t child = fork();
     if (child == 0) {
       close(pipeFds[0]);
-      const int code = RunSession(seed, left, memory, pipeFds[1]);
+      const int code = RunSession(seed, left, guidedLegs, memory, pipeFds[1]);
       close(pipeFds[1]);
       std::exit(code);  // a normal exit, so that the leak check runs
     }
@@ -256,6 +288,13 @@ int RunSoak(const SoakOptions& options) {
     }
     total.frames += session.frames;
     total.savesChecked += session.savesChecked;
+    if (session.legsAskedFor > 0) {
+      guided += (guided.empty() ? " session " : "; session ") + std::to_string(sessions) + " " +
+                std::to_string(session.legsPlayed) + " of " + std::to_string(session.legsAskedFor);
+      if (session.lostAt >= 0 && static_cast<size_t>(session.lostAt) < wayLegs) {
+        guided += std::string(", lost the way at \"") + KnownWay()[static_cast<size_t>(session.lostAt)].name + "\"";
+      }
+    }
     for (const auto& [scene, count] : session.sceneFrames) total.sceneFrames[scene] += count;
   }
   std::printf("monkey %llu: %llu frames in %llu sessions; %llu saves loaded back; frames by scene:",
@@ -278,6 +317,8 @@ int RunSoak(const SoakOptions& options) {
     separator = ", ";
   }
   std::printf("%s\n", separator[0] == ' ' ? " none" : "");
+  std::printf("monkey %llu: legs of the known way played in the guided sittings:%s\n",
+              static_cast<unsigned long long>(options.seed), guided.empty() ? " none" : guided.c_str());
   if (status == 0) support::RemoveFolder(folder);
   return status;
 }

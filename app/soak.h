@@ -18,6 +18,10 @@ struct SoakOptions {
   std::string dataDir;
   // The run starts with no saves of the data folder's, only the town's figures.
   bool emptySaveFolder = false;
+  // Above 0: the run is one sitting (another when the game quits), which the guide plays along that
+  // many legs of the known way before the monkey plays on; 0: the sittings take turns, the monkey
+  // alone and guided.
+  uint64_t guidedLegs = 0;
 };
 
 // Prints two lines on stdout at the end ("monkey SEED: F frames in S sessions; N saves loaded back;

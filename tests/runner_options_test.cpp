@@ -28,8 +28,11 @@ TEST(RunnerOptions, FaultyArgumentsAreRefusedWithTheirMessage) {
       {{"--days", "3"}, "--days needs N=COUNT with a day count above 0"},
       {{"--monkey", "-1"}, "--monkey needs a seed (a whole number)"},
       {{"--monkey", "seven"}, "--monkey needs a seed (a whole number)"},
-      {{"--monkey", "7", "--shot", "3=a.png"}, "--monkey takes only --data and --frames beside it"},
-      {{"--monkey", "7", "--days", "3=1"}, "--monkey takes only --data and --frames beside it"},
+      {{"--monkey", "7", "--shot", "3=a.png"}, "--monkey takes only --data, --frames and --guide beside it"},
+      {{"--monkey", "7", "--days", "3=1"}, "--monkey takes only --data, --frames and --guide beside it"},
+      {{"--monkey", "7", "--guide", "0"}, "--guide needs a count of legs above 0"},
+      {{"--monkey", "7", "--guide", "all"}, "--guide needs a count of legs above 0"},
+      {{"--guide", "5", "--frames", "100"}, "--guide goes only with --monkey"},
       {{"--no-such-option"}, "unknown option --no-such-option"},
       {{"--data"}, "--data needs an argument"},
   };
@@ -76,6 +79,10 @@ TEST(RunnerOptions, GoodArgumentsFillTheOptionsInTheirOrder) {
   EXPECT_TRUE(soak.monkey);
   EXPECT_EQ(soak.monkeySeed, 42u);
   EXPECT_EQ(soak.frames, 100u);
+  EXPECT_EQ(soak.guidedLegs, 0u);
+  RunnerOptions guided;
+  ASSERT_TRUE(ParseRunnerOptions({"--guide", "12", "--monkey", "3"}, &guided, &errors));
+  EXPECT_EQ(guided.guidedLegs, 12u);
 }
 
 // A script with a line that cannot be read is refused naming the line.

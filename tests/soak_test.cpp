@@ -17,6 +17,7 @@
 #include "clock/clock.h"
 #include "engine/frame.h"
 #include "platform/headless.h"
+#include "app/guide.h"
 #include "app/monkey.h"
 #include "state/missions.h"
 #include "state/newgame.h"
@@ -131,6 +132,100 @@ TEST(Soak, MonkeyRunsThroughTheFrontEndIntoGamesAndEverySaveLoadsBack) {
   EXPECT_GT(saves, 0) << summaries;
   // The data folder's own saves are never touched.
   EXPECT_EQ(test::ReadFile(data + "/save/save1.dat"), slotOne);
+}
+
+// The legs of the known way the guided sittings of a run played: "session 2 12 of 37, lost the
+// way at \"...\"" for each, as the soak's last line lists them.
+struct GuidedSitting {
+  long long played = -1, askedFor = -1;
+  std::string lostAt;
+};
+std::vector<GuidedSitting> ReadGuidedSittings(const std::string& output) {
+  std::vector<GuidedSitting> sittings;
+  const size_t at = output.find("played in the guided sittings:");
+  if (at == std::string::npos) return sittings;
+  const std::string line = output.substr(at, output.find('\n', at) - at);
+  const std::regex entry(R"re(session \d+ (\d+) of (\d+)(, lost the way at "([^"]*)")?)re");
+  for (auto it = std::sregex_iterator(line.begin(), line.end(), entry); it != std::sregex_iterator(); ++it) {
+    sittings.push_back({std::stoll((*it)[1]), std::stoll((*it)[2]), (*it)[4]});
+  }
+  return sittings;
+}
+
+size_t LegNamed(const char* name) {
+  const std::span<const GuideLeg> way = KnownWay();
+  for (size_t i = 0; i < way.size(); ++i) {
+    if (std::strcmp(way[i].name, name) == 0) return i;
+  }
+  ADD_FAILURE() << "no leg " << name;
+  return way.size();
+}
+
+// A guided sitting from an empty save folder plays the known way up to the leg asked for, entering
+// the scenes that need a game at that stage, and the monkey plays on from there with the soak's
+// checks; the whole way ends on the end screen with the mission won.
+TEST(Soak, GuidedSittingPlaysTheKnownWayAndHandsOverToTheMonkey) {
+  const struct {
+    const char* lastLeg;  // nullptr: the whole way
+    int frames;
+    std::vector<const char*> scenes;
+  } kCases[] = {
+      {"out of the job centre", 6000,
+       {"Mission goal", "Cupboard", "Market share", "Personnel office", "Concept", "Bank", "Job centre",
+        "Market survey"}},
+      {"the line running", 16000, {"Development", "Game testing", "Production hall", "Packaging", "Warehouse", "Machines"}},
+      {nullptr, 40000, {"Game shop", "Assortment", "End"}},
+  };
+  std::vector<std::future<test::RunResult>> runs;
+  for (const auto& c : kCases) {
+    const size_t legs = c.lastLeg ? LegNamed(c.lastLeg) + 1 : KnownWay().size();
+    runs.push_back(std::async(std::launch::async, [legs, frames = c.frames] {
+      return test::RunHeadless({"--monkey", "4", "--guide", std::to_string(legs), "--frames", std::to_string(frames)});
+    }));
+  }
+  for (size_t i = 0; i < std::size(kCases); ++i) {
+    const auto& c = kCases[i];
+    const test::RunResult run = runs[i].get();
+    const std::string name = c.lastLeg ? c.lastLeg : "the whole way";
+    ASSERT_EQ(run.exitCode, 0) << name << "\n" << run.errors;
+    SoakSummary summary = ReadSummary(run.output);
+    EXPECT_EQ(summary.frames, c.frames) << run.output;
+    const std::vector<GuidedSitting> sittings = ReadGuidedSittings(run.output);
+    ASSERT_EQ(sittings.size(), 1u) << run.output;
+    const long long legs = static_cast<long long>(c.lastLeg ? LegNamed(c.lastLeg) + 1 : KnownWay().size());
+    EXPECT_EQ(sittings[0].askedFor, legs) << run.output;
+    EXPECT_EQ(sittings[0].played, legs) << name << ": lost the way at " << sittings[0].lostAt << "\n" << run.output;
+    for (const char* scene : c.scenes) EXPECT_GT(summary.sceneFrames[scene], 0) << name << ": " << scene << "\n" << run.output;
+  }
+}
+
+// Each leg of the known way is a script the runner reads, whose presses are let go before the leg
+// ends, so that the next leg or the monkey finds no button held.
+TEST(Soak, LegsOfTheKnownWayReadAndLetGoOfWhatTheyPress) {
+  const std::span<const GuideLeg> way = KnownWay();
+  ASSERT_GT(way.size(), 1u);
+  int sceneCount = 0;
+  const SceneRow* rows = SceneTable(&sceneCount);
+  for (const GuideLeg& leg : way) {
+    std::vector<std::pair<uint64_t, MSG>> input;
+    std::string error;
+    ASSERT_TRUE(ReadLegInput(leg, &input, &error)) << leg.name << ": " << error;
+    EXPECT_TRUE(std::any_of(rows, rows + sceneCount, [&](const SceneRow& row) { return row.id == leg.scene; })) << leg.name;
+    EXPECT_EQ(input.empty(), &leg == &way.back()) << leg.name << ": only the last leg waits without input";
+    std::map<uint32_t, int> down;
+    for (const auto& [frame, msg] : input) {
+      EXPECT_GE(frame, 1u);
+      if (msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN) ++down[msg.message];
+      if (msg.message == WM_LBUTTONUP) --down[WM_LBUTTONDOWN];
+      if (msg.message == WM_RBUTTONUP) --down[WM_RBUTTONDOWN];
+      if (msg.message == WM_KEYDOWN) ++down[WM_KEYDOWN + static_cast<uint32_t>(msg.wParam << 16)];
+      if (msg.message == WM_KEYUP) --down[WM_KEYDOWN + static_cast<uint32_t>(msg.wParam << 16)];
+    }
+    for (const auto& [what, count] : down) EXPECT_EQ(count, 0) << leg.name << ": " << what;
+  }
+  // A guide asked for more legs than the way has plays the whole way; one asked for none is done.
+  EXPECT_EQ(Guide(way.size() + 5).LegsAskedFor(), way.size());
+  EXPECT_FALSE(Guide(0).Playing());
 }
 
 std::vector<std::pair<uint64_t, MSG>> Input(uint64_t seed, uint64_t frames) {
