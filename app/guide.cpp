@@ -13,12 +13,14 @@ namespace {
 constexpr uint32_t kSoon = 300;
 // The project runs its days at the fast speed: about a hundred frames a day, for a few months.
 constexpr uint32_t kProjectDays = 40000;
+// A month passes at the fast speed in about three thousand frames.
+constexpr uint32_t kMonthAtTheFastSpeed = 8000;
 // The sales of the shop bring the money to the goal within the year.
 constexpr uint32_t kSalesToTheGoal = 80000;
 constexpr int32_t kAnyProject = -1;
 
 // The positions are those of the screens as the mission-1 walks of the suite press them.
-constexpr GuideLeg kKnownWay[] = {
+constexpr GuideLeg kMissionWon[] = {
     {"a new company", SceneStart, kAnyProject, kSoon, R"(
 3 move 390 452
 4 ldown
@@ -536,6 +538,135 @@ constexpr GuideLeg kKnownWay[] = {
     {"the end screen", SceneEnd, kAnyProject, kSalesToTheGoal, ""},
 };
 
+constexpr GuideLeg kGameLost[] = {
+    {"the logo film", SceneStart, kAnyProject, kSoon, R"(
+3 click 390 482      # the start screen's film button
+45 key 32            # Space: on to the title
+)"},
+    {"a new company", SceneTitle, kAnyProject, kSoon, R"(
+5 move 400 250
+6 click 400 250      # a new game
+11 move 300 283
+12 ldown
+13 lup               # the company-name field
+15 text Vantoric
+16 key 13            # a name, and Enter
+18 click 600 440     # OK
+22 move 311 257
+23 ldown
+24 lup               # mission 1
+26 click 600 440     # start
+)"},
+    {"along the street to the bank", SceneStreetView, kAnyProject, kSoon, R"(
+4 move 799 300       # the pointer on the right edge scrolls the street
+64 move 660 320
+99 ldown
+100 lup
+102 ldown
+103 lup              # the bank's door, pressed twice: into the bank
+)"},
+    {"the largest loan locked in a deposit", SceneBank, kAnyProject, kSoon, R"(
+5 move 120 440
+6 ldown
+7 lup                # the loan desk
+10 move 400 145
+11 ldown
+12 lup               # take a loan
+15 move 320 285
+16 ldown
+17 lup               # the largest offer
+20 move 400 405
+21 ldown
+22 lup               # take it
+25 move 400 225
+26 ldown
+27 lup               # back to the hall
+30 move 430 320
+31 ldown
+32 lup               # the investment desk
+35 move 400 185
+36 ldown
+37 lup               # fixed deposit A: $100,000 for three months
+40 move 534 150
+41 ldown
+42 lup
+43 ldown
+44 lup
+45 ldown
+46 lup
+47 ldown
+48 lup               # four steps more: $500,000
+55 move 400 405
+56 ldown
+57 lup               # invest
+60 rdown
+61 rup               # back to the investment desk
+65 rdown
+66 rup               # and out of the bank
+)"},
+    {"on to the licence auction", SceneStreetView, kAnyProject, kSoon, R"(
+7 move 799 300       # on along the street
+217 move 540 320
+257 ldown
+258 lup
+260 ldown
+261 lup              # the auction house's door, pressed twice
+)"},
+    {"a licence bid beyond the money", SceneLicenceAuction, kAnyProject, kSoon, R"(
+4 move 400 300
+5 ldown
+6 lup                # the bidding board
+9 move 150 470       # the bid button: the minimum price, then 5,000 more a press
+10 ldown
+11 lup
+13 ldown
+14 lup
+16 ldown
+17 lup
+19 ldown
+20 lup
+22 ldown
+23 lup
+25 ldown
+26 lup
+28 ldown
+29 lup
+31 ldown
+32 lup
+34 ldown
+35 lup
+37 ldown
+38 lup
+40 ldown
+41 lup
+43 ldown
+44 lup
+46 ldown
+47 lup
+49 ldown
+50 lup
+52 ldown
+53 lup               # $130,000
+59 rdown
+60 rup               # back to the hall
+64 rdown
+65 rup               # out into the street
+)"},
+    {"the month start waited for", SceneStreetView, kAnyProject, kSoon, R"(
+3 move 131 516
+4 ldown
+5 lup                # month starts and letters leave the speed alone
+7 move 440 579
+8 ldown
+9 lup                # fast
+13 move 400 300
+)"},
+    {"the game-over screen", SceneGameOver, kAnyProject, kMonthAtTheFastSpeed, R"(
+3 rdown
+4 rup                # back to the title
+)"},
+};
+
 // Takes a script's input as it is read.
 class InputTaker final : public HeadlessControl {
  public:
@@ -555,7 +686,11 @@ class InputTaker final : public HeadlessControl {
 
 }  // namespace
 
-std::span<const GuideLeg> KnownWay() { return kKnownWay; }
+std::span<const GuideLeg> KnownWay(GuideWay way) {
+  return way == GuideWay::GameLost ? std::span<const GuideLeg>(kGameLost) : std::span<const GuideLeg>(kMissionWon);
+}
+
+const char* GuideWayName(GuideWay way) { return way == GuideWay::GameLost ? "lost" : "won"; }
 
 bool ReadLegInput(const GuideLeg& leg, std::vector<std::pair<uint64_t, MSG>>* input, std::string* error) {
   input->clear();
@@ -565,13 +700,15 @@ bool ReadLegInput(const GuideLeg& leg, std::vector<std::pair<uint64_t, MSG>>* in
   return false;
 }
 
-Guide::Guide(size_t legs) : legs_(std::min(legs, std::size(kKnownWay))) { playing_ = legs_ > 0; }
+Guide::Guide(GuideWay way, size_t legs) : way_(KnownWay(way)), legs_(std::min(legs, way_.size())) {
+  playing_ = legs_ > 0;
+}
 
 void Guide::See(uint64_t frame, const GuideView& view) {
   if (!playing_) return;
   if (!begun_) {
     if (frame <= endedAfter_) return;
-    const GuideLeg& leg = kKnownWay[played_];
+    const GuideLeg& leg = way_[played_];
     if (view.scene == leg.scene && (leg.project == kAnyProject || view.projectState == leg.project)) {
       std::string error;
       if (!ReadLegInput(leg, &input_, &error)) {

@@ -1,12 +1,14 @@
 #pragma once
 
-// A player who knows the way: the soak now and then hands a sitting to a guide that plays mission 1
-// along the known way from the start screen on, by input alone, as the mission-1 walks of the
-// suite do: a new company, a look at the goal note, the cupboard, the market share and the
+// A player who knows the way: the soak now and then hands a sitting to a guide that plays a game of
+// mission 1 along a known way from the start screen on, by input alone, as the walks of the suite
+// do. Two ways are known. The mission won: a new company, a look at the goal note, the cupboard, the market share and the
 // personnel office, a concept in the office, a loan, staff hired (and a look at the market survey),
 // the game developed and tested; once it is done the staff are given notice, and the game is packed
 // (a look at the warehouse), produced, stocked in the shop, the loan paid back and the sales waited
-// for until the goal is met and the end screen shows. The way is cut into legs, each begun once
+// for until the goal is met and the end screen shows. The game lost: the logo film (skipped), a new
+// company, the largest loan locked in a fixed deposit and a licence bid far beyond what is left,
+// until the month start pays it and the game-over screen shows. A way is cut into legs, each begun once
 // the game shows the scene it starts in, so that a leg that takes longer than before (the project's
 // days, a sale) does not throw the next one off. The guide may stop after any leg and hand the game
 // to the monkey, which plays on from there; a leg whose scene does not show within its patience
@@ -37,8 +39,13 @@ struct GuideLeg {
   const char* input;
 };
 
-// The legs of the known way, in order.
-std::span<const GuideLeg> KnownWay();
+enum class GuideWay { MissionWon, GameLost };
+constexpr GuideWay kGuideWays[] = {GuideWay::MissionWon, GuideWay::GameLost};
+
+// The legs of a known way, in order.
+std::span<const GuideLeg> KnownWay(GuideWay way);
+// "won" and "lost".
+const char* GuideWayName(GuideWay way);
 
 // A leg's input, its frames counted from the frame its scene showed; false (with the reason) when
 // its script cannot be read.
@@ -46,8 +53,8 @@ bool ReadLegInput(const GuideLeg& leg, std::vector<std::pair<uint64_t, MSG>>* in
 
 class Guide {
  public:
-  // Plays the first `legs` legs of the known way (all of them when it has fewer).
-  explicit Guide(size_t legs);
+  // Plays the first `legs` legs of the way (all of them when it has fewer).
+  Guide(GuideWay way, size_t legs);
 
   // Queues the guide's input of the given frame (call it for every frame, in order, while it plays).
   void QueueFrame(uint64_t frame, HeadlessControl* control);
@@ -62,6 +69,7 @@ class Guide {
   const GuideLeg* LostAt() const { return lost_; }
 
  private:
+  std::span<const GuideLeg> way_;
   size_t legs_;
   size_t played_ = 0;
   bool playing_ = true;

@@ -16,8 +16,9 @@
 //                       frames or forever, restarting the game whenever it quits; every save
 //                       written must load back (only --data and --frames go with it); without
 //                       --data it starts from a save folder holding only the town's figures
-//   --guide LEGS        with --monkey: one sitting, in which a player who knows the way plays
-//                       that many legs of mission 1 (app/guide.h) before the monkey plays on
+//   --guide WAY[:LEGS]  with --monkey: one sitting, in which a player who knows the way plays
+//                       the known way WAY ("won" or "lost", app/guide.h), or its first LEGS legs,
+//                       before the monkey plays on
 #include <unistd.h>
 
 #include <cstdio>
@@ -69,7 +70,9 @@ int main(int argc, char** argv) {
   if (options.monkey) {
     return RunSoak(SoakOptions{options.monkeySeed, options.frames,
                                options.dataDir.empty() ? VANTORIC_DEFAULT_DATA_DIR : options.dataDir,
-                               options.dataDir.empty(), options.guidedLegs});
+                               options.dataDir.empty(), !options.guideWay.empty(),
+                               options.guideWay == "lost" ? GuideWay::GameLost : GuideWay::MissionWon,
+                               options.guidedLegs});
   }
 
   HeadlessBackend* backend = InstallHeadlessBackend();

@@ -83,8 +83,14 @@ const Option kOptions[] = {
      }},
     {"--guide",
      [](const std::string& arg, RunnerOptions* o, std::string* error) {
-       if (ParseFrameNumber(arg, &o->guidedLegs)) return true;
-       *error = "--guide needs a count of legs above 0";
+       const size_t colon = arg.find(':');
+       o->guideWay = arg.substr(0, colon);
+       o->guidedLegs = 0;
+       if ((o->guideWay == "won" || o->guideWay == "lost") &&
+           (colon == std::string::npos || ParseFrameNumber(arg.substr(colon + 1), &o->guidedLegs))) {
+         return true;
+       }
+       *error = "--guide needs won or lost, and after a colon a count of legs above 0";
        return false;
      }},
 };
@@ -115,7 +121,7 @@ bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions* opt
        !options->dayRuns.empty() || !options->soundLog.empty())) {
     errors->push_back("--monkey takes only --data, --frames and --guide beside it");
   }
-  if (errors->size() == before && options->guidedLegs > 0 && !options->monkey) {
+  if (errors->size() == before && !options->guideWay.empty() && !options->monkey) {
     errors->push_back("--guide goes only with --monkey");
   }
   return errors->size() == before;

@@ -20,7 +20,9 @@ struct RunnerOptions {
   std::string soundLog;
   bool monkey = false;
   uint64_t monkeySeed = 0;
-  uint64_t guidedLegs = 0;  // 0: not asked for
+  // --guide WAY[:LEGS]: the way ("won" or "lost", empty when not asked for) and its legs (0: all).
+  std::string guideWay;
+  uint64_t guidedLegs = 0;
 };
 
 // Takes the runner's arguments (without the program's name) into `options`; false with one message

@@ -172,11 +172,12 @@ void AfterFrame(uint64_t frame, MonkeyInput* monkey, Guide* guide, HeadlessContr
 
 // The session's result goes to the runner as text: its counts on the first line, then what the
 // monkey has learnt, for the next session.
-int RunSession(uint64_t seed, uint64_t frames, size_t guidedLegs, const MonkeyMemory& memory, int resultFd) {
+int RunSession(uint64_t seed, uint64_t frames, GuideWay way, size_t guidedLegs, const MonkeyMemory& memory,
+               int resultFd) {
   InstallHeadlessBackend();
   HeadlessControl* control = GetHeadlessControl();
   MonkeyInput monkey(seed, memory);
-  Guide guide(guidedLegs);
+  Guide guide(way, guidedLegs);
   if (guide.Playing()) {
     guide.QueueFrame(1, control);
   } else {
@@ -187,10 +188,10 @@ int RunSession(uint64_t seed, uint64_t frames, size_t guidedLegs, const MonkeyMe
       [&monkey, &guide, control](uint64_t frame) { AfterFrame(frame, &monkey, &guide, control); });
   control->SetFrameLimit(frames);
   const int status = WinMain(nullptr, nullptr, "", 1);
-  const std::span<const GuideLeg> way = KnownWay();
+  const std::span<const GuideLeg> legs = KnownWay(way);
   std::ostringstream out;
   out << g_session.frames << ' ' << g_session.savesChecked << ' ' << guide.LegsAskedFor() << ' ' << guide.LegsPlayed()
-      << ' ' << (guide.LostAt() ? guide.LostAt() - way.data() : -1);
+      << ' ' << (guide.LostAt() ? guide.LostAt() - legs.data() : -1);
   for (const auto& [scene, count] : g_session.sceneFrames) out << ' ' << scene << ' ' << count;
   out << '\n' << monkey.memory().Write();
   const std::string text = out.str();
@@ -240,20 +241,27 @@ int RunSoak(const SoakOptions& options) {
   // The monkey plays in sittings, as a player does: a session ends when the game quits or after a
   // quarter of the run (at most kLongestSitting frames), and the next starts at the start screen
   // again with the same save folder, so that the front end is met again and again. Every other
-  // sitting is guided: the first of them plays the whole known way, to the end screen, the others
-  // stop after a leg picked at random, and the monkey plays on from there.
+  // sitting is guided, along the known ways in turn: the first guided sitting of each way plays it
+  // whole, to the end or game-over screen, the later ones stop after a leg picked at random, and
+  // the monkey plays on from there.
   // Asked for a guided sitting, the run is that one (and what follows when the game quits).
   const uint64_t sitting =
-      options.guidedLegs > 0 ? (options.frames == 0 ? kLongestSitting : options.frames)
+      options.guided ? (options.frames == 0 ? kLongestSitting : options.frames)
                              : std::min(kLongestSitting, options.frames == 0 ? kLongestSitting
                                                                              : std::max<uint64_t>(1, options.frames / 4));
   std::string guided;
   while (options.frames == 0 || total.frames < options.frames) {
     const uint64_t seed = SessionSeed(options.seed, sessions);
     const uint64_t left = std::min(sitting, options.frames == 0 ? sitting : options.frames - total.frames);
-    const size_t wayLegs = KnownWay().size();
-    size_t guidedLegs = sessions % 2 == 0 ? 0 : sessions == 1 ? wayLegs : 1 + seed % wayLegs;
-    if (options.guidedLegs > 0) guidedLegs = sessions == 0 ? options.guidedLegs : 0;
+    // The guided sittings take the ways in turn.
+    GuideWay way = kGuideWays[sessions / 2 % std::size(kGuideWays)];
+    size_t guidedLegs = 0;
+    if (options.guided) {
+      way = options.guideWay;
+      guidedLegs = sessions > 0 ? 0 : options.guidedLegs > 0 ? options.guidedLegs : KnownWay(way).size();
+    } else if (sessions % 2 == 1) {
+      guidedLegs = sessions / 2 < std::size(kGuideWays) ? KnownWay(way).size() : 1 + seed % KnownWay(way).size();
+    }
     int pipeFds[2];
     if (pipe(pipeFds) != 0) {
       std::fprintf(stderr, "cannot start a session\n");
@@ -264,7 +272,7 @@ int RunSoak(const SoakOptions& options) {
     const pid_t child = fork();
     if (child == 0) {
       close(pipeFds[0]);
-      const int code = RunSession(seed, left, guidedLegs, memory, pipeFds[1]);
+      const int code = RunSession(seed, left, way, guidedLegs, memory, pipeFds[1]);
       close(pipeFds[1]);
       std::exit(code);  // a normal exit, so that the leak check runs
     }
@@ -289,10 +297,11 @@ int RunSoak(const SoakOptions& options) {
     total.frames += session.frames;
     total.savesChecked += session.savesChecked;
     if (session.legsAskedFor > 0) {
-      guided += (guided.empty() ? " session " : "; session ") + std::to_string(sessions) + " " +
-                std::to_string(session.legsPlayed) + " of " + std::to_string(session.legsAskedFor);
-      if (session.lostAt >= 0 && static_cast<size_t>(session.lostAt) < wayLegs) {
-        guided += std::string(", lost the way at \"") + KnownWay()[static_cast<size_t>(session.lostAt)].name + "\"";
+      const std::span<const GuideLeg> legs = KnownWay(way);
+      guided += (guided.empty() ? " session " : "; session ") + std::to_string(sessions) + " " + GuideWayName(way) +
+                " " + std::to_string(session.legsPlayed) + " of " + std::to_string(session.legsAskedFor);
+      if (session.lostAt >= 0 && static_cast<size_t>(session.lostAt) < legs.size()) {
+        guided += std::string(", lost the way at \"") + legs[static_cast<size_t>(session.lostAt)].name + "\"";
       }
     }
     for (const auto& [scene, count] : session.sceneFrames) total.sceneFrames[scene] += count;

@@ -12,15 +12,19 @@
 #include <cstdint>
 #include <string>
 
+#include "app/guide.h"
+
 struct SoakOptions {
   uint64_t seed = 0;
   uint64_t frames = 0;  // 0: forever
   std::string dataDir;
   // The run starts with no saves of the data folder's, only the town's figures.
   bool emptySaveFolder = false;
-  // Above 0: the run is one sitting (another when the game quits), which the guide plays along that
-  // many legs of the known way before the monkey plays on; 0: the sittings take turns, the monkey
-  // alone and guided.
+  // Guided: the run is one sitting (another when the game quits), which the guide plays along the
+  // way, its first guidedLegs legs (0: all), before the monkey plays on; else the sittings take
+  // turns, the monkey alone and guided.
+  bool guided = false;
+  GuideWay guideWay = GuideWay::MissionWon;
   uint64_t guidedLegs = 0;
 };
 

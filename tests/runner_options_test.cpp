@@ -30,9 +30,11 @@ TEST(RunnerOptions, FaultyArgumentsAreRefusedWithTheirMessage) {
       {{"--monkey", "seven"}, "--monkey needs a seed (a whole number)"},
       {{"--monkey", "7", "--shot", "3=a.png"}, "--monkey takes only --data, --frames and --guide beside it"},
       {{"--monkey", "7", "--days", "3=1"}, "--monkey takes only --data, --frames and --guide beside it"},
-      {{"--monkey", "7", "--guide", "0"}, "--guide needs a count of legs above 0"},
-      {{"--monkey", "7", "--guide", "all"}, "--guide needs a count of legs above 0"},
-      {{"--guide", "5", "--frames", "100"}, "--guide goes only with --monkey"},
+      {{"--monkey", "7", "--guide", "won:0"}, "--guide needs won or lost, and after a colon a count of legs above 0"},
+      {{"--monkey", "7", "--guide", "lost:"}, "--guide needs won or lost, and after a colon a count of legs above 0"},
+      {{"--monkey", "7", "--guide", "12"}, "--guide needs won or lost, and after a colon a count of legs above 0"},
+      {{"--monkey", "7", "--guide", "tied:3"}, "--guide needs won or lost, and after a colon a count of legs above 0"},
+      {{"--guide", "won", "--frames", "100"}, "--guide goes only with --monkey"},
       {{"--no-such-option"}, "unknown option --no-such-option"},
       {{"--data"}, "--data needs an argument"},
   };
@@ -79,10 +81,14 @@ TEST(RunnerOptions, GoodArgumentsFillTheOptionsInTheirOrder) {
   EXPECT_TRUE(soak.monkey);
   EXPECT_EQ(soak.monkeySeed, 42u);
   EXPECT_EQ(soak.frames, 100u);
-  EXPECT_EQ(soak.guidedLegs, 0u);
+  EXPECT_EQ(soak.guideWay, "");
   RunnerOptions guided;
-  ASSERT_TRUE(ParseRunnerOptions({"--guide", "12", "--monkey", "3"}, &guided, &errors));
+  ASSERT_TRUE(ParseRunnerOptions({"--guide", "lost:12", "--monkey", "3"}, &guided, &errors));
+  EXPECT_EQ(guided.guideWay, "lost");
   EXPECT_EQ(guided.guidedLegs, 12u);
+  ASSERT_TRUE(ParseRunnerOptions({"--monkey", "3", "--guide", "won"}, &guided, &errors));
+  EXPECT_EQ(guided.guideWay, "won");
+  EXPECT_EQ(guided.guidedLegs, 0u);
 }
 
 // A script with a line that cannot be read is refused naming the line.

@@ -134,9 +134,10 @@ TEST(Soak, MonkeyRunsThroughTheFrontEndIntoGamesAndEverySaveLoadsBack) {
   EXPECT_EQ(test::ReadFile(data + "/save/save1.dat"), slotOne);
 }
 
-// The legs of the known way the guided sittings of a run played: "session 2 12 of 37, lost the
+// The legs of the known ways the guided sittings of a run played: "session 2 won 12 of 37, lost the
 // way at \"...\"" for each, as the soak's last line lists them.
 struct GuidedSitting {
+  std::string way;
   long long played = -1, askedFor = -1;
   std::string lostAt;
 };
@@ -145,87 +146,100 @@ std::vector<GuidedSitting> ReadGuidedSittings(const std::string& output) {
   const size_t at = output.find("played in the guided sittings:");
   if (at == std::string::npos) return sittings;
   const std::string line = output.substr(at, output.find('\n', at) - at);
-  const std::regex entry(R"re(session \d+ (\d+) of (\d+)(, lost the way at "([^"]*)")?)re");
+  const std::regex entry(R"re(session \d+ (\w+) (\d+) of (\d+)(, lost the way at "([^"]*)")?)re");
   for (auto it = std::sregex_iterator(line.begin(), line.end(), entry); it != std::sregex_iterator(); ++it) {
-    sittings.push_back({std::stoll((*it)[1]), std::stoll((*it)[2]), (*it)[4]});
+    sittings.push_back({(*it)[1], std::stoll((*it)[2]), std::stoll((*it)[3]), (*it)[5]});
   }
   return sittings;
 }
 
-size_t LegNamed(const char* name) {
-  const std::span<const GuideLeg> way = KnownWay();
-  for (size_t i = 0; i < way.size(); ++i) {
-    if (std::strcmp(way[i].name, name) == 0) return i;
+// The count of legs up to the one named, that one included; the whole way for nullptr.
+size_t LegsUpTo(GuideWay way, const char* name) {
+  const std::span<const GuideLeg> legs = KnownWay(way);
+  if (!name) return legs.size();
+  for (size_t i = 0; i < legs.size(); ++i) {
+    if (std::strcmp(legs[i].name, name) == 0) return i + 1;
   }
   ADD_FAILURE() << "no leg " << name;
-  return way.size();
+  return legs.size();
 }
 
-// A guided sitting from an empty save folder plays the known way up to the leg asked for, entering
+// A guided sitting from an empty save folder plays a known way up to the leg asked for, entering
 // the scenes that need a game at that stage, and the monkey plays on from there with the soak's
-// checks; the whole way ends on the end screen with the mission won.
-TEST(Soak, GuidedSittingPlaysTheKnownWayAndHandsOverToTheMonkey) {
+// checks; the way won ends on the end screen, the way lost on the game-over screen.
+TEST(Soak, GuidedSittingPlaysAKnownWayAndHandsOverToTheMonkey) {
   const struct {
+    GuideWay way;
     const char* lastLeg;  // nullptr: the whole way
     int frames;
     std::vector<const char*> scenes;
   } kCases[] = {
-      {"out of the job centre", 6000,
+      {GuideWay::MissionWon, "out of the job centre", 6000,
        {"Mission goal", "Cupboard", "Market share", "Personnel office", "Concept", "Bank", "Job centre",
         "Market survey"}},
-      {"the line running", 16000, {"Development", "Game testing", "Production hall", "Packaging", "Warehouse", "Machines"}},
-      {nullptr, 40000, {"Game shop", "Assortment", "End"}},
+      {GuideWay::MissionWon, "the line running", 16000,
+       {"Development", "Game testing", "Production hall", "Packaging", "Warehouse", "Machines"}},
+      {GuideWay::MissionWon, nullptr, 40000, {"Game shop", "Assortment", "End"}},
+      {GuideWay::GameLost, nullptr, 8000, {"Logo film", "Licence auction", "Game over"}},
   };
   std::vector<std::future<test::RunResult>> runs;
   for (const auto& c : kCases) {
-    const size_t legs = c.lastLeg ? LegNamed(c.lastLeg) + 1 : KnownWay().size();
-    runs.push_back(std::async(std::launch::async, [legs, frames = c.frames] {
-      return test::RunHeadless({"--monkey", "4", "--guide", std::to_string(legs), "--frames", std::to_string(frames)});
+    const std::string guide = std::string(GuideWayName(c.way)) + ":" + std::to_string(LegsUpTo(c.way, c.lastLeg));
+    runs.push_back(std::async(std::launch::async, [guide, frames = c.frames] {
+      return test::RunHeadless({"--monkey", "4", "--guide", guide, "--frames", std::to_string(frames)});
     }));
   }
   for (size_t i = 0; i < std::size(kCases); ++i) {
     const auto& c = kCases[i];
     const test::RunResult run = runs[i].get();
-    const std::string name = c.lastLeg ? c.lastLeg : "the whole way";
+    const std::string name = std::string(GuideWayName(c.way)) + " " + (c.lastLeg ? c.lastLeg : "the whole way");
     ASSERT_EQ(run.exitCode, 0) << name << "\n" << run.errors;
     SoakSummary summary = ReadSummary(run.output);
     EXPECT_EQ(summary.frames, c.frames) << run.output;
     const std::vector<GuidedSitting> sittings = ReadGuidedSittings(run.output);
     ASSERT_EQ(sittings.size(), 1u) << run.output;
-    const long long legs = static_cast<long long>(c.lastLeg ? LegNamed(c.lastLeg) + 1 : KnownWay().size());
+    const long long legs = static_cast<long long>(LegsUpTo(c.way, c.lastLeg));
+    EXPECT_EQ(sittings[0].way, GuideWayName(c.way)) << run.output;
     EXPECT_EQ(sittings[0].askedFor, legs) << run.output;
     EXPECT_EQ(sittings[0].played, legs) << name << ": lost the way at " << sittings[0].lostAt << "\n" << run.output;
     for (const char* scene : c.scenes) EXPECT_GT(summary.sceneFrames[scene], 0) << name << ": " << scene << "\n" << run.output;
   }
 }
 
-// Each leg of the known way is a script the runner reads, whose presses are let go before the leg
+// Each leg of a known way is a script the runner reads, whose presses are let go before the leg
 // ends, so that the next leg or the monkey finds no button held.
-TEST(Soak, LegsOfTheKnownWayReadAndLetGoOfWhatTheyPress) {
-  const std::span<const GuideLeg> way = KnownWay();
-  ASSERT_GT(way.size(), 1u);
+TEST(Soak, LegsOfTheKnownWaysReadAndLetGoOfWhatTheyPress) {
   int sceneCount = 0;
   const SceneRow* rows = SceneTable(&sceneCount);
-  for (const GuideLeg& leg : way) {
-    std::vector<std::pair<uint64_t, MSG>> input;
-    std::string error;
-    ASSERT_TRUE(ReadLegInput(leg, &input, &error)) << leg.name << ": " << error;
-    EXPECT_TRUE(std::any_of(rows, rows + sceneCount, [&](const SceneRow& row) { return row.id == leg.scene; })) << leg.name;
-    EXPECT_EQ(input.empty(), &leg == &way.back()) << leg.name << ": only the last leg waits without input";
-    std::map<uint32_t, int> down;
-    for (const auto& [frame, msg] : input) {
-      EXPECT_GE(frame, 1u);
-      if (msg.message == WM_LBUTTONDOWN || msg.message == WM_RBUTTONDOWN) ++down[msg.message];
-      if (msg.message == WM_LBUTTONUP) --down[WM_LBUTTONDOWN];
-      if (msg.message == WM_RBUTTONUP) --down[WM_RBUTTONDOWN];
-      if (msg.message == WM_KEYDOWN) ++down[WM_KEYDOWN + static_cast<uint32_t>(msg.wParam << 16)];
-      if (msg.message == WM_KEYUP) --down[WM_KEYDOWN + static_cast<uint32_t>(msg.wParam << 16)];
+  for (const GuideWay way : kGuideWays) {
+    const std::span<const GuideLeg> legs = KnownWay(way);
+    ASSERT_GT(legs.size(), 1u);
+    for (const GuideLeg& leg : legs) {
+      std::vector<std::pair<uint64_t, MSG>> input;
+      std::string error;
+      ASSERT_TRUE(ReadLegInput(leg, &input, &error)) << leg.name << ": " << error;
+      EXPECT_TRUE(std::any_of(rows, rows + sceneCount, [&](const SceneRow& row) { return row.id == leg.scene; }))
+          << leg.name;
+      EXPECT_FALSE(input.empty() && &leg != &legs.back()) << leg.name << ": only a last leg may wait without input";
+      std::map<std::pair<uint32_t, WPARAM>, int> down;
+      for (const auto& [frame, msg] : input) {
+        EXPECT_GE(frame, 1u);
+        switch (msg.message) {
+          case WM_LBUTTONDOWN: ++down[{WM_LBUTTONDOWN, 0}]; break;
+          case WM_LBUTTONUP: --down[{WM_LBUTTONDOWN, 0}]; break;
+          case WM_RBUTTONDOWN: ++down[{WM_RBUTTONDOWN, 0}]; break;
+          case WM_RBUTTONUP: --down[{WM_RBUTTONDOWN, 0}]; break;
+          case WM_KEYDOWN: ++down[{WM_KEYDOWN, msg.wParam}]; break;
+          case WM_KEYUP: --down[{WM_KEYDOWN, msg.wParam}]; break;
+          default: break;
+        }
+      }
+      for (const auto& [what, count] : down) EXPECT_EQ(count, 0) << leg.name << ": " << what.first << " " << what.second;
     }
-    for (const auto& [what, count] : down) EXPECT_EQ(count, 0) << leg.name << ": " << what;
+    // A guide asked for more legs than the way has plays the whole way; one asked for none is done.
+    EXPECT_EQ(Guide(way, legs.size() + 5).LegsAskedFor(), legs.size());
+    EXPECT_FALSE(Guide(way, 0).Playing());
   }
-  // A guide asked for more legs than the way has plays the whole way; one asked for none is done.
-  EXPECT_EQ(Guide(way.size() + 5).LegsAskedFor(), way.size());
-  EXPECT_FALSE(Guide(0).Playing());
 }
 
 std::vector<std::pair<uint64_t, MSG>> Input(uint64_t seed, uint64_t frames) {
