@@ -652,6 +652,18 @@ constexpr GuideLeg kGameLost[] = {
 64 rdown
 65 rup               # out into the street
 )"},
+    {"next door to the sabotage shop", SceneStreetView, kAnyProject, kSoon, R"(
+30 move 700 320
+31 ldown
+32 lup
+34 ldown
+35 lup               # its door, pressed twice
+)"},
+    {"out of the sabotage shop", SceneSabotage, kAnyProject, kSoon, R"(
+3 move 400 300
+4 rdown
+5 rup                # out into the street
+)"},
     {"the month start waited for", SceneStreetView, kAnyProject, kSoon, R"(
 3 move 131 516
 4 ldown

@@ -7,8 +7,9 @@
 // the game developed and tested; once it is done the staff are given notice, and the game is packed
 // (a look at the warehouse), produced, stocked in the shop, the loan paid back and the sales waited
 // for until the goal is met and the end screen shows. The game lost: the logo film (skipped), a new
-// company, the largest loan locked in a fixed deposit and a licence bid far beyond what is left,
-// until the month start pays it and the game-over screen shows. A way is cut into legs, each begun once
+// company, the largest loan locked in a fixed deposit, a licence bid far beyond what is left and a
+// look into the sabotage shop next door, until the month start pays it and the game-over screen
+// shows. A way is cut into legs, each begun once
 // the game shows the scene it starts in, so that a leg that takes longer than before (the project's
 // days, a sale) does not throw the next one off. The guide may stop after any leg and hand the game
 // to the monkey, which plays on from there; a leg whose scene does not show within its patience

@@ -180,7 +180,7 @@ TEST(Soak, GuidedSittingPlaysAKnownWayAndHandsOverToTheMonkey) {
       {GuideWay::MissionWon, "the line running", 16000,
        {"Development", "Game testing", "Production hall", "Packaging", "Warehouse", "Machines"}},
       {GuideWay::MissionWon, nullptr, 40000, {"Game shop", "Assortment", "End"}},
-      {GuideWay::GameLost, nullptr, 8000, {"Logo film", "Licence auction", "Game over"}},
+      {GuideWay::GameLost, nullptr, 8000, {"Logo film", "Licence auction", "Sabotage shop", "Game over"}},
   };
   std::vector<std::future<test::RunResult>> runs;
   for (const auto& c : kCases) {
