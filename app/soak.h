@@ -2,13 +2,17 @@
 
 // The soak of the headless runner (--monkey SEED): the game fed with random but plausible input
 // from the start screen on, for a number of frames or forever, by a monkey that learns the screens
-// as it goes (app/monkey.h) and keeps what it learnt from one session to the next. Each run of the program is a
-// session in a child process; when the game quits by itself (its quit buttons), or after a sitting
-// of a quarter of the run's frames, the next session starts it again, as a player would. The run works in a temporary folder holding links to the
-// data folder's pictures, sounds, texts and films and a copy of its save folder, so the data
-// folder's saves are never touched. After every frame the game state must hold no value that a
-// save of it could not load, and every save file written must load back to the very bytes
-// written. The first fault ends the run with a message naming the session, its seed and frame.
+// as it goes (app/monkey.h) and keeps what it learnt from one session to the next. Each run of the
+// program is a session in a child process; when the game quits by itself (its quit buttons), or
+// after a sitting of a quarter of the run's frames (at most 100,000), the next session starts it
+// again, as a player would. Every other sitting is guided: a player who knows the way (app/guide.h)
+// plays one of the known ways of mission 1 from the start screen, the ways in turn, whole the first
+// time each comes and to a leg picked at random later, and the monkey plays on from where it stops.
+// The run works in a temporary folder holding links to the data folder's pictures, sounds, texts
+// and films and a copy of its save folder, so the data folder's saves are never touched. After
+// every frame the game state must hold no value that a save of it could not load, and every save
+// file written must load back to the very bytes written. The first fault ends the run with a
+// message naming the session, its seed and frame.
 #include <cstdint>
 #include <string>
 
@@ -28,8 +32,9 @@ struct SoakOptions {
   uint64_t guidedLegs = 0;
 };
 
-// Prints two lines on stdout at the end ("monkey SEED: F frames in S sessions; N saves loaded back;
-// frames by scene: Title 1200, ..." and "monkey SEED: scenes not entered: Credits, ..."); 0 when the
+// Prints three lines on stdout at the end ("monkey SEED: F frames in S sessions; N saves loaded back;
+// frames by scene: Title 1200, ...", "monkey SEED: scenes not entered: Credits, ..." and "monkey SEED:
+// legs of the known way played in the guided sittings: session 2 won 38 of 38; ..."); 0 when the
 // run ended without a fault.
 int RunSoak(const SoakOptions& options);
 
