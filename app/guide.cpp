@@ -472,6 +472,36 @@ constexpr GuideLeg kMissionWon[] = {
 286 ldown
 287 lup              # the game shop
 )"},
+    {"the charts", SceneGameShop, kAnyProject, kSoon, R"(
+3 move 600 130
+4 ldown
+5 lup
+)"},
+    {"back from the charts", SceneCharts, kAnyProject, kSoon, R"(
+3 move 400 300
+4 rdown
+5 rup
+)"},
+    {"the all-time charts", SceneGameShop, kAnyProject, kSoon, R"(
+3 move 135 145
+4 ldown
+5 lup
+)"},
+    {"back from the all-time charts", SceneAllTimeCharts, kAnyProject, kSoon, R"(
+3 move 400 300
+4 rdown
+5 rup
+)"},
+    {"the magazine", SceneGameShop, kAnyProject, kSoon, R"(
+3 move 740 340
+4 ldown
+5 lup
+)"},
+    {"back from the magazine", SceneMagazine, kAnyProject, kSoon, R"(
+3 move 400 300
+4 rdown
+5 rup
+)"},
     {"the game on sale", SceneGameShop, kAnyProject, kSoon, R"(
 3 move 250 420
 4 ldown

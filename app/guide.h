@@ -5,7 +5,8 @@
 // do. Two ways are known. The mission won: a new company, a look at the goal note, the cupboard, the market share and the
 // personnel office, a concept in the office, a loan, staff hired (and a look at the market survey),
 // the game developed and tested; once it is done the staff are given notice, and the game is packed
-// (a look at the warehouse), produced, stocked in the shop, the loan paid back and the sales waited
+// (a look at the warehouse), produced, stocked in the shop (a look at the charts, the all-time
+// charts and the magazine), the loan paid back and the sales waited
 // for until the goal is met and the end screen shows. The game lost: the logo film (skipped), a new
 // company, the largest loan locked in a fixed deposit, a licence bid far beyond what is left and a
 // look into the sabotage shop next door, until the month start pays it and the game-over screen

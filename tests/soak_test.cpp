@@ -179,7 +179,8 @@ TEST(Soak, GuidedSittingPlaysAKnownWayAndHandsOverToTheMonkey) {
         "Market survey"}},
       {GuideWay::MissionWon, "the line running", 16000,
        {"Development", "Game testing", "Production hall", "Packaging", "Warehouse", "Machines"}},
-      {GuideWay::MissionWon, nullptr, 40000, {"Game shop", "Assortment", "End"}},
+      {GuideWay::MissionWon, nullptr, 40000,
+       {"Game shop", "Charts", "All-time charts", "Magazine", "Assortment", "End"}},
       {GuideWay::GameLost, nullptr, 8000, {"Logo film", "Licence auction", "Sabotage shop", "Game over"}},
   };
   std::vector<std::future<test::RunResult>> runs;
