@@ -94,10 +94,13 @@ struct FileCopy {
 };
 
 // An open reading of a copy: it keeps the copy alive until it is closed, so that a copy taken again
-// (or the whole store cleared) never pulls the bytes from under a file still open.
+// (or the whole store cleared) never pulls the bytes from under a file still open. The stream's
+// buffer is part of it: the C library would otherwise allocate (and fill) a buffer of several
+// kilobytes for every opening, and a scene opens its text files every frame to read a few lines.
 struct CopyReader {
   std::shared_ptr<const std::string> bytes;
   size_t at = 0;
+  char buffer[1024];
 };
 
 ssize_t ReadCopy(void* cookie, char* buffer, size_t size) {
@@ -191,10 +194,14 @@ FILE* OpenGameFileForReading(const char* gameFileName) {
     if (copies.size() >= kMaxFileCopies) copies.clear();
     it = copies.emplace(gameFileName, std::move(copy)).first;
   }
-  auto* reader = new CopyReader{it->second.bytes, 0};
+  auto* reader = new CopyReader{it->second.bytes, 0, {}};
   const cookie_io_functions_t io{ReadCopy, nullptr, SeekCopy, CloseCopy};
   FILE* f = ::fopencookie(reader, "r", io);
-  if (!f) delete reader;
+  if (!f) {
+    delete reader;
+    return nullptr;
+  }
+  std::setvbuf(f, reader->buffer, _IOFBF, sizeof reader->buffer);
   return f;
 }
 

@@ -6,10 +6,12 @@
 #include <sys/stat.h>
 #include <time.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/frame.h"
 #include "engine/input.h"
@@ -113,6 +115,51 @@ TEST(TextFiles, ReadsFollowEveryChangeOfAFileReadFromMemory) {
 
   ASSERT_EQ(std::remove("text/a.txt"), 0);
   EXPECT_EQ(ReadLine("text\\a.txt", 1), "");
+}
+
+// Every line of the file as ReadTextLine gives it, to the end.
+std::vector<std::string> AllLines(const char* file) {
+  std::vector<std::string> lines;
+  OpenTextFile(file);
+  char line[kTextLineBytes];
+  for (ReadTextLine(line); line[0] != '\0'; ReadTextLine(line)) lines.push_back(line);
+  CloseTextFile();
+  return lines;
+}
+
+// A file read from its copy in memory goes through a small buffer that is filled again many times
+// in a file of a few kilobytes; it reads exactly as from the disk, also where a refill falls inside
+// a CR LF, right after a CR that stands alone (which is put back) or inside a line too long for one.
+TEST(TextFiles, AFileReadFromMemoryReadsAsFromTheDiskAcrossItsBuffer) {
+  support::TempFolder dir;
+  std::string text;
+  auto padTo = [&text](size_t at) {
+    while (text.size() + 8 < at) text += "abcdefg\n";
+    text += std::string(at - text.size(), 'p');
+  };
+  padTo(1023);
+  text += "\rx\n";  // a lone CR as the last byte before the first refill
+  padTo(2047);
+  text += "\r\nnext\n";  // a CR LF split by the second
+  padTo(2999);
+  text += "\n" + std::string(150, 'L') + "\r\n";  // two lines, the refill inside the first
+  for (int i = 0; i < 60; ++i) text += std::string(static_cast<size_t>(i * 7 % 110), 'a' + i % 26) + (i % 3 ? "\r\n" : "\n");
+  dir.Write("text/big.txt", text);
+
+  const std::vector<std::string> fromDisk = AllLines("text\\big.txt");  // changed just now: read from the disk
+  SetFileTime("text/big.txt");
+  const std::vector<std::string> fromMemory = AllLines("text\\big.txt");
+  EXPECT_EQ(fromMemory, fromDisk);
+  ASSERT_GT(fromMemory.size(), 200u);
+  const auto has = [&fromMemory](const std::string& line) {
+    return std::find(fromMemory.begin(), fromMemory.end(), line) != fromMemory.end();
+  };
+  EXPECT_TRUE(std::any_of(fromMemory.begin(), fromMemory.end(), [](const std::string& line) {
+    return line.size() >= 3 && line.compare(line.size() - 3, 3, "\rx\n") == 0;
+  }));
+  EXPECT_TRUE(has("next\n"));
+  EXPECT_TRUE(has(std::string(99, 'L')));
+  EXPECT_TRUE(has(std::string(51, 'L') + "\n"));
 }
 
 TEST(TextFiles, TheDrawnLengthLeavesOutTheLastThreeCharacters) {
