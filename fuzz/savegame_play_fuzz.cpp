@@ -3,8 +3,9 @@
 // in, drawn from scenes made ready once (no sheet is loaded for an input), without reading or
 // writing outside anything. The busy games of the seeds put a project in each of its states in the
 // development room, production in the hall, research in the laboratory and a licence auction in
-// progress on the screen. savegame_entry enters the loaded scene as the game does. About 250
-// inputs a second of one core in the checked build.
+// progress on the screen. savegame_entry enters the loaded scene as the game does. Every input
+// starts from the state after start-up. About 250 to 450 inputs a second of one core in the
+// checked build.
 #include "clock/clock.h"
 #include "engine/frame.h"
 #include "engine/input.h"

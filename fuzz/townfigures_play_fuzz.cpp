@@ -1,7 +1,7 @@
 // The town's figures played: the reader's contract as townfigures checks it, then a new game with
 // these figures shows its street, lives three days and shows the street again, drawn from the
 // street made ready once (no sheet is loaded for an input), without reading or writing outside
-// anything. The street's frames draw every figure: about a hundred inputs a second of one core in
+// anything. The street's frames draw every figure: 70 to 110 inputs a second of one core in
 // the checked build.
 #include "clock/clock.h"
 #include "engine/frame.h"
