@@ -1,6 +1,6 @@
-// Text rendering with the Liberation fonts, found through fontconfig and
-// rasterised by SDL_ttf. Text comes back as a coverage mask that the caller
-// composes onto a canvas in any colour.
+// Text rendering with the Liberation fonts, drawn by the platform layer's
+// text masks (platform/text_masks.h). Text comes back as a coverage mask that
+// the caller composes onto a canvas in any colour.
 #pragma once
 
 #include <cstdint>
@@ -8,14 +8,10 @@
 #include <vector>
 
 #include "canvas.h"
+#include "platform/text_masks.h"
 
-struct FontSpec {
-  std::string family = "Liberation Sans";
-  int size = 16;  // pixel size of the em square
-  bool bold = false;
-  bool italic = false;
-  bool crisp = false;  // monochrome hinting, no antialiasing: hard-edged pixel text
-};
+// A face by family, pixel size and style (platform/text_masks.h).
+using FontSpec = MaskFont;
 
 struct TextMask {
   int width = 0, height = 0;
