@@ -61,14 +61,11 @@ void SetPlatformBackend(PlatformBackend* backend);
 
 // Where a window of windowWidth x windowHeight pixels shows a picture of width x height: as large
 // as fits, in whole steps (1, 2, 3 ...) when at least the picture's own size fits, otherwise shrunk
-// to fit; centred, the rest of the window left black.
-struct PictureView {
-  int32_t x, y, width, height;
-};
-PictureView FitPicture(int32_t windowWidth, int32_t windowHeight, int32_t width, int32_t height);
+// to fit; centred, the rest of the window left black. The view is the picture's place in the window.
+Rect FitPicture(int32_t windowWidth, int32_t windowHeight, int32_t width, int32_t height);
 // A point of the window as the pixel of the picture under it, held inside the picture (a point on
 // the black border goes to the picture's nearest edge).
-void WindowPointToPicture(const PictureView& view, int32_t width, int32_t height, int32_t windowX, int32_t windowY,
+void WindowPointToPicture(const Rect& view, int32_t width, int32_t height, int32_t windowX, int32_t windowY,
                           int32_t* x, int32_t* y);
 PlatformBackend* GetPlatformBackend();
 

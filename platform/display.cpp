@@ -167,7 +167,7 @@ void PresentFrontBuffer() {
   if (PlatformBackend* b = GetPlatformBackend()) b->Present(g_display->front, g_display->width, g_display->height);
 }
 
-PictureView FitPicture(int32_t windowWidth, int32_t windowHeight, int32_t width, int32_t height) {
+Rect FitPicture(int32_t windowWidth, int32_t windowHeight, int32_t width, int32_t height) {
   if (width <= 0 || height <= 0 || windowWidth <= 0 || windowHeight <= 0) return {0, 0, width, height};
   int64_t viewWidth = 0, viewHeight = 0;
   const int64_t steps = std::min(int64_t{windowWidth} / width, int64_t{windowHeight} / height);
@@ -182,17 +182,18 @@ PictureView FitPicture(int32_t windowWidth, int32_t windowHeight, int32_t width,
     viewHeight = windowHeight;
     viewWidth = std::max<int64_t>(1, int64_t{windowHeight} * width / height);
   }
-  return {static_cast<int32_t>((windowWidth - viewWidth) / 2), static_cast<int32_t>((windowHeight - viewHeight) / 2),
-          static_cast<int32_t>(viewWidth), static_cast<int32_t>(viewHeight)};
+  const auto left = static_cast<int32_t>((windowWidth - viewWidth) / 2);
+  const auto top = static_cast<int32_t>((windowHeight - viewHeight) / 2);
+  return {left, top, left + static_cast<int32_t>(viewWidth), top + static_cast<int32_t>(viewHeight)};
 }
 
-void WindowPointToPicture(const PictureView& view, int32_t width, int32_t height, int32_t windowX, int32_t windowY,
+void WindowPointToPicture(const Rect& view, int32_t width, int32_t height, int32_t windowX, int32_t windowY,
                           int32_t* x, int32_t* y) {
   auto map = [](int32_t at, int32_t start, int32_t span, int32_t size) {
     if (span <= 0 || size <= 0) return 0;
     const int64_t p = (int64_t{at} - start) * size / span;
     return static_cast<int32_t>(std::clamp<int64_t>(p, 0, size - 1));
   };
-  *x = map(windowX, view.x, view.width, width);
-  *y = map(windowY, view.y, view.height, height);
+  *x = map(windowX, view.left, view.Width(), width);
+  *y = map(windowY, view.top, view.Height(), height);
 }

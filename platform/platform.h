@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/rect.h"
+
 // ---------------------------------------------------------------------------------------------
 // Windows and messages
 // ---------------------------------------------------------------------------------------------
@@ -129,14 +131,6 @@ struct Surface {
   std::vector<uint16_t> pixels;  // row-major, pitch = width
   bool hasColorKey = false;
   uint16_t colorKey = 0;
-};
-
-// The one rectangle of the program: left, top, right, bottom. As the source of a copy or a clip it
-// is right and bottom exclusive; as a hit area (engine/controls.h) it holds the pointer when
-// left < x <= right and top < y <= bottom.
-struct Rect {
-  int32_t left, top, right, bottom;
-  constexpr bool operator==(const Rect&) const = default;
 };
 
 // Converts a 0x00BBGGRR colour to RGB565 by truncation.

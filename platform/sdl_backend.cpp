@@ -212,8 +212,8 @@ class SdlBackend final : public PlatformBackend {
     // The picture in the window as large as it really is now, asked afresh for every frame.
     int outWidth = 0, outHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
-    const PictureView view = FitPicture(outWidth, outHeight, area.w, area.h);
-    const SDL_Rect target{view.x, view.y, view.width, view.height};
+    const Rect view = FitPicture(outWidth, outHeight, area.w, area.h);
+    const SDL_Rect target{view.left, view.top, view.Width(), view.Height()};
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, &area, &target);

@@ -337,33 +337,33 @@ void SkipWithoutTools(const XSession& x) {
 TEST(PictureViewTest, WholeStepsCentredAndThePointerThroughTheSameView) {
   const struct {
     int windowWidth, windowHeight;
-    PictureView view;
+    Rect view;
   } cases[] = {
-      {800, 600, {0, 0, 800, 600}},       {1024, 768, {112, 84, 800, 600}},  {1700, 1300, {50, 50, 1600, 1200}},
-      {1920, 1080, {560, 240, 800, 600}}, {2560, 1440, {480, 120, 1600, 1200}}, {2400, 1800, {0, 0, 2400, 1800}},
-      {640, 480, {0, 0, 640, 480}},       {400, 600, {0, 150, 400, 300}},     {800, 300, {200, 0, 400, 300}},
+      {800, 600, {0, 0, 800, 600}},       {1024, 768, {112, 84, 912, 684}},  {1700, 1300, {50, 50, 1650, 1250}},
+      {1920, 1080, {560, 240, 1360, 840}}, {2560, 1440, {480, 120, 2080, 1320}}, {2400, 1800, {0, 0, 2400, 1800}},
+      {640, 480, {0, 0, 640, 480}},       {400, 600, {0, 150, 400, 450}},     {800, 300, {200, 0, 600, 300}},
   };
   for (const auto& c : cases) {
-    const PictureView v = FitPicture(c.windowWidth, c.windowHeight, 800, 600);
+    const Rect v = FitPicture(c.windowWidth, c.windowHeight, 800, 600);
     SCOPED_TRACE(std::to_string(c.windowWidth) + " x " + std::to_string(c.windowHeight));
-    EXPECT_EQ(v.x, c.view.x);
-    EXPECT_EQ(v.y, c.view.y);
-    EXPECT_EQ(v.width, c.view.width);
-    EXPECT_EQ(v.height, c.view.height);
+    EXPECT_EQ(v.left, c.view.left);
+    EXPECT_EQ(v.top, c.view.top);
+    EXPECT_EQ(v.right, c.view.right);
+    EXPECT_EQ(v.bottom, c.view.bottom);
   }
   // The logo film's 512 x 384 mode in an 800 x 600 window: its own size, in the middle.
-  const PictureView film = FitPicture(800, 600, 512, 384);
-  EXPECT_EQ(film.x, 144);
-  EXPECT_EQ(film.y, 108);
-  EXPECT_EQ(film.width, 512);
+  const Rect film = FitPicture(800, 600, 512, 384);
+  EXPECT_EQ(film.left, 144);
+  EXPECT_EQ(film.top, 108);
+  EXPECT_EQ(film.Width(), 512);
 
   const struct {
-    PictureView view;
+    Rect view;
     int windowX, windowY, x, y;
   } points[] = {
-      {{112, 84, 800, 600}, 112 + 390, 84 + 452, 390, 452}, {{50, 50, 1600, 1200}, 50 + 781, 50 + 905, 390, 452},
-      {{50, 50, 1600, 1200}, 10, 1290, 0, 599},             {{0, 0, 640, 480}, 639, 479, 798, 598},
-      {{0, 0, 640, 480}, 320, 240, 400, 300},               {{112, 84, 800, 600}, 1000, 0, 799, 0},
+      {{112, 84, 912, 684}, 112 + 390, 84 + 452, 390, 452}, {{50, 50, 1650, 1250}, 50 + 781, 50 + 905, 390, 452},
+      {{50, 50, 1650, 1250}, 10, 1290, 0, 599},             {{0, 0, 640, 480}, 639, 479, 798, 598},
+      {{0, 0, 640, 480}, 320, 240, 400, 300},               {{112, 84, 912, 684}, 1000, 0, 799, 0},
   };
   for (const auto& p : points) {
     int32_t x = -1, y = -1;

@@ -10,7 +10,7 @@ std::string fontFamily(const std::string& n) {
   return n;
 }
 
-void panel(Canvas& c, const IRect& r, Color top, Color bottom, Color border, double radius, int bw,
+void panel(Canvas& c, const Rect& r, Color top, Color bottom, Color border, double radius, int bw,
            Color shine) {
   double L = r.left, T = r.top, R = r.right, B = r.bottom;
   if (border.a && bw > 0) {
@@ -30,26 +30,26 @@ void panel(Canvas& c, const IRect& r, Color top, Color bottom, Color border, dou
   }
 }
 
-void drawPanel(Canvas& c, const IRect& r, const Params& p) {
+void drawPanel(Canvas& c, const Rect& r, const Params& p) {
   Color fillc = p.color("fill", pal::uiMid);
   Color to = p.color("to", fillc);
   panel(c, r, fillc, to, p.color("border", Color{0, 0, 0, 0}), p.number("radius", 0),
         p.integer("border_width", 1), p.color("shine", Color{0, 0, 0, 0}));
 }
 
-void text(Canvas& c, const IRect& r, const std::string& s, const FontSpec& f, Color colour, Align a,
+void text(Canvas& c, const Rect& r, const std::string& s, const FontSpec& f, Color colour, Align a,
           Color shadow, Color outline) {
   TextMask m = renderText(f, s);
   int x = r.left;
-  if (a == Align::Center) x = r.left + (r.width() - m.width) / 2;
+  if (a == Align::Center) x = r.left + (r.Width() - m.width) / 2;
   if (a == Align::Right) x = r.right - m.width;
-  int y = r.top + (r.height() - m.height) / 2;
+  int y = r.top + (r.Height() - m.height) / 2;
   if (outline.a) drawMaskOutline(c, m, x, y, outline, 1);
   if (shadow.a) drawMask(c, m, x + 1, y + 1, shadow);
   drawMask(c, m, x, y, colour);
 }
 
-void drawLabel(Canvas& c, const IRect& r, const Params& p) {
+void drawLabel(Canvas& c, const Rect& r, const Params& p) {
   FontSpec f;
   f.family = fontFamily(p.str("font", "sans"));
   f.size = p.integer("size", 16);
@@ -61,13 +61,13 @@ void drawLabel(Canvas& c, const IRect& r, const Params& p) {
   std::string align = p.str("align", "center");
   int x = r.left;
   if (align == "center")
-    x = r.left + (r.width() - m.width) / 2;
+    x = r.left + (r.Width() - m.width) / 2;
   else if (align == "right")
     x = r.right - m.width;
   else if (align != "left")
     p.fail("align must be left, center or right");
   std::string valign = p.str("valign", "middle");
-  int y = r.top + (r.height() - m.height) / 2;
+  int y = r.top + (r.Height() - m.height) / 2;
   if (valign == "top")
     y = r.top;
   else if (valign == "bottom")
@@ -94,7 +94,7 @@ void drawLabel(Canvas& c, const IRect& r, const Params& p) {
     drawMask(c, m, x, y, col);
 }
 
-void buttonFace(Canvas& c, const IRect& r, Color face, bool pressed, double radius) {
+void buttonFace(Canvas& c, const Rect& r, Color face, bool pressed, double radius) {
   Color top = pressed ? shade(face, -0.25) : shade(face, 0.18);
   Color bottom = pressed ? shade(face, -0.05) : shade(face, -0.22);
   panel(c, r, top, bottom, pal::ink, radius, 1,

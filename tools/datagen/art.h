@@ -29,7 +29,7 @@ inline const Color white = Color::hex(0xffffff);
 // once and used at any size.
 struct UnitMap {
   double x0, y0, w, h;
-  explicit UnitMap(const IRect& r) : x0(r.left), y0(r.top), w(r.width()), h(r.height()) {}
+  explicit UnitMap(const Rect& r) : x0(r.left), y0(r.top), w(r.Width()), h(r.Height()) {}
   UnitMap(double x, double y, double width, double height) : x0(x), y0(y), w(width), h(height) {}
   Pt operator()(double u, double v) const { return {x0 + u * w, y0 + v * h}; }
   double sx(double u) const { return u * w; }
@@ -39,26 +39,26 @@ struct UnitMap {
 
 // A rectangle element's panel: fill (or gradient fill..to), optional border,
 // rounded corners, a light line along the top inside edge (shine).
-void drawPanel(Canvas& c, const IRect& r, const Params& p);
-void panel(Canvas& c, const IRect& r, Color top, Color bottom, Color border, double radius,
+void drawPanel(Canvas& c, const Rect& r, const Params& p);
+void panel(Canvas& c, const Rect& r, Color top, Color bottom, Color border, double radius,
            int borderWidth = 1, Color shine = Color{0, 0, 0, 0});
 
 // A text label inside a rectangle (see data/README.md for its parameters).
-void drawLabel(Canvas& c, const IRect& r, const Params& p);
+void drawLabel(Canvas& c, const Rect& r, const Params& p);
 
 enum class Align { Left, Center, Right };
 // One line of text with its top-left corner placed by alignment inside r.
-void text(Canvas& c, const IRect& r, const std::string& s, const FontSpec& f, Color colour,
+void text(Canvas& c, const Rect& r, const std::string& s, const FontSpec& f, Color colour,
           Align a = Align::Center, Color shadow = Color{0, 0, 0, 0},
           Color outline = Color{0, 0, 0, 0});
 // Font families by short name: sans, serif, mono or a full family name.
 std::string fontFamily(const std::string& shortName);
 
 // A raised (or pressed) bevelled button face.
-void buttonFace(Canvas& c, const IRect& r, Color face, bool pressed, double radius = 3);
+void buttonFace(Canvas& c, const Rect& r, Color face, bool pressed, double radius = 3);
 
 // Small vector icons by name, drawn to fit the box. Names: see icons.cpp.
-void icon(Canvas& c, const std::string& name, const IRect& box, Color colour);
+void icon(Canvas& c, const std::string& name, const Rect& box, Color colour);
 bool iconExists(const std::string& name);
 
 // Deterministic pseudo-random numbers for scenery (stars, windows, noise).

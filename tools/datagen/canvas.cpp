@@ -35,11 +35,6 @@ Color shade(Color c, double amount) {
   return mix(c, target, std::fabs(amount));
 }
 
-IRect IRect::intersect(const IRect& o) const {
-  return {std::max(left, o.left), std::max(top, o.top), std::min(right, o.right),
-          std::min(bottom, o.bottom)};
-}
-
 Paint solid(Color c) {
   return [c](double, double) { return c; };
 }
@@ -68,13 +63,13 @@ Canvas::Canvas(int width, int height, Color fill)
 }
 
 void Canvas::set(int x, int y, Color c) {
-  const IRect& cl = clip();
+  const Rect& cl = clip();
   if (x < cl.left || x >= cl.right || y < cl.top || y >= cl.bottom) return;
   px_[static_cast<size_t>(y) * width_ + x] = c;
 }
 
 void Canvas::blend(int x, int y, Color c, double coverage) {
-  const IRect& cl = clip();
+  const Rect& cl = clip();
   if (x < cl.left || x >= cl.right || y < cl.top || y >= cl.bottom) return;
   double sa = c.a / 255.0 * std::clamp(coverage, 0.0, 1.0);
   if (sa <= 0) return;
@@ -86,28 +81,28 @@ void Canvas::blend(int x, int y, Color c, double coverage) {
   d = {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), clamp8(oa * 255)};
 }
 
-void Canvas::pushClip(const IRect& r) { clip_.push_back(clip().intersect(r)); }
+void Canvas::pushClip(const Rect& r) { clip_.push_back(clip().Intersect(r)); }
 
 void Canvas::popClip() {
   if (clip_.size() > 1) clip_.pop_back();
 }
 
-void Canvas::fillRect(const IRect& r, Color c) {
-  IRect a = r.intersect(clip());
+void Canvas::fillRect(const Rect& r, Color c) {
+  Rect a = r.Intersect(clip());
   for (int y = a.top; y < a.bottom; ++y)
     for (int x = a.left; x < a.right; ++x) blend(x, y, c);
 }
 
-void Canvas::clearRect(const IRect& r, Color c) {
-  IRect a = r.intersect(clip());
+void Canvas::clearRect(const Rect& r, Color c) {
+  Rect a = r.Intersect(clip());
   for (int y = a.top; y < a.bottom; ++y)
     for (int x = a.left; x < a.right; ++x) px_[static_cast<size_t>(y) * width_ + x] = c;
 }
 
-void Canvas::frameRect(const IRect& r, Color c, int w) {
+void Canvas::frameRect(const Rect& r, Color c, int w) {
   for (int i = 0; i < w; ++i) {
-    IRect e = r.inset(i);
-    if (e.empty()) break;
+    Rect e = r.Inset(i);
+    if (e.Empty()) break;
     hline(e.left, e.right, e.top, c);
     hline(e.left, e.right, e.bottom - 1, c);
     vline(e.left, e.top + 1, e.bottom - 1, c);
@@ -115,9 +110,9 @@ void Canvas::frameRect(const IRect& r, Color c, int w) {
   }
 }
 
-void Canvas::gradientRect(const IRect& r, Color a, Color b, bool vertical) {
-  IRect cl = r.intersect(clip());
-  int span = vertical ? r.height() - 1 : r.width() - 1;
+void Canvas::gradientRect(const Rect& r, Color a, Color b, bool vertical) {
+  Rect cl = r.Intersect(clip());
+  int span = vertical ? r.Height() - 1 : r.Width() - 1;
   for (int y = cl.top; y < cl.bottom; ++y)
     for (int x = cl.left; x < cl.right; ++x) {
       int pos = vertical ? y - r.top : x - r.left;
@@ -125,10 +120,10 @@ void Canvas::gradientRect(const IRect& r, Color a, Color b, bool vertical) {
     }
 }
 
-void Canvas::bevel(const IRect& r, Color light, Color dark, int w) {
+void Canvas::bevel(const Rect& r, Color light, Color dark, int w) {
   for (int i = 0; i < w; ++i) {
-    IRect e = r.inset(i);
-    if (e.empty()) break;
+    Rect e = r.Inset(i);
+    if (e.Empty()) break;
     hline(e.left, e.right - 1, e.top, light);
     vline(e.left, e.top + 1, e.bottom - 1, light);
     hline(e.left, e.right, e.bottom - 1, dark);
@@ -145,8 +140,8 @@ void Canvas::vline(int x, int y0, int y1, Color c) {
 }
 
 void Canvas::fill(const Shape& s, const Paint& p) {
-  IRect a = s.bounds().intersect(clip());
-  if (a.empty()) return;
+  Rect a = s.bounds().Intersect(clip());
+  if (a.Empty()) return;
   const int n = antialias_ ? 4 : 1;
   for (int y = a.top; y < a.bottom; ++y)
     for (int x = a.left; x < a.right; ++x) {
@@ -159,14 +154,14 @@ void Canvas::fill(const Shape& s, const Paint& p) {
     }
 }
 
-void Canvas::copy(const IRect& src, int dx, int dy) {
+void Canvas::copy(const Rect& src, int dx, int dy) {
   std::vector<Color> block;
-  block.reserve(static_cast<size_t>(std::max(0, src.width() * src.height())));
+  block.reserve(static_cast<size_t>(std::max(0, src.Width() * src.Height())));
   for (int y = src.top; y < src.bottom; ++y)
     for (int x = src.left; x < src.right; ++x) block.push_back(get(x, y));
   size_t i = 0;
-  for (int y = 0; y < src.height(); ++y)
-    for (int x = 0; x < src.width(); ++x) set(dx + x, dy + y, block[i++]);
+  for (int y = 0; y < src.Height(); ++y)
+    for (int x = 0; x < src.Width(); ++x) set(dx + x, dy + y, block[i++]);
 }
 
 void Canvas::draw(const Canvas& src, int x0, int y0) {
@@ -180,13 +175,13 @@ void Canvas::draw(const Canvas& src, int x0, int y0) {
 // ---- shapes ----
 
 namespace {
-IRect boxOf(double l, double t, double r, double b) {
+Rect boxOf(double l, double t, double r, double b) {
   return {static_cast<int>(std::floor(l)), static_cast<int>(std::floor(t)),
           static_cast<int>(std::ceil(r)) + 1, static_cast<int>(std::ceil(b)) + 1};
 }
 }  // namespace
 
-IRect RectShape::bounds() const { return boxOf(l_, t_, r_, b_); }
+Rect RectShape::bounds() const { return boxOf(l_, t_, r_, b_); }
 
 RoundRect::RoundRect(double l, double t, double r, double b, double radius)
     : l_(l),
@@ -203,7 +198,7 @@ bool RoundRect::contains(double x, double y) const {
   return dx * dx + dy * dy <= rad_ * rad_;
 }
 
-IRect RoundRect::bounds() const { return boxOf(l_, t_, r_, b_); }
+Rect RoundRect::bounds() const { return boxOf(l_, t_, r_, b_); }
 
 bool Ellipse::contains(double x, double y) const {
   if (rx_ <= 0 || ry_ <= 0) return false;
@@ -211,7 +206,7 @@ bool Ellipse::contains(double x, double y) const {
   return dx * dx + dy * dy <= 1.0;
 }
 
-IRect Ellipse::bounds() const { return boxOf(cx_ - rx_, cy_ - ry_, cx_ + rx_, cy_ + ry_); }
+Rect Ellipse::bounds() const { return boxOf(cx_ - rx_, cy_ - ry_, cx_ + rx_, cy_ + ry_); }
 
 bool Capsule::contains(double x, double y) const {
   double dx = p1_.x - p0_.x, dy = p1_.y - p0_.y;
@@ -221,7 +216,7 @@ bool Capsule::contains(double x, double y) const {
   return px * px + py * py <= hw_ * hw_;
 }
 
-IRect Capsule::bounds() const {
+Rect Capsule::bounds() const {
   return boxOf(std::min(p0_.x, p1_.x) - hw_, std::min(p0_.y, p1_.y) - hw_,
                std::max(p0_.x, p1_.x) + hw_, std::max(p0_.y, p1_.y) + hw_);
 }
@@ -242,7 +237,7 @@ bool Polygon::contains(double x, double y) const {
   return winding != 0;
 }
 
-IRect Polygon::bounds() const {
+Rect Polygon::bounds() const {
   if (pts_.empty()) return {};
   double l = pts_[0].x, t = pts_[0].y, r = l, b = t;
   for (const Pt& p : pts_) {
@@ -265,11 +260,11 @@ bool Stroke::contains(double x, double y) const {
   return false;
 }
 
-IRect Stroke::bounds() const {
+Rect Stroke::bounds() const {
   if (parts_.empty()) return {};
-  IRect r = parts_[0].bounds();
+  Rect r = parts_[0].bounds();
   for (const Capsule& c : parts_) {
-    IRect b = c.bounds();
+    Rect b = c.bounds();
     r = {std::min(r.left, b.left), std::min(r.top, b.top), std::max(r.right, b.right),
          std::max(r.bottom, b.bottom)};
   }

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+#include "platform/rect.h"
+
 struct Color {
   uint8_t r = 0, g = 0, b = 0, a = 255;
 
@@ -22,16 +24,6 @@ Color mix(Color a, Color b, double t);
 // Brighter (amount > 0) or darker (amount < 0) shade, amount in [-1, 1].
 Color shade(Color c, double amount);
 
-struct IRect {
-  int left = 0, top = 0, right = 0, bottom = 0;  // right and bottom exclusive
-  int width() const { return right - left; }
-  int height() const { return bottom - top; }
-  bool empty() const { return right <= left || bottom <= top; }
-  IRect intersect(const IRect& o) const;
-  IRect inset(int d) const { return {left + d, top + d, right - d, bottom - d}; }
-  IRect offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
-};
-
 struct Pt {
   double x = 0, y = 0;
 };
@@ -42,7 +34,7 @@ class Shape {
   virtual ~Shape() = default;
   virtual bool contains(double x, double y) const = 0;
   // Bounding box in pixels (inclusive-exclusive), may be generous.
-  virtual IRect bounds() const = 0;
+  virtual Rect bounds() const = 0;
 };
 
 // Colour of a fill at a point of the plane.
@@ -65,21 +57,21 @@ class Canvas {
   void blend(int x, int y, Color c, double coverage = 1.0);
 
   // Clipping: all drawing stays inside the current clip rectangle.
-  void pushClip(const IRect& r);
+  void pushClip(const Rect& r);
   void popClip();
-  const IRect& clip() const { return clip_.back(); }
+  const Rect& clip() const { return clip_.back(); }
 
   // Antialiasing of shape fills: on by default; a sheet without it gets hard edges.
   void setAntialias(bool on) { antialias_ = on; }
   bool antialias() const { return antialias_; }
 
   // Straight writes and fills (no blending for set/clearRect).
-  void fillRect(const IRect& r, Color c);   // blends when c.a < 255
-  void clearRect(const IRect& r, Color c);  // replaces pixels
-  void frameRect(const IRect& r, Color c, int width = 1);
-  void gradientRect(const IRect& r, Color a, Color b, bool vertical = true);
+  void fillRect(const Rect& r, Color c);   // blends when c.a < 255
+  void clearRect(const Rect& r, Color c);  // replaces pixels
+  void frameRect(const Rect& r, Color c, int width = 1);
+  void gradientRect(const Rect& r, Color a, Color b, bool vertical = true);
   // Raised (light top-left, dark bottom-right) or sunken bevel edge.
-  void bevel(const IRect& r, Color light, Color dark, int width = 1);
+  void bevel(const Rect& r, Color light, Color dark, int width = 1);
   void hline(int x0, int x1, int y, Color c);  // x1 exclusive
   void vline(int x, int y0, int y1, Color c);  // y1 exclusive
 
@@ -88,14 +80,14 @@ class Canvas {
   void fill(const Shape& s, Color c) { fill(s, solid(c)); }
 
   // Copies a block of this canvas (taken before the copy starts) to another place.
-  void copy(const IRect& src, int dx, int dy);
+  void copy(const Rect& src, int dx, int dy);
   // Draws another canvas at (x, y) with source-over composition.
   void draw(const Canvas& src, int x, int y);
 
  private:
   int width_, height_;
   std::vector<Color> px_;
-  std::vector<IRect> clip_;
+  std::vector<Rect> clip_;
   bool antialias_ = true;
 };
 
@@ -107,7 +99,7 @@ class RectShape : public Shape {
   bool contains(double x, double y) const override {
     return x >= l_ && x < r_ && y >= t_ && y < b_;
   }
-  IRect bounds() const override;
+  Rect bounds() const override;
 
  private:
   double l_, t_, r_, b_;
@@ -117,7 +109,7 @@ class RoundRect : public Shape {
  public:
   RoundRect(double l, double t, double r, double b, double radius);
   bool contains(double x, double y) const override;
-  IRect bounds() const override;
+  Rect bounds() const override;
 
  private:
   double l_, t_, r_, b_, rad_;
@@ -127,7 +119,7 @@ class Ellipse : public Shape {
  public:
   Ellipse(double cx, double cy, double rx, double ry) : cx_(cx), cy_(cy), rx_(rx), ry_(ry) {}
   bool contains(double x, double y) const override;
-  IRect bounds() const override;
+  Rect bounds() const override;
 
  private:
   double cx_, cy_, rx_, ry_;
@@ -138,7 +130,7 @@ class Capsule : public Shape {
  public:
   Capsule(Pt p0, Pt p1, double halfWidth) : p0_(p0), p1_(p1), hw_(halfWidth) {}
   bool contains(double x, double y) const override;
-  IRect bounds() const override;
+  Rect bounds() const override;
 
  private:
   Pt p0_, p1_;
@@ -150,7 +142,7 @@ class Polygon : public Shape {
  public:
   explicit Polygon(std::vector<Pt> pts) : pts_(std::move(pts)) {}
   bool contains(double x, double y) const override;
-  IRect bounds() const override;
+  Rect bounds() const override;
 
  private:
   std::vector<Pt> pts_;
@@ -164,7 +156,7 @@ class Difference : public Shape {
   bool contains(double x, double y) const override {
     return a_.contains(x, y) && !b_.contains(x, y);
   }
-  IRect bounds() const override { return a_.bounds(); }
+  Rect bounds() const override { return a_.bounds(); }
 
  private:
   A a_;
@@ -179,7 +171,7 @@ class Intersection : public Shape {
   bool contains(double x, double y) const override {
     return a_.contains(x, y) && b_.contains(x, y);
   }
-  IRect bounds() const override { return a_.bounds().intersect(b_.bounds()); }
+  Rect bounds() const override { return a_.bounds().Intersect(b_.bounds()); }
 
  private:
   A a_;
@@ -191,7 +183,7 @@ class Stroke : public Shape {
  public:
   Stroke(std::vector<Pt> pts, double halfWidth);
   bool contains(double x, double y) const override;
-  IRect bounds() const override;
+  Rect bounds() const override;
 
  private:
   std::vector<Capsule> parts_;

@@ -46,13 +46,13 @@ FilmPicture paintFrame(const FilmFormat& format, int f) {
            radial({cx, cy}, radius * 1.6, Color{255, 176, 64, 90}, Color{255, 176, 64, 0}));
     Params p;
     const int r = static_cast<int>(std::lround(radius));
-    IRect box{static_cast<int>(cx) - r, static_cast<int>(cy) - r, static_cast<int>(cx) + r,
+    Rect box{static_cast<int>(cx) - r, static_cast<int>(cy) - r, static_cast<int>(cx) + r,
               static_cast<int>(cy) + r};
     if (SpriteFn emblem = findSprite("emblem")) emblem(SpriteArgs{c, box, p, KeyKind::None});
   }
 
   // The name is written in from the left between a quarter and two thirds of the film.
-  const IRect nameBox{0, static_cast<int>(format.height * 0.58), format.width,
+  const Rect nameBox{0, static_cast<int>(format.height * 0.58), format.width,
                       static_cast<int>(format.height * 0.78)};
   FontSpec big;
   big.size = format.height / 6;
@@ -83,7 +83,7 @@ FilmPicture paintFrame(const FilmFormat& format, int f) {
     FontSpec small;
     small.size = format.height / 16;
     small.italic = true;
-    const IRect tagBox{0, static_cast<int>(format.height * 0.8), format.width,
+    const Rect tagBox{0, static_cast<int>(format.height * 0.8), format.width,
                        static_cast<int>(format.height * 0.9)};
     text(c, tagBox, "G A M E S", small, mix(Color::hex(0x2a1c4a), Color::hex(0xe8e0ff), fade));
   }

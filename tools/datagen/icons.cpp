@@ -295,7 +295,7 @@ const std::map<std::string, IconFn>& table() {
 
 bool iconExists(const std::string& name) { return table().count(name) != 0; }
 
-void icon(Canvas& c, const std::string& name, const IRect& r, Color colour) {
+void icon(Canvas& c, const std::string& name, const Rect& r, Color colour) {
   auto it = table().find(name);
   if (it == table().end()) return;
   it->second(c, UnitMap(r), colour);

@@ -92,7 +92,7 @@ Element parseElement(const std::vector<std::string>& w, const std::string& where
   Element e;
   e.kind = k;
   e.rect = {toInt(w[1], where), toInt(w[2], where), toInt(w[3], where), toInt(w[4], where)};
-  if (e.rect.empty()) throw std::runtime_error(where + ": empty rectangle");
+  if (e.rect.Empty()) throw std::runtime_error(where + ": empty rectangle");
   e.params = Params(where);
   for (size_t i = 5; i < w.size(); ++i) {
     size_t eq = w[i].find('=');
@@ -110,7 +110,7 @@ void checkInside(const Element& e, int width, int height, const std::string& whe
                  const char* what) {
   int cols = 1, rows = 1, dx = 0, dy = 0;
   repeatOf(e.params, cols, rows, dx, dy);
-  IRect last = e.rect.offset((cols - 1) * dx, (rows - 1) * dy);
+  Rect last = e.rect.Offset((cols - 1) * dx, (rows - 1) * dy);
   if (e.rect.left < 0 || e.rect.top < 0 || last.right > width || last.bottom > height)
     throw std::runtime_error(where + ": rectangle lies outside the " + what);
 }
@@ -130,7 +130,7 @@ void placeGroup(const std::vector<std::string>& w, const std::string& where,
     throw std::runtime_error(where + ": group '" + w[1] + "' lies outside the " + what);
   for (const Element& e : g.elements) {
     Element moved = e;
-    moved.rect = e.rect.offset(left, top);
+    moved.rect = e.rect.Offset(left, top);
     moved.params.setWhere(e.params.where() + " (placed at " + where + ")");
     out.push_back(std::move(moved));
   }
@@ -244,7 +244,7 @@ void paintElement(Canvas& c, const Element& e, KeyKind key) {
   repeatOf(e.params, cols, rows, dx, dy);
   for (int row = 0; row < rows; ++row)
     for (int col = 0; col < cols; ++col) {
-      IRect r = e.rect.offset(col * dx, row * dy);
+      Rect r = e.rect.Offset(col * dx, row * dy);
       Params p = e.params;
       p.set("col", std::to_string(col));
       p.set("row", std::to_string(row));
@@ -274,7 +274,7 @@ void paintElement(Canvas& c, const Element& e, KeyKind key) {
         size_t comma = from.find(',');
         if (comma == std::string::npos) p.fail("copy needs from=X,Y");
         int sx = std::stoi(from.substr(0, comma)), sy = std::stoi(from.substr(comma + 1));
-        c.copy({sx, sy, sx + r.width(), sy + r.height()}, r.left, r.top);
+        c.copy({sx, sy, sx + r.Width(), sy + r.Height()}, r.left, r.top);
       } else if (e.kind == "sprite") {
         SpriteFn fn = findSprite(p.str("kind"));
         SpriteArgs args{c, r, p, key};

@@ -13,7 +13,7 @@
 
 struct Element {
   std::string kind;  // fill, gradient, frame, bevel, panel, label, copy, sprite
-  IRect rect;
+  Rect rect{};
   Params params;
 };
 

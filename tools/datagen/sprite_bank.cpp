@@ -161,7 +161,7 @@ void spriteBankRoom(const SpriteArgs& a) {
         std::exp(-std::pow((x - vx) / 260, 2)) * std::clamp((12 - depth) / 8, 0.0, 1.0) * 0.22;
     return mix(m, Color::hex(0xfff6e4), sheen);
   };
-  IRect fb = floorShape.bounds().intersect(c.clip());
+  Rect fb = floorShape.bounds().Intersect(c.clip());
   for (int y = fb.top; y < fb.bottom; ++y)
     for (int x = fb.left; x < fb.right; ++x) {
       int r = 0, g = 0, b = 0, hits = 0;
@@ -183,7 +183,7 @@ void spriteBankRoom(const SpriteArgs& a) {
 // A fluted column of pale marble with base and capital.
 void spriteBankColumn(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   const double l = r.left, t = r.top, R = r.right, b = r.bottom, w = R - l;
   const double capital = std::min(28.0, (b - t) * 0.1), base = std::min(24.0, (b - t) * 0.08);
   // The shaft: cylinder shading with flutes.
@@ -218,9 +218,9 @@ void spriteBankColumn(const SpriteArgs& a) {
 // spoked wheel and a heavy hinge.
 void spriteVaultDoor(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
-  double cx = r.left + r.width() / 2.0, cy = r.top + r.height() / 2.0;
-  double R = std::min(r.width(), r.height()) / 2.0 - 2;
+  const Rect r = a.r;
+  double cx = r.left + r.Width() / 2.0, cy = r.top + r.Height() / 2.0;
+  double R = std::min(r.Width(), r.Height()) / 2.0 - 2;
   c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 6),
          linear({0, double(r.top)}, Color::hex(0x5a5f68), {0, double(r.bottom)},
                 Color::hex(0x33363c)));
@@ -264,8 +264,8 @@ void spriteVaultDoor(const SpriteArgs& a) {
 // A round wall clock with a gilded rim; its hands show ten past ten.
 void spriteWallClock(const SpriteArgs& a) {
   Canvas& c = a.c;
-  double cx = a.r.left + a.r.width() / 2.0, cy = a.r.top + a.r.height() / 2.0;
-  double R = std::min(a.r.width(), a.r.height()) / 2.0 - 1;
+  double cx = a.r.left + a.r.Width() / 2.0, cy = a.r.top + a.r.Height() / 2.0;
+  double R = std::min(a.r.Width(), a.r.Height()) / 2.0 - 1;
   c.fill(Ellipse(cx + 1.5, cy + 2, R, R), Color{30, 20, 10, 90});
   c.fill(Ellipse(cx, cy, R, R),
          radial({cx - R * 0.3, cy - R * 0.3}, R * 1.4, Color::hex(0xfff0b0), kGoldDark));
@@ -294,9 +294,9 @@ void spriteWallClock(const SpriteArgs& a) {
 // pane (0-based) that has an opening.
 void spriteTellerCounter(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   const double l = r.left, R = r.right, b = r.bottom;
-  const double top = r.top + a.p.number("top", r.height() * 0.5);
+  const double top = r.top + a.p.number("top", r.Height() * 0.5);
   const int panes = std::max(1, a.p.integer("windows", 3));
   const int open = a.p.integer("open", -1);
   // Glass partition.
@@ -347,7 +347,7 @@ void spriteTellerCounter(const SpriteArgs& a) {
 // papers, a pen stand, and (chair=no leaves it out) the officer's chair behind it.
 void spriteLoanDesk(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   const double l = r.left, R = r.right, t = r.top, b = r.bottom, w = R - l;
   const double topY = t + a.p.number("top", (b - t) * 0.42);
   const double depth = a.p.number("depth", 16);
@@ -418,7 +418,7 @@ void spriteLoanDesk(const SpriteArgs& a) {
 // a key pad and a slot from which a printed statement hangs.
 void spriteStatementMachine(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   const double l = r.left, R = r.right, t = r.top, b = r.bottom, w = R - l;
   c.fill(RoundRect(l, t, R + 8, b, 6), Color::hex(0x141a24));
   c.fill(RoundRect(l + 2, t + 2, R + 8, b - 2, 5),
@@ -457,9 +457,9 @@ void spriteStatementMachine(const SpriteArgs& a) {
 // A brass post of the queue barrier.
 void spriteRopePost(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
-  double cx = r.left + r.width() / 2.0, b = r.bottom, t = r.top;
-  double rad = r.width() / 2.0;
+  const Rect r = a.r;
+  double cx = r.left + r.Width() / 2.0, b = r.bottom, t = r.top;
+  double rad = r.Width() / 2.0;
   c.fill(Ellipse(cx, b - 3, rad, 3), Color{30, 20, 10, 110});
   c.fill(Ellipse(cx, b - 4, rad * 0.85, 2.6),
          linear({cx - rad, 0}, shade(kBrass, 0.3), {cx + rad, 0}, kGoldDark));
@@ -485,15 +485,15 @@ void spriteVelvetRope(const SpriteArgs& a) {
 // A potted palm: a brass-banded pot and arching fronds.
 void spritePalm(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
-  double cx = r.left + r.width() / 2.0, b = r.bottom, w = r.width();
+  const Rect r = a.r;
+  double cx = r.left + r.Width() / 2.0, b = r.bottom, w = r.Width();
   double potTop = b - w * 0.45;
   c.fill(Ellipse(cx, b - 2, w * 0.36, 3), Color{30, 20, 10, 110});
   Rng rng(static_cast<uint32_t>(a.p.integer("seed", 4)));
   Pt crown{cx, potTop - 4};
   for (int i = 0; i < 9; ++i) {
     double ang = -kPi / 2 + (i - 4) * 0.33 + (rng.unit() - 0.5) * 0.15;
-    double len = (r.height() - w * 0.45) * (0.7 + 0.3 * rng.unit());
+    double len = (r.Height() - w * 0.45) * (0.7 + 0.3 * rng.unit());
     std::vector<Pt> spine;
     for (int k = 0; k <= 10; ++k) {
       double t = k / 10.0;
@@ -522,8 +522,8 @@ void spritePalm(const SpriteArgs& a) {
 // with candle lights and a warm glow.
 void spriteChandelier(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
-  double cx = r.left + r.width() / 2.0, ringY = r.bottom - r.height() * 0.3, rw = r.width() * 0.42;
+  const Rect r = a.r;
+  double cx = r.left + r.Width() / 2.0, ringY = r.bottom - r.Height() * 0.3, rw = r.Width() * 0.42;
   for (int i = 4; i >= 1; --i)
     c.fill(Ellipse(cx, ringY - 4, rw * (0.6 + i * 0.3), 14.0 * i),
            Color{255, 220, 150, static_cast<uint8_t>(6 + 4 * (4 - i))});
@@ -547,11 +547,11 @@ void spriteChandelier(const SpriteArgs& a) {
 // board=Y0,Y1 (relative) is the board; text=... in gold on dark wood.
 void spriteHangingSign(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   std::vector<double> board =
-      a.p.numbers("board", {r.height() * 0.4, static_cast<double>(r.height())});
+      a.p.numbers("board", {r.Height() * 0.4, static_cast<double>(r.Height())});
   double y0 = r.top + board[0], y1 = r.top + board[1];
-  for (double x : {r.left + r.width() * 0.18, r.right - r.width() * 0.18}) {
+  for (double x : {r.left + r.Width() * 0.18, r.right - r.Width() * 0.18}) {
     for (double y = r.top; y < y0; y += 4) c.fill(Ellipse(x, y + 2, 1.3, 2), kGoldDark);
   }
   c.fill(RoundRect(r.left, y0, r.right, y1, 4), Color::hex(0x1c0e06));
@@ -565,7 +565,7 @@ void spriteHangingSign(const SpriteArgs& a) {
   f.family = fontFamily(a.p.str("font", "serif"));
   f.size = a.p.integer("size", 14);
   f.bold = true;
-  IRect area{r.left, static_cast<int>(y0), r.right, static_cast<int>(y1)};
+  Rect area{r.left, static_cast<int>(y0), r.right, static_cast<int>(y1)};
   text(c, area, a.p.str("text"), f, Color::hex(0xffe6a0), Align::Center, Color{0, 0, 0, 200});
 }
 
@@ -576,7 +576,7 @@ void spriteHangingSign(const SpriteArgs& a) {
 // the title row (rule=Y relative).
 void spriteBankForm(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   const double l = r.left, t = r.top, R = r.right, b = r.bottom;
   c.fill(RoundRect(l + 4, t + 5, R, b, 8), Color{20, 16, 10, 150});
   c.fill(RoundRect(l, t, R - 4, b - 5, 7), Color::hex(0x6c5a3a));
@@ -584,31 +584,31 @@ void spriteBankForm(const SpriteArgs& a) {
          linear({0, t}, Color::hex(0xfbf6e8), {0, b}, Color::hex(0xefe6cf)));
   // Guilloche: two interlaced waves along a band inside the edge.
   const double inset = 9;
-  IRect band{static_cast<int>(l + inset), static_cast<int>(t + inset),
+  Rect band{static_cast<int>(l + inset), static_cast<int>(t + inset),
              static_cast<int>(R - 4 - inset), static_cast<int>(b - 5 - inset)};
   auto wave = [&](double phase, Color col) {
     std::vector<Pt> pts;
-    double per = 2 * (band.width() + band.height());
+    double per = 2 * (band.Width() + band.Height());
     for (double s = 0; s <= per; s += 1.5) {
       double x, y, nx, ny;
-      if (s < band.width()) {
+      if (s < band.Width()) {
         x = band.left + s;
         y = band.top;
         nx = 0;
         ny = 1;
-      } else if (s < band.width() + band.height()) {
+      } else if (s < band.Width() + band.Height()) {
         x = band.right;
-        y = band.top + (s - band.width());
+        y = band.top + (s - band.Width());
         nx = -1;
         ny = 0;
-      } else if (s < 2 * band.width() + band.height()) {
-        x = band.right - (s - band.width() - band.height());
+      } else if (s < 2 * band.Width() + band.Height()) {
+        x = band.right - (s - band.Width() - band.Height());
         y = band.bottom;
         nx = 0;
         ny = -1;
       } else {
         x = band.left;
-        y = band.bottom - (s - 2 * band.width() - band.height());
+        y = band.bottom - (s - 2 * band.Width() - band.Height());
         nx = 1;
         ny = 0;
       }
@@ -626,14 +626,14 @@ void spriteBankForm(const SpriteArgs& a) {
                     RectShape(band.left + 7, band.top + 7, band.right - 7, band.bottom - 7)),
          Color{95, 143, 122, 140});
   // The mark in the upper left corner and the rule under the title.
-  IRect mark{band.left + 12, band.top + 10, band.left + 40, band.top + 36};
+  Rect mark{band.left + 12, band.top + 10, band.left + 40, band.top + 36};
   c.fill(Ellipse(mark.left + 14, mark.top + 13, 16, 16), Color::hex(0x2f5a4a));
-  icon(c, "bank", mark.inset(4), Color::hex(0xf2d58a));
+  icon(c, "bank", mark.Inset(4), Color::hex(0xf2d58a));
   double ry = t + a.p.number("rule", 52);
   c.fill(RectShape(band.left + 50, ry, band.right - 50, ry + 1.5), kGold);
   c.fill(starShape({(band.left + band.right) / 2.0, ry + 0.7}, 4, 1.7, 4), kGoldDark);
   // Faint watermark of the bank's columns in the lower middle.
-  IRect wm{static_cast<int>((l + R) / 2 - 60), static_cast<int>(b - 150),
+  Rect wm{static_cast<int>((l + R) / 2 - 60), static_cast<int>(b - 150),
            static_cast<int>((l + R) / 2 + 60), static_cast<int>(b - 40)};
   icon(c, "bank", wm, Color{120, 100, 60, 22});
 }
@@ -641,7 +641,7 @@ void spriteBankForm(const SpriteArgs& a) {
 // A tick box of the offers: ticked=yes draws the tick.
 void spriteTickBox(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 2), Color::hex(0x3a3020));
   c.fill(RoundRect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, 2),
          linear({0, double(r.top)}, Color::hex(0xe8e0cc), {0, double(r.bottom)},
@@ -656,7 +656,7 @@ void spriteTickBox(const SpriteArgs& a) {
 // optional close box (close=...).
 void spriteBankStatement(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 6), Color::hex(0x4a5a50));
   c.fill(RoundRect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, 5),
          linear({0, double(r.top)}, Color::hex(0xfdfcf6), {0, double(r.bottom)},
@@ -670,12 +670,12 @@ void spriteBankStatement(const SpriteArgs& a) {
     }
   auto sub = [&](const std::string& key) {
     std::vector<double> v = a.p.numbers(key, {0, 0, 0, 0});
-    return IRect{r.left + static_cast<int>(v[0]), r.top + static_cast<int>(v[1]),
+    return Rect{r.left + static_cast<int>(v[0]), r.top + static_cast<int>(v[1]),
                  r.left + static_cast<int>(v[2]), r.top + static_cast<int>(v[3])};
   };
   for (const char* key : {"band1", "band2", "band3"}) {
     if (!a.p.has(key)) continue;
-    IRect b = sub(key);
+    Rect b = sub(key);
     panel(c, b, Color::hex(0xd7e8dc), Color::hex(0xc2dbc9), Color{0, 0, 0, 0}, 3);
   }
   if (a.p.has("groups")) {
@@ -691,7 +691,7 @@ void spriteBankStatement(const SpriteArgs& a) {
     }
   }
   if (a.p.has("divider")) {
-    IRect d = sub("divider");
+    Rect d = sub("divider");
     c.fill(RectShape(d.left, d.top, d.right, d.bottom), Color::hex(0x8aa898));
   }
   if (a.p.has("close")) {

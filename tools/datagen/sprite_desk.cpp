@@ -9,7 +9,7 @@
 namespace {
 
 // A rectangle given relative to the sprite's rectangle as "x0,y0,x1,y1".
-IRect relRect(const SpriteArgs& a, const std::string& key) {
+Rect relRect(const SpriteArgs& a, const std::string& key) {
   int v[4] = {0, 0, 0, 0};
   const std::string s = a.p.need(key);
   size_t pos = 0;
@@ -23,17 +23,17 @@ IRect relRect(const SpriteArgs& a, const std::string& key) {
     }
     pos = comma + 1;
   }
-  return IRect{v[0], v[1], v[2], v[3]}.offset(a.r.left, a.r.top);
+  return Rect{v[0], v[1], v[2], v[3]}.Offset(a.r.left, a.r.top);
 }
 
 // The brass plate with its engraved label; a green plate for the start.
-void deskButton(Canvas& c, const IRect& b, const std::string& label, bool start) {
+void deskButton(Canvas& c, const Rect& b, const std::string& label, bool start) {
   const Color face = start ? Color::hex(0x3f8f4e) : Color::hex(0xc9a044);
   c.fill(RoundRect(b.left + 2, b.top + 3, b.right, b.bottom, 6), Color{10, 8, 4, 150});
-  const IRect plate{b.left, b.top, b.right - 2, b.bottom - 3};
+  const Rect plate{b.left, b.top, b.right - 2, b.bottom - 3};
   panel(c, plate, shade(face, 0.35), shade(face, -0.25), pal::ink, 6, 1, shade(face, 0.6));
   for (int x : {plate.left + 7, plate.right - 8}) {
-    const double cy = plate.top + plate.height() / 2.0;
+    const double cy = plate.top + plate.Height() / 2.0;
     c.fill(Ellipse(x, cy, 2.5, 2.5), shade(face, -0.5));
     c.fill(Ellipse(x - 0.5, cy - 0.5, 1.2, 1.2), shade(face, 0.7));
   }
@@ -42,16 +42,16 @@ void deskButton(Canvas& c, const IRect& b, const std::string& label, bool start)
   f.bold = true;
   const Color ink = start ? pal::white : Color::hex(0x3a2806);
   const Color glow = start ? Color::hex(0x1c4a25) : Color::hex(0xf6e3a4);
-  text(c, plate.offset(0, 1), label, f, ink, Align::Center, glow);
+  text(c, plate.Offset(0, 1), label, f, ink, Align::Center, glow);
 }
 
 // The desk: blotter=x0,y0,x1,y1 is the blotter (where items are dropped), button=... the plate at
 // the front edge, label=... its text.
 void spriteDesk(const SpriteArgs& a) {
-  const IRect blotter = relRect(a, "blotter");
-  const IRect button = relRect(a, "button");
+  const Rect blotter = relRect(a, "blotter");
+  const Rect button = relRect(a, "button");
   // The desk top, a little wider than the blotter, and its front edge.
-  const IRect top{blotter.left - 34, blotter.top - 18, blotter.right + 34, blotter.bottom + 20};
+  const Rect top{blotter.left - 34, blotter.top - 18, blotter.right + 34, blotter.bottom + 20};
   a.c.fill(RoundRect(top.left + 4, top.top + 6, top.right + 4, top.bottom + 14, 10),
            Color{8, 10, 16, 120});
   panel(a.c, top, Color::hex(0xb97a44), Color::hex(0x8a5228), Color::hex(0x3b2210), 10, 1,
@@ -59,12 +59,12 @@ void spriteDesk(const SpriteArgs& a) {
   // The grain of the wood.
   Rng rng(0xde5c);
   for (int i = 0; i < 26; ++i) {
-    const int y = top.top + 6 + rng.range(0, top.height() - 12);
-    const int x0 = top.left + 8 + rng.range(0, top.width() / 2);
+    const int y = top.top + 6 + rng.range(0, top.Height() - 12);
+    const int x0 = top.left + 8 + rng.range(0, top.Width() / 2);
     const int x1 = std::min(top.right - 8, x0 + 40 + rng.range(0, 160));
     a.c.fill(RectShape(x0, y, x1, y + 1), Color{70, 38, 14, 60});
   }
-  const IRect front{top.left + 6, top.bottom - 2, top.right - 6, top.bottom + 12};
+  const Rect front{top.left + 6, top.bottom - 2, top.right - 6, top.bottom + 12};
   a.c.fill(RectShape(front.left, front.top, front.right, front.bottom),
            linear({0, double(front.top)}, Color::hex(0x7a4620), {0, double(front.bottom)},
                   Color::hex(0x4a2a12)));
@@ -90,7 +90,7 @@ void spriteDesk(const SpriteArgs& a) {
                     {blotter.right - 26.0, double(blotter.bottom)},
                     {double(blotter.right), blotter.bottom - 26.0}}),
            corner);
-  const IRect mark{blotter.left + 70, blotter.top + 30, blotter.right - 70, blotter.bottom - 30};
+  const Rect mark{blotter.left + 70, blotter.top + 30, blotter.right - 70, blotter.bottom - 30};
   const Color dash = Color{200, 235, 210, 90};
   for (int x = mark.left; x < mark.right; x += 12) {
     a.c.fill(RectShape(x, mark.top, std::min(x + 6, mark.right), mark.top + 2), dash);

@@ -14,7 +14,7 @@ void box(Canvas& c, double l, double t, double r, double b, Color col) { c.fill(
 void box(Canvas& c, double l, double t, double r, double b, const Paint& p) { c.fill(RectShape(l, t, r, b), p); }
 
 // A rectangle parameter "l,t,r,b" in sheet pixels.
-IRect rectParam(const SpriteArgs& a, const std::string& key) {
+Rect rectParam(const SpriteArgs& a, const std::string& key) {
   a.p.need(key);
   const std::vector<double> v = a.p.numbers(key, {0, 0, 0, 0});
   return {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
@@ -44,7 +44,7 @@ void chair(Canvas& c, double cx, double top) {
 }
 
 // The staff's open-plan block: a partition wall with three workplaces.
-void staffDesks(Canvas& c, const IRect& area) {
+void staffDesks(Canvas& c, const Rect& area) {
   const double l = area.left, t = area.top, r = area.right, b = area.bottom;
   // The partition: a blue felt wall with an aluminium rim.
   box(c, l, t, r, b, linear({0, t}, Color::hex(0x3d5f8c), {0, b}, Color::hex(0x2a456b)));
@@ -79,7 +79,7 @@ void staffDesks(Canvas& c, const IRect& area) {
 }
 
 // The wall calendar: a red head with its rings and a page of days, one of them circled.
-void wallCalendar(Canvas& c, const IRect& area) {
+void wallCalendar(Canvas& c, const Rect& area) {
   const double l = area.left, t = area.top, r = area.right, b = area.bottom;
   c.fill(RectShape(l + 3, t + 3, r + 3, b + 3), Color{0, 0, 0, 60});
   box(c, l, t, r, b, Color::hex(0xfbfaf6));
@@ -97,7 +97,7 @@ void wallCalendar(Canvas& c, const IRect& area) {
 }
 
 // The ledger shelf: a small bookcase of coloured binders with their labels.
-void ledgerShelf(Canvas& c, const IRect& area) {
+void ledgerShelf(Canvas& c, const Rect& area) {
   const double l = area.left, t = area.top, r = area.right, b = area.bottom;
   box(c, l, t, r, b, linear({l, 0}, Color::hex(0x6a4a30), {r, 0}, Color::hex(0x4a321e)));
   const Color binders[] = {Color::hex(0xc0392b), Color::hex(0x2e86c1), Color::hex(0x27ae60), Color::hex(0xf1c40f),
@@ -120,7 +120,7 @@ void ledgerShelf(Canvas& c, const IRect& area) {
 }
 
 // The development desk: a dark wooden desk with its green blotter and an in-tray.
-void developmentDesk(Canvas& c, const IRect& area) {
+void developmentDesk(Canvas& c, const Rect& area) {
   const double l = area.left, t = area.top, r = area.right, b = area.bottom;
   box(c, l, t, r, t + 12, linear({0, t}, Color::hex(0x7a3e22), {0, t + 12}, Color::hex(0x5c2c16)));
   box(c, l + 4, t + 2, r - 16, t + 10, Color::hex(0x2f6a46));
@@ -131,7 +131,7 @@ void developmentDesk(Canvas& c, const IRect& area) {
 }
 
 // The test PC: a beige monitor and tower on a small table, its screen showing a game.
-void testPc(Canvas& c, const IRect& area) {
+void testPc(Canvas& c, const Rect& area) {
   const double l = area.left, t = area.top, r = area.right, b = area.bottom;
   c.fill(RoundRect(l, t, r, b - 6, 3), Color::hex(0x3a3e46));
   box(c, l + 3, t + 3, r - 3, b - 11, Color::hex(0x101820));
@@ -148,11 +148,11 @@ void testPc(Canvas& c, const IRect& area) {
 void spriteDevelopmentRoom(const SpriteArgs& a) {
   Canvas& c = a.c;
   const double W = a.r.right, H = a.r.bottom;
-  const IRect staff = rectParam(a, "staff");
-  const IRect calendar = rectParam(a, "calendar");
-  const IRect shelf = rectParam(a, "shelf");
-  const IRect desk = rectParam(a, "desk");
-  const IRect pc = rectParam(a, "pc");
+  const Rect staff = rectParam(a, "staff");
+  const Rect calendar = rectParam(a, "calendar");
+  const Rect shelf = rectParam(a, "shelf");
+  const Rect desk = rectParam(a, "desk");
+  const Rect pc = rectParam(a, "pc");
   const double floorTop = 330;
 
   // The back wall, a skirting board and the carpet.

@@ -610,7 +610,7 @@ void spriteFigure(const SpriteArgs& a) {
   Pose p{2 * kPi * pose / 9.0, pose < 9};
   // Paint the figure on a scratch canvas, give it a dark one-pixel rim so it
   // reads on any street, then put it into its cell over a soft ground shadow.
-  Canvas fig(a.r.width(), a.r.height());
+  Canvas fig(a.r.Width(), a.r.Height());
   double foot = fig.height() - 3;
   double cx = fig.width() / 2.0;
   if (dir == 0) {

@@ -76,7 +76,7 @@ void spriteBitmapFont(const SpriteArgs& a) {
   const int pad = hasOutline ? 1 : 0;
 
   for (const GlyphCell& g : glyphTable()) {
-    IRect cell{a.r.left + g.cellX, a.r.top, a.r.left + g.cellX + kGlyphCellWidth,
+    Rect cell{a.r.left + g.cellX, a.r.top, a.r.left + g.cellX + kGlyphCellWidth,
                a.r.top + kGlyphCellHeight};
     // Room for the letter: its advance less one pixel of spacing, at most the cell
     // (a shadow or ring may reach into the gap; the next letter covers it).

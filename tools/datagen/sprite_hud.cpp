@@ -16,7 +16,7 @@ constexpr int kTabRight = 178;
 
 struct HudButton {
   const char* icon;
-  IRect hit;  // screen pixels of the button face
+  Rect hit{};  // screen pixels of the button face
 };
 
 // The buttons of the bar, by name, at their screen places (the pixels of the
@@ -42,7 +42,7 @@ Color barColor(int /*x*/, int y) {
 }
 
 // Paints the bar background into sheet rectangle r, whose top-left shows screen point (sx, sy).
-void barBackground(Canvas& c, const IRect& r, int sx, int sy) {
+void barBackground(Canvas& c, const Rect& r, int sx, int sy) {
   for (int y = r.top; y < r.bottom; ++y)
     for (int x = r.left; x < r.right; ++x) {
       Color col = barColor(sx + x - r.left, sy + y - r.top);
@@ -50,30 +50,30 @@ void barBackground(Canvas& c, const IRect& r, int sx, int sy) {
     }
 }
 
-IRect toSheet(const IRect& screen, const IRect& r, int sx, int sy) {
-  return screen.offset(r.left - sx, r.top - sy);
+Rect toSheet(const Rect& screen, const Rect& r, int sx, int sy) {
+  return screen.Offset(r.left - sx, r.top - sy);
 }
 
-void hudFace(Canvas& c, const IRect& face, const std::string& iconName, bool pressed) {
+void hudFace(Canvas& c, const Rect& face, const std::string& iconName, bool pressed) {
   Color base = Color::hex(0x4e6790);
   buttonFace(c, face, base, pressed, 4);
   int pad = 6;
-  IRect ib = face.inset(pad).offset(pressed ? 1 : 0, pressed ? 1 : 0);
-  int side = std::min(ib.width(), ib.height());
-  IRect sq{ib.left + (ib.width() - side) / 2, ib.top + (ib.height() - side) / 2, 0, 0};
+  Rect ib = face.Inset(pad).Offset(pressed ? 1 : 0, pressed ? 1 : 0);
+  int side = std::min(ib.Width(), ib.Height());
+  Rect sq{ib.left + (ib.Width() - side) / 2, ib.top + (ib.Height() - side) / 2, 0, 0};
   sq.right = sq.left + side;
   sq.bottom = sq.top + side;
-  icon(c, iconName, sq.offset(1, 1), Color{10, 14, 24, 170});
+  icon(c, iconName, sq.Offset(1, 1), Color{10, 14, 24, 170});
   icon(c, iconName, sq, pressed ? Color::hex(0xffe08a) : Color::hex(0xeef3ff));
 }
 
-void well(Canvas& c, const IRect& r, Color fill = Color::hex(0x0d131f)) {
+void well(Canvas& c, const Rect& r, Color fill = Color::hex(0x0d131f)) {
   panel(c, r, shade(fill, -0.2), fill, Color::hex(0x070a10), 4, 1);
   c.hline(r.left + 3, r.right - 3, r.bottom - 1, Color::hex(0x6d7c98));
 }
 
 // The laptop button: a small notebook; lit when the pointer is on it.
-void laptop(Canvas& c, const IRect& r, bool lit) {
+void laptop(Canvas& c, const Rect& r, bool lit) {
   UnitMap m(r);
   Pt a = m(0.12, 0.1), b = m(0.88, 0.62);
   c.fill(RoundRect(a.x, a.y, b.x, b.y, 3), pal::ink);
@@ -104,11 +104,11 @@ void laptop(Canvas& c, const IRect& r, bool lit) {
 void spriteStatusBar(const SpriteArgs& a) {
   Canvas& c = a.c;
   const int sx = 0, sy = 450;
-  const IRect r = a.r;
+  const Rect r = a.r;
   auto S = [&](int l, int t, int rr, int b) { return toSheet({l, t, rr, b}, r, sx, sy); };
 
   // The tab above the bar's left end, with its small indicators and toggles.
-  IRect tab = S(0, kTabTop, kTabRight, kBarTop + 6);
+  Rect tab = S(0, kTabTop, kTabRight, kBarTop + 6);
   panel(c, tab, Color::hex(0x4b5b77), Color::hex(0x39465d), Color::hex(0x0c1018), 7, 1,
         Color::hex(0x8f9eb8));
   barBackground(c, S(0, kBarTop, 800, 600), sx, kBarTop);
@@ -123,16 +123,16 @@ void spriteStatusBar(const SpriteArgs& a) {
   icon(c, "document", S(87, 509, 102, 524), Color::hex(0xd9e2f2));
   // The three toggles (their lit markers are drawn by the game over them).
   struct Toggle {
-    IRect face;
+    Rect face{};
     const char* icon;
   } toggles[] = {{{107, 511, 120, 527}, "document"},
                  {{122, 511, 147, 528}, "slow"},
                  {{149, 511, 174, 528}, "mail"}};
   for (const Toggle& t : toggles) {
-    IRect f = S(t.face.left, t.face.top, t.face.right, t.face.bottom);
+    Rect f = S(t.face.left, t.face.top, t.face.right, t.face.bottom);
     panel(c, f, Color::hex(0x687896), Color::hex(0x3e4a62), pal::ink, 4, 1, Color::hex(0xa6b4cc));
-    int side = std::min(f.width(), f.height()) - 6;
-    IRect ib{f.left + (f.width() - side) / 2, f.top + 3, f.left + (f.width() - side) / 2 + side,
+    int side = std::min(f.Width(), f.Height()) - 6;
+    Rect ib{f.left + (f.Width() - side) / 2, f.top + 3, f.left + (f.Width() - side) / 2 + side,
              f.top + 3 + side};
     icon(c, t.icon, ib, Color::hex(0xe6ecf8));
   }
@@ -145,7 +145,7 @@ void spriteStatusBar(const SpriteArgs& a) {
   well(c, S(276, 539, 360, 597), Color::hex(0x151d2e));
   for (int col = 0; col < 3; ++col)
     for (int row = 0; row < 2; ++row) {
-      IRect cell = S(279 + 26 * col, 542 + 25 * row, 305 + 26 * col, 567 + 25 * row);
+      Rect cell = S(279 + 26 * col, 542 + 25 * row, 305 + 26 * col, 567 + 25 * row);
       panel(c, cell, Color::hex(0x223050), Color::hex(0x1a2540), Color::hex(0x3a4a6a), 3, 1);
     }
   // The clock: two two-digit places with a colon.
@@ -162,12 +162,12 @@ void spriteStatusBar(const SpriteArgs& a) {
   const int px[3] = {640, 681, 722}, py[2] = {535, 565};
   for (int row = 0; row < 2; ++row)
     for (int col = 0; col < 3; ++col) {
-      IRect slot = S(px[col] + 2, py[row] + 1, px[col] + 41, py[row] + 29);
+      Rect slot = S(px[col] + 2, py[row] + 1, px[col] + 41, py[row] + 29);
       panel(c, slot, Color::hex(0x0b111c), Color::hex(0x1c2740), Color::hex(0x3a4a6a), 3, 1);
     }
   // Rivets at the right end.
   for (int i = 0; i < 2; ++i) {
-    IRect rv = S(780, 545 + 30 * i, 788, 553 + 30 * i);
+    Rect rv = S(780, 545 + 30 * i, 788, 553 + 30 * i);
     c.fill(Ellipse(rv.left + 4.0, rv.top + 4.0, 3.5, 3.5), Color::hex(0x8f9eb8));
     c.fill(Ellipse(rv.left + 4.5, rv.top + 4.5, 2, 2), Color::hex(0x2a3448));
   }

@@ -408,10 +408,10 @@ void spriteGenreIcon(const SpriteArgs& a) {
   if (g < 1 || g > 15) a.p.fail("genre must be 1..15");
   Color base = kGenreColours[g - 1];
   a.c.clearRect(a.r, pal::ink);
-  panel(a.c, a.r.inset(1), shade(base, 0.25), shade(base, -0.25), Color{0, 0, 0, 0}, 3, 1,
+  panel(a.c, a.r.Inset(1), shade(base, 0.25), shade(base, -0.25), Color{0, 0, 0, 0}, 3, 1,
         shade(base, 0.6));
-  UnitMap m(a.r.inset(3));
-  UnitMap sh(a.r.left + 4, a.r.top + 4, a.r.width() - 6, a.r.height() - 6);
+  UnitMap m(a.r.Inset(3));
+  UnitMap sh(a.r.left + 4, a.r.top + 4, a.r.Width() - 6, a.r.Height() - 6);
   genreEmblem(a.c, sh, g, shade(base, -0.55).withAlpha(160));
   genreEmblem(a.c, m, g, pal::white);
 }
@@ -434,15 +434,15 @@ void spriteErrandIcon(const SpriteArgs& a) {
   for (const E& x : errands) {
     if (e != x.name) continue;
     Color base = Color::hex(x.colour);
-    IRect r = a.r;
+    Rect r = a.r;
     panel(a.c, r, shade(base, 0.3), shade(base, -0.2), pal::ink, 8, 1, shade(base, 0.7));
     // A speech-balloon dot row on the left, the errand's picture on the right.
-    int side = r.height() - 10;
-    IRect ib{r.right - side - 8, r.top + 5, r.right - 8, r.top + 5 + side};
-    icon(a.c, x.icon, ib.offset(1, 1), shade(base, -0.6).withAlpha(170));
+    int side = r.Height() - 10;
+    Rect ib{r.right - side - 8, r.top + 5, r.right - 8, r.top + 5 + side};
+    icon(a.c, x.icon, ib.Offset(1, 1), shade(base, -0.6).withAlpha(170));
     icon(a.c, x.icon, ib, pal::white);
     for (int i = 0; i < 3; ++i)
-      a.c.fill(Ellipse(r.left + 9 + i * 5.5, r.top + r.height() / 2.0, 1.8, 1.8),
+      a.c.fill(Ellipse(r.left + 9 + i * 5.5, r.top + r.Height() / 2.0, 1.8, 1.8),
                Color{255, 255, 255, 200});
     return;
   }
@@ -452,7 +452,7 @@ void spriteErrandIcon(const SpriteArgs& a) {
 // A platform's 70 x 70 picture: platform=computer, console or cd (a console with a disc
 // drive); marked=yes is the chosen one, on a lit ground in a golden frame.
 void spritePlatform(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   const bool marked = a.p.flag("marked");
   a.c.clearRect(r, marked ? Color::hex(0xf2c53d) : pal::ink);
   const int rim = marked ? 3 : 1;
@@ -513,13 +513,13 @@ void spriteLogo(const SpriteArgs& a) {
       {0x2c8f86, 0x0f3a36}, {0x6b8f2c, 0x2a3a0f}, {0x8f5b2c, 0x3a220f}, {0x2c5b8f, 0x0f223a},
       {0x7a1f3d, 0x2a0a15}};
   if (k < 0 || k > 12) a.p.fail("logo must be 0..12");
-  IRect r = a.r;
+  Rect r = a.r;
   a.c.clearRect(r, pal::ink);
   a.c.fill(RectShape(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1),
-           radial({r.left + r.width() * 0.4, r.top + r.height() * 0.3}, r.height() * 0.9,
+           radial({r.left + r.Width() * 0.4, r.top + r.Height() * 0.3}, r.Height() * 0.9,
                   Color::hex(bg[k][0]), Color::hex(bg[k][1])));
-  a.c.frameRect(r.inset(2), Color{255, 255, 255, 40});
-  UnitMap m(r.left + 6, r.top + 8, r.width() - 12, r.height() - 16);
+  a.c.frameRect(r.Inset(2), Color{255, 255, 255, 40});
+  UnitMap m(r.left + 6, r.top + 8, r.Width() - 12, r.Height() - 16);
   const Color gold = Color::hex(0xf6c945), light = Color::hex(0xfdf3d0);
   Paint metal = linear(m(0, 0), Color::hex(0xfff2b8), m(0, 1), Color::hex(0xd4901c));
   switch (k) {
@@ -618,14 +618,14 @@ void spriteLogo(const SpriteArgs& a) {
 // One 16 x 26 tile of a task bar: shape=left, right or middle, in the staff group's colour; the
 // left end and the right end round off the bar, the middle joins them seamlessly.
 void spriteTaskTile(const SpriteArgs& a) {
-  const IRect r = a.r;
+  const Rect r = a.r;
   const std::string shape = a.p.need("shape");
   if (shape != "left" && shape != "right" && shape != "middle")
     a.p.fail("shape must be left, right or middle");
   const Color base = a.p.color("color", Color::hex(0x3465a4));
   const double l = shape == "left" ? r.left + 1 : r.left - 8;
   const double rr = shape == "right" ? r.right - 1 : r.right + 8;
-  const IRect clip = r;
+  const Rect clip = r;
   a.c.pushClip(clip);
   a.c.fill(RoundRect(l, r.top + 2, rr, r.bottom - 2, 5), shade(base, -0.45));
   a.c.fill(RoundRect(l + 1, r.top + 3, rr - 1, r.bottom - 3, 4),
@@ -639,7 +639,7 @@ void spriteTaskTile(const SpriteArgs& a) {
 
 // A list's scroll button: dir=up or down, pressed=yes held down.
 void spriteListArrow(const SpriteArgs& a) {
-  const IRect r = a.r;
+  const Rect r = a.r;
   const bool up = a.p.need("dir") == "up";
   const bool pressed = a.p.flag("pressed");
   const Color face = pressed ? Color::hex(0x2f4566) : Color::hex(0x4a6a96);
@@ -649,7 +649,7 @@ void spriteListArrow(const SpriteArgs& a) {
                   shade(face, pressed ? 0.1 : -0.2)));
   const double cx = (r.left + r.right) / 2.0 + (pressed ? 1 : 0),
                cy = (r.top + r.bottom) / 2.0 + (pressed ? 1 : 0);
-  const double w = r.width() * 0.3, h = r.height() * 0.22;
+  const double w = r.Width() * 0.3, h = r.Height() * 0.22;
   if (up) {
     a.c.fill(Polygon({{cx - w, cy + h}, {cx + w, cy + h}, {cx, cy - h}}), pal::white);
   } else {

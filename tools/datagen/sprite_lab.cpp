@@ -19,7 +19,7 @@ constexpr double kFloorY = 300, kVx = 400, kVy = 120;
 void lineSeg(Canvas& c, double x0, double y0, double x1, double y1, double w, Color col) {
   c.fill(Capsule({x0, y0}, {x1, y1}, w / 2), col);
 }
-void label(Canvas& c, const IRect& r, const std::string& s, int size, Color col, bool bold = true,
+void label(Canvas& c, const Rect& r, const std::string& s, int size, Color col, bool bold = true,
            Align align = Align::Center, Color shadow = Color{0, 0, 0, 0}) {
   FontSpec f;
   f.size = size;
@@ -28,13 +28,13 @@ void label(Canvas& c, const IRect& r, const std::string& s, int size, Color col,
 }
 
 // A sign plate with a word on it.
-void plate(Canvas& c, const IRect& r, const std::string& s, Color face) {
+void plate(Canvas& c, const Rect& r, const std::string& s, Color face) {
   panel(c, r, shade(face, 0.25), shade(face, -0.2), pal::ink, 3, 1, shade(face, 0.6));
-  label(c, r, s, std::min(13, r.height() - 4), pal::white, true, Align::Center, shade(face, -0.6));
+  label(c, r, s, std::min(13, r.Height() - 4), pal::white, true, Align::Center, shade(face, -0.6));
 }
 
 // A passer-by's figure drawn into a rectangle of another picture (look, standing, facing us).
-void drawFigureInto(Canvas& c, const IRect& r, int look) {
+void drawFigureInto(Canvas& c, const Rect& r, int look) {
   drawKind("figure", c, r, {{"look", std::to_string(look)}, {"pose", "9"}, {"dir", "3"}});
 }
 
@@ -71,13 +71,13 @@ void paintMonitor(Canvas& c, int frame) {
   const double l = 213, t = 9, r = 575, b = 143;
   rect(c, l, t, r, b, Color::hex(0x2b3440));
   panel(c,
-        IRect{static_cast<int>(l) + 2, static_cast<int>(t) + 2, static_cast<int>(r) - 2,
+        Rect{static_cast<int>(l) + 2, static_cast<int>(t) + 2, static_cast<int>(r) - 2,
               static_cast<int>(b) - 2},
         Color::hex(0x4a5563), Color::hex(0x262e38), pal::ink, 5, 1, Color::hex(0x8090a4));
   const double sl = l + 12, st = t + 22, sr = r - 12, sb = b - 22;
   rect(c, sl, st, sr, sb, linear({0, st}, Color::hex(0x08301e), {0, sb}, Color::hex(0x041a10)));
   label(c,
-        IRect{static_cast<int>(l) + 10, static_cast<int>(t) + 4, static_cast<int>(r) - 10,
+        Rect{static_cast<int>(l) + 10, static_cast<int>(t) + 4, static_cast<int>(r) - 10,
               static_cast<int>(t) + 20},
         "RESEARCH & DEVELOPMENT", 12, Color::hex(0xe6eef6), true);
   // The grid of the screen.
@@ -139,7 +139,7 @@ void paintGenreShelf(Canvas& c) {
   c.fill(RectShape(l + 6, t + 6, r + 6, b + 4), Color{30, 40, 50, 80});
   rect(c, l, t, r, b, linear({l, 0}, Color::hex(0x9a6436), {r, 0}, Color::hex(0x6a401e)));
   plate(c,
-        IRect{static_cast<int>(l) + 6, static_cast<int>(t) + 4, static_cast<int>(r) - 6,
+        Rect{static_cast<int>(l) + 6, static_cast<int>(t) + 4, static_cast<int>(r) - 6,
               static_cast<int>(t) + 20},
         "GENRES", Color::hex(0x2c7fb8));
   const Color boxes[] = {Color::hex(0xd0453c), Color::hex(0x3b7fd9), Color::hex(0xf2c14e),
@@ -168,12 +168,12 @@ void paintSoundBooth(Canvas& c) {
   const double l = 298, r = 394, t = 178, b = kFloorY - 8;
   rect(c, l, t, r, b, linear({l, 0}, Color::hex(0x55606e), {r, 0}, Color::hex(0x3a434f)));
   plate(c,
-        IRect{static_cast<int>(l) + 14, static_cast<int>(t) + 4, static_cast<int>(r) - 14,
+        Rect{static_cast<int>(l) + 14, static_cast<int>(t) + 4, static_cast<int>(r) - 14,
               static_cast<int>(t) + 20},
         "SOUND", Color::hex(0x8e44ad));
   // The on-air lamp.
-  panel(c, IRect{330, 202, 362, 214}, Color::hex(0xff6a5a), Color::hex(0xc0302a), pal::ink, 2);
-  label(c, IRect{330, 202, 362, 214}, "ON AIR", 8, pal::white, true);
+  panel(c, Rect{330, 202, 362, 214}, Color::hex(0xff6a5a), Color::hex(0xc0302a), pal::ink, 2);
+  label(c, Rect{330, 202, 362, 214}, "ON AIR", 8, pal::white, true);
   // The window with its acoustic foam and the microphone.
   rect(c, 306, 218, 386, 288, Color::hex(0x1c2230));
   for (int y = 0; y < 7; ++y)
@@ -191,7 +191,7 @@ void paintSoundBooth(Canvas& c) {
   c.fill(Ellipse(372, 236, 5, 5), Color::hex(0x1c2230));
   rect(c, 364, 234, 368, 246, Color::hex(0xd0453c));
   rect(c, 376, 234, 380, 246, Color::hex(0xd0453c));
-  c.frameRect(IRect{305, 217, 387, 289}, Color::hex(0xc0c8d2), 2);
+  c.frameRect(Rect{305, 217, 387, 289}, Color::hex(0xc0c8d2), 2);
 }
 
 // A computer monitor with lines of code.
@@ -216,7 +216,7 @@ void monitor(Canvas& c, double l, double t, double w, double h, uint32_t seed) {
 // B: the programming desk in front (512..679 x 320..507): two monitors, keyboards, a programmer.
 void paintCodeDesk(Canvas& c) {
   // The programmer behind the desk.
-  drawFigureInto(c, IRect{575, 296, 620, 370}, 7);
+  drawFigureInto(c, Rect{575, 296, 620, 370}, 7);
   const double l = 508, r = 684, t = 384, b = 506;
   // Monitors on the desk top.
   monitor(c, 520, 322, 70, 52, 11);
@@ -231,13 +231,13 @@ void paintCodeDesk(Canvas& c) {
   rect(c, 532, 380, 580, 386, Color::hex(0x2a2e34));
   rect(c, 616, 380, 664, 386, Color::hex(0x2a2e34));
   c.fill(RoundRect(590, 370, 600, 384, 2), Color::hex(0xd0453c));
-  plate(c, IRect{560, 488, 632, 504}, "CODE", Color::hex(0x2e7d4f));
+  plate(c, Rect{560, 488, 632, 504}, "CODE", Color::hex(0x2e7d4f));
 }
 
 // C: the graphics studio at the right edge (715..800 x 275..359): an easel with a painting, a
 // drawing tablet on a stand and a palette.
 void paintGraphicsStudio(Canvas& c) {
-  plate(c, IRect{716, 236, 798, 252}, "GRAPHICS", Color::hex(0xd35400));
+  plate(c, Rect{716, 236, 798, 252}, "GRAPHICS", Color::hex(0xd35400));
   // The easel's legs and the canvas.
   lineSeg(c, 740, 280, 728, 362, 4, Color::hex(0x8a5a2c));
   lineSeg(c, 770, 280, 784, 362, 4, Color::hex(0x8a5a2c));
@@ -289,7 +289,7 @@ void spriteResearchPanel(const SpriteArgs& a) {
   Canvas& c = a.c;
   // Screen points to sheet points.
   const int dx = a.r.left - 202, dy = a.r.top - 35;
-  auto R = [&](int l, int t, int r, int b) { return IRect{l + dx, t + dy, r + dx, b + dy}; };
+  auto R = [&](int l, int t, int r, int b) { return Rect{l + dx, t + dy, r + dx, b + dy}; };
   const Color board = Color::hex(0xe9dfc8);
   panel(c, R(206, 40, 594, 487), board, shade(board, -0.12), Color::hex(0x6a5a3a), 10, 2,
         Color::hex(0xffffff));
@@ -301,7 +301,7 @@ void spriteResearchPanel(const SpriteArgs& a) {
   // The grid: a socket at the overlay point of every position.
   // The page tabs of group A, left of the grid.
   for (int ty : {130, 205}) {
-    IRect tab = R(318, ty - 1, 338, ty + 21);
+    Rect tab = R(318, ty - 1, 338, ty + 21);
     panel(c, tab, Color::hex(0x7fb0e0), Color::hex(0x3f74b0), pal::ink, 3, 1);
     label(c, R(318, ty, 338, ty + 20), ty == 130 ? "1" : "2", 13, pal::white, true, Align::Center,
           pal::ink);
@@ -309,7 +309,7 @@ void spriteResearchPanel(const SpriteArgs& a) {
   panel(c, R(338, 125, 504, 227), Color::hex(0x3a4654), Color::hex(0x262e38), pal::ink, 4, 1);
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 5; ++col) {
-      IRect s = R(341 + 32 * col, 129 + 32 * row, 371 + 32 * col, 159 + 32 * row);
+      Rect s = R(341 + 32 * col, 129 + 32 * row, 371 + 32 * col, 159 + 32 * row);
       c.fillRect(s, Color::hex(0x1a2028));
       c.frameRect(s, Color::hex(0x5a6878), 1);
     }
@@ -326,9 +326,9 @@ void spriteResearchPanel(const SpriteArgs& a) {
   c.fillRect(R(452, 272, 500, 290), Color::hex(0xfffaf0));
   c.frameRect(R(452, 272, 500, 290), Color::hex(0x8a7a58), 1);
   for (int bx : {506, 526}) {
-    IRect btn = R(bx, 254, bx + 15, 269);
+    Rect btn = R(bx, 254, bx + 15, 269);
     buttonFace(c, btn, Color::hex(0x4d6fa8), false, 2);
-    icon(c, bx == 506 ? "minus" : "plus", btn.inset(2), pal::white);
+    icon(c, bx == 506 ? "minus" : "plus", btn.Inset(2), pal::white);
   }
   // The start button and the trough of the progress bar.
   buttonFace(c, R(325, 302, 505, 323), Color::hex(0xd8a040), false, 4);
@@ -365,12 +365,12 @@ void spriteFeatureIcon(const SpriteArgs& a) {
     base = Color::hex(0x8e44ad);
   }
   a.c.clearRect(a.r, pal::ink);
-  panel(a.c, a.r.inset(1), shade(base, 0.3), shade(base, -0.25), Color{0, 0, 0, 0}, 3, 1,
+  panel(a.c, a.r.Inset(1), shade(base, 0.3), shade(base, -0.25), Color{0, 0, 0, 0}, 3, 1,
         shade(base, 0.65));
   FontSpec f;
   f.size = std::string(mark).size() <= 2 ? 13 : std::string(mark).size() == 3 ? 10 : 8;
   f.bold = true;
-  text(a.c, a.r.offset(1, 1), mark, f, shade(base, -0.6), Align::Center);
+  text(a.c, a.r.Offset(1, 1), mark, f, shade(base, -0.6), Align::Center);
   text(a.c, a.r, mark, f, pal::white, Align::Center);
 }
 
@@ -379,19 +379,19 @@ void spriteFeatureIcon(const SpriteArgs& a) {
 // that swells and glows).
 void spriteGridOverlay(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   const std::string kind = a.p.need("overlay");
   if (kind == "lock") {
     for (int y = r.top; y < r.bottom; ++y)
       for (int x = r.left; x < r.right; ++x)
         if ((x + y) % 2 == 0) c.set(x, y, Color::hex(0x202428));
-    IRect pad{r.right - 16, r.bottom - 16, r.right - 1, r.bottom - 1};
+    Rect pad{r.right - 16, r.bottom - 16, r.right - 1, r.bottom - 1};
     c.fillRect(pad, Color::hex(0x202428));
-    icon(c, "lock", pad.inset(1), Color::hex(0xf2c14e));
+    icon(c, "lock", pad.Inset(1), Color::hex(0xf2c14e));
   } else if (kind == "available") {
     c.frameRect(r, Color::hex(0x20a040), 1);
-    c.frameRect(r.inset(1), Color::hex(0x6cff9a), 1);
-    IRect badge{r.left + 1, r.top + 1, r.left + 11, r.top + 11};
+    c.frameRect(r.Inset(1), Color::hex(0x6cff9a), 1);
+    Rect badge{r.left + 1, r.top + 1, r.left + 11, r.top + 11};
     c.fillRect(badge, Color::hex(0x20a040));
     icon(c, "plus", badge, pal::white);
   } else if (kind == "highlight") {
@@ -401,7 +401,7 @@ void spriteGridOverlay(const SpriteArgs& a) {
     int width = 1 + static_cast<int>(std::lround(glow * 2));
     Color col = mix(Color::hex(0xffa020), Color::hex(0xfff4a0), glow);
     c.frameRect(r, col, width);
-    c.frameRect(r.inset(width), Color::hex(0x8a4a00), 1);
+    c.frameRect(r.Inset(width), Color::hex(0x8a4a00), 1);
   } else {
     a.p.fail("overlay must be lock, available or highlight");
   }

@@ -9,7 +9,7 @@
 
 namespace {
 
-void words(Canvas& c, IRect r, const std::string& s, int size, Color col, Align al = Align::Center,
+void words(Canvas& c, Rect r, const std::string& s, int size, Color col, Align al = Align::Center,
            bool bold = true) {
   FontSpec f;
   f.size = size;
@@ -75,10 +75,10 @@ void spriteScreenWall(const SpriteArgs& a) {
   const int l = a.r.left, t = a.r.top;
   const Color sky[] = {Color::hex(0x1f3f8a), Color::hex(0x8a1f5a), Color::hex(0x1f7a5a), Color::hex(0x7a5a1f)};
   for (int k = 0; k < 4; ++k) {
-    const IRect s{l + 12 + k * 117, t + 26, l + 110 + k * 117, t + 126};
+    const Rect s{l + 12 + k * 117, t + 26, l + 110 + k * 117, t + 126};
     rect(c, s.left, s.top, s.right, s.bottom, linear({0, double(s.top)}, sky[(k + f) % 4], {0, double(s.bottom)}, shade(sky[(k + f) % 4], 0.4)));
     c.pushClip(s);
-    const double cx = s.left + std::fmod(f * 24.0 + k * 20, s.width() + 20.0) - 10;
+    const double cx = s.left + std::fmod(f * 24.0 + k * 20, s.Width() + 20.0) - 10;
     c.fill(starShape({cx, s.top + 44.0}, 18, 8, 5, f * 0.3), pal::gold);
     words(c, {s.left, s.bottom - 26, s.right, s.bottom - 6}, k % 2 ? "BUY IT!" : "NEW!", 15, pal::white);
     c.popClip();
@@ -111,12 +111,12 @@ void spritePlanner(const SpriteArgs& a) {
 // lit=yes the chosen one on its gold ground.
 void spriteAdMedium(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   const bool lit = a.p.flag("lit");
   rect(c, r.left, r.top, r.right, r.bottom, Color::hex(0xf5eedb));  // the form's paper in the corners
   panel(c, r, lit ? Color::hex(0xffe08a) : Color::hex(0xe8e2d2), lit ? Color::hex(0xf2b83e) : Color::hex(0xd4ccb8),
         lit ? Color::hex(0xd0453c) : Color::hex(0x9a8e74), 6, lit ? 3 : 1);
-  UnitMap m(r.inset(10));
+  UnitMap m(r.Inset(10));
   const Color ink = Color::hex(0x2a3440);
   switch (a.p.integer("medium")) {
     case 1:  // newspaper
@@ -172,9 +172,9 @@ void spriteCampaignForm(const SpriteArgs& a) {
     rect(c, daysX[k] - 4, 224, minusL[k] - 1, 243, pal::white);
     c.frameRect({daysX[k] - 4, 224, minusL[k] - 1, 243}, Color::hex(0xb8a987), 1);
     for (int b = 0; b < 2; ++b) {
-      const IRect face{minusL[k] + 1 + b * 21, 223, minusL[k] + 20 + b * 21, 242};
+      const Rect face{minusL[k] + 1 + b * 21, 223, minusL[k] + 20 + b * 21, 242};
       buttonFace(c, face, Color::hex(0x45608f), false);
-      icon(c, b == 0 ? "minus" : "plus", face.inset(4), pal::white);
+      icon(c, b == 0 ? "minus" : "plus", face.Inset(4), pal::white);
     }
   }
   // The reach meter's slot, the total's box and the buy button (a cash stamp).
@@ -186,9 +186,9 @@ void spriteCampaignForm(const SpriteArgs& a) {
   // The game list, its scroll buttons and the leave button.
   panel(c, {474, 256, 638, 372}, Color::hex(0x5f87a8), Color::hex(0x4a7090), Color::hex(0x2c3d5c), 4, 2);
   for (int k = 0; k < 2; ++k) {
-    const IRect face{454, k == 0 ? 326 : 347, 473, k == 0 ? 346 : 367};
+    const Rect face{454, k == 0 ? 326 : 347, 473, k == 0 ? 346 : 367};
     buttonFace(c, face, Color::hex(0x45608f), false);
-    const double cx = face.left + face.width() / 2.0, y0 = face.top + 6, y1 = face.bottom - 6;
+    const double cx = face.left + face.Width() / 2.0, y0 = face.top + 6, y1 = face.bottom - 6;
     c.fill(k == 0 ? Polygon({{cx, y0}, {face.right - 5.0, y1}, {face.left + 5.0, y1}})
                   : Polygon({{face.left + 5.0, y0}, {face.right - 5.0, y0}, {cx, y1}}),
            pal::white);
@@ -205,15 +205,15 @@ void spriteCampaignPressed(const SpriteArgs& a) {
   rect(c, a.r.left, a.r.top, a.r.right, a.r.bottom, Color::hex(0xf4eddb));
   if (piece == "buy") {
     buttonFace(c, a.r, Color::hex(0x2f8a3e), true, 5);
-    words(c, a.r.offset(1, 1), "BUY", 13, pal::white);
+    words(c, a.r.Offset(1, 1), "BUY", 13, pal::white);
   } else if (piece == "minus" || piece == "plus") {
     buttonFace(c, a.r, Color::hex(0x2c3d5c), true);
-    icon(c, piece, a.r.inset(4).offset(1, 1), pal::white);
+    icon(c, piece, a.r.Inset(4).Offset(1, 1), pal::white);
   } else {
     rect(c, a.r.left, a.r.top, a.r.right, a.r.bottom, Color::hex(0x5f87a8));
     buttonFace(c, a.r, Color::hex(0x2c3d5c), true);
-    const IRect f = a.r;
-    const double cx = f.left + f.width() / 2.0 + 1, y0 = f.top + 7, y1 = f.bottom - 5;
+    const Rect f = a.r;
+    const double cx = f.left + f.Width() / 2.0 + 1, y0 = f.top + 7, y1 = f.bottom - 5;
     c.fill(piece == "up" ? Polygon({{cx, y0}, {f.right - 4.0, y1}, {f.left + 6.0, y1}})
                          : Polygon({{f.left + 6.0, y0}, {f.right - 4.0, y0}, {cx, y1}}),
            pal::white);
@@ -274,17 +274,17 @@ void spriteSurveyPiece(const SpriteArgs& a) {
 // The job centre's board of the market survey, the way into it: a notice board with a bar chart.
 void spriteSurveyNotice(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   panel(c, r, Color::hex(0x2c3d5c), Color::hex(0x1b2536), Color::hex(0x0a0e16), 5, 3);
   words(c, {r.left, r.top + 8, r.right, r.top + 30}, "MARKET SURVEY", 15, pal::gold);
-  const IRect chart{r.left + 16, r.top + 40, r.right - 16, r.bottom - 40};
+  const Rect chart{r.left + 16, r.top + 40, r.right - 16, r.bottom - 40};
   rect(c, chart.left, chart.top, chart.right, chart.bottom, Color::hex(0xfbf6e8));
   const double heights[6] = {0.5, 0.8, 0.35, 0.65, 0.95, 0.45};
   const Color cols[3] = {Color::hex(0xd0453c), Color::hex(0x3b7fd9), Color::hex(0x4bb45a)};
-  const double w = (chart.width() - 14) / 6.0;
+  const double w = (chart.Width() - 14) / 6.0;
   for (int i = 0; i < 6; ++i) {
     const double x = chart.left + 7 + i * w;
-    rect(c, x + 2, chart.bottom - 4 - (chart.height() - 12) * heights[i], x + w - 2, chart.bottom - 4, cols[i % 3]);
+    rect(c, x + 2, chart.bottom - 4 - (chart.Height() - 12) * heights[i], x + w - 2, chart.bottom - 4, cols[i % 3]);
   }
   words(c, {r.left, r.bottom - 34, r.right, r.bottom - 10}, "$5,000 a question", 13, pal::white);
 }

@@ -38,7 +38,7 @@ const Color kRival2Colour = Color::hex(0xc8403a);
 
 Polygon quad(Pt a, Pt b, Pt c, Pt d) { return Polygon({a, b, c, d}); }
 
-void textAt(Canvas& c, const IRect& r, const std::string& s, int size, bool bold, Color col,
+void textAt(Canvas& c, const Rect& r, const std::string& s, int size, bool bold, Color col,
             Align al = Align::Center, bool crisp = false) {
   FontSpec f;
   f.size = size;
@@ -84,7 +84,7 @@ void paintRoom(Canvas& c) {
                       {kOfficeW, kFloorY},
                       {kOfficeW, kOfficeH},
                       {0, kOfficeH}});
-  IRect fb = floorShape.bounds().intersect(c.clip());
+  Rect fb = floorShape.bounds().Intersect(c.clip());
   const double focal = 420, eye = 1.55;
   for (int y = std::max(fb.top, static_cast<int>(kFloorY)); y < fb.bottom; ++y) {
     double depth = focal * eye / (y + 0.5 - kVy);
@@ -128,7 +128,7 @@ void paintWindow(Canvas& c) {
   const double l = 178, t = 78, r = 342, b = 238;
   rect(c, l - 7, t - 7, r + 7, b + 4, Color::hex(0xf6f2ea));
   rect(c, l - 7, b + 4, r + 7, b + 6, Color::hex(0xb8ad98));
-  IRect glass{static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b)};
+  Rect glass{static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b)};
   rect(c, l, t, r, b, linear({0, t}, Color::hex(0x7fb6e6), {0, b}, Color::hex(0xdcebf5)));
   c.fill(Ellipse(230, 108, 26, 8), Color{255, 255, 255, 170});
   c.fill(Ellipse(252, 104, 18, 7), Color{255, 255, 255, 150});
@@ -669,7 +669,7 @@ void spriteOpenCupboard(const SpriteArgs& a) {
 // first=Y (relative), a red margin at margin=X (relative).
 void spriteMissionNote(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   const double l = r.left + 4, t = r.top + 2, R = r.right - 6, B = r.bottom - 6;
   c.fill(Polygon({{l + 6, t + 6}, {R + 5, t + 4}, {R + 6, B + 5}, {l + 4, B + 6}}),
          Color{20, 14, 8, 110});
@@ -701,7 +701,7 @@ void spriteMissionNote(const SpriteArgs& a) {
 // slot for each of the columns given as cols="l-r,l-r,l-r" (relative).
 void spriteShareBoard(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   const double l = r.left, t = r.top, R = r.right, B = r.bottom;
   const double base = t + a.p.integer("base", 370), top = t + a.p.integer("top", 233);
   // The easel's legs run down behind the board to the floor.
@@ -749,9 +749,9 @@ void spriteShareBoard(const SpriteArgs& a) {
 // A bar of one company: colour=..., shaded as a column, the same at every height.
 void spriteShareBar(const SpriteArgs& a) {
   Color col = a.p.color("color");
-  const IRect r = a.r;
+  const Rect r = a.r;
   for (int x = r.left; x < r.right; ++x) {
-    double u = (x + 0.5 - r.left) / r.width();
+    double u = (x + 0.5 - r.left) / r.Width();
     double lit = 0.28 * std::sin(u * kPi) - 0.22 * u + (u < 0.12 ? 0.12 : 0);
     Color cc = shade(col, lit);
     if (x == r.left || x == r.right - 1) cc = shade(col, -0.45);
@@ -773,7 +773,7 @@ const Color kAccent = Color::hex(0x3a78d0);
 
 // A face of the side bar or the tab strip: its place's colour, a border of
 // one pixel and a face shaded from top to bottom.
-void framedFace(Canvas& c, const IRect& r, Color place, Color border, Color top, Color bottom,
+void framedFace(Canvas& c, const Rect& r, Color place, Color border, Color top, Color bottom,
                 double radius) {
   rect(c, r.left, r.top, r.right, r.bottom, place);
   c.fill(RoundRect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, radius), border);
@@ -782,7 +782,7 @@ void framedFace(Canvas& c, const IRect& r, Color place, Color border, Color top,
 }
 
 // Small pictures of the applications and tabs, drawn to fit the box.
-void pictogram(Canvas& c, const std::string& name, const IRect& box, Color ink, Color accent) {
+void pictogram(Canvas& c, const std::string& name, const Rect& box, Color ink, Color accent) {
   UnitMap m(box);
   auto P = [&](double u, double v) { return m(u, v); };
   auto line = [&](std::initializer_list<Pt> uv, double w, Color col) {
@@ -899,7 +899,7 @@ void pictogram(Canvas& c, const std::string& name, const IRect& box, Color ink, 
 // with the date's place at the right.
 void spriteLaptopScreen(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   // The desk under the notebook, then the lid.
   rect(c, r.left, r.top, r.right, r.bottom,
        linear({0, 0}, Color::hex(0x5a3a22), {0, 600}, Color::hex(0x3a2414)));
@@ -953,14 +953,14 @@ void spriteLaptopScreen(const SpriteArgs& a) {
 // lit=yes is the application shown.
 void spriteLaptopAppButton(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   const bool lit = a.p.flag("lit");
   framedFace(c, r, kSideBar, Color::hex(lit ? 0x8a5a10 : 0x141c2a),
              Color::hex(lit ? 0xfff2c8 : 0xcdd6e4), Color::hex(lit ? 0xf2c14e : 0x9eabc0), 6);
   c.fill(RoundRect(r.left + 4, r.top + 3, r.right - 4, r.top + 4, 0), Color{255, 255, 255, 160});
   if (lit)
     c.fill(RoundRect(r.left + 2, r.top + 6, r.left + 6, r.bottom - 6, 2), Color::hex(0xd06a10));
-  IRect ib{r.left + 8, r.top + 10, r.left + 40, r.top + 42};
+  Rect ib{r.left + 8, r.top + 10, r.left + 40, r.top + 42};
   pictogram(c, a.p.need("icon"), ib, Color::hex(0x28364e), kAccent);
 }
 
@@ -969,11 +969,11 @@ void spriteLaptopAppButton(const SpriteArgs& a) {
 // is the tab shown.
 void spriteLaptopTab(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   const bool on = a.p.flag("selected");
   framedFace(c, r, kStrip, on ? kAccent : Color::hex(0x8a96a8),
              Color::hex(on ? 0xffffff : 0xd2d9e4), Color::hex(on ? 0xe4eefc : 0xb6c0d0), 4);
-  IRect ib = r.inset(6);
+  Rect ib = r.Inset(6);
   pictogram(c, a.p.need("icon"), ib, on ? Color::hex(0x1c3a6a) : Color::hex(0x4a5870),
             on ? kAccent : Color::hex(0x6a7c98));
 }
@@ -983,19 +983,19 @@ void spriteLaptopTab(const SpriteArgs& a) {
 // that half held down.
 void spriteLaptopPageButtons(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   const std::string pressed = a.p.str("pressed", "none");
   rect(c, r.left, r.top, r.right, r.bottom, kStrip);
-  const int half = r.width() / 2;
+  const int half = r.Width() / 2;
   for (int i = 0; i < 2; ++i) {
-    if (r.width() < 60 && (pressed == "left" ? i == 1 : i == 0)) continue;
-    IRect b{r.left + (r.width() < 60 ? 0 : i * half), r.top,
-            r.left + (r.width() < 60 ? r.width() : (i + 1) * half), r.bottom};
+    if (r.Width() < 60 && (pressed == "left" ? i == 1 : i == 0)) continue;
+    Rect b{r.left + (r.Width() < 60 ? 0 : i * half), r.top,
+            r.left + (r.Width() < 60 ? r.Width() : (i + 1) * half), r.bottom};
     bool down = (pressed == "left" && i == 0) || (pressed == "right" && i == 1);
-    buttonFace(c, b.inset(1), kAccent, down, 4);
-    IRect ib = b.inset(5).offset(down ? 1 : 0, down ? 1 : 0);
-    int side = std::min(ib.width(), ib.height());
-    IRect sq{ib.left + (ib.width() - side) / 2, ib.top + (ib.height() - side) / 2, 0, 0};
+    buttonFace(c, b.Inset(1), kAccent, down, 4);
+    Rect ib = b.Inset(5).Offset(down ? 1 : 0, down ? 1 : 0);
+    int side = std::min(ib.Width(), ib.Height());
+    Rect sq{ib.left + (ib.Width() - side) / 2, ib.top + (ib.Height() - side) / 2, 0, 0};
     sq.right = sq.left + side;
     sq.bottom = sq.top + side;
     icon(c, i == 0 ? "arrow_left" : "arrow_right", sq, pal::white);
@@ -1005,12 +1005,12 @@ void spriteLaptopPageButtons(const SpriteArgs& a) {
 // The pick-up button of the portfolio: a hand taking a box; pressed=yes held down.
 void spriteLaptopPickButton(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   const bool down = a.p.flag("pressed");
   rect(c, r.left, r.top, r.right, r.bottom, kStrip);
-  buttonFace(c, r.inset(1), Color::hex(0x2a9a4a), down, 4);
+  buttonFace(c, r.Inset(1), Color::hex(0x2a9a4a), down, 4);
   const int s = down ? 1 : 0;
-  const double cx = r.left + r.width() / 2.0 + s, cy = r.top + r.height() / 2.0 + s;
+  const double cx = r.left + r.Width() / 2.0 + s, cy = r.top + r.Height() / 2.0 + s;
   c.fill(RoundRect(cx - 6, cy - 2, cx + 6, cy + 7, 1), Color::hex(0xfff3c8));
   c.fill(Stroke({{cx, cy + 2}, {cx, cy - 7}}, 1.3), pal::white);
   c.fill(Polygon({{cx - 4.5, cy - 4}, {cx + 4.5, cy - 4}, {cx, cy - 9}}), pal::white);
@@ -1018,7 +1018,7 @@ void spriteLaptopPickButton(const SpriteArgs& a) {
 
 // One box of a slider: filled=yes is a set step.
 void spriteSliderBox(const SpriteArgs& a) {
-  const IRect r = a.r;
+  const Rect r = a.r;
   const bool filled = a.p.flag("filled");
   a.c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 2), Color::hex(0x28364e));
   a.c.fill(RoundRect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, 1.5),
@@ -1030,7 +1030,7 @@ void spriteSliderBox(const SpriteArgs& a) {
 // A stripe of the laptop's tables, the same all along so that any width of it
 // may be cut: tone=light or dark (rows) or heading (white text on it).
 void spriteLaptopStripe(const SpriteArgs& a) {
-  const IRect r = a.r;
+  const Rect r = a.r;
   const std::string tone = a.p.str("tone", "light");
   if (tone == "heading") {
     a.c.fill(RectShape(r.left, r.top, r.right, r.bottom),
@@ -1049,7 +1049,7 @@ void spriteLaptopStripe(const SpriteArgs& a) {
 
 // The background of a bar on the laptop's share page: lines every tenth.
 void spriteShareBarBack(const SpriteArgs& a) {
-  const IRect r = a.r;
+  const Rect r = a.r;
   a.c.fill(RectShape(r.left, r.top, r.right, r.bottom),
            linear({0, double(r.top)}, Color::hex(0xf4f7fb), {0, double(r.bottom)},
                   Color::hex(0xe2e8f0)));

@@ -69,9 +69,9 @@ void spritePointerPick(const SpriteArgs& a) {
 // A big scroll arrow (dir=left or right), pointing to the edge of the screen.
 void spriteScrollArrow(const SpriteArgs& a) {
   bool left = a.p.str("dir", "left") == "left";
-  IRect r = a.r;
+  Rect r = a.r;
   auto X = [&](double u) { return left ? r.left + u : r.right - u; };
-  double top = r.top + 6, bottom = r.bottom - 6, mid = r.top + r.height() / 2.0;
+  double top = r.top + 6, bottom = r.bottom - 6, mid = r.top + r.Height() / 2.0;
   std::vector<Pt> pts = {{X(1), mid},      {X(18), top},     {X(18), mid - 7}, {X(37), mid - 7},
                          {X(37), mid + 7}, {X(18), mid + 7}, {X(18), bottom}};
   Polygon arrow(pts);

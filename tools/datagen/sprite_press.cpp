@@ -29,7 +29,7 @@ FontSpec font(int size, bool bold = false, bool italic = false, const std::strin
   return f;
 }
 
-IRect box(double l, double t, double r, double b) {
+Rect box(double l, double t, double r, double b) {
   return {static_cast<int>(l), static_cast<int>(t), static_cast<int>(r), static_cast<int>(b)};
 }
 
@@ -51,7 +51,7 @@ void gameShelf(Canvas& c, double l, double r, double y, double height, uint32_t 
 }
 
 // One chart tab: a dark plaque, or lit amber for the tab shown.
-void chartTab(Canvas& c, const IRect& r, bool lit) {
+void chartTab(Canvas& c, const Rect& r, bool lit) {
   if (lit) {
     c.fillRect(r, Color::hex(0x9a6412));
     panel(c, r, Color::hex(0xf6c85a), Color::hex(0xc0801c), Color::hex(0xffeeb0), 4, 1, Color::hex(0xfff2c8));
@@ -63,7 +63,7 @@ void chartTab(Canvas& c, const IRect& r, bool lit) {
 
 // A page-turn button: a round-cornered red plate with a white arrow pointing the way it turns;
 // lit while the pointer is over it, darker and pressed in while held.
-void pageButton(Canvas& c, const IRect& r, bool next, const std::string& state) {
+void pageButton(Canvas& c, const Rect& r, bool next, const std::string& state) {
   Color top = kMagazineRed, bottom = shade(kMagazineRed, -0.35);
   if (state == "hover") top = shade(kMagazineRed, 0.35), bottom = kMagazineRed;
   if (state == "pressed") top = shade(kMagazineRed, -0.4), bottom = shade(kMagazineRed, -0.15);
@@ -77,7 +77,7 @@ void pageButton(Canvas& c, const IRect& r, bool next, const std::string& state) 
 }
 
 // A small scroll button of the list column: a navy plate with a white arrow up or down.
-void scrollButton(Canvas& c, const IRect& r, bool up) {
+void scrollButton(Canvas& c, const Rect& r, bool up) {
   panel(c, r, shade(kNavy, 0.3), kNavy, shade(kNavy, -0.5), 4, 1, Color{255, 255, 255, 80});
   UnitMap m(r);
   if (up) {
@@ -246,7 +246,7 @@ void spritePageButton(const SpriteArgs& a) {
 // A score bar's strip: a glossy gradient from colour=... to a lighter end.
 void spriteScoreStrip(const SpriteArgs& a) {
   const Color col = a.p.color("color", pal::green);
-  const IRect r = a.r;
+  const Rect r = a.r;
   a.c.fillRect(r, col);
   a.c.fill(RectShape(r.left, r.top, r.right, r.bottom), linear({0, static_cast<double>(r.top)}, shade(col, 0.35),
                                                                  {0, static_cast<double>(r.bottom)}, shade(col, -0.3)));
@@ -256,7 +256,7 @@ void spriteScoreStrip(const SpriteArgs& a) {
 
 // The rating's column: a red pillar with a gloss, its top a gold cap, drawn from the bottom up.
 void spriteRatingColumn(const SpriteArgs& a) {
-  const IRect r = a.r;
+  const Rect r = a.r;
   a.c.fill(RectShape(r.left, r.top, r.right, r.bottom),
            linear({static_cast<double>(r.left), 0}, shade(kMagazineRed, 0.3), {static_cast<double>(r.right), 0},
                   shade(kMagazineRed, -0.35)));
@@ -268,7 +268,7 @@ void spriteRatingColumn(const SpriteArgs& a) {
 // small printed ornament (side=left or right).
 void spritePageCover(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   c.fillRect(r, kPaper);
   UnitMap m(r);
   const bool left = a.p.str("side", "left") == "left";

@@ -38,27 +38,27 @@ FontSpec sans(int size, bool bold = true) {
   return f;
 }
 
-void words(Canvas& c, IRect r, const std::string& s, int size, Color col, Align a = Align::Center,
+void words(Canvas& c, Rect r, const std::string& s, int size, Color col, Align a = Align::Center,
            Color shadow = {0, 0, 0, 0}) {
   text(c, r, s, sans(size), col, a, shadow);
 }
 
 // A sign: a plate with a border and its words.
-void sign(Canvas& c, IRect r, const std::string& s, Color face, Color ink, int size) {
+void sign(Canvas& c, Rect r, const std::string& s, Color face, Color ink, int size) {
   c.fill(RoundRect(r.left + 2, r.top + 2, r.right + 2, r.bottom + 2, 3), Color{0, 0, 0, 90});
   panel(c, r, shade(face, 0.12), shade(face, -0.12), shade(face, -0.6), 3, 1);
   words(c, r, s, size, ink);
 }
 
 // Yellow and black stripes across a rectangle.
-void hazardStripes(Canvas& c, IRect r) {
+void hazardStripes(Canvas& c, Rect r) {
   c.pushClip(r);
   rect(c, r.left, r.top, r.right, r.bottom, kHazard);
-  for (int x = r.left - r.height(); x < r.right; x += 16)
+  for (int x = r.left - r.Height(); x < r.right; x += 16)
     c.fill(Polygon({{double(x), double(r.bottom)},
                     {double(x + 8), double(r.bottom)},
-                    {double(x + 8 + r.height()), double(r.top)},
-                    {double(x + r.height()), double(r.top)}}),
+                    {double(x + 8 + r.Height()), double(r.top)},
+                    {double(x + r.Height()), double(r.top)}}),
            Color::hex(0x1c1c1c));
   c.popClip();
 }
@@ -238,11 +238,11 @@ void paintHall(Canvas& c) {
 // The machine room: the pieces drawn the same in the room and on its button sheet
 
 // A round lamp on a square plate filling r.
-void lampPlate(Canvas& c, IRect r, Color glow, bool lit) {
+void lampPlate(Canvas& c, Rect r, Color glow, bool lit) {
   rect(c, r.left, r.top, r.right, r.bottom, kPanelDark);
   c.bevel(r, shade(kPanelDark, 0.35), shade(kPanelDark, -0.5), 1);
   const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0;
-  const double rad = std::min(r.width(), r.height()) / 2.0 - 3;
+  const double rad = std::min(r.Width(), r.Height()) / 2.0 - 3;
   c.fill(Ellipse(cx, cy, rad + 1.5, rad + 1.5), Color::hex(0x9aa4b0));
   if (lit) {
     c.fill(Ellipse(cx, cy, rad, rad), radial({cx - rad * 0.3, cy - rad * 0.3}, rad * 1.3,
@@ -256,7 +256,7 @@ void lampPlate(Canvas& c, IRect r, Color glow, bool lit) {
 }
 
 // A button face filling r; `mark` is drawn on it ("+", "-" or nothing).
-void keyButton(Canvas& c, IRect r, Color face, bool pressed, const std::string& mark) {
+void keyButton(Canvas& c, Rect r, Color face, bool pressed, const std::string& mark) {
   rect(c, r.left, r.top, r.right, r.bottom, kPanelDark);
   buttonFace(c, r, face, pressed, 2);
   if (mark.empty()) return;
@@ -267,27 +267,27 @@ void keyButton(Canvas& c, IRect r, Color face, bool pressed, const std::string& 
 }
 
 // The run switch filling r: a long rocker with its knob left (off) or right (on).
-void runSwitch(Canvas& c, IRect r, bool on, bool pressed) {
+void runSwitch(Canvas& c, Rect r, bool on, bool pressed) {
   rect(c, r.left, r.top, r.right, r.bottom, kPanelDark);
   const Color face = on ? Color::hex(0x2f7d45) : Color::hex(0x8a2f2a);
   buttonFace(c, r, face, pressed, 3);
   const double kx = on ? r.right - 22 : r.left + 4;
-  const IRect knob{int(kx) + (pressed ? 1 : 0), r.top + 3 + (pressed ? 1 : 0),
+  const Rect knob{int(kx) + (pressed ? 1 : 0), r.top + 3 + (pressed ? 1 : 0),
                    int(kx) + 18 + (pressed ? 1 : 0), r.bottom - 3 + (pressed ? 1 : 0)};
   panel(c, knob, Color::hex(0xe6e9ee), Color::hex(0x9aa2ac), pal::ink, 3, 1);
 }
 
 // A line's tab filling r, lit when it is the line shown.
-void lineTab(Canvas& c, IRect r, bool lit) {
+void lineTab(Canvas& c, Rect r, bool lit) {
   rect(c, r.left, r.top, r.right, r.bottom, kPanelDark);
   const Color face = lit ? Color::hex(0xd99a2b) : Color::hex(0x56667c);
   panel(c, r, shade(face, 0.2), shade(face, -0.2), pal::ink, 3, 1, shade(face, 0.5));
 }
 
 // The no-limit sign over the quantity's display.
-void unlimitedSign(Canvas& c, IRect r) {
+void unlimitedSign(Canvas& c, Rect r) {
   rect(c, r.left, r.top, r.right, r.bottom, kPanelDark);
-  panel(c, r.inset(1), Color::hex(0x2a5c8a), Color::hex(0x1c3f61), pal::ink, 3, 1);
+  panel(c, r.Inset(1), Color::hex(0x2a5c8a), Color::hex(0x1c3f61), pal::ink, 3, 1);
   const double cy = (r.top + r.bottom) / 2.0, cx = r.left + 22;
   c.fill(Difference(Ellipse(cx - 6, cy, 7, 6), Ellipse(cx - 6, cy, 3.5, 3)), pal::white);
   c.fill(Difference(Ellipse(cx + 6, cy, 7, 6), Ellipse(cx + 6, cy, 3.5, 3)), pal::white);
@@ -295,14 +295,14 @@ void unlimitedSign(Canvas& c, IRect r) {
 }
 
 // A recessed display for the numbers of the bitmap font.
-void display(Canvas& c, IRect r) {
+void display(Canvas& c, Rect r) {
   rect(c, r.left, r.top, r.right, r.bottom, kDisplay);
   c.bevel(r, shade(kPanelDark, -0.5), shade(kPanel, 0.4), 1);
   for (int y = r.top + 2; y < r.bottom - 1; y += 3)
     rect(c, r.left + 1, y, r.right - 1, y + 1, Color{40, 80, 50, 60});
 }
 
-void deskPanel(Canvas& c, IRect r) {
+void deskPanel(Canvas& c, Rect r) {
   c.fill(RoundRect(r.left + 3, r.top + 4, r.right + 3, r.bottom + 4, 6), Color{0, 0, 0, 110});
   panel(c, r, shade(kPanel, 0.12), shade(kPanel, -0.15), pal::ink, 6, 1, shade(kPanel, 0.5));
   for (int corner = 0; corner < 4; ++corner) {
@@ -397,15 +397,15 @@ void openBox(Canvas& c) {
 }
 
 // A shelf cubby with a small picture of its part.
-void cubby(Canvas& c, IRect r) {
+void cubby(Canvas& c, Rect r) {
   rect(c, r.left, r.top, r.right, r.bottom,
        linear({0, double(r.top)}, Color::hex(0x2e2a26), {0, double(r.bottom)},
               Color::hex(0x4a423a)));
   c.bevel(r, Color::hex(0x1c1814), Color::hex(0x8a7a66), 2);
 }
 
-void drawPart(Canvas& c, int part, IRect r);
-void drawTitleBox(Canvas& c, const std::string& look, IRect r);
+void drawPart(Canvas& c, int part, Rect r);
+void drawTitleBox(Canvas& c, const std::string& look, Rect r);
 
 void paintPackingTable(Canvas& c, const std::string& pressed) {
   const double W = 800, H = 530;
@@ -433,19 +433,19 @@ void paintPackingTable(Canvas& c, const std::string& pressed) {
   // The shelf on the right: a metal rack with its cubbies, the price and the buttons.
   panel(c, {654, 4, 796, 524}, Color::hex(0x4a5462), Color::hex(0x2c333d), pal::ink, 6, 1,
         Color::hex(0x8894a4));
-  const IRect cubbies[8] = {{725, 183, 783, 249}, {725, 47, 783, 113}, {663, 115, 723, 181},
+  const Rect cubbies[8] = {{725, 183, 783, 249}, {725, 47, 783, 113}, {663, 115, 723, 181},
                             {725, 115, 783, 181}, {663, 47, 723, 113}, {663, 183, 723, 249},
                             {725, 282, 783, 348}, {662, 282, 723, 348}};
   for (int part = 0; part < 8; ++part) {
     cubby(c, cubbies[part]);
-    drawPart(c, part, cubbies[part].inset(6));
+    drawPart(c, part, cubbies[part].Inset(6));
   }
   // The price and unit cost read-outs, the price buttons.
   display(c, {668, 370, 729, 390});
   display(c, {668, 406, 782, 426});
   keyButton(c, {757, 367, 779, 389}, Color::hex(0x3e7d4a), pressed == "up", "+");
   keyButton(c, {732, 367, 754, 389}, Color::hex(0x8a3a32), pressed == "down", "-");
-  const IRect buttons[3] = {{668, 441, 778, 463}, {668, 466, 778, 488}, {668, 491, 778, 513}};
+  const Rect buttons[3] = {{668, 441, 778, 463}, {668, 466, 778, 488}, {668, 491, 778, 513}};
   const char* names[3] = {"take back", "clear", "finish"};
   for (int i = 0; i < 3; ++i) {
     const Color face = i == 2 ? Color::hex(0x2f7d45) : Color::hex(0x3e6a9a);
@@ -457,7 +457,7 @@ void paintPackingTable(Canvas& c, const std::string& pressed) {
 // Box parts and title boxes
 
 // A little book: the manual.
-void manual(Canvas& c, IRect r) {
+void manual(Canvas& c, Rect r) {
   const UnitMap m(r);
   c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 3), Color::hex(0xf0ead8));
   c.fill(RoundRect(r.left, r.top, r.right - m.sx(0.04), r.bottom - m.sy(0.04), 3),
@@ -474,7 +474,7 @@ void manual(Canvas& c, IRect r) {
   }
 }
 
-void stickers(Canvas& c, IRect r) {
+void stickers(Canvas& c, Rect r) {
   const UnitMap m(r);
   c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 4), Color::hex(0xfafafa));
   const Color colours[4] = {Color::hex(0xd0453c), Color::hex(0xf2c14e), Color::hex(0x3b7fd9),
@@ -490,7 +490,7 @@ void stickers(Canvas& c, IRect r) {
   c.frameRect(r, Color::hex(0xc0c0c0));
 }
 
-void poster(Canvas& c, IRect r) {
+void poster(Canvas& c, Rect r) {
   const UnitMap m(r);
   const double cx = (r.left + r.right) / 2.0;
   rect(c, r.left + m.sx(0.15), r.top + m.sy(0.04), r.right - m.sx(0.15), r.bottom - m.sy(0.04),
@@ -507,7 +507,7 @@ void poster(Canvas& c, IRect r) {
          Color::hex(0xf2c14e));
 }
 
-void worldMap(Canvas& c, IRect r) {
+void worldMap(Canvas& c, Rect r) {
   const UnitMap m(r);
   c.fill(RectShape(r.left, r.top, r.right, r.bottom), Color::hex(0xe8dcb0));
   for (int i = 1; i < 4; ++i)
@@ -527,7 +527,7 @@ void worldMap(Canvas& c, IRect r) {
   c.frameRect(r, Color::hex(0x8a7a50));
 }
 
-void tshirt(Canvas& c, IRect r) {
+void tshirt(Canvas& c, Rect r) {
   const UnitMap m(r);
   const Color cloth = Color::hex(0x2b2b33);
   c.fill(
@@ -543,7 +543,7 @@ void tshirt(Canvas& c, IRect r) {
         "GAMER", std::max(7, int(m.sy(0.08))), Color::hex(0xf2c14e));
 }
 
-void referenceCard(Canvas& c, IRect r) {
+void referenceCard(Canvas& c, Rect r) {
   const UnitMap m(r);
   c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 3), Color::hex(0xf4eedf));
   rect(c, r.left, r.top, r.right, r.top + m.sy(0.2), Color::hex(0x8a3a22));
@@ -556,13 +556,13 @@ void referenceCard(Canvas& c, IRect r) {
 }
 
 // An inlay with holes for two disks: card (part 6) or foam (part 7).
-void inlay(Canvas& c, IRect r, bool foam) {
+void inlay(Canvas& c, Rect r, bool foam) {
   const UnitMap m(r);
   const Color base = foam ? Color::hex(0x5a5e66) : Color::hex(0xd8c8a0);
   c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 4), base);
   c.frameRect(r, shade(base, -0.4), 2);
   for (int i = 0; i < 2; ++i) {
-    const IRect hole{int(r.left + m.sx(0.12)), int(r.top + m.sy(0.08 + 0.46 * i)),
+    const Rect hole{int(r.left + m.sx(0.12)), int(r.top + m.sy(0.08 + 0.46 * i)),
                      int(r.right - m.sx(0.12)), int(r.top + m.sy(0.46 + 0.46 * i))};
     rect(c, hole.left, hole.top, hole.right, hole.bottom, shade(base, -0.35));
     // A disk lying in the hole.
@@ -581,7 +581,7 @@ void inlay(Canvas& c, IRect r, bool foam) {
 }
 
 // Part k's picture fitted to r.
-void drawPart(Canvas& c, int part, IRect r) {
+void drawPart(Canvas& c, int part, Rect r) {
   switch (part) {
     case 0: manual(c, r); break;
     case 1: stickers(c, r); break;
@@ -596,7 +596,7 @@ void drawPart(Canvas& c, int part, IRect r) {
 
 // A game box's front: computer (standing box), large (big box), console (flat cartridge box) or
 // cd (jewel case), each with its cover art; the game's title is written by the game above it.
-void drawTitleBox(Canvas& c, const std::string& look, IRect r) {
+void drawTitleBox(Canvas& c, const std::string& look, Rect r) {
   const UnitMap m(r);
   Color cover = Color::hex(0x2d5c8a);
   if (look == "large") cover = Color::hex(0x6a2d8a);
@@ -642,7 +642,7 @@ void rack(Canvas& c, double l, double t, double r, double b) {
 }
 
 // A small arrow button filling r, pointing up or down.
-void arrowButton(Canvas& c, IRect r, bool up, bool pressed) {
+void arrowButton(Canvas& c, Rect r, bool up, bool pressed) {
   keyButton(c, r, Color::hex(0x3e6a9a), pressed, "");
   const double cx = (r.left + r.right) / 2.0 + (pressed ? 1 : 0),
                cy = (r.top + r.bottom) / 2.0 + (pressed ? 1 : 0);
@@ -683,7 +683,7 @@ void paintWarehouse(Canvas& c) {
 }
 
 // The sell-off panel's inside: a title strip, room for the question and a "$" before the value.
-void sellOffPanel(Canvas& c, IRect r) {
+void sellOffPanel(Canvas& c, Rect r) {
   panel(c, r, Color::hex(0x46546a), Color::hex(0x2e3848), pal::ink, 4, 1, Color::hex(0x7a8aa4));
   rect(c, r.left + 24, r.top + 14, r.right - 24, r.top + 36, Color::hex(0x1e2530));
   rect(c, r.left + 24, r.top + 92, r.left + 190, r.top + 116, Color::hex(0x1e2530));
@@ -691,9 +691,9 @@ void sellOffPanel(Canvas& c, IRect r) {
 }
 
 // The shop's mark: a little shopping bag on a round badge.
-void shopMark(Canvas& c, IRect r) {
+void shopMark(Canvas& c, Rect r) {
   const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0,
-               rad = r.width() / 2.0 - 0.5;
+               rad = r.Width() / 2.0 - 0.5;
   c.fill(Ellipse(cx, cy, rad, rad), Color::hex(0x2f7d45));
   c.fill(Difference(Ellipse(cx, cy, rad, rad), Ellipse(cx, cy, rad - 1.5, rad - 1.5)), pal::white);
   rect(c, cx - 5, cy - 2, cx + 5, cy + 6, pal::white);

@@ -48,7 +48,7 @@ void gavel(Canvas& c, double x, double y, double s, double angle) {
   c.fill(quad(at(8, -5), at(12, -5), at(12, 5), at(8, 5)), Color::hex(0xc9a357));
 }
 
-void hourglass(Canvas& c, const IRect& r, bool lit) {
+void hourglass(Canvas& c, const Rect& r, bool lit) {
   UnitMap m(r);
   const Color frame = lit ? Color::hex(0xf2c14e) : Color::hex(0x9c6d16);
   c.fill(RoundRect(m(0.2, 0.08).x, m(0.2, 0.08).y, m(0.8, 0.16).x, m(0.8, 0.16).y, 3), frame);
@@ -64,7 +64,7 @@ void hourglass(Canvas& c, const IRect& r, bool lit) {
   for (double u : {0.24, 0.76}) c.fill(Stroke({m(u, 0.16), m(u, 0.84)}, 2.0), frame);
 }
 
-void bomb(Canvas& c, const IRect& r, bool lit) {
+void bomb(Canvas& c, const Rect& r, bool lit) {
   UnitMap m(r);
   const Pt centre = m(0.46, 0.58);
   const double rad = m.s(0.32);
@@ -80,7 +80,7 @@ void bomb(Canvas& c, const IRect& r, bool lit) {
          Color{255, 255, 255, 90});
 }
 
-void magnet(Canvas& c, const IRect& r, bool lit) {
+void magnet(Canvas& c, const Rect& r, bool lit) {
   UnitMap m(r);
   const Color red = lit ? Color::hex(0xf0564a) : Color::hex(0xb8342c);
   // A horseshoe: the outer half ring less the inner one, with two legs.
@@ -167,10 +167,10 @@ void spriteAuctionHall(const SpriteArgs& a) {
 // A marker of the bidder who leads: mark=player a gavel on a gold disc, mark=rival1 or rival2 a
 // round seal in the rival's colour.
 void spriteLeaderMark(const SpriteArgs& a) {
-  const IRect r = a.r;
+  const Rect r = a.r;
   const std::string mark = a.p.str("mark", "player");
-  const double cx = r.left + r.width() / 2.0, cy = r.top + r.height() / 2.0;
-  const double rad = std::min(r.width(), r.height()) / 2.0 - 1;
+  const double cx = r.left + r.Width() / 2.0, cy = r.top + r.Height() / 2.0;
+  const double rad = std::min(r.Width(), r.Height()) / 2.0 - 1;
   Color disc = Color::hex(0xf2c14e);
   if (mark == "rival1") disc = Color::hex(0xd0453c);
   if (mark == "rival2") disc = Color::hex(0x3b7fd9);
@@ -187,14 +187,14 @@ void spriteLeaderMark(const SpriteArgs& a) {
 // The tools of the sabotage shop: tool=hourglass, bomb or magnet; lit=yes for the chosen one, on
 // its glowing tile.
 void spriteSabotageTool(const SpriteArgs& a) {
-  const IRect r = a.r;
+  const Rect r = a.r;
   const bool lit = a.p.flag("lit");
   if (a.p.flag("tile")) {
     panel(a.c, r, lit ? Color::hex(0x6a5a2a) : Color::hex(0x2e2a28),
           lit ? Color::hex(0x3a300e) : Color::hex(0x1a1816),
           lit ? Color::hex(0xf2c14e) : Color::hex(0x5a5048), 8, lit ? 3 : 1);
   }
-  const IRect art = r.inset(r.width() / 8);
+  const Rect art = r.Inset(r.Width() / 8);
   const std::string tool = a.p.need("tool");
   if (tool == "hourglass") {
     hourglass(a.c, art, lit);
@@ -294,7 +294,7 @@ void spriteSaboteur(const SpriteArgs& a) {
 // that flickers.
 void spriteShopCorner(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   const int frame = a.p.integer("frame");
   const double l = r.left, t = r.top;
   rect(c, l, t, r.right, r.bottom,
@@ -314,7 +314,7 @@ void spriteShopCorner(const SpriteArgs& a) {
   }
   c.fill(Ellipse(hub.x, hub.y, 9, 6), Color::hex(0x2a2420));
   // The neon sign: lit in frames 0, 1, 3; dark in 2; half in 4.
-  const IRect sign{static_cast<int>(l) + 180, static_cast<int>(t) + 36, static_cast<int>(l) + 370,
+  const Rect sign{static_cast<int>(l) + 180, static_cast<int>(t) + 36, static_cast<int>(l) + 370,
                    static_cast<int>(t) + 100};
   panel(c, sign, Color::hex(0x141018), Color::hex(0x0a080c), Color::hex(0x3a3040), 6, 2);
   const bool lit = frame != 2;
@@ -324,7 +324,7 @@ void spriteShopCorner(const SpriteArgs& a) {
   const Color neon =
       lit ? (frame == 4 ? Color::hex(0xa04070) : Color::hex(0xff4fa0)) : Color::hex(0x4a2030);
   if (lit)
-    c.fill(Ellipse(sign.left + sign.width() / 2.0, sign.top + sign.height() / 2.0, 110, 40),
+    c.fill(Ellipse(sign.left + sign.Width() / 2.0, sign.top + sign.Height() / 2.0, 110, 40),
            Color{255, 80, 160, 40});
   text(c, sign, "NO QUESTIONS", f, neon, Align::Center);
 }

@@ -27,12 +27,12 @@ void windowGrid(Canvas& c, Rng& rng, double l, double t, double r, double b, dou
 
 // An evening sky: three-colour gradient, stars in its upper part and a low sun.
 void spriteSky(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   Color top = param(a, "top", 0x0d1238), mid = param(a, "mid", 0x3d2466),
         low = param(a, "low", 0xf0904c);
   double midAt = a.p.number("mid_at", 0.55);
   for (int y = r.top; y < r.bottom; ++y) {
-    double t = static_cast<double>(y - r.top) / std::max(1, r.height() - 1);
+    double t = static_cast<double>(y - r.top) / std::max(1, r.Height() - 1);
     Color col = t < midAt ? mix(top, mid, t / midAt) : mix(mid, low, (t - midAt) / (1 - midAt));
     a.c.hline(r.left, r.right, y, col);
   }
@@ -51,8 +51,8 @@ void spriteSky(const SpriteArgs& a) {
   int stars = a.p.integer("stars", 120);
   double band = a.p.number("star_band", 0.45);
   for (int i = 0; i < stars; ++i) {
-    double x = r.left + rng.unit() * r.width(),
-           y = r.top + std::pow(rng.unit(), 1.6) * r.height() * band;
+    double x = r.left + rng.unit() * r.Width(),
+           y = r.top + std::pow(rng.unit(), 1.6) * r.Height() * band;
     double b = 0.4 + 0.6 * rng.unit();
     Color col = mix(Color::hex(0x9fb4ff), Color::hex(0xffffff), rng.unit())
                     .withAlpha(static_cast<int>(255 * b));
@@ -65,7 +65,7 @@ void spriteSky(const SpriteArgs& a) {
 
 // Rolling hills along the bottom of the rectangle.
 void spriteHills(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   Color col = param(a, "color", 0x2b1f4c);
   Rng rng(static_cast<uint32_t>(a.p.integer("seed", 3)));
   double p1 = rng.unit() * 6, p2 = rng.unit() * 6;
@@ -73,7 +73,7 @@ void spriteHills(const SpriteArgs& a) {
   for (int x = r.left; x <= r.right; x += 4) {
     double u = (x - r.left) / 800.0;
     double h = 0.55 + 0.25 * std::sin(u * 7 + p1) + 0.15 * std::sin(u * 17 + p2);
-    pts.push_back({static_cast<double>(x), r.bottom - h * r.height()});
+    pts.push_back({static_cast<double>(x), r.bottom - h * r.Height()});
   }
   pts.push_back({static_cast<double>(r.right), static_cast<double>(r.bottom)});
   a.c.fill(Polygon(pts), col);
@@ -81,7 +81,7 @@ void spriteHills(const SpriteArgs& a) {
 
 // A row of town buildings standing on the rectangle's bottom, with lit windows.
 void spriteSkyline(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   Rng rng(static_cast<uint32_t>(a.p.integer("seed", 11)));
   Color body = param(a, "color", 0x1c1938), lit = param(a, "lit", 0xffd27a);
   double litShare = a.p.number("lit_share", 0.35);
@@ -89,7 +89,7 @@ void spriteSkyline(const SpriteArgs& a) {
   double x = r.left - rng.range(0, 20);
   while (x < r.right) {
     int w = rng.range(minW, maxW);
-    int h = rng.range(static_cast<int>(r.height() * 0.35), r.height());
+    int h = rng.range(static_cast<int>(r.Height() * 0.35), r.Height());
     double top = r.bottom - h;
     Color bc = shade(body, (rng.unit() - 0.5) * 0.25);
     a.c.fill(RectShape(x, top, x + w, r.bottom), bc);
@@ -108,7 +108,7 @@ void spriteSkyline(const SpriteArgs& a) {
 
 // The company's headquarters: a tall lit office tower with its name on the roof.
 void spriteHeadquarters(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   double l = r.left, t = r.top + 34, R = r.right, B = r.bottom;
   Color body = Color::hex(0x262a4e);
   a.c.fill(RectShape(l, t, R, B), linear({l, 0}, shade(body, 0.15), {R, 0}, shade(body, -0.2)));
@@ -141,7 +141,7 @@ void spriteHeadquarters(const SpriteArgs& a) {
 
 // The street in front: pavement with kerb and a road.
 void spriteStreet(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   int kerb = a.p.integer("kerb", 20);
   a.c.fill(RectShape(r.left, r.top, r.right, r.top + kerb),
            linear({0, static_cast<double>(r.top)}, Color::hex(0x4a4660),
@@ -159,8 +159,8 @@ void spriteStreet(const SpriteArgs& a) {
 
 // A street lamp standing on the rectangle's bottom, with a warm glow.
 void spriteLamp(const SpriteArgs& a) {
-  IRect r = a.r;
-  double cx = r.left + r.width() / 2.0, top = r.top + 20;
+  Rect r = a.r;
+  double cx = r.left + r.Width() / 2.0, top = r.top + 20;
   for (int i = 5; i >= 1; --i)
     a.c.fill(Ellipse(cx, top + 4, 8.0 * i, 7.0 * i),
              Color{255, 210, 130, static_cast<uint8_t>(8 + 3 * (5 - i))});
@@ -173,14 +173,14 @@ void spriteLamp(const SpriteArgs& a) {
 
 // A button plate of the start screen (the game writes the label on it).
 void spritePlate(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   Color face = a.p.color("face", Color::hex(0x3f5f96));
   a.c.fill(RoundRect(r.left + 2, r.top + 3, r.right + 1, r.bottom + 2, 8), Color{0, 0, 0, 110});
   panel(a.c, r, shade(face, 0.3), shade(face, -0.25), Color::hex(0x0c1220), 8, 1,
         shade(face, 0.75));
   // Small studs at both ends.
   for (double x : {r.left + 9.0, r.right - 9.0}) {
-    double y = r.top + r.height() / 2.0;
+    double y = r.top + r.Height() / 2.0;
     a.c.fill(Ellipse(x, y, 3, 3), Color::hex(0x0c1220));
     a.c.fill(Ellipse(x - 0.4, y - 0.4, 2.1, 2.1),
              radial({x - 1, y - 1}, 3, Color::hex(0xfff0b0), Color::hex(0xc88a1e)));
@@ -199,9 +199,9 @@ void spriteGlass(const SpriteArgs& a) {
 
 // The company emblem: a faceted gem with a play mark, the mark of the wordmark.
 void spriteEmblem(const SpriteArgs& a) {
-  IRect r = a.r;
-  double cx = r.left + r.width() / 2.0, cy = r.top + r.height() / 2.0,
-         R = std::min(r.width(), r.height()) / 2.0 - 2;
+  Rect r = a.r;
+  double cx = r.left + r.Width() / 2.0, cy = r.top + r.Height() / 2.0,
+         R = std::min(r.Width(), r.Height()) / 2.0 - 2;
   std::vector<Pt> hex;
   for (int i = 0; i < 6; ++i)
     hex.push_back(

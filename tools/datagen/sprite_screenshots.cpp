@@ -846,8 +846,8 @@ void spriteScreenshot(const SpriteArgs& a) {
   if (cell < 1 || cell > 25) a.p.fail("the picture's number must be 1..25");
   const int scale = cell <= 4 ? 4 : cell <= 9 ? 3 : cell <= 15 ? 2 : 1;
   const int bits = cell <= 4 ? 2 : cell <= 9 ? 3 : cell <= 15 ? 5 : 8;
-  const IRect r = a.r;
-  Canvas low((r.width() + scale - 1) / scale, (r.height() + scale - 1) / scale,
+  const Rect r = a.r;
+  Canvas low((r.Width() + scale - 1) / scale, (r.Height() + scale - 1) / scale,
              Color{0, 0, 0, 255});
   low.setAntialias(scale == 1);
   Shot shot{low,
@@ -870,8 +870,8 @@ void spriteScreenshot(const SpriteArgs& a) {
   f.bold = true;
   f.crisp = cell <= 15;
   const std::string label = std::string(d.word) + " " + std::to_string(cell);
-  const IRect band = d.bottom ? IRect{r.left + 4, r.bottom - 17, r.right - 4, r.bottom - 3}
-                              : IRect{r.left + 4, r.top + 3, r.right - 4, r.top + 17};
+  const Rect band = d.bottom ? Rect{r.left + 4, r.bottom - 17, r.right - 4, r.bottom - 3}
+                              : Rect{r.left + 4, r.top + 3, r.right - 4, r.top + 17};
   a.c.pushClip(r);
   text(a.c, band, label, f, Color::hex(d.colour), d.align, Color{0, 0, 0, 0}, Color::hex(0x000000));
   // The film's subtitles in the black bar below the picture.

@@ -10,7 +10,7 @@
 namespace {
 
 // A solid arrow head pointing up or down, filling the box.
-void arrowHead(Canvas& c, IRect b, bool up, Color col) {
+void arrowHead(Canvas& c, Rect b, bool up, Color col) {
   const double l = b.left, r = b.right, t = b.top, bt = b.bottom, cx = (l + r) / 2.0;
   if (up) {
     c.fill(Polygon({{cx, t}, {r, bt}, {l, bt}}), col);
@@ -19,7 +19,7 @@ void arrowHead(Canvas& c, IRect b, bool up, Color col) {
   }
 }
 
-void words(Canvas& c, IRect r, const std::string& s, int size, Color col, Align al = Align::Center,
+void words(Canvas& c, Rect r, const std::string& s, int size, Color col, Align al = Align::Center,
            bool bold = true) {
   FontSpec f;
   f.size = size;
@@ -57,37 +57,37 @@ void shelfOfGames(Canvas& c, double l, double r, double y, double boxH, uint32_t
 }
 
 // A notice board with a heading and rows of entries: the charts on the wall.
-void chartBoard(Canvas& c, IRect r, const std::string& heading, Color frame, Color face, int rows) {
+void chartBoard(Canvas& c, Rect r, const std::string& heading, Color frame, Color face, int rows) {
   panel(c, r, shade(frame, 0.1), shade(frame, -0.2), shade(frame, -0.5), 4, 2);
-  const IRect in = r.inset(5);
+  const Rect in = r.Inset(5);
   rect(c, in.left, in.top, in.right, in.bottom, face);
   words(c, {in.left, in.top + 2, in.right, in.top + 16}, heading, 10, pal::gold);
-  const double rowH = (in.height() - 20.0) / rows;
+  const double rowH = (in.Height() - 20.0) / rows;
   for (int i = 0; i < rows; ++i) {
     const double y = in.top + 20 + i * rowH;
     words(c, {in.left + 2, static_cast<int>(y), in.left + 12, static_cast<int>(y + rowH)},
           std::to_string(i + 1), 9, pal::white, Align::Left);
-    const double len = (in.width() - 18) * (1.0 - i * 0.12);
+    const double len = (in.Width() - 18) * (1.0 - i * 0.12);
     rect(c, in.left + 14, y + rowH * 0.35, in.left + 14 + len, y + rowH * 0.35 + 3, Color{255, 255, 255, 150});
   }
 }
 
 // The ceiling display's demo: a little ship flying over a scrolling landscape, frame f of five.
-void demoScreen(Canvas& c, IRect r, int frame) {
+void demoScreen(Canvas& c, Rect r, int frame) {
   panel(c, r, Color::hex(0x2a2e36), Color::hex(0x15181e), Color::hex(0x0a0c10), 4, 2);
-  const IRect s = r.inset(6);
+  const Rect s = r.Inset(6);
   rect(c, s.left, s.top, s.right, s.bottom, linear({0, double(s.top)}, Color::hex(0x10204a), {0, double(s.bottom)}, Color::hex(0x3a5aa0)));
   c.pushClip(s);
   for (int i = 0; i < 12; ++i) {
-    const double x = s.left + std::fmod(i * 37.0 - frame * 9.0 + 400.0, s.width() + 20.0) - 10;
+    const double x = s.left + std::fmod(i * 37.0 - frame * 9.0 + 400.0, s.Width() + 20.0) - 10;
     c.fill(Polygon({{x, double(s.bottom)}, {x + 18, s.bottom - 14.0 - (i % 3) * 6}, {x + 36, double(s.bottom)}}),
            Color::hex(0x2f7d45));
   }
   for (int i = 0; i < 8; ++i) {
-    const double x = s.left + std::fmod(i * 29.0 + frame * 14.0, double(s.width()));
-    rect(c, x, s.top + 6 + (i * 11) % (s.height() - 30), x + 2, s.top + 8 + (i * 11) % (s.height() - 30), pal::white);
+    const double x = s.left + std::fmod(i * 29.0 + frame * 14.0, double(s.Width()));
+    rect(c, x, s.top + 6 + (i * 11) % (s.Height() - 30), x + 2, s.top + 8 + (i * 11) % (s.Height() - 30), pal::white);
   }
-  const double sx = s.left + 24 + frame * 10, sy = s.top + s.height() * 0.45 + std::sin(frame * 1.3) * 6;
+  const double sx = s.left + 24 + frame * 10, sy = s.top + s.Height() * 0.45 + std::sin(frame * 1.3) * 6;
   c.fill(Polygon({{sx, sy - 6}, {sx + 22, sy}, {sx, sy + 6}, {sx + 5, sy}}), Color::hex(0xf2c14e));
   c.fill(Ellipse(sx - 3, sy, 4 + frame % 2 * 2, 2), Color::hex(0xff7040));
   c.popClip();
@@ -199,9 +199,9 @@ void paintAssortment(Canvas& c) {
   for (int r = 0; r < 11; ++r) rect(c, 34, 276 + r * 20, 254, 277 + r * 20, Color{255, 255, 255, 26});
   rect(c, 258, 424, 300, 500, Color::hex(0x3e2a18));
   for (int k = 0; k < 2; ++k) {
-    const IRect b{265, k == 0 ? 435 : 458, 285, k == 0 ? 455 : 478};
+    const Rect b{265, k == 0 ? 435 : 458, 285, k == 0 ? 455 : 478};
     buttonFace(c, b, Color::hex(0xc9a040), false);
-    arrowHead(c, b.inset(5), k == 0, Color::hex(0x2a1804));
+    arrowHead(c, b.Inset(5), k == 0, Color::hex(0x2a1804));
   }
 }
 
@@ -216,9 +216,9 @@ void spriteAssortment(const SpriteArgs& a) {
 void spriteListButtonPressed(const SpriteArgs& a) {
   rect(a.c, a.r.left, a.r.top, a.r.right, a.r.bottom, Color::hex(0x3e2a18));
   const Pt at = pointParam(a, "face", {1, 3});
-  const IRect b{a.r.left + int(at.x), a.r.top + int(at.y), a.r.left + int(at.x) + 20, a.r.top + int(at.y) + 20};
+  const Rect b{a.r.left + int(at.x), a.r.top + int(at.y), a.r.left + int(at.x) + 20, a.r.top + int(at.y) + 20};
   buttonFace(a.c, b, Color::hex(0xe0b850), true);
-  arrowHead(a.c, b.inset(5).offset(1, 1), a.p.str("dir") == "up", Color::hex(0x2a1804));
+  arrowHead(a.c, b.Inset(5).Offset(1, 1), a.p.str("dir") == "up", Color::hex(0x2a1804));
 }
 
 const SpriteKinds kShopKinds{

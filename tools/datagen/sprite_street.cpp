@@ -1098,7 +1098,7 @@ const World& world() {
 // "X,Y" from a parameter.
 // ---- the lift's pictures ----
 
-void cabinPicture(Canvas& c, const IRect& r) {
+void cabinPicture(Canvas& c, const Rect& r) {
   // The cabin seen from the front with its doors open: lit ceiling, panelled walls, a handrail.
   rect(c, r.left, r.top, r.right, r.bottom, Color::hex(0x5a626c));
   vgrad(c, r.left + 4, r.top + 4, r.right - 4, r.top + 10, Color::hex(0xfff8e0),
@@ -1113,7 +1113,7 @@ void cabinPicture(Canvas& c, const IRect& r) {
   rect(c, r.left, r.bottom - 2, r.right, r.bottom, Color::hex(0x3a3f46));
 }
 
-void shaftPicture(Canvas& c, const IRect& r) {
+void shaftPicture(Canvas& c, const Rect& r) {
   // The shaft behind the cabin: a dark concrete wall with two guide rails and the cables.
   c.fill(RectShape(r.left, r.top, r.right, r.bottom), [&](double x, double y) {
     double n = hash01(static_cast<int>(x) / 2, static_cast<int>(y) / 2, 5);
@@ -1129,10 +1129,10 @@ void shaftPicture(Canvas& c, const IRect& r) {
 }
 
 // One leaf of the lift's door: brushed steel, its inner edge where the leaves meet.
-void leafPicture(Canvas& c, const IRect& r, bool left) {
+void leafPicture(Canvas& c, const Rect& r, bool left) {
   c.fill(RectShape(r.left, r.top, r.right, r.bottom), [&](double x, double y) {
     double n = hash01(static_cast<int>(x), static_cast<int>(y) / 7, 3);
-    double t = (x - r.left) / r.width();
+    double t = (x - r.left) / r.Width();
     Color base = mix(Color::hex(0xc8d0d8), Color::hex(0x9aa4ae), left ? t : 1 - t);
     return shade(base, (n - 0.5) * 0.05);
   });
@@ -1144,9 +1144,9 @@ void leafPicture(Canvas& c, const IRect& r, bool left) {
   rect(c, mark, r.top + 40, mark + 3, r.top + 56, Color::hex(0xe8ecf0));
 }
 
-void indicatorPicture(Canvas& c, const IRect& r, bool upper) {
+void indicatorPicture(Canvas& c, const Rect& r, bool upper) {
   rect(c, r.left, r.top, r.right, r.bottom, Color::hex(0x222833));
-  double cx = r.left + r.width() / 2.0, cy = r.top + r.height() / 2.0;
+  double cx = r.left + r.Width() / 2.0, cy = r.top + r.Height() / 2.0;
   Color lit = Color::hex(0xffb43a);
   if (upper)
     c.fill(Polygon({{cx - 3.5, cy + 3}, {cx + 3.5, cy + 3}, {cx, cy - 3.5}}), lit);
@@ -1156,8 +1156,8 @@ void indicatorPicture(Canvas& c, const IRect& r, bool upper) {
 
 // ---- the open room doors ----
 
-void openDoorPicture(Canvas& c, const IRect& r, bool wide) {
-  const int w = r.width(), h = r.height();
+void openDoorPicture(Canvas& c, const Rect& r, bool wide) {
+  const int w = r.Width(), h = r.Height();
   roomDoorFrame(c, r.left, r.top, w, h);
   int il = r.left + 4, it = r.top + 4, ir = r.right - 4, ib = r.bottom;
   // The room behind: a lit floor and the far wall with a window and a shelf.
@@ -1184,7 +1184,7 @@ void openDoorPicture(Canvas& c, const IRect& r, bool wide) {
 
 // ---- the bin that opens ----
 
-void binPicture(Canvas& c, const IRect& r, int frame) {
+void binPicture(Canvas& c, const Rect& r, int frame) {
   // A green wheelie bin against the alley wall; its lid lifts and a cat looks out and waves.
   const double open = frame / 8.0;
   const double l = r.left + 4, rr = r.right - 4, top = r.top + 30, bottom = r.bottom - 3;
@@ -1327,18 +1327,18 @@ void spritePauseBench(const SpriteArgs& a) {
 // back1.bmp: a summer sky with clouds over the far hills; the street's sky moves at a tenth of it.
 void spriteStreetSky(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
+  const Rect r = a.r;
   vgrad(c, r.left, r.top, r.right, r.bottom, Color::hex(0x3f86d8), Color::hex(0xc8e4f8));
   Rng rng(static_cast<uint32_t>(a.p.integer("seed", 29)));
   for (int i = 0; i < 11; ++i) {
-    double x = r.left + (i + 0.2 + rng.unit() * 0.6) * r.width() / 11.0;
+    double x = r.left + (i + 0.2 + rng.unit() * 0.6) * r.Width() / 11.0;
     double y = r.top + 30 + rng.unit() * 120;
     cloud(c, x, y, 18 + rng.unit() * 22, rng.next());
   }
   // Far hills and a pale town on them.
   std::vector<Pt> hills{{static_cast<double>(r.left), static_cast<double>(r.bottom)}};
   for (int x = r.left; x <= r.right; x += 4) {
-    double u = (x - r.left) / static_cast<double>(r.width());
+    double u = (x - r.left) / static_cast<double>(r.Width());
     hills.push_back({static_cast<double>(x),
                      r.bottom - 62 - 20 * std::sin(u * 9.0 + 1.2) - 10 * std::sin(u * 23.0)});
   }
@@ -1354,7 +1354,7 @@ void spriteStreetSky(const SpriteArgs& a) {
   }
   std::vector<Pt> near{{static_cast<double>(r.left), static_cast<double>(r.bottom)}};
   for (int x = r.left; x <= r.right; x += 4) {
-    double u = (x - r.left) / static_cast<double>(r.width());
+    double u = (x - r.left) / static_cast<double>(r.Width());
     near.push_back({static_cast<double>(x),
                     r.bottom - 26 - 12 * std::sin(u * 13.0 + 0.4) - 6 * std::sin(u * 31.0)});
   }
@@ -1386,7 +1386,7 @@ void spriteLiftPart(const SpriteArgs& a) {
   else if (part == "upper_indicator")
     indicatorPicture(a.c, a.r, true);
   else if (part == "lamp") {
-    double cx = a.r.left + a.r.width() / 2.0, cy = a.r.top + a.r.height() / 2.0;
+    double cx = a.r.left + a.r.Width() / 2.0, cy = a.r.top + a.r.Height() / 2.0;
     a.c.fill(Ellipse(cx, cy, 4.8, 4.8),
              radial({cx - 1, cy - 1}, 5, Color::hex(0xfff8c0), Color::hex(0x5ad04a)));
   } else

@@ -13,7 +13,7 @@
 namespace {
 
 // A rectangle parameter "l,t,r,b" in sheet pixels.
-IRect rectParam(const SpriteArgs& a, const std::string& key) {
+Rect rectParam(const SpriteArgs& a, const std::string& key) {
   a.p.need(key);
   const std::vector<double> v = a.p.numbers(key, {0, 0, 0, 0});
   return {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]),
@@ -41,9 +41,9 @@ void gameSpine(Canvas& c, double x, double bottom, double w, double h, Color col
 // draws a screenshot there), report=l,t,r,b the test report on its clipboard.
 void spriteTestingLab(const SpriteArgs& a) {
   Canvas& c = a.c;
-  const IRect r = a.r;
-  const IRect screen = rectParam(a, "screen");
-  const IRect report = rectParam(a, "report");
+  const Rect r = a.r;
+  const Rect screen = rectParam(a, "screen");
+  const Rect report = rectParam(a, "report");
   const double W = r.right, H = r.bottom;
   const double deskTop = 268, deskFront = 300;
 

@@ -10,8 +10,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // A rectangle given relative to the sprite's rectangle as "x0,y0,x1,y1".
-IRect subRect(const SpriteArgs& a, const std::string& key, IRect def) {
-  if (!a.p.has(key)) return def.offset(a.r.left, a.r.top);
+Rect subRect(const SpriteArgs& a, const std::string& key, Rect def) {
+  if (!a.p.has(key)) return def.Offset(a.r.left, a.r.top);
   int v[4];
   std::string s = a.p.str(key);
   size_t pos = 0;
@@ -25,13 +25,13 @@ IRect subRect(const SpriteArgs& a, const std::string& key, IRect def) {
     if (comma == std::string::npos && i < 3) a.p.fail(key + " must be x0,y0,x1,y1");
     pos = comma + 1;
   }
-  return IRect{v[0], v[1], v[2], v[3]}.offset(a.r.left, a.r.top);
+  return Rect{v[0], v[1], v[2], v[3]}.Offset(a.r.left, a.r.top);
 }
 
 // The dark-blue body shared by the dialog and window frames.
-void framedBody(Canvas& c, const IRect& r, double radius) {
+void framedBody(Canvas& c, const Rect& r, double radius) {
   panel(c, r, pal::uiLight, pal::uiMid, pal::ink, radius, 1, pal::uiHigh);
-  IRect in = r.inset(4);
+  Rect in = r.Inset(4);
   panel(c, in, shade(pal::uiMid, -0.05), shade(pal::uiMid, -0.2), shade(pal::uiDark, -0.2),
         radius - 3, 1);
 }
@@ -52,27 +52,27 @@ static void closeBoxAt(const SpriteArgs& a, const char* key) {
 // A button face with an optional icon or label; `face` colour, `pressed`,
 // the face inside the sprite rectangle given by at=x0,y0,x1,y1.
 void spriteButton(const SpriteArgs& a) {
-  IRect f = subRect(a, "at", IRect{0, 0, a.r.width(), a.r.height()});
+  Rect f = subRect(a, "at", Rect{0, 0, a.r.Width(), a.r.Height()});
   bool pressed = a.p.flag("pressed");
   Color face = a.p.color("face", Color::hex(0x4d6fa8));
   buttonFace(a.c, f, face, pressed, a.p.number("radius", 4));
   int sink = pressed ? 1 : 0;
   if (a.p.has("icon")) {
-    int pad = a.p.integer("padding", std::max(2, std::min(f.width(), f.height()) / 5));
-    IRect ib = f.inset(pad).offset(sink, sink);
-    int side = std::min(ib.width(), ib.height());
-    IRect sq{ib.left + (ib.width() - side) / 2, ib.top + (ib.height() - side) / 2, 0, 0};
+    int pad = a.p.integer("padding", std::max(2, std::min(f.Width(), f.Height()) / 5));
+    Rect ib = f.Inset(pad).Offset(sink, sink);
+    int side = std::min(ib.Width(), ib.Height());
+    Rect sq{ib.left + (ib.Width() - side) / 2, ib.top + (ib.Height() - side) / 2, 0, 0};
     sq.right = sq.left + side;
     sq.bottom = sq.top + side;
     Color ic = a.p.color("icon_color", pal::white);
-    icon(a.c, a.p.str("icon"), sq.offset(1, 1), shade(face, -0.6).withAlpha(180));
+    icon(a.c, a.p.str("icon"), sq.Offset(1, 1), shade(face, -0.6).withAlpha(180));
     icon(a.c, a.p.str("icon"), sq, ic);
   }
   if (a.p.has("text")) {
     FontSpec fs;
     fs.size = a.p.integer("size", 12);
     fs.bold = true;
-    text(a.c, f.offset(sink, sink), a.p.str("text"), fs, pal::white, Align::Center, pal::ink);
+    text(a.c, f.Offset(sink, sink), a.p.str("text"), fs, pal::white, Align::Center, pal::ink);
   }
 }
 
@@ -85,7 +85,7 @@ void spriteCloseBox(const SpriteArgs& a) {
   if (pressed) face = shade(face, -0.25);
   panel(a.c, a.r, shade(face, pressed ? -0.1 : 0.25), shade(face, pressed ? 0.1 : -0.2), pal::ink,
         a.p.number("radius", 1), 1, pressed ? Color{0, 0, 0, 0} : shade(face, 0.6));
-  IRect in = a.r.inset(std::max(3, a.r.width() / 5)).offset(pressed ? 1 : 0, pressed ? 1 : 0);
+  Rect in = a.r.Inset(std::max(3, a.r.Width() / 5)).Offset(pressed ? 1 : 0, pressed ? 1 : 0);
   icon(a.c, "close", in, lit ? pal::white : Color::hex(0xf3d6d2));
 }
 
@@ -93,40 +93,40 @@ void spriteCloseBox(const SpriteArgs& a) {
 void spriteDialogFrame(const SpriteArgs& a) {
   framedBody(a.c, a.r, 10);
   // A title ribbon along the top.
-  IRect band{a.r.left + 10, a.r.top + 8, a.r.right - 10, a.r.top + 22};
+  Rect band{a.r.left + 10, a.r.top + 8, a.r.right - 10, a.r.top + 22};
   panel(a.c, band, shade(pal::uiLight, 0.1), pal::uiMid, Color{0, 0, 0, 0}, 4);
   UnitMap m(band);
   for (int i = 0; i < 3; ++i)
     a.c.fill(starShape({band.left + 12.0 + i * 12, band.top + 7.0}, 4, 1.8, 5), pal::gold);
   for (const char* key : {"no", "yes"}) {
     if (!a.p.has(key)) continue;
-    IRect b = subRect(a, key, {});
+    Rect b = subRect(a, key, {});
     buttonFace(a.c, b, Color::hex(0x4d6fa8), false, 4);
   }
 }
 
 // A plain panel the size of the sprite: the OK strip behind a notice's button.
 void spriteOkStrip(const SpriteArgs& a) {
-  IRect b = subRect(a, "ok", {});
+  Rect b = subRect(a, "ok", {});
   buttonFace(a.c, b, Color::hex(0x4d6fa8), false, 4);
 }
 
 // The tooltip bubble; with tab=yes a wider bubble whose extra part is a tab at the right.
 void spriteTooltip(const SpriteArgs& a) {
-  IRect body = subRect(a, "body", IRect{0, 0, a.r.width(), a.r.height()});
+  Rect body = subRect(a, "body", Rect{0, 0, a.r.Width(), a.r.Height()});
   Color fillc = Color::hex(0x24406b);
   if (a.p.has("tab")) {
-    IRect tab = subRect(a, "tab", {});
+    Rect tab = subRect(a, "tab", {});
     panel(a.c, tab, Color::hex(0xf2c14e), Color::hex(0xc88a1e), pal::ink, 6, 1);
-    icon(a.c, "star", tab.inset(4).offset(2, 0), Color::hex(0x6b3f05));
+    icon(a.c, "star", tab.Inset(4).Offset(2, 0), Color::hex(0x6b3f05));
   }
   panel(a.c, body, shade(fillc, 0.25), shade(fillc, -0.1), pal::ink, 8, 1, shade(fillc, 0.6));
 }
 
 // A speech bubble for names, with its tail at the lower left.
 void spriteNameBubble(const SpriteArgs& a) {
-  IRect r = a.r;
-  IRect body{r.left, r.top, r.right, r.bottom - 5};
+  Rect r = a.r;
+  Rect body{r.left, r.top, r.right, r.bottom - 5};
   Color fillc = Color::hex(0xfdf6e3);
   Polygon tail({{r.left + 14.0, r.bottom - 7.0},
                 {r.left + 28.0, r.bottom - 7.0},
@@ -144,11 +144,11 @@ void spriteNameBubble(const SpriteArgs& a) {
 // Writing paper (letters, statements, notices); pin=yes adds a pin at the top,
 // close=x0,y0,x1,y1 a close button.
 void spritePaper(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   Color paperc = a.p.color("color", Color::hex(0xeef1f6));
   // A soft shadow below and to the right.
   a.c.fill(RoundRect(r.left + 3, r.top + 3, r.right, r.bottom, 6), Color{20, 24, 34, 170});
-  IRect sheet{r.left, r.top, r.right - 3, r.bottom - 3};
+  Rect sheet{r.left, r.top, r.right - 3, r.bottom - 3};
   panel(a.c, sheet, paperc, paperc, shade(paperc, -0.45), 5, 1);
   // A thin coloured rule under the heading area and a letterhead mark.
   if (a.p.flag("letterhead")) {
@@ -157,7 +157,7 @@ void spritePaper(const SpriteArgs& a) {
     a.c.fill(starShape({sheet.right - 24.0, sheet.top + 22.0}, 10, 4.2, 5), Color::hex(0xd9b24a));
   }
   if (a.p.flag("pin")) {
-    double cx = sheet.left + sheet.width() / 2.0, cy = sheet.top + 10;
+    double cx = sheet.left + sheet.Width() / 2.0, cy = sheet.top + 10;
     a.c.fill(Ellipse(cx + 2, cy + 3, 7, 5), Color{40, 40, 40, 90});
     a.c.fill(Ellipse(cx, cy, 7, 7),
              radial({cx - 2, cy - 2}, 8, Color::hex(0xff8a7a), Color::hex(0xb3261e)));
@@ -165,12 +165,12 @@ void spritePaper(const SpriteArgs& a) {
   if (a.p.has("close") && a.p.str("close_style") == "box") {
     closeBoxAt(a, "close");
   } else if (a.p.has("close")) {
-    IRect b = subRect(a, "close", {});
+    Rect b = subRect(a, "close", {});
     buttonFace(a.c, b, Color::hex(0x4d6fa8), a.p.flag("pressed"), 4);
-    IRect ib = b.inset(std::max(2, b.height() / 4));
-    int side = std::min(ib.width(), ib.height());
+    Rect ib = b.Inset(std::max(2, b.Height() / 4));
+    int side = std::min(ib.Width(), ib.Height());
     icon(a.c, "close",
-         {ib.left + (ib.width() - side) / 2, ib.top, ib.left + (ib.width() - side) / 2 + side,
+         {ib.left + (ib.Width() - side) / 2, ib.top, ib.left + (ib.Width() - side) / 2 + side,
           ib.top + side},
          pal::white);
   }
@@ -178,12 +178,12 @@ void spritePaper(const SpriteArgs& a) {
 
 // A pressed close button of a paper on its own (keyed around it).
 void spritePaperButton(const SpriteArgs& a) {
-  IRect b = subRect(a, "at", IRect{0, 0, a.r.width(), a.r.height()});
+  Rect b = subRect(a, "at", Rect{0, 0, a.r.Width(), a.r.Height()});
   buttonFace(a.c, b, Color::hex(0x4d6fa8), true, 4);
-  IRect ib = b.inset(std::max(2, b.height() / 4)).offset(1, 1);
-  int side = std::min(ib.width(), ib.height());
+  Rect ib = b.Inset(std::max(2, b.Height() / 4)).Offset(1, 1);
+  int side = std::min(ib.Width(), ib.Height());
   icon(a.c, "close",
-       {ib.left + (ib.width() - side) / 2, ib.top, ib.left + (ib.width() - side) / 2 + side,
+       {ib.left + (ib.Width() - side) / 2, ib.top, ib.left + (ib.Width() - side) / 2 + side,
         ib.top + side},
        pal::white);
 }
@@ -193,7 +193,7 @@ void spriteLoadingFrame(const SpriteArgs& a) {
   // Drawn opaque: no corner may stay transparent.
   a.c.clearRect(a.r, Color::hex(0x141a26));
   panel(a.c, a.r, Color::hex(0x46546c), Color::hex(0x232b3a), pal::ink, 4, 1, Color::hex(0x8090aa));
-  IRect well = a.r.inset(2);
+  Rect well = a.r.Inset(2);
   a.c.clearRect(well, Color::hex(0x0d121b));
   a.c.bevel(well, Color::hex(0x06090e), Color::hex(0x2a3446));
 }
@@ -213,15 +213,15 @@ void spriteInfoPanel(const SpriteArgs& a) {
 
 // An item slot: a sunken square.
 void spriteSlot(const SpriteArgs& a) {
-  IRect s = subRect(a, "at", IRect{0, 0, a.r.width(), a.r.height()});
+  Rect s = subRect(a, "at", Rect{0, 0, a.r.Width(), a.r.Height()});
   panel(a.c, s, Color::hex(0x141c2c), Color::hex(0x24324c), pal::ink, 5, 1);
   a.c.fill(RoundRect(s.left + 3, s.bottom - 3, s.right - 3, s.bottom - 2, 0), Color::hex(0x5a6f98));
 }
 
 // A gold star (ratings and skills).
 void spriteStar(const SpriteArgs& a) {
-  double cx = a.r.left + a.r.width() / 2.0, cy = a.r.top + a.r.height() / 2.0 + 0.7;
-  double R = std::min(a.r.width(), a.r.height()) / 2.0;
+  double cx = a.r.left + a.r.Width() / 2.0, cy = a.r.top + a.r.Height() / 2.0 + 0.7;
+  double R = std::min(a.r.Width(), a.r.Height()) / 2.0;
   a.c.fill(starShape({cx, cy}, R, R * 0.45, 5), pal::ink);
   a.c.fill(starShape({cx, cy}, R - 1.4, (R - 1.4) * 0.45, 5),
            linear({0, cy - R}, Color::hex(0xfff1a8), {0, cy + R}, Color::hex(0xe09a16)));
@@ -230,13 +230,13 @@ void spriteStar(const SpriteArgs& a) {
 // A window with a title bar (the person window); close=... gives its close box.
 void spriteWindow(const SpriteArgs& a) {
   framedBody(a.c, a.r, 8);
-  IRect bar{a.r.left + 5, a.r.top + 5, a.r.right - 5, a.r.top + 26};
+  Rect bar{a.r.left + 5, a.r.top + 5, a.r.right - 5, a.r.top + 26};
   panel(a.c, bar, Color::hex(0x5b79b0), Color::hex(0x2f4670), shade(pal::uiDark, -0.2), 4, 1);
   closeBoxAt(a, "close");
   // Wells behind the pictures the window shows.
   for (const char* key : {"well1", "well2", "well3", "well4"}) {
     if (!a.p.has(key)) continue;
-    IRect w = subRect(a, key, {});
+    Rect w = subRect(a, key, {});
     panel(a.c, w, Color::hex(0x18223a), Color::hex(0x26365a), pal::ink, 4, 1);
   }
 }
@@ -245,16 +245,16 @@ void spriteWindow(const SpriteArgs& a) {
 // an item slot, and the use and leave buttons.
 void spriteRoomFrame(const SpriteArgs& a) {
   framedBody(a.c, a.r, 10);
-  IRect slot = subRect(a, "slot", {});
+  Rect slot = subRect(a, "slot", {});
   panel(a.c, slot, Color::hex(0x141c2c), Color::hex(0x24324c), pal::ink, 6, 1);
   for (int i = 0; i < 4; ++i) {
     double t = i / 3.0;
-    a.c.fill(RectShape(slot.left + 8 + t * (slot.width() - 16), slot.bottom - 8,
-                       slot.left + 10 + t * (slot.width() - 16), slot.bottom - 6),
+    a.c.fill(RectShape(slot.left + 8 + t * (slot.Width() - 16), slot.bottom - 8,
+                       slot.left + 10 + t * (slot.Width() - 16), slot.bottom - 6),
              Color::hex(0x5a6f98));
   }
   for (const char* key : {"use", "leave"}) {
-    IRect b = subRect(a, key, {});
+    Rect b = subRect(a, key, {});
     Params bp(a.p.where());
     bp.set("icon", key == std::string("use") ? "hand" : "exit");
     SpriteArgs sub{a.c, b, bp, a.key};
@@ -264,12 +264,12 @@ void spriteRoomFrame(const SpriteArgs& a) {
 
 // The use (hand) and leave (door) buttons of a room dialog.
 void spriteRoomButton(const SpriteArgs& a) {
-  IRect b = subRect(a, "at", IRect{0, 0, a.r.width(), a.r.height()});
+  Rect b = subRect(a, "at", Rect{0, 0, a.r.Width(), a.r.Height()});
   bool pressed = a.p.flag("pressed");
   bool use = a.p.str("icon") == "hand";
   Color face = use ? Color::hex(0x3f8f4e) : Color::hex(0xa8473d);
   buttonFace(a.c, b, face, pressed, 5);
-  IRect ib = b.inset(7).offset(pressed ? 1 : 0, pressed ? 1 : 0);
+  Rect ib = b.Inset(7).Offset(pressed ? 1 : 0, pressed ? 1 : 0);
   if (use) {
     icon(a.c, "play", ib, pal::white);
   } else {
@@ -287,13 +287,13 @@ void spriteRoomButton(const SpriteArgs& a) {
 
 // The year's awards panel: heading, three places with medals, a close button.
 void spriteAwardsPanel(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   a.c.clearRect(r, Color::hex(0x1b2536));
   a.c.fill(RectShape(r.left, r.top, r.right, r.bottom),
            linear({0, static_cast<double>(r.top)}, Color::hex(0x3a2a5e),
                   {0, static_cast<double>(r.bottom)}, Color::hex(0x141a2c)));
   // Rays behind the heading.
-  Pt c0{r.left + r.width() / 2.0, r.top + 58.0};
+  Pt c0{r.left + r.Width() / 2.0, r.top + 58.0};
   for (int i = 0; i < 18; ++i) {
     double a0 = kPi * i / 9.0, a1 = a0 + kPi / 24;
     a.c.fill(Polygon({c0,
@@ -302,13 +302,13 @@ void spriteAwardsPanel(const SpriteArgs& a) {
              Color{255, 220, 140, 18});
   }
   a.c.frameRect(r, Color::hex(0xd9a640), 2);
-  a.c.frameRect(r.inset(3), Color::hex(0x6b4c1a), 1);
+  a.c.frameRect(r.Inset(3), Color::hex(0x6b4c1a), 1);
   FontSpec h;
   h.size = 30;
   h.bold = true;
-  IRect head{r.left, r.top + 20, r.right, r.top + 60};
+  Rect head{r.left, r.top + 20, r.right, r.top + 60};
   TextMask m = renderText(h, a.p.str("title", "Games of the Year"));
-  int x = head.left + (head.width() - m.width) / 2, y = head.top + (head.height() - m.height) / 2;
+  int x = head.left + (head.Width() - m.width) / 2, y = head.top + (head.Height() - m.height) / 2;
   drawMaskOutline(a.c, m, x, y, Color::hex(0x2a1a04), 2);
   drawMaskGradient(a.c, m, x, y, Color::hex(0xfff3b0), Color::hex(0xe09a16));
   FontSpec sub;
@@ -320,7 +320,7 @@ void spriteAwardsPanel(const SpriteArgs& a) {
   const char* place[3] = {"1", "2", "3"};
   for (int i = 0; i < 3; ++i) {
     int rowY = r.top + a.p.integer("first_row", 151) + 40 * i;  // the title's row
-    IRect plate{r.left + 44, rowY - 8, r.right - 28, rowY + 24};
+    Rect plate{r.left + 44, rowY - 8, r.right - 28, rowY + 24};
     panel(a.c, plate, Color{255, 255, 255, 26}, Color{255, 255, 255, 10}, Color{255, 230, 160, 70},
           8, 1);
     double mx = r.left + 86, my = rowY + 8;
@@ -344,17 +344,17 @@ void spriteAwardsPanel(const SpriteArgs& a) {
 
 // A light window panel (the bank overview): heading bands and a close box.
 void spriteLightWindow(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   panel(a.c, r, Color::hex(0xcfd8e6), Color::hex(0xaebbd0), pal::ink, 8, 1, pal::white);
-  IRect in = r.inset(5);
+  Rect in = r.Inset(5);
   panel(a.c, in, Color::hex(0xf3f5f9), Color::hex(0xe4e9f1), Color::hex(0x7f8ea8), 5, 1);
   for (const char* key : {"band1", "band2", "band3"}) {
     if (!a.p.has(key)) continue;
-    IRect b = subRect(a, key, {});
+    Rect b = subRect(a, key, {});
     panel(a.c, b, Color::hex(0xc9d6ec), Color::hex(0xb4c5e2), Color{0, 0, 0, 0}, 3);
   }
   if (a.p.has("divider")) {
-    IRect d = subRect(a, "divider", {});
+    Rect d = subRect(a, "divider", {});
     a.c.fill(RectShape(d.left, d.top, d.right, d.bottom), Color::hex(0x9aa8c0));
   }
   closeBoxAt(a, "close");
@@ -363,7 +363,7 @@ void spriteLightWindow(const SpriteArgs& a) {
 // The mailbox's letter (lit=yes: under the pointer).
 void spriteLetter(const SpriteArgs& a) {
   bool lit = a.p.flag("lit");
-  IRect r = a.r.inset(2);
+  Rect r = a.r.Inset(2);
   Color env = lit ? Color::hex(0xfff6d8) : Color::hex(0xe8e2d2);
   if (lit)
     a.c.fill(RoundRect(a.r.left, a.r.top, a.r.right, a.r.bottom, 5), Color{255, 214, 90, 255});
@@ -378,11 +378,11 @@ void spriteLetter(const SpriteArgs& a) {
 
 // The owner's tag of a sale label: an emblem, and room for the amount in yellow.
 void spriteSaleTag(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   Color owner = a.p.color("owner", pal::gold);
   panel(a.c, {r.left + 8, r.top + 1, r.right, r.bottom - 1}, Color::hex(0x1e2a40),
         Color::hex(0x101724), pal::ink, 6, 1);
-  double cx = r.left + 9.0, cy = r.top + r.height() / 2.0;
+  double cx = r.left + 9.0, cy = r.top + r.Height() / 2.0;
   a.c.fill(Ellipse(cx, cy, 9, 9), pal::ink);
   a.c.fill(Ellipse(cx, cy, 8, 8),
            radial({cx - 2, cy - 3}, 10, shade(owner, 0.45), shade(owner, -0.25)));
@@ -391,11 +391,11 @@ void spriteSaleTag(const SpriteArgs& a) {
 
 // Toggle-on marker: a lit lamp with the toggle's symbol.
 void spriteToggleMarker(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   panel(a.c, r, Color::hex(0x9dff9a), Color::hex(0x2fae3e), pal::ink, 4, 1, Color::hex(0xe6ffe4));
   if (a.p.has("icon")) {
-    int side = std::min(r.width(), r.height()) - 6;
-    IRect ib{r.left + (r.width() - side) / 2, r.top + 3, r.left + (r.width() - side) / 2 + side,
+    int side = std::min(r.Width(), r.Height()) - 6;
+    Rect ib{r.left + (r.Width() - side) / 2, r.top + 3, r.left + (r.Width() - side) / 2 + side,
              r.top + 3 + side};
     icon(a.c, a.p.str("icon"), ib, Color::hex(0x0d3d14));
   }
@@ -403,23 +403,23 @@ void spriteToggleMarker(const SpriteArgs& a) {
 
 // A lit window of the street (one of its blinking lights).
 void spriteLitWindow(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   a.c.clearRect(r, Color::hex(0x3b3340));
-  IRect glass = r.inset(2);
+  Rect glass = r.Inset(2);
   a.c.fill(RectShape(glass.left, glass.top, glass.right, glass.bottom),
-           radial({glass.left + glass.width() / 2.0, glass.top + glass.height() / 2.0},
-                  glass.width() * 0.7, Color::hex(0xfff2b0), Color::hex(0xf0a53c)));
-  a.c.vline(r.left + r.width() / 2, glass.top, glass.bottom, Color::hex(0x5a4a3a));
-  a.c.hline(glass.left, glass.right, r.top + r.height() / 2, Color::hex(0x5a4a3a));
+           radial({glass.left + glass.Width() / 2.0, glass.top + glass.Height() / 2.0},
+                  glass.Width() * 0.7, Color::hex(0xfff2b0), Color::hex(0xf0a53c)));
+  a.c.vline(r.left + r.Width() / 2, glass.top, glass.bottom, Color::hex(0x5a4a3a));
+  a.c.hline(glass.left, glass.right, r.top + r.Height() / 2, Color::hex(0x5a4a3a));
 }
 
 // One picture of the animated shop sign: a neon arrow running along a dark board.
 void spriteSignFrame(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   int frame = a.p.integer("frame", 0);
   a.c.clearRect(r, Color::hex(0x2a1f33));
   a.c.frameRect(r, Color::hex(0xff5fa8));
-  a.c.frameRect(r.inset(1), Color::hex(0x5a2650));
+  a.c.frameRect(r.Inset(1), Color::hex(0x5a2650));
   for (int i = 0; i < 3; ++i) {
     bool on = (i == frame % 3) || (frame >= 3 && i != frame % 3);
     Color col = on ? Color::hex(0x7ef7ff) : Color::hex(0x2f5a66);

@@ -12,12 +12,12 @@ namespace {
 
 // A vector icon of the icon set: name=..., color=..., on an optional badge.
 void spriteIcon(const SpriteArgs& a) {
-  IRect r = a.r;
+  Rect r = a.r;
   if (a.p.has("badge")) {
     panel(a.c, r, shade(a.p.color("badge"), 0.15), shade(a.p.color("badge"), -0.2), pal::ink,
           a.p.number("radius", 4));
     int in = a.p.integer("padding", 3);
-    r = r.inset(in);
+    r = r.Inset(in);
   }
   if (!iconExists(a.p.need("name"))) a.p.fail("no icon named " + a.p.str("name"));
   icon(a.c, a.p.str("name"), r, a.p.color("color", pal::white));
@@ -53,7 +53,7 @@ std::vector<std::string> spriteKinds() {
   return out;
 }
 
-void drawKind(const std::string& kind, Canvas& c, IRect r,
+void drawKind(const std::string& kind, Canvas& c, Rect r,
               std::initializer_list<std::pair<const char*, std::string>> values) {
   SpriteFn fn = findSprite(kind);
   if (!fn) throw std::runtime_error("no sprite kind named " + kind);

@@ -15,7 +15,7 @@
 
 struct SpriteArgs {
   Canvas& c;
-  IRect r;          // the element's rectangle; drawing is clipped to it
+  Rect r{};        // the element's rectangle; drawing is clipped to it
   const Params& p;  // the element's parameters (with col, row, index of a repeat)
   KeyKind key;      // the sheet's colour key
 };
@@ -42,7 +42,7 @@ std::vector<std::string> spriteKinds();
 // Draws a registered kind inside a rectangle of a canvas, clipped to it, with
 // the given parameters, as a layout's element would (no colour key); a kind
 // that does not exist is a fault of the calling drawing and throws.
-void drawKind(const std::string& kind, Canvas& c, IRect r,
+void drawKind(const std::string& kind, Canvas& c, Rect r,
               std::initializer_list<std::pair<const char*, std::string>> values);
 
 // A rectangle (left, top, right, bottom in pixels) filled with a colour or a paint.
