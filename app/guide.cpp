@@ -1,7 +1,6 @@
 #include "app/guide.h"
 
 #include <algorithm>
-#include <functional>
 #include <iterator>
 
 #include "clock/services.h"
@@ -709,23 +708,6 @@ constexpr GuideLeg kGameLost[] = {
 )"},
 };
 
-// Takes a script's input as it is read.
-class InputTaker final : public HeadlessControl {
- public:
-  explicit InputTaker(std::vector<std::pair<uint64_t, MSG>>* input) : input_(input) {}
-  void AddInput(uint64_t frame, const MSG& msg) override { input_->emplace_back(frame, msg); }
-  void AddFrameAction(uint64_t, std::function<void()>) override {}
-  void SetFrameHook(std::function<void(uint64_t)>) override {}
-  void SetFrameLimit(uint64_t) override {}
-  uint64_t FramesRun() const override { return 0; }
-  void ReportFailure(const std::string&) override {}
-  int Failures() const override { return 0; }
-  bool SetSoundLog(const std::string&) override { return false; }
-
- private:
-  std::vector<std::pair<uint64_t, MSG>>* input_;
-};
-
 }  // namespace
 
 std::span<const GuideLeg> KnownWay(GuideWay way) {
@@ -736,10 +718,10 @@ const char* GuideWayName(GuideWay way) { return way == GuideWay::GameLost ? "los
 
 bool ReadLegInput(const GuideLeg& leg, std::vector<std::pair<uint64_t, MSG>>* input, std::string* error) {
   input->clear();
-  InputTaker taker(input);
-  if (ParseInputScript(leg.input, &taker, error)) return true;
-  input->clear();
-  return false;
+  InputRecorder recorder;
+  if (!ParseInputScript(leg.input, &recorder, error)) return false;
+  *input = std::move(recorder.inputs);
+  return true;
 }
 
 Guide::Guide(GuideWay way, size_t legs) : way_(KnownWay(way)), legs_(std::min(legs, way_.size())) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -38,6 +39,22 @@ class HeadlessControl {
 };
 
 HeadlessControl* GetHeadlessControl();
+
+// A headless control that runs no game: it only records the input queued on it, in order (a
+// script as it is read, the monkey's or a guide's input), for its caller to replay or compare.
+class InputRecorder final : public HeadlessControl {
+ public:
+  void AddInput(uint64_t frame, const MSG& msg) override { inputs.emplace_back(frame, msg); }
+  void AddFrameAction(uint64_t, std::function<void()>) override {}
+  void SetFrameHook(std::function<void(uint64_t)>) override {}
+  void SetFrameLimit(uint64_t) override {}
+  uint64_t FramesRun() const override { return 0; }
+  void ReportFailure(const std::string&) override {}
+  int Failures() const override { return 0; }
+  bool SetSoundLog(const std::string&) override { return false; }
+
+  std::vector<std::pair<uint64_t, MSG>> inputs;
+};
 
 // Reads a script: one event per line, "FRAME EVENT ARGS", '#' starts a comment. Events: move X Y,
 // ldown, lup, rdown, rup, keydown VK, keyup VK, key VK, click X Y, text STRING. False with a message

@@ -95,7 +95,7 @@ TEST(RunnerOptions, GoodArgumentsFillTheOptionsInTheirOrder) {
 TEST(RunnerOptions, ScriptLineThatCannotBeReadIsNamed) {
   support::TempFolder dir;
   dir.Write("bad.txt", "2 move 3 4\n5 click 10\n");
-  test::InputRecorder recorder;
+  InputRecorder recorder;
   std::string error;
   EXPECT_FALSE(LoadInputScript(dir.path() + "/bad.txt", &recorder, &error));
   EXPECT_NE(error.find("line 2"), std::string::npos) << error;

@@ -244,7 +244,7 @@ TEST(Soak, LegsOfTheKnownWaysReadAndLetGoOfWhatTheyPress) {
 }
 
 std::vector<std::pair<uint64_t, MSG>> Input(uint64_t seed, uint64_t frames) {
-  test::InputRecorder recorder;
+  InputRecorder recorder;
   MonkeyInput monkey(seed);
   for (uint64_t frame = 1; frame <= frames; ++frame) monkey.QueueFrame(frame, &recorder);
   return recorder.inputs;
@@ -413,7 +413,7 @@ class ToyGame {
 // The monkey plays the toy game for a number of frames.
 ToyGame::Counts PlayToyGame(MonkeyInput* monkey, uint64_t frames) {
   ToyGame game;
-  test::InputRecorder recorder;
+  InputRecorder recorder;
   monkey->See(game.View());
   for (uint64_t frame = 1; frame <= frames; ++frame) {
     recorder.inputs.clear();

@@ -105,20 +105,6 @@ class ScriptedDraws {
 // The two draws of the daily events when neither random event table fires.
 bool NoRandomEventDraws();
 
-// A headless control that only records the input queued on it (a script's, the monkey's).
-class InputRecorder final : public HeadlessControl {
- public:
-  void AddInput(uint64_t frame, const MSG& msg) override { inputs.emplace_back(frame, msg); }
-  void AddFrameAction(uint64_t, std::function<void()>) override {}
-  void SetFrameHook(std::function<void(uint64_t)>) override {}
-  void SetFrameLimit(uint64_t) override {}
-  uint64_t FramesRun() const override { return 0; }
-  void ReportFailure(const std::string&) override {}
-  int Failures() const override { return 0; }
-  bool SetSoundLog(const std::string&) override { return false; }
-  std::vector<std::pair<uint64_t, MSG>> inputs;
-};
-
 // Reads a PNG as 0xRRGGBB pixels; false when it cannot be read.
 bool ReadPng(const std::string& path, int* width, int* height, std::vector<uint32_t>* pixels);
 
