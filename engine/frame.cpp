@@ -2,11 +2,9 @@
 
 #include <cstring>
 
-#include "engine/controls.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/surfaces.h"
-#include "engine/text.h"
 
 int32_t g_sceneId = SceneStart;
 int32_t g_sceneLoaded = 0;
@@ -83,32 +81,4 @@ void RunFrame() {
   if (group.holdsFrame && group.holdsFrame()) return;
   row->handler();
   for (AfterSceneStep step : group.steps) step();
-}
-
-bool RunPlaceholderScene(const char* name, int32_t exitScene) {
-  if (g_sceneLoaded == 0) EnterScene(SceneLayout{name, {}, {}});
-  const bool inGame = g_sceneId != SceneTitle && g_sceneId != SceneCredits && g_sceneId != SceneNewGame &&
-                      g_sceneId != SceneMissionSelect && g_sceneId != SceneGameOver;
-  FillSurfaceRect(g_backBuffer, 0, 0, 800, inGame ? kStatusBarTop : 600, Rgb565(38, 52, 86));
-  FillSurfaceRect(g_backBuffer, 0, 0, 800, 4, Rgb565(236, 180, 64));
-  HDC dc = nullptr;
-  if (GetSurfaceDC(g_backBuffer, &dc)) {
-    SetBkMode(dc, TRANSPARENT);
-    SelectObject(dc, g_fontArial20Bold);
-    const int len = static_cast<int>(std::strlen(name));
-    const int x = 400 - MeasureText(g_fontArial20Bold, name, len) / 2;
-    SetTextColor(dc, 0x000000);
-    TextOutA(dc, x, 240, name, len);
-    SetTextColor(dc, 0xFFFFFF);
-    TextOutA(dc, x + 1, 241, name, len);
-    SelectObject(dc, g_fontArial16);
-    static const char kHint[] = "Right-click to go back";
-    const int hintLen = static_cast<int>(sizeof kHint - 1);
-    SetTextColor(dc, 0xC8D2E6);
-    TextOutA(dc, 400 - MeasureText(g_fontArial16, kHint, hintLen) / 2, 280, kHint, hintLen);
-    ReleaseSurfaceDC(g_backBuffer, dc);
-  }
-  if (g_rightClick != 1 || (inGame && g_mouseY >= kStatusBarTop)) return false;
-  SwitchScene(exitScene);
-  return true;
 }

@@ -57,8 +57,8 @@ enum SceneGroup : int32_t {
 };
 
 // One row of the scene table (engine/scene_table.cpp): a scene adds itself with its id, its
-// handler, the group of steps that follow the handler, a name for tests, tools and the placeholder,
-// and its table of sheets and regions (engine/controls.h; none while the scene is a placeholder).
+// handler, the group of steps that follow the handler, a name for tests and tools, and its table
+// of sheets and regions (engine/controls.h; none for the logo film, which draws no sheet).
 struct SceneLayout;
 struct SceneRow {
   int32_t id;
@@ -137,11 +137,6 @@ void RunFrame();
 // The scene switch: clears the clicks and the loaded flag, releases the scene sheets and makes
 // `target` the scene of the next frame. The caller plays its click and sets g_returnScene itself.
 void SwitchScene(int32_t target);
-
-// A scene whose own screen is still to come: a plain background with the scene's name; a right
-// press leaves it for `exitScene` by the scene switch. True in the frame it leaves, so that the
-// caller hands the player back to the street with its leave code.
-bool RunPlaceholderScene(const char* name, int32_t exitScene);
 
 // The status bar of the in-game scenes takes the screen from this row down; a right press there
 // is the bar's, never the scene's.

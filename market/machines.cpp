@@ -83,8 +83,6 @@ constexpr int32_t kMachinePrice = 100000;
 constexpr int32_t kMonthlyCostPerMachine = 1500;
 // The largest order: the largest multiple of 50 in the 32-bit range.
 constexpr int32_t kLargestQuantity = 2147483600;
-// Minus on an order of 0 gives this, an order without limit.
-constexpr int32_t kNoLimit = -50;
 
 // The texts of text\maschinen.txt: the small labels, line 9 or 10 on the run switch, and the
 // headings and tab names.
@@ -215,6 +213,8 @@ void RunQuantityButton(const PictureButton& button, bool plus) {
       const int64_t more = int64_t{line.quantity} + step;
       line.quantity = more > kLargestQuantity ? kLargestQuantity : static_cast<int32_t>(more);
     } else if (line.quantity >= 0) {
+      // Below 0 the order has no limit (a press of minus on an order of 0 makes it -50), and
+      // minus leaves it so.
       line.quantity -= step;
     }
     if (h <= 299) g_holdFrames = h + 1;

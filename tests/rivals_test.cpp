@@ -425,7 +425,9 @@ TEST_F(ReleaseTest, CapsAndFloorsHoldEveryValueInItsRange) {
         ASSERT_LE(game.stock, 132767);
         ASSERT_EQ(game.rivalTitleIndex, k == 0 ? 1 : 26);
       }
-      if (penalty == 0) EXPECT_GT(capped, 0);
+      if (penalty == 0) {
+        EXPECT_GT(capped, 0);
+      }
     }
   }
 }

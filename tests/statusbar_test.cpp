@@ -131,9 +131,9 @@ TEST_F(StatusBarTest, OpeningALetterMovesThePileUp) {
   EXPECT_EQ(g_rightClick, 0);
 }
 
-// In a scene still to be built, a right press on the status bar (y 530 and below) is the bar's: it
+// In the scenes with the status bar, a right press on the bar (y 530 and below) is the bar's: it
 // throws the letter under the pointer away and the scene stays; above the bar it leaves the scene.
-TEST_F(StatusBarTest, RightPressOnTheBarBelongsToTheBarInPlaceholderScenes) {
+TEST_F(StatusBarTest, RightPressOnTheBarBelongsToTheBarNotToTheScene) {
   const struct {
     int32_t scene, exit;
   } cases[] = {// The street takes the bar's right press alike; a right press above the bar leaves it not.
