@@ -232,7 +232,8 @@ bool MonkeyInput::PlaceToGoBackTo(int32_t* x, int32_t* y) {
   const uint64_t clicksHere = screen.Clicks();
   if (clicksHere < kLookOverClicks) goBack = goBack * (1 + clicksHere) / (1 + kLookOverClicks);
   if (Below(100) >= goBack) return false;
-  uint64_t pick = ((uint64_t{Next()} << 32) | Next()) % sum;
+  const uint64_t high = Next();
+  uint64_t pick = ((high << 32) | Next()) % sum;
   for (const Candidate& candidate : candidates) {
     if (pick < candidate.weight) {
       *x = candidate.x;
@@ -256,6 +257,20 @@ void MonkeyInput::MoveTo(HeadlessControl* control, uint64_t frame, int32_t x, in
   Post(control, frame, WM_MOUSEMOVE);
 }
 
+int32_t MonkeyInput::Spread(int32_t reach) {
+  return static_cast<int32_t>(Below(static_cast<uint32_t>(2 * reach + 1))) - reach;
+}
+
+void MonkeyInput::Drift(HeadlessControl* control, uint64_t frame, int32_t reach) {
+  const int32_t dx = Spread(reach);
+  MoveTo(control, frame, x_ + dx, y_ + Spread(reach));
+}
+
+void MonkeyInput::JumpWithin(HeadlessControl* control, uint64_t frame, int32_t left, int32_t width) {
+  const int32_t x = left + static_cast<int32_t>(Below(static_cast<uint32_t>(width)));
+  MoveTo(control, frame, x, static_cast<int32_t>(Below(600)));
+}
+
 void MonkeyInput::Click(HeadlessControl* control, uint64_t frame, int32_t x, int32_t y) {
   MoveTo(control, frame, x, y);
   clickX_ = x_ + view_.scrollX;
@@ -274,7 +289,8 @@ void MonkeyInput::GoTo(HeadlessControl* control, uint64_t frame, int32_t x, int3
   const int32_t shown = x - view_.scrollX;
   const bool scrolls = memory_.screens[view_.screen].width > 800;
   if (!scrolls || (shown >= kInView && shown <= 799 - kInView)) {
-    Click(control, frame, shown + static_cast<int32_t>(Below(9)) - 4, y + static_cast<int32_t>(Below(9)) - 4);
+    const int32_t dx = Spread(4);
+    Click(control, frame, shown + dx, y + Spread(4));
     return;
   }
   // Out of view: the pointer goes to the edge on its side, which scrolls the screen.
@@ -323,7 +339,7 @@ std::pair<int32_t, int32_t> MonkeyInput::PlaceToTry() {
 
 void MonkeyInput::QueueFrame(uint64_t frame, HeadlessControl* control) {
   if (holdFrames_ > 0) {
-    if (dragging_) MoveTo(control, frame, x_ + static_cast<int32_t>(Below(41)) - 20, y_ + static_cast<int32_t>(Below(41)) - 20);
+    if (dragging_) Drift(control, frame, 20);
     if (--holdFrames_ == 0) Post(control, frame, releaseMessage_);
     return;
   }
@@ -361,15 +377,15 @@ void MonkeyInput::QueueFrame(uint64_t frame, HeadlessControl* control) {
   }
   if (idleFrames_ > 0) {
     --idleFrames_;
-    if (Below(4) == 0) MoveTo(control, frame, x_ + static_cast<int32_t>(Below(21)) - 10, y_ + static_cast<int32_t>(Below(21)) - 10);
+    if (Below(4) == 0) Drift(control, frame, 10);
     return;
   }
   if (view_.busy && Below(kPatience) != 0) {
     // Waiting, the pointer wanders and now and then looks somewhere else, where a hint may show.
     if (Below(32) == 0) {
-      MoveTo(control, frame, static_cast<int32_t>(kInView + Below(800 - 2 * kInView)), static_cast<int32_t>(Below(600)));
+      JumpWithin(control, frame, kInView, 800 - 2 * kInView);
     } else if (Below(16) == 0) {
-      MoveTo(control, frame, x_ + static_cast<int32_t>(Below(21)) - 10, y_ + static_cast<int32_t>(Below(21)) - 10);
+      Drift(control, frame, 10);
     }
     return;
   }
@@ -402,7 +418,7 @@ void MonkeyInput::StartAction(HeadlessControl* control, uint64_t frame) {
   }
   const uint32_t roll = Below(100);
   if (roll < 12) {  // the pointer somewhere else
-    MoveTo(control, frame, static_cast<int32_t>(Below(800)), static_cast<int32_t>(Below(600)));
+    JumpWithin(control, frame, 0, 800);
   } else if (roll < 72) {  // a left click, back to a place that led somewhere or to try another
     int32_t x = 0, y = 0;
     if (PlaceToGoBackTo(&x, &y)) {
@@ -422,7 +438,7 @@ void MonkeyInput::StartAction(HeadlessControl* control, uint64_t frame) {
     }
     GoTo(control, frame, x, y);
   } else if (roll < 76) {  // a right click (it mostly leaves a room)
-    if (Below(2) == 0) MoveTo(control, frame, static_cast<int32_t>(Below(800)), static_cast<int32_t>(Below(600)));
+    if (Below(2) == 0) JumpWithin(control, frame, 0, 800);
     Post(control, frame, WM_RBUTTONDOWN);
     releaseMessage_ = WM_RBUTTONUP;
     holdFrames_ = 1 + Below(3);

@@ -102,6 +102,14 @@ class MonkeyInput {
   uint32_t Below(uint32_t n) { return Next() % n; }
   void Post(HeadlessControl* control, uint64_t frame, uint32_t message, uintptr_t wParam = 0);
   void MoveTo(HeadlessControl* control, uint64_t frame, int32_t x, int32_t y);
+  // The draws of one move are taken one statement after the other: as the arguments of one call
+  // they would come in whatever order the compiler picks, and a seed would play differently in
+  // each build. -reach .. reach.
+  int32_t Spread(int32_t reach);
+  // The pointer a little way off, at most reach pixels each way.
+  void Drift(HeadlessControl* control, uint64_t frame, int32_t reach);
+  // The pointer anywhere between left and left + width - 1 across, anywhere down.
+  void JumpWithin(HeadlessControl* control, uint64_t frame, int32_t left, int32_t width);
   void StartAction(HeadlessControl* control, uint64_t frame);
   void Click(HeadlessControl* control, uint64_t frame, int32_t x, int32_t y);
 

@@ -410,15 +410,25 @@ class ToyGame {
   int32_t x_ = 0, y_ = 0;
 };
 
-// The monkey plays the toy game for a number of frames.
-ToyGame::Counts PlayToyGame(MonkeyInput* monkey, uint64_t frames) {
+// A fingerprint of input: FNV-1a over each message's frame, kind and parameters.
+void Fingerprint(uint64_t* print, uint64_t frame, const MSG& msg) {
+  for (const uint64_t value : {frame, uint64_t{msg.message}, uint64_t{msg.wParam}, uint64_t(msg.lParam)}) {
+    for (int byte = 0; byte < 8; ++byte) *print = (*print ^ ((value >> (8 * byte)) & 0xFF)) * 0x100000001B3ull;
+  }
+}
+
+// The monkey plays the toy game for a number of frames (the input it gave folded into `print`).
+ToyGame::Counts PlayToyGame(MonkeyInput* monkey, uint64_t frames, uint64_t* print = nullptr) {
   ToyGame game;
   InputRecorder recorder;
   monkey->See(game.View());
   for (uint64_t frame = 1; frame <= frames; ++frame) {
     recorder.inputs.clear();
     monkey->QueueFrame(frame, &recorder);
-    for (const auto& [at, msg] : recorder.inputs) game.Apply(msg);
+    for (const auto& [at, msg] : recorder.inputs) {
+      game.Apply(msg);
+      if (print) Fingerprint(print, at, msg);
+    }
     game.Step();
     monkey->See(game.View());
   }
@@ -468,6 +478,35 @@ TEST(Soak, MonkeyLearnsWhereTheButtonsLeadAndPlaysOnInTheTown) {
     MonkeyMemory memory = copy;
     EXPECT_FALSE(memory.Read(bad)) << bad;
     EXPECT_EQ(memory.Write(), copy.Write()) << bad;
+  }
+}
+
+// A seed gives the same input in every build, whichever compiler made it: the soak's runs of a
+// seed in the checked build (clang) and in the plain one (gcc) play the same game, so that a fault
+// one of them names can be met again in the other. The prints are those of the monkey as it is;
+// they change only when its ways change, and are then taken anew. Draws made as two arguments of
+// one call (the pointer's x and y) came in a different order in the two builds and gave two prints.
+TEST(Soak, MonkeyPlaysASeedAlikeInEveryBuild) {
+  const struct {
+    uint64_t seed, frames;
+    bool toyGame;  // else the input alone, seeing nothing
+    uint64_t print;
+  } kCases[] = {
+      {7, 100000, false, 0xDA3EAAB2CE72300Aull},
+      {5, 30000, true, 0xBD27E61DDC3D4652ull},
+  };
+  for (const auto& c : kCases) {
+    uint64_t print = 0xCBF29CE484222325ull;
+    if (c.toyGame) {
+      MonkeyInput monkey(c.seed);
+      const ToyGame::Counts counts = PlayToyGame(&monkey, c.frames, &print);
+      // The run reached the town's room, so that the print holds the monkey's waits and its
+      // places learnt as well as its tries.
+      EXPECT_GT(counts.roomEntries, 0u) << c.seed;
+    } else {
+      for (const auto& [frame, msg] : Input(c.seed, c.frames)) Fingerprint(&print, frame, msg);
+    }
+    EXPECT_EQ(print, c.print) << "seed " << c.seed << std::hex << ": 0x" << print;
   }
 }
 
