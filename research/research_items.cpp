@@ -39,7 +39,6 @@ constexpr std::array<ResearchItemInfo, kResearchItemCount> BuildTable() {
   }
   return table;
 }
-constexpr std::array<ResearchItemInfo, kResearchItemCount> kTable = BuildTable();
 
 // Each chain's gates run from its root to its last item, and the chains fill 10..65 without a gap.
 constexpr bool ChainsFillTheItems() {
