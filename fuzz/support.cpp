@@ -13,6 +13,7 @@
 #include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "clock/bank.h"
 #include "clock/events.h"
@@ -54,6 +55,9 @@ namespace fuzz {
 namespace {
 
 std::string g_folder;
+// The file named by VANTORIC_FUZZ_STATE_FILE, written at exit (below).
+std::string g_stateFile;
+void WriteStateFile();
 
 void RemoveWorkingFolder() { support::RemoveFolder(g_folder); }
 
@@ -112,6 +116,10 @@ int Initialize(int* argc, char*** argv, bool withDataPack) {
     std::abort();
   }
   std::atexit(RemoveWorkingFolder);
+  if (const char* stateFile = std::getenv("VANTORIC_FUZZ_STATE_FILE"); stateFile && *stateFile) {
+    g_stateFile = AbsoluteArgument(stateFile);
+    std::atexit(WriteStateFile);
+  }
   if (!withDataPack) {
     for (const char* dir : {"Grafik", "Sound", "text", "avi", "save"}) std::filesystem::create_directory(g_folder + "/" + dir);
   }
@@ -198,8 +206,9 @@ namespace {
 struct UnsavedValue {
   void* address;
   size_t bytes;
+  const char* name;
 };
-#define UNSAVED(value) UnsavedValue{&(value), sizeof(value)}
+#define UNSAVED(value) UnsavedValue{&(value), sizeof(value), #value}
 const UnsavedValue kUnsavedValues[] = {
     UNSAVED(g_randomState),        UNSAVED(g_placeClickStates),     UNSAVED(g_placeClickTimer),
     UNSAVED(g_sceneAnimTimer),     UNSAVED(g_sceneAnimTimer2),      UNSAVED(g_sceneAnimFrame),
@@ -225,6 +234,12 @@ const UnsavedValue kUnsavedValues[] = {
 struct GameState {
   std::vector<uint8_t> saved;
   std::vector<uint8_t> unsaved;
+  // The display's two buffers: a frame draws over what the frames before left where it does not
+  // draw everything, and after a flip the other buffer holds the frame before.
+  std::vector<uint16_t> front;
+  std::vector<uint16_t> back;
+  // Checked when it was taken: it loads as a save of it would (see Keep).
+  bool checked = false;
 };
 
 void Capture(GameState* state) {
@@ -234,12 +249,35 @@ void Capture(GameState* state) {
     const auto* bytes = static_cast<const uint8_t*>(value.address);
     state->unsaved.insert(state->unsaved.end(), bytes, bytes + value.bytes);
   }
+  if (const Surface* front = GetFrontBuffer()) state->front = front->pixels;
+  if (const Surface* back = GetBackBuffer()) state->back = back->pixels;
+  state->checked = false;
+}
+
+// A state the program goes back to before every input (the start, the base, a new game): taken and
+// checked once, as loading it would check it, so that putting it back is a copy of its bytes (the
+// check of every value costs more than most inputs' reading).
+void Keep(GameState* state, const char* which) {
+  Capture(state);
+  const std::string outOfRange = FindStateValueOutOfRange();
+  if (!outOfRange.empty()) {
+    std::fprintf(stderr, "%s would not load back: it holds %s\n", which, outOfRange.c_str());
+    std::abort();
+  }
+  state->checked = true;
 }
 
 // The state taken back exactly; a state the game made that does not load again is a fault of the
 // game.
 void PutBack(const GameState& state, const char* which) {
-  if (!ApplySaveImage(state.saved.data(), state.saved.size(), true)) {
+  if (state.checked) {
+    const SaveBlock* blocks = SaveBlockTable();
+    const uint8_t* from = state.saved.data();
+    for (int i = 0; i < kSaveBlockCount; ++i) {
+      std::memcpy(blocks[i].address, from, static_cast<size_t>(blocks[i].bytes));
+      from += blocks[i].bytes;
+    }
+  } else if (!ApplySaveImage(state.saved.data(), state.saved.size(), true)) {
     std::fprintf(stderr, "%s does not load back: it holds %s\n", which, FindStateValueOutOfRange().c_str());
     std::abort();
   }
@@ -248,6 +286,44 @@ void PutBack(const GameState& state, const char* which) {
     std::memcpy(value.address, bytes, value.bytes);
     bytes += value.bytes;
   }
+  for (const auto& [buffer, pixels] : {std::pair{GetFrontBuffer(), &state.front}, std::pair{GetBackBuffer(), &state.back}}) {
+    if (buffer && buffer->pixels.size() == pixels->size()) {
+      std::memcpy(buffer->pixels.data(), pixels->data(), pixels->size() * sizeof(uint16_t));
+    }
+  }
+}
+
+// For scripts/check-fuzz-reset: the state after the last input, written when the program ends, a
+// line for each save block, each value of kUnsavedValues and each of the display's two buffers,
+// with a hash of its bytes; running B alone and after A must write the same lines.
+uint64_t HashBytes(const void* data, size_t bytes) {
+  uint64_t hash = 1469598103934665603u;
+  const auto* p = static_cast<const uint8_t*>(data);
+  for (size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211u;
+  return hash;
+}
+
+void WriteStateFile() {
+  FILE* out = std::fopen(g_stateFile.c_str(), "w");
+  if (!out) {
+    std::fprintf(stderr, "cannot write %s\n", g_stateFile.c_str());
+    std::_Exit(1);
+  }
+  const SaveBlock* blocks = SaveBlockTable();
+  for (int i = 0; i < kSaveBlockCount; ++i) {
+    std::fprintf(out, "saved %s %016llx\n", blocks[i].name,
+                 static_cast<unsigned long long>(HashBytes(blocks[i].address, static_cast<size_t>(blocks[i].bytes))));
+  }
+  for (const UnsavedValue& value : kUnsavedValues) {
+    std::fprintf(out, "unsaved %s %016llx\n", value.name, static_cast<unsigned long long>(HashBytes(value.address, value.bytes)));
+  }
+  for (const auto& [name, buffer] : {std::pair{"front", GetFrontBuffer()}, std::pair{"back", GetBackBuffer()}}) {
+    if (buffer) {
+      std::fprintf(out, "display %s %016llx\n", name,
+                   static_cast<unsigned long long>(HashBytes(buffer->pixels.data(), buffer->pixels.size() * sizeof(uint16_t))));
+    }
+  }
+  if (std::fclose(out) != 0) std::_Exit(1);
 }
 
 GameState& StartGameState() {
@@ -274,7 +350,7 @@ void StartLikeTheGame() {
     std::fprintf(stderr, "the game does not start from the data pack %s\n", VANTORIC_DATA_DIR);
     std::abort();
   }
-  Capture(&StartGameState());
+  Keep(&StartGameState(), "the start state");
   BaseGameState() = StartGameState();
 }
 
@@ -294,7 +370,7 @@ void PutBackToEnter(const GameState& state, const char* which) {
 
 void ResetToStartState() { PutBackToEnter(StartGameState(), "the start state"); }
 
-void KeepAsBaseState() { Capture(&BaseGameState()); }
+void KeepAsBaseState() { Keep(&BaseGameState(), "the base state"); }
 
 void ResetToBaseState() { PutBackToEnter(BaseGameState(), "the base state"); }
 
@@ -346,7 +422,7 @@ const SceneSheets* Prepare(int32_t scene) {
         std::abort();
       }
       GameState made;
-      Capture(&made);
+      Keep(&made, "a new game's state");
       return made;
     }();
     PutBackToEnter(newGame, "a new game's state");

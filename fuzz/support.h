@@ -41,9 +41,12 @@ void StartLikeTheGame();
 // After StartLikeTheGame: back to the state the game had after its first frame before each input,
 // so that every input starts alike and a kept input does alone what it did in the run: the values
 // a save holds and those outside the save that frames and days read (the random generator, the
-// scenes' timers, the street's lamps and rain, the popups that are not saved, ...). The scene's
-// sheets are released and no click is pending, as support::PutStateBack leaves them. Frames are run
-// with support::RunGameFrames.
+// scenes' timers, the street's lamps and rain, the popups that are not saved, ...) and the pixels
+// of the display's two buffers, which a frame draws over. The scene's sheets are released and no
+// click is pending, as support::PutStateBack leaves them. Frames are run with
+// support::RunGameFrames. scripts/check-fuzz-reset checks that nothing else carries over: with
+// VANTORIC_FUZZ_STATE_FILE set, a program writes what the last input left into that file when it
+// ends.
 void ResetToStartState();
 // The same for a state a program sets up once on top of the start (KeepAsBaseState, before the
 // first input) and goes back to before each input (ResetToBaseState).

@@ -23,21 +23,28 @@ void ReleaseSurface(Surface* surface) { delete surface; }
 
 namespace {
 
-// The checked build checks a row's two ranges once, before the unchecked row loop runs over them.
+// The checked build checks the rows a loop is about to run over at once, before the unchecked row
+// loops run: the block from the first row's start to the last row's end, `stride` pixels a row.
+// The rows of one surface lie in one allocation with no gap the sanitizer marks, so the block is
+// clean exactly when every row is inside it; a row that leaves the surface meets the marked bytes
+// around it. One check of the block costs what a check of each row costs in bytes, without a call
+// for every row of every copy.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define VANTORIC_CHECK_ROWS 1
 #endif
 #endif
-inline void CheckRow(const uint16_t* p, int32_t n) {
+inline void CheckRows(const uint16_t* p, int32_t n, int32_t rows, int32_t stride) {
 #ifdef VANTORIC_CHECK_ROWS
-  const size_t bytes = static_cast<size_t>(n) * sizeof(uint16_t);
-  if (__asan_region_is_poisoned(const_cast<uint16_t*>(p), bytes)) {
+  const size_t pixels = static_cast<size_t>(rows - 1) * static_cast<size_t>(stride) + static_cast<size_t>(n);
+  if (__asan_region_is_poisoned(const_cast<uint16_t*>(p), pixels * sizeof(uint16_t))) {
     __builtin_trap();
   }
 #else
   (void)p;
   (void)n;
+  (void)rows;
+  (void)stride;
 #endif
 }
 
@@ -82,9 +89,9 @@ bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t
   } else {
     const auto keyedRow = PixelRows().keyed;
     const uint16_t key = src->colorKey;
+    CheckRows(d, w, h, dst->width);
+    CheckRows(s, w, h, src->width);
     for (int32_t row = 0; row < h; ++row) {
-      CheckRow(d, w);
-      CheckRow(s, w);
       keyedRow(d, s, w, key);
       s += src->width;
       d += dst->width;
@@ -100,11 +107,11 @@ void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int
   top = std::max(top, 0);
   right = std::min(right, dst->width);
   bottom = std::min(bottom, dst->height);
-  if (right <= left) return;
+  if (right <= left || bottom <= top) return;
   const auto fillRow = PixelRows().fill;
+  CheckRows(dst->pixels.data() + static_cast<size_t>(top) * dst->width + left, right - left, bottom - top, dst->width);
   for (int32_t yy = top; yy < bottom; ++yy) {
     uint16_t* d = dst->pixels.data() + static_cast<size_t>(yy) * dst->width + left;
-    CheckRow(d, right - left);
     fillRow(d, right - left, color);
   }
 }

@@ -191,4 +191,66 @@ TEST_F(BlitTest, BitmapsConvertTo565ByTruncation) {
   EXPECT_EQ(bitmap.pixels[3], ((0x0F >> 3) << 11) | ((0x07 >> 2) << 5) | (0x0F >> 3));  // top row first
 }
 
+#if defined(VANTORIC_CHECKED_BUILD)
+// The checked build runs the keyed and fill row loops unchecked after one check of the rows they
+// run over: a surface whose size claims more rows than its pixels hold (the last row reaching past
+// them) stops the program before a pixel is written, whether it is the copy's source, its target
+// or the filled surface, and whether the rows start at the left edge or inside.
+TEST(BlitRowCheck, RowsPastASurfacesPixelsStopTheCheckedProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct Case {
+    const char* what;
+    bool shortTarget;
+    bool fill;
+    int32_t left;
+  };
+  const Case cases[] = {
+      {"keyed copy from a short source", false, false, 0},
+      {"keyed copy from a short source, rows inside", false, false, 7},
+      {"keyed copy onto a short target", true, false, 0},
+      {"fill of a short surface", true, true, 3},
+  };
+  for (const Case& c : cases) {
+    auto make = [](bool tooShort) {
+      auto* s = new Surface;
+      s->width = 64;
+      s->height = 48;
+      // A short surface ends halfway along its last row.
+      s->pixels.assign(64 * 48 - (tooShort ? 32 : 0), 0x1234);
+      s->hasColorKey = true;
+      s->colorKey = 0xF81F;
+      return s;
+    };
+    Surface* source = make(!c.shortTarget);
+    Surface* target = make(c.shortTarget);
+    const Rect all{0, 0, 64, 48};
+    EXPECT_DEATH(
+        {
+          if (c.fill) {
+            FillSurfaceRect(target, c.left, 0, 64, 48, 0x0F0F);
+          } else {
+            BlitSurface(target, c.left, 0, source, 0, 0, 64 - c.left, 48, true, all);
+          }
+        },
+        "")
+        << c.what;
+    // The same rows within whole surfaces are drawn.
+    Surface* whole = make(false);
+    if (c.fill) {
+      FillSurfaceRect(whole, c.left, 0, 64, 48, 0x0F0F);
+      EXPECT_EQ(whole->pixels.back(), 0x0F0F) << c.what;
+    } else {
+      Surface* from = make(false);
+      from->pixels.back() = 0x4321;
+      EXPECT_TRUE(BlitSurface(whole, c.left, 0, from, 0, 0, 64 - c.left, 48, true, all)) << c.what;
+      EXPECT_EQ(whole->pixels[47 * 64 + 63], c.left == 0 ? 0x4321 : 0x1234) << c.what;
+      delete from;
+    }
+    delete whole;
+    delete source;
+    delete target;
+  }
+}
+#endif
+
 }  // namespace
