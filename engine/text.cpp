@@ -8,6 +8,7 @@
 #include "engine/pointer.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
+#include "platform/text_lines.h"
 
 HFONT g_fontArial35 = nullptr;
 HFONT g_fontArial20Heavy = nullptr;
@@ -85,28 +86,12 @@ void CloseTextFile() {
   g_textFile = nullptr;
 }
 
-// A line is read as fgets reads it (at most 99 bytes, up to and including the line break), except
-// that a CR right before the LF is dropped, so files with either line end read alike.
-// Nothing else reads the text file while a line is read, so the stream is read unlocked.
 void ReadTextLine(char* buffer) {
-  int32_t length = 0;
   if (g_textFile) {
-    while (length < kTextLineBytes - 1) {
-      int c = getc_unlocked(g_textFile);
-      if (c == EOF) break;
-      if (c == '\r') {
-        const int next = getc_unlocked(g_textFile);
-        if (next == '\n') {
-          c = '\n';
-        } else if (next != EOF) {
-          std::ungetc(next, g_textFile);
-        }
-      }
-      buffer[length++] = static_cast<char>(c);
-      if (c == '\n') break;
-    }
+    ReadTextFileLine(g_textFile, buffer, kTextLineBytes);
+  } else {
+    buffer[0] = '\0';
   }
-  buffer[length] = '\0';
 }
 
 void SkipTextLines(int32_t n) {

@@ -4,8 +4,9 @@
 // lines, three games of the month (the player's and each rival's: genre, platform, title, scores,
 // any values a save could hold) and which of them is reviewed. Each scene that draws from the text
 // (the magazine, the review, the charts, the all-time charts), made ready once, draws a frame of
-// it with the pointer where the input says, without reading or writing outside anything. About 110 to 200
-// inputs a second of one core in the checked build, most of it the scenes' frames.
+// it with the pointer where the input says, without reading or writing outside anything. About 230
+// inputs a second of one core in the checked build, most of it the scenes' frames, each of which
+// reads through up to 3,300 lines of a text to the lines it draws.
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>

@@ -1,7 +1,7 @@
 // The mission file on the screens: the reader's contract as mission checks it; then mission select,
 // made ready once, shows every mission with the pointer at places the input picks, for any flag
-// values, without reading or writing outside anything. About 300 to 450 inputs a second of one core in
-// the checked build.
+// values, without reading or writing outside anything. About 1,500 inputs a second of one core
+// in the checked build.
 #include "engine/frame.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"

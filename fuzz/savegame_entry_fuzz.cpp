@@ -3,7 +3,7 @@
 // frame sets up from the game: the development room reserves its project's record), two frames
 // of it, a day change and two frames again, without reading or writing outside anything. Every
 // input starts from the game's state after start-up. Loading the sheets for each input makes it
-// the slow one of the save programs (under ten inputs a second of one core in the checked build);
+// the slow one of the save programs (about 20 inputs a second of one core in the checked build);
 // savegame_play draws the loaded game without entering.
 #include "clock/clock.h"
 #include "engine/frame.h"

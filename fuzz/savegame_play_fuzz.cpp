@@ -4,8 +4,8 @@
 // writing outside anything. The busy games of the seeds put a project in each of its states in the
 // development room, production in the hall, research in the laboratory and a licence auction in
 // progress on the screen. savegame_entry enters the loaded scene as the game does. Every input
-// starts from the state after start-up. About 250 to 450 inputs a second of one core in the
-// checked build.
+// starts from the state after start-up. About 760 inputs a second of one core in the checked
+// build, a third of it the load and its checks.
 #include "clock/clock.h"
 #include "engine/frame.h"
 #include "engine/input.h"

@@ -1,8 +1,8 @@
 // Slot names on the screens: the reader's contract as slotname checks it, then the load and save
 // screens, made ready once, draw any name and date with the pointer over each row in turn (the
 // row's name and date highlighted), without reading or writing outside anything. Every input has
-// the load screen read the slots' name files as it does when it opens: about 130 inputs a second
-// of one core in the checked build.
+// the load screen read the slots' name files as it does when it opens: about 570 inputs a
+// second of one core in the checked build, most of it the twelve frames.
 #include "engine/frame.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"

@@ -4,7 +4,7 @@
 // passers-by on their errands, into the buildings and out, and buying at the game shop. However
 // the file's records are made, every figure keeps a look that has a sheet, and the game holds no
 // value that a save of it could not load. Nothing is drawn (townfigures_play draws the street):
-// about 370 inputs a second of one core in the checked build.
+// about 470 inputs a second of one core in the checked build.
 #include "engine/frame.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"

@@ -1,8 +1,8 @@
 // The town's figures played: the reader's contract as townfigures checks it, then a new game with
 // these figures shows its street, lives three days and shows the street again, drawn from the
 // street made ready once (no sheet is loaded for an input), without reading or writing outside
-// anything. The street's frames draw every figure: 70 to 110 inputs a second of one core in
-// the checked build.
+// anything. The street's frames draw every figure: about 160 inputs a second of one core
+// in the checked build.
 #include "clock/clock.h"
 #include "engine/frame.h"
 #include "fuzz/contracts.h"

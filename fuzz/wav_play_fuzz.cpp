@@ -1,7 +1,7 @@
 // Sounds played: the WAV reader's contract as wav checks it, then the sound bank that makes the
 // game's buffers from such files and plays them, mixed into an output and by the clock alone.
 // Nothing reads or writes outside the image or a buffer. The bank loads its 19 files from the disk
-// twice for every input, which bounds it at 100 to 250 inputs a second of one core in the checked
+// twice for every input, which bounds it at about 650 inputs a second of one core in the checked
 // build.
 #include <vector>
 

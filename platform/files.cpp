@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/text_lines.h"
 
 static std::string JoinPath(const std::string& dir, const std::string& name);
 
@@ -203,6 +204,29 @@ FILE* OpenGameFileForReading(const char* gameFileName) {
   }
   std::setvbuf(f, reader->buffer, _IOFBF, sizeof reader->buffer);
   return f;
+}
+
+// Nothing else reads the file while a line is read, so the stream is read unlocked. The scenes
+// read thousands of lines a frame (skipping to a line is reading every line before it), so the
+// loop lives here, in the layer the fuzz programs build without comparison tracing.
+int32_t ReadTextFileLine(FILE* file, char* buffer, int32_t bytes) {
+  int32_t length = 0;
+  while (length < bytes - 1) {
+    int c = getc_unlocked(file);
+    if (c == EOF) break;
+    if (c == '\r') {
+      const int next = getc_unlocked(file);
+      if (next == '\n') {
+        c = '\n';
+      } else if (next != EOF) {
+        std::ungetc(next, file);
+      }
+    }
+    buffer[length++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  buffer[length] = '\0';
+  return length;
 }
 
 bool GameFileExists(const char* gameFileName) {

@@ -191,6 +191,44 @@ TEST_F(BlitTest, BitmapsConvertTo565ByTruncation) {
   EXPECT_EQ(bitmap.pixels[3], ((0x0F >> 3) << 11) | ((0x07 >> 2) << 5) | (0x0F >> 3));  // top row first
 }
 
+// A sheet loaded from a picture holds the picture's pixels: at the picture's own size (asked for
+// as 0 x 0 or as that size) the very pixels the picture reads as, stretched over a larger or
+// smaller sheet the picture's pixel under each of the sheet's; every sheet made counts as a change
+// of the sheets, and a picture that cannot be read makes none.
+TEST_F(BlitTest, SheetsHoldThePicturesPixelsAtItsOwnSizeOrStretched) {
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string file = dirFolder.path() + "/sheet.bmp";
+  test::WriteBmp24(file, 5, 3, [](int x, int y) -> uint32_t { return 0x102030u * static_cast<uint32_t>(1 + x + 5 * y); });
+  Bitmap picture;
+  ASSERT_TRUE(LoadBitmapFile(file.c_str(), &picture));
+  const Surface read{5, 3, picture.pixels, false, 0};
+  struct Case {
+    int32_t width, height;  // asked for
+    int32_t sheetWidth, sheetHeight;
+  };
+  const Case cases[] = {{0, 0, 5, 3}, {5, 3, 5, 3}, {10, 6, 10, 6}, {3, 2, 3, 2}, {0, 6, 5, 6}};
+  for (const Case& c : cases) {
+    const uint32_t changes = g_sheetChanges;
+    Surface* sheet = LoadBitmapSurface(g_directDraw, file.c_str(), c.width, c.height);
+    ASSERT_NE(sheet, nullptr) << c.width << " x " << c.height;
+    EXPECT_EQ(g_sheetChanges, changes + 1);
+    ASSERT_EQ(sheet->width, c.sheetWidth);
+    ASSERT_EQ(sheet->height, c.sheetHeight);
+    ASSERT_EQ(sheet->pixels.size(), static_cast<size_t>(c.sheetWidth * c.sheetHeight));
+    EXPECT_FALSE(sheet->hasColorKey);
+    for (int32_t y = 0; y < c.sheetHeight; ++y) {
+      for (int32_t x = 0; x < c.sheetWidth; ++x) {
+        EXPECT_EQ(Pixel(sheet, x, y), Pixel(&read, x * 5 / c.sheetWidth, y * 3 / c.sheetHeight))
+            << c.width << " x " << c.height << " at " << x << ", " << y;
+      }
+    }
+    ReleaseSurface(sheet);
+  }
+  const uint32_t changes = g_sheetChanges;
+  EXPECT_EQ(LoadBitmapSurface(g_directDraw, (dirFolder.path() + "/absent.bmp").c_str(), 0, 0), nullptr);
+  EXPECT_EQ(g_sheetChanges, changes);
+}
+
 #if defined(VANTORIC_CHECKED_BUILD)
 // The checked build runs the keyed and fill row loops unchecked after one check of the rows they
 // run over: a surface whose size claims more rows than its pixels hold (the last row reaching past
