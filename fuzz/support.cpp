@@ -271,12 +271,7 @@ void Keep(GameState* state, const char* which) {
 // game.
 void PutBack(const GameState& state, const char* which) {
   if (state.checked) {
-    const SaveBlock* blocks = SaveBlockTable();
-    const uint8_t* from = state.saved.data();
-    for (int i = 0; i < kSaveBlockCount; ++i) {
-      std::memcpy(blocks[i].address, from, static_cast<size_t>(blocks[i].bytes));
-      from += blocks[i].bytes;
-    }
+    CopyImageIntoState(state.saved.data(), true);
   } else if (!ApplySaveImage(state.saved.data(), state.saved.size(), true)) {
     std::fprintf(stderr, "%s does not load back: it holds %s\n", which, FindStateValueOutOfRange().c_str());
     std::abort();

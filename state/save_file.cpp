@@ -24,6 +24,8 @@ constexpr size_t ImageBytes(bool withAutosaveDate) {
   return withAutosaveDate ? kAutosaveFileBytes : kSaveFileBytes;
 }
 
+}  // namespace
+
 void CopyImageIntoState(const uint8_t* data, bool withAutosaveDate) {
   const SaveBlock* blocks = SaveBlockTable();
   for (int i = FirstBlock(withAutosaveDate); i < kSaveBlockCount; ++i) {
@@ -31,8 +33,6 @@ void CopyImageIntoState(const uint8_t* data, bool withAutosaveDate) {
     data += blocks[i].bytes;
   }
 }
-
-}  // namespace
 
 bool ReadGameFile(const char* gameFileName, size_t limit, std::vector<uint8_t>* bytes) {
   FILE* f = OpenGameFile(gameFileName, "rb");

@@ -23,6 +23,9 @@ void BuildSaveImageInto(std::vector<uint8_t>* image, bool withAutosaveDate);
 // outside the range its users index with, is refused whole and the state stays as it was. After a
 // load the walking step follows the loaded speed.
 bool ApplySaveImage(const uint8_t* data, size_t size, bool withAutosaveDate);
+// The bytes of an image of the right size taken into the state as they are, with no check: only for
+// an image already known to load (one BuildSaveImage made of a state that was checked).
+void CopyImageIntoState(const uint8_t* data, bool withAutosaveDate);
 
 // Whether the file of slot 1..6 loads back into exactly its own bytes: empty when it does, else
 // why not ("it holds 12 bytes", "it holds g_mission = 99", ...). The state is left as it was.
