@@ -1,12 +1,25 @@
 // Slot names on the screens: the reader's contract as slotname checks it, then the load and save
-// screens, made ready once, draw any name and date with the pointer over each row in turn (the
-// row's name and date highlighted), without reading or writing outside anything. Every input has
-// the load screen read the slots' name files as it does when it opens: about 570 inputs a
-// second of one core in the checked build, most of it the twelve frames.
+// screens, made ready once, draw any name and date, without reading or writing outside anything.
+// Every input has the load screen read the slots' name files as it does when it opens. The input
+// gives one slot's name file and the autosave's date; the other rows show the same names for every
+// input. So the pointer goes over the rows that show what the input gave: on the load screen the
+// input's slot and the autosave (its name and date highlighted), on the save screen the input's
+// slot (or, for the autosave, which that screen has no row for, the place of its row). Over a corpus
+// of 94 inputs the fuzzer kept, these three frames reach every edge the twelve frames with the
+// pointer over each row of both screens reached (libFuzzer's -runs=0 -print_coverage=1: the same
+// edges in every function but this one's own). About 1,500 inputs a second of one core in the
+// checked build, half of it the three frames.
 #include "engine/frame.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
 #include "state/save_file.h"
+
+namespace {
+
+// The pointer's height over each slot's row, the same on both screens.
+constexpr int32_t kRowY[kSaveSlotCount] = {245, 285, 325, 365, 405, 445};
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Initialize(argc, argv, true); }
 
@@ -17,10 +30,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   // rows show what they show when this input runs alone; the autosave is written by every input.
   static std::string written;
   if (!written.empty()) fuzz::RemoveGameFile(written.c_str());
-  written = SlotFileName("name", 1 + (size > 0 ? data[0] : 0) % kSaveSlotCount);
+  const int slot = 1 + (size > 0 ? data[0] : 0) % kSaveSlotCount;
+  written = SlotFileName("name", slot);
   fuzz::CheckSlotNameRead(data, size);
-  for (int32_t scene : {SceneLoadGame, SceneSaveGame}) {
-    for (int32_t y : {245, 285, 325, 365, 405, 445}) fuzz::RunPreparedFrame(scene, 400, y);
-  }
+  fuzz::RunPreparedFrame(SceneLoadGame, 400, kRowY[slot - 1]);
+  if (slot != kAutosaveSlot) fuzz::RunPreparedFrame(SceneLoadGame, 400, kRowY[kAutosaveSlot - 1]);
+  fuzz::RunPreparedFrame(SceneSaveGame, 400, kRowY[slot - 1]);
   return 0;
 }

@@ -1,8 +1,12 @@
 // The town's figures played: the reader's contract as townfigures checks it, then a new game with
-// these figures shows its street, lives three days and shows the street again, drawn from the
-// street made ready once (no sheet is loaded for an input), without reading or writing outside
-// anything. The street's frames draw every figure: about 160 inputs a second of one core
-// in the checked build.
+// these figures shows its street three frames, lives two days and shows the street again, drawn
+// from the street made ready once (no sheet is loaded for an input), without reading or writing
+// outside anything. The street's frames draw every figure. Over a corpus of 429 inputs the fuzzer
+// kept, this reaches every edge that three frames, three days and three more frames reached
+// (libFuzzer's -runs=0 -print_coverage=1: the same edges in every function but this one's own),
+// while one day less drops the second day's steps and a frame less before the days drops some of
+// the text drawing. About 500 inputs a second of one core in the checked build: each frame draws the
+// whole street, and an input is a file of 40 kilobytes.
 #include "clock/clock.h"
 #include "engine/frame.h"
 #include "fuzz/contracts.h"
@@ -17,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::CheckTownFiguresRead(data, size);
   ResetGameState();
   for (int frame = 0; frame < 3; ++frame) fuzz::RunPreparedFrame(SceneStreetView, 400, 300);
-  for (int day = 0; day < 3; ++day) RunDayChange();
-  for (int frame = 0; frame < 3; ++frame) fuzz::RunPreparedFrame(SceneStreetView, 100, 200);
+  for (int day = 0; day < 2; ++day) RunDayChange();
+  fuzz::RunPreparedFrame(SceneStreetView, 100, 200);
   return 0;
 }
