@@ -96,7 +96,16 @@ Surface* LoadBitmapSurface(DisplayDevice* directDraw, const char* fileName, int3
   (void)directDraw;
   Bitmap bitmap;
   if (!LoadBitmapFile(fileName, &bitmap)) return nullptr;
-  Surface* sheet = CreateSurface(width > 0 ? width : bitmap.width, height > 0 ? height : bitmap.height);
+  const int32_t sheetWidth = width > 0 ? width : bitmap.width;
+  const int32_t sheetHeight = height > 0 ? height : bitmap.height;
+  if (sheetWidth == bitmap.width && sheetHeight == bitmap.height) {
+    // The whole picture at its own size, as nearly every sheet is made: the sheet takes the
+    // picture's pixels instead of a copy of them.
+    Surface* sheet = CreateSurfaceFromBitmap(&bitmap);
+    if (sheet) ++g_sheetChanges;
+    return sheet;
+  }
+  Surface* sheet = CreateSurface(sheetWidth, sheetHeight);
   if (!sheet) return nullptr;
   CopyBitmapToSurface(sheet, &bitmap, 0, 0, 0, 0);
   return sheet;
@@ -127,16 +136,7 @@ int32_t CopyBitmapToSurface(Surface* sheet, const Bitmap* bitmap, int32_t srcX, 
   }
   // Stretch the source part over the whole sheet (1:1 when the sheet has the bitmap's size);
   // source pixels outside the bitmap stay as they were on the sheet.
-  for (int32_t y = 0; y < sheet->height; ++y) {
-    const int64_t sy = srcY + static_cast<int64_t>(y) * srcHeight / sheet->height;
-    if (sy < 0 || sy >= bitmap->height) continue;
-    for (int32_t x = 0; x < sheet->width; ++x) {
-      const int64_t sx = srcX + static_cast<int64_t>(x) * srcWidth / sheet->width;
-      if (sx < 0 || sx >= bitmap->width) continue;
-      sheet->pixels[static_cast<size_t>(y) * sheet->width + x] =
-          bitmap->pixels[static_cast<size_t>(sy) * bitmap->width + sx];
-    }
-  }
+  StretchBitmapOntoSurface(sheet, *bitmap, srcX, srcY, srcWidth, srcHeight);
   return 0;
 }
 

@@ -1,8 +1,14 @@
 // Pictures: the BMP loader of the layer, the sheet made from it, its colour key and copies of any
-// part of it onto the screen, and the palette reader with the palette made from it. A picture is
-// refused or taken whole at a sane size; nothing reads or writes outside a sheet or the screen.
+// part of it onto the screen, the picture stretched over a sheet of another size, and the palette
+// reader with the palette made from it. A picture is refused or taken whole at a sane size; nothing
+// reads or writes outside a sheet or the screen. The stretched sheet is at most 181 x 181 (its size
+// picked by the input), not the screen's size: the stretch runs the same code over any size, up or
+// down on either side, while a fresh megabyte for every input cost more than all the rest. About
+// 1,960 inputs a second of one core in the checked build; what bounds it is the decoding of the
+// largest pictures (up to 16 million pixels, which a small run-length coded file can declare).
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "engine/surfaces.h"
 #include "fuzz/support.h"
@@ -10,6 +16,10 @@
 namespace {
 
 constexpr char kFile[] = "fuzz\\input.bmp";
+// The sides of the sheet a picture is stretched over, picked by the input: the stretch runs the
+// same code over any size, and a sheet up to this one stays among the allocator's small blocks
+// (a sheet of the screen's size, a fresh megabyte for every input, cost more than the rest).
+constexpr int32_t kStretchedSide = 181;
 
 void CheckBlits(const Surface& sheet, fuzz::InputReader& in) {
   g_sceneExtra = const_cast<Surface*>(&sheet);
@@ -47,9 +57,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(sheet->hasColorKey && sheet->colorKey == ColorTo565(kKeyMagenta) && sheet->pixels[0] == corner);
     fuzz::InputReader in(data + std::min<size_t>(size, 54), size - std::min<size_t>(size, 54));
     CheckBlits(*sheet, in);
-    // A picture of another size stretched onto a sheet of the screen's size.
-    Surface* stretched = LoadBitmapSurface(g_directDraw, kFile, 800, 600);
-    FUZZ_CHECK(stretched && stretched->pixels.size() == 800u * 600u);
+    // The picture stretched over a sheet of another size (or its own), the pixel under each of
+    // the sheet's corners and its middle the picture's.
+    const int32_t width = 1 + in.Byte() % kStretchedSide, height = 1 + in.Byte() % kStretchedSide;
+    Surface* stretched = LoadBitmapSurface(g_directDraw, kFile, width, height);
+    FUZZ_CHECK(stretched && stretched->width == width && stretched->height == height);
+    FUZZ_CHECK(stretched->pixels.size() == static_cast<size_t>(width) * height);
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{width - 1, 0}, std::pair{0, height - 1},
+                               std::pair{width - 1, height - 1}, std::pair{width / 2, height / 2}}) {
+      const int64_t sx = int64_t{x} * bitmap.width / width, sy = int64_t{y} * bitmap.height / height;
+      FUZZ_CHECK(stretched->pixels[static_cast<size_t>(y) * width + x] ==
+                 bitmap.pixels[static_cast<size_t>(sy * bitmap.width + sx)]);
+    }
     ReleaseSurface(stretched);
     ReleaseSurface(sheet);
   } else {

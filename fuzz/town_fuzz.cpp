@@ -3,8 +3,13 @@
 // does while the player is in a room: the lift, the caretaker and the guard on their rounds, the
 // passers-by on their errands, into the buildings and out, and buying at the game shop. However
 // the file's records are made, every figure keeps a look that has a sheet, and the game holds no
-// value that a save of it could not load. Nothing is drawn (townfigures_play draws the street):
-// about 470 inputs a second of one core in the checked build.
+// value that a save of it could not load. Nothing is drawn (townfigures_play draws the street).
+// Every input starts from the same state (below), so that a kept input does alone what it did in
+// the run; scripts/check-fuzz-reset checks it in the checked suite (FuzzReset.town). About 850 to
+// 970 inputs a second of one core in the checked build: each input is the whole of a new game (the
+// job market, the town's people and the rivals rolled), the file read twice (by the contract's
+// check and by the new game), ten frames of the street, a check of every value of the state and
+// the state put back, for a file of 40 KB.
 #include "engine/frame.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
@@ -22,7 +27,19 @@ constexpr int kFrames = 10;
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Initialize(argc, argv, false); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  fuzz::OpenDisplay();
+  // Every input starts from the same state, taken before the first: the new game's rolls and the
+  // street's life draw on the random generator and the street's unsaved values, which the inputs
+  // before would otherwise have moved on. It is taken before the display opens, so that putting it
+  // back copies no screen: nothing here draws (scripts/check-fuzz-reset compares the screen too).
+  static const bool kept = [] {
+    ResetGameState();
+    g_sceneId = SceneOffice;
+    fuzz::KeepAsBaseState();
+    fuzz::OpenDisplay();
+    return true;
+  }();
+  (void)kept;
+  fuzz::ResetToBaseState();
   fuzz::CheckTownFiguresRead(data, size);
   ResetGameState();
   g_sceneId = SceneOffice;

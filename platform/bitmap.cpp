@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -161,6 +162,55 @@ bool DecodeBitmapFile(const char* gameFileName, Bitmap* out) {
 }
 
 }  // namespace
+
+Surface* CreateSurfaceFromBitmap(Bitmap* bitmap) {
+  if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0 || bitmap->width > kMaxSurfaceSide ||
+      bitmap->height > kMaxSurfaceSide ||
+      bitmap->pixels.size() != static_cast<size_t>(bitmap->width) * static_cast<size_t>(bitmap->height)) {
+    return nullptr;
+  }
+  auto* sheet = new Surface;
+  sheet->width = bitmap->width;
+  sheet->height = bitmap->height;
+  sheet->pixels = std::move(bitmap->pixels);
+  bitmap->pixels.clear();
+  bitmap->width = bitmap->height = 0;
+  return sheet;
+}
+
+void StretchBitmapOntoSurface(Surface* sheet, const Bitmap& bitmap, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                              int32_t srcHeight) {
+  if (!sheet || sheet->width <= 0 || sheet->height <= 0) return;
+  // The picture's column under each of the sheet's. It moves one way only as the sheet's column
+  // grows, so the columns that lie inside the picture are one run, first..last.
+  std::vector<int32_t> columns(static_cast<size_t>(sheet->width));
+  int32_t first = sheet->width;
+  int32_t last = -1;
+  for (int32_t x = 0; x < sheet->width; ++x) {
+    const int64_t sx = srcX + static_cast<int64_t>(x) * srcWidth / sheet->width;
+    if (sx < 0 || sx >= bitmap.width) continue;
+    columns[static_cast<size_t>(x)] = static_cast<int32_t>(sx);
+    first = std::min(first, x);
+    last = x;
+  }
+  if (last < first) return;
+  const size_t runPixels = static_cast<size_t>(last - first + 1);
+  int64_t previousSy = -1;
+  for (int32_t y = 0; y < sheet->height; ++y) {
+    const int64_t sy = srcY + static_cast<int64_t>(y) * srcHeight / sheet->height;
+    if (sy < 0 || sy >= bitmap.height) continue;
+    uint16_t* row = sheet->pixels.data() + static_cast<size_t>(y) * sheet->width;
+    if (sy == previousSy) {
+      // The row above took the same picture row (the rows between them lie inside the picture too,
+      // since the picture's row moves one way only): its run is this row's.
+      std::memcpy(row + first, row - sheet->width + first, runPixels * sizeof(uint16_t));
+      continue;
+    }
+    previousSy = sy;
+    const uint16_t* source = bitmap.pixels.data() + static_cast<size_t>(sy) * bitmap.width;
+    for (int32_t x = first; x <= last; ++x) row[x] = source[columns[static_cast<size_t>(x)]];
+  }
+}
 
 bool ReadBitmapPaletteInfo(const char* gameFileName, BitmapPaletteInfo* out) {
   if (!out) return false;

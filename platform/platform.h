@@ -110,6 +110,9 @@ bool VideoIsOpen();
 bool VideoWindowShown();
 // Pictures of the open film shown so far.
 int VideoPicturesShown();
+// The size of the open film's pictures as the film declares it; 0 x 0 with nothing open.
+int VideoPictureWidth();
+int VideoPictureHeight();
 // Shows the pictures of the playing film whose time has come; the layer calls it after every frame.
 void UpdateVideoWindow();
 
@@ -186,6 +189,15 @@ struct Bitmap {
 };
 // Reads a BMP file of any common kind (game file name, see below). False when missing or unreadable.
 bool LoadBitmapFile(const char* gameFileName, Bitmap* out);
+// A sheet of the picture's size holding its pixels, which it takes from the picture (left empty);
+// none for a picture without pixels, with a side outside 1..kMaxSurfaceSide or whose pixels do not
+// match its size (the picture is then left as it was).
+Surface* CreateSurfaceFromBitmap(Bitmap* bitmap);
+// Stretches the part (srcX, srcY, srcWidth, srcHeight) of a picture over the whole sheet: each of
+// the sheet's pixels takes the picture's pixel under it; where that lies outside the picture the
+// sheet's pixel stays as it was.
+void StretchBitmapOntoSurface(Surface* sheet, const Bitmap& bitmap, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                              int32_t srcHeight);
 // While on, LoadBitmapFile keeps every picture it read from a file that had stood still for a while
 // and hands it out again for as long as the file stays as it was (the same file, size and time):
 // for programs that enter the same scenes over and over (the fuzz programs). Off by default; off

@@ -110,6 +110,8 @@ class FilmPlayer {
 
   bool Shown() const { return shown_; }
   int PicturesShown() const { return picturesShown_; }
+  int PictureWidth() const { return decoder_ ? decoder_->width : 0; }
+  int PictureHeight() const { return decoder_ ? decoder_->height : 0; }
 
  private:
   bool Fail() {
@@ -159,21 +161,24 @@ class FilmPlayer {
     return false;
   }
 
-  // Converts the pending picture to the display's format and puts it at the top left.
+  // Converts the pending picture to the display's format and puts it at the top left. Only the
+  // rows that show are converted (a picture taller than the display is cut at its bottom, an even
+  // row count so that rows sharing their colour samples stay together); a row converts alike
+  // whatever follows it.
   void DrawPending() {
     havePending_ = false;
     Surface* front = GetFrontBuffer();
     if (!front || frame_->width <= 0 || frame_->height <= 0) return;
     const int w = std::min(frame_->width, front->width);
     const int h = std::min(frame_->height, front->height);
-    sws_ = sws_getCachedContext(sws_, frame_->width, frame_->height, static_cast<AVPixelFormat>(frame_->format),
-                                frame_->width, frame_->height, AV_PIX_FMT_RGB565LE, SWS_POINT, nullptr, nullptr,
-                                nullptr);
+    const int rows = std::min(frame_->height, h + (h & 1));
+    sws_ = sws_getCachedContext(sws_, frame_->width, rows, static_cast<AVPixelFormat>(frame_->format), frame_->width,
+                                rows, AV_PIX_FMT_RGB565LE, SWS_POINT, nullptr, nullptr, nullptr);
     if (!sws_) return;
-    picture_.resize(static_cast<size_t>(frame_->width) * frame_->height);
+    picture_.resize(static_cast<size_t>(frame_->width) * rows);
     uint8_t* dst[4] = {reinterpret_cast<uint8_t*>(picture_.data()), nullptr, nullptr, nullptr};
     int dstStride[4] = {frame_->width * 2, 0, 0, 0};
-    sws_scale(sws_, frame_->data, frame_->linesize, 0, frame_->height, dst, dstStride);
+    sws_scale(sws_, frame_->data, frame_->linesize, 0, rows, dst, dstStride);
     for (int y = 0; y < h; ++y) {
       std::memcpy(&front->pixels[static_cast<size_t>(y) * front->width],
                   &picture_[static_cast<size_t>(y) * frame_->width], static_cast<size_t>(w) * 2);
@@ -235,5 +240,7 @@ LRESULT SendVideoMessage(HWND videoWindow, uint32_t message, WPARAM, LPARAM lPar
 bool VideoIsOpen() { return Player().IsOpen(); }
 bool VideoWindowShown() { return Player().Shown(); }
 int VideoPicturesShown() { return Player().PicturesShown(); }
+int VideoPictureWidth() { return Player().PictureWidth(); }
+int VideoPictureHeight() { return Player().PictureHeight(); }
 
 void UpdateVideoWindow() { Player().Update(timeGetTime()); }

@@ -229,6 +229,76 @@ TEST_F(BlitTest, SheetsHoldThePicturesPixelsAtItsOwnSizeOrStretched) {
   EXPECT_EQ(g_sheetChanges, changes);
 }
 
+// A part of a picture stretched over a sheet: each of the sheet's pixels takes the picture's pixel
+// under it, pixel for pixel as a plain loop over every pixel finds it, and keeps its own where that
+// lies outside the picture (a part reaching past any edge, or running backwards).
+TEST_F(BlitTest, PartsOfAPictureStretchOverASheetPixelForPixel) {
+  Bitmap picture;
+  picture.width = 7;
+  picture.height = 5;
+  for (int i = 0; i < 35; ++i) picture.pixels.push_back(static_cast<uint16_t>(0x1000 + 37 * i));
+  struct Case {
+    int32_t sheetWidth, sheetHeight, srcX, srcY, srcWidth, srcHeight;
+  };
+  const Case cases[] = {
+      {7, 5, 0, 0, 7, 5},    {16, 11, 0, 0, 7, 5},  {3, 2, 0, 0, 7, 5},      {20, 3, 2, 1, 3, 2},
+      {9, 9, -3, -2, 7, 5},  {9, 9, 4, 3, 7, 5},    {12, 8, 6, 4, -7, -5},   {5, 5, -10, 0, 7, 5},
+      {6, 4, 0, 0, 0, 0},    {1, 1, 3, 2, 1, 1},    {13, 17, -1, -1, 9, 7},  {4, 6, 8, 0, 7, 5},
+  };
+  for (const Case& c : cases) {
+    Surface* sheet = CreateSurface(c.sheetWidth, c.sheetHeight);
+    ASSERT_NE(sheet, nullptr);
+    for (size_t i = 0; i < sheet->pixels.size(); ++i) sheet->pixels[i] = static_cast<uint16_t>(0xA000 + i);
+    std::vector<uint16_t> expected = sheet->pixels;
+    const int32_t srcWidth = c.srcWidth == 0 ? picture.width : c.srcWidth;
+    const int32_t srcHeight = c.srcHeight == 0 ? picture.height : c.srcHeight;
+    for (int32_t y = 0; y < c.sheetHeight; ++y) {
+      const int64_t sy = c.srcY + static_cast<int64_t>(y) * srcHeight / c.sheetHeight;
+      for (int32_t x = 0; x < c.sheetWidth; ++x) {
+        const int64_t sx = c.srcX + static_cast<int64_t>(x) * srcWidth / c.sheetWidth;
+        if (sx >= 0 && sx < picture.width && sy >= 0 && sy < picture.height) {
+          expected[static_cast<size_t>(y * c.sheetWidth + x)] = picture.pixels[static_cast<size_t>(sy * picture.width + sx)];
+        }
+      }
+    }
+    EXPECT_EQ(CopyBitmapToSurface(sheet, &picture, c.srcX, c.srcY, c.srcWidth, c.srcHeight), 0);
+    EXPECT_EQ(sheet->pixels, expected) << c.sheetWidth << " x " << c.sheetHeight << " from " << c.srcX << ", "
+                                       << c.srcY << " (" << c.srcWidth << " x " << c.srcHeight << ")";
+    ReleaseSurface(sheet);
+  }
+}
+
+// A sheet made at the picture's own size takes the picture's pixels: the very ones the picture
+// read as, and one that cannot be a sheet (a side past the largest) is refused with the picture
+// left as it was.
+TEST_F(BlitTest, ASheetTakesThePicturesPixels) {
+  Bitmap picture;
+  picture.width = 3;
+  picture.height = 2;
+  picture.pixels = {1, 2, 3, 4, 5, 6};
+  Surface* sheet = CreateSurfaceFromBitmap(&picture);
+  ASSERT_NE(sheet, nullptr);
+  EXPECT_EQ(sheet->width, 3);
+  EXPECT_EQ(sheet->height, 2);
+  EXPECT_EQ(sheet->pixels, (std::vector<uint16_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_FALSE(sheet->hasColorKey);
+  EXPECT_TRUE(picture.pixels.empty());
+  ReleaseSurface(sheet);
+
+  Bitmap wide;
+  wide.width = kMaxSurfaceSide + 1;
+  wide.height = 1;
+  wide.pixels.assign(static_cast<size_t>(wide.width), 7);
+  EXPECT_EQ(CreateSurfaceFromBitmap(&wide), nullptr);
+  EXPECT_EQ(wide.pixels.size(), static_cast<size_t>(kMaxSurfaceSide + 1));
+  Bitmap uneven;
+  uneven.width = 2;
+  uneven.height = 2;
+  uneven.pixels = {1, 2, 3};
+  EXPECT_EQ(CreateSurfaceFromBitmap(&uneven), nullptr);
+  EXPECT_EQ(uneven.pixels.size(), 3u);
+}
+
 #if defined(VANTORIC_CHECKED_BUILD)
 // The checked build runs the keyed and fill row loops unchecked after one check of the rows they
 // run over: a surface whose size claims more rows than its pixels hold (the last row reaching past

@@ -407,6 +407,41 @@ TEST_F(FrontEndTest, LogoFilmOpensAndIsSkippedByEnterOrSpace) {
   EXPECT_EQ(g_sceneId, SceneTitle);
 }
 
+// A film shows at its own size (the size it declares while it is open) at the top left, cut at the
+// display's edges: every pixel that shows is the film's own, whatever the film's size on either
+// side (odd ones too), and the rest stays black.
+TEST_F(FrontEndTest, FilmPicturesShowAtTheTopLeftCutAtTheDisplaysEdges) {
+  const auto colour = [](int, int x, int y) -> uint32_t {
+    return (static_cast<uint32_t>(x * 7 + y) & 0xFF) << 16 | (static_cast<uint32_t>(y * 5) & 0xFF) << 8 |
+           (static_cast<uint32_t>(x ^ y) & 0xFF);
+  };
+  struct Case {
+    int width, height;
+  };
+  for (const Case c : {Case{841, 1251}, Case{40, 1300}, Case{1001, 30}, Case{63, 47}, Case{800, 600}}) {
+    const std::string name = "film" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".avi";
+    test::WriteAvi(dir_ + "/" + name, c.width, c.height, 10, 1, colour);
+    ASSERT_EQ(SendVideoMessage(g_videoWindow, MCIWNDM_OPEN, 0, reinterpret_cast<LPARAM>(name.c_str())), 0) << name;
+    EXPECT_EQ(VideoPictureWidth(), c.width);
+    EXPECT_EQ(VideoPictureHeight(), c.height);
+    ASSERT_EQ(SendVideoMessage(g_videoWindow, MCI_PLAY, 0, 0), 0);
+    ASSERT_EQ(VideoPicturesShown(), 1) << name;
+    int wrong = 0;
+    for (int y = 0; y < 600; ++y) {
+      for (int x = 0; x < 800; ++x) {
+        const uint16_t expected = x < c.width && y < c.height ? As565(colour(0, x, y)) : 0;
+        if (Shown(x, y) != expected && wrong++ < 5) {
+          ADD_FAILURE() << name << " at " << x << ", " << y << ": " << Shown(x, y) << " instead of " << expected;
+        }
+      }
+    }
+    EXPECT_EQ(wrong, 0) << name;
+    EXPECT_EQ(SendVideoMessage(g_videoWindow, MCI_CLOSE, 0, 0), 0);
+    EXPECT_EQ(VideoPictureWidth(), 0);
+    EXPECT_EQ(VideoPictureHeight(), 0);
+  }
+}
+
 // The video window shows each picture at its time on the platform clock and keeps the last one;
 // a film that cannot be opened shows black.
 TEST_F(FrontEndTest, VideoWindowShowsPicturesAtTheirTimes) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/headless.h"
+#include "tests/support/films.h"
 #include "tests/support/folders.h"
 
 namespace test {
@@ -44,6 +45,9 @@ void WriteFixtureDataDir(const std::string& dir, const std::vector<std::string>&
 
 // An uncompressed AVI film of 24-bit pictures at `fps`, each picture one flat colour (0xRRGGBB).
 void WriteFlatAvi(const std::string& path, int width, int height, int fps, const std::vector<uint32_t>& colours);
+// The same with pictures of any colours: colour(picture, x, y) as 0x00RRGGBB, y from the top.
+void WriteAvi(const std::string& path, int width, int height, int fps, int pictures,
+              const std::function<uint32_t(int picture, int x, int y)>& colour);
 
 // The bytes of a slot 1..5 save file whose state is all zeros but the given values (each the
 // address of a global that is saved as a block of its own, and its value).
