@@ -4,8 +4,9 @@
 // reads or writes outside a sheet or the screen. The stretched sheet is at most 181 x 181 (its size
 // picked by the input), not the screen's size: the stretch runs the same code over any size, up or
 // down on either side, while a fresh megabyte for every input cost more than all the rest. About
-// 1,960 inputs a second of one core in the checked build; what bounds it is the decoding of the
-// largest pictures (up to 16 million pixels, which a small run-length coded file can declare).
+// 2,000 to 2,500 inputs a second of one core in the checked build; what bounds it is the decoding
+// of the largest pictures (up to 16 million pixels, which a small run-length coded file can
+// declare).
 #include <algorithm>
 #include <cstring>
 #include <utility>

@@ -2,8 +2,8 @@
 // top left of the display and closes it. A file is opened as a film or refused (the window then
 // shows black until it is closed); playing ends in bounded time; nothing reads or writes outside a
 // picture or the screen. A film whose pictures are larger than 1,024 on a side is opened and closed
-// only (kPlayedSide below says what that leaves out). About 2,370 inputs a second of one core in the
-// checked build, most of it the film library's opening of the file.
+// only (kPlayedSide below says what that leaves out). About 2,000 to 2,400 inputs a second of one
+// core in the checked build, most of it the film library's opening of the file.
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "fuzz/support.h"
