@@ -2,8 +2,13 @@
 // page's lines): from the copy in memory that a file which has stood still is read from.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+
 #include "bench/bench_support.h"
 #include "engine/text.h"
+#include "engine/wave.h"
+#include "platform/platform.h"
+#include "platform/text_lines.h"
 
 namespace {
 
@@ -22,5 +27,77 @@ void BM_ReadFileLine(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReadFileLine)->Arg(1)->Arg(25)->Arg(200);
+
+// The magazine's article: its text file (about 3,300 lines) opened and read through to the
+// article's first line, as the magazine does every frame (the first, a middle and the last one).
+void BM_ReadToArticle(benchmark::State& state) {
+  if (!StartGameForBench()) {
+    state.SkipWithError("the game does not start from the data pack");
+    return;
+  }
+  const int32_t line = static_cast<int32_t>(state.range(0));
+  char buffer[kTextLineBytes];
+  for (auto _ : state) {
+    ReadFileLine("text\\zeitschrift1.txt", line, buffer);
+    benchmark::DoNotOptimize(buffer);
+  }
+}
+BENCHMARK(BM_ReadToArticle)->Arg(3)->Arg(1652)->Arg(3292);
+
+// The same reading with the lines taken one character at a time, as the line reader did before it
+// took the characters up to a line break from the stream's buffer in one run.
+int32_t ReadLineOneByOne(FILE* file, char* buffer, int32_t bytes) {
+  int32_t length = 0;
+  while (length < bytes - 1) {
+    int c = getc_unlocked(file);
+    if (c == EOF) break;
+    if (c == '\r') {
+      const int next = getc_unlocked(file);
+      if (next == '\n') {
+        c = '\n';
+      } else if (next != EOF) {
+        std::ungetc(next, file);
+      }
+    }
+    buffer[length++] = static_cast<char>(c);
+    if (c == '\n') break;
+  }
+  buffer[length] = '\0';
+  return length;
+}
+void BM_ReadToArticleOneByOne(benchmark::State& state) {
+  if (!StartGameForBench()) {
+    state.SkipWithError("the game does not start from the data pack");
+    return;
+  }
+  const int32_t line = static_cast<int32_t>(state.range(0));
+  char buffer[kTextLineBytes];
+  for (auto _ : state) {
+    FILE* f = OpenGameFileForReading("text\\zeitschrift1.txt");
+    for (int32_t i = 1; i < line && f && !std::feof(f); ++i) ReadLineOneByOne(f, buffer, kTextLineBytes);
+    if (f) {
+      ReadLineOneByOne(f, buffer, kTextLineBytes);
+      std::fclose(f);
+    }
+    benchmark::DoNotOptimize(buffer);
+  }
+}
+BENCHMARK(BM_ReadToArticleOneByOne)->Arg(3)->Arg(1652)->Arg(3292);
+
+// A sound file of the bank opened, read whole and closed, as the bank loads its files: named as
+// the disk spells it (one opening) and in other capitals (each part of the name looked up).
+void BM_LoadSoundFile(benchmark::State& state) {
+  if (!StartGameForBench()) {
+    state.SkipWithError("the game does not start from the data pack");
+    return;
+  }
+  const char* name = state.range(0) == 0 ? "Sound\\klick.wav" : "SOUND\\KLICK.WAV";
+  WaveData wave;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(wave.LoadFile(name));
+    wave.Free();
+  }
+}
+BENCHMARK(BM_LoadSoundFile)->ArgName("other_capitals")->Arg(0)->Arg(1);
 
 }  // namespace

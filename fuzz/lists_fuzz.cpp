@@ -3,7 +3,10 @@
 // length less its ending, and the rival game titles are drawn by genre and number from the titles'
 // file. The input is the file; its first bytes also pick the runs, lines and titles. Every line a
 // reader hands over ends within its 100 bytes and is the line the line reader gives for its
-// number (empty past the end or before the first), and no reader leaves the file open.
+// number (empty past the end or before the first), and no reader leaves the file open. The input
+// is read from the disk at every opening, as a file changed just now is (thirteen openings an
+// input); about 2,100 to 2,600 inputs a second of one core in the checked build on the busy
+// machine (a load of 7 to 12).
 #include <algorithm>
 #include <cstring>
 #include <string>

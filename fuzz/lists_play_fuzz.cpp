@@ -4,12 +4,26 @@
 // lines, three games of the month (the player's and each rival's: genre, platform, title, scores,
 // any values a save could hold) and which of them is reviewed. Each scene that draws from the text
 // (the magazine, the review, the charts, the all-time charts), made ready once, draws a frame of
-// it with the pointer where the input says, without reading or writing outside anything. About 230
-// inputs a second of one core in the checked build, most of it the scenes' frames, each of which
-// reads through up to 3,300 lines of a text to the lines it draws.
+// it with the pointer where the input says, without reading or writing outside anything.
+//
+// The texts the program writes (the input, and the pack's text it replaced before) are given times
+// of their own in the past, so that the scenes read them as they read the game's texts, from the
+// file layer's copy in memory; the file layer's reading of a file changed just now (from the disk at
+// every opening) is what lists and text run. About 300 to 430 inputs a second of one core in the
+// checked build on the busy machine (a load of 7 to 11; 220 to 230 before, when every opening of
+// the written texts read them from the disk). What bounds it is the four frames, each of which
+// runs the street's life behind the room besides drawing its texts, and libFuzzer running an input
+// again whenever it leaves more allocations than it freed, as every input does whose lines the
+// text drawing has not rendered before (it keeps what it rendered until its cache is full): about
+// a quarter of the inputs.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <time.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
+#include <string>
 #include <iterator>
 #include <vector>
 
@@ -53,6 +67,33 @@ const std::vector<uint8_t>& PackText(int file) {
   return texts[static_cast<size_t>(file)];
 }
 
+// Writes a text as the program's input or puts the pack's back, then gives the file a time of its
+// own in the past (an hour before the program started, one microsecond later for every file
+// written), so that the file layer takes the text as a settled file, as the game's texts are: it
+// reads it once into its copy and the scenes read from there, instead of from the disk for every
+// opening. The times never repeat, so the layer always sees a written file as changed.
+void WriteSettledText(const char* gameFileName, const uint8_t* data, size_t size) {
+  static const int64_t start = [] {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return (int64_t{now.tv_sec} - 3600) * 1'000'000'000;
+  }();
+  static int64_t written = 0;
+  fuzz::WriteGameFile(gameFileName, data, size);
+  const int64_t at = start + 1000 * written++;
+  const timespec times[2] = {{at / 1'000'000'000, at % 1'000'000'000}, {at / 1'000'000'000, at % 1'000'000'000}};
+  std::string path = gameFileName;
+  for (char& c : path) {
+    if (c == '\\') c = '/';
+  }
+  struct stat st;
+  if (::utimensat(AT_FDCWD, path.c_str(), times, 0) != 0 || ::stat(path.c_str(), &st) != 0 ||
+      st.st_mtim.tv_sec != times[1].tv_sec || st.st_mtim.tv_nsec != times[1].tv_nsec) {
+    std::fprintf(stderr, "cannot give %s its own time\n", gameFileName);
+    std::abort();
+  }
+}
+
 // A game of this month's issue, with what the input gives it: the ranges a load accepts for the
 // values it indexes with, any value for the rest.
 void SetUpGame(GameRecord& game, int32_t owner, fuzz::InputReader& in) {
@@ -88,7 +129,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::StartLikeTheGame();
   static const bool newGame = [] {
-    PackText(0);
+    for (int i = 0; i < kFileCount; ++i) WriteSettledText(kTexts[i].file, PackText(i).data(), PackText(i).size());
     ResetGameState();
     fuzz::KeepAsBaseState();
     return true;
@@ -98,8 +139,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   static int replaced = -1;
   const int file = size > 0 ? data[0] % kFileCount : 0;
-  if (replaced >= 0 && replaced != file) fuzz::WriteGameFile(kTexts[replaced].file, PackText(replaced));
-  fuzz::WriteGameFile(kTexts[file].file, data, size);
+  if (replaced >= 0 && replaced != file) {
+    const std::vector<uint8_t>& pack = PackText(replaced);
+    WriteSettledText(kTexts[replaced].file, pack.data(), pack.size());
+  }
+  WriteSettledText(kTexts[file].file, data, size);
   replaced = file;
 
   fuzz::InputReader in(data, size);

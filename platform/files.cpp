@@ -67,10 +67,23 @@ static std::string JoinPath(const std::string& dir, const std::string& name) {
   return dir + "/" + name;
 }
 
+// The name as it is spelt, with '/' between its parts.
+static std::string SpeltPath(const char* gameFileName, const std::vector<std::string>& parts) {
+  std::string path = gameFileName[0] == '/' ? "/" : "";
+  for (const std::string& part : parts) path = JoinPath(path, part);
+  return path;
+}
+
 std::string ResolveGamePath(const char* gameFileName) {
   if (!gameFileName) return std::string();
-  std::string path = gameFileName[0] == '/' ? "/" : "";
-  for (const std::string& part : SplitComponents(gameFileName)) {
+  const std::vector<std::string> parts = SplitComponents(gameFileName);
+  // Where the name exists as it is spelt, every part of it is found by its exact spelling, which
+  // wins: one look-up instead of one for each part.
+  std::string path = SpeltPath(gameFileName, parts);
+  struct stat st;
+  if (!path.empty() && ::stat(path.c_str(), &st) == 0) return path;
+  path = gameFileName[0] == '/' ? "/" : "";
+  for (const std::string& part : parts) {
     std::string found;
     if (part == "." || part == ".." || !FindEntry(path, part, &found)) found = part;
     path = JoinPath(path, found);
@@ -80,6 +93,12 @@ std::string ResolveGamePath(const char* gameFileName) {
 
 FILE* OpenGameFile(const char* gameFileName, const char* mode) {
   if (!gameFileName || !mode) return nullptr;
+  // A file opened for reading alone that opens as it is spelt is the one the name resolves to (the
+  // exact spelling wins); only a name spelt otherwise on the disk is looked up part by part.
+  if (!std::strpbrk(mode, "wa+")) {
+    const std::string spelt = SpeltPath(gameFileName, SplitComponents(gameFileName));
+    if (FILE* f = spelt.empty() ? nullptr : std::fopen(spelt.c_str(), mode)) return f;
+  }
   return std::fopen(ResolveGamePath(gameFileName).c_str(), mode);
 }
 
@@ -144,10 +163,16 @@ bool TakeCopy(const std::string& path, FileCopy* copy) {
     std::fclose(f);
     return false;
   }
-  std::string bytes;
-  char chunk[16384];
-  size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
+  // Read straight into a string of the file's size; a file that grew meanwhile is read on to its
+  // end (and then refused below, as one that changed).
+  std::string bytes(static_cast<size_t>(before.st_size), '\0');
+  size_t have = std::fread(bytes.data(), 1, bytes.size(), f);
+  bytes.resize(have);
+  if (have == static_cast<size_t>(before.st_size)) {
+    char chunk[4096];
+    size_t got = 0;
+    while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes.append(chunk, got);
+  }
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed || static_cast<off_t>(bytes.size()) != before.st_size) return false;
@@ -208,10 +233,35 @@ FILE* OpenGameFileForReading(const char* gameFileName) {
 
 // Nothing else reads the file while a line is read, so the stream is read unlocked. The scenes
 // read thousands of lines a frame (skipping to a line is reading every line before it), so the
-// loop lives here, in the layer the fuzz programs build without comparison tracing.
+// loop lives here, in the layer the fuzz programs build without comparison tracing, and with the C
+// library whose stream buffer is open to it (glibc's), the characters before the next line break
+// or CR are taken from the buffer as one run; a line break, a CR and a refill of the buffer go
+// character by character as before, so the lines, the position and the end-of-file mark come out
+// as from the plain loop.
 int32_t ReadTextFileLine(FILE* file, char* buffer, int32_t bytes) {
   int32_t length = 0;
   while (length < bytes - 1) {
+#ifdef __GLIBC__
+    const char* from = file->_IO_read_ptr;
+    const char* end = file->_IO_read_end;
+    if (from < end) {
+      const size_t room = static_cast<size_t>(bytes - 1 - length);
+      const size_t available = static_cast<size_t>(end - from);
+      size_t run = available < room ? available : room;
+      if (const void* lf = std::memchr(from, '\n', run)) run = static_cast<size_t>(static_cast<const char*>(lf) - from);
+      if (const void* cr = std::memchr(from, '\r', run)) run = static_cast<size_t>(static_cast<const char*>(cr) - from);
+      std::memcpy(buffer + length, from, run);
+      file->_IO_read_ptr += run;
+      length += static_cast<int32_t>(run);
+      if (length >= bytes - 1) break;
+      if (file->_IO_read_ptr >= end) continue;  // the buffer is used up: the next character refills it
+      if (*file->_IO_read_ptr == '\n') {
+        ++file->_IO_read_ptr;
+        buffer[length++] = '\n';
+        break;
+      }
+    }
+#endif
     int c = getc_unlocked(file);
     if (c == EOF) break;
     if (c == '\r') {
