@@ -117,6 +117,27 @@ const bool kKeyedRowBenchmarks = [] {
   return true;
 }();
 
+// The full-screen opaque copy row by row with each copy loop this processor runs, as the checked
+// build copies (after one range check of each block); the other builds copy with the C library, as
+// BM_DrawSurfaceRectOpaque does: BM_CopyRows/<path>.
+const bool kCopyRowBenchmarks = [] {
+  for (PixelPath path : kPixelPaths) {
+    if (!PixelPathRuns(path)) continue;
+    const std::string name = std::string("BM_CopyRows/") + PixelPathName(path);
+    benchmark::RegisterBenchmark(name.c_str(), [path](benchmark::State& state) {
+      const auto copyRow = PixelRowsOf(path).copy;
+      const Surface* sheet = Setup().sheet;
+      for (auto _ : state) {
+        for (int32_t row = 0; row < 600; ++row) {
+          copyRow(g_backBuffer->pixels.data() + row * 800, sheet->pixels.data() + row * 800, 800);
+        }
+        benchmark::ClobberMemory();
+      }
+    });
+  }
+  return true;
+}();
+
 void BM_SdlBlitKeyed(benchmark::State& state) {
   BlitSetup& s = Setup();
   for (auto _ : state) {

@@ -23,28 +23,40 @@ void ReleaseSurface(Surface* surface) { delete surface; }
 
 namespace {
 
-// The checked build checks the rows a loop is about to run over at once, before the unchecked row
-// loops run: the block from the first row's start to the last row's end, `stride` pixels a row.
-// The rows of one surface lie in one allocation with no gap the sanitizer marks, so the block is
-// clean exactly when every row is inside it; a row that leaves the surface meets the marked bytes
-// around it. One check of the block costs what a check of each row costs in bytes, without a call
-// for every row of every copy.
+// The checked build checks the block of rows a loop is about to run over once, before the
+// unchecked row loops run: from the first row's start to the last row's end, `n` pixels a row of
+// a surface as wide as its rows are apart. The block must lie inside the surface's own pixels (its
+// two ends compared with theirs, which is exact: a block that leaves the surface by a single pixel
+// fails, as does one that would still land in another live allocation), and those pixels must be
+// live (the sanitizer's marks of the block's first and last row: the pixels are one allocation,
+// which is marked or unmarked as a whole). The comparison costs the same for any block, where the
+// sanitizer's marks of the whole block cost a read of an eighth of its bytes, from the first row to
+// the last at the full width of the surface: for a glyph drawn onto the screen, fifty times its own
+// pixels.
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define VANTORIC_CHECK_ROWS 1
 #endif
 #endif
-inline void CheckRows(const uint16_t* p, int32_t n, int32_t rows, int32_t stride) {
+inline void CheckBlock(const Surface& surface, const uint16_t* p, int32_t n, int32_t rows) {
 #ifdef VANTORIC_CHECK_ROWS
-  const size_t pixels = static_cast<size_t>(rows - 1) * static_cast<size_t>(stride) + static_cast<size_t>(n);
-  if (__asan_region_is_poisoned(const_cast<uint16_t*>(p), pixels * sizeof(uint16_t))) {
+  const auto begin = reinterpret_cast<uintptr_t>(surface.pixels.data());
+  const uintptr_t end = begin + surface.pixels.size() * sizeof(uint16_t);
+  const auto first = reinterpret_cast<uintptr_t>(p);
+  const size_t rowBytes = static_cast<size_t>(n) * sizeof(uint16_t);
+  const size_t blockBytes =
+      (static_cast<size_t>(rows - 1) * static_cast<size_t>(surface.width) + static_cast<size_t>(n)) * sizeof(uint16_t);
+  if (n <= 0 || rows <= 0 || first < begin || first > end || blockBytes > end - first) __builtin_trap();
+  auto* const firstRow = const_cast<uint16_t*>(p);
+  auto* const lastRow = reinterpret_cast<uint16_t*>(first + blockBytes - rowBytes);
+  if (__asan_region_is_poisoned(firstRow, rowBytes) || __asan_region_is_poisoned(lastRow, rowBytes)) {
     __builtin_trap();
   }
 #else
+  (void)surface;
   (void)p;
   (void)n;
   (void)rows;
-  (void)stride;
 #endif
 }
 
@@ -77,6 +89,18 @@ bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t
   const uint16_t* s = src->pixels.data() + st * src->width + sl;
   uint16_t* d = dst->pixels.data() + dt * dst->width + dl;
   if (!keyed || !src->hasColorKey) {
+#ifdef VANTORIC_CHECK_ROWS
+    // The checked build copies with the row loop after one check of each block: the C library's
+    // copy would have the sanitizer check every row's two ranges again.
+    const auto copyRow = PixelRows().copy;
+    CheckBlock(*dst, d, w, h);
+    CheckBlock(*src, s, w, h);
+    for (int32_t row = 0; row < h; ++row) {
+      copyRow(d, s, w);
+      s += src->width;
+      d += dst->width;
+    }
+#else
     if (w == src->width && w == dst->width) {  // whole rows: one block
       std::memcpy(d, s, static_cast<size_t>(w) * static_cast<size_t>(h) * sizeof(uint16_t));
       return true;
@@ -86,11 +110,12 @@ bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t
       s += src->width;
       d += dst->width;
     }
+#endif
   } else {
     const auto keyedRow = PixelRows().keyed;
     const uint16_t key = src->colorKey;
-    CheckRows(d, w, h, dst->width);
-    CheckRows(s, w, h, src->width);
+    CheckBlock(*dst, d, w, h);
+    CheckBlock(*src, s, w, h);
     for (int32_t row = 0; row < h; ++row) {
       keyedRow(d, s, w, key);
       s += src->width;
@@ -109,7 +134,7 @@ void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int
   bottom = std::min(bottom, dst->height);
   if (right <= left || bottom <= top) return;
   const auto fillRow = PixelRows().fill;
-  CheckRows(dst->pixels.data() + static_cast<size_t>(top) * dst->width + left, right - left, bottom - top, dst->width);
+  CheckBlock(*dst, dst->pixels.data() + static_cast<size_t>(top) * dst->width + left, right - left, bottom - top);
   for (int32_t yy = top; yy < bottom; ++yy) {
     uint16_t* d = dst->pixels.data() + static_cast<size_t>(yy) * dst->width + left;
     fillRow(d, right - left, color);

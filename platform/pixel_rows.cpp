@@ -5,8 +5,9 @@
 #define VANTORIC_VECTOR_ROWS 1
 #endif
 
-// The checked build checks a row's ranges before it hands the row to these loops (the clip has put
-// them inside both surfaces) and runs the loops themselves unchecked: the street draws a dozen
+// The checked build checks the block of rows a copy or fill runs over before it hands the rows to
+// these loops (the clip has put them inside both surfaces; display.cpp compares the block's ends
+// with the surface's pixels) and runs the loops themselves unchecked: the street draws a dozen
 // large keyed copies every frame, which checked pixel by pixel would slow its soak and fuzzing
 // tenfold.
 #if defined(__clang__)
@@ -41,7 +42,11 @@ VANTORIC_UNCHECKED_PIXELS void MaskedPlain(uint16_t* d, const uint8_t* mask, int
   }
 }
 
-constexpr PixelRowLoops kPlainRows{KeyedPlain, FillPlain, MaskedPlain};
+VANTORIC_UNCHECKED_PIXELS void CopyPlain(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n) {
+  for (int32_t i = 0; i < n; ++i) d[i] = s[i];
+}
+
+constexpr PixelRowLoops kPlainRows{KeyedPlain, FillPlain, MaskedPlain, CopyPlain};
 
 #ifdef VANTORIC_VECTOR_ROWS
 
@@ -125,7 +130,25 @@ VANTORIC_UNCHECKED_PIXELS void MaskedSse2(uint16_t* d, const uint8_t* mask, int3
   if (i < n) MaskedBlock8(d + n - 8, mask + n - 8, c);
 }
 
-constexpr PixelRowLoops kSse2Rows{KeyedSse2, FillSse2, MaskedSse2};
+VANTORIC_UNCHECKED_PIXELS void CopySse2(uint16_t* d, const uint16_t* s, int32_t n) {
+  if (n >= 8) {
+    int32_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i)));
+    }
+    if (i < n) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(d + n - 8),
+                       _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 8)));
+    }
+  } else if (n >= 4) {
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d + n - 4), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + n - 4)));
+  } else {
+    CopyPlain(d, s, n);
+  }
+}
+
+constexpr PixelRowLoops kSse2Rows{KeyedSse2, FillSse2, MaskedSse2, CopySse2};
 
 // ---------------------------------------------------------------------------------------------
 // AVX2: 16 pixels a block
@@ -190,7 +213,22 @@ VANTORIC_AVX2 VANTORIC_UNCHECKED_PIXELS void MaskedAvx2(uint16_t* d, const uint8
   if (i < n) MaskedBlock16(d + n - 16, mask + n - 16, c);
 }
 
-constexpr PixelRowLoops kAvx2Rows{KeyedAvx2, FillAvx2, MaskedAvx2};
+VANTORIC_AVX2 VANTORIC_UNCHECKED_PIXELS void CopyAvx2(uint16_t* d, const uint16_t* s, int32_t n) {
+  if (n < 16) {
+    CopySse2(d, s, n);
+    return;
+  }
+  int32_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)));
+  }
+  if (i < n) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + n - 16),
+                        _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + n - 16)));
+  }
+}
+
+constexpr PixelRowLoops kAvx2Rows{KeyedAvx2, FillAvx2, MaskedAvx2, CopyAvx2};
 
 // ---------------------------------------------------------------------------------------------
 // AVX-512 (byte and word lanes, 256-bit registers): 16 pixels a block, stores that write only the
@@ -238,7 +276,18 @@ VANTORIC_AVX512 VANTORIC_UNCHECKED_PIXELS void MaskedAvx512(uint16_t* d, const u
   }
 }
 
-constexpr PixelRowLoops kAvx512Rows{KeyedAvx512, FillAvx512, MaskedAvx512};
+VANTORIC_AVX512 VANTORIC_UNCHECKED_PIXELS void CopyAvx512(uint16_t* d, const uint16_t* s, int32_t n) {
+  int32_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + i), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + i)));
+  }
+  if (i < n) {
+    const __mmask16 lanes = FirstLanes(n - i);
+    _mm256_mask_storeu_epi16(d + i, lanes, _mm256_maskz_loadu_epi16(lanes, s + i));
+  }
+}
+
+constexpr PixelRowLoops kAvx512Rows{KeyedAvx512, FillAvx512, MaskedAvx512, CopyAvx512};
 
 #endif  // VANTORIC_VECTOR_ROWS
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The inner loops of every copy, fill and text drawing: one row of RGB565 pixels at a time. Each
+// The inner loops of every keyed copy, fill and text drawing, and of the checked build's opaque copies: one row of RGB565 pixels at a time. Each
 // loop exists as a plain loop (any machine, and the reference the others are tested against) and
 // in vector forms: SSE2 (every x86-64 processor), AVX2 and AVX-512 (16-bit lanes with masks). The
 // widest form the processor runs is chosen once, when the first row is drawn.
@@ -19,6 +19,9 @@ struct PixelRowLoops {
   void (*fill)(uint16_t* d, int32_t n, uint16_t color);
   // d[i] = color wherever mask[i] is not 0 (a rendered text's row).
   void (*masked)(uint16_t* d, const uint8_t* mask, int32_t n, uint16_t color);
+  // d[i] = s[i] for the n pixels (the checked build's opaque copies; the other builds copy with the
+  // C library).
+  void (*copy)(uint16_t* d, const uint16_t* s, int32_t n);
 };
 
 // The loops of a path (the plain ones for a path this build has none of); whether this processor

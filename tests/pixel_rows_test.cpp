@@ -3,6 +3,7 @@
 // sheet's edge.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -60,6 +61,7 @@ std::vector<uint16_t> RunRow(const PixelRowLoops& loops, int kind, const RowCase
   if (kind == 0) loops.keyed(d, source.data() + c.srcAt, c.n, kKey);
   if (kind == 1) loops.fill(d, c.n, 0x7BEF);
   if (kind == 2) loops.masked(d, mask.data() + c.srcAt, c.n, 0x07E0);
+  if (kind == 3) loops.copy(d, source.data() + c.srcAt, c.n);
   return out;
 }
 
@@ -67,13 +69,13 @@ TEST(PixelRows, VectorRowsMatchThePlainLoopsAtEveryWidthAndAlignment) {
   const std::vector<PixelPath> paths = VectorPaths();
   ASSERT_FALSE(paths.empty());
   const PixelRowLoops& plain = PixelRowsOf(PixelPath::Plain);
-  const char* kinds[] = {"keyed", "fill", "masked"};
+  const char* kinds[] = {"keyed", "fill", "masked", "copy"};
   for (int n = 0; n <= 70; ++n) {
     for (int srcAt = 0; srcAt < 4; ++srcAt) {
       for (int dstAt = 0; dstAt < 4; dstAt += 3) {
         for (Holes holes : kHoles) {
           const RowCase c{n, srcAt, dstAt, holes};
-          for (int kind = 0; kind < 3; ++kind) {
+          for (int kind = 0; kind < 4; ++kind) {
             const std::vector<uint16_t> expected = RunRow(plain, kind, c);
             for (PixelPath path : paths) {
               ASSERT_EQ(RunRow(PixelRowsOf(path), kind, c), expected)
@@ -88,11 +90,11 @@ TEST(PixelRows, VectorRowsMatchThePlainLoopsAtEveryWidthAndAlignment) {
 }
 
 // The plain loops themselves: a keyed row keeps the destination under every key, a masked row
-// under every empty mask byte, and neither touches the guard pixels.
+// under every empty mask byte, a copied row takes the keys too, and none touches the guard pixels.
 TEST(PixelRows, PlainLoopsDrawExactlyTheRow) {
   const PixelRowLoops& plain = PixelRowsOf(PixelPath::Plain);
   const RowCase c{9, 1, 3, Holes::Scattered};
-  for (int kind = 0; kind < 3; ++kind) {
+  for (int kind = 0; kind < 4; ++kind) {
     const std::vector<uint16_t> out = RunRow(plain, kind, c);
     for (int i = 0; i < static_cast<int>(out.size()); ++i) {
       const int col = i - 16 - c.dstAt;
@@ -102,18 +104,19 @@ TEST(PixelRows, PlainLoopsDrawExactlyTheRow) {
         continue;
       }
       const bool hole = IsHole(c.holes, col, c.n);
-      const uint16_t drawn = kind == 0   ? static_cast<uint16_t>(0x1000 + 37 * col)
-                             : kind == 1 ? 0x7BEF
-                                         : 0x07E0;
-      EXPECT_EQ(out[i], hole && kind != 1 ? before : drawn) << "kind " << kind << " column " << col;
+      const uint16_t drawn = kind == 0 || kind == 3 ? static_cast<uint16_t>(0x1000 + 37 * col)
+                             : kind == 1            ? 0x7BEF
+                                                    : 0x07E0;
+      const uint16_t expected = kind == 3 ? (hole ? kKey : drawn) : hole && kind != 1 ? before : drawn;
+      EXPECT_EQ(out[i], expected) << "kind " << kind << " column " << col;
     }
   }
 }
 
-// Whole copies through BlitSurface with each path in turn against the plain path: widths 1..17 at
-// odd offsets, clipped at every edge of the clip rectangle and of the destination, keys in the
+// Whole copies through BlitSurface, keyed and opaque, with each path in turn against the plain
+// path (the checked build makes opaque copies with the row loops too): widths 1..17 at odd offsets, clipped at every edge of the clip rectangle and of the destination, keys in the
 // first and last pixel of every row, sources that reach a sheet's right and bottom edge.
-TEST(PixelRows, KeyedCopiesMatchThePlainPathByteForByte) {
+TEST(PixelRows, KeyedAndOpaqueCopiesMatchThePlainPathByteForByte) {
   Surface* sheet = CreateSurface(37, 23);
   for (int y = 0; y < sheet->height; ++y) {
     for (int x = 0; x < sheet->width; ++x) {
@@ -147,6 +150,7 @@ TEST(PixelRows, KeyedCopiesMatchThePlainPathByteForByte) {
   copies.push_back({-3, -2, {0, 0, 37, 23}, all});  // the whole sheet, off the top-left corner
   copies.push_back({30, 28, {0, 0, 37, 23}, all});  // off the bottom-right corner
 
+  bool keyed = true;
   auto draw = [&](const Copy& c) {
     for (size_t i = 0; i < target->pixels.size(); ++i)
       target->pixels[i] = static_cast<uint16_t>(0x8000 + i);
@@ -157,22 +161,41 @@ TEST(PixelRows, KeyedCopiesMatchThePlainPathByteForByte) {
       sheet->pixels[y * sheet->width + left] = kKey;
       sheet->pixels[y * sheet->width + right - 1] = kKey;
     }
-    BlitSurface(target, c.x, c.y, sheet, left, top, right, bottom, true, c.clip);
+    BlitSurface(target, c.x, c.y, sheet, left, top, right, bottom, keyed, c.clip);
     sheet->pixels = saved;
     return target->pixels;
   };
   const std::vector<PixelPath> paths = VectorPaths();
-  for (const Copy& c : copies) {
-    ASSERT_TRUE(UsePixelPath(PixelPath::Plain));
-    const std::vector<uint16_t> expected = draw(c);
-    for (PixelPath path : paths) {
-      ASSERT_TRUE(UsePixelPath(path));
-      EXPECT_EQ(draw(c), expected)
-          << PixelPathName(path) << " copy of " << c.source.left << "," << c.source.top << "-"
-          << c.source.right << "," << c.source.bottom << " to " << c.x << "," << c.y;
+  for (bool withKey : {true, false}) {
+    keyed = withKey;
+    for (const Copy& c : copies) {
+      ASSERT_TRUE(UsePixelPath(PixelPath::Plain));
+      const std::vector<uint16_t> expected = draw(c);
+      for (PixelPath path : paths) {
+        ASSERT_TRUE(UsePixelPath(path));
+        EXPECT_EQ(draw(c), expected)
+            << PixelPathName(path) << (keyed ? " keyed" : " opaque") << " copy of " << c.source.left << ","
+            << c.source.top << "-" << c.source.right << "," << c.source.bottom << " to " << c.x << "," << c.y;
+      }
     }
   }
   UsePixelPath(ChosenPixelPath());
+  // An opaque copy takes the keys along; rows of the sheet's full width take the block path.
+  for (PixelPath path : kPixelPaths) {
+    if (!UsePixelPath(path)) continue;
+    keyed = false;
+    const std::vector<uint16_t> opaque = draw({10, 10, {3, 1, 9, 3}, all});
+    EXPECT_EQ(opaque[10 * 61 + 10], kKey) << PixelPathName(path);
+    EXPECT_EQ(opaque[10 * 61 + 11], sheet->pixels[1 * 37 + 4]) << PixelPathName(path);
+    EXPECT_EQ(opaque[12 * 61 + 11], static_cast<uint16_t>(0x8000 + 12 * 61 + 11)) << PixelPathName(path);
+    Surface* wide = CreateSurface(37, 5);
+    BlitSurface(wide, 0, 0, sheet, 0, 7, 37, 12, false, {0, 0, 37, 5});
+    EXPECT_TRUE(std::equal(wide->pixels.begin(), wide->pixels.end(), sheet->pixels.begin() + 7 * 37))
+        << PixelPathName(path);
+    ReleaseSurface(wide);
+  }
+  UsePixelPath(ChosenPixelPath());
+  keyed = true;
   // The plain path draws something at all: a 2-row copy away from every edge leaves its keys out.
   UsePixelPath(PixelPath::Plain);
   const Copy probe{10, 10, {3, 1, 9, 3}, all};
