@@ -202,7 +202,12 @@ namespace {
 // scenes' timers, the street's lamps and rain, the popups that are not saved, the lines last read
 // from the text files, ...): a state is these and a save image, so that an input starts from the
 // same state whatever the inputs before it did. What a subsystem keeps to itself in its own file is
-// left; none of it is more than a picked item that a scene's first frame sets again.
+// left, since putting it back would change no value and no pixel: the picked items that a scene's
+// first frame sets again, the person a bonus or holiday panel of the personnel office was opened
+// for (set only by a click, which no program makes; a new entry clears it) and the concept
+// editor's page composed from its two fixed sheets (a cache of their pixels, composed again when
+// the page, a sheet or the count of sheet changes differs, and the same pixels whichever input
+// composed it).
 struct UnsavedValue {
   void* address;
   size_t bytes;
