@@ -36,6 +36,7 @@
 #include "office/office.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/pixel_rows.h"
 #include "platform/platform.h"
 #include "rivals/awards.h"
 #include "rivals/rivals.h"
@@ -286,9 +287,13 @@ void PutBack(const GameState& state, const char* which) {
     std::memcpy(value.address, bytes, value.bytes);
     bytes += value.bytes;
   }
+  // The buffers' pixels with the copy row loop, the whole buffer as one row once its size is the
+  // kept one's (the C library's copy would have the sanitizer read the marks of both megabytes for
+  // every input).
+  const auto copyRow = PixelRows().copy;
   for (const auto& [buffer, pixels] : {std::pair{GetFrontBuffer(), &state.front}, std::pair{GetBackBuffer(), &state.back}}) {
-    if (buffer && buffer->pixels.size() == pixels->size()) {
-      std::memcpy(buffer->pixels.data(), pixels->data(), pixels->size() * sizeof(uint16_t));
+    if (buffer && buffer->pixels.size() == pixels->size() && !pixels->empty()) {
+      copyRow(buffer->pixels.data(), pixels->data(), static_cast<int32_t>(pixels->size()));
     }
   }
 }
