@@ -7,8 +7,9 @@
 // slot (or, for the autosave, which that screen has no row for, the place of its row). Over a corpus
 // of 94 inputs the fuzzer kept, these three frames reach every edge the twelve frames with the
 // pointer over each row of both screens reached (libFuzzer's -runs=0 -print_coverage=1: the same
-// edges in every function but this one's own). About 1,500 inputs a second of one core in the
-// checked build, half of it the three frames.
+// edges in every function but this one's own). 990 to 1,550 inputs a second of one core in the
+// checked build, swaying with the disk's load: a third of an input is the files (the input's two
+// written anew, the five missing name files looked for under every spelling), the rest the frames.
 #include "engine/frame.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
