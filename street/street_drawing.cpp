@@ -3,6 +3,7 @@
 // the rows above, and the figures of the row, column by column. The row pass also moves every
 // figure, in every scene that runs the town's update.
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 #include "engine/controls.h"
@@ -157,31 +158,45 @@ void DrawRowObjects(int32_t row) {
 
 // Visits the cells row by row and, in each, every record 0..100 whose current cell it is, in
 // ascending order. A figure that steps into a cell visited later (right in its row, or below) is
-// visited again there. The figures of a cell are found through a count of each cell's figures,
-// kept up to date as they move, instead of asking all 101 at every one of the 1,824 cells.
+// visited again there. A step moves only its own figure (and the player's mirror with the player),
+// so each cell's figures are kept as a set of record bits, brought up to date after every step, and
+// a cell's visit takes the set's next member after the figure it stepped, instead of asking all 101
+// records at every one of the 1,824 cells.
 void RunStreetRowPass() {
+  constexpr int kWords = (kFigureRecordCount + 63) / 64;
   int32_t cellOf[kFigureRecordCount];
-  int16_t figuresIn[kCellCount];
-  std::memset(figuresIn, 0, sizeof figuresIn);
+  uint64_t members[kCellCount][kWords];
+  std::memset(members, 0, sizeof members);
+  auto join = [&](int i) {
+    if (cellOf[i] >= 0) members[cellOf[i]][i / 64] |= uint64_t{1} << (i % 64);
+  };
   for (int i = 0; i < kFigureRecordCount; ++i) {
     cellOf[i] = CellOf(g_figures[i]);
-    if (cellOf[i] >= 0) ++figuresIn[cellOf[i]];
+    join(i);
   }
   auto follow = [&](int i) {
     const int32_t now = CellOf(g_figures[i]);
     if (now == cellOf[i]) return;
-    if (cellOf[i] >= 0) --figuresIn[cellOf[i]];
-    if (now >= 0) ++figuresIn[now];
+    if (cellOf[i] >= 0) members[cellOf[i]][i / 64] &= ~(uint64_t{1} << (i % 64));
     cellOf[i] = now;
+    join(i);
+  };
+  // The cell's first member from record `from` (at most 101) on, or -1.
+  auto nextIn = [&](const uint64_t* set, int from) {
+    for (int word = from / 64; word < kWords; ++word) {
+      const uint64_t bits = word == from / 64 ? set[word] & (~uint64_t{0} << (from % 64)) : set[word];
+      if (bits != 0) return word * 64 + std::countr_zero(bits);
+    }
+    return -1;
   };
   for (int32_t row = 0; row < kGridRows; ++row) {
     if (InStreetView()) DrawRowObjects(row);
     for (int32_t column = 0; column < kGridColumns; ++column) {
       const int32_t cell = row * kGridColumns + column;
       g_cellHasWaitingFigure = 0;
-      if (figuresIn[cell] == 0) continue;
-      for (int i = 0; i < kFigureRecordCount; ++i) {
-        if (CellOf(g_figures[i]) != cell) continue;
+      static_assert(kWords == 2);
+      if ((members[cell][0] | members[cell][1]) == 0) continue;
+      for (int i = nextIn(members[cell], 0); i >= 0; i = nextIn(members[cell], i + 1)) {
         StepAndDrawFigure(i);
         follow(i);
         if (i == kPlayerFigure) follow(kPlayerMirrorFigure);

@@ -267,4 +267,54 @@ TEST_F(StreetFiguresTest, PedestriansWalkVerticallyFirstOthersDiagonally) {
   EXPECT_EQ(other.facing, FacingRightUp);
 }
 
+// The pass against the plain scan it stands for: at every cell, row by row, every record in
+// ascending order whose cell it is when the scan reaches it. Crowded streets of random figures
+// (some off the grid, some walking into later cells, the player with its mirror), at both steps,
+// end every frame exactly as the plain scan leaves them.
+TEST_F(StreetFiguresTest, RowPassMovesEveryFigureAsThePlainScanDoes) {
+  auto plainScan = [] {
+    auto cellOf = [](const FigureRecord& f) {
+      const int32_t column = f.x / 32, row = f.y / 32;
+      return column < 0 || column >= kGridColumns || row < 0 || row >= kGridRows ? -1 : row * kGridColumns + column;
+    };
+    for (int32_t cell = 0; cell < kGridColumns * kGridRows; ++cell) {
+      g_cellHasWaitingFigure = 0;
+      for (int i = 0; i < kFigureRecordCount; ++i) {
+        if (cellOf(g_figures[i]) == cell) StepAndDrawFigure(i);
+      }
+    }
+  };
+  uint32_t seed = 12345;
+  auto next = [&seed](uint32_t below) {
+    seed = seed * 1103515245u + 12345u;
+    return static_cast<int32_t>((seed >> 8) % below);
+  };
+  for (int street = 0; street < 40; ++street) {
+    SCOPED_TRACE("street " + std::to_string(street));
+    g_walkStep = street % 2 == 0 ? kNormalWalkStep : kFastWalkStep;
+    ParkAll();
+    for (int i = 0; i < kFigureRecordCount; ++i) {
+      if (next(8) == 0) continue;  // parked
+      // Crowded into a few columns and rows, a few just off the grid.
+      const int32_t x = 32 * (10 + next(6)) + next(40) - 4, y = 32 * (8 + next(5)) + next(40) - 4;
+      FigureRecord& f = Place(i, next(30) == 0 ? -40 : x, y, x + next(200) - 100, y + next(120) - 60, next(2) == 0,
+                              1 + next(3));
+      f.hidden = next(10) == 0 ? 1 : 0;
+      f.queued = next(4) == 0 ? 1 : 0;
+    }
+    FigureRecord plain[kFigureRecordCount];
+    for (int frame = 0; frame < 12; ++frame) {
+      std::memcpy(plain, g_figures, sizeof plain);
+      RunStreetRowPass();
+      FigureRecord pass[kFigureRecordCount];
+      std::memcpy(pass, g_figures, sizeof pass);
+      std::memcpy(g_figures, plain, sizeof plain);
+      plainScan();
+      for (int i = 0; i < kFigureRecordCount; ++i) {
+        ASSERT_EQ(std::memcmp(&pass[i], &g_figures[i], sizeof pass[i]), 0) << "figure " << i << " in frame " << frame;
+      }
+    }
+  }
+}
+
 }  // namespace
