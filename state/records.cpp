@@ -124,10 +124,31 @@ constexpr int32_t kLastRivalTitle = 50;  // rival 1 names its games 1..25, rival
 constexpr int32_t kLastGameIndex = kGameSlotCount - 1;
 constexpr int32_t kLastConceptIndex = kConceptRecordCount - 1;  // 31 = no concept
 
-// A plan or schedule cell: empty, a task, a finished task (task + 100) or the shift mark.
+// A plan or schedule cell: empty, a task, a finished task (task + 100) or the shift mark. Written
+// without branches, so that a sweep over many cells has none either.
 bool IsTaskCell(int32_t v) {
-  return (v >= 0 && v <= kLastTaskId) || (v > kTaskDoneOffset && v <= kTaskDoneOffset + kLastTaskId) ||
-         v == kRemovalMark;
+  const auto u = static_cast<uint32_t>(v);
+  return (u <= static_cast<uint32_t>(kLastTaskId)) |
+         (u - static_cast<uint32_t>(kTaskDoneOffset + 1) < static_cast<uint32_t>(kLastTaskId)) | (v == kRemovalMark);
+}
+
+// The test as a value of a type of its own, so that a sweep's every call of it is compiled in.
+constexpr auto kIsTaskCell = [](int32_t v) { return IsTaskCell(v); };
+
+// Whether every cell holds what it may: a load checks some fifteen thousand plan, schedule and
+// feature cells, nearly always sound, so each record's cells are swept in one pass without
+// branches first, and gone through one by one (to name the first that fails) only when that finds
+// one that does not hold. The checked build's checks of each cell's address (its alignment, an
+// overflow) would keep the sweep from taking four cells at a time; the cells are those of a record
+// the caller names, read as far as it says.
+template <typename Accepts>
+#if defined(__clang__)
+__attribute__((no_sanitize("undefined")))
+#endif
+bool AllCellsHold(const int32_t* cells, int count, Accepts accepts) {
+  bool all = true;
+  for (int c = 0; c < count; ++c) all &= accepts(cells[c]);
+  return all;
 }
 
 // A grid cell (the cupboard, the status bar's cells, the discard box's saved slot) holds kind - 56
@@ -153,6 +174,7 @@ void CheckItemValue(RangeCheck* check, const ValueName& name, int32_t kind, int3
 }
 
 void CheckPlan(RangeCheck* check, const char* name, int index, const PlanRecord& plan) {
+  if (AllCellsHold(plan.cells, kPlanCellCount, kIsTaskCell)) return;
   for (int c = 0; c < kPlanCellCount; ++c) {
     check->Expect(IsTaskCell(plan.cells[c]), {name, index, "cells", c}, plan.cells[c]);
   }
@@ -160,6 +182,7 @@ void CheckPlan(RangeCheck* check, const char* name, int index, const PlanRecord&
 
 void CheckPersons(RangeCheck* check, const char* name, const PersonRecord* persons) {
   for (int i = kFirstPerson; i <= kLastPerson; ++i) {
+    if (AllCellsHold(persons[i].schedule, 30, kIsTaskCell)) continue;
     for (int c = 0; c < 30; ++c) {
       check->Expect(IsTaskCell(persons[i].schedule[c]), {name, i, "schedule", c}, persons[i].schedule[c]);
     }
@@ -197,6 +220,9 @@ void CheckConceptRecords(RangeCheck* check) {
     for (int32_t sub : record.subGenres) check->InRange({"g_concepts", i, "subGenres"}, sub, 0, kLastGenre);
     check->InRange({"g_concepts", i, "licenceId"}, record.licenceId, 0, kLastLicenceId);
     check->InRange({"g_concepts", i, "platform"}, record.platform, 0, kLastPlatform);
+    static_assert(TaskFree == 0);
+    const auto isTaskState = [](int32_t v) { return static_cast<uint32_t>(v) <= static_cast<uint32_t>(TaskExcluded); };
+    if (AllCellsHold(record.taskStates, 41, isTaskState)) continue;
     for (int t = 0; t < 41; ++t) {
       check->InRange({"g_concepts", i, "taskStates", t}, record.taskStates[t], TaskFree, TaskExcluded);
     }

@@ -409,6 +409,29 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
   }
 }
 
+// A refused load names the first value that fails in the order the check goes through them, also
+// where several cells of one record fail and where the only bad cell is the record's last.
+TEST_F(SaveGameTest, TheFirstBadCellIsNamed) {
+  struct Case {
+    std::vector<std::pair<int32_t*, int32_t>> bad;
+    const char* named;
+  };
+  const Case cases[] = {
+      {{{&g_groupBPersons[7].schedule[3], 43}, {&g_groupBPersons[7].schedule[1], 100}, {&g_groupBPersons[9].schedule[0], -1}},
+       "g_groupBPersons[7].schedule[1] = 100"},
+      {{{&g_groupCPersons[100].schedule[29], 998}}, "g_groupCPersons[100].schedule[29] = 998"},
+      {{{&g_conceptPlans[4].cells[134], 143}, {&g_conceptPlans[5].cells[0], -7}}, "g_conceptPlans[4].cells[134] = 143"},
+      {{{&g_activePlan.cells[60], 1000}}, "g_activePlan.cells[60] = 1000"},
+      {{{&g_concepts[2].taskStates[40], 3}, {&g_concepts[2].taskStates[39], -1}}, "g_concepts[2].taskStates[39] = -1"},
+  };
+  for (const Case& c : cases) {
+    ZeroState();
+    EXPECT_EQ(FindStateValueOutOfRange(), "");
+    for (const auto& [value, bad] : c.bad) *value = bad;
+    EXPECT_EQ(FindStateValueOutOfRange(), c.named);
+  }
+}
+
 // The state at program start (before any new game) and a state at play saved by the headless
 // runner both load again.
 TEST_F(SaveGameTest, StatesTheGameWritesLoadAgain) {
