@@ -2,20 +2,20 @@
 // issue, its review pages, the charts and the rival games' titles are drawn from (its first byte
 // picks which; the others stay the pack's), and its bytes also pick the issue's article and news
 // lines, three games of the month (the player's and each rival's: genre, platform, title, scores,
-// any values a save could hold) and which of them is reviewed. Each scene that draws from the text
-// (the magazine, the review, the charts, the all-time charts), made ready once, draws a frame of
-// it with the pointer where the input says, without reading or writing outside anything.
+// any values a save could hold), which of them is reviewed and which of the scenes that draw from
+// the text (the magazine, the review, the charts, the all-time charts) shows it. That scene, made
+// ready once, draws a frame of it with the pointer where the input says, without reading or
+// writing outside anything.
 //
 // The texts the program writes (the input, and the pack's text it replaced before) are given times
 // of their own in the past, so that the scenes read them as they read the game's texts, from the
 // file layer's copy in memory; the file layer's reading of a file changed just now (from the disk at
-// every opening) is what lists and text run. About 300 to 430 inputs a second of one core in the
-// checked build on the busy machine (a load of 7 to 11; 220 to 230 before, when every opening of
-// the written texts read them from the disk). What bounds it is the four frames, each of which
-// runs the street's life behind the room besides drawing its texts, and libFuzzer running an input
-// again whenever it leaves more allocations than it freed, as every input does whose lines the
-// text drawing has not rendered before (it keeps what it rendered until its cache is full): about
-// a quarter of the inputs.
+// every opening) is what lists and text run. About 1,700 inputs a second of one core in the checked
+// build (300 to 430 when every input drew each of its text's scenes, up to four frames). Besides
+// the frame, which runs the street's life behind the room and reads through up to 3,300 lines of a
+// text to the lines it draws, libFuzzer runs an input again whenever it leaves more allocations
+// than it freed, as every input does whose lines the text drawing has not rendered before (it keeps
+// what it rendered until its cache is full).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -158,10 +158,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   g_reviewedGame = kFirst + in.Byte() % 3;
   g_reviewFromList = in.Byte() & 1;
   g_listScroll = in.Byte() % 4;
-  for (int32_t scene : kTexts[file].scenes) {
-    g_leftClick = 0;
-    g_rightClick = 0;
-    fuzz::RunPreparedFrame(scene, in.Byte() * 800 / 256, in.Byte() * 600 / 256);
-  }
+  const std::initializer_list<int32_t>& scenes = kTexts[file].scenes;
+  const int32_t scene = scenes.begin()[in.Byte() % scenes.size()];
+  g_leftClick = 0;
+  g_rightClick = 0;
+  fuzz::RunPreparedFrame(scene, in.Byte() * 800 / 256, in.Byte() * 600 / 256);
   return 0;
 }

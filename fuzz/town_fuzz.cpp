@@ -1,15 +1,17 @@
 // The town's figures as the street's world takes them: the reader's contract as townfigures checks
-// it, then a new game reads the file and the town lives on behind the office for ten frames, as it
-// does while the player is in a room: the lift, the caretaker and the guard on their rounds, the
+// it, then a new game reads the file and the town lives on behind the office for three frames, as
+// it does while the player is in a room: the lift, the caretaker and the guard on their rounds, the
 // passers-by on their errands, into the buildings and out, and buying at the game shop. However the
 // file's records are made, every figure keeps a look that has a sheet, and the game holds no value
 // that a save of it could not load. Nothing is drawn (townfigures_play draws the street). Every
 // input starts from the same state (below), so that a kept input does alone what it did in the run;
-// scripts/check-fuzz-reset checks it in the checked suite (FuzzReset.town). About 360 to 970 inputs
-// a second of one core in the checked build (the most of all to move with the machine's load): each
-// input is the whole of a new game (the job market, the town's people and the rivals rolled), the
-// file read twice (by the contract's check and by the new game), ten frames of the street, a check
-// of every value of the state and the state put back, for a file of 40 KB.
+// scripts/check-fuzz-reset checks it in the checked suite (FuzzReset.town). Over a corpus of 336
+// inputs the fuzzer kept, three frames reach every edge that ten reached (libFuzzer's -runs=0
+// -print_coverage=1: the same edges in every function but this one's own), and so do two, while
+// one drops some of the errands and steps. About 1,000 inputs a second of one core in the checked
+// build: each input is the whole of a new game (the job market, the town's people and the rivals
+// rolled), the file read twice (by the contract's check and by the new game), three frames of the
+// street, a check of every value of the state and the state put back, for a file of 40 KB.
 #include "engine/frame.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
@@ -20,7 +22,7 @@
 
 namespace {
 
-constexpr int kFrames = 10;
+constexpr int kFrames = 3;
 
 }  // namespace
 
