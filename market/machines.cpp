@@ -80,7 +80,6 @@ constexpr Rect TabArea(int32_t line) { return {321 + kTabPitch * line, 378, 364 
 
 constexpr int32_t kTopSpeed = 5;
 constexpr int32_t kMachinePrice = 100000;
-constexpr int32_t kMonthlyCostPerMachine = 1500;
 // The largest order: the largest multiple of 50 in the 32-bit range.
 constexpr int32_t kLargestQuantity = 2147483600;
 

@@ -34,7 +34,6 @@ void RunProductionLines() {
 }
 
 void PayMachineCosts() {
-  constexpr int32_t kMonthlyCostPerMachine = 1500;
   for (const ProductionLineRecord& line : g_productionLines) {
     BookExpense(AccountMachines, HeldMoney(int64_t{line.machines} * kMonthlyCostPerMachine));
   }

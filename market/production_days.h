@@ -10,5 +10,7 @@ int32_t LineDailyOutput(const ProductionLineRecord& line);
 
 // Daily: the output of the loaded and running production lines.
 void RunProductionLines();
-// Monthly: 1,500 $ per machine of each production line.
+// What a machine of a production line costs each month, which the machines room shows for a line.
+constexpr int32_t kMonthlyCostPerMachine = 1500;
+// Monthly: kMonthlyCostPerMachine for each machine of each production line.
 void PayMachineCosts();
