@@ -1,24 +1,6 @@
-// The game on the headless backend, for tests and for checking the game without a display:
-//   --data DIR          working directory, used as it is (default: a temporary copy of the build's
-//                       data folder's saves beside links to its pictures, sounds, texts and films,
-//                       so that a run never touches the player's files)
-//   --frames N          stop after N frames, exit 0
-//   --script FILE       input events, one per line: FRAME EVENT ARGS
-//   --shot N=FILE.png   after frame N, write the screen as a PNG (may be repeated)
-//   --dump-state N=FILE after frame N, write the whole game state in the format of save slot 1
-//                       (may be repeated); the save folder is not touched
-//   --sound-log FILE    write every operation on the sound buffers to FILE
-//   --days N=COUNT      after frame N, run COUNT whole day changes of the game clock at once, or
-//                       fewer once the game has left the town for game over or the end screen
-//                       (may be repeated)
-// A shot, dump or day run asked for after a frame the run never reaches is an error.
-//   --monkey SEED       soak: random but plausible input from the start screen on, for --frames N
-//                       frames or forever, restarting the game whenever it quits; every save
-//                       written must load back (only --data and --frames go with it); without
-//                       --data it starts from a save folder holding only the town's figures
-//   --guide WAY[:LEGS]  with --monkey: one sitting, in which a player who knows the way plays
-//                       the known way WAY ("won" or "lost", app/guide.h), or its first LEGS legs,
-//                       before the monkey plays on
+// The game on the headless backend, for tests and for checking the game without a display, on a
+// virtual clock and with scripted input; its options are in app/runner_options.cpp (--help prints
+// them).
 #include <unistd.h>
 
 #include <cstdio>
@@ -65,7 +47,12 @@ int main(int argc, char** argv) {
   std::vector<std::string> errors;
   if (!ParseRunnerOptions(std::vector<std::string>(argv + 1, argv + argc), &options, &errors)) {
     for (const std::string& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
+    std::fprintf(stderr, "(--help lists the options)\n");
     return 2;
+  }
+  if (options.help) {
+    std::fputs(RunnerUsage(), stdout);
+    return 0;
   }
   if (options.monkey) {
     return RunSoak(SoakOptions{options.monkeySeed, options.frames,

@@ -95,12 +95,52 @@ const Option kOptions[] = {
      }},
 };
 
+constexpr char kUsage[] =
+    "vantoric-headless [OPTION ARGUMENT]...: the game on the headless backend, on a virtual clock\n"
+    "with scripted input.\n"
+    "  --data DIR          working directory, used as it is (default: a temporary copy of the build's\n"
+    "                      data folder's saves beside links to its pictures, sounds, texts and films,\n"
+    "                      so that a run never touches the player's files)\n"
+    "  --frames N          stop after N frames, exit 0\n"
+    "  --script FILE       input events, one per line: FRAME EVENT ARGS (may be repeated)\n"
+    "  --shot N=FILE.png   after frame N, write the screen as a PNG (may be repeated)\n"
+    "  --dump-state N=FILE after frame N, write the whole game state in the format of save slot 1\n"
+    "                      (may be repeated); the save folder is not touched\n"
+    "  --sound-log FILE    write every operation on the sound buffers to FILE\n"
+    "  --days N=COUNT      after frame N, run COUNT whole day changes of the game clock at once, or\n"
+    "                      fewer once the game has left the town for game over or the end screen\n"
+    "                      (may be repeated)\n"
+    "  A shot, dump or day run asked for after a frame the run never reaches is an error.\n"
+    "  --monkey SEED       soak: random but plausible input from the start screen on, for --frames N\n"
+    "                      frames or forever, restarting the game whenever it quits; every save\n"
+    "                      written must load back (only --data, --frames and --guide go with it);\n"
+    "                      without --data it starts from a save folder holding only the town's figures\n"
+    "  --guide WAY[:LEGS]  with --monkey: one sitting, in which a player who knows the way plays\n"
+    "                      the known way WAY (won or lost), or its first LEGS legs, before the\n"
+    "                      monkey plays on\n"
+    "  --help              print this and run nothing\n"
+    "It exits with 0 when the run ended as asked, with 1 when it reported a failure (one line each on\n"
+    "stderr) and with 2 when an option or a script cannot be read.\n";
+
 }  // namespace
+
+const char* RunnerUsage() { return kUsage; }
+
+std::vector<std::string> RunnerOptionNames() {
+  std::vector<std::string> names;
+  for (const Option& option : kOptions) names.push_back(option.name);
+  names.push_back("--help");
+  return names;
+}
 
 bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions* options,
                         std::vector<std::string>* errors) {
   const size_t before = errors->size();
   for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--help" || args[i] == "-h") {
+      options->help = true;
+      continue;
+    }
     const Option* option = nullptr;
     for (const Option& candidate : kOptions) {
       if (args[i] == candidate.name) option = &candidate;

@@ -1,6 +1,6 @@
 #pragma once
 
-// The headless runner's options (see app/main_headless.cpp for what each does).
+// The headless runner's options (RunnerUsage says what each does).
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -23,10 +23,18 @@ struct RunnerOptions {
   // --guide WAY[:LEGS]: the way ("won" or "lost", empty when not asked for) and its legs (0: all).
   std::string guideWay;
   uint64_t guidedLegs = 0;
+  // --help (or -h): the usage is printed and nothing is run.
+  bool help = false;
 };
+
+// What the runner prints for --help: every option with its argument and what it does.
+const char* RunnerUsage();
+// The options the runner takes, as they are spelled.
+std::vector<std::string> RunnerOptionNames();
 
 // Takes the runner's arguments (without the program's name) into `options`; false with one message
 // a fault in `errors` when any cannot be used: an unknown option, an option without its argument,
+// (--help takes none)
 // an argument that does not fit, --monkey with other options than --data, --frames and --guide, or
 // --guide without --monkey.
 bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions* options,

@@ -47,6 +47,24 @@ TEST(RunnerOptions, FaultyArgumentsAreRefusedWithTheirMessage) {
   }
 }
 
+// --help takes no argument, alone or among others, and the usage it prints names every option the
+// runner takes.
+TEST(RunnerOptions, HelpNamesEveryOption) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"--frames", "3", "-h"},
+                                               {"--help", "--data", "d"}}) {
+    RunnerOptions options;
+    std::vector<std::string> errors;
+    EXPECT_TRUE(ParseRunnerOptions(args, &options, &errors)) << args[0];
+    EXPECT_TRUE(options.help) << args[0];
+  }
+  RunnerOptions plain;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ParseRunnerOptions({"--frames", "3"}, &plain, &errors));
+  EXPECT_FALSE(plain.help);
+  const std::string usage = RunnerUsage();
+  for (const std::string& name : RunnerOptionNames()) EXPECT_NE(usage.find("  " + name + " "), std::string::npos) << name;
+}
+
 TEST(RunnerOptions, EveryFaultIsNamed) {
   RunnerOptions options;
   std::vector<std::string> errors;
