@@ -10,12 +10,11 @@
 // The texts the program writes (the input, and the pack's text it replaced before) are given times
 // of their own in the past, so that the scenes read them as they read the game's texts, from the
 // file layer's copy in memory; the file layer's reading of a file changed just now (from the disk at
-// every opening) is what lists and text run. About 1,700 inputs a second of one core in the checked
-// build (300 to 430 when every input drew each of its text's scenes, up to four frames). Besides
-// the frame, which runs the street's life behind the room and reads through up to 3,300 lines of a
-// text to the lines it draws, libFuzzer runs an input again whenever it leaves more allocations
-// than it freed, as every input does whose lines the text drawing has not rendered before (it keeps
-// what it rendered until its cache is full).
+// every opening) is what lists and text run. 1,500 to 1,900 inputs a second of one core in the
+// checked build. Besides the frame, which runs the street's life behind the room and reads through
+// up to 3,300 lines of a text to the lines it draws, libFuzzer runs an input again whenever it
+// leaves more allocations than it freed, as every input does whose lines the text drawing has not
+// rendered before (it keeps what it rendered until its cache is full).
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>

@@ -3,10 +3,10 @@
 // frame sets up from the game: the development room reserves its project's record), two frames of
 // it, a day change and two frames again, without reading or writing outside anything. Every input
 // starts from the game's state after start-up. Loading the sheets for each input makes it the slow
-// one of the save programs: 21 to 36 inputs a second of one core in the checked build. Each picture
-// is decoded once and kept, and a sheet takes the pixels of its picture's copy instead of copying
-// them again, but every sheet entered is a fresh block of up to a megabyte, which the checked build
-// maps anew and fills by a copy its runtime makes byte by byte: six tenths of the time.
+// one of the save programs: 250 to 290 inputs a second of one core in the checked build (about a
+// tenth of that on a busy machine). Each picture is decoded once and kept, and a sheet takes the
+// pixels of its picture's copy instead of copying them again, but every sheet entered is a fresh
+// block of up to a megabyte, which the checked build maps anew and fills: four tenths of the time.
 // savegame_play draws the loaded game without entering.
 #include "clock/clock.h"
 #include "engine/frame.h"

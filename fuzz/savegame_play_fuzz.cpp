@@ -4,9 +4,10 @@
 // writing outside anything. The busy games of the seeds put a project in each of its states in the
 // development room, production in the hall, research in the laboratory and a licence auction in
 // progress on the screen. savegame_entry enters the loaded scene as the game does. Every input
-// starts from the state after start-up. 510 to 700 inputs a second of one core in the checked
-// build, below a thousand for the load and its contract, half of the time: a save file of half a
-// megabyte written, read, checked and compared with the state; the two frames and the day a third.
+// starts from the state after start-up. 930 to 960 inputs a second of one core in the checked
+// build, below a thousand for the load and its contract, about half of the time: a save file of
+// half a megabyte written, read, checked and compared with the state; the two frames and the day a
+// third. Over a corpus the fuzzer kept, a frame less before or after the day reaches fewer edges.
 #include "clock/clock.h"
 #include "engine/frame.h"
 #include "engine/input.h"

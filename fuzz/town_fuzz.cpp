@@ -8,7 +8,7 @@
 // scripts/check-fuzz-reset checks it in the checked suite (FuzzReset.town). Over a corpus of 336
 // inputs the fuzzer kept, three frames reach every edge that ten reached (libFuzzer's -runs=0
 // -print_coverage=1: the same edges in every function but this one's own), and so do two, while
-// one drops some of the errands and steps. About 1,000 inputs a second of one core in the checked
+// one drops some of the errands and steps. 1,800 to 1,900 inputs a second of one core in the checked
 // build: each input is the whole of a new game (the job market, the town's people and the rivals
 // rolled), the file read twice (by the contract's check and by the new game), three frames of the
 // street, a check of every value of the state and the state put back, for a file of 40 KB.

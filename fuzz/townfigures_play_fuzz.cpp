@@ -5,9 +5,10 @@
 // kept, this reaches every edge that three frames, three days and three more frames reached
 // (libFuzzer's -runs=0 -print_coverage=1: the same edges in every function but this one's own),
 // while one day less drops the second day's steps and a frame less before the days drops some of
-// the text drawing. 420 to 740 inputs a second of one core in the checked build, below a thousand
-// for what an input is: four frames that each draw the whole street with every figure (two thirds
-// of the time) and a file of 40 kilobytes, which libFuzzer copies and mutates (a fifth).
+// the text drawing. About 700 inputs a second of one core in the checked build, below a thousand for
+// what an input is: four frames that each draw the whole street with every figure (three fifths of
+// the time, the pixels of the sky, the panorama and the figures a quarter) and a file of 40
+// kilobytes, which libFuzzer copies and mutates.
 #include "clock/clock.h"
 #include "engine/frame.h"
 #include "fuzz/contracts.h"
