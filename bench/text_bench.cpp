@@ -9,6 +9,7 @@
 #include "engine/wave.h"
 #include "platform/platform.h"
 #include "platform/text_lines.h"
+#include "tests/support/line_reading.h"
 
 namespace {
 
@@ -44,27 +45,7 @@ void BM_ReadToArticle(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadToArticle)->Arg(3)->Arg(1652)->Arg(3292);
 
-// The same reading with the lines taken one character at a time, as the line reader did before it
-// took the characters up to a line break from the stream's buffer in one run.
-int32_t ReadLineOneByOne(FILE* file, char* buffer, int32_t bytes) {
-  int32_t length = 0;
-  while (length < bytes - 1) {
-    int c = getc_unlocked(file);
-    if (c == EOF) break;
-    if (c == '\r') {
-      const int next = getc_unlocked(file);
-      if (next == '\n') {
-        c = '\n';
-      } else if (next != EOF) {
-        std::ungetc(next, file);
-      }
-    }
-    buffer[length++] = static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  buffer[length] = '\0';
-  return length;
-}
+// The same reading with the lines taken one character at a time.
 void BM_ReadToArticleOneByOne(benchmark::State& state) {
   if (!StartGameForBench()) {
     state.SkipWithError("the game does not start from the data pack");
@@ -74,9 +55,9 @@ void BM_ReadToArticleOneByOne(benchmark::State& state) {
   char buffer[kTextLineBytes];
   for (auto _ : state) {
     FILE* f = OpenGameFileForReading("text\\zeitschrift1.txt");
-    for (int32_t i = 1; i < line && f && !std::feof(f); ++i) ReadLineOneByOne(f, buffer, kTextLineBytes);
+    for (int32_t i = 1; i < line && f && !std::feof(f); ++i) support::ReadLineOneByOne(f, buffer, kTextLineBytes);
     if (f) {
-      ReadLineOneByOne(f, buffer, kTextLineBytes);
+      support::ReadLineOneByOne(f, buffer, kTextLineBytes);
       std::fclose(f);
     }
     benchmark::DoNotOptimize(buffer);

@@ -15,6 +15,7 @@
 #include "platform/platform.h"
 #include "platform/text_lines.h"
 #include "tests/support/folders.h"
+#include "tests/support/line_reading.h"
 
 namespace {
 
@@ -105,27 +106,6 @@ TEST(GameFileNames, WritingGoesToTheResolvedFile) {
   for (const char* other : {"save/SLOT1.dat", "save/slot1.DAT", "save/Slot1.DAT"}) EXPECT_NE(::stat(other, &st), 0) << other;
 }
 
-// The line reader as defined: at most bytes - 1 characters up to and including the line break, a
-// CR right before an LF read as the LF alone, a NUL at the end, the count of characters read.
-int32_t ReadLineOneByOne(FILE* file, char* buffer, int32_t bytes) {
-  int32_t length = 0;
-  while (length < bytes - 1) {
-    int c = std::fgetc(file);
-    if (c == EOF) break;
-    if (c == '\r') {
-      const int next = std::fgetc(file);
-      if (next == '\n') {
-        c = '\n';
-      } else if (next != EOF) {
-        std::ungetc(next, file);
-      }
-    }
-    buffer[length++] = static_cast<char>(c);
-    if (c == '\n') break;
-  }
-  buffer[length] = '\0';
-  return length;
-}
 
 struct Reading {
   int32_t count;
@@ -205,7 +185,7 @@ TEST(TextLineReader, ReadsAsOneCharacterAtATime) {
                      std::to_string(ungetEvery));
         FILE* plain = std::fopen(name.c_str(), "rb");
         ASSERT_NE(plain, nullptr);
-        const std::vector<Reading> expected = ReadAll(plain, bytes, ungetEvery, ReadLineOneByOne);
+        const std::vector<Reading> expected = ReadAll(plain, bytes, ungetEvery, support::ReadLineOneByOne);
         std::fclose(plain);
 
         FILE* disk = std::fopen(name.c_str(), "rb");
