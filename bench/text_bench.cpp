@@ -13,9 +13,9 @@
 
 namespace {
 
-// Line `line` of the pack's miscellaneous texts (the month names stand at 20 to 31), opened,
-// skipped to, read and closed again, as ReadFileLine does.
-void BM_ReadFileLine(benchmark::State& state) {
+// Line state.range(0) of a text file of the pack opened, skipped to, read and closed again, as
+// ReadFileLine does.
+void ReadLineOf(benchmark::State& state, const char* file) {
   if (!StartGameForBench()) {
     state.SkipWithError("the game does not start from the data pack");
     return;
@@ -23,26 +23,18 @@ void BM_ReadFileLine(benchmark::State& state) {
   const int32_t line = static_cast<int32_t>(state.range(0));
   char buffer[kTextLineBytes];
   for (auto _ : state) {
-    ReadFileLine("text\\sonstiges.txt", line, buffer);
+    ReadFileLine(file, line, buffer);
     benchmark::DoNotOptimize(buffer);
   }
 }
+
+// A line of the pack's miscellaneous texts (the month names stand at 20 to 31).
+void BM_ReadFileLine(benchmark::State& state) { ReadLineOf(state, "text\\sonstiges.txt"); }
 BENCHMARK(BM_ReadFileLine)->Arg(1)->Arg(25)->Arg(200);
 
-// The magazine's article: its text file (about 3,300 lines) opened and read through to the
-// article's first line, as the magazine does every frame (the first, a middle and the last one).
-void BM_ReadToArticle(benchmark::State& state) {
-  if (!StartGameForBench()) {
-    state.SkipWithError("the game does not start from the data pack");
-    return;
-  }
-  const int32_t line = static_cast<int32_t>(state.range(0));
-  char buffer[kTextLineBytes];
-  for (auto _ : state) {
-    ReadFileLine("text\\zeitschrift1.txt", line, buffer);
-    benchmark::DoNotOptimize(buffer);
-  }
-}
+// The magazine's article: its text file (about 3,300 lines) read through to the article's first
+// line, as the magazine does every frame (the first, a middle and the last one).
+void BM_ReadToArticle(benchmark::State& state) { ReadLineOf(state, "text\\zeitschrift1.txt"); }
 BENCHMARK(BM_ReadToArticle)->Arg(3)->Arg(1652)->Arg(3292);
 
 // The same reading with the lines taken one character at a time.
