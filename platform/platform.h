@@ -110,7 +110,8 @@ bool VideoIsOpen();
 bool VideoWindowShown();
 // Pictures of the open film shown so far.
 int VideoPicturesShown();
-// The size of the open film's pictures as the film declares it; 0 x 0 with nothing open.
+// The size of the open film's pictures as the film declares it (0 x 0 for a film that declares
+// none); 0 x 0 with nothing open.
 int VideoPictureWidth();
 int VideoPictureHeight();
 // Shows the pictures of the playing film whose time has come; the layer calls it after every frame.
