@@ -164,6 +164,7 @@ void DrawRowObjects(int32_t row) {
 // records at every one of the 1,824 cells.
 void RunStreetRowPass() {
   constexpr int kWords = (kFigureRecordCount + 63) / 64;
+  static_assert(kWords == 2, "a cell's set is two words");
   int32_t cellOf[kFigureRecordCount];
   uint64_t members[kCellCount][kWords];
   std::memset(members, 0, sizeof members);
@@ -194,7 +195,6 @@ void RunStreetRowPass() {
     for (int32_t column = 0; column < kGridColumns; ++column) {
       const int32_t cell = row * kGridColumns + column;
       g_cellHasWaitingFigure = 0;
-      static_assert(kWords == 2);
       if ((members[cell][0] | members[cell][1]) == 0) continue;
       for (int i = nextIn(members[cell], 0); i >= 0; i = nextIn(members[cell], i + 1)) {
         StepAndDrawFigure(i);
