@@ -132,9 +132,6 @@ bool IsTaskCell(int32_t v) {
          (u - static_cast<uint32_t>(kTaskDoneOffset + 1) < static_cast<uint32_t>(kLastTaskId)) | (v == kRemovalMark);
 }
 
-// The test as a value of a type of its own, so that a sweep's every call of it is compiled in.
-constexpr auto kIsTaskCell = [](int32_t v) { return IsTaskCell(v); };
-
 // Whether every cell holds what it may: a load checks some fifteen thousand plan, schedule and
 // feature cells, nearly always sound, so each record's cells are swept in one pass without
 // branches first, and gone through one by one (to name the first that fails) only when that finds
@@ -174,7 +171,7 @@ void CheckItemValue(RangeCheck* check, const ValueName& name, int32_t kind, int3
 }
 
 void CheckPlan(RangeCheck* check, const char* name, int index, const PlanRecord& plan) {
-  if (AllCellsHold(plan.cells, kPlanCellCount, kIsTaskCell)) return;
+  if (AllCellsHold(plan.cells, kPlanCellCount, IsTaskCell)) return;
   for (int c = 0; c < kPlanCellCount; ++c) {
     check->Expect(IsTaskCell(plan.cells[c]), {name, index, "cells", c}, plan.cells[c]);
   }
@@ -182,7 +179,7 @@ void CheckPlan(RangeCheck* check, const char* name, int index, const PlanRecord&
 
 void CheckPersons(RangeCheck* check, const char* name, const PersonRecord* persons) {
   for (int i = kFirstPerson; i <= kLastPerson; ++i) {
-    if (AllCellsHold(persons[i].schedule, 30, kIsTaskCell)) continue;
+    if (AllCellsHold(persons[i].schedule, 30, IsTaskCell)) continue;
     for (int c = 0; c < 30; ++c) {
       check->Expect(IsTaskCell(persons[i].schedule[c]), {name, i, "schedule", c}, persons[i].schedule[c]);
     }
