@@ -55,9 +55,9 @@ const SheetRegion* ScreenshotCellRegion(int32_t cell) {
 
 const SceneLayout kGenreSheetLayouts[kRatedGenreCount] = {
     {"Skill game screenshots", kGenreSheets[0], kScreenshotCellRegions},
-    {"Action game screenshots", kGenreSheets[1], kScreenshotCellRegions},
+    {"Arcade game screenshots", kGenreSheets[1], kScreenshotCellRegions},
     {"Puzzle game screenshots", kGenreSheets[2], kScreenshotCellRegions},
-    {"Platform game screenshots", kGenreSheets[3], kScreenshotCellRegions},
+    {"Platformer screenshots", kGenreSheets[3], kScreenshotCellRegions},
     {"Role-playing game screenshots", kGenreSheets[4], kScreenshotCellRegions},
     {"Adventure screenshots", kGenreSheets[5], kScreenshotCellRegions},
     {"Strategy game screenshots", kGenreSheets[6], kScreenshotCellRegions},
@@ -68,7 +68,7 @@ const SceneLayout kGenreSheetLayouts[kRatedGenreCount] = {
     {"Building game screenshots", kGenreSheets[11], kScreenshotCellRegions},
     {"Real-time strategy screenshots", kGenreSheets[12], kScreenshotCellRegions},
     {"3D action screenshots", kGenreSheets[13], kScreenshotCellRegions},
-    {"Interactive film screenshots", kGenreSheets[14], kScreenshotCellRegions},
+    {"Interactive movie screenshots", kGenreSheets[14], kScreenshotCellRegions},
 };
 
 const SceneLayout* GenreSheetLayout(int32_t genre) {

@@ -286,6 +286,22 @@ TEST(TextSourceRules, BadSourcesFailNamingFileAndLine) {
     }
 }
 
+// Lines the generator writes from its own tables go between the source's lines, past its end and
+// into the room @lines makes; a source that gives one of them fails at its own line.
+TEST(TextSourceRules, SuppliedLinesFillTheLinesTheSourceLeavesOut) {
+    const std::vector<textsource::SuppliedLine> supplied = {{2, "two", "the table"}, {6, "six", "the table"}};
+    EXPECT_EQ(textsource::compile("1: one\n3: three\n", "t.txt", supplied), "one  \ntwo  \nthree  \n  \n  \nsix  \n");
+    EXPECT_EQ(textsource::compile("@lines 7\n1: one\n", "t.txt", supplied), "one  \ntwo  \n  \n  \n  \nsix  \n  \n");
+    try {
+        textsource::compile("1: one\n: two as well\n", "text/t.txt", supplied);
+        ADD_FAILURE() << "no error";
+    } catch (const textsource::Error& e) {
+        EXPECT_EQ(e.line, 2);
+        EXPECT_NE(std::string(e.what()).find("line 2 is written from the table"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(textsource::compile("", "t.txt", {{3, std::string(97, 'x'), "the table"}}), textsource::Error);
+}
+
 // ---- sheets ----
 
 TEST(DataPackSheets, FixedSheetsLoadAtTheirNeededSize) {

@@ -2,8 +2,9 @@
 //
 //   vantoric-datagen --src <repo>/data --out <build>/data [--repair]
 //
-// Writes Grafik/ (sheets from data/sheets/*.sheet, placing the groups of data/sheets/*.groups),
-// text/ (from data/text/*.txt), Sound/ (from data/sounds/sound_files.txt), avi/ with the logo film,
+// Writes Grafik/ (sheets from data/sheets/*.sheet, placing the groups of data/sheets/*.groups, and
+// the genres' screenshot sheets from the genre table), text/ (from data/text/*.txt, with the genre
+// names from the genre table), Sound/ (from data/sounds/sound_files.txt), avi/ with the logo film,
 // save/ when missing, and the town's figures save/Personen.dat. Nothing else of an existing save/
 // is ever touched. Output is the same, byte for byte, on every run; files whose bytes are unchanged
 // are not rewritten. The pack's manifest (datapack.manifest: each file with its size and checksum)
@@ -26,6 +27,7 @@
 
 #include "bmp.h"
 #include "film.h"
+#include "genre_pack.h"
 #include "layout.h"
 #include "sounds.h"
 #include "textsource.h"
@@ -105,11 +107,11 @@ void buildSheets(const fs::path& src, const fs::path& out,
   for (const fs::path& p : filesWithExtension(src / "sheets", ".groups"))
     parseGroups(readFile(p), "sheets/" + p.filename().string(), groups);
   std::vector<SheetLayout> layouts;
-  for (const fs::path& p : filesWithExtension(src / "sheets", ".sheet")) {
-    SheetLayout l = parseLayout(readFile(p), "sheets/" + p.filename().string(), groups);
-    claim(owners, l.outputPath(), l.source);
-    layouts.push_back(std::move(l));
-  }
+  for (const fs::path& p : filesWithExtension(src / "sheets", ".sheet"))
+    layouts.push_back(parseLayout(readFile(p), "sheets/" + p.filename().string(), groups));
+  // The screenshot sheets come from the genre table.
+  for (SheetLayout& l : genreSheetLayouts()) layouts.push_back(std::move(l));
+  for (const SheetLayout& l : layouts) claim(owners, l.outputPath(), l.source);
   // Sheets are independent of each other: paint them on a few threads.
   std::atomic<size_t> next{0};
   std::mutex errMutex;
@@ -138,7 +140,9 @@ void buildTexts(const fs::path& src, const fs::path& out,
   for (const fs::path& p : filesWithExtension(src / "text", ".txt")) {
     std::string name = "text/" + p.filename().string();
     claim(owners, name, "text/" + p.filename().string());
-    writeIfChanged(out, name, textsource::compile(readFile(p), "text/" + p.filename().string()));
+    writeIfChanged(out, name,
+                   textsource::compile(readFile(p), "text/" + p.filename().string(),
+                                       genreNameLines(p.filename().string())));
   }
 }
 

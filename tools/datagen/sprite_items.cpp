@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "art.h"
+#include "genres.h"
 #include "sprites.h"
 
 namespace {
@@ -252,146 +254,216 @@ void spriteItem(const SpriteArgs& a) {
 
 namespace {
 
-// Emblems of the genres, white on the genre's colour.
-void genreEmblem(Canvas& c, const UnitMap& m, int genre, Color col) {
-  switch (genre) {
-    case 1: {  // action: an explosion
-      Pt ctr = m(0.5, 0.5);
-      std::vector<Pt> pts;
-      for (int i = 0; i < 20; ++i) {
-        double ang = 2 * kPi * i / 20, rad = (i % 2 ? 0.22 : 0.42) * (i % 4 == 0 ? 1.0 : 0.85);
-        pts.push_back({ctr.x + m.s(rad) * std::cos(ang), ctr.y + m.s(rad) * std::sin(ang)});
-      }
-      c.fill(Polygon(pts), col);
-      disc(c, m, 0.5, 0.5, 0.12, Color::hex(0xffd34a));
-      break;
-    }
-    case 2:  // adventure: a compass needle in a ring
-      c.fill(Difference(Ellipse(m(0.5, 0.5).x, m(0.5, 0.5).y, m.s(0.4), m.s(0.4)),
-                        Ellipse(m(0.5, 0.5).x, m(0.5, 0.5).y, m.s(0.32), m.s(0.32))),
-             col);
-      poly(c, m, {{0.5, 0.2}, {0.58, 0.5}, {0.5, 0.8}, {0.42, 0.5}}, col);
-      poly(c, m, {{0.5, 0.2}, {0.58, 0.5}, {0.42, 0.5}}, Color::hex(0xff6a5a));
-      break;
-    case 3:  // strategy: a chess knight
-      poly(c, m,
-           {{0.28, 0.86},
-            {0.3, 0.62},
-            {0.42, 0.46},
-            {0.3, 0.44},
-            {0.26, 0.34},
-            {0.46, 0.16},
-            {0.52, 0.1},
-            {0.56, 0.18},
-            {0.7, 0.3},
-            {0.74, 0.52},
-            {0.7, 0.86}},
+// The emblems of the genre tiles, one subject each (the genre table names which genre shows
+// which), white on the genre's colour; `col` is the emblem's colour, also for its drop shadow.
+using EmblemFn = void (*)(Canvas&, const UnitMap&, Color);
+
+// Skill: a dart in the middle of a target.
+void emblemTarget(Canvas& c, const UnitMap& m, Color col) {
+  const Pt ctr = m(0.46, 0.54);
+  auto ring = [&](double outer, double inner) {
+    c.fill(Difference(Ellipse(ctr.x, ctr.y, m.s(outer), m.s(outer)),
+                      Ellipse(ctr.x, ctr.y, m.s(inner), m.s(inner))),
            col);
-      rrect(c, m, 0.22, 0.8, 0.78, 0.9, 0.02, col);
-      break;
-    case 4:  // role-playing: a sword
-      poly(c, m, {{0.47, 0.08}, {0.53, 0.08}, {0.55, 0.62}, {0.45, 0.62}}, col);
-      rrect(c, m, 0.28, 0.6, 0.72, 0.67, 0.02, col);
-      rrect(c, m, 0.46, 0.66, 0.54, 0.84, 0.0, col);
-      disc(c, m, 0.5, 0.88, 0.06, col);
-      break;
-    case 5:  // simulation: a gear
-      icon(c, "gear",
-           {static_cast<int>(m.x0 + m.w * 0.12), static_cast<int>(m.y0 + m.h * 0.12),
-            static_cast<int>(m.x0 + m.w * 0.88), static_cast<int>(m.y0 + m.h * 0.88)},
-           col);
-      break;
-    case 6: {  // sports: a ball
-      Pt ctr = m(0.5, 0.5);
-      c.fill(Ellipse(ctr.x, ctr.y, m.s(0.36), m.s(0.36)), col);
-      Color seam = shade(col, -0.5);
-      c.fill(Stroke({m(0.2, 0.38), m(0.5, 0.5), m(0.8, 0.38)}, 0.9), seam);
-      c.fill(Stroke({m(0.5, 0.14), m(0.5, 0.86)}, 0.9), seam);
-      break;
-    }
-    case 7:  // racing: a chequered flag
-      stroke(c, m, {{0.24, 0.12}, {0.24, 0.9}}, 0.07, col);
-      for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 4; ++x)
-          if ((x + y) % 2 == 0)
-            rrect(c, m, 0.27 + x * 0.13, 0.14 + y * 0.13, 0.4 + x * 0.13, 0.27 + y * 0.13, 0, col);
-      c.frameRect({static_cast<int>(m(0.27, 0.14).x), static_cast<int>(m(0.27, 0.14).y),
-                   static_cast<int>(m(0.79, 0.53).x), static_cast<int>(m(0.79, 0.53).y)},
-                  col);
-      break;
-    case 8:  // puzzle: four blocks
-      rrect(c, m, 0.16, 0.16, 0.48, 0.48, 0.05, col);
-      rrect(c, m, 0.52, 0.16, 0.84, 0.48, 0.05, shade(col, -0.15));
-      rrect(c, m, 0.16, 0.52, 0.48, 0.84, 0.05, shade(col, -0.15));
-      rrect(c, m, 0.52, 0.52, 0.84, 0.84, 0.05, col);
-      break;
-    case 9:  // platform: a jumping figure over a ledge
-      disc(c, m, 0.46, 0.22, 0.1, col);
-      stroke(c, m, {{0.46, 0.3}, {0.5, 0.52}}, 0.12, col);
-      stroke(c, m, {{0.5, 0.52}, {0.34, 0.66}}, 0.09, col);
-      stroke(c, m, {{0.5, 0.52}, {0.66, 0.6}}, 0.09, col);
-      stroke(c, m, {{0.47, 0.36}, {0.28, 0.3}}, 0.08, col);
-      stroke(c, m, {{0.47, 0.36}, {0.66, 0.26}}, 0.08, col);
-      rrect(c, m, 0.1, 0.8, 0.9, 0.88, 0.02, col);
-      break;
-    case 10:  // shooter: a crosshair
-      c.fill(Difference(Ellipse(m(0.5, 0.5).x, m(0.5, 0.5).y, m.s(0.34), m.s(0.34)),
-                        Ellipse(m(0.5, 0.5).x, m(0.5, 0.5).y, m.s(0.26), m.s(0.26))),
-             col);
-      stroke(c, m, {{0.5, 0.08}, {0.5, 0.36}}, 0.07, col);
-      stroke(c, m, {{0.5, 0.64}, {0.5, 0.92}}, 0.07, col);
-      stroke(c, m, {{0.08, 0.5}, {0.36, 0.5}}, 0.07, col);
-      stroke(c, m, {{0.64, 0.5}, {0.92, 0.5}}, 0.07, col);
-      disc(c, m, 0.5, 0.5, 0.05, Color::hex(0xff6a5a));
-      break;
-    case 11:  // fighting: a fist
-      rrect(c, m, 0.22, 0.3, 0.74, 0.72, 0.1, col);
-      for (int i = 0; i < 4; ++i) disc(c, m, 0.3 + i * 0.13, 0.3, 0.075, col);
-      rrect(c, m, 0.3, 0.7, 0.66, 0.9, 0.03, col);
-      stroke(c, m, {{0.3, 0.46}, {0.62, 0.46}}, 0.04, shade(col, -0.5));
-      break;
-    case 12:  // flight: an aeroplane
-      poly(c, m,
-           {{0.5, 0.08},
-            {0.56, 0.2},
-            {0.56, 0.42},
-            {0.92, 0.58},
-            {0.92, 0.66},
-            {0.56, 0.58},
-            {0.55, 0.78},
-            {0.68, 0.88},
-            {0.68, 0.93},
-            {0.5, 0.88},
-            {0.32, 0.93},
-            {0.32, 0.88},
-            {0.45, 0.78},
-            {0.44, 0.58},
-            {0.08, 0.66},
-            {0.08, 0.58},
-            {0.44, 0.42},
-            {0.44, 0.2}},
-           col);
-      break;
-    case 13:  // economy: rising bars and an arrow
-      rrect(c, m, 0.14, 0.62, 0.3, 0.86, 0.01, col);
-      rrect(c, m, 0.38, 0.48, 0.54, 0.86, 0.01, col);
-      rrect(c, m, 0.62, 0.34, 0.78, 0.86, 0.01, col);
-      stroke(c, m, {{0.12, 0.46}, {0.42, 0.28}, {0.56, 0.34}, {0.82, 0.14}}, 0.06,
-             Color::hex(0xffd34a));
-      break;
-    case 14:  // quiz and learning: a graduation cap
-      poly(c, m, {{0.5, 0.2}, {0.92, 0.4}, {0.5, 0.6}, {0.08, 0.4}}, col);
-      poly(c, m, {{0.26, 0.5}, {0.74, 0.5}, {0.74, 0.72}, {0.5, 0.8}, {0.26, 0.72}},
-           shade(col, -0.15));
-      stroke(c, m, {{0.84, 0.44}, {0.84, 0.7}}, 0.04, Color::hex(0xffd34a));
-      break;
-    default:  // music: a double note
-      disc(c, m, 0.3, 0.74, 0.11, col);
-      disc(c, m, 0.72, 0.66, 0.11, col);
-      stroke(c, m, {{0.39, 0.72}, {0.39, 0.22}}, 0.06, col);
-      stroke(c, m, {{0.81, 0.64}, {0.81, 0.14}}, 0.06, col);
-      poly(c, m, {{0.36, 0.2}, {0.84, 0.1}, {0.84, 0.22}, {0.36, 0.32}}, col);
+  };
+  ring(0.4, 0.3);
+  ring(0.22, 0.13);
+  disc(c, m, 0.46, 0.54, 0.06, col);
+  stroke(c, m, {{0.48, 0.52}, {0.86, 0.14}}, 0.07, col);
+  poly(c, m, {{0.8, 0.1}, {0.94, 0.06}, {0.9, 0.2}}, col);
+}
+
+// Arcade: a joystick with its red ball and a fire button.
+void emblemJoystick(Canvas& c, const UnitMap& m, Color col) {
+  poly(c, m, {{0.12, 0.72}, {0.88, 0.72}, {0.8, 0.9}, {0.2, 0.9}}, col);
+  stroke(c, m, {{0.44, 0.72}, {0.5, 0.3}}, 0.1, col);
+  disc(c, m, 0.51, 0.24, 0.14, col);
+  disc(c, m, 0.48, 0.21, 0.05, Color::hex(0xff6a5a));
+  disc(c, m, 0.74, 0.64, 0.07, col);
+}
+
+// Puzzle: four blocks fitted together.
+void emblemBlocks(Canvas& c, const UnitMap& m, Color col) {
+  rrect(c, m, 0.16, 0.16, 0.48, 0.48, 0.05, col);
+  rrect(c, m, 0.52, 0.16, 0.84, 0.48, 0.05, shade(col, -0.15));
+  rrect(c, m, 0.16, 0.52, 0.48, 0.84, 0.05, shade(col, -0.15));
+  rrect(c, m, 0.52, 0.52, 0.84, 0.84, 0.05, col);
+}
+
+// Platformer: a figure jumping over a ledge.
+void emblemJumper(Canvas& c, const UnitMap& m, Color col) {
+  disc(c, m, 0.46, 0.22, 0.1, col);
+  stroke(c, m, {{0.46, 0.3}, {0.5, 0.52}}, 0.12, col);
+  stroke(c, m, {{0.5, 0.52}, {0.34, 0.66}}, 0.09, col);
+  stroke(c, m, {{0.5, 0.52}, {0.66, 0.6}}, 0.09, col);
+  stroke(c, m, {{0.47, 0.36}, {0.28, 0.3}}, 0.08, col);
+  stroke(c, m, {{0.47, 0.36}, {0.66, 0.26}}, 0.08, col);
+  rrect(c, m, 0.1, 0.8, 0.9, 0.88, 0.02, col);
+}
+
+// Role-playing: a sword.
+void emblemSword(Canvas& c, const UnitMap& m, Color col) {
+  poly(c, m, {{0.47, 0.08}, {0.53, 0.08}, {0.55, 0.62}, {0.45, 0.62}}, col);
+  rrect(c, m, 0.28, 0.6, 0.72, 0.67, 0.02, col);
+  rrect(c, m, 0.46, 0.66, 0.54, 0.84, 0.0, col);
+  disc(c, m, 0.5, 0.88, 0.06, col);
+}
+
+// Adventure: a compass needle in its ring.
+void emblemCompass(Canvas& c, const UnitMap& m, Color col) {
+  c.fill(Difference(Ellipse(m(0.5, 0.5).x, m(0.5, 0.5).y, m.s(0.4), m.s(0.4)),
+                    Ellipse(m(0.5, 0.5).x, m(0.5, 0.5).y, m.s(0.32), m.s(0.32))),
+         col);
+  poly(c, m, {{0.5, 0.2}, {0.58, 0.5}, {0.5, 0.8}, {0.42, 0.5}}, col);
+  poly(c, m, {{0.5, 0.2}, {0.58, 0.5}, {0.42, 0.5}}, Color::hex(0xff6a5a));
+}
+
+// Strategy: a chess knight.
+void emblemKnight(Canvas& c, const UnitMap& m, Color col) {
+  poly(c, m,
+       {{0.28, 0.86},
+        {0.3, 0.62},
+        {0.42, 0.46},
+        {0.3, 0.44},
+        {0.26, 0.34},
+        {0.46, 0.16},
+        {0.52, 0.1},
+        {0.56, 0.18},
+        {0.7, 0.3},
+        {0.74, 0.52},
+        {0.7, 0.86}},
+       col);
+  rrect(c, m, 0.22, 0.8, 0.78, 0.9, 0.02, col);
+}
+
+// Sports: a ball with its seams.
+void emblemBall(Canvas& c, const UnitMap& m, Color col) {
+  Pt ctr = m(0.5, 0.5);
+  c.fill(Ellipse(ctr.x, ctr.y, m.s(0.36), m.s(0.36)), col);
+  Color seam = shade(col, -0.5);
+  c.fill(Stroke({m(0.2, 0.38), m(0.5, 0.5), m(0.8, 0.38)}, 0.9), seam);
+  c.fill(Stroke({m(0.5, 0.14), m(0.5, 0.86)}, 0.9), seam);
+}
+
+// Fighting: a boxing glove.
+void emblemGlove(Canvas& c, const UnitMap& m, Color col) {
+  const Pt body = m(0.54, 0.4);
+  c.fill(Ellipse(body.x, body.y, m.sx(0.3), m.sy(0.3)), col);
+  const Pt thumb = m(0.26, 0.5);
+  c.fill(Ellipse(thumb.x, thumb.y, m.sx(0.12), m.sy(0.16)), col);
+  rrect(c, m, 0.3, 0.44, 0.78, 0.66, 0.06, col);
+  rrect(c, m, 0.34, 0.66, 0.74, 0.9, 0.03, col);  // the cuff
+  const Color seam = shade(col, -0.5);
+  stroke(c, m, {{0.36, 0.7}, {0.72, 0.7}}, 0.04, seam);
+  stroke(c, m, {{0.36, 0.46}, {0.48, 0.56}}, 0.04, seam);
+}
+
+// Simulation: an aeroplane seen from above, as its simulator flies it.
+void emblemAeroplane(Canvas& c, const UnitMap& m, Color col) {
+  poly(c, m,
+       {{0.5, 0.08},
+        {0.56, 0.2},
+        {0.56, 0.42},
+        {0.92, 0.58},
+        {0.92, 0.66},
+        {0.56, 0.58},
+        {0.55, 0.78},
+        {0.68, 0.88},
+        {0.68, 0.93},
+        {0.5, 0.88},
+        {0.32, 0.93},
+        {0.32, 0.88},
+        {0.45, 0.78},
+        {0.44, 0.58},
+        {0.08, 0.66},
+        {0.08, 0.58},
+        {0.44, 0.42},
+        {0.44, 0.2}},
+       col);
+}
+
+// Business: rising bars with the profit's line over them.
+void emblemRisingBars(Canvas& c, const UnitMap& m, Color col) {
+  rrect(c, m, 0.14, 0.62, 0.3, 0.86, 0.01, col);
+  rrect(c, m, 0.38, 0.48, 0.54, 0.86, 0.01, col);
+  rrect(c, m, 0.62, 0.34, 0.78, 0.86, 0.01, col);
+  stroke(c, m, {{0.12, 0.46}, {0.42, 0.28}, {0.56, 0.34}, {0.82, 0.14}}, 0.06, Color::hex(0xffd34a));
+}
+
+// Building: a crane lowering a block onto a house.
+void emblemCrane(Canvas& c, const UnitMap& m, Color col) {
+  rrect(c, m, 0.16, 0.14, 0.24, 0.9, 0.0, col);        // the mast
+  rrect(c, m, 0.08, 0.12, 0.9, 0.19, 0.0, col);        // the jib
+  stroke(c, m, {{0.2, 0.06}, {0.88, 0.14}}, 0.035, col);
+  stroke(c, m, {{0.74, 0.19}, {0.74, 0.34}}, 0.035, col);  // the cable
+  rrect(c, m, 0.66, 0.34, 0.82, 0.44, 0.0, Color::hex(0xffd34a));
+  poly(c, m, {{0.36, 0.62}, {0.6, 0.46}, {0.84, 0.62}}, col);  // the house
+  rrect(c, m, 0.4, 0.62, 0.8, 0.9, 0.0, col);
+  rrect(c, m, 0.54, 0.72, 0.66, 0.9, 0.0, shade(col, -0.5));
+}
+
+// Real-time strategy: a stopwatch with a flag planted on it.
+void emblemStopwatchFlag(Canvas& c, const UnitMap& m, Color col) {
+  const Pt ctr = m(0.44, 0.58);
+  c.fill(Difference(Ellipse(ctr.x, ctr.y, m.s(0.34), m.s(0.34)),
+                    Ellipse(ctr.x, ctr.y, m.s(0.26), m.s(0.26))),
+         col);
+  rrect(c, m, 0.38, 0.14, 0.5, 0.22, 0.0, col);  // the crown
+  stroke(c, m, {{0.44, 0.58}, {0.44, 0.4}}, 0.06, col);
+  stroke(c, m, {{0.44, 0.58}, {0.56, 0.64}}, 0.06, col);
+  stroke(c, m, {{0.8, 0.9}, {0.8, 0.1}}, 0.05, col);  // the flag
+  poly(c, m, {{0.8, 0.1}, {0.96, 0.18}, {0.8, 0.27}}, Color::hex(0xff6a5a));
+}
+
+// 3D action: a cube in depth with the sight over it.
+void emblemCubeSight(Canvas& c, const UnitMap& m, Color col) {
+  poly(c, m, {{0.5, 0.12}, {0.86, 0.3}, {0.5, 0.48}, {0.14, 0.3}}, col);
+  poly(c, m, {{0.14, 0.3}, {0.5, 0.48}, {0.5, 0.9}, {0.14, 0.72}}, shade(col, -0.2));
+  poly(c, m, {{0.5, 0.48}, {0.86, 0.3}, {0.86, 0.72}, {0.5, 0.9}}, shade(col, -0.38));
+  const Pt ctr = m(0.5, 0.5);
+  const Color red = Color::hex(0xff6a5a);
+  c.fill(Difference(Ellipse(ctr.x, ctr.y, m.s(0.2), m.s(0.2)),
+                    Ellipse(ctr.x, ctr.y, m.s(0.14), m.s(0.14))),
+         red);
+  stroke(c, m, {{0.5, 0.24}, {0.5, 0.38}}, 0.05, red);
+  stroke(c, m, {{0.5, 0.62}, {0.5, 0.76}}, 0.05, red);
+  stroke(c, m, {{0.24, 0.5}, {0.38, 0.5}}, 0.05, red);
+  stroke(c, m, {{0.62, 0.5}, {0.76, 0.5}}, 0.05, red);
+}
+
+// Interactive movie: a clapperboard with its striped arm raised.
+void emblemClapperboard(Canvas& c, const UnitMap& m, Color col) {
+  rrect(c, m, 0.12, 0.42, 0.88, 0.88, 0.03, col);
+  const Color dark = shade(col, -0.6);
+  for (int i = 0; i < 3; ++i) rrect(c, m, 0.2, 0.54 + 0.1 * i, 0.8, 0.58 + 0.1 * i, 0.0, dark);
+  poly(c, m, {{0.12, 0.38}, {0.82, 0.14}, {0.86, 0.26}, {0.16, 0.5}}, col);
+  for (int i = 0; i < 3; ++i) {
+    const double u = 0.26 + 0.18 * i, v = 0.33 - 0.06 * i;
+    poly(c, m, {{u, v}, {u + 0.08, v - 0.03}, {u + 0.12, v + 0.09}, {u + 0.04, v + 0.12}}, dark);
   }
+}
+
+struct Emblem {
+  std::string_view name;
+  EmblemFn draw;
+};
+const Emblem kEmblems[] = {
+    {"target", emblemTarget},       {"joystick", emblemJoystick},
+    {"blocks", emblemBlocks},       {"jumper", emblemJumper},
+    {"sword", emblemSword},         {"compass", emblemCompass},
+    {"knight", emblemKnight},       {"ball", emblemBall},
+    {"glove", emblemGlove},           {"aeroplane", emblemAeroplane},
+    {"rising_bars", emblemRisingBars}, {"crane", emblemCrane},
+    {"stopwatch_flag", emblemStopwatchFlag}, {"cube_sight", emblemCubeSight},
+    {"clapperboard", emblemClapperboard},
+};
+
+// The emblem the genre table gives genre 1..15.
+EmblemFn emblemOf(const SpriteArgs& a, int genre) {
+  const std::string_view name = genres::genre(genre).emblem;
+  for (const Emblem& e : kEmblems)
+    if (e.name == name) return e.draw;
+  a.p.fail("the genre table names an emblem '" + std::string(name) + "' that is not drawn");
 }
 
 const Color kGenreColours[15] = {Color::hex(0xc0392b), Color::hex(0x2e8b57), Color::hex(0x6c4fb3),
@@ -402,7 +474,7 @@ const Color kGenreColours[15] = {Color::hex(0xc0392b), Color::hex(0x2e8b57), Col
 
 }  // namespace
 
-// A genre's 32 x 32 tile (genre=1..15 or from the repeat index).
+// A genre's tile (genre=1..15 or from the repeat index): the emblem of its subject on its colour.
 void spriteGenreIcon(const SpriteArgs& a) {
   int g = a.p.integer("genre", a.p.integer("index", 0) + 1);
   if (g < 1 || g > 15) a.p.fail("genre must be 1..15");
@@ -412,8 +484,9 @@ void spriteGenreIcon(const SpriteArgs& a) {
         shade(base, 0.6));
   UnitMap m(a.r.Inset(3));
   UnitMap sh(a.r.left + 4, a.r.top + 4, a.r.Width() - 6, a.r.Height() - 6);
-  genreEmblem(a.c, sh, g, shade(base, -0.55).withAlpha(160));
-  genreEmblem(a.c, m, g, pal::white);
+  const EmblemFn emblem = emblemOf(a, g);
+  emblem(a.c, sh, shade(base, -0.55).withAlpha(160));
+  emblem(a.c, m, pal::white);
 }
 
 // The icon of a passer-by's errand (54 x 37): errand=bank, leave, shop, research,

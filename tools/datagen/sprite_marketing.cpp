@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art.h"
+#include "genres.h"
 #include "sprites.h"
 
 namespace {
@@ -237,13 +238,11 @@ void spriteSurveyBoard(const SpriteArgs& a) {
   words(c, {20, 30, 200, 56}, "TOWN SURVEY", 18, Color::hex(0xf2c14e));
   panel(c, {216, 84, 690, 500}, Color::hex(0xfbf6e8), Color::hex(0xeee4cc), Color::hex(0x6a5a3a), 8, 3);
   words(c, {216, 92, 690, 124}, "WHAT THE TOWN LIKES BEST", 22, Color::hex(0x2c3d5c));
-  static const char* kGenres[15] = {"Action",     "Adventure", "Strategy", "Sports",   "Racing",
-                                    "Puzzle",     "Role-playing", "Simulation", "Shooter", "Platformer",
-                                    "Fighting",   "Flight",    "Learning", "Music",    "Horror"};
-  for (int g = 1; g <= 15; ++g) {
+  for (const genres::Genre& genre : genres::kGenres) {
+    const int g = genre.number;
     const int top = 139 + 17 * (g - 1);
     rect(c, 245, top, 664, top + 16, g % 2 ? Color::hex(0xf2ead4) : Color::hex(0xe6dcc0));
-    words(c, {252, top, 430, top + 16}, kGenres[g - 1], 12, Color::hex(0x2a3440), Align::Left);
+    words(c, {252, top, 430, top + 16}, std::string(genre.name), 12, Color::hex(0x2a3440), Align::Left);
     rect(c, 432, top, 499, top + 15, Color::hex(0x9aa4b0));
     words(c, {432, top, 499, top + 15}, "$5,000", 11, pal::white);
     const int barTop = g == 1 ? 141 : 157 + 17 * (g - 2);

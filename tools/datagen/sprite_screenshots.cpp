@@ -6,9 +6,11 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "art.h"
+#include "genres.h"
 #include "sprites.h"
 
 namespace {
@@ -802,28 +804,42 @@ void drawMovie(Shot& s) {
   }
 }
 
-using GenreDrawing = void (*)(Shot&);
-const GenreDrawing kDrawings[15] = {drawSkill,    drawArcade,     drawPuzzle,   drawPlatform,
-                                    drawRpg,      drawAdventure,  drawStrategy, drawSport,
-                                    drawFight,    drawSimulation, drawEconomy,  drawBuilder,
-                                    drawRealTime, drawAction,     drawMovie};
-// What the game's own display calls the picture's number, and where it shows it.
-struct Display {
+// A kind of screenshot as the genre table names it: its drawing, what the game's own display
+// calls the picture's number and where it shows it, and whether a film's subtitles run below.
+struct ScreenshotKind {
+  std::string_view name;
+  void (*draw)(Shot&);
   const char* word;
   Align align;
   bool bottom;
   uint32_t colour;
+  bool subtitles;
 };
-const Display kDisplays[15] = {
-    {"BOARD", Align::Left, false, 0xfff0c0},    {"WAVE", Align::Right, false, 0x80ff80},
-    {"PUZZLE", Align::Right, true, 0xffe080},   {"STAGE", Align::Left, false, 0xffffff},
-    {"CHAPTER", Align::Right, false, 0xffffff}, {"SCENE", Align::Right, false, 0xffffc0},
-    {"TURN", Align::Left, false, 0xffffff},     {"MATCH", Align::Left, false, 0xffffff},
-    {"ROUND", Align::Center, false, 0xffe040},  {"FLIGHT", Align::Left, false, 0xffffff},
-    {"YEAR", Align::Left, true, 0xffffff},      {"TOWN", Align::Left, false, 0xffffff},
-    {"MISSION", Align::Left, false, 0x80ff80},  {"LEVEL", Align::Center, true, 0xffffff},
-    {"TAKE", Align::Left, false, 0xe0e0e0},
+const ScreenshotKind kKinds[] = {
+    {"tilt_board", drawSkill, "BOARD", Align::Left, false, 0xfff0c0, false},
+    {"space_shooter", drawArcade, "WAVE", Align::Right, false, 0x80ff80, false},
+    {"stone_matching", drawPuzzle, "PUZZLE", Align::Right, true, 0xffe080, false},
+    {"side_scroller", drawPlatform, "STAGE", Align::Left, false, 0xffffff, false},
+    {"party_map", drawRpg, "CHAPTER", Align::Right, false, 0xffffff, false},
+    {"room_with_verbs", drawAdventure, "SCENE", Align::Right, false, 0xffffc0, false},
+    {"hex_map", drawStrategy, "TURN", Align::Left, false, 0xffffff, false},
+    {"playing_field", drawSport, "MATCH", Align::Left, false, 0xffffff, false},
+    {"arena", drawFight, "ROUND", Align::Center, false, 0xffe040, false},
+    {"cockpit", drawSimulation, "FLIGHT", Align::Left, false, 0xffffff, false},
+    {"ledger", drawEconomy, "YEAR", Align::Left, true, 0xffffff, false},
+    {"settlement", drawBuilder, "TOWN", Align::Left, false, 0xffffff, false},
+    {"base_and_forces", drawRealTime, "MISSION", Align::Left, false, 0x80ff80, false},
+    {"corridor", drawAction, "LEVEL", Align::Center, true, 0xffffff, false},
+    {"film_scene", drawMovie, "TAKE", Align::Left, false, 0xe0e0e0, true},
 };
+
+// The kind of screenshot of genre 1..15, as the genre table names it.
+const ScreenshotKind& kindOf(const SpriteArgs& a, int genre) {
+  const std::string_view name = genres::genre(genre).screenshot;
+  for (const ScreenshotKind& k : kKinds)
+    if (k.name == name) return k;
+  a.p.fail("the genre table names a screenshot '" + std::string(name) + "' that is not drawn");
+}
 
 // The number of bits kept of each colour channel.
 Color quantize(Color c, int bits) {
@@ -837,8 +853,8 @@ Color quantize(Color c, int bits) {
 
 }  // namespace
 
-// One screenshot of a genre sheet: genre=1..15, the picture's number from the repeat's index
-// (picture = index + 1) or number=.
+// One screenshot of a genre sheet: genre=1..15 (drawn as the genre table's kind of screenshot),
+// the picture's number from the repeat's index (picture = index + 1) or number=.
 void spriteScreenshot(const SpriteArgs& a) {
   const int genre = a.p.integer("genre");
   if (genre < 1 || genre > 15) a.p.fail("genre must be 1..15");
@@ -856,26 +872,27 @@ void spriteScreenshot(const SpriteArgs& a) {
             Rng(static_cast<uint32_t>(genre * 977 + cell * 131)),
             cell,
             (cell - 1) / 24.0};
-  kDrawings[genre - 1](shot);
+  const ScreenshotKind& kind = kindOf(a, genre);
+  kind.draw(shot);
   for (int y = r.top; y < r.bottom; ++y)
     for (int x = r.left; x < r.right; ++x) {
       Color c = low.get((x - r.left) / scale, (y - r.top) / scale);
       a.c.set(x, y, quantize(Color{c.r, c.g, c.b, 255}, bits));
     }
   // The number in the game's display: blocky in the early pictures, smooth later.
-  const Display& d = kDisplays[genre - 1];
   FontSpec f;
   f.family = fontFamily(cell <= 9 ? "mono" : "sans");
   f.size = 11;
   f.bold = true;
   f.crisp = cell <= 15;
-  const std::string label = std::string(d.word) + " " + std::to_string(cell);
-  const Rect band = d.bottom ? Rect{r.left + 4, r.bottom - 17, r.right - 4, r.bottom - 3}
-                              : Rect{r.left + 4, r.top + 3, r.right - 4, r.top + 17};
+  const std::string label = std::string(kind.word) + " " + std::to_string(cell);
+  const Rect band = kind.bottom ? Rect{r.left + 4, r.bottom - 17, r.right - 4, r.bottom - 3}
+                                : Rect{r.left + 4, r.top + 3, r.right - 4, r.top + 17};
   a.c.pushClip(r);
-  text(a.c, band, label, f, Color::hex(d.colour), d.align, Color{0, 0, 0, 0}, Color::hex(0x000000));
+  text(a.c, band, label, f, Color::hex(kind.colour), kind.align, Color{0, 0, 0, 0},
+       Color::hex(0x000000));
   // The film's subtitles in the black bar below the picture.
-  if (genre == 15) {
+  if (kind.subtitles) {
     static const char* const kLines[] = {"Who sent you?",           "The files are gone.",
                                          "We leave at dawn.",       "Trust no one.",
                                          "It was never the money.", "Not tonight.",

@@ -9,7 +9,9 @@
 //   : Text of line 13   (one more than the line before)
 //   14:                 (an empty line)
 //
-// Numbers must rise strictly. Lines that no entry gives are empty. The game
+// Numbers must rise strictly. Lines that no entry gives are empty, but for the
+// lines the generator supplies from its own tables (the genre names), which the
+// source leaves out. The game
 // reads each line with a 100-byte buffer and never draws a line's last three
 // characters, so every written line is its text, two filler spaces and a line
 // feed, in Windows-1252, with at most 96 bytes of text.
@@ -19,6 +21,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -109,10 +112,20 @@ inline std::optional<std::string> utf8ToWindows1252(std::string_view s, std::str
   return out;
 }
 
-// Compiles one source into the bytes of the game's text file. `file` names the
-// source in error messages, which also give the source line.
-inline std::string compile(std::string_view source, const std::string& file) {
+// A line that the generator writes from one of its own tables (`from` names it) in place of the
+// source, which leaves that line out.
+struct SuppliedLine {
+  int number;
+  std::string text;  // UTF-8, as a source line's text
+  std::string from;
+};
+
+// Compiles one source into the bytes of the game's text file, with the supplied lines. `file`
+// names the source in error messages, which also give the source line.
+inline std::string compile(std::string_view source, const std::string& file,
+                           const std::vector<SuppliedLine>& supplied = {}) {
   std::vector<std::string> lines;  // index 0 = game line 1
+  std::map<int, int> sourceLineOf;  // game line -> source line that gives it
   size_t minLines = 0;
   int last = 0;
   int srcLine = 0;
@@ -164,7 +177,24 @@ inline std::string compile(std::string_view source, const std::string& file) {
                       " bytes of text; the game reads at most " + std::to_string(kMaxTextBytes));
     lines.resize(static_cast<size_t>(number));
     lines[static_cast<size_t>(number) - 1] = std::move(*encoded);
+    sourceLineOf[number] = srcLine;
     last = number;
+  }
+  for (const SuppliedLine& s : supplied) {
+    if (s.number < 1) throw Error(file, 0, "a supplied line numbered " + std::to_string(s.number));
+    auto given = sourceLineOf.find(s.number);
+    if (given != sourceLineOf.end())
+      throw Error(file, given->second,
+                  "line " + std::to_string(s.number) + " is written from " + s.from + "; leave it out here");
+    std::string why;
+    auto encoded = utf8ToWindows1252(s.text, why);
+    if (!encoded) throw Error(file, 0, "line " + std::to_string(s.number) + " from " + s.from + ": " + why);
+    if (encoded->size() > kMaxTextBytes)
+      throw Error(file, 0, "line " + std::to_string(s.number) + " from " + s.from + " has " +
+                               std::to_string(encoded->size()) + " bytes of text");
+    if (lines.size() < static_cast<size_t>(s.number)) lines.resize(static_cast<size_t>(s.number));
+    lines[static_cast<size_t>(s.number) - 1] = std::move(*encoded);
+    sourceLineOf[s.number] = 0;
   }
   if (lines.size() < minLines) lines.resize(minLines);
   std::string out;
