@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include "rating/genre_sheets.h"
 #include "rating/rating_tables.h"
 #include "research/research_items.h"
+#include "rivals/licence_info.h"
 #include "tests/support/pack_texts.h"
 #include "tools/datagen/genres.h"
 
@@ -25,6 +27,15 @@ namespace {
 
 using genres::kGenres;
 using support::PackLines;
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return out;
+}
+
+// The first word of a genre's name, which the texts of the genre use ("real-time", "3d").
+std::string Keyword(const genres::Genre& g) { return Lower(g.name.substr(0, g.name.find(' '))); }
 
 const std::string& Line(const std::vector<std::string>& lines, int n) {
   static const std::string kNone;
@@ -91,6 +102,130 @@ TEST(GenreTable, EachSheetHoldsPicturesOfItsOwn) {
     EXPECT_EQ(width, 986);
     EXPECT_EQ(std::abs(height), 811);
     EXPECT_TRUE(pictures.insert(b.substr(54)).second) << "the same pictures as another genre";
+  }
+}
+
+// The review's verdicts on a game (ten lines from 11g - 10) and the rivals' plain title of each
+// genre (line 2 + 51 (g - 1)) speak of the genre by its name.
+TEST(GenreTable, VerdictsAndPlainTitlesNameTheirGenre) {
+  const std::vector<std::string> review = PackLines("zeitschrift.txt");
+  const std::vector<std::string> titles = PackLines("spiele.txt");
+  for (const genres::Genre& g : kGenres) {
+    SCOPED_TRACE(std::string(g.name));
+    std::string verdicts;
+    for (int n = 11 * g.number - 10; n <= 11 * g.number - 1; ++n) verdicts += Lower(Line(review, n)) + "\n";
+    EXPECT_NE(verdicts.find(Keyword(g)), std::string::npos) << verdicts;
+    const std::string& plain = Line(titles, 2 + 51 * (g.number - 1));
+    EXPECT_NE(Lower(plain).find(Keyword(g)), std::string::npos) << plain;
+  }
+}
+
+// What a licence is a licence of: the words that name it in a licence's second line, and the genres a
+// game of that subject can be.
+struct Subject {
+  const char* name;
+  std::vector<std::string> words;
+  std::set<int> genres;
+};
+const Subject kSubjects[] = {
+    {"action", {"action"}, {2, 4, 9, 14, 15}},
+    {"adventure", {"adventure"}, {2, 4, 6, 14, 15}},
+    {"fantasy", {"fantasy"}, {2, 3, 4, 5, 6, 14, 15}},
+    {"space", {"space"}, {2, 4, 5, 6, 7, 10, 13, 14, 15}},
+    {"cartoon", {"cartoon"}, {1, 2, 3, 4, 6, 14}},
+    {"comic", {"comic"}, {2, 4, 6, 14}},
+    {"toy", {"toy"}, {1, 2, 3, 4}},
+    {"children", {"children"}, {1, 2, 3, 4, 5, 6}},
+    {"fairy tale", {"fairy tale"}, {3, 4, 5, 6, 15}},
+    {"mystery", {"detective", "mystery", "crime"}, {3, 6, 15}},
+    {"magic", {"magic"}, {1, 3, 5, 6, 15}},
+    {"board game", {"board game"}, {1, 3, 7, 10, 11}},
+    {"war", {"war"}, {7, 13, 14}},
+    {"aviation", {"air", "jet"}, {2, 10, 14}},
+    {"spy", {"spy"}, {2, 4, 10, 14, 15}},
+    {"history", {"histor"}, {5, 6, 7, 11, 12, 13}},
+    {"theme park", {"theme park"}, {4, 5, 6, 11, 12, 14, 15}},
+    {"fighting sport", {"boxing", "wrestling"}, {8, 9, 14}},
+    {"sports day", {"sports day"}, {1, 4, 8, 9}},
+    {"league", {"league", "cup", "championship"}, {8, 9, 11}},
+    {"skating", {"skate"}, {2, 4, 8, 14}},
+    {"stunt", {"stunt"}, {2, 4, 14}},
+    {"pirate", {"pirate"}, {2, 4, 6, 11, 14, 15}},
+    {"franchise", {"franchise"}, {2, 3, 4, 5, 6, 7, 8, 10, 13, 14, 15}},
+};
+// The subject of licence 1..116, as lizenzen.txt writes it above each licence.
+const char* const kLicenceSubjects[kLastLicenceId] = {
+    "action", "fighting sport", "fantasy", "fairy tale", "pirate", "board game",
+    "war", "franchise", "cartoon", "space", "adventure", "cartoon",
+    "sports day", "space", "comic", "comic", "fighting sport", "toy",
+    "action", "aviation", "stunt", "fighting sport", "space", "comic",
+    "action", "cartoon", "action", "toy", "fairy tale", "space",
+    "action", "adventure", "adventure", "children", "comic", "action",
+    "toy", "mystery", "space", "skating", "comic", "cartoon",
+    "action", "history", "cartoon", "children", "adventure", "toy",
+    "cartoon", "comic", "action", "theme park", "toy", "comic",
+    "comic", "cartoon", "action", "children", "aviation", "comic",
+    "comic", "cartoon", "action", "action", "children", "comic",
+    "spy", "action", "comic", "toy", "action", "magic",
+    "action", "action", "spy", "comic", "action", "cartoon",
+    "comic", "action", "cartoon", "action", "adventure", "comic",
+    "action", "fantasy", "cartoon", "action", "comic", "fantasy",
+    "fantasy", "fantasy", "fantasy", "aviation", "fantasy", "fantasy",
+    "space", "fantasy", "fantasy", "fantasy", "fantasy", "fantasy",
+    "space", "fantasy", "fantasy", "fantasy", "space", "fantasy",
+    "fantasy", "league", "league", "league", "league", "league",
+    "league", "league",
+};
+
+const Subject* FindSubject(std::string_view name) {
+  for (const Subject& s : kSubjects)
+    if (name == s.name) return &s;
+  return nullptr;
+}
+
+// Each licence's second line names what it is a licence of, a game of that subject is of the genres
+// its row of the rating's licence fit counts as fitting, and the line sounds as grand as the
+// licence's stars: known the world over at 7, a local affair at 1 and 2.
+TEST(GenreTable, EachLicenceIsASubjectOfTheGenresItFits) {
+  const std::vector<std::string> lines = PackLines("lizenzen.txt");
+  const std::string kSmall[] = {"local", "village", "small", "low-budget"};
+  for (int32_t l = 1; l <= kLastLicenceId; ++l) {
+    const Subject* subject = FindSubject(kLicenceSubjects[l - 1]);
+    ASSERT_NE(subject, nullptr) << kLicenceSubjects[l - 1];
+    const std::string kind = Lower(Line(lines, LicenceNameLine(l) + 1));
+    SCOPED_TRACE("licence " + std::to_string(l) + ", " + Line(lines, LicenceNameLine(l)) + ": " + kind);
+    EXPECT_TRUE(std::any_of(subject->words.begin(), subject->words.end(),
+                            [&](const std::string& w) { return kind.find(w) != std::string::npos; }))
+        << "the line does not say it is " << subject->name;
+    const LicenceFit& fit = kLicenceFit[l - 1];
+    for (int g = 1; g <= kRatedGenreCount; ++g) {
+      if (fit.mainFit.Has(g) || fit.subFit.Has(g)) {
+        EXPECT_EQ(subject->genres.count(g), 1u) << "it fits genre " << g;
+      }
+    }
+    const bool small = std::any_of(std::begin(kSmall), std::end(kSmall),
+                                   [&](const std::string& w) { return kind.find(w) != std::string::npos; });
+    const bool worldwide = kind.find("world") != std::string::npos;
+    const int32_t stars = LicenceStars(l);
+    EXPECT_EQ(small, stars <= 2) << stars << " stars";
+    EXPECT_EQ(worldwide, stars == 7) << stars << " stars";
+  }
+}
+
+// The texts of the pack speak of no genre the game does not have.
+TEST(GenreTable, NoTextNamesAGenreTheGameLacks) {
+  const char* const kLacking[] = {"racing game", "racing fan",  "flight game", "learning game", "music game",
+                                  "rhythm game", "horror",      "shooter",     "shooting game", "educational",
+                                  "quiz game",   "driving game"};
+  for (const char* file : {"briefe.txt", "hints.txt", "infos.txt", "konzeptentwicklung.txt", "lizenzen.txt",
+                           "missionen.txt", "missionsziel.txt", "spiele.txt", "spieltesten.txt", "zeitschrift.txt",
+                           "zeitschrift1.txt", "zeitschrift2.txt"}) {
+    const std::vector<std::string> lines = PackLines(file);
+    ASSERT_FALSE(lines.empty()) << file;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      const std::string line = Lower(lines[i]);
+      for (const char* word : kLacking) EXPECT_EQ(line.find(word), std::string::npos) << file << " line " << i + 1 << ": " << lines[i];
+    }
   }
 }
 
