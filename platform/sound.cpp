@@ -1,9 +1,11 @@
 // The sound device: static buffers, each in its own PCM format, mixed by the layer into the
-// machine's output (converted to the output's format when filled), or, without an output, played by
-// the elapsed time alone.
+// machine's output, or, without an output, played by the elapsed time alone. A buffer of 16-bit
+// samples at the output's rate (mono, or in the output's channels) is mixed straight from its own
+// memory; any other is converted to the output's format when filled, into a copy of its own.
 #include <SDL.h>
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <memory>
@@ -22,7 +24,9 @@ struct SoundBuffer {
 
   // Shared with the audio thread (the device's lock). Positions count frames of the clock the
   // buffer plays by: output frames on a mixing device, the buffer's own frames on a timed one.
-  std::vector<int16_t> mix;  // the samples converted to the output's format (mixing devices)
+  bool direct = false;  // mixed from `bytes` itself (a mixing device, 16 bits at the output's rate)
+  bool locked = false;  // a direct buffer's memory is being written: it is not mixed meanwhile
+  std::vector<int16_t> mix;  // the samples converted to the output's format (other mixing buffers)
   uint64_t length = 0;
   uint64_t position = 0;
   bool playing = false;
@@ -138,8 +142,25 @@ void MixSoundDevice(SoundDevice* device, int16_t* out, int32_t frames) {
     size_t done = 0;
     while (b.playing && done < static_cast<size_t>(frames)) {
       const size_t n = static_cast<size_t>(std::min<uint64_t>(frames - done, b.length - b.position));
-      const int16_t* from = b.mix.data() + b.position * channels;
-      for (size_t i = 0; i < n * channels; ++i) sums[done * channels + i] += from[i];
+      if (!b.direct) {
+        const int16_t* from = b.mix.data() + b.position * channels;
+        for (size_t i = 0; i < n * channels; ++i) sums[done * channels + i] += from[i];
+      } else if (!b.locked) {
+        const size_t own = b.format.channels;
+        const uint8_t* from = b.bytes.data() + b.position * own * sizeof(int16_t);
+        int32_t* to = sums.data() + done * channels;
+        auto sample = [from](size_t i) {
+          int16_t v;
+          std::memcpy(&v, from + i * sizeof v, sizeof v);
+          return v;
+        };
+        if (own == channels) {
+          for (size_t i = 0; i < n * channels; ++i) to[i] += sample(i);
+        } else {
+          for (size_t f = 0; f < n; ++f)
+            for (size_t c = 0; c < channels; ++c) to[f * channels + c] += sample(f);
+        }
+      }
       done += n;
       b.position += n;
       if (b.position >= b.length) {
@@ -170,7 +191,13 @@ bool CreateSoundBuffer(SoundDevice* device, const SoundFormat& format, uint32_t 
   b->format = format;
   b->bytes.assign(bytes, format.bitsPerSample == 8 ? 0x80 : 0);  // silence
   b->ownFrames = bytes / format.blockAlign;
-  if (device->mixing) {
+  // Samples in the host's order are the file's little-endian ones on the machines this runs on.
+  b->direct = device->mixing && std::endian::native == std::endian::little && format.bitsPerSample == 16 &&
+              static_cast<int32_t>(format.samplesPerSecond) == device->rate &&
+              (format.channels == 1 || format.channels == device->channels);
+  if (b->direct) {
+    b->length = b->ownFrames;
+  } else if (device->mixing) {
     b->mix = ConvertForOutput(*b, device->rate, device->channels);
     b->length = b->mix.size() / static_cast<size_t>(device->channels);
   } else {
@@ -190,6 +217,10 @@ bool CreateSoundBuffer(SoundDevice* device, const SoundFormat& format, uint32_t 
 
 bool LockSoundBuffer(SoundBuffer* buffer, uint32_t offset, uint32_t bytes, void** area, uint32_t* areaBytes) {
   if (!buffer || !area || !areaBytes || offset >= buffer->bytes.size()) return false;
+  if (buffer->direct) {
+    std::lock_guard<std::mutex> hold(buffer->device->lock);
+    buffer->locked = true;
+  }
   *area = buffer->bytes.data() + offset;
   *areaBytes = std::min<uint32_t>(bytes, static_cast<uint32_t>(buffer->bytes.size() - offset));
   return true;
@@ -203,7 +234,10 @@ bool UnlockSoundBuffer(SoundBuffer* buffer, void* area, uint32_t written) {
       written > static_cast<size_t>(begin + buffer->bytes.size() - at)) {
     return false;
   }
-  if (buffer->device->mixing) {
+  if (buffer->direct) {
+    std::lock_guard<std::mutex> hold(buffer->device->lock);
+    buffer->locked = false;
+  } else if (buffer->device->mixing) {
     std::vector<int16_t> mix = ConvertForOutput(*buffer, buffer->device->rate, buffer->device->channels);
     std::lock_guard<std::mutex> hold(buffer->device->lock);
     buffer->mix = std::move(mix);

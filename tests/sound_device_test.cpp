@@ -131,6 +131,30 @@ TEST(SoundDevice, BuffersSoundTogether) {
   EXPECT_EQ(Mix(device, 1)[0], 30000) << "a released buffer no longer sounds";
 }
 
+// A buffer of 16 bits at the output's rate is mixed from its own memory: a mono one into both
+// channels, silent while it is locked (and going on where it was), a new filling heard at once.
+TEST(SoundDevice, BufferAtTheOutputsRateIsMixedFromItsOwnSamples) {
+  const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 2));
+  SoundDevice* device = owned.get();
+  SoundBuffer* buffer = MakeBuffer(device, Counting(8));
+  ASSERT_TRUE(PlaySoundBuffer(buffer, kSoundPlayLooping));
+  std::vector<int16_t> out(2 * 3);
+  MixSoundDevice(device, out.data(), 3);
+  EXPECT_EQ(out, (std::vector<int16_t>{1, 1, 2, 2, 3, 3}));
+
+  void* area = nullptr;
+  uint32_t areaBytes = 0;
+  ASSERT_TRUE(LockSoundBuffer(buffer, 0, 16, &area, &areaBytes));
+  MixSoundDevice(device, out.data(), 3);
+  EXPECT_EQ(out, std::vector<int16_t>(6, 0)) << "silent while its memory is written";
+  const std::vector<int16_t> tens = {10, 20, 30, 40, 50, 60, 70, 80};
+  std::memcpy(area, tens.data(), areaBytes);
+  ASSERT_TRUE(UnlockSoundBuffer(buffer, area, areaBytes));
+  MixSoundDevice(device, out.data(), 3);
+  EXPECT_EQ(out, (std::vector<int16_t>{70, 70, 80, 80, 10, 10})) << "the new samples, from where it had got to";
+  EXPECT_EQ(Position(buffer), 2u);
+}
+
 TEST(SoundDevice, RefusesWhatItCannotPlay) {
   struct Refused {
     const char* name;

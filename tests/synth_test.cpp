@@ -1,6 +1,6 @@
-// The synthesiser of the game's sounds: every kind is made the same way every time, fits 16 bits
-// without clipping, starts and ends quietly (one-shots) or joins its end to its start (loops), and
-// has the character its name promises.
+// The synthesiser of the game's effects and ambient loops: every kind is made the same way every
+// time, fits 16 bits without clipping, starts and ends quietly (one-shots) or joins its end to its
+// start (loops), and has the character its name promises.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,11 +58,11 @@ TEST(Synth, EveryKindIsMadeAlikeAndFitsSixteenBits) {
     int peak = 0;
     for (int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
     EXPECT_LT(peak, 32767) << "no clipped samples";
-    EXPECT_GT(peak, 8000) << "loud enough to hear";
+    EXPECT_GT(peak, kind.loops ? 3000 : 8000) << "loud enough to hear";
     const double seconds = static_cast<double>(s.size()) / synth::kRate;
     if (kind.loops) {
-      EXPECT_GE(seconds, 4.0);
-      EXPECT_LE(seconds, 12.0);
+      EXPECT_GE(seconds, 30.0);
+      EXPECT_LE(seconds, 60.0);
       // Around the seam the sound is no sharper than it is at most places within itself.
       std::vector<double> inside;
       for (size_t at = 1024; at + 1024 < s.size(); at += 128) inside.push_back(ClickEnergy(s, at));
@@ -74,7 +74,7 @@ TEST(Synth, EveryKindIsMadeAlikeAndFitsSixteenBits) {
       EXPECT_LE(std::abs(s.back()), 300) << "ends in silence";
     }
   }
-  EXPECT_EQ(names.size(), 17u) << "one kind for every sound file";
+  EXPECT_EQ(names.size(), 15u) << "one kind for every sound file but the two pieces of music";
   EXPECT_TRUE(synth::Synthesize("no such sound").empty());
 }
 
@@ -86,8 +86,8 @@ TEST(Synth, KindsSoundLikeTheirNames) {
   };
   const Character characters[] = {
       {"click", 1500, 6000, 0.1},  {"paper", 2500, 9000, 1},      {"coin", 1800, 6000, 1},
-      {"thunder", 0, 600, 5},      {"birds", 1800, 6000, 12},     {"traffic", 0, 900, 12},
-      {"production", 100, 2500, 12}, {"game-tune", 200, 2500, 12}, {"menu-tune", 200, 2000, 12},
+      {"thunder", 0, 600, 5},      {"birds", 1800, 6000, 60},     {"traffic", 0, 900, 60},
+      {"production", 100, 2500, 60},
   };
   for (const Character& c : characters) {
     SCOPED_TRACE(c.name);
@@ -127,7 +127,7 @@ TEST(Synth, PackSoundsAreWaveFilesSoxAccepts) {
     wave.ReadData(samples.data(), static_cast<uint32_t>(samples.size() * 2));
     int peak = 0;
     for (int16_t v : samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
-    EXPECT_GT(peak, 8000);
+    EXPECT_GT(peak, 3000);
   }
 }
 

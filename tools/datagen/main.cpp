@@ -100,6 +100,30 @@ void claim(std::map<std::string, std::string>& owners, const std::string& path,
     throw std::runtime_error(by + ": writes " + path + ", which " + it->second + " writes already");
 }
 
+// Runs work(i) for i below n on up to `most` threads; the first error is thrown again once all are
+// done.
+template <typename Work>
+void onThreads(size_t n, unsigned most, const Work& work) {
+  std::atomic<size_t> next{0};
+  std::mutex errMutex;
+  std::string firstError;
+  auto worker = [&] {
+    for (size_t i; (i = next++) < n;) {
+      try {
+        work(i);
+      } catch (const std::exception& e) {
+        std::lock_guard<std::mutex> g(errMutex);
+        if (firstError.empty()) firstError = e.what();
+      }
+    }
+  };
+  unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, most);
+  std::vector<std::thread> running;
+  for (unsigned t = 0; t < threads; ++t) running.emplace_back(worker);
+  for (auto& t : running) t.join();
+  if (!firstError.empty()) throw std::runtime_error(firstError);
+}
+
 void buildSheets(const fs::path& src, const fs::path& out,
                  std::map<std::string, std::string>& owners) {
   // The groups of elements every sheet can place, from all the groups files.
@@ -113,26 +137,11 @@ void buildSheets(const fs::path& src, const fs::path& out,
   for (SheetLayout& l : genreSheetLayouts()) layouts.push_back(std::move(l));
   for (const SheetLayout& l : layouts) claim(owners, l.outputPath(), l.source);
   // Sheets are independent of each other: paint them on a few threads.
-  std::atomic<size_t> next{0};
-  std::mutex errMutex;
-  std::string firstError;
-  auto worker = [&] {
-    for (size_t i; (i = next++) < layouts.size();) {
-      try {
-        const SheetLayout& l = layouts[i];
-        Canvas c = paintLayout(l);
-        writeIfChanged(out, l.outputPath(), bmpBytes(flatten(c, l.key, l.background)));
-      } catch (const std::exception& e) {
-        std::lock_guard<std::mutex> g(errMutex);
-        if (firstError.empty()) firstError = e.what();
-      }
-    }
-  };
-  unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-  std::vector<std::thread> threads;
-  for (unsigned t = 0; t < n; ++t) threads.emplace_back(worker);
-  for (auto& t : threads) t.join();
-  if (!firstError.empty()) throw std::runtime_error(firstError);
+  onThreads(layouts.size(), 4, [&](size_t i) {
+    const SheetLayout& l = layouts[i];
+    Canvas c = paintLayout(l);
+    writeIfChanged(out, l.outputPath(), bmpBytes(flatten(c, l.key, l.background)));
+  });
 }
 
 void buildTexts(const fs::path& src, const fs::path& out,
@@ -146,14 +155,23 @@ void buildTexts(const fs::path& src, const fs::path& out,
   }
 }
 
-void buildSounds(const fs::path& src, const fs::path& out,
-                 std::map<std::string, std::string>& owners) {
+// The sounds are independent of each other, the two pieces of music the longest: made on two
+// threads of their own while the sheets are painted.
+std::thread buildSounds(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners,
+                        std::string& error) {
   fs::path bank = src / "sounds" / "sound_files.txt";
-  for (const SoundEntry& e : parseSoundBank(readFile(bank), "sounds/sound_files.txt")) {
-    claim(owners, e.outputPath(), e.params.where());
-    std::vector<uint8_t> b = wavBytes(makeSound(e));
-    writeIfChanged(out, e.outputPath(), std::string(b.begin(), b.end()));
-  }
+  std::vector<SoundEntry> entries = parseSoundBank(readFile(bank), "sounds/sound_files.txt");
+  for (const SoundEntry& e : entries) claim(owners, e.outputPath(), e.params.where());
+  return std::thread([entries = std::move(entries), out, &error] {
+    try {
+      onThreads(entries.size(), 2, [&](size_t i) {
+        std::vector<uint8_t> b = wavBytes(makeSound(entries[i]));
+        writeIfChanged(out, entries[i].outputPath(), std::string(b.begin(), b.end()));
+      });
+    } catch (const std::exception& e) {
+      error = e.what();
+    }
+  });
 }
 
 int usage() {
@@ -224,8 +242,16 @@ int main(int argc, char** argv) {
     }
     std::map<std::string, std::string> owners;
     buildTexts(src, out, owners);
-    buildSounds(src, out, owners);
-    buildSheets(src, out, owners);
+    std::string soundError;
+    std::thread sounds = buildSounds(src, out, owners, soundError);
+    try {
+      buildSheets(src, out, owners);
+    } catch (...) {
+      sounds.join();
+      throw;
+    }
+    sounds.join();
+    if (!soundError.empty()) throw std::runtime_error(soundError);
     claim(owners, "avi/orvelle.avi", "the logo film");
     writeIfChanged(out, "avi/orvelle.avi", logoFilmBytes());
     // save/ is the player's: created when missing, its saves left alone. The

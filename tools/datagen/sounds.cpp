@@ -1,6 +1,7 @@
 #include "sounds.h"
 #include "platform/little_endian.h"
 
+#include "music.h"
 #include "synth.h"
 
 #include <cmath>
@@ -30,11 +31,24 @@ std::vector<int16_t> synthesised(const Params& p) {
   return samples;
 }
 
+// A piece of music, named by `piece=` (one of music::PieceNames()), played from the soundfont the
+// build found, at the loudness `rms=` (dB below full scale).
+std::vector<int16_t> composed(const Params& p) {
+  const double rms = p.number("rms", -18);
+  if (rms >= -3 || rms < -40) p.fail("rms must lie in [-40, -3)");
+  try {
+    return music::Render(music::Composed(p.need("piece")), VANTORIC_SOUNDFONT, rms);
+  } catch (const std::runtime_error& e) {
+    p.fail(e.what());
+  }
+}
+
 // The sound kinds.
 const std::map<std::string, SoundFn>& kinds() {
   static const std::map<std::string, SoundFn> t = {
       {"silence", silence},
       {"synth", synthesised},
+      {"music", composed},
   };
   return t;
 }

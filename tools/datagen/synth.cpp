@@ -73,10 +73,6 @@ double Sine(double frequency, double t) { return std::sin(kTwoPi * frequency * t
 double SoftSquare(double frequency, double t, double hardness = 2.5) {
   return std::tanh(hardness * Sine(frequency, t)) / std::tanh(hardness);
 }
-double Triangle(double frequency, double t) {
-  const double phase = frequency * t - std::floor(frequency * t);
-  return 4 * std::fabs(phase - 0.5) - 1;
-}
 double MidiFrequency(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
 
 // A bell or struck metal: inharmonic partials, the higher ones dying faster.
@@ -330,123 +326,18 @@ std::vector<int16_t> Thunder() {
   return Finish(t, 0.9, 0.8);
 }
 
-// ---- Music ----
-
-struct MelodyNote {
-  double beat;
-  double beats;
-  double note;  // MIDI number
-};
-
-// The in-game tune: 120 beats a minute, four bars of C, A minor, F and G with a plucked bass, a
-// soft chord pad, a square-wave lead and a small drum kit.
-std::vector<int16_t> GameTune() {
-  const double beat = 0.5;
-  Track t(static_cast<size_t>(16 * kRate / 2), true);
-  t.lead = beat / 8;
-  Rng rng(11);
-  const double roots[] = {48, 45, 41, 43};
-  const std::vector<std::vector<double>> chords = {
-      {60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
-  for (int bar = 0; bar < 4; ++bar) {
-    const double barStart = bar * 4 * beat;
-    // Bass in eighths: root, root, fifth, root.
-    for (int eighth = 0; eighth < 8; ++eighth) {
-      const double note = roots[bar] + (eighth % 4 == 2 ? 7 : 0);
-      const double frequency = MidiFrequency(note);
-      t.Note(barStart + eighth * beat / 2, beat / 2, [frequency](double time) {
-        return 0.32 * (Triangle(frequency, time) + 0.3 * Sine(2 * frequency, time)) *
-               AttackDecay(time, 0.004, 0.18);
-      });
-    }
-    for (double note : chords[static_cast<size_t>(bar)]) {
-      const double frequency = MidiFrequency(note);
-      t.Note(barStart, 4 * beat, [frequency](double time) {
-        return 0.07 * (Sine(frequency, time) + 0.25 * Sine(2 * frequency, time)) *
-               AttackDecay(time, 0.06, 2.5);
-      });
-    }
-    // Drums: kick on 1 and 3, snare on 2 and 4, hats on every eighth.
-    for (int b = 0; b < 4; ++b) {
-      const double at = barStart + b * beat;
-      if (b % 2 == 0) {
-        t.Note(at, 0.25, [](double time) {
-          const double phase = kTwoPi * (45 * time + 75 * 0.04 * (1 - Decay(time, 0.04)));
-          return 0.55 * std::sin(phase) * Decay(time, 0.09);
-        });
-      } else {
-        NoiseBurst(t, rng, at, 0.07, 0.28, Filter(Pass::Band, 1800, 0.9));
-        t.Note(at, 0.1, [](double time) { return 0.2 * Sine(190, time) * Decay(time, 0.04); });
-      }
-    }
-    for (int eighth = 0; eighth < 8; ++eighth) {
-      NoiseBurst(t, rng, barStart + eighth * beat / 2, 0.012, eighth % 2 ? 0.07 : 0.11,
-                 Filter(Pass::High, 7000, 0.7));
-    }
-  }
-  const MelodyNote melody[] = {
-      {0, 1, 76},     {1, 1, 79},   {2, 1, 84},     {3, 1, 79},  {4, 1.5, 81},
-      {5.5, 0.5, 84}, {6, 0.5, 81}, {6.5, 1.5, 76}, {8, 1, 77},  {9, 1, 81},
-      {10, 1, 84},    {11, 1, 81},  {12, 1, 83},    {13, 1, 86}, {14, 2, 79},
-  };
-  for (const MelodyNote& m : melody) {
-    const double frequency = MidiFrequency(m.note);
-    t.Note(m.beat * beat, m.beats * beat * 0.92, [frequency](double time) {
-      const double vibrato = 1 + 0.004 * std::sin(kTwoPi * 5.5 * time) * std::min(1.0, time / 0.2);
-      return 0.16 * SoftSquare(frequency * vibrato, time, 2.0) * AttackDecay(time, 0.01, 0.6);
-    });
-  }
-  return Finish(t, 0.6);
-}
-
-// The menu tune: calmer, 84 beats a minute, four bars of F major 7, E minor 7, D minor 7 and
-// C major 7, an electric piano rising in eighths over a round bass.
-std::vector<int16_t> MenuTune() {
-  const double beat = 60.0 / 84;
-  Track t(static_cast<size_t>(16 * kRate * 60 / 84), true);
-  t.lead = beat / 8;
-  const std::vector<std::vector<double>> chords = {
-      {53, 57, 60, 64}, {52, 55, 59, 62}, {50, 53, 57, 60}, {48, 52, 55, 59}};
-  for (int bar = 0; bar < 4; ++bar) {
-    const double barStart = bar * 4 * beat;
-    const std::vector<double>& chord = chords[static_cast<size_t>(bar)];
-    const double bass = MidiFrequency(chord[0] - 12);
-    for (int half = 0; half < 2; ++half) {
-      t.Note(barStart + half * 2 * beat, 2 * beat, [bass](double time) {
-        return 0.16 * (Sine(bass, time) + 0.3 * Sine(2 * bass, time)) *
-               AttackDecay(time, 0.02, 1.2);
-      });
-    }
-    for (int eighth = 0; eighth < 8; ++eighth) {
-      const size_t step = static_cast<size_t>(eighth < 4 ? eighth : 7 - eighth);
-      const double frequency = MidiFrequency(chord[step] + 12);
-      t.Note(barStart + eighth * beat / 2, 1.6 * beat, [frequency](double time) {
-        const double index = 1.2 * Decay(time, 0.25);
-        return 0.13 * std::sin(kTwoPi * frequency * time + index * Sine(frequency, time)) *
-               AttackDecay(time, 0.005, 0.7);
-      });
-    }
-    for (double note : chord) {
-      const double frequency = MidiFrequency(note);
-      t.Note(barStart, 4 * beat, [frequency](double time) {
-        return 0.035 * Sine(frequency, time) *
-               std::sin(kPi * std::min(1.0, time / (4 * 60.0 / 84)));
-      });
-    }
-  }
-  Echoes(t, {{0.32, 0.25}, {0.64, 0.1}});
-  return Finish(t, 0.5);
-}
-
-// ---- Ambient loops (six seconds each) ----
-
-constexpr double kAmbientSeconds = 6.0;
+// ---- Ambient loops ----
+//
+// Half a minute and more each, so that the ear finds no pattern: a steady bed (a hum whose
+// frequencies fit the loop a whole number of times, noise that swells with a wobble of whole
+// turns) and events at irregular times, drawn from each loop's own seed, which wrap round the
+// seam like everything else. A loop is brought to a loudness well below the music's.
 
 // Adds a quiet bed of filtered noise that swells slowly.
 void NoiseBed(Track& t, Rng& rng, double level, std::initializer_list<Biquad> filters,
               double low = 0.6) {
   const std::vector<double> bed = ColouredNoise(t, rng, filters);
-  const std::vector<double> swell = LoopWobble(t, rng, 3, low, 1.0);
+  const std::vector<double> swell = LoopWobble(t, rng, 5, low, 1.0);
   for (size_t i = 0; i < t.s.size(); ++i) t.s[i] += level * bed[i] * swell[i];
 }
 
@@ -459,55 +350,122 @@ void Hum(Track& t, std::initializer_list<std::pair<double, double>> frequenciesA
   }
 }
 
-// Birds in the street: chirps and trills over a breath of wind.
+// `count` moments of the loop at irregular times, at least `gap` seconds apart (round the seam
+// too), in order.
+std::vector<double> Moments(Rng& rng, const Track& t, int count, double gap) {
+  const double length = t.Seconds();
+  std::vector<double> out;
+  for (int tries = 0; static_cast<int>(out.size()) < count && tries < 10000; ++tries) {
+    const double at = rng.Range(0, length);
+    bool free = true;
+    for (double o : out) {
+      const double d = std::fabs(o - at);
+      if (std::min(d, length - d) < gap) free = false;
+    }
+    if (free) out.push_back(at);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// Brings a loop to `rmsDb` below full scale (its peaks kept below 0.9 of it) and rounds to 16 bits.
+std::vector<int16_t> FinishLoop(const Track& t, double rmsDb) {
+  double energy = 0, loudest = 1e-9;
+  for (double x : t.s) {
+    energy += x * x;
+    loudest = std::max(loudest, std::fabs(x));
+  }
+  const double rms = std::sqrt(energy / static_cast<double>(t.s.size())) + 1e-12;
+  const double gain = std::min(std::pow(10.0, rmsDb / 20) / rms, 0.9 / loudest) * 32767;
+  std::vector<int16_t> out(t.s.size());
+  for (size_t i = 0; i < out.size(); ++i) {
+    out[i] = static_cast<int16_t>(std::clamp(std::lround(t.s[i] * gain), -32767L, 32767L));
+  }
+  return out;
+}
+
+// One bird's call: `syllables` short sweeps with a trill.
+void BirdCall(Track& t, double start, int syllables, double base, double sweep, double length, double level) {
+  for (int k = 0; k < syllables; ++k) {
+    t.Note(start + k * length * 1.4, length, [=](double time) {
+      const double x = time / length;
+      const double trill = 120 * std::sin(kTwoPi * 35 * time);
+      const double phase = kTwoPi * ((base + trill) * time + sweep * x * time / 2);
+      return level * std::sin(phase) * std::pow(std::sin(kPi * x), 2);
+    });
+  }
+}
+
+// A whistled call of two or three falling notes.
+void BirdWhistle(Track& t, double start, double from, double level, int notes) {
+  for (int k = 0; k < notes; ++k) {
+    const double frequency = from * std::pow(0.86, k);
+    t.Note(start + k * 0.3, 0.24, [=](double time) {
+      const double vibrato = 1 + 0.01 * std::sin(kTwoPi * 22 * time);
+      return level * Sine(frequency * vibrato, time) * std::pow(std::sin(kPi * time / 0.24), 1.5);
+    });
+  }
+}
+
+// Birds in the street: a breath of wind, and three kinds of bird calling now and then, near and far.
 std::vector<int16_t> Birds() {
-  Track t(kAmbientSeconds, true);
+  Track t(40.0, true);
   Rng rng(21);
-  NoiseBed(t, rng, 0.6, {Filter(Pass::Low, 400, 0.7)});
-  for (int call = 0; call < 11; ++call) {
-    const double start = rng.Range(0, kAmbientSeconds);
-    const int syllables = 2 + static_cast<int>(rng.Unit() * 4);
-    const double base = rng.Range(2600, 4600);
-    const double sweep = rng.Range(-900, 900);
-    const double length = rng.Range(0.04, 0.09);
-    const double level = rng.Range(0.35, 0.8);
-    for (int s = 0; s < syllables; ++s) {
-      t.Note(start + s * length * 1.4, length, [=](double time) {
-        const double x = time / length;
-        const double trill = 120 * std::sin(kTwoPi * 35 * time);
-        const double phase = kTwoPi * ((base + trill) * time + sweep * x * time / 2);
-        return level * std::sin(phase) * std::pow(std::sin(kPi * x), 2);
+  NoiseBed(t, rng, 0.5, {Filter(Pass::Low, 400, 0.7)});
+  for (double at : Moments(rng, t, 26, 0.7)) {
+    const double level = rng.Range(0.25, 0.8);
+    const double kind = rng.Unit();
+    if (kind < 0.5) {
+      BirdCall(t, at, 2 + static_cast<int>(rng.Unit() * 5), rng.Range(2600, 4600), rng.Range(-900, 900),
+               rng.Range(0.04, 0.09), level);
+    } else if (kind < 0.8) {
+      BirdWhistle(t, at, rng.Range(1900, 2600), 0.8 * level, 2 + static_cast<int>(rng.Unit() * 2));
+    } else {
+      const double length = rng.Range(0.4, 0.8);
+      const double centre = rng.Range(2800, 3600);
+      t.Note(at, length, [=](double time) {
+        const double phase = kTwoPi * centre * time + 6 * std::sin(kTwoPi * 14 * time);
+        return 0.6 * level * std::sin(phase) * std::sin(kPi * time / length);
       });
     }
   }
-  return Finish(t, 0.5);
+  return FinishLoop(t, -31);
 }
 
-// Street traffic: the rumble of the town and cars passing by with their engines.
+// A vehicle going by: an engine whose note falls as it passes, and its tyres.
+void PassingVehicle(Track& t, Rng& rng, double start, double pass, double hum, double level, int harmonics) {
+  std::vector<double> tyres = WhiteNoise(static_cast<size_t>(pass * kRate) + 1, rng);
+  Apply(tyres, Filter(Pass::Band, rng.Range(380, 560), 0.8), false);
+  t.Note(start, pass, [=, tyres = std::move(tyres)](double time) {
+    const double x = time / pass;
+    const double near = std::pow(std::sin(kPi * x), 3);
+    const double doppler = 1 + 0.05 * std::cos(kPi * x);
+    double engine = 0;
+    for (int k = 1; k <= harmonics; ++k) engine += Sine(hum * doppler * k, time) / k;
+    const size_t i = std::min(tyres.size() - 1, static_cast<size_t>(time * kRate));
+    return level * near * (0.18 * engine + 1.1 * tyres[i]);
+  });
+}
+
+// Street traffic: the rumble of the town, cars and now and then a motorbike going by, a horn far off.
 std::vector<int16_t> Traffic() {
-  Track t(kAmbientSeconds, true);
+  Track t(45.0, true);
   Rng rng(22);
   NoiseBed(t, rng, 4.0, {Filter(Pass::Low, 160, 0.7), Filter(Pass::Low, 160, 0.7)}, 0.7);
-  for (int car = 0; car < 3; ++car) {
-    const double start = car * 2.0 + rng.Range(0, 0.5);
-    const double hum = rng.Range(70, 95);
-    const double pass = rng.Range(2.2, 2.8);
-    std::vector<double> tyres = WhiteNoise(static_cast<size_t>(pass * kRate) + 1, rng);
-    Apply(tyres, Filter(Pass::Band, 450, 0.8), false);
-    t.Note(start, pass, [=, &tyres](double time) {
-      const double x = time / pass;
-      const double near = std::pow(std::sin(kPi * x), 3);
-      const double doppler = 1 + 0.05 * std::cos(kPi * x);
-      double engine = 0;
-      for (int k = 1; k <= 6; ++k) engine += Sine(hum * doppler * k, time) / k;
-      const size_t i = std::min(tyres.size() - 1, static_cast<size_t>(time * kRate));
-      return near * (0.18 * engine + 1.1 * tyres[i]);
+  for (double at : Moments(rng, t, 9, 2.5)) {
+    if (rng.Unit() < 0.2) {
+      PassingVehicle(t, rng, at, rng.Range(1.6, 2.2), rng.Range(150, 190), 0.7, 10);
+    } else {
+      PassingVehicle(t, rng, at, rng.Range(2.2, 3.6), rng.Range(65, 100), rng.Range(0.6, 1.1), 6);
+    }
+  }
+  for (double at : Moments(rng, t, 2, 10)) {
+    const double pitch = rng.Range(400, 470);
+    t.Note(at, 0.4, [pitch](double time) {
+      return 0.05 * (SoftSquare(pitch, time) + SoftSquare(pitch * 1.26, time)) * AttackDecay(time, 0.01, 0.3);
     });
   }
-  t.Note(4.3, 0.35, [](double time) {
-    return 0.06 * (SoftSquare(440, time) + SoftSquare(554, time)) * AttackDecay(time, 0.01, 0.3);
-  });
-  return Finish(t, 0.55);
+  return FinishLoop(t, -29);
 }
 
 // A keystroke: a bright tick over a dull thock.
@@ -517,51 +475,72 @@ void Keystroke(Track& t, Rng& rng, double at, double level) {
          [level](double time) { return 0.5 * level * Sine(420, time) * Decay(time, 0.006); });
 }
 
-// The office: typing in bursts, the odd mouse click, a fan and the room.
+// A telephone in the next room: an electronic ring of two warbling tones, rung twice.
+void Telephone(Track& t, double at, double level) {
+  for (int ring = 0; ring < 2; ++ring) {
+    t.Note(at + ring * 2.2, 1.1, [level](double time) {
+      const double warble = std::sin(kTwoPi * 18 * time) > 0 ? 1320 : 1100;
+      return level * SoftSquare(warble, time, 1.3) * std::min(1.0, time / 0.01);
+    });
+  }
+}
+
+// The office: typing in bursts, the odd mouse click and sheet of paper, a telephone once, a fan.
 std::vector<int16_t> Office() {
-  Track t(kAmbientSeconds, true);
+  Track t(36.0, true);
   Rng rng(23);
   NoiseBed(t, rng, 0.5, {Filter(Pass::Low, 350, 0.7)});
   Hum(t, {{100, 0.015}, {200, 0.0075}});
-  for (int burst = 0; burst < 4; ++burst) {
-    double at = burst * 1.5 + rng.Range(0, 0.4);
-    const int keys = 6 + static_cast<int>(rng.Unit() * 8);
+  for (double start : Moments(rng, t, 9, 2.5)) {
+    double at = start;
+    const int keys = 5 + static_cast<int>(rng.Unit() * 14);
     for (int k = 0; k < keys; ++k) {
       Keystroke(t, rng, at, rng.Range(0.25, 0.45));
-      at += rng.Range(0.08, 0.17);
+      at += rng.Range(0.08, 0.19);
     }
   }
-  for (double at : {1.2, 4.6}) {
+  for (double at : Moments(rng, t, 7, 1.5)) {
     NoiseBurst(t, rng, at, 0.002, 0.3, Filter(Pass::Band, 3500, 1.5));
-    NoiseBurst(t, rng, at + 0.09, 0.002, 0.2, Filter(Pass::Band, 3500, 1.5));
+    if (rng.Unit() < 0.5) NoiseBurst(t, rng, at + 0.09, 0.002, 0.2, Filter(Pass::Band, 3500, 1.5));
   }
-  return Finish(t, 0.45);
+  const Biquad crisp = Filter(Pass::High, 1800, 0.7);
+  for (double at : Moments(rng, t, 3, 6)) {
+    for (int k = 0; k < 12; ++k) NoiseBurst(t, rng, at + rng.Range(0, 0.3), rng.Range(0.004, 0.012), 0.12, crisp);
+  }
+  Telephone(t, rng.Range(0, t.Seconds()), 0.05);
+  return FinishLoop(t, -30);
 }
 
-// The research lab: mains hum, the air system, computers beeping and liquids bubbling.
+// The research lab: mains hum, the air system, computers beeping, liquids bubbling, a centrifuge.
 std::vector<int16_t> Lab() {
-  Track t(kAmbientSeconds, true);
+  Track t(40.0, true);
   Rng rng(24);
   NoiseBed(t, rng, 0.7, {Filter(Pass::Low, 900, 0.7)});
   Hum(t, {{50, 0.05}, {100, 0.03}, {150, 0.015}});
-  for (int k = 0; k < 9; ++k) {
+  for (double at : Moments(rng, t, 16, 1.0)) {
     const double frequency = 1200 + 200 * std::floor(rng.Unit() * 7);
-    const double at = rng.Range(0, kAmbientSeconds);
     const int beeps = 1 + static_cast<int>(rng.Unit() * 3);
     for (int b = 0; b < beeps; ++b) {
       t.Note(at + b * 0.12, 0.07,
              [frequency](double time) { return 0.12 * SoftSquare(frequency, time, 1.2); });
     }
   }
-  for (int k = 0; k < 26; ++k) {
-    const double at = rng.Range(0, kAmbientSeconds);
+  for (double at : Moments(rng, t, 60, 0.15)) {
     const double from = rng.Range(250, 450);
     t.Note(at, 0.04, [from](double time) {
       const double phase = kTwoPi * (from * time + 0.5 * (from * 2.2) * time * time / 0.04);
       return 0.22 * std::sin(phase) * std::sin(kPi * time / 0.04);
     });
   }
-  return Finish(t, 0.5);
+  for (double at : Moments(rng, t, 2, 12)) {
+    t.Note(at, 5.0, [](double time) {
+      // A whine rising from 180 to 700 Hz and falling again; its phase is the frequency's integral.
+      const double speed = std::sin(kPi * time / 5.0);
+      const double phase = kTwoPi * (180 * time + 520 * 5.0 / kPi * (1 - std::cos(kPi * time / 5.0)));
+      return 0.05 * speed * (std::sin(phase) + 0.4 * std::sin(2 * phase));
+    });
+  }
+  return FinishLoop(t, -30);
 }
 
 // Voices in a room: noise in the speech band, shaped into syllables.
@@ -573,44 +552,69 @@ void Murmur(Track& t, Rng& rng, int voices, double lowHz, double highHz, double 
     Apply(syllables, Filter(Pass::Low, rng.Range(3, 6), 0.7), t.loop);
     double peak = 1e-9;
     for (double x : syllables) peak = std::max(peak, std::fabs(x));
+    // Each voice talks for a while and falls silent for a while.
+    const std::vector<double> turns = LoopWobble(t, rng, 4, -0.6, 1.0);
     for (size_t i = 0; i < t.s.size(); ++i) {
-      t.s[i] += level * voice[i] * std::max(0.0, syllables[i] / peak);
+      t.s[i] += level * voice[i] * std::max(0.0, syllables[i] / peak) * std::max(0.0, turns[i]);
     }
   }
 }
 
-// The game shop: customers talking and the demo machines bleeping.
+// A till: the drawer's rattle and the bell.
+void Till(Track& t, Rng& rng, double at, double level) {
+  NoiseBurst(t, rng, at, 0.05, 0.5 * level, Filter(Pass::Band, 900, 1.0));
+  t.Note(at + 0.06, 0.9, [level](double time) {
+    return level * Bell(2350, time, 0.35, {{1, 1}, {2.76, 0.45}, {5.4, 0.2}});
+  });
+}
+
+// The game shop: customers talking, the demo machines playing their tunes, the till now and then.
 std::vector<int16_t> GameShop() {
-  Track t(kAmbientSeconds, true);
+  Track t(36.0, true);
   Rng rng(25);
-  Murmur(t, rng, 6, 450, 1100, 1.0);
-  const double tune[] = {72, 76, 79, 84, 79, 76, 72, 67};
-  for (double start : {0.8, 3.9}) {
-    for (int k = 0; k < 8; ++k) {
+  Murmur(t, rng, 7, 450, 1100, 1.0);
+  const std::vector<std::vector<double>> tunes = {
+      {72, 76, 79, 84, 79, 76, 72, 67}, {67, 69, 71, 74, 71, 69}, {84, 83, 79, 76, 74, 72, 71, 72}};
+  for (double start : Moments(rng, t, 6, 3)) {
+    const std::vector<double>& tune = tunes[static_cast<size_t>(rng.Unit() * tunes.size())];
+    const double step = rng.Range(0.09, 0.13);
+    for (size_t k = 0; k < tune.size(); ++k) {
       const double frequency = MidiFrequency(tune[k] + 12);
-      t.Note(start + k * 0.11, 0.09,
+      t.Note(start + static_cast<double>(k) * step, step * 0.8,
              [frequency](double time) { return 0.05 * SoftSquare(frequency, time, 4); });
     }
   }
-  t.Note(2.6, 0.6, [](double time) {
-    const double drop = 600 * (1 - time / 0.6);
-    return 0.05 * SoftSquare(300 + drop, time, 3) * AttackDecay(time, 0.005, 0.4);
-  });
-  return Finish(t, 0.5);
+  for (double at : Moments(rng, t, 2, 8)) {
+    t.Note(at, 0.6, [](double time) {
+      const double drop = 600 * (1 - time / 0.6);
+      return 0.05 * SoftSquare(300 + drop, time, 3) * AttackDecay(time, 0.005, 0.4);
+    });
+  }
+  for (double at : Moments(rng, t, 2, 10)) Till(t, rng, at, 0.18);
+  return FinishLoop(t, -29);
 }
 
-// The games hall: a big room of people, footsteps and echoes.
+// The games hall: a big room of people, passers-by's footsteps, a door now and then, the echoes.
 std::vector<int16_t> GamesHall() {
-  Track t(kAmbientSeconds, true);
+  Track t(40.0, true);
   Rng rng(26);
-  Murmur(t, rng, 9, 300, 700, 0.8);
-  for (int step = 0; step < 10; ++step) {
-    const double at = 0.3 + step * 0.56;
-    NoiseBurst(t, rng, at, 0.012, 0.25, Filter(Pass::Low, 1500, 0.7));
-    t.Note(at, 0.12, [](double time) { return 0.3 * Sine(90, time) * Decay(time, 0.03); });
+  Murmur(t, rng, 10, 300, 700, 0.8);
+  for (double start : Moments(rng, t, 8, 3)) {
+    const int steps = 5 + static_cast<int>(rng.Unit() * 8);
+    const double pace = rng.Range(0.48, 0.62);
+    const double level = rng.Range(0.15, 0.3);
+    for (int step = 0; step < steps; ++step) {
+      const double at = start + step * pace;
+      NoiseBurst(t, rng, at, 0.012, level, Filter(Pass::Low, 1500, 0.7));
+      t.Note(at, 0.12, [level](double time) { return level * 1.2 * Sine(90, time) * Decay(time, 0.03); });
+    }
+  }
+  for (double at : Moments(rng, t, 2, 12)) {
+    NoiseBurst(t, rng, at, 0.06, 0.5, Filter(Pass::Low, 400, 0.7));
+    t.Note(at, 0.3, [](double time) { return 0.4 * Sine(70, time) * Decay(time, 0.08); });
   }
   Echoes(t, {{0.09, 0.45}, {0.17, 0.3}, {0.29, 0.18}});
-  return Finish(t, 0.5);
+  return FinishLoop(t, -29);
 }
 
 // A metallic click: a bright crack with a short ring.
@@ -621,39 +625,49 @@ void MetalClick(Track& t, Rng& rng, double at, double level) {
   });
 }
 
-// The gun shop: a quiet shop with a ticking clock and the click-clack of a slide being worked.
+// The spy shop: a quiet shop with a ticking clock, the click-clack of a mechanism being tried now
+// and then, and a drawer.
 std::vector<int16_t> GunShop() {
-  Track t(kAmbientSeconds, true);
+  Track t(36.0, true);
   t.lead = 0.25;
   Rng rng(27);
   NoiseBed(t, rng, 0.35, {Filter(Pass::Low, 300, 0.7)});
   Hum(t, {{120, 0.01}});
-  for (int tick = 0; tick < 12; ++tick) {
+  for (int tick = 0; tick < 72; ++tick) {
     NoiseBurst(t, rng, tick * 0.5, 0.0015, 0.3, Filter(Pass::Band, tick % 2 ? 2100 : 3400, 3));
   }
-  for (double at : {1.7, 4.4}) {
+  for (double at : Moments(rng, t, 5, 4)) {
     MetalClick(t, rng, at, 0.8);
-    MetalClick(t, rng, at + 0.16, 1.0);
+    MetalClick(t, rng, at + rng.Range(0.12, 0.2), 1.0);
   }
-  return Finish(t, 0.5);
+  const double drawer = rng.Range(0, t.Seconds());
+  std::vector<double> slide = WhiteNoise(static_cast<size_t>(0.5 * kRate), rng);
+  Apply(slide, Filter(Pass::Band, 700, 1.2), false);
+  t.Note(drawer, 0.5, [slide = std::move(slide)](double time) {
+    const size_t i = std::min(slide.size() - 1, static_cast<size_t>(time * kRate));
+    return 0.5 * slide[i] * std::sin(kPi * time / 0.5);
+  });
+  return FinishLoop(t, -32);
 }
 
-// The production hall: a stamping press, a motor, a rattling conveyor and bursts of air.
+// The production hall: a stamping press on its steady cycle, a motor, a rattling conveyor, and at
+// irregular times bursts of air, a clank and a reversing truck's beeps.
 std::vector<int16_t> Production() {
-  Track t(kAmbientSeconds, true);
+  Track t(40.0, true);
   Rng rng(28);
   const std::vector<double> rattle = ColouredNoise(t, rng, {Filter(Pass::Band, 1200, 1.0)});
+  const std::vector<double> belt = LoopWobble(t, rng, 6, 0.5, 1.0);
   for (long i = 0; i < t.Size(); ++i) {
     const double time = static_cast<double>(i) / kRate;
     double motor = 0;
     for (int k = 1; k <= 10; ++k) motor += Sine(100 * k, time) / k;
     const double wobble = 1 + 0.15 * std::sin(kTwoPi * 7 * time);
     const double pulse = std::pow(0.5 + 0.5 * std::sin(kTwoPi * 16 * time), 4);
-    t.s[static_cast<size_t>(i)] +=
-        0.05 * motor * wobble + 0.2 * rattle[static_cast<size_t>(i)] * pulse;
+    t.s[static_cast<size_t>(i)] += 0.05 * motor * wobble +
+                                   0.2 * rattle[static_cast<size_t>(i)] * pulse * belt[static_cast<size_t>(i)];
   }
-  for (int press = 0; press < 8; ++press) {
-    const double at = press * 0.75;
+  for (int press = 0; press < 50; ++press) {
+    const double at = press * 0.8;
     t.Note(at, 0.3, [](double time) {
       const double phase = kTwoPi * (50 * time + 60 * 0.05 * (1 - Decay(time, 0.05)));
       return 0.7 * std::sin(phase) * Decay(time, 0.08);
@@ -662,9 +676,17 @@ std::vector<int16_t> Production() {
     t.Note(at + 0.01, 0.6, [](double time) {
       return 0.12 * Bell(230, time, 0.25, {{1, 1}, {1.78, 0.7}, {2.83, 0.5}});
     });
-    if (press % 2 == 1) NoiseBurst(t, rng, at + 0.3, 0.12, 0.12, Filter(Pass::High, 3000, 0.7));
   }
-  return Finish(t, 0.6);
+  for (double at : Moments(rng, t, 7, 2)) NoiseBurst(t, rng, at, 0.15, 0.14, Filter(Pass::High, 3000, 0.7));
+  for (double at : Moments(rng, t, 4, 5)) {
+    const double ring = rng.Range(380, 620);
+    t.Note(at, 0.8, [ring](double time) { return 0.22 * Bell(ring, time, 0.3, {{1, 1}, {2.32, 0.6}, {4.25, 0.3}}); });
+  }
+  const double truck = rng.Range(0, t.Seconds());
+  for (int beep = 0; beep < 6; ++beep) {
+    t.Note(truck + beep * 0.9, 0.45, [](double time) { return 0.05 * SoftSquare(1040, time, 2); });
+  }
+  return FinishLoop(t, -27);
 }
 
 struct Recipe {
@@ -681,8 +703,6 @@ const std::vector<Recipe>& Recipes() {
       {{"blip", false}, Blip},
       {{"can", false}, Cola},
       {{"thunder", false}, Thunder},
-      {{"game-tune", true}, GameTune},
-      {{"menu-tune", true}, MenuTune},
       {{"birds", true}, Birds},
       {{"traffic", true}, Traffic},
       {{"office", true}, Office},

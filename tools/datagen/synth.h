@@ -1,6 +1,7 @@
-// The synthesiser of the game's sounds: every sound of the Sound folder made from simple
-// oscillators, noise, filters and envelopes, as PCM 16-bit mono at 22,050 Hz. The output depends
-// on nothing but the kind's name, so the data pack comes out the same on every run.
+// The synthesiser of the game's effects and ambient loops (every sound of the Sound folder but the
+// music) made from simple oscillators, noise, filters and envelopes, as PCM 16-bit mono at
+// 22,050 Hz. The output depends on nothing but the kind's name, so the data pack comes out the same
+// on every run.
 #pragma once
 
 #include <cstdint>
