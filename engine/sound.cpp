@@ -64,12 +64,15 @@ void StopSlots(int32_t first, int32_t last) {
 }  // namespace
 
 int LoadSoundEffects() {
-  // Every file is read before the first buffer is made; the images go with the objects.
+  // Every file is read before the first buffer is made; the images go with the objects, each as
+  // soon as its samples are in their buffer, so that the pieces of music are not held twice over
+  // while the rest is filled.
   WaveData waves[kSoundSlotCount];
   for (int slot = 0; slot < kSoundSlotCount; ++slot) waves[slot].LoadFile(kSoundFiles[slot]);
   for (int slot = 0; slot < kSoundSlotCount; ++slot) {
     DrawLoadingSegment(366 + 8 * slot);
     if (!FillSlot(slot, waves[slot])) return 0;
+    waves[slot].Free();
   }
   return 1;
 }
