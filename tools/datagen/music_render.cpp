@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "music.h"
+#include "sound_rng.h"
 
 namespace music {
 namespace {
@@ -15,22 +16,7 @@ constexpr int kRenderRate = 44100;  // played at twice the pack's rate, then fil
 constexpr int kPackRate = 22050;
 constexpr double kTailSeconds = 6;  // what rings on past the loop's end: releases and the room
 
-// A small generator of its own, so that every machine draws the same numbers.
-class Rng {
- public:
-  explicit Rng(uint32_t seed) : state_(seed * 2654435761u | 1u) {}
-  uint32_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
-  double Unit() { return (Next() >> 8) * (1.0 / 16777216.0); }
-  double Bipolar() { return Unit() * 2 - 1; }
-
- private:
-  uint32_t state_;
-};
+using Rng = SoundRng;
 
 // FluidSynth's messages below errors stay quiet; set once for the whole program.
 void QuietLog() {

@@ -5,29 +5,15 @@
 #include <functional>
 #include <initializer_list>
 
+#include "sound_rng.h"
+
 namespace synth {
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kTwoPi = 2 * kPi;
 
-// A small generator of its own, so that every machine draws the same numbers.
-class Rng {
- public:
-  explicit Rng(uint32_t seed) : state_(seed * 2654435761u | 1u) {}
-  uint32_t Next() {
-    state_ ^= state_ << 13;
-    state_ ^= state_ >> 17;
-    state_ ^= state_ << 5;
-    return state_;
-  }
-  double Unit() { return (Next() >> 8) * (1.0 / 16777216.0); }
-  double Bipolar() { return Unit() * 2 - 1; }
-  double Range(double low, double high) { return low + (high - low) * Unit(); }
-
- private:
-  uint32_t state_;
-};
+using Rng = SoundRng;
 
 // A sound being made. A loop wraps whatever runs past its end round to its start, so that notes
 // and echoes that cross the seam go on there and the loop joins without a click.
