@@ -438,6 +438,17 @@ bool TitleGiven(const ConceptRecord& c) {
 
 bool IsGenre(int32_t item) { return item >= ItemGenreFirst && item <= ItemGenreLast; }
 bool IsCarriedFeature(int32_t item) { return item >= ItemTaskFirst && item <= ItemTaskLast; }
+// The hand holds a genre or a feature, the pieces the pages themselves hand out and take back.
+bool CarriesEditorPiece() { return IsGenre(g_carriedItem) || IsCarriedFeature(g_carriedItem); }
+
+// The page arrows: the next or the previous page, whose feature list opens on its first tab from
+// its top (the offset is shared with the shop's lists, which leave theirs behind).
+void TurnPage(int32_t step) {
+  g_conceptPage += step;
+  PlayPaperSound();
+  g_featureTab = 0;
+  g_featureListScroll = 0;
+}
 
 // Line `line` of a text file, read afresh, or taken from the lines read for the frame.
 struct TextLine {
@@ -698,7 +709,7 @@ void DrawBaseLabel() {
 
 // A right press with a genre or a feature in hand gives it back.
 void RightPressEmptiesHand() {
-  if (g_rightClick != 1 || !(IsGenre(g_carriedItem) || IsCarriedFeature(g_carriedItem))) return;
+  if (g_rightClick != 1 || !CarriesEditorPiece()) return;
   g_carriedItem = 0;
   g_leftClick = 0;
   g_rightClick = 0;
@@ -775,21 +786,19 @@ void DrawConceptChrome() {
 }
 
 void UpdateConceptPageButtons() {
-  if (g_carriedItem != 0) return;
+  // A genre or a feature belongs to its page and waits there; anything brought in from outside
+  // (a licence for its slot, or whatever else the hand held in the office) goes along.
+  if (CarriesEditorPiece()) return;
   if (HeldPicture(kPreviousPage)) {
     if (g_leftClick == 2 && g_conceptPage > 0) {
       g_leftClick = 0;
-      --g_conceptPage;
-      PlayPaperSound();
-      g_featureTab = 0;
+      TurnPage(-1);
     }
   }
   if (HeldPicture(kNextPage)) {
     if (g_leftClick == 2 && g_conceptPage < kLastConceptPage) {
       g_leftClick = 0;
-      ++g_conceptPage;
-      PlayPaperSound();
-      g_featureTab = 0;
+      TurnPage(1);
     }
   }
   if (HeldPicture(kCloseFolder)) {
@@ -811,7 +820,7 @@ void TestConceptSceneExit() {
     g_featureScrollHold = 0;
     g_leftClick = 0;
   }
-  if ((g_rightClick == 1 && g_carriedItem == 0 && g_mouseY < 530) || g_leaveSceneRequest == 1) {
+  if ((g_rightClick == 1 && !CarriesEditorPiece() && g_mouseY < 530) || g_leaveSceneRequest == 1) {
     LeaveToOffice();
     g_leaveSceneRequest = 0;
     PlayClickSound();

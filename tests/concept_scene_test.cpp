@@ -295,19 +295,87 @@ TEST_F(ConceptSceneTest, NameFieldOpensTheTypingBeforeTheFrameIsDrawn) {
   g_textEntryOpen = 0;
 }
 
-TEST_F(ConceptSceneTest, ExitNeedsAnEmptyHandAndAPressAboveTheStatusBar) {
+// Every way out works on every page with whatever the office put into the hand, which stays there;
+// a right press on the status bar never leaves. A genre or a feature in the hand waits on its page:
+// the arrows and the close do nothing, and a right press gives it back before the next one leaves.
+TEST_F(ConceptSceneTest, EveryExitWorksWithWhatTheHandBroughtIn) {
   Frame();
   RightPress({400, 530});
   EXPECT_EQ(g_sceneId, SceneConcept);
+  const struct {
+    int32_t kind, value;
+  } hands[] = {{ItemNone, 0},         {ItemLicence, 8},       {ItemConcept, 3},
+               {ItemFinishedGame, 2}, {ItemSabotageDelay, 0}, {ItemProduct, 4}};
+  for (const auto& hand : hands) {
+    for (int32_t page = 0; page <= 3; ++page) {
+      for (const bool byClose : {false, true}) {
+        SCOPED_TRACE(std::to_string(hand.kind) + " on page " + std::to_string(page) + (byClose ? " by the close" : ""));
+        g_sceneId = SceneConcept;
+        g_sceneLoaded = 0;
+        Frame();
+        g_conceptPage = page;
+        g_carriedItem = hand.kind;
+        g_carriedItemValue = hand.value;
+        Frame();
+        if (byClose) {
+          Click(kClose);
+        } else {
+          RightPress({400, 529});
+        }
+        EXPECT_EQ(g_sceneId, SceneOffice);
+        EXPECT_EQ(g_carriedItem, hand.kind);
+        EXPECT_EQ(g_carriedItemValue, hand.value);
+      }
+    }
+  }
+  const struct {
+    int32_t page, piece;
+  } pieces[] = {{0, 4}, {1, ItemTaskFirst + 3}};
+  for (const auto& c : pieces) {
+    SCOPED_TRACE(c.piece);
+    g_sceneId = SceneConcept;
+    g_sceneLoaded = 0;
+    g_carriedItem = 0;
+    Frame();
+    g_conceptPage = c.page;
+    g_carriedItem = c.piece;
+    Frame();
+    for (const Spot& arrow : {kClose, kNext, kPrevious}) Click(arrow);
+    EXPECT_EQ(g_sceneId, SceneConcept);
+    EXPECT_EQ(g_conceptPage, c.page);
+    RightPress({400, 300});
+    EXPECT_EQ(g_carriedItem, 0);
+    EXPECT_EQ(g_sceneId, SceneConcept);
+    RightPress({400, 300});
+    EXPECT_EQ(g_sceneId, SceneOffice);
+  }
+}
+
+// A licence carried in from the cupboard goes through the pages to its slot; what the shop's list
+// left in the shared offset does not empty the feature list, which opens at its top.
+TEST_F(ConceptSceneTest, ACarriedLicenceTurnsThePagesToItsSlot) {
+  Frame();
+  ConfirmBasics(1);
+  g_featureListScroll = 11;  // as the assortment leaves it after a scroll
   g_carriedItem = ItemLicence;
-  RightPress({400, 300});
-  EXPECT_EQ(g_sceneId, SceneConcept);
+  g_carriedItemValue = 8;
+  Press(kNext);
+  g_leftClick = 2;
+  g_scratchC = -1;
+  Frame();  // page 1 runs in the same frame
+  EXPECT_EQ(g_conceptPage, 1);
+  EXPECT_EQ(g_featureListScroll, 0);
+  EXPECT_EQ(g_scratchC, 10);  // ten rows of features drawn
+  Click(kPlan);               // neither dropped nor picked with a licence in the hand
   EXPECT_EQ(g_carriedItem, ItemLicence);
-  Click(kClose);  // page buttons wait for an empty hand
-  EXPECT_EQ(g_sceneId, SceneConcept);
-  g_carriedItem = 0;
-  RightPress({400, 529});
-  EXPECT_EQ(g_sceneId, SceneOffice);
+  Click(kNext);
+  EXPECT_EQ(g_conceptPage, 2);
+  Click(kLicenceSlot);
+  EXPECT_EQ(Edited().licenceId, 8);
+  EXPECT_EQ(g_carriedItem, 0);
+  Click(kPrevious);
+  Click(kPrevious);
+  EXPECT_EQ(g_conceptPage, 0);
 }
 
 TEST_F(ConceptSceneTest, PlanPageListsNeedConfirmationAndTabsResetTheScroll) {

@@ -247,6 +247,7 @@ const std::map<std::string, TableProbe> kTableProbes = {
     {"conceptTitle", {{kConceptRecordCount}, [](const Cell& at) { return TypedName(g_concepts[at[0]].title, 20); }}},
     {"conceptTask", ConceptList(&ConceptRecord::taskStates)},
     {"conceptSlider", ConceptList(&ConceptRecord::sliders)},
+    {"conceptLicence", ConceptField(&ConceptRecord::licenceId)},
     {"conceptExtra", ConceptList(&ConceptRecord::extras)},
     // A concept's plan: its cells up to the last one in use.
     {"conceptPlan", {{kConceptRecordCount}, [](const Cell& at) { return UsedCells(g_conceptPlans[at[0]].cells, kPlanCellCount); }}},

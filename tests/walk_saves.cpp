@@ -118,6 +118,24 @@ const std::map<std::string, SavedGame> kSaves = {
        g_discardBoxFirstKind = ItemConcept - kGridKindOffset;
        g_discardBoxFirstValue = 1;
      }}},
+    // Saved in the options with the office as the way back, concept slot 0 finished; the cupboard
+    // holds licence 8 in its first cell and that concept in the next, and the status bar's six
+    // cells are full.
+    {"cupboardForTheEditor",
+     {SaveBase::NewGame, [] {
+       g_sceneId = SceneOptions;
+       g_returnScene = SceneOffice;
+       g_officeOverlayOn = 0;
+       g_concepts[0].finished = 1;
+       g_concepts[0].genre = 1;
+       g_cupboardKinds[0][0] = ItemLicence - kGridKindOffset;
+       g_cupboardValues[0][0] = 8;
+       g_cupboardKinds[1][0] = ItemConcept - kGridKindOffset;
+       g_cupboardValues[1][0] = 0;
+       for (auto& column : g_inventoryKinds) {
+         for (int32_t& kind : column) kind = ItemSabotageDelay - kGridKindOffset;
+       }
+     }}},
     // Left in the concept editor on no slot in 1985 with $100,000, slots 0 and 1 finished, genre 1
     // and task 2 researched.
     {"concept",
