@@ -76,22 +76,6 @@ constexpr SheetRegion kPointerRegions[] = {
 };
 static_assert(RegionsInOrder(kPointerRegions));
 
-// The first, middle and last tiles of a task bar, per staff group, in the concept and the
-// development scene.
-struct TileSet {
-  Rect first, middle, last;
-};
-constexpr TileSet kConceptTiles[3] = {
-    {{325, 487, 341, 513}, {359, 487, 375, 513}, {342, 487, 358, 513}},
-    {{376, 487, 392, 513}, {410, 487, 426, 513}, {393, 487, 409, 513}},
-    {{427, 487, 443, 513}, {461, 487, 477, 513}, {444, 487, 460, 513}},
-};
-constexpr TileSet kDevelopmentTiles[3] = {
-    {{0, 68, 16, 94}, {34, 68, 50, 94}, {17, 68, 33, 94}},
-    {{51, 68, 67, 94}, {85, 68, 101, 94}, {68, 68, 84, 94}},
-    {{102, 68, 118, 94}, {136, 68, 152, 94}, {119, 68, 135, 94}},
-};
-
 // The 24 x 24 icons of the carried items (finished games apart).
 constexpr struct {
   int32_t kind;
@@ -132,7 +116,7 @@ void DrawPointerImage(int32_t x, PointerPicture picture) { DrawRegion(kPointerRe
 
 // A bar of n tiles from the pointer to the right. Only the tiles that start on the screen are
 // walked, so a damaged count costs no more than a screen's width.
-void DrawTileBar(int32_t n, const TileSet& tiles) {
+void DrawTileBar(int32_t n, const TaskTileSet& tiles) {
   int32_t visible = (kScreenWidth - g_mouseX + kTileStep - 1) / kTileStep;
   if (visible < 0) visible = 0;
   const int32_t count = n < visible ? n : visible;
@@ -167,15 +151,15 @@ void DrawCarriedGenre() {
 }
 
 void DrawCarriedBaseBlock() {
-  if (g_sceneId == SceneDevelopment) DrawTileBar(g_carriedItemValue, kDevelopmentTiles[0]);
+  if (g_sceneId == SceneDevelopment) DrawTileBar(g_carriedItemValue, kDevelopmentCarriedTiles[0]);
   DrawCarriedLabel(32);
 }
 
 void DrawCarriedTask() {
   const int32_t task = g_carriedItem - 14;  // 2..42
   const int32_t group = task <= 21 ? 0 : (task <= 31 ? 1 : 2);
-  if (g_sceneId == SceneConcept) DrawTileBar(TaskBlockSize(task), kConceptTiles[group]);
-  if (g_sceneId == SceneDevelopment) DrawTileBar(TaskBlockSize(task), kDevelopmentTiles[group]);
+  if (g_sceneId == SceneConcept) DrawTileBar(TaskBlockSize(task), kConceptCarriedTiles[group]);
+  if (g_sceneId == SceneDevelopment) DrawTileBar(TaskBlockSize(task), kDevelopmentCarriedTiles[group]);
   DrawCarriedLabel(g_carriedItem + 17);
 }
 

@@ -3,6 +3,8 @@
 // The mouse pointer and the carried item.
 #include <cstdint>
 
+#include "platform/rect.h"
+
 enum ItemKind : int32_t {
   ItemNone = 0,
   ItemGenreFirst = 1,
@@ -45,6 +47,21 @@ extern int32_t g_pickPersonMode;
 // finished game's by its platform and box); nullptr for an item without one.
 struct SheetRegion;
 const SheetRegion* ItemIcon(int32_t kind, int32_t value);
+// The first, middle and last tiles of a carried task bar on the scene's button sheet, one set per
+// staff group (the base block takes group A's), in the concept editor and in the development room.
+struct TaskTileSet {
+  Rect first, middle, last;
+};
+inline constexpr TaskTileSet kConceptCarriedTiles[3] = {
+    {{325, 487, 341, 513}, {359, 487, 375, 513}, {342, 487, 358, 513}},
+    {{376, 487, 392, 513}, {410, 487, 426, 513}, {393, 487, 409, 513}},
+    {{427, 487, 443, 513}, {461, 487, 477, 513}, {444, 487, 460, 513}},
+};
+inline constexpr TaskTileSet kDevelopmentCarriedTiles[3] = {
+    {{0, 68, 16, 94}, {34, 68, 50, 94}, {17, 68, 33, 94}},
+    {{51, 68, 67, 94}, {85, 68, 101, 94}, {68, 68, 84, 94}},
+    {{102, 68, 118, 94}, {136, 68, 152, 94}, {119, 68, 135, 94}},
+};
 // The pointer's table of regions (engine/controls.h).
 struct SceneLayout;
 extern const SceneLayout kPointerLayout;

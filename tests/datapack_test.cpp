@@ -18,6 +18,8 @@
 
 #include "engine/controls.h"
 #include "engine/frame.h"
+#include "engine/pointer.h"
+#include "engine/surfaces.h"
 #include "platform/little_endian.h"
 #include "tests/test_support.h"
 #include "tools/datagen/textsource.h"
@@ -472,6 +474,45 @@ TEST(DataPackSheets, EveryTableRegionIsDrawnInItsSheet) {
         }
     }
     for (const auto& [name, ink] : kInkAtLeast) EXPECT_TRUE(seen.count(name)) << name << " is in no table";
+}
+
+// The tiles the pointer draws a carried task bar with lie on the button sheet of the concept editor
+// and of the development room: each is mostly covered (a bar, not just the label that floats over
+// it), and the three staff groups' tiles differ in colour, as their bars on the plans do.
+TEST(DataPackSheets, CarriedTaskTilesAreDrawnOnBothScenesSheets) {
+    const struct {
+        int32_t scene;
+        const TaskTileSet* tiles;
+    } scenes[] = {{SceneConcept, kConceptCarriedTiles}, {SceneDevelopment, kDevelopmentCarriedTiles}};
+    int count = 0;
+    const SceneRow* rows = SceneTable(&count);
+    for (const auto& scene : scenes) {
+        const SceneLayout* layout = nullptr;
+        for (int i = 0; i < count; ++i) {
+            if (rows[i].id == scene.scene) layout = rows[i].layout;
+        }
+        ASSERT_NE(layout, nullptr);
+        const char* file = nullptr;
+        for (const SceneSheet& sheet : layout->sheets) {
+            if (sheet.surfaceId == SurfaceSceneButtons) file = sheet.file;
+        }
+        ASSERT_NE(file, nullptr) << layout->name;
+        SCOPED_TRACE(file);
+        const Picture p = Picture::load(packFile(file));
+        ASSERT_EQ(p.error, "");
+        std::set<uint32_t> groupColours;
+        for (int group = 0; group < 3; ++group) {
+            const TaskTileSet& set = scene.tiles[group];
+            for (const Rect& r : {set.first, set.middle, set.last}) {
+                SCOPED_TRACE(std::to_string(group) + " at " + std::to_string(r.left) + "," + std::to_string(r.top));
+                ASSERT_TRUE(r.right <= p.width && r.bottom <= p.height);
+                EXPECT_GE(p.inked(r.left, r.top, r.right, r.bottom, kMagenta), r.Width() * r.Height() * 2 / 3);
+            }
+            const Rect& middle = set.middle;
+            groupColours.insert(p.color(middle.left + middle.Width() / 2, middle.top + middle.Height() / 2));
+        }
+        EXPECT_EQ(groupColours.size(), 3u);
+    }
 }
 
 // Every control drawn as part of a picture shows over its hit area: most of the area differs from
