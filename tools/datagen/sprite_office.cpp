@@ -895,7 +895,7 @@ void pictogram(Canvas& c, const std::string& name, const Rect& box, Color ink, C
 
 // The laptop's screen: the lid's bezel, the side bar with its four application
 // buttons unlit (the first at (12, 65), 53 pixels apart), the title and tab
-// strips, the page, the foot with the page buttons' place and the task bar
+// strips, the page, the foot with the page buttons' place and the plain task bar
 // with the date's place at the right.
 void spriteLaptopScreen(const SpriteArgs& a) {
   Canvas& c = a.c;
@@ -927,15 +927,10 @@ void spriteLaptopScreen(const SpriteArgs& a) {
          linear({0, 538}, Color::hex(0xc8d0dc), {0, 566}, Color::hex(0xe8ecf2)));
   c.fill(Difference(RoundRect(598, 538, 788, 566, 4), RoundRect(599, 539, 788, 566, 4)),
          Color::hex(0x8a96a8));
-  // A few small marks at the left of the task bar: the menu and three open windows.
-  c.fill(RoundRect(12, 539, 88, 565, 5),
-         linear({0, 539}, shade(kAccent, 0.25), {0, 565}, shade(kAccent, -0.2)));
-  textAt(c, {12, 539, 88, 565}, "Office", 13, true, pal::white);
-  for (int i = 0; i < 3; ++i) {
-    c.fill(RoundRect(96 + i * 40, 540, 132 + i * 40, 564, 3), Color::hex(0xcdd4de));
-    c.fill(RoundRect(104 + i * 40, 546, 124 + i * 40, 558, 2),
-           i == 0 ? kAccent : Color::hex(0x8a96a8));
-  }
+  // The rest of the task bar is plain: the laptop is left with a right press, and nothing here
+  // looks as if it could be pressed. A groove runs along it under the side bar's edge.
+  rect(c, 12, 551, 586, 552, Color::hex(0xb8c0cc));
+  rect(c, 12, 552, 586, 553, Color::hex(0xf0f3f7));
   // The side bar's head: a round emblem with a star.
   c.fill(Ellipse(65, 34, 20, 20), Color::hex(0x1a2438));
   c.fill(Ellipse(65, 34, 17, 17),

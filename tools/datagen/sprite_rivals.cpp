@@ -124,12 +124,21 @@ void spriteAuctionHall(const SpriteArgs& a) {
   rect(c, 120, 300, 680, 318, Color::hex(0x5a3214));
   rect(c, 120, 300, 680, 303, Color::hex(0xd8b070));
   c.fill(quad({120, 318}, {680, 318}, {720, 350}, {80, 350}), Color::hex(0x3e2312));
-  // The board beside the lectern, where the month's licence stands in gold.
+  // The board beside the lectern with the month's lot: a licence deed, rolled at both ends and
+  // sealed; what it holds and how it is rated the bidding board tells.
   rect(c, 470, 90, 630, 220, Color::hex(0x1b3a2a));
   c.frameRect({466, 86, 634, 224}, Color::hex(0xc9a357), 4);
-  c.fill(starShape({510, 150}, 16, 7, 5), Color::hex(0xf2c14e));
-  c.fill(starShape({550, 150}, 16, 7, 5), Color::hex(0xf2c14e));
-  c.fill(starShape({590, 150}, 16, 7, 5), Color::hex(0x9c6d16));
+  const Color parchment = Color::hex(0xf0e2bc), parchmentDark = Color::hex(0xc9b284);
+  rect(c, 508, 116, 592, 172, linear({0, 116}, parchment, {0, 172}, shade(parchment, -0.08)));
+  for (double x : {508.0, 592.0}) {
+    c.fill(Ellipse(x, 144, 6, 30), linear({x - 6, 0}, parchmentDark, {x + 6, 0}, parchment));
+    c.fill(Ellipse(x, 144, 2, 27), shade(parchmentDark, -0.2));
+  }
+  for (double y = 128; y < 160; y += 7) rect(c, 522, y, y < 150 ? 578 : 556, y + 1.5, Color::hex(0x8a7650));
+  c.fill(Stroke({{568, 160}, {562, 182}}, 2.2), Color::hex(0x9c1d2a));
+  c.fill(Stroke({{574, 160}, {580, 182}}, 2.2), Color::hex(0x9c1d2a));
+  c.fill(Ellipse(571, 160, 10, 10), radial({568, 157}, 12, Color::hex(0xd8454a), Color::hex(0x8a1520)));
+  c.fill(Ellipse(571, 160, 6, 6), Color::hex(0xb02a32));
   // The lectern and the auctioneer behind it.
   drawKind("figure", c, {258, 128, 318, 228}, {{"look", "4"}, {"pose", "9"}, {"dir", "3"}});
   c.fill(quad({240, 210}, {336, 210}, {326, 300}, {250, 300}), Color::hex(0x5a3214));
