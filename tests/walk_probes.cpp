@@ -158,6 +158,7 @@ const std::map<std::string, std::function<std::string()>> kProbes = {
     {"townLoaded", [] { return Number(g_figures[40].y % 32 == 0 && g_figures[40].x != 0); }},
     {"camera", [] { return Number(g_cameraX); }},
     {"doorUpperLeft", [] { return Number(g_doorOpenUpperLeft); }},
+    {"liftY", [] { return Number(g_liftY); }},
     // The player's figure: where he stands, his street route, building route and lift trip.
     {"player",
      [] { return Numbers({Player().x, Player().y, Player().streetRoute, Player().buildingRoute, Player().liftTrip}); }},

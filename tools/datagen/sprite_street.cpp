@@ -356,6 +356,8 @@ constexpr int kCoLeft = 224, kCoRight = 979;
 constexpr int kUpperWallTop = 40, kUpperFloorTop = 159, kUpperSlab = 192, kLowerCeiling = 214,
               kLowerWallTop = 222;
 constexpr int kLowerFloorTop = 352;
+// The frame over the lift's lower door, which stays before the shaft's glass.
+constexpr Rect kLowerStopHead{867, 249, 957, 255};
 
 // A closed room door: a frame and a panelled wooden leaf with a handle. The open-door pictures
 // of front.bmp have the same frame.
@@ -560,12 +562,16 @@ void paintCompanyBuilding(World& w) {
   rect(c, 735, 296, 741, 330, Color::hex(0xc03028));  // a fire extinguisher and its sign
   c.fill(Ellipse(738, 296, 3, 2), Color::hex(0x303030));
   rect(c, 731, 282, 745, 290, Color::hex(0x2a9a4a));
+  // Plants stand against the back wall, behind whoever walks the corridor: its front ledge
+  // carries none, so that it hides no one above the knees.
+  pottedPlant(c, 272, kLowerFloorTop + 2, 56, 270);
+  pottedPlant(c, 434, kLowerFloorTop + 2, 50, 440);
   pottedPlant(c, 810, kLowerFloorTop + 2, 60, 9);
   // A doormat inside the entrance.
   rect(c, 606, 376, 674, 384, Color::hex(0x5a4636));
   for (int x = 608; x < 672; x += 4) rect(c, x, 377, x + 2, 383, Color::hex(0x6e5844));
 
-  // The lift: its frames, the call panels and arrival lamps, the glass of the shaft.
+  // The lift: its frames and call panels, the arrival lamp, the frame of the shaft.
   for (int floor = 0; floor < 2; ++floor) {
     int top = floor == 0 ? 62 : 255, bottom = floor == 0 ? 159 : 352;
     rect(c, 867, top - 6, 957, bottom, Color::hex(0x7f8893));
@@ -578,15 +584,17 @@ void paintCompanyBuilding(World& w) {
            Color::hex(0x3f4a57));
     c.fill(Polygon({{857.0, panelY + 8.0}, {862.0, panelY + 8.0}, {859.5, panelY + 11.0}}),
            Color::hex(0x3f4a57));
-    int lampY = floor == 0 ? 46 : 239;
-    rect(c, 905, lampY - 1, 919, lampY + 11, Color::hex(0x7f8893));
-    c.fill(Ellipse(912, lampY + 5, 4.5, 4.5), Color::hex(0x3c4650));
-    c.fill(Ellipse(911, lampY + 4, 1.5, 1.5), Color::hex(0x6a7782));
   }
-  // Between the floors the shaft is walled in; at the stops it is glass.
-  hgrad(c, 873, 159, 951, 255, Color::hex(0x8d96a1), Color::hex(0x6f7883));
+  // The upper stop's arrival lamp, unlit, over its door (the lower stop's lights over the glass).
+  rect(c, 905, 45, 919, 57, Color::hex(0x7f8893));
+  c.fill(Ellipse(912, 51, 4.5, 4.5), Color::hex(0x3c4650));
+  c.fill(Ellipse(911, 50, 1.5, 1.5), Color::hex(0x6a7782));
+  // Between the floors the shaft's steel frame runs on down to the lower door's head; its glass is
+  // cut when the world is done.
+  rect(c, 867, 159, 957, 255, Color::hex(0x7f8893));
+  rect(c, 869, 159, 955, 255, Color::hex(0xb3bcc6));
 
-  // The ground floor's front: a low ledge with planters, open at the entrance (x 588..692).
+  // The ground floor's front: a low ledge, open at the entrance (x 588..692).
   for (auto [l, r] : {std::pair{kCoLeft, 588}, std::pair{692, 951}}) {
     vgrad(c, l, 368, r, kLine, Color::hex(0xb06a3a), Color::hex(0x7e4522));
     rect(c, l, 366, r, 370, Color::hex(0xe0a070));
@@ -597,10 +605,6 @@ void paintCompanyBuilding(World& w) {
   rect(c, 688, 340, 696, kLine, Color::hex(0x9aa3ad));
   w.setFront(584, 340, 592, kLine, true);
   w.setFront(688, 340, 696, kLine, true);
-  for (int x : {270, 440, 555, 790, 850}) {
-    pottedPlant(c, x, 368, 44, static_cast<uint32_t>(x), Color::hex(0x4a5a6a));
-    w.setFront(x - 14, 330, x + 15, 368, true);
-  }
   w.setFront(kCoLeft, 314, 244, kLine, true);
 }
 
@@ -1071,21 +1075,28 @@ World buildWorld() {
   for (const StreetLight& light : kStreetLights) {
     if (!light.fromCommonSheet) lampPost(w, light.x, light.y);
   }
-  // Everything from row 300 down is opaque; the lift shaft's glass at the two stops shows the
-  // cabin behind the panorama.
+  // Everything from row 300 down is opaque but the lift shaft's glass, which shows the cabin
+  // behind the panorama.
   for (int y = 300; y < kWorldH; ++y)
     for (int x = 0; x < kWorldW; ++x) {
       Color p = w.c.get(x, y);
       if (p.a < 255)
         w.c.set(x, y, mix(Color::hex(0x5a4a44), Color{p.r, p.g, p.b, 255}, p.a / 255.0));
     }
+  // The shaft is glass from the upper stop down to the lower one, so that the cabin and its riders
+  // are seen at the stops and on their way between the floors; before the glass stand only the
+  // head of the lower stop's frame (its arrival lamp lights on it), a transom at the slab's line
+  // and a few glints, off the two stops.
   const Rect& glass = kLiftShaftWindow;
-  for (int32_t top : kLiftShaftY) {
-    const int bottom =
-        std::min(top + RectHeight(StreetRegion(StreetLiftShaft).source), glass.bottom);
-    for (int y = top; y < bottom; ++y)
-      for (int x = glass.left; x < glass.right; ++x) w.c.set(x, y, Color{0, 0, 0, 0});
-    w.setFront(glass.left, top, glass.right, bottom, false);
+  for (int y = glass.top; y < glass.bottom; ++y) {
+    if (y >= kLowerStopHead.top && y < kLowerStopHead.bottom) continue;
+    for (int x = glass.left; x < glass.right; ++x) w.c.set(x, y, Color{0, 0, 0, 0});
+  }
+  w.setFront(glass.left, glass.top, glass.right, glass.bottom, false);
+  w.c.fill(RectShape(glass.left, 196, glass.right, 199), Color::hex(0x9aa3ad));
+  w.c.fill(RectShape(glass.left, 196, glass.right, 197), Color::hex(0xd0d6dc));
+  for (const auto& [x, y] : {std::pair{886, 178}, std::pair{893, 172}, std::pair{920, 236}}) {
+    for (int i = 0; i < 9; ++i) w.c.set(x + i, y - i, Color::hex(0xe4eef6));
   }
   return w;
 }

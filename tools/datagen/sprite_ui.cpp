@@ -1,5 +1,6 @@
 // Interface pieces of the common sheet: frames, papers, bubbles, buttons,
 // the loading bar and the small signs of the street.
+#include <algorithm>
 #include <cmath>
 
 #include "art.h"
@@ -420,8 +421,14 @@ void spriteSignFrame(const SpriteArgs& a) {
   a.c.clearRect(r, Color::hex(0x2a1f33));
   a.c.frameRect(r, Color::hex(0xff5fa8));
   a.c.frameRect(r.Inset(1), Color::hex(0x5a2650));
+  // The chevrons light up one by one from the left, go out from the left again, and with all
+  // three dark the frame flashes: six pictures, each different, run forwards and back.
+  constexpr bool kLit[6][3] = {{true, false, false}, {true, true, false}, {true, true, true},
+                               {false, true, true},  {false, false, true}, {false, false, false}};
+  const int f = std::clamp(frame, 0, 5);
+  if (f == 5) a.c.frameRect(r, Color::hex(0xffd0ea));
   for (int i = 0; i < 3; ++i) {
-    bool on = (i == frame % 3) || (frame >= 3 && i != frame % 3);
+    const bool on = kLit[f][i];
     Color col = on ? Color::hex(0x7ef7ff) : Color::hex(0x2f5a66);
     double x = r.left + 4 + i * 6;
     a.c.fill(
