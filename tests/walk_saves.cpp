@@ -103,16 +103,21 @@ void FinishedGame(int32_t record, int32_t firstLetter) {
   game.title[0] = firstLetter;
 }
 
+// A new game saved in the options with the office as the way back, its lamp off and the first
+// `finished` concept slots holding finished concepts.
+void OfficeSave(int32_t finished) {
+  g_sceneId = SceneOptions;
+  g_returnScene = SceneOffice;
+  g_officeOverlayOn = 0;
+  for (int32_t slot = 0; slot < finished; ++slot) g_concepts[slot].finished = 1;
+}
+
 const std::map<std::string, SavedGame> kSaves = {
     // Saved in the options with the office as the way back, concept slots 0 and 1 finished,
     // licence 8 in the hand and concept 1 lying in the discard box.
     {"office",
      {SaveBase::NewGame, [] {
-       g_sceneId = SceneOptions;
-       g_returnScene = SceneOffice;
-       g_officeOverlayOn = 0;
-       g_concepts[0].finished = 1;
-       g_concepts[1].finished = 1;
+       OfficeSave(2);
        g_carriedItem = ItemLicence;
        g_carriedItemValue = 8;
        g_discardBoxFirstKind = ItemConcept - kGridKindOffset;
@@ -123,10 +128,7 @@ const std::map<std::string, SavedGame> kSaves = {
     // cells are full.
     {"cupboardForTheEditor",
      {SaveBase::NewGame, [] {
-       g_sceneId = SceneOptions;
-       g_returnScene = SceneOffice;
-       g_officeOverlayOn = 0;
-       g_concepts[0].finished = 1;
+       OfficeSave(1);
        g_concepts[0].genre = 1;
        g_cupboardKinds[0][0] = ItemLicence - kGridKindOffset;
        g_cupboardValues[0][0] = 8;
