@@ -105,3 +105,5 @@ MessageQueue& GetMessageQueue();
 
 // Shared by both backends: writes the shown part of a surface as a PNG file.
 bool WriteSurfacePng(const char* path, const Surface& surface, int32_t width, int32_t height);
+// Writes rows of straight-alpha RGBA pixels (4 bytes each, no padding) as a PNG file with alpha.
+bool WriteRgbaPng(const char* path, int32_t width, int32_t height, const uint8_t* rgba);

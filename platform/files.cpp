@@ -67,23 +67,60 @@ static std::string JoinPath(const std::string& dir, const std::string& name) {
   return dir + "/" + name;
 }
 
+namespace {
+
+// Where relative names are taken: empty (the working folder) unless the program set its folders.
+struct GameFolders {
+  std::string pack;
+  std::string moved;        // the first part of the names that go elsewhere
+  std::string movedTo;
+  std::vector<std::string> keptInPack;  // names below `moved` that stay in the pack
+};
+GameFolders g_folders;
+
+bool SameName(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
+
+// The folder a name is taken in and the parts of the name below it.
+struct PlacedName {
+  std::string base;  // "" for the working folder, "/" for a name from the root
+  std::vector<std::string> parts;
+};
+
+PlacedName Place(const char* gameFileName) {
+  PlacedName placed{gameFileName[0] == '/' ? "/" : "", SplitComponents(gameFileName)};
+  if (!placed.base.empty() || placed.parts.empty() || g_folders.pack.empty()) return placed;
+  const std::vector<std::string>& parts = placed.parts;
+  const bool moved = !parts.empty() && SameName(parts[0], g_folders.moved) &&
+                     !(parts.size() == 2 && std::any_of(g_folders.keptInPack.begin(), g_folders.keptInPack.end(),
+                                                        [&](const std::string& kept) { return SameName(kept, parts[1]); }));
+  if (moved) {
+    placed.base = g_folders.movedTo;
+    placed.parts.erase(placed.parts.begin());
+  } else {
+    placed.base = g_folders.pack;
+  }
+  return placed;
+}
+
 // The name as it is spelt, with '/' between its parts.
-static std::string SpeltPath(const char* gameFileName, const std::vector<std::string>& parts) {
-  std::string path = gameFileName[0] == '/' ? "/" : "";
-  for (const std::string& part : parts) path = JoinPath(path, part);
+std::string SpeltPath(const PlacedName& name) {
+  std::string path = name.base;
+  for (const std::string& part : name.parts) path = JoinPath(path, part);
   return path;
 }
 
+}  // namespace
+
 std::string ResolveGamePath(const char* gameFileName) {
   if (!gameFileName) return std::string();
-  const std::vector<std::string> parts = SplitComponents(gameFileName);
+  const PlacedName name = Place(gameFileName);
   // Where the name exists as it is spelt, every part of it is found by its exact spelling, which
   // wins: one look-up instead of one for each part.
-  std::string path = SpeltPath(gameFileName, parts);
+  std::string path = SpeltPath(name);
   struct stat st;
   if (!path.empty() && ::stat(path.c_str(), &st) == 0) return path;
-  path = gameFileName[0] == '/' ? "/" : "";
-  for (const std::string& part : parts) {
+  path = name.base;
+  for (const std::string& part : name.parts) {
     std::string found;
     if (part == "." || part == ".." || !FindEntry(path, part, &found)) found = part;
     path = JoinPath(path, found);
@@ -96,7 +133,7 @@ FILE* OpenGameFile(const char* gameFileName, const char* mode) {
   // A file opened for reading alone that opens as it is spelt is the one the name resolves to (the
   // exact spelling wins); only a name spelt otherwise on the disk is looked up part by part.
   if (!std::strpbrk(mode, "wa+")) {
-    const std::string spelt = SpeltPath(gameFileName, SplitComponents(gameFileName));
+    const std::string spelt = SpeltPath(Place(gameFileName));
     if (FILE* f = spelt.empty() ? nullptr : std::fopen(spelt.c_str(), mode)) return f;
   }
   return std::fopen(ResolveGamePath(gameFileName).c_str(), mode);
@@ -200,11 +237,25 @@ bool Settled(const struct stat& st) {
   return age >= kSettledNs;
 }
 
+// The copies by game file name.
+std::unordered_map<std::string, FileCopy> g_copies;
+
 }  // namespace
+
+void SetGameFileFolders(const std::string& pack, const std::string& movedFolder, const std::string& movedTo,
+                        const std::vector<std::string>& keptInPack) {
+  g_folders = GameFolders{pack, movedFolder, movedTo, keptInPack};
+  g_copies.clear();
+}
+
+void ClearGameFileFolders() {
+  g_folders = GameFolders{};
+  g_copies.clear();
+}
 
 FILE* OpenGameFileForReading(const char* gameFileName) {
   if (!gameFileName) return nullptr;
-  static std::unordered_map<std::string, FileCopy> copies;
+  std::unordered_map<std::string, FileCopy>& copies = g_copies;
   auto it = copies.find(gameFileName);
   struct stat st;
   if (it == copies.end() || ::stat(it->second.path.c_str(), &st) != 0 ||

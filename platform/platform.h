@@ -218,6 +218,15 @@ bool ReadBitmapPaletteInfo(const char* gameFileName, BitmapPaletteInfo* out);
 // Files: the game names files with backslashes and mixed capitals ("Grafik\Standard.bmp"). They are
 // resolved below the working directory without regard to case; new files take the given spelling.
 // ---------------------------------------------------------------------------------------------
+// Where relative names are resolved instead of the working directory, as the game's own program
+// sets it: every name in `pack`, but those whose first part is `movedFolder` ("save"), which go to
+// `movedTo` (the folder itself is `movedTo`), except the files of that folder named in
+// `keptInPack`, which stay in the pack's folder. Parts compare without regard to case.
+void SetGameFileFolders(const std::string& pack, const std::string& movedFolder, const std::string& movedTo,
+                        const std::vector<std::string>& keptInPack);
+// Back to the working directory (the default, which the headless runner, the tests and the fuzz
+// programs use).
+void ClearGameFileFolders();
 std::string ResolveGamePath(const char* gameFileName);
 FILE* OpenGameFile(const char* gameFileName, const char* mode);
 // Opens a file for reading from a copy of it in memory (fclose closes it as any other): the scenes

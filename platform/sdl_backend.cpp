@@ -130,7 +130,8 @@ class SdlBackend final : public PlatformBackend {
     }
     // The whole screen where the window manager grants it; otherwise a window of the picture's
     // size that can be resized.
-    const Uint32 flags = DisplayTakesFullScreenWindows() ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+    takesFullScreen_ = DisplayTakesFullScreenWindows();
+    const Uint32 flags = takesFullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, flags);
     if (!window_) {
       std::fprintf(stderr, "the main window could not be created: %s\n", SDL_GetError());
@@ -192,9 +193,19 @@ class SdlBackend final : public PlatformBackend {
           break;
         }
         case SDL_KEYDOWN:
+          // Alt+Enter and F11 belong to the window, not to the game; so does the key's release.
+          if (IsFullScreenSwitch(e.key.keysym)) {
+            if (!e.key.repeat) SwitchFullScreen();
+            switchKey_ = e.key.keysym.scancode;
+            break;
+          }
           queue.PushInput(MSG{w, WM_KEYDOWN, static_cast<WPARAM>(VirtualKeyOf(e.key.keysym)), 0});
           break;
         case SDL_KEYUP:
+          if (e.key.keysym.scancode == switchKey_) {
+            switchKey_ = SDL_SCANCODE_UNKNOWN;
+            break;
+          }
           queue.PushInput(MSG{w, WM_KEYUP, static_cast<WPARAM>(VirtualKeyOf(e.key.keysym)), 0});
           break;
         default:
@@ -268,6 +279,28 @@ class SdlBackend final : public PlatformBackend {
   }
 
  private:
+  static bool IsFullScreenSwitch(const SDL_Keysym& key) {
+    const bool enter = key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER;
+    return key.sym == SDLK_F11 || (enter && (key.mod & KMOD_ALT) != 0);
+  }
+
+  // Between the whole screen and a window that can be resized (of the size the window had before
+  // it filled the screen). The picture's view and the pointer's mapping follow the window's size,
+  // as they do for every frame and every pointer message. Where the window manager takes no
+  // full-screen windows the game stays in its window.
+  void SwitchFullScreen() {
+    if (!window_) return;
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
+      if (SDL_SetWindowFullscreen(window_, 0) == 0) SDL_SetWindowResizable(window_, SDL_TRUE);
+      return;
+    }
+    if (!takesFullScreen_) {
+      std::fprintf(stderr, "the window manager takes no full-screen windows: the game stays in its window\n");
+      return;
+    }
+    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+  }
+
   // A pointer position of the window as the pixel of the picture under it, through the same view
   // the frames are shown in (window points are the renderer's pixels where the two differ).
   LPARAM PointerParam(int x, int y) const {
@@ -287,6 +320,8 @@ class SdlBackend final : public PlatformBackend {
   }
 
   SDL_Window* window_ = nullptr;
+  bool takesFullScreen_ = false;
+  SDL_Scancode switchKey_ = SDL_SCANCODE_UNKNOWN;  // the switch's key while it is held
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int32_t width_ = 800;

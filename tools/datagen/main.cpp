@@ -1,6 +1,7 @@
 // vantoric-datagen: builds the game's data pack from the declarative sources.
 //
 //   vantoric-datagen --src <repo>/data --out <build>/data [--repair]
+//   vantoric-datagen --icons <folder>
 //
 // Writes Grafik/ (sheets from data/sheets/*.sheet, placing the groups of data/sheets/*.groups, and
 // the genres' screenshot sheets from the genre table), text/ (from data/text/*.txt, with the genre
@@ -9,7 +10,8 @@
 // is ever touched. Output is the same, byte for byte, on every run; files whose bytes are unchanged
 // are not rewritten. The pack's manifest (datapack.manifest: each file with its size and checksum)
 // is written last. With --repair the pack is first checked against its manifest and built again
-// only when a file is missing or differs, or the manifest itself is.
+// only when a file is missing or differs, or the manifest itself is. --icons writes the game's
+// icon for the desktop at every size (vantoric-SIZE.png), which is no part of the pack.
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -25,6 +27,7 @@
 #include <thread>
 #include <vector>
 
+#include "app_icon.h"
 #include "bmp.h"
 #include "film.h"
 #include "genre_pack.h"
@@ -175,7 +178,8 @@ std::thread buildSounds(const fs::path& src, const fs::path& out, std::map<std::
 }
 
 int usage() {
-  std::cerr << "usage: vantoric-datagen --src <data dir> --out <pack dir> [--repair]\n";
+  std::cerr << "usage: vantoric-datagen --src <data dir> --out <pack dir> [--repair]\n"
+               "       vantoric-datagen --icons <folder>\n";
   return 2;
 }
 
@@ -218,11 +222,13 @@ std::string packDamage(const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string src, out;
+  std::string src, out, icons;
   bool repair = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
-    if (a == "--src" && i + 1 < argc)
+    if (a == "--icons" && i + 1 < argc)
+      icons = argv[++i];
+    else if (a == "--src" && i + 1 < argc)
       src = argv[++i];
     else if (a == "--out" && i + 1 < argc)
       out = argv[++i];
@@ -230,6 +236,13 @@ int main(int argc, char** argv) {
       repair = true;
     else
       return usage();
+  }
+  if (!icons.empty()) {
+    if (!src.empty() || !out.empty() || repair) return usage();
+    std::string error;
+    if (writeAppIcons(icons, &error)) return 0;
+    std::cerr << "vantoric-datagen: " << error << "\n";
+    return 1;
   }
   if (src.empty() || out.empty()) return usage();
   try {

@@ -1,0 +1,15 @@
+// The game's icon for the desktop: one drawing in unit coordinates, painted afresh at each size so
+// that every size is sharp.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+
+// The sizes the icon is written at (the hicolor theme's usual ones).
+const std::vector<int>& appIconSizes();
+// The icon at a size, on a transparent ground.
+Canvas drawAppIcon(int size);
+// Writes vantoric-SIZE.png for every size into a folder; false when one cannot be written.
+bool writeAppIcons(const std::string& folder, std::string* error);
