@@ -112,7 +112,8 @@ std::string ProgramFolder() {
 
 bool IsDataPack(const std::string& folder) {
   struct stat st;
-  return !folder.empty() && ::stat(Join(folder, kManifest).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+  return !folder.empty() && ::stat(Join(folder, kManifest).c_str(), &st) == 0 &&
+         S_ISREG(st.st_mode);
 }
 
 std::vector<std::string> PackPlaces(const char* packVariable, const std::string& programFolder) {
@@ -140,10 +141,12 @@ std::string FindDataPack(const std::vector<std::string>& places) {
 std::string PlayerSaveFolder(const char* saveVariable, const char* xdgDataHome, const char* home) {
   if (IsSet(saveVariable)) return saveVariable;
   // The XDG rules: a relative XDG_DATA_HOME is not taken.
-  if (IsSet(xdgDataHome) && xdgDataHome[0] == '/') return Join(Join(xdgDataHome, "vantoric"), kSaveFolder);
+  if (IsSet(xdgDataHome) && xdgDataHome[0] == '/')
+    return Join(Join(xdgDataHome, "vantoric"), kSaveFolder);
   std::string homeFolder = IsSet(home) ? home : "";
   if (homeFolder.empty()) {
-    if (const passwd* account = ::getpwuid(::getuid()); account && IsSet(account->pw_dir)) homeFolder = account->pw_dir;
+    if (const passwd* account = ::getpwuid(::getuid()); account && IsSet(account->pw_dir))
+      homeFolder = account->pw_dir;
   }
   if (homeFolder.empty()) return std::string();
   return Join(Join(homeFolder, ".local/share/vantoric"), kSaveFolder);
@@ -163,7 +166,9 @@ bool MakeFolders(const std::string& folder) {
 
 std::vector<std::vector<std::string>> PlayerFileGroups() {
   std::vector<std::vector<std::string>> groups;
-  auto inFolder = [](const std::string& gameName) { return gameName.substr(gameName.find('\\') + 1); };
+  auto inFolder = [](const std::string& gameName) {
+    return gameName.substr(gameName.find('\\') + 1);
+  };
   for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
     groups.push_back({inFolder(SlotFileName("save", slot)), inFolder(SlotFileName("name", slot))});
   }
@@ -171,7 +176,8 @@ std::vector<std::vector<std::string>> PlayerFileGroups() {
   return groups;
 }
 
-PlayerFilesCopy CopyOldPlayerFiles(const std::string& oldFolder, const std::string& newFolder, FILE* log) {
+PlayerFilesCopy CopyOldPlayerFiles(const std::string& oldFolder, const std::string& newFolder,
+                                   FILE* log) {
   PlayerFilesCopy result;
   std::error_code error;
   if (!IsFolder(oldFolder) || !IsFolder(newFolder) || fs::equivalent(oldFolder, newFolder, error) ||
@@ -197,7 +203,8 @@ PlayerFilesCopy CopyOldPlayerFiles(const std::string& oldFolder, const std::stri
       }
       std::string bytes;
       struct stat st;
-      const bool copied = ReadWhole(Join(oldFolder, from), &bytes, &st) && WriteNewFile(Join(newFolder, from), bytes, st.st_mtim);
+      const bool copied = ReadWhole(Join(oldFolder, from), &bytes, &st) &&
+                          WriteNewFile(Join(newFolder, from), bytes, st.st_mtim);
       (copied ? result.copied : result.failed).push_back(from);
     }
   }
@@ -206,19 +213,28 @@ PlayerFilesCopy CopyOldPlayerFiles(const std::string& oldFolder, const std::stri
     for (const std::string& name : names) text += " " + name;
     return text;
   };
-  std::string note = "The player's files of " + oldFolder + " were copied here once:" + list(result.copied) + "\n";
-  if (!result.kept.empty()) note += "Left there, as this folder held a file of the same slot:" + list(result.kept) + "\n";
+  std::string note =
+      "The player's files of " + oldFolder + " were copied here once:" + list(result.copied) + "\n";
+  if (!result.kept.empty())
+    note += "Left there, as this folder held a file of the same slot:" + list(result.kept) + "\n";
   // Without the note the copy runs again at the next start; a file that failed is tried again then.
   if (result.failed.empty()) {
     const timespec now{0, UTIME_NOW};
-    if (!WriteNewFile(Join(newFolder, kOldPlaceCopyNote), note, now)) result.failed.push_back(kOldPlaceCopyNote);
+    if (!WriteNewFile(Join(newFolder, kOldPlaceCopyNote), note, now))
+      result.failed.push_back(kOldPlaceCopyNote);
   }
   if (log) {
-    std::fprintf(log, "vantoric: the player's files now live in %s; from their old place %s\n", newFolder.c_str(),
-                 oldFolder.c_str());
-    if (!result.copied.empty()) std::fprintf(log, "vantoric:   copied (the old files stay as they were):%s\n", list(result.copied).c_str());
-    if (!result.kept.empty()) std::fprintf(log, "vantoric:   not copied, the new folder holds that slot already:%s\n", list(result.kept).c_str());
-    if (!result.failed.empty()) std::fprintf(log, "vantoric:   could not be copied (tried again at the next start):%s\n", list(result.failed).c_str());
+    std::fprintf(log, "vantoric: the player's files now live in %s; from their old place %s\n",
+                 newFolder.c_str(), oldFolder.c_str());
+    if (!result.copied.empty())
+      std::fprintf(log, "vantoric:   copied (the old files stay as they were):%s\n",
+                   list(result.copied).c_str());
+    if (!result.kept.empty())
+      std::fprintf(log, "vantoric:   not copied, the new folder holds that slot already:%s\n",
+                   list(result.kept).c_str());
+    if (!result.failed.empty())
+      std::fprintf(log, "vantoric:   could not be copied (tried again at the next start):%s\n",
+                   list(result.failed).c_str());
   }
   return result;
 }
@@ -228,19 +244,24 @@ bool SetUpPlayerFiles(FILE* log) {
   const std::vector<std::string> places = PackPlaces(std::getenv("VANTORIC_PACK_DIR"), program);
   const std::string pack = FindDataPack(places);
   if (pack.empty()) {
-    std::fprintf(log, "vantoric: no data pack found (a folder holding %s); looked in:\n", kManifest);
+    std::fprintf(log, "vantoric: no data pack found (a folder holding %s); looked in:\n",
+                 kManifest);
     for (const std::string& place : places) std::fprintf(log, "  %s\n", place.c_str());
     std::fprintf(log, "VANTORIC_PACK_DIR may name the folder of the pack.\n");
     return false;
   }
-  const std::string save = PlayerSaveFolder(std::getenv("VANTORIC_SAVE_DIR"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  const std::string save = PlayerSaveFolder(std::getenv("VANTORIC_SAVE_DIR"),
+                                            std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (save.empty()) {
-    std::fprintf(log, "vantoric: no home folder for the save folder; VANTORIC_SAVE_DIR may name one\n");
+    std::fprintf(log,
+                 "vantoric: no home folder for the save folder; VANTORIC_SAVE_DIR may name one\n");
     return false;
   }
   if (!MakeFolders(save)) {
-    std::fprintf(log, "vantoric: the save folder %s could not be made (%s); VANTORIC_SAVE_DIR may name another\n",
-                 save.c_str(), std::strerror(errno));
+    std::fprintf(
+        log,
+        "vantoric: the save folder %s could not be made (%s); VANTORIC_SAVE_DIR may name another\n",
+        save.c_str(), std::strerror(errno));
     return false;
   }
   // The old place: the save folder of the build tree's pack, where the game kept the player's

@@ -90,9 +90,12 @@ PlacedName Place(const char* gameFileName) {
   PlacedName placed{gameFileName[0] == '/' ? "/" : "", SplitComponents(gameFileName)};
   if (!placed.base.empty() || placed.parts.empty() || g_folders.pack.empty()) return placed;
   const std::vector<std::string>& parts = placed.parts;
-  const bool moved = !parts.empty() && SameName(parts[0], g_folders.moved) &&
-                     !(parts.size() == 2 && std::any_of(g_folders.keptInPack.begin(), g_folders.keptInPack.end(),
-                                                        [&](const std::string& kept) { return SameName(kept, parts[1]); }));
+  const auto keptInPack = [&](const std::string& kept) {
+    return parts.size() == 2 && SameName(kept, parts[1]);
+  };
+  const std::vector<std::string>& kept = g_folders.keptInPack;
+  const bool moved = SameName(parts[0], g_folders.moved) &&
+                     std::none_of(kept.begin(), kept.end(), keptInPack);
   if (moved) {
     placed.base = g_folders.movedTo;
     placed.parts.erase(placed.parts.begin());

@@ -1,7 +1,7 @@
 #include <png.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <vector>
 
@@ -28,8 +28,9 @@ bool WritePng(const char* path, int32_t width, int32_t height, int channels,
     return false;
   }
   png_init_io(png, f);
-  png_set_IHDR(png, info, width, height, 8, channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB,
-               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, width, height, 8,
+               channels == 4 ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int32_t y = 0; y < height; ++y) {
     row(y, bytes.data());
@@ -43,7 +44,8 @@ bool WritePng(const char* path, int32_t width, int32_t height, int channels,
 }  // namespace
 
 bool WriteSurfacePng(const char* path, const Surface& surface, int32_t width, int32_t height) {
-  if (!path || width <= 0 || height <= 0 || width > surface.width || height > surface.height) return false;
+  if (!path || width <= 0 || height <= 0 || width > surface.width || height > surface.height)
+    return false;
   return WritePng(path, width, height, 3, [&](int32_t y, uint8_t* out) {
     const uint16_t* src = surface.pixels.data() + static_cast<size_t>(y) * surface.width;
     for (int32_t x = 0; x < width; ++x) {

@@ -28,7 +28,8 @@ Canvas drawAppIcon(int size) {
     c.fill(Polygon({u(0.43, 0.66), u(0.57, 0.66), u(0.6, 0.79), u(0.4, 0.79)}), pal::steel);
     c.fill(box(0.28, 0.77, 0.72, 0.84, 0.03), shade(pal::steel, -0.25));
   }
-  c.fill(box(0.1, 0.14, 0.9, 0.7, 0.06), linear(u(0, 0.14), shade(pal::steel, 0.35), u(0, 0.7), pal::steel));
+  c.fill(box(0.1, 0.14, 0.9, 0.7, 0.06),
+         linear(u(0, 0.14), shade(pal::steel, 0.35), u(0, 0.7), pal::steel));
   const double inset = small ? 0.07 : 0.05;
   c.fill(box(0.1 + inset, 0.14 + inset, 0.9 - inset, 0.7 - inset, 0.02),
          linear(u(0, 0.2), Color::hex(0x0e2a4a), u(0, 0.65), Color::hex(0x17406f)));
@@ -38,7 +39,8 @@ Canvas drawAppIcon(int size) {
   for (int i = 0; i < 4; ++i) {
     const double l = 0.22 + i * 0.13;
     c.fill(RectShape(u(l, 0).x, u(0, base - heights[i]).y, u(l + 0.09, 0).x, u(0, base).y),
-           linear(u(0, base - heights[i]), shade(pal::green, 0.3), u(0, base), shade(pal::green, -0.2)));
+           linear(u(0, base - heights[i]), shade(pal::green, 0.3), u(0, base),
+                  shade(pal::green, -0.2)));
   }
   // The rising line over the bars, with its arrowhead.
   if (!small) {
@@ -49,13 +51,15 @@ Canvas drawAppIcon(int size) {
   }
   // The coin, with its rim and a bright edge.
   const double cx = 0.74, cy = 0.74, r = small ? 0.22 : 0.19;
-  c.fill(Ellipse(u(cx, 0).x, u(0, cy + 0.02).y, u.sx(r), u.sy(r)), shade(pal::goldDark, -0.3).withAlpha(160));
+  c.fill(Ellipse(u(cx, 0).x, u(0, cy + 0.02).y, u.sx(r), u.sy(r)),
+         shade(pal::goldDark, -0.3).withAlpha(160));
   c.fill(Ellipse(u(cx, 0).x, u(0, cy).y, u.sx(r), u.sy(r)), pal::goldDark);
   c.fill(Ellipse(u(cx, 0).x, u(0, cy).y, u.sx(r * 0.82), u.sy(r * 0.82)),
          radial(u(cx - 0.05, cy - 0.05), u.s(r), shade(pal::gold, 0.4), pal::gold));
   if (!small) {
     // A ring struck into its face and a star in the middle.
-    c.fill(Ellipse(u(cx, 0).x, u(0, cy).y, u.sx(r * 0.62), u.sy(r * 0.62)), shade(pal::goldDark, 0.15));
+    c.fill(Ellipse(u(cx, 0).x, u(0, cy).y, u.sx(r * 0.62), u.sy(r * 0.62)),
+           shade(pal::goldDark, 0.15));
     c.fill(Ellipse(u(cx, 0).x, u(0, cy).y, u.sx(r * 0.54), u.sy(r * 0.54)), pal::gold);
     std::vector<Pt> star;
     for (int i = 0; i < 10; ++i) {

@@ -1,0 +1,303 @@
+// The game as a player gets it: installed with cmake into a prefix of its own and started from
+// another working folder in a real X window, with its saves in the XDG data folder; the desktop
+// entry, the metadata and the icons as the desktop reads them; the game of a build tree copying
+// the player's files from their old place once; and the Debian package.
+#include <sys/stat.h>
+
+#include <fstream>
+
+#include "tests/x_session.h"
+
+namespace {
+
+using namespace xsession;
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::vector<std::string> Names(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const auto& entry : fs::directory_iterator(folder, error))
+    names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The build installed into a fresh prefix; empty, with the installer's words, when it fails.
+std::string Install(const std::string& prefix, std::string* said) {
+  const test::RunResult run =
+      test::RunProgram(VANTORIC_CMAKE, {"--install", VANTORIC_BUILD_DIR, "--prefix", prefix});
+  *said = run.output + run.errors;
+  return run.exitCode == 0 ? prefix : std::string();
+}
+
+// A PNG's size and whether it has an alpha channel, from its header.
+bool PngHeader(const std::string& path, int* width, int* height, bool* alpha) {
+  const std::string bytes = test::ReadFile(path);
+  if (bytes.size() < 33 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0)
+    return false;
+  auto word = [&](size_t at) {
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
+    return (p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
+  };
+  *width = word(16);
+  *height = word(20);
+  *alpha = bytes[25] == 6;
+  return true;
+}
+
+// Everything the install puts in the prefix, where the desktop looks for it: the game, its whole
+// pack (the manifest's files and no player's file), the desktop entry and the metadata, both
+// valid, the icon at every size, and the documents.
+TEST(InstalledGame, PutsItsFilesWhereTheDesktopLooksAndTheyValidate) {
+  const support::TempFolder root{support::FilesOnly{}};
+  std::string said;
+  const std::string prefix = Install(root.path() + "/prefix", &said);
+  ASSERT_FALSE(prefix.empty()) << said;
+  EXPECT_EQ(::access((prefix + "/bin/vantoric").c_str(), X_OK), 0);
+
+  const std::string pack = prefix + "/share/vantoric";
+  std::ifstream manifest(pack + "/datapack.manifest");
+  ASSERT_TRUE(manifest) << said;
+  int files = 0;
+  for (std::string line; std::getline(manifest, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    const std::string path = line.substr(line.find(' ', line.find(' ') + 1) + 1);
+    const uintmax_t size = std::stoull(line.substr(0, line.find(' ')));
+    EXPECT_EQ(fs::file_size(pack + "/" + path), size) << path;
+    ++files;
+  }
+  EXPECT_GT(files, 100);
+  EXPECT_EQ(Names(pack + "/save"), std::vector<std::string>{"Personen.dat"});
+
+  const std::string desktop = prefix + "/share/applications/org.vantoric.Vantoric.desktop";
+  const std::string metainfo = prefix + "/share/metainfo/org.vantoric.Vantoric.metainfo.xml";
+  ASSERT_TRUE(Exists(desktop));
+  ASSERT_TRUE(Exists(metainfo));
+  EXPECT_NE(test::ReadFile(desktop).find("\nExec=vantoric\n"), std::string::npos);
+  EXPECT_NE(test::ReadFile(desktop).find("\nIcon=vantoric\n"), std::string::npos);
+  for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+    const std::string icon = prefix + "/share/icons/hicolor/" + std::to_string(size) + "x" +
+                             std::to_string(size) + "/apps/vantoric.png";
+    int width = 0, height = 0;
+    bool alpha = false;
+    ASSERT_TRUE(PngHeader(icon, &width, &height, &alpha)) << icon;
+    EXPECT_EQ(width, size);
+    EXPECT_EQ(height, size);
+    EXPECT_TRUE(alpha) << icon;
+  }
+  for (const char* doc : {"README.md", "LICENSE", "docs/playing.md", "docs/developing.md",
+                          "docs/screenshots/street.png"}) {
+    EXPECT_TRUE(Exists(prefix + "/share/doc/vantoric/" + doc)) << doc;
+  }
+
+  for (const char* tool : {"desktop-file-validate", "appstreamcli"}) {
+    if (FindTool(tool).empty())
+      GTEST_SKIP() << "not installed: " << tool << " (scripts/setup-deps installs it)";
+  }
+  const test::RunResult entry = test::RunProgram(FindTool("desktop-file-validate"), {desktop});
+  EXPECT_EQ(entry.exitCode, 0) << entry.output << entry.errors;
+  EXPECT_EQ(entry.output + entry.errors, "");
+  // Without the network: nothing that it would fetch is needed.
+  const test::RunResult meta =
+      test::RunProgram(FindTool("appstreamcli"), {"validate", "--no-net", metainfo});
+  EXPECT_EQ(meta.exitCode, 0) << meta.output << meta.errors;
+}
+
+// The installed game, started from another working folder with the XDG data folder in a folder
+// of the test, shows its start screen; a game begun and saved there lands in that folder, nothing
+// is written anywhere else, and after a new start the save loads back.
+TEST(InstalledGame, StartsFromAnyFolderAndKeepsItsSavesInTheXdgFolder) {
+  XSession x(1024, 768, false);
+  SkipWithoutTools(x);
+  ASSERT_TRUE(x.ready()) << "the X server did not start";
+  const support::TempFolder root{support::FilesOnly{}};
+  std::string said;
+  const std::string prefix = Install(root.path() + "/prefix", &said);
+  ASSERT_FALSE(prefix.empty()) << said;
+  const std::string elsewhere = root.path() + "/elsewhere", home = root.path() + "/home",
+                    xdg = root.path() + "/xdg";
+  ASSERT_TRUE(fs::create_directories(elsewhere) && fs::create_directories(home));
+  const std::vector<std::pair<std::string, std::string>> env{
+      {"HOME", home}, {"XDG_DATA_HOME", xdg}, {"VANTORIC_SAVE_DIR", ""}, {"VANTORIC_PACK_DIR", ""}};
+  const View own{0, 0, 1};
+  Match m;
+
+  ASSERT_TRUE(x.StartProgram(prefix + "/bin/vantoric", elsewhere, env)) << x.GameLog();
+  ASSERT_TRUE(Shows(x, own, "Grafik/startup.bmp", 0.9, &m)) << m.shown << "\n" << x.GameLog();
+  // A new company of mission 1, as the walk of a new game plays it.
+  x.Click(own, 390, 452);
+  ASSERT_TRUE(Shows(x, own, "Grafik/titel.bmp", 0.7, &m)) << m.shown;
+  x.Click(own, 400, 250);
+  ASSERT_TRUE(Shows(x, own, "Grafik/neues spiel.bmp", 0.6, &m)) << m.shown;
+  x.Click(own, 300, 283);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  x.Type("Keeper");
+  x.Keys("Return");
+  x.Click(own, 600, 440);
+  ASSERT_TRUE(Shows(x, own, "Grafik/missionen.bmp", 0.6, &m)) << m.shown;
+  x.Click(own, 311, 257);
+  x.Click(own, 600, 440);
+  // The street, then the status bar's options button (pressed until the options show, as the
+  // street may still be loading its pictures) and the save screen's first slot.
+  ASSERT_TRUE(WaitFor([&] {
+    x.Click(own, 529, 579);
+    WindowImage image;
+    return x.Capture(&image) && Compare(image, own, "Grafik/Optionen.bmp").shown >= 0.8;
+  })) << x.GameLog();
+  x.Click(own, 397, 323);
+  ASSERT_TRUE(Shows(x, own, "Grafik/Laden.bmp", 0.6, &m)) << m.shown;
+  x.Click(own, 400, 245);
+  std::this_thread::sleep_for(std::chrono::milliseconds(500));
+  x.Type("Kept");
+  x.Keys("Return");
+  const std::string save = xdg + "/vantoric/save";
+  ASSERT_TRUE(WaitFor([&] {
+    std::error_code error;
+    return fs::file_size(save + "/save1.dat", error) == 473272 &&
+           fs::file_size(save + "/name1.dat", error) == 100;
+  })) << x.GameLog();
+  EXPECT_TRUE(Names(elsewhere).empty());
+  EXPECT_TRUE(Names(home).empty());
+  EXPECT_EQ(Names(prefix + "/share/vantoric/save"), std::vector<std::string>{"Personen.dat"});
+  x.StopGame();
+
+  ASSERT_TRUE(x.StartProgram(prefix + "/bin/vantoric", elsewhere, env)) << x.GameLog();
+  ASSERT_TRUE(Shows(x, own, "Grafik/startup.bmp", 0.9, &m)) << m.shown << "\n" << x.GameLog();
+  x.Click(own, 390, 452);
+  ASSERT_TRUE(Shows(x, own, "Grafik/titel.bmp", 0.7, &m)) << m.shown;
+  x.Click(own, 397, 287);
+  ASSERT_TRUE(Shows(x, own, "Grafik/Laden.bmp", 0.6, &m)) << m.shown;
+  // A game that loads goes on to the options; one that does not stays here with a notice.
+  x.Click(own, 400, 245);
+  ASSERT_TRUE(Shows(x, own, "Grafik/Optionen.bmp", 0.8, &m)) << m.shown << "\n" << x.GameLog();
+  x.Click(own, 397, 248);
+  EXPECT_TRUE(WaitFor([&] {
+    WindowImage image;
+    return x.Capture(&image) && Compare(image, own, "Grafik/Optionen.bmp").shown < 0.5;
+  }));
+  EXPECT_TRUE(x.GameRunning()) << x.GameLog();
+}
+
+// The game of a build tree (a copy of the program beside a pack of its own, as build/vantoric
+// beside build/data): its first start copies the player's files of the pack's save folder into the
+// XDG folder and says so, the second copies nothing and overwrites nothing the player has there.
+// A program with no pack near it names the places it looked in.
+TEST(InstalledGame, TheBuildTreesGameCopiesTheOldPlaceOnceAndTheProgramNamesWhereItLooked) {
+  const support::TempFolder root{support::FilesOnly{}};
+  const fs::path tree = fs::path(root.path()) / "tree", data = tree / "data";
+  fs::create_directories(data / "save");
+  fs::copy_file(VANTORIC_GAME, tree / "vantoric");
+  for (const char* part : {"Grafik", "Sound", "text", "avi", "datapack.manifest"}) {
+    fs::create_symlink(fs::path(VANTORIC_DATA_DIR) / part, data / part);
+  }
+  fs::copy_file(fs::path(VANTORIC_DATA_DIR) / "save" / "Personen.dat",
+                data / "save" / "Personen.dat");
+  test::WriteFile((data / "save" / "save1.dat").string(), std::string(473272, '\1'));
+  test::WriteFile((data / "save" / "name1.dat").string(), "old name");
+  const std::string xdg = root.path() + "/xdg", save = xdg + "/vantoric/save";
+  auto start = [&](const std::string& program) {
+    const std::string log = root.path() + "/game.log";
+    {
+      Child game({program},
+                 {{"DISPLAY", ""},
+                  {"WAYLAND_DISPLAY", ""},
+                  {"SDL_VIDEODRIVER", ""},
+                  {"SDL_AUDIODRIVER", "dummy"},
+                  {"XDG_DATA_HOME", xdg},
+                  {"VANTORIC_SAVE_DIR", ""},
+                  {"VANTORIC_PACK_DIR", ""}},
+                 root.path(), log);
+      // Without a display it ends once the files are set up.
+      WaitFor([&] { return !game.Running(); });
+      EXPECT_EQ(game.ExitCode(), 1);
+    }
+    return test::ReadFile(log);
+  };
+
+  const std::string first = start((tree / "vantoric").string());
+  EXPECT_NE(first.find("copied"), std::string::npos) << first;
+  EXPECT_NE(first.find((data / "save").string()), std::string::npos) << first;
+  EXPECT_NE(first.find("no display"), std::string::npos) << first;
+  EXPECT_EQ(test::ReadFile(save + "/name1.dat"), "old name");
+  EXPECT_EQ(fs::file_size(save + "/save1.dat"), 473272u);
+  EXPECT_FALSE(Exists(save + "/Personen.dat"));
+
+  test::WriteFile(save + "/name1.dat", "the player's new name");
+  test::WriteFile((data / "save" / "name2.dat").string(), "appeared later");
+  const std::string second = start((tree / "vantoric").string());
+  EXPECT_EQ(second.find("copied"), std::string::npos) << second;
+  EXPECT_EQ(test::ReadFile(save + "/name1.dat"), "the player's new name");
+  EXPECT_FALSE(Exists(save + "/name2.dat"));
+
+  const fs::path lonely = fs::path(root.path()) / "lonely" / "bin";
+  fs::create_directories(lonely);
+  fs::copy_file(VANTORIC_GAME, lonely / "vantoric");
+  const std::string none = start((lonely / "vantoric").string());
+  EXPECT_NE(none.find("no data pack"), std::string::npos) << none;
+  EXPECT_NE(none.find((lonely / "data").string()), std::string::npos) << none;
+  EXPECT_NE(none.find(root.path() + "/lonely/share/vantoric"), std::string::npos) << none;
+}
+
+// The Debian package of the build: its control file names the packages the game needs at run
+// time (the libraries it links, as dpkg-shlibdeps finds them, and the fonts it draws with), it
+// holds the game, its pack, the desktop entry, the metadata and the icon, and the game unpacked
+// from it finds its pack.
+TEST(DebianPackage, NamesTheRuntimePackagesAndHoldsTheInstalledGame) {
+#ifdef VANTORIC_CHECKED_BUILD
+  GTEST_SKIP() << "the package is made of the normal build";
+#endif
+  for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps"}) {
+    if (FindTool(tool).empty())
+      GTEST_SKIP() << "not installed: " << tool << " (scripts/setup-deps installs it)";
+  }
+  const support::TempFolder root{support::FilesOnly{}};
+  const test::RunResult made = test::RunProgram(
+      VANTORIC_CPACK,
+      {"-G", "DEB", "--config", VANTORIC_BUILD_DIR "/CPackConfig.cmake", "-B", root.path()});
+  ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
+  std::string deb;
+  for (const std::string& name : Names(root.path())) {
+    if (name.starts_with("vantoric_") && name.ends_with(".deb")) deb = root.path() + "/" + name;
+  }
+  ASSERT_FALSE(deb.empty()) << made.output;
+
+  const std::string depends = test::RunProgram(FindTool("dpkg-deb"), {"-f", deb, "Depends"}).output;
+  for (const char* package :
+       {"libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libfontconfig1", "libavformat", "libavcodec",
+        "libswscale", "libavutil", "fonts-liberation2 | fonts-liberation"}) {
+    EXPECT_NE(depends.find(package), std::string::npos) << package << " in: " << depends;
+  }
+  const std::string contents = test::RunProgram(FindTool("dpkg-deb"), {"-c", deb}).output;
+  for (const char* file :
+       {"./usr/bin/vantoric", "./usr/share/vantoric/datapack.manifest",
+        "./usr/share/vantoric/save/Personen.dat",
+        "./usr/share/applications/org.vantoric.Vantoric.desktop",
+        "./usr/share/metainfo/org.vantoric.Vantoric.metainfo.xml",
+        "./usr/share/icons/hicolor/48x48/apps/vantoric.png", "./usr/share/doc/vantoric/LICENSE"}) {
+    EXPECT_NE(contents.find(file), std::string::npos) << file;
+  }
+
+  const std::string unpacked = root.path() + "/root";
+  ASSERT_EQ(test::RunProgram(FindTool("dpkg-deb"), {"-x", deb, unpacked}).exitCode, 0);
+  const std::string log = root.path() + "/game.log";
+  {
+    Child game({unpacked + "/usr/bin/vantoric"},
+               {{"DISPLAY", ""},
+                {"WAYLAND_DISPLAY", ""},
+                {"SDL_VIDEODRIVER", ""},
+                {"XDG_DATA_HOME", root.path() + "/xdg"},
+                {"VANTORIC_SAVE_DIR", ""},
+                {"VANTORIC_PACK_DIR", ""}},
+               root.path(), log);
+    WaitFor([&] { return !game.Running(); });
+  }
+  const std::string words = test::ReadFile(log);
+  EXPECT_EQ(words.find("no data pack"), std::string::npos) << words;
+  EXPECT_NE(words.find("no display"), std::string::npos) << words;
+}
+
+}  // namespace

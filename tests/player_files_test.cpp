@@ -1,0 +1,300 @@
+// Where the game's own program keeps its files: the pack found from anywhere, the player's save
+// folder under the XDG data folder, the game's names resolved into the two, and the one copy of the
+// player's files from their old place in the build tree.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <strings.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/player_files.h"
+#include "platform/platform.h"
+#include "state/missions.h"
+#include "state/newgame.h"
+#include "state/records.h"
+#include "state/save_file.h"
+#include "state/services.h"
+#include "state/small_files.h"
+#include "tests/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool Exists(const std::string& path) {
+  struct stat st;
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+// The folders of the game's names for the life of the object.
+struct GameFolders {
+  GameFolders(const std::string& pack, const std::string& save) {
+    SetGameFileFolders(pack, "save", save, {"Personen.dat"});
+  }
+  ~GameFolders() { ClearGameFileFolders(); }
+};
+
+TEST(PlayerSaveFolder, FollowsTheVariablesAndTheXdgRules) {
+  const struct {
+    const char *save, *xdg, *home, *folder;
+  } cases[] = {
+      {nullptr, nullptr, "/home/a", "/home/a/.local/share/vantoric/save"},
+      {nullptr, "", "/home/a", "/home/a/.local/share/vantoric/save"},
+      {nullptr, "/data/x", "/home/a", "/data/x/vantoric/save"},
+      {nullptr, "/data/x/", "/home/a", "/data/x/vantoric/save"},
+      {nullptr, "relative/x", "/home/a", "/home/a/.local/share/vantoric/save"},  // not taken
+      {"/somewhere/saves", "/data/x", "/home/a", "/somewhere/saves"},
+      {"", "/data/x", "/home/a", "/data/x/vantoric/save"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.save ? c.save : "-") + " " + (c.xdg ? c.xdg : "-"));
+    EXPECT_EQ(PlayerSaveFolder(c.save, c.xdg, c.home), c.folder);
+  }
+  // Without HOME, the account's home folder.
+  const std::string fromAccount = PlayerSaveFolder(nullptr, nullptr, nullptr);
+  EXPECT_TRUE(fromAccount.empty() || fromAccount.ends_with("/.local/share/vantoric/save"))
+      << fromAccount;
+}
+
+TEST(DataPack, IsLookedForBesideTheProgramThenInTheShareFolderOrOnlyWhereTheVariableSays) {
+  const support::TempFolder root{support::FilesOnly{}};
+  const std::string program = root.path() + "/prefix/bin";
+  const std::vector<std::string> places = PackPlaces(nullptr, program);
+  ASSERT_GE(places.size(), 2u);
+  EXPECT_EQ(places[0], program + "/data");
+  EXPECT_EQ(places[1], root.path() + "/prefix/share/vantoric");
+  EXPECT_EQ(PackPlaces("/my/pack", program), std::vector<std::string>{"/my/pack"});
+
+  // The first place that holds a manifest is the pack; a folder without one is none.
+  EXPECT_EQ(FindDataPack({places[0], places[1]}), "");
+  ASSERT_TRUE(root.Write("prefix/share/vantoric/datapack.manifest", "# pack\n"));
+  ASSERT_TRUE(root.Write("prefix/bin/data/Grafik/x.bmp", "not a pack"));
+  EXPECT_EQ(FindDataPack({places[0], places[1]}), places[1]);
+  ASSERT_TRUE(root.Write("prefix/bin/data/datapack.manifest", "# pack\n"));
+  EXPECT_EQ(FindDataPack({places[0], places[1]}), places[0]);
+}
+
+// With the program's folders set, a name of the save folder goes to the player's folder but for
+// the town's figures, and every other name to the pack, whatever the working folder; the parts
+// of a name match without regard to case in both. Writes and the clean-up at start-up reach only
+// the player's folder.
+TEST(GameFileFolders, TheSaveFolderIsThePlayersAndEverythingElseThePacks) {
+  const support::TempFolder root{support::FilesOnly{}};
+  const std::string pack = root.path() + "/pack", save = root.path() + "/player/save";
+  ASSERT_TRUE(root.Write("pack/Grafik/Standard.bmp", "picture"));
+  ASSERT_TRUE(root.Write("pack/save/Personen.dat", "town"));
+  ASSERT_TRUE(root.Write("pack/save/save1.dat", "a save left in the pack"));
+  ASSERT_TRUE(root.Write("pack/save/x.tmp", "the pack's"));
+  ASSERT_TRUE(root.Write("player/save/Save1.dat", "the player's"));
+  ASSERT_TRUE(root.Write("player/save/name1.dat.tmp", "left by a crash"));
+  support::TempFolder elsewhere;  // the working folder, which nothing reaches
+  const GameFolders folders(pack, save);
+  const struct {
+    const char *name, *resolved;
+  } cases[] = {
+      {"Grafik\\Standard.bmp", "/pack/Grafik/Standard.bmp"},
+      {"grafik\\standard.BMP", "/pack/Grafik/Standard.bmp"},
+      {"save\\Personen.dat", "/pack/save/Personen.dat"},
+      {"SAVE\\personen.DAT", "/pack/save/Personen.dat"},
+      {"save\\save1.dat", "/player/save/Save1.dat"},
+      {"Save\\name1.dat", "/player/save/name1.dat"},
+      {"save\\Missionen.dat", "/player/save/Missionen.dat"},
+      {"save", "/player/save"},
+      {"text\\hints.txt", "/pack/text/hints.txt"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ResolveGamePath(c.name), root.path() + c.resolved) << c.name;
+  EXPECT_EQ(ResolveGamePath("/absolute/name"), "/absolute/name");
+  EXPECT_TRUE(GameFileExists("save\\PERSONEN.dat"));
+  EXPECT_FALSE(GameFileExists("save\\save2.dat"));
+
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadGameFile("save\\save1.dat", 100, &bytes));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "the player's");
+  FILE* f = OpenGameFileForReading("Grafik\\Standard.bmp");
+  ASSERT_NE(f, nullptr);
+  char text[16] = {};
+  EXPECT_EQ(std::fread(text, 1, sizeof text - 1, f), 7u);
+  std::fclose(f);
+  EXPECT_STREQ(text, "picture");
+
+  const std::string name = "slot";
+  const GameFileContent contents[] = {{"save\\save2.dat", "two", 3},
+                                      {"save\\name2.dat", name.data(), name.size()}};
+  ASSERT_TRUE(WriteGameFilesTogether(contents, 2));
+  EXPECT_EQ(test::ReadFile(save + "/save2.dat"), "two");
+  EXPECT_EQ(test::ReadFile(save + "/name2.dat"), "slot");
+  EXPECT_FALSE(Exists(pack + "/save/save2.dat"));
+  EXPECT_TRUE(MakeGameDirectory("save"));
+  RecoverGameFiles("save");
+  EXPECT_FALSE(Exists(save + "/name1.dat.tmp"));
+  EXPECT_TRUE(Exists(pack + "/save/x.tmp"));
+  EXPECT_TRUE(fs::is_empty(elsewhere.path()));
+}
+
+// Cleared, the names are the working folder's again, as the headless runner and the tests take
+// them.
+TEST(GameFileFolders, ClearedTheWorkingFolderHoldsEveryName) {
+  const support::TempFolder root{support::FilesOnly{}};
+  ASSERT_TRUE(root.Write("pack/save/save1.dat", "pack"));
+  support::TempFolder working;
+  ASSERT_TRUE(working.Write("save/save1.dat", "working"));
+  { const GameFolders folders(root.path() + "/pack", root.path() + "/pack/save"); }
+  EXPECT_EQ(ResolveGamePath("save\\save1.dat"), "save/save1.dat");
+  std::vector<uint8_t> bytes;
+  ASSERT_TRUE(ReadGameFile("save\\save1.dat", 100, &bytes));
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "working");
+}
+
+// A new game reads the town's figures from the pack; its save, the slot's name and the won
+// missions are written into the player's folder and load back from there; the pack is not
+// written to.
+TEST(GameFileFolders, AGameSavesIntoThePlayersFolderAndLoadsBack) {
+  const support::TempFolder root{support::FilesOnly{}};
+  const std::string save = root.path() + "/save";
+  ASSERT_TRUE(MakeFolders(save));
+  std::string error;
+  const support::TempFolder pack(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  ASSERT_FALSE(pack.path().empty()) << error;
+  const GameFolders folders(pack.path(), save);
+  ResetGameState();
+  ASSERT_TRUE(ReadTownFigures());
+  g_money = 123456;
+  for (int i = 0; i < kNameLength; ++i) g_saveSlotNames[2][i] = 0;
+  g_saveSlotNames[2][0] = 'K';
+  ASSERT_TRUE(SaveGameSlotWithName(3));
+  g_missionDone[0] = 1;
+  ASSERT_TRUE(WriteMissionFile());
+  EXPECT_EQ(fs::file_size(save + "/save3.dat"), kSaveFileBytes);
+  EXPECT_EQ(fs::file_size(save + "/name3.dat"), kSlotNameFileBytes);
+  EXPECT_TRUE(Exists(save + "/missionen.dat"));
+  std::vector<std::string> packSave;
+  for (const auto& entry : fs::directory_iterator(fs::path(pack.path()) / "save"))
+    packSave.push_back(entry.path().filename());
+  EXPECT_EQ(packSave, std::vector<std::string>{"Personen.dat"});
+  g_money = 0;
+  g_missionDone[0] = 0;
+  ASSERT_TRUE(LoadGameSlot(3));
+  EXPECT_EQ(g_money, 123456);
+  ASSERT_TRUE(ReadMissionFile());
+  EXPECT_EQ(g_missionDone[0], 1);
+
+  // Every file the game wrote there is one of the player's files that the copy from the old place
+  // knows.
+  std::vector<std::string> known;
+  for (const auto& group : PlayerFileGroups())
+    known.insert(known.end(), group.begin(), group.end());
+  for (const auto& entry : fs::directory_iterator(save)) {
+    const std::string name = entry.path().filename();
+    EXPECT_TRUE(std::any_of(known.begin(), known.end(), [&](const std::string& k) {
+      return ::strcasecmp(k.c_str(), name.c_str()) == 0;
+    })) << name;
+  }
+}
+
+std::string Captured(const std::function<void(FILE*)>& run) {
+  char* text = nullptr;
+  size_t size = 0;
+  FILE* log = ::open_memstream(&text, &size);
+  run(log);
+  std::fclose(log);
+  std::string out(text, size);
+  std::free(text);
+  return out;
+}
+
+// The old place's player's files come over once, whole and with their times; a slot of which the
+// new folder holds either file is left alone, as is the won missions' file it holds, and so is
+// every file that is not the player's. A second start copies nothing and says nothing.
+TEST(OldPlayerFiles, AreCopiedOnceAndNeverOverAFileTheNewFolderHolds) {
+  const support::TempFolder root{support::FilesOnly{}};
+  const std::string from = root.path() + "/build/data/save",
+                    to = root.path() + "/xdg/vantoric/save";
+  const std::string save1(kSaveFileBytes, '\1');
+  ASSERT_TRUE(root.Write("build/data/save/save1.dat", save1));
+  ASSERT_TRUE(root.Write("build/data/save/name1.dat", "one"));
+  ASSERT_TRUE(root.Write("build/data/save/save2.dat", "old two"));
+  ASSERT_TRUE(root.Write("build/data/save/name2.dat", "old name two"));
+  ASSERT_TRUE(root.Write("build/data/save/SAVE6.DAT", "autosave"));
+  ASSERT_TRUE(root.Write("build/data/save/missionen.dat", "old missions"));
+  ASSERT_TRUE(root.Write("build/data/save/Personen.dat", "town"));
+  ASSERT_TRUE(root.Write("build/data/save/save3.dat.tmp", "cut short"));
+  ASSERT_TRUE(root.Write("xdg/vantoric/save/name2.dat", "new name two"));
+  ASSERT_TRUE(root.Write("xdg/vantoric/save/Missionen.dat", "new missions"));
+  const timespec then[2] = {{1000000000, 0}, {1000000000, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, (from + "/save1.dat").c_str(), then, 0), 0);
+
+  PlayerFilesCopy copy;
+  const std::string said = Captured([&](FILE* log) { copy = CopyOldPlayerFiles(from, to, log); });
+  EXPECT_TRUE(copy.ran);
+  EXPECT_EQ(copy.copied, (std::vector<std::string>{"save1.dat", "name1.dat", "SAVE6.DAT"}));
+  EXPECT_EQ(copy.kept, (std::vector<std::string>{"save2.dat", "name2.dat", "missionen.dat"}));
+  EXPECT_TRUE(copy.failed.empty());
+  EXPECT_NE(said.find(from), std::string::npos) << said;
+  EXPECT_NE(said.find(to), std::string::npos) << said;
+  EXPECT_NE(said.find("save1.dat name1.dat SAVE6.DAT"), std::string::npos) << said;
+
+  EXPECT_EQ(test::ReadFile(to + "/save1.dat"), save1);
+  EXPECT_EQ(test::ReadFile(to + "/name1.dat"), "one");
+  EXPECT_EQ(test::ReadFile(to + "/SAVE6.DAT"), "autosave");
+  EXPECT_EQ(test::ReadFile(to + "/name2.dat"), "new name two");
+  EXPECT_EQ(test::ReadFile(to + "/Missionen.dat"), "new missions");
+  for (const char* absent :
+       {"save2.dat", "missionen.dat", "Personen.dat", "save3.dat.tmp", "save1.dat.tmp"}) {
+    EXPECT_FALSE(Exists(to + "/" + absent)) << absent;
+  }
+  struct stat st;
+  ASSERT_EQ(::stat((to + "/save1.dat").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
+  EXPECT_EQ(test::ReadFile(from + "/save2.dat"), "old two");  // the old place stays as it was
+  EXPECT_TRUE(Exists(to + "/" + kOldPlaceCopyNote));
+
+  // Once: the old files changed since, the new ones gone, and still nothing happens.
+  ASSERT_TRUE(root.Write("build/data/save/name1.dat", "changed"));
+  ASSERT_EQ(std::remove((to + "/SAVE6.DAT").c_str()), 0);
+  const std::string again = Captured([&](FILE* log) { copy = CopyOldPlayerFiles(from, to, log); });
+  EXPECT_FALSE(copy.ran);
+  EXPECT_EQ(again, "");
+  EXPECT_EQ(test::ReadFile(to + "/name1.dat"), "one");
+  EXPECT_FALSE(Exists(to + "/SAVE6.DAT"));
+}
+
+// No player's file in the old place: nothing is copied, said or noted, so that a copy can still
+// come once there is something.
+TEST(OldPlayerFiles, AnOldPlaceWithoutThePlayersFilesLeavesNothing) {
+  const support::TempFolder root{support::FilesOnly{}};
+  ASSERT_TRUE(root.Write("old/Personen.dat", "town"));
+  ASSERT_TRUE(MakeFolders(root.path() + "/new/save"));
+  const std::string said = Captured([&](FILE* log) {
+    EXPECT_FALSE(CopyOldPlayerFiles(root.path() + "/old", root.path() + "/new/save", log).ran);
+  });
+  EXPECT_EQ(said, "");
+  EXPECT_TRUE(fs::is_empty(root.path() + "/new/save"));
+  EXPECT_FALSE(
+      CopyOldPlayerFiles(root.path() + "/missing", root.path() + "/new/save", nullptr).ran);
+}
+
+// The headless runner keeps to its own folder: a run leaves the player's folder as it was (here,
+// not there at all), whatever the variables name.
+TEST(OldPlayerFiles, TheHeadlessRunnerNeverTouchesThePlayersFolder) {
+  const support::TempFolder root{support::FilesOnly{}};
+  const std::string xdg = root.path() + "/xdg";
+  ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+  ::setenv("VANTORIC_SAVE_DIR", (root.path() + "/saves").c_str(), 1);
+  const test::RunResult run = test::RunHeadless(
+      {"--frames", "40", "--script", VANTORIC_SOURCE_DIR "/tests/scripts/new_game.txt"});
+  ::unsetenv("XDG_DATA_HOME");
+  ::unsetenv("VANTORIC_SAVE_DIR");
+  EXPECT_EQ(run.exitCode, 0) << run.errors;
+  EXPECT_FALSE(Exists(xdg));
+  EXPECT_FALSE(Exists(root.path() + "/saves"));
+}
+
+}  // namespace
