@@ -125,12 +125,16 @@ TEST(InstalledGame, StartsFromAnyFolderAndKeepsItsSavesInTheXdgFolder) {
       {"HOME", home}, {"XDG_DATA_HOME", xdg}, {"VANTORIC_SAVE_DIR", ""}, {"VANTORIC_PACK_DIR", ""}};
   const View own{0, 0, 1};
   Match m;
+  // The installed game up to its title: its start screen first.
+  auto startToTitle = [&] {
+    ASSERT_TRUE(x.StartProgram(prefix + "/bin/vantoric", elsewhere, env)) << x.GameLog();
+    ASSERT_TRUE(Shows(x, own, "Grafik/startup.bmp", 0.9, &m)) << m.shown << "\n" << x.GameLog();
+    x.Click(own, 390, 452);
+    ASSERT_TRUE(Shows(x, own, "Grafik/titel.bmp", 0.7, &m)) << m.shown;
+  };
 
-  ASSERT_TRUE(x.StartProgram(prefix + "/bin/vantoric", elsewhere, env)) << x.GameLog();
-  ASSERT_TRUE(Shows(x, own, "Grafik/startup.bmp", 0.9, &m)) << m.shown << "\n" << x.GameLog();
+  ASSERT_NO_FATAL_FAILURE(startToTitle());
   // A new company of mission 1, as the walk of a new game plays it.
-  x.Click(own, 390, 452);
-  ASSERT_TRUE(Shows(x, own, "Grafik/titel.bmp", 0.7, &m)) << m.shown;
   x.Click(own, 400, 250);
   ASSERT_TRUE(Shows(x, own, "Grafik/neues spiel.bmp", 0.6, &m)) << m.shown;
   x.Click(own, 300, 283);
@@ -165,10 +169,7 @@ TEST(InstalledGame, StartsFromAnyFolderAndKeepsItsSavesInTheXdgFolder) {
   EXPECT_EQ(Names(prefix + "/share/vantoric/save"), std::vector<std::string>{"Personen.dat"});
   x.StopGame();
 
-  ASSERT_TRUE(x.StartProgram(prefix + "/bin/vantoric", elsewhere, env)) << x.GameLog();
-  ASSERT_TRUE(Shows(x, own, "Grafik/startup.bmp", 0.9, &m)) << m.shown << "\n" << x.GameLog();
-  x.Click(own, 390, 452);
-  ASSERT_TRUE(Shows(x, own, "Grafik/titel.bmp", 0.7, &m)) << m.shown;
+  ASSERT_NO_FATAL_FAILURE(startToTitle());
   x.Click(own, 397, 287);
   ASSERT_TRUE(Shows(x, own, "Grafik/Laden.bmp", 0.6, &m)) << m.shown;
   // A game that loads goes on to the options; one that does not stays here with a notice.

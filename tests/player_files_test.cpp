@@ -33,6 +33,11 @@ bool Exists(const std::string& path) {
   return ::lstat(path.c_str(), &st) == 0;
 }
 
+// Writes files below a folder: each name with its bytes.
+void WriteFiles(const support::TempFolder& root, const std::vector<std::pair<std::string, std::string>>& files) {
+  for (const auto& [name, bytes] : files) ASSERT_TRUE(root.Write(name, bytes)) << name;
+}
+
 // The folders of the game's names for the life of the object.
 struct GameFolders {
   GameFolders(const std::string& pack, const std::string& save) {
@@ -88,12 +93,14 @@ TEST(DataPack, IsLookedForBesideTheProgramThenInTheShareFolderOrOnlyWhereTheVari
 TEST(GameFileFolders, TheSaveFolderIsThePlayersAndEverythingElseThePacks) {
   const support::TempFolder root{support::FilesOnly{}};
   const std::string pack = root.path() + "/pack", save = root.path() + "/player/save";
-  ASSERT_TRUE(root.Write("pack/Grafik/Standard.bmp", "picture"));
-  ASSERT_TRUE(root.Write("pack/save/Personen.dat", "town"));
-  ASSERT_TRUE(root.Write("pack/save/save1.dat", "a save left in the pack"));
-  ASSERT_TRUE(root.Write("pack/save/x.tmp", "the pack's"));
-  ASSERT_TRUE(root.Write("player/save/Save1.dat", "the player's"));
-  ASSERT_TRUE(root.Write("player/save/name1.dat.tmp", "left by a crash"));
+  WriteFiles(root, {
+      {"pack/Grafik/Standard.bmp", "picture"},
+      {"pack/save/Personen.dat", "town"},
+      {"pack/save/save1.dat", "a save left in the pack"},
+      {"pack/save/x.tmp", "the pack's"},
+      {"player/save/Save1.dat", "the player's"},
+      {"player/save/name1.dat.tmp", "left by a crash"},
+  });
   support::TempFolder elsewhere;  // the working folder, which nothing reaches
   const GameFolders folders(pack, save);
   const struct {
@@ -218,16 +225,18 @@ TEST(OldPlayerFiles, AreCopiedOnceAndNeverOverAFileTheNewFolderHolds) {
   const std::string from = root.path() + "/build/data/save",
                     to = root.path() + "/xdg/vantoric/save";
   const std::string save1(kSaveFileBytes, '\1');
-  ASSERT_TRUE(root.Write("build/data/save/save1.dat", save1));
-  ASSERT_TRUE(root.Write("build/data/save/name1.dat", "one"));
-  ASSERT_TRUE(root.Write("build/data/save/save2.dat", "old two"));
-  ASSERT_TRUE(root.Write("build/data/save/name2.dat", "old name two"));
-  ASSERT_TRUE(root.Write("build/data/save/SAVE6.DAT", "autosave"));
-  ASSERT_TRUE(root.Write("build/data/save/missionen.dat", "old missions"));
-  ASSERT_TRUE(root.Write("build/data/save/Personen.dat", "town"));
-  ASSERT_TRUE(root.Write("build/data/save/save3.dat.tmp", "cut short"));
-  ASSERT_TRUE(root.Write("xdg/vantoric/save/name2.dat", "new name two"));
-  ASSERT_TRUE(root.Write("xdg/vantoric/save/Missionen.dat", "new missions"));
+  WriteFiles(root, {
+      {"build/data/save/save1.dat", save1},
+      {"build/data/save/name1.dat", "one"},
+      {"build/data/save/save2.dat", "old two"},
+      {"build/data/save/name2.dat", "old name two"},
+      {"build/data/save/SAVE6.DAT", "autosave"},
+      {"build/data/save/missionen.dat", "old missions"},
+      {"build/data/save/Personen.dat", "town"},
+      {"build/data/save/save3.dat.tmp", "cut short"},
+      {"xdg/vantoric/save/name2.dat", "new name two"},
+      {"xdg/vantoric/save/Missionen.dat", "new missions"},
+  });
   const timespec then[2] = {{1000000000, 0}, {1000000000, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, (from + "/save1.dat").c_str(), then, 0), 0);
 

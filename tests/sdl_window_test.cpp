@@ -87,28 +87,10 @@ TEST(SdlWindow, WithoutAWindowManagerTheWindowKeepsThePictureAndTheClicks) {
 }
 
 // With a window manager the full-screen request is granted: on a 1700 x 1300 screen the picture
-// shows twice its size (1600 x 1200) in the middle, and the click on the start screen's button,
-// made where the doubled picture shows it, leads to the title.
-TEST(SdlWindow, WithAWindowManagerTheGameFillsTheScreenInWholeSteps) {
-  XSession x(1700, 1300, true);
-  SkipWithoutTools(x);
-  ASSERT_TRUE(x.ready()) << "the X server or its window manager did not start";
-  ASSERT_TRUE(x.StartGame()) << x.GameLog();
-  int left = 0, top = 0, width = 0, height = 0;
-  ASSERT_TRUE(WaitFor([&] { return x.Geometry(&left, &top, &width, &height) && width == 1700 && height == 1300; }))
-      << width << " x " << height;
-  Match m;
-  const View doubled{50, 50, 2};
-  ASSERT_TRUE(Shows(x, doubled, "Grafik/startup.bmp", 0.9, &m)) << m.shown << "\n" << x.GameLog();
-  x.Click(doubled, 390, 452);
-  ASSERT_TRUE(Shows(x, doubled, "Grafik/titel.bmp", 0.7, &m)) << m.shown;
-  EXPECT_TRUE(x.GameRunning()) << x.GameLog();
-}
-
-// Alt+Enter leaves the whole screen for a window of the picture's own size, F11 goes back: in each
-// the picture is shown in whole steps where the window shows it and a click lands where the
-// picture shows its button.
-TEST(SdlWindow, AltEnterAndF11SwitchBetweenTheWholeScreenAndAWindow) {
+// shows twice its size (1600 x 1200) in the middle. Alt+Enter leaves the whole screen for a window
+// of the picture's own size, which can be resized, and F11 goes back. Each time the picture is shown
+// in whole steps where the window shows it, and a click made where it shows a button hits it.
+TEST(SdlWindow, WithAWindowManagerTheGameFillsTheScreenAndAltEnterOrF11SwitchesToAWindowAndBack) {
   XSession x(1700, 1300, true);
   SkipWithoutTools(x);
   ASSERT_TRUE(x.ready()) << "the X server or its window manager did not start";
