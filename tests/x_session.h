@@ -255,14 +255,39 @@ class XSession {
     return r.exitCode == 0 && ParseXwd(test::ReadFile(file), image);
   }
 
-  // Presses keys in the game's window (xdotool's names, "alt+Return"), with the window focused.
+  // Presses keys in the game's window (xdotool's names, "alt+Return": the modifiers held down
+  // one by one around the last key), once the window has the focus and the game has had a moment
+  // to take it: on a loaded machine keys pressed at once may come before the game knows it has
+  // the focus, and a modifier pressed with its key may not be seen as held.
   void Keys(const std::string& keys) {
-    Tool({"xdotool", "windowfocus", "--sync", window_});
-    Tool({"xdotool", "key", "--clearmodifiers", keys});
+    Focus();
+    std::vector<std::string> parts;
+    std::stringstream names(keys);
+    for (std::string part; std::getline(names, part, '+');) parts.push_back(part);
+    const auto pause = [] { std::this_thread::sleep_for(std::chrono::milliseconds(150)); };
+    for (size_t i = 0; i + 1 < parts.size(); ++i) {
+      Tool({"xdotool", "keydown", parts[i]});
+      pause();
+    }
+    Tool({"xdotool", "key", parts.back()});
+    for (size_t i = parts.size() - 1; i-- > 0;) {
+      pause();
+      Tool({"xdotool", "keyup", parts[i]});
+    }
   }
   void Type(const std::string& text) {
-    Tool({"xdotool", "windowfocus", "--sync", window_});
+    Focus();
     Tool({"xdotool", "type", "--delay", "60", text});
+  }
+
+  // Gives the game's window the focus and waits until the X server reports it there.
+  void Focus() {
+    WaitFor([&] {
+      Tool({"xdotool", "windowfocus", "--sync", window_});
+      const std::string focused = Tool({"xdotool", "getwindowfocus"});
+      return focused.substr(0, focused.find('\n')) == window_;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
   }
 
   // Clicks the left button at a pixel of the picture, mapped through the view to the screen.
