@@ -288,17 +288,32 @@ class SdlBackend final : public PlatformBackend {
   // it filled the screen). The picture's view and the pointer's mapping follow the window's size,
   // as they do for every frame and every pointer message. Where the window manager takes no
   // full-screen windows the game stays in its window.
+  // Each switch is told on stderr, and so is one the display refuses.
   void SwitchFullScreen() {
     if (!window_) return;
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
-      if (SDL_SetWindowFullscreen(window_, 0) == 0) SDL_SetWindowResizable(window_, SDL_TRUE);
+      if (SDL_SetWindowFullscreen(window_, 0) != 0) {
+        std::fprintf(stderr, "the game could not leave the whole screen: %s\n", SDL_GetError());
+        return;
+      }
+      SDL_SetWindowResizable(window_, SDL_TRUE);
+      // The window manager puts back the size it saw before the whole screen, which for a window
+      // made full-screen can be the screen's own when it saw the window grow first: ask for the
+      // window's size in so many words.
+      SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
+      std::fprintf(stderr, "switched: the game shows in a window\n");
       return;
     }
     if (!takesFullScreen_) {
       std::fprintf(stderr, "the window manager takes no full-screen windows: the game stays in its window\n");
       return;
     }
-    SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_GetWindowSize(window_, &windowedWidth_, &windowedHeight_);
+    if (SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+      std::fprintf(stderr, "the game could not fill the screen: %s\n", SDL_GetError());
+      return;
+    }
+    std::fprintf(stderr, "switched: the game fills the screen\n");
   }
 
   // A pointer position of the window as the pixel of the picture under it, through the same view
@@ -322,6 +337,7 @@ class SdlBackend final : public PlatformBackend {
   SDL_Window* window_ = nullptr;
   bool takesFullScreen_ = false;
   SDL_Scancode switchKey_ = SDL_SCANCODE_UNKNOWN;  // the switch's key while it is held
+  int windowedWidth_ = 800, windowedHeight_ = 600;  // the window's size before the whole screen
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   int32_t width_ = 800;

@@ -77,8 +77,7 @@ TEST(SdlWindow, WithoutAWindowManagerTheWindowKeepsThePictureAndTheClicks) {
   ASSERT_TRUE(Shows(x, middle, "Grafik/Optionen.bmp", 0.8, &m)) << m.shown;
 
   // The display takes no full-screen window: Alt+Enter leaves the window as it is.
-  x.Keys("alt+Return");
-  EXPECT_TRUE(WaitFor([&] { return x.GameLog().find("takes no full-screen") != std::string::npos; })) << x.GameLog();
+  EXPECT_TRUE(x.KeysTold("alt+Return", "takes no full-screen")) << x.GameLog();
   ASSERT_TRUE(x.Geometry(&left, &top, &width, &height));
   EXPECT_EQ(width, 1024);
   EXPECT_EQ(height, 768);
@@ -102,9 +101,9 @@ TEST(SdlWindow, WithAWindowManagerTheGameFillsTheScreenAndAltEnterOrF11SwitchesT
   const View doubled{50, 50, 2}, own{0, 0, 1};
   ASSERT_TRUE(Shows(x, doubled, "Grafik/startup.bmp", 0.9, &m)) << m.shown << "\n" << x.GameLog();
 
-  x.Keys("alt+Return");
+  ASSERT_TRUE(x.KeysTold("alt+Return", "switched: the game shows in a window")) << x.GameLog();
   ASSERT_TRUE(WaitFor([&] { return x.Geometry(&left, &top, &width, &height) && width == 800 && height == 600; }))
-      << width << " x " << height << "\n" << x.GameLog();
+      << width << " x " << height << "\n" << x.WindowState() << x.GameLog();
   ASSERT_TRUE(Shows(x, own, "Grafik/startup.bmp", 0.9, &m)) << m.shown;
   x.Click(own, 390, 452);
   ASSERT_TRUE(Shows(x, own, "Grafik/titel.bmp", 0.7, &m)) << m.shown;
@@ -114,7 +113,7 @@ TEST(SdlWindow, WithAWindowManagerTheGameFillsTheScreenAndAltEnterOrF11SwitchesT
       << width << " x " << height;
   ASSERT_TRUE(Shows(x, View{112, 84, 1}, "Grafik/titel.bmp", 0.7, &m)) << m.shown;
 
-  x.Keys("F11");
+  ASSERT_TRUE(x.KeysTold("F11", "switched: the game fills the screen")) << x.GameLog();
   ASSERT_TRUE(WaitFor([&] { return x.Geometry(&left, &top, &width, &height) && width == 1700 && height == 1300; }))
       << width << " x " << height;
   ASSERT_TRUE(Shows(x, doubled, "Grafik/titel.bmp", 0.7, &m)) << m.shown;

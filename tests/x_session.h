@@ -275,6 +275,19 @@ class XSession {
       Tool({"xdotool", "keyup", parts[i]});
     }
   }
+  // Presses keys the game answers with a line of its log holding `told` (a switch of the window's
+  // mode), and waits for that line: whether it came, and only once.
+  bool KeysTold(const std::string& keys, const std::string& told) {
+    const auto count = [&] {
+      const std::string log = GameLog();
+      size_t n = 0;
+      for (size_t at = log.find(told); at != std::string::npos; at = log.find(told, at + 1)) ++n;
+      return n;
+    };
+    const size_t before = count();
+    Keys(keys);
+    return WaitFor([&] { return count() > before; }) && count() == before + 1;
+  }
   void Type(const std::string& text) {
     Focus();
     Tool({"xdotool", "type", "--delay", "60", text});
@@ -304,6 +317,9 @@ class XSession {
     Tool({"xdotool", "windowmove", window_, "0", "0"});
     Tool({"xdotool", "windowsize", window_, std::to_string(width), std::to_string(height)});
   }
+
+  // The window manager's word on the window's state, for a failure's message.
+  std::string WindowState() const { return Tool({"xprop", "-id", window_, "_NET_WM_STATE"}); }
 
   bool GameRunning() { return game_ && game_->Running(); }
   std::string GameLog() const { return test::ReadFile(dir_ + "/game.log"); }
