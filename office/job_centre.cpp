@@ -83,19 +83,21 @@ constexpr PictureButton kHireButton{
     {213, 424, 275, 473}, 209, 422, &kJobCentreRegions.rows[kHirePressed]};
 constexpr int32_t kJobCentreExitRoute = 22;  // the player's step out of the job centre's door
 
-// The hall's places, tested in this order while the panel is closed: the hint right of the pointer
-// and, while help is held, at its own point; a press does the place's action with a click.
+// The hall's places, tested in this order while the panel is closed: the hint beside the pointer
+// (left of it at the survey board, which reaches to the screen's right edge) and, while help is
+// held, at its own point; a press does the place's action with a click.
 enum class HallAction { ToggleScreen, OpenApplicants, OpenSurvey };
 struct HallHotspot {
   Rect area;
   int32_t hintLine;  // of text\hints.txt
+  bool hintLeft;
   int32_t hintX, hintY;
   HallAction action;
 };
 constexpr HallHotspot kHallHotspots[] = {
-    {{230, 157, 344, 266}, 60, 282, 213, HallAction::ToggleScreen},
-    {{323, 192, 564, 368}, 38, 523, 288, HallAction::OpenApplicants},
-    {{610, 140, 780, 320}, 102, 640, 200, HallAction::OpenSurvey},
+    {{230, 157, 344, 266}, 60, false, 282, 213, HallAction::ToggleScreen},
+    {{323, 192, 564, 368}, 38, false, 523, 288, HallAction::OpenApplicants},
+    {{610, 140, 780, 320}, 102, true, 620, 200, HallAction::OpenSurvey},
 };
 
 void RunHallAction(HallAction action) {
@@ -212,7 +214,11 @@ void RunJobCentreScene() {
   }
   for (const HallHotspot& spot : kHallHotspots) {
     if (g_scenePanel != 0 || !PointerIn(spot.area)) continue;
-    ShowHintRight(spot.hintLine);
+    if (spot.hintLeft) {
+      ShowHintLeft(spot.hintLine);
+    } else {
+      ShowHintRight(spot.hintLine);
+    }
     if (g_leftClick == 1) RunHallAction(spot.action);
   }
   if (g_scenePanel == 1) RunApplicantPanel();

@@ -49,7 +49,9 @@ TEST_F(HallPageTest, OpensItsPanelOnAPressAndLeavesOnARightPressAboveTheBar) {
       {"with the panel open the hall's press does nothing", 1, 200, 150, 1, 0, 0, 1, 1, 0, 1, 0, None},
   };
   const std::vector<std::string> hints = support::PackLines("hints.txt");
-  ASSERT_GT(hints.size(), static_cast<size_t>(kHintLine));
+  ASSERT_GE(hints.size(), static_cast<size_t>(kHintLine));
+  const std::string& hint = hints[static_cast<size_t>(kHintLine) - 1];
+  ASSERT_FALSE(hint.empty());
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     g_scenePage = c.page;
@@ -71,7 +73,7 @@ TEST_F(HallPageTest, OpensItsPanelOnAPressAndLeavesOnARightPressAboveTheBar) {
       EXPECT_STREQ(g_textLines[0], "none");
       continue;
     }
-    EXPECT_EQ(std::string(g_textLines[0]).substr(0, hints[kHintLine].size()), hints[kHintLine]);
+    EXPECT_EQ(std::string(g_textLines[0]).substr(0, hint.size()), hint);
     // The bubble's text is centred on the bubble's place.
     const int32_t bubbleX = c.hint == AtHelpSpot ? kHall.helpX : c.x + 35;
     EXPECT_FLOAT_EQ(g_tooltipTextX, static_cast<float>(81.0 - 3.5 * DrawnLineLength(g_textLines[0]) + bubbleX));
