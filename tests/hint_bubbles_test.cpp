@@ -222,6 +222,28 @@ TEST_F(HintBubblesTest, EveryHintStandsInsideItsBubbleWhereverAScenePutsIt) {
   }
 }
 
+// The common sheet's bubble is the left part of the mission select's wider bubble with its gold
+// tab: the tooltips' part holds nothing of the tab, only the bubble's blue face and dark outline.
+TEST_F(HintBubblesTest, TheBubbleHoldsNothingOfTheMissionSelectsTab) {
+  const Rect& source = TooltipBubble().source;
+  const Surface& sheet = *g_commonSheet;
+  int32_t face = 0, warm = 0;
+  for (int32_t y = source.top; y < source.bottom; ++y) {
+    for (int32_t x = source.left; x < source.right; ++x) {
+      const uint16_t p = sheet.pixels[static_cast<size_t>(y) * sheet.width + x];
+      if (p == sheet.colorKey) continue;
+      const int32_t r = (p >> 11) * 255 / 31, b = (p & 31) * 255 / 31;
+      ++face;
+      if (r > b) {
+        ++warm;
+        ADD_FAILURE() << "a warm pixel at (" << x << ", " << y << ")";
+        if (warm > 4) return;
+      }
+    }
+  }
+  EXPECT_GT(face, (source.right - source.left) * (source.bottom - source.top) / 2);
+}
+
 // The saboteur's and the auction's hints, beside the pointer and at the help button's points, in
 // the halls as the frames draw them; with VANTORIC_SHOT_DIR set, shots of them are kept there. The
 // help button's hint changes nothing in its rows outside its bubble.
