@@ -57,6 +57,23 @@ TextMask squeeze(const TextMask& m, int width) {
   return out;
 }
 
+// The typing marker in a cell-sized mask: an upright caret bar with small serifs.
+TextMask typingMarker(int baseline, int pad) {
+  TextMask m;
+  m.width = kGlyphCellWidth;
+  m.height = kGlyphCellHeight;
+  m.alpha.assign(static_cast<size_t>(m.width) * m.height, 0);
+  auto fill = [&m](int left, int top, int right, int bottom) {
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x) m.alpha[static_cast<size_t>(y) * m.width + x] = 255;
+  };
+  const int x = 3 + pad;
+  fill(x, 1, x + 2, baseline + 2);
+  fill(x - 1, 1, x + 3, 2);
+  fill(x - 1, baseline + 1, x + 3, baseline + 2);
+  return m;
+}
+
 }  // namespace
 
 // Parameters: font, size, bold, color (top) and to (bottom) of the letters,
@@ -82,12 +99,10 @@ void spriteBitmapFont(const SpriteArgs& a) {
     // (a shadow or ring may reach into the gap; the next letter covers it).
     const int room = std::max(1, std::min(kGlyphCellWidth - 2 * pad, g.advance - 1));
     Canvas glyph(kGlyphCellWidth, kGlyphCellHeight);
+    TextMask hard;
+    int ox = 0, oy = 0;
     if (g.shows == 0) {
-      // The typing marker: an upright caret bar with small serifs.
-      int x = 3 + pad;
-      glyph.fill(RectShape(x, 1, x + 2, baseline + 2), top);
-      glyph.fill(RectShape(x - 1, 1, x + 3, 2), top);
-      glyph.fill(RectShape(x - 1, baseline + 1, x + 3, baseline + 2), top);
+      hard = typingMarker(baseline, pad);
     } else {
       TextMask m = renderGlyph(f, g.shows);
       Ink ink = inkOf(m);
@@ -99,23 +114,26 @@ void spriteBitmapFont(const SpriteArgs& a) {
         ink = inkOf(m);
       }
       if (!ink.empty()) {
-        int ox = pad - ink.minX;
-        int oy = baseline + 1 - m.ascent;
+        ox = pad - ink.minX;
+        oy = baseline + 1 - m.ascent;
         // Keep the letter inside the cell vertically.
         if (ink.minY + oy < pad) oy = pad - ink.minY;
         if (ink.maxY + oy > kGlyphCellHeight - 1 - pad) oy = kGlyphCellHeight - 1 - pad - ink.maxY;
-        TextMask hard = m;
+        hard = m;
         for (uint8_t& v : hard.alpha) v = v >= 128 ? 255 : 0;
-        if (hasOutline) drawMaskOutline(glyph, hard, ox, oy, p.color("outline"), 1);
-        if (hasShadow) drawMask(glyph, hard, ox + 1, oy + 1, p.color("shadow"));
-        // The gradient runs over the cap height, the same for every letter.
-        for (int y = 0; y < hard.height; ++y) {
-          int row = y + oy;
-          double t = std::clamp((row - 2.0) / (baseline - 2.0), 0.0, 1.0);
-          Color col = mix(top, bottom, t);
-          for (int x = 0; x < hard.width; ++x)
-            if (hard.at(x, y)) glyph.set(x + ox, row, col);
-        }
+      }
+    }
+    if (!hard.alpha.empty()) {
+      // The marker wears the letters' ring or shadow too, so it shows on a light field as on a dark one.
+      if (hasOutline) drawMaskOutline(glyph, hard, ox, oy, p.color("outline"), 1);
+      if (hasShadow) drawMask(glyph, hard, ox + 1, oy + 1, p.color("shadow"));
+      // The gradient runs over the cap height, the same for every letter.
+      for (int y = 0; y < hard.height; ++y) {
+        int row = y + oy;
+        double t = std::clamp((row - 2.0) / (baseline - 2.0), 0.0, 1.0);
+        Color col = mix(top, bottom, t);
+        for (int x = 0; x < hard.width; ++x)
+          if (hard.at(x, y)) glyph.set(x + ox, row, col);
       }
     }
     a.c.pushClip(cell);
