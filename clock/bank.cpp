@@ -329,19 +329,16 @@ constexpr int32_t kLongestTerm = 12;
 constexpr int32_t kTermStep = 3;
 constexpr int32_t kDaysPerTermMonth = 30;
 
-// The day it would fall due, the month as two digits between points and the year, in the small
-// font: the row leaves 13 pixels for the day and 22 for the month, where the labels' font would
-// run the three into one number.
+// The day it would fall due up to the month, the month as two digits between points and the year,
+// in the labels' font, whose 7-pixel digits fit the 22 pixels the row leaves for the month.
 void DrawDepositDueDate(TextBlock& text, const CalendarDate& due) {
-  text.Font(g_fontArial12Heavy);
   if (due.valid) {
     char month[8];
     std::snprintf(month, sizeof month, ".%02d.", static_cast<int>(due.month));
-    text.Number(437, 232, due.day);
+    text.NumberEndingAt(450, 232, due.day);
     text.Text(450, 232, month);
   }
   text.Number(472, 232, due.year);
-  text.Font(g_fontArial16Heavy);
 }
 
 void RunDeposit(const DepositKind& kind) {
@@ -482,12 +479,6 @@ void LeaveBank() {
 // ---------------------------------------------------------------------------------------------
 // The statement block
 
-void DrawMonthName(TextBlock& text, int32_t month, int32_t y, int32_t x) {
-  char name[kTextLineBytes];
-  ReadFileLine("text\\sonstiges.txt", kMonthNameLineBase + month, name);
-  text.Line(x, y, name);
-}
-
 }  // namespace
 
 const SceneLayout kBankLayout{"Bank", kBankSheets, kBankRegions};
@@ -523,12 +514,13 @@ void DrawBankStatement(int32_t dx, int32_t dy) {
     if (deposit.payout <= 0) continue;
     const int32_t y = deposit.y + dy;
     const CalendarDate date = DueDate(g_year, g_dayOfYear, deposit.daysLeft);
-    if (date.valid) {
-      text.Number(586 + dx, y, date.day);
-      text.Text(603 + dx, y, ".");
-      DrawMonthName(text, date.month, y, 608 + dx);
+    if (!date.valid) {
+      text.Number(686 + dx, y, date.year);
+      continue;
     }
-    text.Number(686 + dx, y, date.year);
+    char name[kTextLineBytes];
+    ReadFileLine("text\\sonstiges.txt", kMonthNameLineBase + date.month, name);
+    text.NamedDate({603 + dx, 608 + dx, 686 + dx}, y, date.day, name, date.year);
   }
 }
 

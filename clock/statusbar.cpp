@@ -280,16 +280,18 @@ void MoveMailUp() {
 namespace {
 
 void DrawDate() {
+  constexpr NamedDatePlaces kDate{113, 119, 190};
   const int32_t month = MonthOfDay(g_dayOfYear);
   TextBlock text(kGreen, g_fontArial16);
-  text.Number(96, 573, DayOfMonth(g_dayOfYear));
-  text.Text(113, 573, ".");
   if (month > 0) {
     char name[kTextLineBytes];
     ReadFileLine("text\\sonstiges.txt", kMonthNameLineBase + month, name);
-    text.Line(119, 573, name);
+    text.NamedDate(kDate, 573, DayOfMonth(g_dayOfYear), name, g_year);
+    return;
   }
-  text.Number(190, 573, g_year);
+  text.NumberEndingAt(kDate.pointX, 573, DayOfMonth(g_dayOfYear));
+  text.Text(kDate.pointX, 573, ".");
+  text.Number(kDate.yearX, 573, g_year);
 }
 
 void ShowButtonHints() {

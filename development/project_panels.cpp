@@ -63,14 +63,16 @@ void UpdateModeBoxes() {
 }
 
 void DrawEndDate(TextBlock& text) {
+  constexpr NamedDatePlaces kDate{365, 370, 443};
   const CalendarDate end = ProjectEndDate();
-  text.Text(365, 267, ".");
-  text.Number(443, 267, end.year);
-  if (!end.valid) return;
+  if (!end.valid) {
+    text.Text(kDate.pointX, 267, ".");
+    text.Number(kDate.yearX, 267, end.year);
+    return;
+  }
   char month[kTextLineBytes];
   ReadFileLine(kOtherText, kMonthNameLineBase + end.month, month);
-  text.Line(370, 267, month);
-  text.Number(350, 267, end.day);
+  text.NamedDate(kDate, 267, end.day, month, end.year);
 }
 
 // The start button's label, blue under the pointer, and its release starts the staff's work; the

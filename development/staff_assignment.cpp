@@ -162,7 +162,7 @@ void DrawCard(const PersonRecord& person, int32_t listed) {
     text.Text(kPageSlashX, kPageY, "/");
     text.Number(kPagePositionX, kPageY, g_staffPage + 1);
     text.Number(kPageCountX, kPageY, listed);
-    text.Number(kValueX, kWageY, person.dailyWage);
+    text.NumberEndingAt(kDollarX, kWageY, person.dailyWage);
     text.Text(kDollarX, kWageY, "$");
     const int32_t rating = SkillRatingText(person);
     if (rating >= 0) text.Line(kValueX, kRatingY, lines[kRatingLine + rating]);

@@ -18,7 +18,6 @@ HFONT g_fontArial14 = nullptr;
 HFONT g_fontArial20Bold = nullptr;
 HFONT g_fontArial16Heavy = nullptr;
 HFONT g_fontCourier20Heavy = nullptr;
-HFONT g_fontArial12Heavy = nullptr;
 
 HFONT CreateFontArial35() { return g_fontArial35 = CreateFontA(35, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
 HFONT CreateFontArial20Heavy() { return g_fontArial20Heavy = CreateFontA(20, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
@@ -27,18 +26,23 @@ HFONT CreateFontLucida12() {
   SetFontFixedAdvance(g_fontLucida12, 7);  // the tooltip layout counts 7 pixels a character
   return g_fontLucida12;
 }
-HFONT CreateFontArial16() { return g_fontArial16 = CreateFontA(16, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
+HFONT CreateFontArial16() {
+  g_fontArial16 = CreateFontA(16, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+  SetFontDigitAdvance(g_fontArial16, kDigitAdvance16);
+  return g_fontArial16;
+}
 HFONT CreateFontArial14() { return g_fontArial14 = CreateFontA(14, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
 HFONT CreateFontArial20Bold() { return g_fontArial20Bold = CreateFontA(20, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
-HFONT CreateFontArial16Heavy() { return g_fontArial16Heavy = CreateFontA(16, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
+HFONT CreateFontArial16Heavy() {
+  g_fontArial16Heavy = CreateFontA(16, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+  SetFontDigitAdvance(g_fontArial16Heavy, kDigitAdvance16);
+  return g_fontArial16Heavy;
+}
 HFONT CreateFontCourier20Heavy() {
   g_fontCourier20Heavy = CreateFontA(20, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Courier");
   SetFontFixedAdvance(g_fontCourier20Heavy, 12);  // the credits layout counts 12 pixels a character
   return g_fontCourier20Heavy;
 }
-
-// The deposit panels' due date: 13 pixels for the day and 22 for the month between its points.
-HFONT CreateFontArial12Heavy() { return g_fontArial12Heavy = CreateFontA(12, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
 
 // The fonts are made by static initialisers, in the order of the font table, before the program's
 // entry point runs.
@@ -50,7 +54,6 @@ static void InitFontArial14() { CreateFontArial14(); }
 static void InitFontArial20Bold() { CreateFontArial20Bold(); }
 static void InitFontArial16Heavy() { CreateFontArial16Heavy(); }
 static void InitFontCourier20Heavy() { CreateFontCourier20Heavy(); }
-static void InitFontArial12Heavy() { CreateFontArial12Heavy(); }
 namespace {
 struct FontInitialisers {
   FontInitialisers() {
@@ -62,7 +65,7 @@ struct FontInitialisers {
     InitFontArial20Bold();
     InitFontArial16Heavy();
     InitFontCourier20Heavy();
-    InitFontArial12Heavy();
+    SetFontDigitAdvance(GetDefaultFont(), kDigitAdvance16);
   }
 } g_fontInitialisers;
 }  // namespace

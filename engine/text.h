@@ -6,8 +6,10 @@
 
 #include "platform/platform.h"
 
-// The eight fonts, made before the program starts, and a ninth, smaller one for the places where
-// a row leaves a few pixels for each part of a date.
+// The eight fonts, made before the program starts. The 16-pixel fonts (and the device context's
+// default font) draw their digits 7 pixels wide, the width the rows count with where they put a
+// number and its sign, or a date's day, month and year, in pieces at fixed places.
+constexpr int kDigitAdvance16 = 7;
 extern HFONT g_fontArial35;
 extern HFONT g_fontArial20Heavy;
 extern HFONT g_fontLucida12;
@@ -16,7 +18,6 @@ extern HFONT g_fontArial14;
 extern HFONT g_fontArial20Bold;
 extern HFONT g_fontArial16Heavy;
 extern HFONT g_fontCourier20Heavy;
-extern HFONT g_fontArial12Heavy;
 
 HFONT CreateFontArial35();
 HFONT CreateFontArial20Heavy();
@@ -26,7 +27,6 @@ HFONT CreateFontArial14();
 HFONT CreateFontArial20Bold();
 HFONT CreateFontArial16Heavy();
 HFONT CreateFontCourier20Heavy();
-HFONT CreateFontArial12Heavy();
 
 constexpr int kTextLineCount = 99;
 constexpr int kTextLineBytes = 100;
@@ -91,6 +91,14 @@ void CountNumberChars(int32_t v);
 void FormatNumberText(int32_t v);
 // Draws v's decimal text with TextOutA inside a drawing block the caller has opened.
 void DrawNumberText(HDC dc, int32_t x, int32_t y, int32_t v);
+
+// Where a row draws a date with its month's name in pieces: the day's point, the name, and the
+// year's place when no name is drawn (a day outside the calendar).
+struct NamedDatePlaces {
+  int32_t pointX;
+  int32_t monthX;
+  int32_t yearX;
+};
 
 // The status bar's help and person-pick buttons; run once a frame after the scene.
 void UpdateHelpAndPickButtons();

@@ -19,6 +19,7 @@ class TextBlock {
     SetBkMode(dc_, TRANSPARENT);
     SetTextColor(dc_, colour);
     if (font) SelectObject(dc_, font);
+    font_ = font;
   }
   ~TextBlock() {
     if (ok_) ReleaseSurfaceDC(g_backBuffer, dc_);
@@ -28,6 +29,7 @@ class TextBlock {
 
   void Font(HFONT font) {
     if (ok_) SelectObject(dc_, font);
+    font_ = font;
   }
   void Colour(COLORREF colour) {
     if (ok_) SetTextColor(dc_, colour);
@@ -42,8 +44,27 @@ class TextBlock {
   void Number(int32_t x, int32_t y, int32_t value) {
     if (ok_) DrawNumberText(dc_, x, y, value);
   }
+  // A number that ends where the piece after it starts (its sign, the point after a day), with
+  // the pixel a digit keeps clear on its right in the face's own widths between them. A shorter
+  // value moves right up to the piece and a longer one left, so that the two read as one at any
+  // length.
+  void NumberEndingAt(int32_t endX, int32_t y, int32_t value) {
+    if (!ok_) return;
+    FormatNumberText(value);
+    const int width = MeasureText(font_, g_numberText, g_numberTextLength);
+    TextOutA(dc_, endX - width - 1, y, g_numberText, g_numberTextLength);
+  }
+  // A date with its month's name: the day ends at its point, the name starts at the place of the
+  // row and the year follows the name after a space, wherever a short or long name ends.
+  void NamedDate(const NamedDatePlaces& at, int32_t y, int32_t day, const char* monthLine, int32_t year) {
+    NumberEndingAt(at.pointX, y, day);
+    Text(at.pointX, y, ".");
+    Line(at.monthX, y, monthLine);
+    Number(at.monthX + MeasureText(font_, monthLine, DrawnLineLength(monthLine)) + MeasureText(font_, " ", 1), y, year);
+  }
 
  private:
   HDC dc_ = nullptr;
+  HFONT font_ = nullptr;  // null: the device context's default font
   bool ok_ = false;
 };

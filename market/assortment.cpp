@@ -184,13 +184,13 @@ void RunListArea(const ShownList& list) {
   }
 }
 
-// The completion date: the day and ".MM." of its month, then the year; a day outside the calendar
+// The completion date: the day up to ".MM." of its month, then the year; a day outside the calendar
 // shows the year alone.
 void DrawDate(TextBlock& text, const GameRecord& game) {
   text.Number(461, 111, game.completedYear);
   const int32_t month = MonthOfDay(game.completedDay);
   if (month == 0) return;
-  text.Number(426, 111, DayOfMonth(game.completedDay));
+  text.NumberEndingAt(440, 111, DayOfMonth(game.completedDay));
   char monthText[8];
   std::snprintf(monthText, sizeof monthText, ".%02d.", static_cast<int>(month));
   text.Text(440, 111, monthText);
@@ -223,7 +223,7 @@ void DrawDetails(GameRecord& game) {
   if (game.genre >= 1 && game.genre <= 15) text.Line(558, 75, lines[3 + game.genre]);
   const int32_t scores[4] = {game.scoreA, game.scoreB, game.scoreC, game.rating};
   for (int i = 0; i < 4; ++i) {
-    text.Number(382, 237 + 18 * i, scores[i]);
+    text.NumberEndingAt(400, 237 + 18 * i, scores[i]);
     text.Text(400, 237 + 18 * i, "%");
   }
   text.Number(632, 276, game.price);

@@ -115,7 +115,7 @@ void DrawLabelsAndNumbers(const GameRecord& game) {
   CloseTextFile();
   auto label = [&](int32_t line) { return lines[line - 307]; };
   TextBlock text(kWhite, g_fontArial35);
-  text.Number(542, 486, game.rating);
+  text.NumberEndingAt(577, 486, game.rating);
   text.Text(577, 486, "%");
   text.Colour(kBlack);
   text.Font(g_fontArial16Heavy);
@@ -135,7 +135,7 @@ void DrawLabelsAndNumbers(const GameRecord& game) {
   text.Colour(kBlack);
   const int32_t scores[3] = {game.scoreA, game.scoreB, game.scoreC};
   for (int32_t k = 0; k < 3; ++k) {
-    text.Number(300, kBarY[k], scores[k]);
+    text.NumberEndingAt(317, kBarY[k], scores[k]);
     text.Text(317, kBarY[k], "%");
   }
   if (game.platform >= 0 && game.platform <= 2) text.Line(300, 463, label(315 + game.platform));

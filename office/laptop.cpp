@@ -90,13 +90,15 @@ constexpr Rect AppButton(int32_t app) { return Area(11, 119, 64 + 53 * app, 116 
 
 void DrawLaptopDateLine() {
   const FileLines months("text\\sonstiges.txt", 20, 31);
+  constexpr NamedDatePlaces kDate{629, 635, 706};
   TextBlock text(kLaptopBlack, g_fontArial16);
-  text.Text(629, 542, ".");
-  text.Number(706, 542, g_year);
   const int32_t month = MonthOfDay(g_dayOfYear);
-  if (month == 0) return;
-  text.Line(635, 542, months[MonthNameLine(month)]);
-  text.Number(612, 542, DayOfMonth(g_dayOfYear));
+  if (month == 0) {
+    text.Text(kDate.pointX, 542, ".");
+    text.Number(kDate.yearX, 542, g_year);
+    return;
+  }
+  text.NamedDate(kDate, 542, DayOfMonth(g_dayOfYear), months[MonthNameLine(month)], g_year);
 }
 
 void DrawAppTitles() {

@@ -97,12 +97,14 @@ void DrawStaffCostTab() {
 // A deposit's due date on its row: the year always, the day and month name when the day falls
 // within this year or the next.
 void DrawDueDate(TextBlock& text, const FileLines& months, int32_t y, int32_t daysLeft) {
+  constexpr NamedDatePlaces kDate{329, 334, 412};
   const CalendarDate due = DueDate(g_year, g_dayOfYear, daysLeft);
-  text.Number(412, y, due.year);
-  text.Text(329, y, ".");
-  if (!due.valid) return;
-  text.Line(334, y, months[MonthNameLine(due.month)]);
-  text.Number(312, y, due.day);
+  if (!due.valid) {
+    text.Text(kDate.pointX, y, ".");
+    text.Number(kDate.yearX, y, due.year);
+    return;
+  }
+  text.NamedDate(kDate, y, due.day, months[MonthNameLine(due.month)], due.year);
 }
 
 void DrawBankTab() {

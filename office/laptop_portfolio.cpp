@@ -137,12 +137,13 @@ void DrawGameFacts(const GameRecord& game, bool isProject) {
   if (isProject) {
     for (int32_t y : {157, 172, 187, 202}) text.Line(kValueX, y, laptop[131]);
   } else {
-    text.Number(X + 400, 157, game.completedYear);
-    text.Text(X + 325, 157, ".");
+    constexpr NamedDatePlaces kDate{X + 325, X + 333, X + 400};
     const int32_t month = MonthOfDay(game.completedDay);
     if (month > 0) {
-      text.Line(X + 333, 157, other[MonthNameLine(month)]);
-      text.Number(kValueX, 157, DayOfMonth(game.completedDay));
+      text.NamedDate(kDate, 157, DayOfMonth(game.completedDay), other[MonthNameLine(month)], game.completedYear);
+    } else {
+      text.Text(kDate.pointX, 157, ".");
+      text.Number(kDate.yearX, 157, game.completedYear);
     }
     text.Number(kValueX, 172, game.daysInDevelopment);
     if (game.inAssortment == 0 || game.inAssortment == 1) text.Line(kValueX, 187, laptop[55 + game.inAssortment]);
@@ -153,7 +154,7 @@ void DrawGameFacts(const GameRecord& game, bool isProject) {
     int32_t y, value;
   } percents[] = {{251, game.scoreA}, {266, game.scoreB}, {281, game.scoreC}, {296, game.rating}};
   for (const auto& p : percents) {
-    text.Number(kValueX, p.y, p.value);
+    text.NumberEndingAt(kPercentX, p.y, p.value);
     text.Text(kPercentX, p.y, "%");
   }
   const int64_t totalCost = int64_t{game.wageCost[0]} + game.wageCost[1] + game.wageCost[2] + game.productionCost +

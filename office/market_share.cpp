@@ -30,8 +30,9 @@ void DrawBarFromFoot(const SheetRegion& bar, int32_t x, int32_t footY, int32_t h
   DrawSheetRect(bar.surfaceId, x, footY - height, source, BlitOpaque);
 }
 
-void DrawPercent(TextBlock& text, int32_t x, int32_t percentSignX, int32_t y, int32_t share) {
-  text.Number(x, y, share / 2);
+// The percent up to its sign, so that a one-digit share and a whole 100 read with it too.
+void DrawPercent(TextBlock& text, int32_t percentSignX, int32_t y, int32_t share) {
+  text.NumberEndingAt(percentSignX, y, share / 2);
   text.Text(percentSignX, y, "%");
 }
 
@@ -92,7 +93,7 @@ void DrawMarketShareApp() {
   text.Colour(kLaptopWhite);
   text.Line(265, 150, lines[107]);
   text.Colour(kLaptopBlack);
-  for (const Column& c : columns) DrawPercent(text, c.x + 33, c.x + 47, 368, c.share);
+  for (const Column& c : columns) DrawPercent(text, c.x + 47, 368, c.share);
 }
 
 void RunMarketShareScene() {
@@ -120,7 +121,7 @@ void RunMarketShareScene() {
     ReadFileLine("text\\sonstiges.txt", 193, title);
     TextBlock text(kLaptopBlack, g_fontArial20Bold);
     text.Line(299, 47, title);
-    for (const Column& c : columns) DrawPercent(text, c.x, c.x + 30, 407, c.share);
+    for (const Column& c : columns) DrawPercent(text, c.x + 30, 407, c.share);
   }
   if (g_marketShareView == kThreeBarsView) {
     for (const Column& c : columns) {

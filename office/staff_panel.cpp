@@ -183,7 +183,7 @@ void DrawStaffCard(int32_t group, int32_t person, int32_t position, int32_t coun
     text.Text(counter.slashX, kPageY, "/");
     text.Number(counter.positionX, kPageY, position + 1);
     text.Number(counter.countX, kPageY, count);
-    text.Number(kValueX, kWageY, p->dailyWage);
+    text.NumberEndingAt(kDollarX, kWageY, p->dailyWage);
     text.Text(kDollarX, kWageY, "$");
     const int32_t rating = SkillRatingText(*p);
     if (rating >= 0 && rating < kRatingTexts)

@@ -288,6 +288,9 @@ HFONT CreateFontA(int height, int width, int escapement, int orientation, int we
 bool DeleteObject(HFONT font);
 // Draws every character of a font at a fixed advance (0 = the font's own advances).
 void SetFontFixedAdvance(HFONT font, int advance);
+// Draws the digits 0..9 of a font at one advance, each digit's ink centred in its cell (0 = the
+// face's own), as figures that stand in columns; every other character keeps the face's advance.
+void SetFontDigitAdvance(HFONT font, int advance);
 // The font a device context draws with while none is selected: Liberation Sans Bold, cell height 16.
 HFONT GetDefaultFont();
 // The cell height (ascent + descent) the font draws with; 0 when no face could be opened.

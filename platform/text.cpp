@@ -42,6 +42,7 @@ struct PlatformFont {
   int weight = 400;
   std::string face;
   int fixedAdvance = 0;
+  int digitAdvance = 0;
   bool tried = false;
   TTF_Font* ttf = nullptr;
   int cellHeight = 0;
@@ -213,6 +214,62 @@ void FindRowSpans(TextImage* img) {
   }
 }
 
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool HasDigit(std::string_view bytes) { return std::any_of(bytes.begin(), bytes.end(), IsDigit); }
+
+// The first and one-past-last column of a rendering that hold ink (0, 0 for none).
+std::pair<int, int> InkColumnsOf(SDL_Surface* r) {
+  int first = r->w, end = 0;
+  SDL_LockSurface(r);
+  for (int y = 0; y < r->h; ++y) {
+    const uint8_t* row = static_cast<const uint8_t*>(r->pixels) + y * r->pitch;
+    for (int x = 0; x < r->w; ++x) {
+      if (row[x] == 0) continue;
+      first = std::min(first, x);
+      end = std::max(end, x + 1);
+    }
+  }
+  SDL_UnlockSurface(r);
+  return first < end ? std::pair<int, int>{first, end} : std::pair<int, int>{0, 0};
+}
+
+// A text laid out a glyph at a time: the digits at the font's digit advance, each one's ink
+// centred in its cell (one pixel more to the left than to the right where it cannot be halved),
+// every other glyph at its own advance and bearing, as the face draws a whole string.
+void LayOutGlyphs(PlatformFont* font, std::string_view bytes, TextImage* img) {
+  const SDL_Color white{255, 255, 255, 255};
+  struct Placed {
+    SDL_Surface* rendering;
+    int x;
+  };
+  std::vector<Placed> placed;
+  int pen = 0;
+  for (char c : bytes) {
+    const uint32_t cp = Cp1252ToUnicode(static_cast<uint8_t>(c));
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font->ttf, cp, &minX, &maxX, &minY, &maxY, &advance) != 0) advance = 0;
+    SDL_Surface* r = cp == ' ' ? nullptr : TTF_RenderGlyph32_Solid(font->ttf, cp, white);
+    if (IsDigit(c)) advance = font->digitAdvance;
+    if (r) {
+      int x = pen + std::min(minX, 0);  // a glyph's rendering starts at its pen or at its ink left of it
+      if (IsDigit(c)) {
+        const auto [inkFirst, inkEnd] = InkColumnsOf(r);
+        const int inkWidth = inkEnd - inkFirst;
+        x = pen + (advance - inkWidth + 1) / 2 - inkFirst;
+      }
+      placed.push_back({r, x});
+    }
+    pen += advance;
+  }
+  img->width = std::max(pen, 0);
+  img->mask.assign(static_cast<size_t>(img->width) * img->height, 0);
+  for (const Placed& p : placed) {
+    MergeRendering(p.rendering, img, p.x);
+    SDL_FreeSurface(p.rendering);
+  }
+}
+
 const TextImage* RenderText(PlatformFont* font, std::string_view bytes) {
   auto it = font->cache.find(bytes);
   if (it != font->cache.end()) return &it->second;
@@ -233,6 +290,8 @@ const TextImage* RenderText(PlatformFont* font, std::string_view bytes) {
       MergeRendering(r, &img, ox);
       SDL_FreeSurface(r);
     }
+  } else if (font->digitAdvance > 0 && HasDigit(bytes)) {
+    LayOutGlyphs(font, bytes, &img);
   } else {
     std::string utf8;
     for (char c : bytes) AppendUtf8(&utf8, Cp1252ToUnicode(static_cast<uint8_t>(c)));
@@ -285,6 +344,12 @@ bool DeleteObject(HFONT font) {
 void SetFontFixedAdvance(HFONT font, int advance) {
   if (!font) return;
   font->fixedAdvance = advance;
+  font->cache.clear();
+}
+
+void SetFontDigitAdvance(HFONT font, int advance) {
+  if (!font) return;
+  font->digitAdvance = advance;
   font->cache.clear();
 }
 

@@ -327,9 +327,10 @@ TEST_F(BankSceneTest, OpeningFixedDeposits) {
   EXPECT_EQ(g_openDialog, DialogDepositBRunning);
 }
 
-// The due date of a deposit being opened reads as a date: day, month between its points and
-// year, each where its row puts it and apart from the next. Opened on 16 December 1985 for three
-// months (90 days) it falls due on 14 March 1986, for twelve (360 days) on 9 December 1986.
+// The due date of a deposit being opened reads as a date in the labels' font: the day up to the
+// month between its points, and the year, each apart from the next. Opened on 16 December 1985
+// for three months (90 days) it falls due on 14 March 1986, for twelve (360 days) on 9 December
+// 1986.
 TEST_F(BankSceneTest, TheDueDateOfADepositBeingOpenedReadsAsADate) {
   Click(kInvestmentDeskSpot);
   Click(kDepositAButton);
@@ -339,7 +340,7 @@ TEST_F(BankSceneTest, TheDueDateOfADepositBeingOpenedReadsAsADate) {
     const char* day;
     const char* month;
   } cases[] = {{0, "14", ".03."}, {3, "9", ".12."}};
-  const int left = 430, top = 230, right = 560, bottom = 248;
+  const int left = 430, top = 230, right = 560, bottom = 252;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.day);
     for (int i = 0; i < c.termClicks; ++i) Click(kTermPlus);
@@ -349,15 +350,16 @@ TEST_F(BankSceneTest, TheDueDateOfADepositBeingOpenedReadsAsADate) {
     const std::vector<uint16_t> drawn = ScreenRect(left, top, right, bottom);
 
     // The same date drawn from its own three texts, and where each of them inks.
-    const std::pair<int, int> day = InkColumns(g_fontArial12Heavy, 437, 232, c.day, left, top, right, bottom);
-    const std::pair<int, int> month = InkColumns(g_fontArial12Heavy, 450, 232, c.month, left, top, right, bottom);
-    const std::pair<int, int> year = InkColumns(g_fontArial12Heavy, 472, 232, "1986", left, top, right, bottom);
+    const int dayX = 450 - MeasureText(g_fontArial16Heavy, c.day, static_cast<int>(std::strlen(c.day))) - 1;
+    const std::pair<int, int> day = InkColumns(g_fontArial16Heavy, dayX, 232, c.day, left, top, right, bottom);
+    const std::pair<int, int> month = InkColumns(g_fontArial16Heavy, 450, 232, c.month, left, top, right, bottom);
+    const std::pair<int, int> year = InkColumns(g_fontArial16Heavy, 472, 232, "1986", left, top, right, bottom);
     EXPECT_LT(day.second + 1, month.first);
     EXPECT_LT(month.second + 1, year.first);
     test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
     {
-      TextBlock block(kTextBlack, g_fontArial12Heavy);
-      block.Text(437, 232, c.day);
+      TextBlock block(kTextBlack, g_fontArial16Heavy);
+      block.Text(dayX, 232, c.day);
       block.Text(450, 232, c.month);
       block.Text(472, 232, "1986");
     }
@@ -677,11 +679,13 @@ TEST_F(BankOverviewTest, DueDatesShowOnlyForRunningDeposits) {
     test::PaintRect(g_backBuffer, 121, 100, 121 + 557, 100 + 256, kFrameColour);
     {
       TextBlock block(kTextBlack, g_fontArial16);
+      // The day up to its point, the year a space after the month's name.
       if (day) {
-        block.Text(489, rowTop[r], day);
+        const auto width = [](const char* t) { return MeasureText(g_fontArial16, t, static_cast<int>(std::strlen(t))); };
+        block.Text(506 - width(day) - 1, rowTop[r], day);
         block.Text(506, rowTop[r], ".");
         block.Text(511, rowTop[r], monthName);
-        block.Text(589, rowTop[r], year);
+        block.Text(511 + width(monthName) + width(" "), rowTop[r], year);
       }
     }
     return row(r);

@@ -37,7 +37,7 @@ TEST(GdiText, EveryFontHasTheCellHeightItAsksFor) {
   const std::pair<HFONT, int> fonts[] = {
       {g_fontArial35, 35}, {g_fontArial20Heavy, 20}, {g_fontLucida12, 12}, {g_fontArial16, 16},
       {g_fontArial14, 14}, {g_fontArial20Bold, 20},  {g_fontArial16Heavy, 16}, {g_fontCourier20Heavy, 20},
-      {g_fontArial12Heavy, 12}, {GetDefaultFont(), 16},
+      {GetDefaultFont(), 16},
   };
   for (const auto& [font, height] : fonts) EXPECT_EQ(GetFontCellHeight(font), height);
 }

@@ -37,6 +37,17 @@ struct Placed {
   COLORREF colour = kBlack;
 };
 
+// Where a text ends in the standard font, drawn from x.
+int32_t EndOf(int32_t x, const std::string& text) {
+  return x + MeasureText(g_fontArial16, text.c_str(), static_cast<int>(text.size()));
+}
+// A number up to the piece at x after it, a pixel clear of it.
+Placed UpTo(int32_t x, int32_t y, const std::string& number) { return {x - (EndOf(0, number) + 1), y, number}; }
+// A year a space after a month's name drawn from x.
+Placed After(int32_t nameX, int32_t y, const std::string& name, const std::string& year) {
+  return {EndOf(EndOf(nameX, name), " "), y, year};
+}
+
 class LaptopTest : public EngineTest, protected test::SceneMouse<RunLaptopScene> {
  protected:
   void SetUp() override {
@@ -144,8 +155,10 @@ TEST_F(LaptopTest, TheDateLineNamesTheDayOfItsMonth) {
     SCOPED_TRACE(c.day);
     g_dayOfYear = c.day;
     const auto drawn = Frame(600, 535, 800, 565);
-    EXPECT_TRUE(drawn == ByHand(600, 535, 800, 565, {{629, 542, "."}, {706, 542, "1985"}, {635, 542, c.month}, {612, 542, c.dayText}}));
-    EXPECT_FALSE(drawn == ByHand(600, 535, 800, 565, {{629, 542, "."}, {706, 542, "1985"}, {635, 542, c.month}, {612, 542, "30"}}));
+    EXPECT_TRUE(drawn == ByHand(600, 535, 800, 565,
+                                {{629, 542, "."}, After(635, 542, c.month, "1985"), {635, 542, c.month}, UpTo(629, 542, c.dayText)}));
+    EXPECT_FALSE(drawn == ByHand(600, 535, 800, 565,
+                                 {{629, 542, "."}, After(635, 542, c.month, "1985"), {635, 542, c.month}, UpTo(629, 542, "30")}));
   }
 }
 
@@ -191,7 +204,7 @@ TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
         {312, 174, "$"}, {320, 174, "0"}, {312, 207, "$"}, {320, 207, "100000"}, {312, 222, "$"}, {320, 222, "750"}}},
       {100000, 0, 5000, 10, 7000, 400, 360,
        {{312, 112, "$"}, {320, 112, "100000"}, {312, 127, "$"}, {320, 127, "83"}, {312, 143, "$"}, {320, 143, "5000"},
-        {412, 158, "1986"}, {329, 158, "."}, {334, 158, "Month1"}, {312, 158, "4"}, {312, 174, "$"}, {320, 174, "7000"},
+        After(334, 158, "Month1", "1986"), {329, 158, "."}, {334, 158, "Month1"}, UpTo(329, 158, "4"), {312, 174, "$"}, {320, 174, "7000"},
         {412, 189, "1986"}, {329, 189, "."}, {312, 207, "$"}, {320, 207, "0"}, {312, 222, "$"}, {320, 222, "0"}}},
       // A loan whose nine per cent lie past the 32-bit range.
       {0, 2000000000, 0, 0, 0, 0, 100,
@@ -321,7 +334,7 @@ TEST_F(LaptopTest, TheSharePageShowsTheLastDaysSharesInItsOrder) {
     g_playerShareHistory[34] = g_rival1ShareHistory[34] = g_rival2ShareHistory[34] = 10;  // yesterday's
     std::vector<Placed> texts;
     for (int i = 0; i < 3; ++i) {
-      texts.push_back({293 + 100 * i, 368, c.percents[i]});
+      texts.push_back(UpTo(307 + 100 * i, 368, c.percents[i]));
       texts.push_back({307 + 100 * i, 368, "%"});
     }
     EXPECT_TRUE(Frame(285, 366, 540, 386) == ByHand(285, 366, 540, 386, texts));
@@ -485,7 +498,7 @@ TEST_F(PortfolioTest, TheProjectsDateRowsShowTheNotYetLine) {
   g_games[5].daysInDevelopment = 33;
   g_games[5].daysFinished = 12;
   EXPECT_TRUE(Frame(305, 153, 500, 216) ==
-              ByHand(305, 153, 500, 216, {{410, 157, "1984"}, {335, 157, "."}, {343, 157, "Month2"}, {312, 157, "29"},
+              ByHand(305, 153, 500, 216, {After(343, 157, "Month2", "1984"), {335, 157, "."}, {343, 157, "Month2"}, UpTo(335, 157, "29"),
                                           {312, 172, "33"}, {312, 187, "line55"}, {312, 202, "12"}}));
 }
 

@@ -2,6 +2,8 @@
 // zeroed and small pictures of their own where a test looks at what is drawn.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include <string>
 #include <vector>
 
@@ -309,10 +311,12 @@ TEST_F(OfficeScenesTest, TheShareBoardShowsTheLastDaysShares) {
     test::PaintRect(g_backBuffer, 190, 400, 500, 430, test::kBackground565);
     {
       TextBlock text(0x000000, g_fontArial20Bold);
-      const int32_t x[3] = {203, 316, 427};
+      // Each percent up to its sign, a pixel clear of it.
+      const int32_t signX[3] = {233, 346, 457};
       for (int i = 0; i < 3; ++i) {
-        text.Text(x[i], 407, c.percents[i]);
-        text.Text(x[i] + 30, 407, "%");
+        const int width = MeasureText(g_fontArial20Bold, c.percents[i], static_cast<int>(std::strlen(c.percents[i])));
+        text.Text(signX[i] - width - 1, 407, c.percents[i]);
+        text.Text(signX[i], 407, "%");
       }
     }
     EXPECT_TRUE(test::ScreenRectPixels(190, 400, 500, 430) == drawn);
