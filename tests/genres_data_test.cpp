@@ -117,6 +117,43 @@ TEST(GenreTable, EachDescriptionNamesTheSubGenresTheRatingRewards) {
   }
 }
 
+// The genres a feature's description names, by their partner words; "real-time strategy" names
+// genre 13 alone, and only "3d action" and "movie" name genres 14 and 15 (a feature speaks of a 3D
+// engine and of films of its own).
+std::set<int> NamedGenres(std::string text) {
+  std::set<int> named;
+  for (size_t at; (at = text.find("real-time strategy")) != std::string::npos;) {
+    named.insert(13);
+    text.erase(at, std::strlen("real-time strategy"));
+  }
+  for (const genres::Genre& g : kGenres) {
+    const std::vector<std::string> words = g.number == 14   ? std::vector<std::string>{"3d action"}
+                                           : g.number == 15 ? std::vector<std::string>{"movie"}
+                                                            : PartnerWords(g.number);
+    if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return text.find(w) != std::string::npos; }))
+      named.insert(g.number);
+  }
+  return named;
+}
+
+// A feature's description names a genre only where the rating gives that main genre more or less
+// of the feature's bonus than it gives most genres (the row's median), so no description sends a
+// player to a genre that gains nothing special; a feature with one bonus for all names none.
+TEST(GenreTable, FeatureDescriptionsNameOnlyTheGenresTheirBonusSetsApart) {
+  const std::vector<std::string> editor = PackLines("konzeptentwicklung.txt");
+  for (int32_t task = kFirstFeatureTask; task < kFirstFeatureTask + kFeatureCount; ++task) {
+    std::string text;  // six lines from 108 + 7 task
+    for (int k = 0; k < 6; ++k) text += Lower(Line(editor, 108 + 7 * task + k)) + " ";
+    const int32_t* bonus = kFeatureBonus[task - kFirstFeatureTask].bonus;
+    std::vector<int32_t> sorted(bonus, bonus + kRatedGenreCount);
+    std::sort(sorted.begin(), sorted.end());
+    const int32_t median = sorted[kRatedGenreCount / 2];
+    for (int g : NamedGenres(text))
+      EXPECT_NE(bonus[g - 1], median) << "task " << task << " names " << genres::genre(g).name << " (bonus "
+                                      << bonus[g - 1] << ", most " << median << "): " << text;
+  }
+}
+
 // The names of sonstiges.txt fit every place that draws them: the game shop's details beside
 // "Type:" up to the panel's edge (x 558..710) is the narrowest.
 TEST(GenreTable, EveryNameFitsWhereTheScenesDrawIt) {
