@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "concept/concept.h"
+#include "engine/text.h"
 #include "engine/pointer.h"
 #include "rating/genre_sheets.h"
 #include "rating/rating_tables.h"
@@ -84,6 +85,88 @@ TEST(GenreTable, ThePackNamesAndDescribesEveryGenre) {
               "Core work: " + std::to_string(w.main + 1) + " cells; as sub-genre " + std::to_string(w.sub) + ".");
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(Line(editor, first + k).empty()) << "line " << first + k;
   }
+}
+
+// The words by which a description names a genre it goes with.
+const std::vector<std::string>& PartnerWords(int genre) {
+  static const std::vector<std::string> kWords[genres::kGenreCount] = {
+      {"skill"},       {"arcade"},          {"puzzle", "riddle"},   {"jump"},     {"role"},
+      {"adventure"},   {"strategy", "tactic"}, {"sport"},           {"fight"},    {"simulation"},
+      {"business", "trade"}, {"building"}, {"real time", "real-time"}, {"3d"},   {"film", "movie"},
+  };
+  return kWords[genre - 1];
+}
+
+// A description names as going with its genre exactly the sub-genres that the rating rewards
+// with that main genre, so a player who follows it gains the points and loses none.
+TEST(GenreTable, EachDescriptionNamesTheSubGenresTheRatingRewards) {
+  const std::vector<std::string> editor = PackLines("konzeptentwicklung.txt");
+  for (const genres::Genre& g : kGenres) {
+    SCOPED_TRACE(std::string(g.name));
+    std::string text;
+    for (int k = 1; k <= 4; ++k) text += Lower(Line(editor, genres::descriptionLine(g.number) + k)) + " ";
+    for (const genres::Genre& other : kGenres) {
+      if (other.number == g.number) continue;
+      const std::vector<std::string>& words = PartnerWords(other.number);
+      const bool named = std::any_of(words.begin(), words.end(),
+                                     [&](const std::string& w) { return text.find(w) != std::string::npos; });
+      const bool rewarded = kSubGenreAffinity[g.number - 1][other.number - 1] > 0;
+      EXPECT_EQ(named, rewarded) << other.name << " (" << kSubGenreAffinity[g.number - 1][other.number - 1]
+                                 << " points): " << text;
+    }
+  }
+}
+
+// The genres a feature's description names, by their partner words; "real-time strategy" names
+// genre 13 alone, and only "3d action" and "movie" name genres 14 and 15 (a feature speaks of a 3D
+// engine and of films of its own).
+std::set<int> NamedGenres(std::string text) {
+  std::set<int> named;
+  for (size_t at; (at = text.find("real-time strategy")) != std::string::npos;) {
+    named.insert(13);
+    text.erase(at, std::strlen("real-time strategy"));
+  }
+  for (const genres::Genre& g : kGenres) {
+    const std::vector<std::string> words = g.number == 14   ? std::vector<std::string>{"3d action"}
+                                           : g.number == 15 ? std::vector<std::string>{"movie"}
+                                                            : PartnerWords(g.number);
+    if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return text.find(w) != std::string::npos; }))
+      named.insert(g.number);
+  }
+  return named;
+}
+
+// A feature's description names a genre only where the rating gives that main genre more or less
+// of the feature's bonus than it gives most genres (the row's median), so no description sends a
+// player to a genre that gains nothing special; a feature with one bonus for all names none.
+TEST(GenreTable, FeatureDescriptionsNameOnlyTheGenresTheirBonusSetsApart) {
+  const std::vector<std::string> editor = PackLines("konzeptentwicklung.txt");
+  for (int32_t task = kFirstFeatureTask; task < kFirstFeatureTask + kFeatureCount; ++task) {
+    std::string text;  // six lines from 108 + 7 task
+    for (int k = 0; k < 6; ++k) text += Lower(Line(editor, 108 + 7 * task + k)) + " ";
+    const int32_t* bonus = kFeatureBonus[task - kFirstFeatureTask].bonus;
+    std::vector<int32_t> sorted(bonus, bonus + kRatedGenreCount);
+    std::sort(sorted.begin(), sorted.end());
+    const int32_t median = sorted[kRatedGenreCount / 2];
+    for (int g : NamedGenres(text))
+      EXPECT_NE(bonus[g - 1], median) << "task " << task << " names " << genres::genre(g).name << " (bonus "
+                                      << bonus[g - 1] << ", most " << median << "): " << text;
+  }
+}
+
+// The names of sonstiges.txt fit every place that draws them: the game shop's details beside
+// "Type:" up to the panel's edge (x 558..710) is the narrowest.
+TEST(GenreTable, EveryNameFitsWhereTheScenesDrawIt) {
+  std::vector<int> lines;
+  for (const genres::Genre& g : kGenres) lines.push_back(genres::sharedNameLine(g.number));
+  support::ExpectEveryLineFits({
+      {"game shop's details", "sonstiges.txt", lines, g_fontArial16Heavy, 710 - 558},
+      {"information panel", "sonstiges.txt", lines, g_fontArial16, 800 - 585},
+      {"development room's overview", "sonstiges.txt", lines, g_fontArial16, 615 - 447},
+      {"laptop's portfolio and concepts", "sonstiges.txt", lines, g_fontArial16, 517 - 302},
+      {"magazine review", "sonstiges.txt", lines, g_fontArial14, 514 - 300},
+      {"laboratory's name bubble", "sonstiges.txt", lines, g_fontArial16Heavy, 308 - 35},
+  });
 }
 
 // Every screenshot sheet of the table is in the pack, and no two genres show the same pictures.
@@ -216,7 +299,7 @@ TEST(GenreTable, EachLicenceIsASubjectOfTheGenresItFits) {
 TEST(GenreTable, NoTextNamesAGenreTheGameLacks) {
   const char* const kLacking[] = {"racing game", "racing fan",  "flight game", "learning game", "music game",
                                   "rhythm game", "horror",      "shooter",     "shooting game", "educational",
-                                  "quiz game",   "driving game"};
+                                  "quiz game",   "driving game", "racing car"};
   for (const char* file : {"briefe.txt", "hints.txt", "infos.txt", "konzeptentwicklung.txt", "lizenzen.txt",
                            "missionen.txt", "missionsziel.txt", "spiele.txt", "spieltesten.txt", "zeitschrift.txt",
                            "zeitschrift1.txt", "zeitschrift2.txt"}) {

@@ -20,7 +20,7 @@ namespace genres {
 
 struct Genre {
   int number;                   // 1..15, as the game's records hold it
-  std::string_view name;        // as every scene shows it; fits the narrowest place (150 px)
+  std::string_view name;        // as every scene shows it; fits the narrowest place (152 px)
   std::string_view sheet;       // the screenshot sheet, spelled as the game loads it
   std::string_view emblem;      // the subject of its tile, a drawing of sprite_items.cpp
   std::string_view screenshot;  // the kind of game its screenshots show, of sprite_screenshots.cpp
@@ -31,7 +31,7 @@ inline constexpr int kGenreCount = 15;
 inline constexpr std::array<Genre, kGenreCount> kGenres = {{
     {1, "Skill", "Grafik\\geschick.bmp", "target", "tilt_board"},
     {2, "Arcade", "Grafik\\arcade.bmp", "joystick", "space_shooter"},
-    {3, "Puzzle", "Grafik\\denk.bmp", "blocks", "stone_matching"},
+    {3, "Puzzle", "Grafik\\denk.bmp", "jigsaw", "stone_matching"},
     {4, "Platformer", "Grafik\\jump.bmp", "jumper", "side_scroller"},
     {5, "Role-playing", "Grafik\\rpg.bmp", "sword", "party_map"},
     {6, "Adventure", "Grafik\\adventure.bmp", "compass", "room_with_verbs"},

@@ -282,12 +282,12 @@ void emblemJoystick(Canvas& c, const UnitMap& m, Color col) {
   disc(c, m, 0.74, 0.64, 0.07, col);
 }
 
-// Puzzle: four blocks fitted together.
-void emblemBlocks(Canvas& c, const UnitMap& m, Color col) {
-  rrect(c, m, 0.16, 0.16, 0.48, 0.48, 0.05, col);
-  rrect(c, m, 0.52, 0.16, 0.84, 0.48, 0.05, shade(col, -0.15));
-  rrect(c, m, 0.16, 0.52, 0.48, 0.84, 0.05, shade(col, -0.15));
-  rrect(c, m, 0.52, 0.52, 0.84, 0.84, 0.05, col);
+// Puzzle: a jigsaw piece, knobs out at the top and the right, a notch in at the left.
+void emblemJigsaw(Canvas& c, const UnitMap& m, Color col) {
+  const Pt a = m(0.2, 0.36), b = m(0.7, 0.86), notch = m(0.2, 0.61);
+  c.fill(Difference(RoundRect(a.x, a.y, b.x, b.y, m.s(0.04)), Ellipse(notch.x, notch.y, m.s(0.1), m.s(0.1))), col);
+  disc(c, m, 0.45, 0.26, 0.11, col);
+  disc(c, m, 0.8, 0.61, 0.11, col);
 }
 
 // Platformer: a figure jumping over a ledge.
@@ -301,12 +301,13 @@ void emblemJumper(Canvas& c, const UnitMap& m, Color col) {
   rrect(c, m, 0.1, 0.8, 0.9, 0.88, 0.02, col);
 }
 
-// Role-playing: a sword.
+// Role-playing: a sword at a slant, point up, with its fuller, cross guard and pommel.
 void emblemSword(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m, {{0.47, 0.08}, {0.53, 0.08}, {0.55, 0.62}, {0.45, 0.62}}, col);
-  rrect(c, m, 0.28, 0.6, 0.72, 0.67, 0.02, col);
-  rrect(c, m, 0.46, 0.66, 0.54, 0.84, 0.0, col);
-  disc(c, m, 0.5, 0.88, 0.06, col);
+  poly(c, m, {{0.9, 0.1}, {0.84, 0.28}, {0.4, 0.72}, {0.28, 0.6}, {0.72, 0.16}}, col);
+  stroke(c, m, {{0.8, 0.2}, {0.4, 0.6}}, 0.04, shade(col, -0.35));
+  stroke(c, m, {{0.16, 0.5}, {0.5, 0.84}}, 0.1, col);
+  stroke(c, m, {{0.34, 0.66}, {0.18, 0.82}}, 0.09, col);
+  disc(c, m, 0.15, 0.85, 0.07, col);
 }
 
 // Adventure: a compass needle in its ring.
@@ -336,13 +337,26 @@ void emblemKnight(Canvas& c, const UnitMap& m, Color col) {
   rrect(c, m, 0.22, 0.8, 0.78, 0.9, 0.02, col);
 }
 
-// Sports: a ball with its seams.
+// Sports: a football, its dark patches round the middle one.
 void emblemBall(Canvas& c, const UnitMap& m, Color col) {
-  Pt ctr = m(0.5, 0.5);
-  c.fill(Ellipse(ctr.x, ctr.y, m.s(0.36), m.s(0.36)), col);
-  Color seam = shade(col, -0.5);
-  c.fill(Stroke({m(0.2, 0.38), m(0.5, 0.5), m(0.8, 0.38)}, 0.9), seam);
-  c.fill(Stroke({m(0.5, 0.14), m(0.5, 0.86)}, 0.9), seam);
+  const Pt ctr = m(0.5, 0.5);
+  c.fill(Ellipse(ctr.x, ctr.y, m.s(0.38), m.s(0.38)), col);
+  const Color patch = shade(col, -0.6);
+  const double pi = 3.14159265358979;
+  auto at = [&](double r, double angle) { return Pt{0.5 + r * std::sin(angle), 0.5 - r * std::cos(angle)}; };
+  std::vector<Pt> middle;
+  for (int k = 0; k < 5; ++k) middle.push_back(m(at(0.13, 2 * pi * k / 5).x, at(0.13, 2 * pi * k / 5).y));
+  c.fill(Polygon(middle), patch);
+  for (int k = 0; k < 5; ++k) {
+    const double a = 2 * pi * k / 5;
+    const Pt inner = at(0.13, a), outer = at(0.3, a);
+    stroke(c, m, {inner, outer}, 0.04, patch);
+    // The patch of the rim between two seams, cut off by the ball's edge.
+    const double b = a + pi / 5;
+    const Pt p0 = at(0.31, b - 0.24), p1 = at(0.31, b + 0.24), p2 = at(0.42, b + 0.22), p3 = at(0.42, b - 0.22);
+    std::vector<Pt> rim = {m(p0.x, p0.y), m(p1.x, p1.y), m(p2.x, p2.y), m(p3.x, p3.y)};
+    c.fill(Intersection(Polygon(rim), Ellipse(ctr.x, ctr.y, m.s(0.38), m.s(0.38))), patch);
+  }
 }
 
 // Fighting: a boxing glove.
@@ -449,7 +463,7 @@ struct Emblem {
 };
 const Emblem kEmblems[] = {
     {"target", emblemTarget},       {"joystick", emblemJoystick},
-    {"blocks", emblemBlocks},       {"jumper", emblemJumper},
+    {"jigsaw", emblemJigsaw},       {"jumper", emblemJumper},
     {"sword", emblemSword},         {"compass", emblemCompass},
     {"knight", emblemKnight},       {"ball", emblemBall},
     {"glove", emblemGlove},           {"aeroplane", emblemAeroplane},
