@@ -49,6 +49,16 @@ bool PngHeader(const std::string& path, int* width, int* height, bool* alpha) {
   return true;
 }
 
+// The program a desktop entry's Exec line starts (a path without quotes or arguments); empty when
+// the entry has no such line.
+std::string DesktopExec(const std::string& entry) {
+  const std::string text = test::ReadFile(entry);
+  const size_t at = text.find("\nExec=");
+  if (at == std::string::npos) return std::string();
+  const size_t from = at + 6, to = text.find('\n', from);
+  return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
 // Everything the install puts in the prefix, where the desktop looks for it: the game, its whole
 // pack (the manifest's files and no player's file), the desktop entry and the metadata, both
 // valid, the icon at every size, and the documents.
@@ -77,7 +87,8 @@ TEST(InstalledGame, PutsItsFilesWhereTheDesktopLooksAndTheyValidate) {
   const std::string metainfo = prefix + "/share/metainfo/org.vantoric.Vantoric.metainfo.xml";
   ASSERT_TRUE(Exists(desktop));
   ASSERT_TRUE(Exists(metainfo));
-  EXPECT_NE(test::ReadFile(desktop).find("\nExec=vantoric\n"), std::string::npos);
+  // The menu starts the installed program by its whole path, whatever PATH the desktop has.
+  EXPECT_EQ(DesktopExec(desktop), prefix + "/bin/vantoric");
   EXPECT_NE(test::ReadFile(desktop).find("\nIcon=vantoric\n"), std::string::npos);
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
     const std::string icon = prefix + "/share/icons/hicolor/" + std::to_string(size) + "x" +
@@ -107,8 +118,8 @@ TEST(InstalledGame, PutsItsFilesWhereTheDesktopLooksAndTheyValidate) {
   EXPECT_EQ(meta.exitCode, 0) << meta.output << meta.errors;
 }
 
-// The installed game, started from another working folder with the XDG data folder in a folder
-// of the test, shows its start screen; a game begun and saved there lands in that folder, nothing
+// The installed game, started as its desktop entry says from another working folder with the XDG
+// data folder in a folder of the test, shows its start screen; a game begun and saved there lands in that folder, nothing
 // is written anywhere else, and after a new start the save loads back.
 TEST(InstalledGame, StartsFromAnyFolderAndKeepsItsSavesInTheXdgFolder) {
   XSession x(1024, 768, false);
@@ -125,9 +136,12 @@ TEST(InstalledGame, StartsFromAnyFolderAndKeepsItsSavesInTheXdgFolder) {
       {"HOME", home}, {"XDG_DATA_HOME", xdg}, {"VANTORIC_SAVE_DIR", ""}, {"VANTORIC_PACK_DIR", ""}};
   const View own{0, 0, 1};
   Match m;
+  const std::string program =
+      DesktopExec(prefix + "/share/applications/org.vantoric.Vantoric.desktop");
+  ASSERT_EQ(program, prefix + "/bin/vantoric");
   // The installed game up to its title: its start screen first.
   auto startToTitle = [&] {
-    ASSERT_TRUE(x.StartProgram(prefix + "/bin/vantoric", elsewhere, env)) << x.GameLog();
+    ASSERT_TRUE(x.StartProgram(program, elsewhere, env)) << x.GameLog();
     ASSERT_TRUE(Shows(x, own, "Grafik/startup.bmp", 0.9, &m)) << m.shown << "\n" << x.GameLog();
     x.Click(own, 390, 452);
     ASSERT_TRUE(Shows(x, own, "Grafik/titel.bmp", 0.7, &m)) << m.shown;
@@ -245,8 +259,8 @@ TEST(InstalledGame, TheBuildTreesGameCopiesTheOldPlaceOnceAndTheProgramNamesWher
 
 // The Debian package of the build: its control file names the packages the game needs at run
 // time (the libraries it links, as dpkg-shlibdeps finds them, and the fonts it draws with), it
-// holds the game, its pack, the desktop entry, the metadata and the icon, and the game unpacked
-// from it finds its pack.
+// holds the game, its pack, the desktop entry (starting /usr/bin/vantoric), the metadata and the
+// icon, and the game unpacked from it finds its pack.
 TEST(DebianPackage, NamesTheRuntimePackagesAndHoldsTheInstalledGame) {
 #ifdef VANTORIC_CHECKED_BUILD
   GTEST_SKIP() << "the package is made of the normal build";
@@ -284,6 +298,8 @@ TEST(DebianPackage, NamesTheRuntimePackagesAndHoldsTheInstalledGame) {
 
   const std::string unpacked = root.path() + "/root";
   ASSERT_EQ(test::RunProgram(FindTool("dpkg-deb"), {"-x", deb, unpacked}).exitCode, 0);
+  EXPECT_EQ(DesktopExec(unpacked + "/usr/share/applications/org.vantoric.Vantoric.desktop"),
+            "/usr/bin/vantoric");
   const std::string log = root.path() + "/game.log";
   {
     Child game({unpacked + "/usr/bin/vantoric"},
