@@ -11,18 +11,13 @@
 
 #include "engine/bitmapfont.h"
 #include "platform/platform.h"
+#include "tests/support/pack_pictures.h"
 
 namespace {
 
-constexpr uint16_t kMagenta565 = 0xF81F;
-
-Bitmap LoadPackPicture(const std::string& name) {
-  Bitmap picture;
-  EXPECT_TRUE(LoadBitmapFile((std::string(VANTORIC_DATA_DIR) + "/Grafik/" + name).c_str(), &picture)) << name;
-  return picture;
-}
-
-uint16_t PixelAt(const Bitmap& picture, int x, int y) { return picture.pixels[static_cast<size_t>(y) * picture.width + x]; }
+using support::kMagenta565;
+using support::LoadPackPicture;
+using support::PixelAt;
 
 // The relative luminance of a 16-bit colour as the screen widens it to 8 bits a channel.
 double Luminance(uint16_t c) {

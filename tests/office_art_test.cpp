@@ -6,20 +6,13 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "tests/support/pack_pictures.h"
 
 namespace {
 
-Bitmap LoadPackPicture(const std::string& name) {
-  Bitmap picture;
-  EXPECT_TRUE(LoadBitmapFile((std::string(VANTORIC_DATA_DIR) + "/Grafik/" + name).c_str(), &picture)) << name;
-  return picture;
-}
-
-uint16_t PixelAt(const Bitmap& picture, int x, int y) {
-  return picture.pixels[static_cast<size_t>(y) * picture.width + x];
-}
-
-constexpr uint16_t kMagenta565 = 0xF81F;
+using support::kMagenta565;
+using support::LoadPackPicture;
+using support::PixelAt;
 
 // The outermost ring of pixels of a picture drawn with its top-left at (screenX, screenY) over
 // another picture: the pixels that differ from what lies beneath them there.

@@ -7,16 +7,13 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "tests/support/pack_pictures.h"
 
 namespace {
 
-Bitmap LoadPackPicture(const std::string& name) {
-  Bitmap picture;
-  EXPECT_TRUE(LoadBitmapFile((std::string(VANTORIC_DATA_DIR) + "/Grafik/" + name).c_str(), &picture)) << name;
-  return picture;
-}
-
-uint16_t PixelAt(const Bitmap& picture, int x, int y) { return picture.pixels[static_cast<size_t>(y) * picture.width + x]; }
+using support::kMagenta565;
+using support::LoadPackPicture;
+using support::PixelAt;
 
 struct Piece {
   const char* what;
