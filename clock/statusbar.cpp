@@ -283,15 +283,11 @@ void DrawDate() {
   constexpr NamedDatePlaces kDate{113, 119, 190};
   const int32_t month = MonthOfDay(g_dayOfYear);
   TextBlock text(kGreen, g_fontArial16);
-  if (month > 0) {
-    char name[kTextLineBytes];
-    ReadFileLine("text\\sonstiges.txt", kMonthNameLineBase + month, name);
-    text.NamedDate(kDate, 573, DayOfMonth(g_dayOfYear), name, g_year);
-    return;
-  }
-  text.NumberEndingAt(kDate.pointX, 573, DayOfMonth(g_dayOfYear));
-  text.Text(kDate.pointX, 573, ".");
-  text.Number(kDate.yearX, 573, g_year);
+  char name[kTextLineBytes];
+  if (month > 0) ReadFileLine("text\\sonstiges.txt", kMonthNameLineBase + month, name);
+  // Outside the calendar the bar still shows the day before the point.
+  if (month == 0) text.NumberEndingAt(kDate.pointX, 573, DayOfMonth(g_dayOfYear));
+  text.NamedDate(kDate, 573, DayOfMonth(g_dayOfYear), month > 0 ? name : nullptr, g_year);
 }
 
 void ShowButtonHints() {

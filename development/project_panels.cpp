@@ -65,14 +65,9 @@ void UpdateModeBoxes() {
 void DrawEndDate(TextBlock& text) {
   constexpr NamedDatePlaces kDate{365, 370, 443};
   const CalendarDate end = ProjectEndDate();
-  if (!end.valid) {
-    text.Text(kDate.pointX, 267, ".");
-    text.Number(kDate.yearX, 267, end.year);
-    return;
-  }
   char month[kTextLineBytes];
-  ReadFileLine(kOtherText, kMonthNameLineBase + end.month, month);
-  text.NamedDate(kDate, 267, end.day, month, end.year);
+  if (end.valid) ReadFileLine(kOtherText, kMonthNameLineBase + end.month, month);
+  text.NamedDate(kDate, 267, end.day, end.valid ? month : nullptr, end.year);
 }
 
 // The start button's label, blue under the pointer, and its release starts the staff's work; the

@@ -55,8 +55,14 @@ class TextBlock {
     TextOutA(dc_, endX - width - 1, y, g_numberText, g_numberTextLength);
   }
   // A date with its month's name: the day ends at its point, the name starts at the place of the
-  // row and the year follows the name after a space, wherever a short or long name ends.
+  // row and the year follows the name after a space, wherever a short or long name ends. Without a
+  // name (a day outside the calendar) only the point and the year at its own place are drawn.
   void NamedDate(const NamedDatePlaces& at, int32_t y, int32_t day, const char* monthLine, int32_t year) {
+    if (!monthLine) {
+      Text(at.pointX, y, ".");
+      Number(at.yearX, y, year);
+      return;
+    }
     NumberEndingAt(at.pointX, y, day);
     Text(at.pointX, y, ".");
     Line(at.monthX, y, monthLine);

@@ -93,12 +93,7 @@ void DrawLaptopDateLine() {
   constexpr NamedDatePlaces kDate{629, 635, 706};
   TextBlock text(kLaptopBlack, g_fontArial16);
   const int32_t month = MonthOfDay(g_dayOfYear);
-  if (month == 0) {
-    text.Text(kDate.pointX, 542, ".");
-    text.Number(kDate.yearX, 542, g_year);
-    return;
-  }
-  text.NamedDate(kDate, 542, DayOfMonth(g_dayOfYear), months[MonthNameLine(month)], g_year);
+  text.NamedDate(kDate, 542, DayOfMonth(g_dayOfYear), month == 0 ? nullptr : months[MonthNameLine(month)], g_year);
 }
 
 void DrawAppTitles() {

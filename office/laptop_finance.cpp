@@ -99,12 +99,7 @@ void DrawStaffCostTab() {
 void DrawDueDate(TextBlock& text, const FileLines& months, int32_t y, int32_t daysLeft) {
   constexpr NamedDatePlaces kDate{329, 334, 412};
   const CalendarDate due = DueDate(g_year, g_dayOfYear, daysLeft);
-  if (!due.valid) {
-    text.Text(kDate.pointX, y, ".");
-    text.Number(kDate.yearX, y, due.year);
-    return;
-  }
-  text.NamedDate(kDate, y, due.day, months[MonthNameLine(due.month)], due.year);
+  text.NamedDate(kDate, y, due.day, due.valid ? months[MonthNameLine(due.month)] : nullptr, due.year);
 }
 
 void DrawBankTab() {

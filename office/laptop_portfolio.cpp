@@ -139,12 +139,8 @@ void DrawGameFacts(const GameRecord& game, bool isProject) {
   } else {
     constexpr NamedDatePlaces kDate{X + 325, X + 333, X + 400};
     const int32_t month = MonthOfDay(game.completedDay);
-    if (month > 0) {
-      text.NamedDate(kDate, 157, DayOfMonth(game.completedDay), other[MonthNameLine(month)], game.completedYear);
-    } else {
-      text.Text(kDate.pointX, 157, ".");
-      text.Number(kDate.yearX, 157, game.completedYear);
-    }
+    text.NamedDate(kDate, 157, DayOfMonth(game.completedDay), month > 0 ? other[MonthNameLine(month)] : nullptr,
+                   game.completedYear);
     text.Number(kValueX, 172, game.daysInDevelopment);
     if (game.inAssortment == 0 || game.inAssortment == 1) text.Line(kValueX, 187, laptop[55 + game.inAssortment]);
     text.Number(kValueX, 202, game.daysFinished);
