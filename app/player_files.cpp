@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <pwd.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,14 +45,8 @@ bool IsFolder(const std::string& path) {
 // The entry of a folder whose name is `name` without regard to case (the exact spelling first);
 // empty when there is none.
 std::string EntryOf(const std::string& folder, const std::string& name) {
-  struct stat st;
-  if (::lstat(Join(folder, name).c_str(), &st) == 0) return name;
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    const std::string found = entry.path().filename().string();
-    if (::strcasecmp(found.c_str(), name.c_str()) == 0) return found;
-  }
-  return std::string();
+  std::string found;
+  return FindFolderEntry(folder, name, &found) ? found : std::string();
 }
 
 // A regular file whole, or false.

@@ -18,8 +18,6 @@
 #include "platform/platform.h"
 #include "platform/text_lines.h"
 
-static std::string JoinPath(const std::string& dir, const std::string& name);
-
 namespace {
 
 std::vector<std::string> SplitComponents(const char* name) {
@@ -37,8 +35,15 @@ std::vector<std::string> SplitComponents(const char* name) {
   return parts;
 }
 
-// Finds an entry of dir whose name equals want without regard to case; the exact spelling wins.
-bool FindEntry(const std::string& dir, const std::string& want, std::string* found) {
+}  // namespace
+
+static std::string JoinPath(const std::string& dir, const std::string& name) {
+  if (dir.empty()) return name;
+  if (dir.back() == '/') return dir + name;
+  return dir + "/" + name;
+}
+
+bool FindFolderEntry(const std::string& dir, const std::string& want, std::string* found) {
   struct stat st;
   const std::string exact = JoinPath(dir, want);
   if (::stat(exact.c_str(), &st) == 0) {
@@ -57,14 +62,6 @@ bool FindEntry(const std::string& dir, const std::string& want, std::string* fou
   }
   ::closedir(d);
   return ok;
-}
-
-}  // namespace
-
-static std::string JoinPath(const std::string& dir, const std::string& name) {
-  if (dir.empty()) return name;
-  if (dir.back() == '/') return dir + name;
-  return dir + "/" + name;
 }
 
 namespace {
@@ -125,7 +122,7 @@ std::string ResolveGamePath(const char* gameFileName) {
   path = name.base;
   for (const std::string& part : name.parts) {
     std::string found;
-    if (part == "." || part == ".." || !FindEntry(path, part, &found)) found = part;
+    if (part == "." || part == ".." || !FindFolderEntry(path, part, &found)) found = part;
     path = JoinPath(path, found);
   }
   return path;

@@ -227,6 +227,9 @@ void SetGameFileFolders(const std::string& pack, const std::string& movedFolder,
 // Back to the working directory (the default, which the headless runner, the tests and the fuzz
 // programs use).
 void ClearGameFileFolders();
+// The entry of a folder whose name is `want` without regard to case (the exact spelling wins), its
+// name on the disk in *found; false when the folder holds none.
+bool FindFolderEntry(const std::string& dir, const std::string& want, std::string* found);
 std::string ResolveGamePath(const char* gameFileName);
 FILE* OpenGameFile(const char* gameFileName, const char* mode);
 // Opens a file for reading from a copy of it in memory (fclose closes it as any other): the scenes
