@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <iterator>
+#include <sstream>
+#include <string_view>
 
-#include "clock/services.h"
-#include "engine/frame.h"
+#include "clock/uses_from_above.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_table_types.h"
 
 namespace {
 
@@ -18,555 +21,8 @@ constexpr uint32_t kMonthAtTheFastSpeed = 8000;
 constexpr uint32_t kSalesToTheGoal = 80000;
 constexpr int32_t kAnyProject = -1;
 
-// The positions are those of the screens as the mission-1 walks of the suite press them.
-constexpr GuideLeg kMissionWon[] = {
-    {"a new company", SceneStart, kAnyProject, kSoon, R"(
-3 move 390 452
-4 ldown
-5 lup                # the start screen: to the title
-8 move 400 250
-9 click 400 250      # the title: a new game
-14 move 300 283
-15 ldown
-16 lup               # the company-name field
-18 text Vantoric
-19 key 13            # a name, and Enter
-21 click 600 440     # OK
-25 move 311 257
-26 ldown
-27 lup               # mission 1
-29 click 600 440     # start
-)"},
-    {"up to the office", SceneStreetView, kAnyProject, kSoon, R"(
-2 move 131 516
-3 ldown
-4 lup                # month starts and letters leave the speed alone
-5 move 111 516
-6 ldown
-7 lup                # no statement at a month start
-10 move 270 120
-11 ldown
-12 lup
-14 ldown
-15 lup               # the office door, pressed twice: in at once
-)"},
-    {"the goal note", SceneOffice, kAnyProject, kSoon, R"(
-3 move 420 300
-4 ldown
-5 lup
-)"},
-    {"back from the goal note", SceneMissionGoal, kAnyProject, kSoon, R"(
-3 rdown
-4 rup
-)"},
-    {"the cupboard", SceneOffice, kAnyProject, kSoon, R"(
-3 move 610 218
-4 ldown
-5 lup
-)"},
-    {"back from the cupboard", SceneCupboard, kAnyProject, kSoon, R"(
-3 rdown
-4 rup
-)"},
-    {"the market share", SceneOffice, kAnyProject, kSoon, R"(
-3 move 436 197
-4 ldown
-5 lup
-)"},
-    {"back from the market share", SceneMarketShare, kAnyProject, kSoon, R"(
-3 move 400 300
-4 rdown
-5 rup
-)"},
-    {"the personnel office", SceneOffice, kAnyProject, kSoon, R"(
-3 move 704 265
-4 ldown
-5 lup
-)"},
-    {"back from the personnel office", ScenePersonnelOffice, kAnyProject, kSoon, R"(
-3 move 400 300
-4 rdown
-5 rup
-)"},
-    {"a concept", SceneOffice, kAnyProject, kSoon, R"(
-3 move 70 240
-4 ldown
-5 lup                # the game-ideas board: the concept editor
-13 move 230 137
-14 ldown
-15 lup               # the title field
-17 text Rocket Rally
-18 key 13
-23 move 499 165
-24 ldown
-25 lup               # the action genre from the palette
-27 move 230 214
-28 ldown
-29 lup               # into the main genre's slot
-33 move 560 439
-34 ldown
-35 lup               # confirm
-43 move 687 439
-44 ldown
-45 lup               # the next page: the features
-53 move 520 131
-54 ldown
-55 lup               # the code tab's menu screens
-57 move 230 300
-58 ldown
-59 lup               # into the plan
-63 move 513 111
-64 ldown
-65 lup               # the graphics tab
-67 move 520 131
-68 ldown
-69 lup               # its first feature
-71 move 230 300
-72 ldown
-73 lup               # into the plan
-77 move 543 111
-78 ldown
-79 lup               # the sound tab
-81 move 520 131
-82 ldown
-83 lup               # its first feature
-85 move 230 300
-86 ldown
-87 lup               # into the plan
-93 move 687 439
-94 ldown
-95 lup               # the next page: the licence and the sliders
-97 move 186 165
-98 ldown
-99 lup               # the first slider one step up
-101 move 235 305
-102 ldown
-103 lup              # the third slider two steps up
-105 move 235 375
-106 ldown
-107 lup              # the fourth slider two steps up
-109 move 687 439
-110 ldown
-111 lup              # the next page: the platform and the options
-113 move 499 153
-114 ldown
-115 lup              # the four extras
-117 move 539 153
-118 ldown
-119 lup
-121 move 579 153
-122 ldown
-123 lup
-125 move 619 153
-126 ldown
-127 lup
-129 move 631 263
-130 ldown
-131 lup              # the most levels
-133 move 139 175
-134 ldown
-135 lup              # the home computer
-137 move 564 402
-138 ldown
-139 lup              # finish: the concept in hand
-)"},
-    {"along the street to the bank", SceneOffice, kAnyProject, kSoon, R"(
-2 rdown
-3 rup                # out of the office
-6 move 799 300       # the pointer at the right edge: the street scrolls on
-123 move 400 300
-212 move 346 320
-213 ldown
-214 lup
-216 ldown
-217 lup              # the bank
-)"},
-    {"a loan", SceneBank, kAnyProject, kSoon, R"(
-3 move 120 430
-4 ldown
-5 lup                # the loan desk
-9 move 400 145
-10 ldown
-11 lup               # a loan
-15 move 320 225
-16 ldown
-17 lup               # the smallest offer
-21 move 400 405
-22 ldown
-23 lup               # taken
-27 rdown
-28 rup               # back in the hall
-31 rdown
-32 rup               # out into the street
-)"},
-    {"on to the job centre", SceneStreetView, kAnyProject, kSoon, R"(
-3 move 799 300       # on to the street's far end
-329 move 380 320
-330 ldown
-331 lup
-333 ldown
-334 lup              # the job centre
-)"},
-    {"staff hired", SceneJobCentre, kAnyProject, kSoon, R"(
-3 move 440 280
-4 ldown
-5 lup                # the counter: the applicants
-13 move 244 448
-14 ldown
-15 lup               # hire the programmer
-19 move 496 293
-20 ldown
-21 lup               # yes
-25 move 330 79
-26 ldown
-27 lup               # the artists
-29 move 244 448
-30 ldown
-31 lup               # hire
-35 move 496 293
-36 ldown
-37 lup               # yes
-41 move 400 79
-42 ldown
-43 lup               # the musicians
-45 move 244 448
-46 ldown
-47 lup               # hire
-51 move 496 293
-52 ldown
-53 lup               # yes
-59 rdown
-60 rup               # the panel closed
-)"},
-    {"the market survey", SceneJobCentre, kAnyProject, kSoon, R"(
-3 move 700 230
-4 ldown
-5 lup
-)"},
-    {"back from the market survey", SceneSurvey, kAnyProject, kSoon, R"(
-3 move 400 300
-4 rdown
-5 rup
-)"},
-    {"out of the job centre", SceneJobCentre, kAnyProject, kSoon, R"(
-3 rdown
-4 rup
-)"},
-    {"back to the development room", SceneStreetView, kAnyProject, kSoon, R"(
-4 move 0 300         # the pointer at the left edge: back to the company building
-514 move 432 310
-515 ldown
-516 lup
-518 ldown
-519 lup              # the development room
-)"},
-    {"the project started", SceneDevelopment, kAnyProject, kSoon, R"(
-13 move 540 330
-14 ldown
-15 lup               # the desk
-19 move 400 220
-20 ldown
-21 lup               # the concept onto it
-25 move 396 344
-26 ldown
-27 lup               # start: the staff panel
-33 move 150 197
-34 ldown
-35 lup               # the plan's first block, the core
-37 move 430 425
-38 ldown
-39 lup               # onto the programmer's schedule
-41 move 120 197
-42 ldown
-43 lup               # the first block again: the menus
-45 move 430 425
-46 ldown
-47 lup               # onto the programmer's schedule
-51 move 557 118
-52 ldown
-53 lup               # the artists
-55 move 120 197
-56 ldown
-57 lup               # the colours
-59 move 430 425
-60 ldown
-61 lup               # onto the artist's schedule
-65 move 640 118
-66 ldown
-67 lup               # the musicians
-69 move 120 197
-70 ldown
-71 lup               # the beeps
-73 move 430 425
-74 ldown
-75 lup               # onto the musician's schedule
-83 rdown
-84 rup               # the panel closed
-87 move 666 180
-88 ldown
-89 lup               # the wall calendar
-93 move 295 349
-94 ldown
-95 lup               # until done
-99 move 406 391
-100 ldown
-101 lup              # start the work
-105 rdown
-106 rup              # the panel closed
-109 move 712 304
-110 ldown
-111 lup              # the test PC: the testing room
-117 rdown
-118 rup              # back in the development room
-123 move 440 579
-124 ldown
-125 lup              # fast
-)"},
-    {"the game finished", SceneDevelopment, ProjectFinished, kProjectDays, R"(
-3 move 400 300
-4 rdown
-5 rup                # out into the street, the game left on the desk
-)"},
-    {"up to the personnel office", SceneStreetView, kAnyProject, kSoon, R"(
-40 move 270 120
-41 ldown
-42 lup
-44 ldown
-45 lup               # the office door, pressed twice: in at once
-)"},
-    {"into the personnel office", SceneOffice, kAnyProject, kSoon, R"(
-3 move 704 265
-4 ldown
-5 lup
-)"},
-    {"the staff dismissed", ScenePersonnelOffice, kAnyProject, kSoon, R"(
-3 move 243 310
-4 ldown
-5 lup                # notice to the programmer
-9 move 496 293
-10 ldown
-11 lup               # yes
-15 move 330 79
-16 ldown
-17 lup               # the artists
-19 move 243 310
-20 ldown
-21 lup               # notice
-25 move 496 293
-26 ldown
-27 lup               # yes
-31 move 400 79
-32 ldown
-33 lup               # the musicians
-35 move 243 310
-36 ldown
-37 lup               # notice
-41 move 496 293
-42 ldown
-43 lup               # yes
-47 move 400 300
-48 rdown
-49 rup               # back in the office
-)"},
-    {"back down to the development room", SceneOffice, kAnyProject, kSoon, R"(
-3 rdown
-4 rup                # out of the office
-40 move 432 310
-41 ldown
-42 lup
-44 ldown
-45 lup               # the development room
-)"},
-    {"the game taken off the desk", SceneDevelopment, ProjectFinished, kSoon, R"(
-3 move 540 330
-4 ldown
-5 lup                # the desk
-9 move 400 220
-10 ldown
-11 lup               # the finished game into the hand
-13 move 396 344
-14 ldown
-15 lup               # the empty desk closed
-19 rdown
-20 rup               # out into the street
-)"},
-    {"out to the production hall", SceneStreetView, kAnyProject, kSoon, R"(
-8 move 799 300       # the pointer at the right edge: the street scrolls to its end
-476 move 700 320
-477 ldown
-478 lup
-480 ldown
-481 lup              # the production hall
-)"},
-    {"the game packed", SceneProductionHall, kAnyProject, kSoon, R"(
-3 move 630 50
-4 ldown
-5 lup                # the packing table
-9 move 330 260
-10 ldown
-11 lup               # the game into the box
-13 move 754 216
-14 ldown
-15 lup               # an extra from the shelf
-17 move 300 300
-18 ldown
-19 lup               # into the box
-21 move 754 80
-22 ldown
-23 lup               # another extra
-25 move 250 200
-26 ldown
-27 lup               # into the box
-31 move 723 502
-32 ldown
-33 lup               # finish: the master in hand, back in the hall
-)"},
-    {"the warehouse", SceneProductionHall, kAnyProject, kSoon, R"(
-3 move 730 420
-4 ldown
-5 lup
-)"},
-    {"back from the warehouse", SceneWarehouse, kAnyProject, kSoon, R"(
-3 move 400 300
-4 rdown
-5 rup
-)"},
-    {"the machine room", SceneProductionHall, kAnyProject, kSoon, R"(
-3 move 500 300
-4 ldown
-5 lup
-)"},
-    {"the line running", SceneMachines, kAnyProject, kSoon, R"(
-3 move 503 41
-4 ldown
-5 lup                # the master into the first line: the product into the hand
-9 move 474 127
-10 ldown
-11 lup               # the line's speed up
-13 ldown
-14 lup
-16 ldown
-17 lup
-19 ldown
-20 lup
-22 ldown
-23 lup               # to the top speed
-27 move 44 163
-28 ldown
-173 lup              # the order's plus held down
-179 move 100 246
-180 ldown
-181 lup              # switched on
-185 rdown
-186 rup              # back in the hall
-)"},
-    {"along the street to the game shop", SceneProductionHall, kAnyProject, kSoon, R"(
-2 rdown
-3 rup                # out into the street
-8 move 0 300         # the pointer at the left edge: back towards the shop
-208 move 400 300
-282 move 230 320
-283 ldown
-284 lup
-286 ldown
-287 lup              # the game shop
-)"},
-    {"the charts", SceneGameShop, kAnyProject, kSoon, R"(
-3 move 600 130
-4 ldown
-5 lup
-)"},
-    {"back from the charts", SceneCharts, kAnyProject, kSoon, R"(
-3 move 400 300
-4 rdown
-5 rup
-)"},
-    {"the all-time charts", SceneGameShop, kAnyProject, kSoon, R"(
-3 move 135 145
-4 ldown
-5 lup
-)"},
-    {"back from the all-time charts", SceneAllTimeCharts, kAnyProject, kSoon, R"(
-3 move 400 300
-4 rdown
-5 rup
-)"},
-    {"the magazine", SceneGameShop, kAnyProject, kSoon, R"(
-3 move 740 340
-4 ldown
-5 lup
-)"},
-    {"back from the magazine", SceneMagazine, kAnyProject, kSoon, R"(
-3 move 400 300
-4 rdown
-5 rup
-)"},
-    {"the game on sale", SceneGameShop, kAnyProject, kSoon, R"(
-3 move 250 420
-4 ldown
-5 lup                # the shelves: the assortment
-9 move 140 360
-10 ldown
-11 lup               # the product onto the list: on sale
-19 move 600 450
-20 rdown
-21 rup               # back on the shop floor
-25 rdown
-26 rup               # out into the street
-)"},
-    {"back to the bank", SceneStreetView, kAnyProject, kSoon, R"(
-3 move 0 300         # the pointer at the left edge: to the bank
-38 move 400 300
-145 move 186 320
-146 ldown
-147 lup
-149 ldown
-150 lup              # the bank
-)"},
-    {"the loan paid back", SceneBank, kAnyProject, kSoon, R"(
-3 move 120 430
-4 ldown
-5 lup                # the loan desk
-9 move 400 187
-10 ldown
-11 lup               # repay
-15 move 434 209
-16 ldown
-17 lup               # the amount up, a step of 5000 a press
-19 ldown
-20 lup
-22 ldown
-23 lup
-25 ldown
-26 lup
-28 ldown
-29 lup
-31 ldown
-32 lup
-34 ldown
-35 lup
-37 ldown
-38 lup
-40 ldown
-41 lup               # the whole loan
-45 move 405 405
-46 ldown
-47 lup               # paid
-51 rdown
-52 rup               # back in the hall
-55 rdown
-56 rup               # out into the street
-)"},
-    {"the sales waited for", SceneStreetView, kAnyProject, kSoon, R"(
-3 move 400 300
-5 move 440 579
-6 ldown
-7 lup                # fast again
-11 move 400 300
-)"},
-    {"the end screen", SceneEnd, kAnyProject, kSalesToTheGoal, ""},
-};
-
+// The way lost. (The way won is read from the mission-1 walks: see MissionWonWay below.) The
+// positions are those of the screens as the walks of the suite press them.
 constexpr GuideLeg kGameLost[] = {
     {"the logo film", SceneStart, kAnyProject, kSoon, R"(
 3 click 390 482      # the start screen's film button
@@ -708,11 +164,111 @@ constexpr GuideLeg kGameLost[] = {
 )"},
 };
 
+// How long a leg of a walk waits for its scene, as its header names it.
+constexpr struct {
+  const char* word;
+  uint32_t patience;
+} kWaits[] = {{"soon", kSoon}, {"project", kProjectDays}, {"month", kMonthAtTheFastSpeed}, {"sales", kSalesToTheGoal}};
+
+// A leg's header without its word "#leg AFTER" or "#aside": "WAIT SCENE[, finished]: NAME".
+bool ReadLegHeader(const std::string& header, GuideLeg* leg, std::string* name, std::string* error) {
+  std::istringstream words(header);
+  std::string wait;
+  words >> wait;
+  const auto* patience =
+      std::find_if(std::begin(kWaits), std::end(kWaits), [&](const auto& w) { return wait == w.word; });
+  if (patience == std::end(kWaits)) return *error = "needs WAIT: soon, project, month or sales", false;
+  std::string rest;
+  std::getline(words, rest);
+  const size_t colon = rest.find(':');
+  if (colon == std::string::npos) return *error = "needs SCENE: NAME", false;
+  std::string scene = rest.substr(0, colon);
+  scene.erase(0, scene.find_first_not_of(' '));
+  *name = rest.substr(colon + 1);
+  name->erase(0, name->find_first_not_of(' '));
+  constexpr std::string_view kFinished = ", finished";
+  leg->project = kAnyProject;
+  if (scene.size() > kFinished.size() &&
+      scene.compare(scene.size() - kFinished.size(), kFinished.size(), kFinished) == 0) {
+    scene.resize(scene.size() - kFinished.size());
+    leg->project = ProjectFinished;
+  }
+  int count = 0;
+  const SceneRow* rows = SceneTable(&count);
+  const SceneRow* row = std::find_if(rows, rows + count, [&](const SceneRow& r) { return scene == r.name; });
+  if (row == rows + count) return *error = "no scene is named \"" + scene + "\"", false;
+  if (name->empty()) return *error = "needs a NAME", false;
+  leg->scene = row->id;
+  leg->patience = patience->patience;
+  return true;
+}
+
+// The won way as its walks hold it, read once.
+struct WayOfTheWalks {
+  std::vector<GuideLeg> legs;
+  std::deque<std::string> texts;  // the legs' names and inputs, which they point into
+  std::string error;
+};
+
+const WayOfTheWalks& MissionWonWay() {
+  static const WayOfTheWalks way = [] {
+    WayOfTheWalks read;
+    read.error =
+        ReadWalkLegs(std::span<const GuideWalk>(kMissionWonWalks, kMissionWonWalkCount), &read.legs, &read.texts);
+    if (!read.error.empty()) read.legs.clear();
+    return read;
+  }();
+  return way;
+}
+
 }  // namespace
 
-std::span<const GuideLeg> KnownWay(GuideWay way) {
-  return way == GuideWay::GameLost ? std::span<const GuideLeg>(kGameLost) : std::span<const GuideLeg>(kMissionWon);
+std::string ReadWalkLegs(std::span<const GuideWalk> walks, std::vector<GuideLeg>* legs,
+                         std::deque<std::string>* texts) {
+  legs->clear();
+  std::vector<std::string> inputs;
+  for (const GuideWalk& walk : walks) {
+    std::istringstream lines(walk.text);
+    int number = 0;
+    for (std::string line; std::getline(lines, line);) {
+      ++number;
+      const bool leg = line.rfind("#leg ", 0) == 0, aside = line.rfind("#aside ", 0) == 0;
+      if (!leg && !aside) {
+        if (!inputs.empty()) inputs.back() += line + "\n";
+        continue;
+      }
+      std::istringstream words(line);
+      std::string word, after;
+      words >> word;
+      if (leg) words >> after;
+      std::string header, name, error;
+      std::getline(words, header);
+      GuideLeg read{};
+      if ((leg && after.find_first_not_of("-0123456789") != std::string::npos) || after == "-") {
+        error = "needs AFTER, a number";
+      } else if (ReadLegHeader(header, &read, &name, &error)) {
+        legs->push_back(read);
+        texts->push_back(name);
+        legs->back().name = texts->back().c_str();
+        inputs.emplace_back();
+        continue;
+      }
+      return std::string(walk.file) + ":" + std::to_string(number) + ": " + error;
+    }
+  }
+  for (size_t i = 0; i < legs->size(); ++i) {
+    texts->push_back(std::move(inputs[i]));
+    (*legs)[i].input = texts->back().c_str();
+  }
+  return legs->empty() ? "no legs" : "";
 }
+
+std::span<const GuideLeg> KnownWay(GuideWay way) {
+  return way == GuideWay::GameLost ? std::span<const GuideLeg>(kGameLost)
+                                   : std::span<const GuideLeg>(MissionWonWay().legs);
+}
+
+const std::string& MissionWonWayFault() { return MissionWonWay().error; }
 
 const char* GuideWayName(GuideWay way) { return way == GuideWay::GameLost ? "lost" : "won"; }
 

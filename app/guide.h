@@ -2,12 +2,11 @@
 
 // A player who knows the way: the soak now and then hands a sitting to a guide that plays a game of
 // mission 1 along a known way from the start screen on, by input alone, as the walks of the suite
-// do. Two ways are known. The mission won: a new company, a look at the goal note, the cupboard, the market share and the
-// personnel office, a concept in the office, a loan, staff hired (and a look at the market survey),
-// the game developed and tested; once it is done the staff are given notice, and the game is packed
-// (a look at the warehouse), produced, stocked in the shop (a look at the charts, the all-time
-// charts and the magazine), the loan paid back and the sales waited
-// for until the goal is met and the end screen shows. The game lost: the logo film (skipped), a new
+// do. Two ways are known. The mission won: a new company, a look at the goal note, the cupboard, the market share and
+// the personnel office, a concept in the office, a loan, staff hired (and a look at the market survey), the game
+// developed and tested; once it is done the staff are given notice, and the game is packed (a look at the warehouse),
+// produced, stocked in the shop (a look at the charts, the all-time charts and the magazine), the loan paid back and
+// the sales waited for until the goal is met and the end screen shows. The game lost: the logo film (skipped), a new
 // company, the largest loan locked in a fixed deposit, a licence bid far beyond what is left and a
 // look into the sabotage shop next door, until the month start pays it and the game-over screen
 // shows. A way is cut into legs, each begun once
@@ -17,6 +16,7 @@
 // ends the guided play the same way.
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <span>
 #include <string>
 #include <utility>
@@ -40,6 +40,23 @@ struct GuideLeg {
   uint32_t patience;
   const char* input;
 };
+
+// A walk of tests/scripts/ as the build embeds it (app/CMakeLists.txt): its file name and text. The
+// won way is read from the mission-1 walks, which are cut into legs ("#leg" and "#aside", see
+// tests/walk_scripts_test.cpp): the guide plays every leg, the walk leaves the asides out.
+struct GuideWalk {
+  const char* file;
+  const char* text;
+};
+extern const GuideWalk kMissionWonWalks[];
+extern const size_t kMissionWonWalkCount;
+
+// The legs of walks read in order, their names and inputs kept in `texts`: the lines from a leg's
+// header to the next one are its input, also across the end of a walk. Empty, or the fault
+// ("mission1_win_2_staff.txt:12: needs WAIT: ...").
+std::string ReadWalkLegs(std::span<const GuideWalk> walks, std::vector<GuideLeg>* legs, std::deque<std::string>* texts);
+// Why the won way could not be read from its walks (it then has no legs), or empty.
+const std::string& MissionWonWayFault();
 
 enum class GuideWay { MissionWon, GameLost };
 constexpr GuideWay kGuideWays[] = {GuideWay::MissionWon, GuideWay::GameLost};

@@ -12,7 +12,8 @@
 #include "app/runner_options.h"
 #include "app/soak.h"
 #include "clock/clock.h"
-#include "engine/frame.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/startup.h"
 #include "platform/headless.h"
 #include "state/save_file.h"
@@ -55,11 +56,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (options.monkey) {
-    return RunSoak(SoakOptions{options.monkeySeed, options.frames,
-                               options.dataDir.empty() ? VANTORIC_DEFAULT_DATA_DIR : options.dataDir,
-                               options.dataDir.empty(), !options.guideWay.empty(),
-                               options.guideWay == "lost" ? GuideWay::GameLost : GuideWay::MissionWon,
-                               options.guidedLegs});
+    return RunSoak(SoakOptions{
+        options.monkeySeed, options.frames, options.dataDir.empty() ? VANTORIC_DEFAULT_DATA_DIR : options.dataDir,
+        options.dataDir.empty(), !options.guideWay.empty(),
+        options.guideWay == "lost" ? GuideWay::GameLost : GuideWay::MissionWon, options.guidedLegs});
   }
 
   HeadlessBackend* backend = InstallHeadlessBackend();

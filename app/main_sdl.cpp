@@ -1,11 +1,15 @@
-// The game on the SDL backend. The program takes nothing from its command line: it finds its data
-// pack, keeps the player's files in the XDG data folder and starts the game.
+// The game on the SDL backend. Without arguments it finds its data pack, keeps the player's files
+// in the XDG data folder and starts the game; --help and --version print its text, and any other
+// argument is refused with it (app/command_line.h).
+#include "app/command_line.h"
 #include "app/player_files.h"
 #include "engine/startup.h"
 #include "platform/sdl_backend.h"
 
-int main() {
-  if (!SetUpPlayerFiles(stderr)) return 1;
+int main(int argc, char** argv) {
+  if (const int answered = AnswerCommandLine(argc, argv, stdout, stderr); answered >= 0) return answered;
+  // The backend first: a refusal to start is shown in a message box as well as on stderr.
   InstallSdlBackend();
+  if (!SetUpPlayerFiles(stderr)) return 1;
   return WinMain(nullptr, nullptr, "", 1);
 }

@@ -8,9 +8,12 @@
 namespace {
 
 // The keys a player types into a name: letters, digits, the space and the signs of the key table.
-constexpr int kTypedKeys[] = {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77, 78, 79, 80, 81, 82, 83, 84, 85, 86,
-                              87, 88, 89, 90, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, VK_SPACE, VK_OEM_1,
-                              VK_OEM_MINUS, VK_OEM_PERIOD, VK_OEM_3, VK_OEM_4, VK_OEM_5, VK_OEM_7, VK_OTHER};
+constexpr int kTypedKeys[] = {65,       66,       67,       68,       69,       70,       71,           72,
+                              73,       74,       75,       76,       77,       78,       79,           80,
+                              81,       82,       83,       84,       85,       86,       87,           88,
+                              89,       90,       48,       49,       50,       51,       52,           53,
+                              54,       55,       56,       57,       VK_SPACE, VK_OEM_1, VK_OEM_MINUS, VK_OEM_PERIOD,
+                              VK_OEM_3, VK_OEM_4, VK_OEM_5, VK_OEM_7, VK_OTHER};
 
 // A change of the screen within this many frames after a click's release (or after what the click
 // set going has stopped) is the click's doing.
@@ -61,8 +64,8 @@ void MonkeyMemory::Learn(int64_t from, int32_t x, int32_t y, int64_t to) {
     return;
   }
   // The place that led somewhere least often gives way.
-  *std::min_element(places.begin(), places.end(),
-                    [](const Place& a, const Place& b) { return a.times < b.times; }) = {x, y, to, 1};
+  *std::min_element(places.begin(), places.end(), [](const Place& a, const Place& b) { return a.times < b.times; }) = {
+      x, y, to, 1};
 }
 
 size_t MonkeyMemory::CellOf(int32_t x, int32_t y) {
@@ -111,9 +114,8 @@ bool MonkeyMemory::Read(const std::string& text) {
       int64_t id = 0;
       int inGame = 0;
       Screen screen;
-      if (!(in >> id >> screen.entered >> inGame >> screen.width >> screen.quits >> screen.family) || read.count(id) != 0 ||
-          screen.width < 800 ||
-          screen.width > kWidest) {
+      if (!(in >> id >> screen.entered >> inGame >> screen.width >> screen.quits >> screen.family) ||
+          read.count(id) != 0 || screen.width < 800 || screen.width > kWidest) {
         return false;
       }
       screen.inGame = inGame != 0;
@@ -121,7 +123,7 @@ bool MonkeyMemory::Read(const std::string& text) {
     } else if (word == "tried" && current) {
       size_t cell = 0;
       uint32_t times = 0;
-      if (!(in >> cell >> times) || cell >= static_cast<size_t>(kWidest / kCell * kRows)) return false;
+      if (!(in >> cell >> times) || cell >= static_cast<size_t>(kWidest / kCell) * kRows) return false;
       if (cell >= current->tried.size()) current->tried.resize((cell / kRows + 1) * kRows, 0);
       current->tried[cell] = times;
     } else if (word == "place" && current && current->places.size() < kPlacesPerScreen) {
@@ -151,7 +153,8 @@ uint32_t MonkeyInput::Next() {
 void MonkeyInput::See(const MonkeyView& view) {
   const bool changed = view.screen != view_.screen || (view.leaving && !view_.leaving);
   if (changed) {
-    if (creditFrames_ > 0) memory_.Learn(clickScreen_, clickX_, clickY_, view.leaving ? MonkeyMemory::kQuit : view.screen);
+    if (creditFrames_ > 0)
+      memory_.Learn(clickScreen_, clickX_, clickY_, view.leaving ? MonkeyMemory::kQuit : view.screen);
     creditFrames_ = 0;
     seekFrames_ = 0;
   } else if (view.busy && creditFrames_ > 0) {
@@ -318,7 +321,7 @@ std::pair<int32_t, int32_t> MonkeyInput::PlaceToTry() {
       for (int32_t dy = -1; dy <= 1; ++dy) {
         const int32_t column = place.x / MonkeyMemory::kCell + dx, row = place.y / MonkeyMemory::kCell + dy;
         if (column >= 0 && column < columns && row >= 0 && row < MonkeyMemory::kRows) {
-          weights[static_cast<size_t>(column * MonkeyMemory::kRows + row)] = 0;
+          weights[static_cast<size_t>(column) * MonkeyMemory::kRows + static_cast<size_t>(row)] = 0;
         }
       }
     }
@@ -332,7 +335,8 @@ std::pair<int32_t, int32_t> MonkeyInput::PlaceToTry() {
   uint32_t pick = Below(static_cast<uint32_t>(sum));
   size_t cell = 0;
   while (cell + 1 < weights.size() && pick >= weights[cell]) pick -= weights[cell++];
-  const int32_t column = static_cast<int32_t>(cell) / MonkeyMemory::kRows, row = static_cast<int32_t>(cell) % MonkeyMemory::kRows;
+  const int32_t column = static_cast<int32_t>(cell) / MonkeyMemory::kRows,
+                row = static_cast<int32_t>(cell) % MonkeyMemory::kRows;
   return {column * MonkeyMemory::kCell + static_cast<int32_t>(Below(MonkeyMemory::kCell)),
           row * MonkeyMemory::kCell + static_cast<int32_t>(Below(MonkeyMemory::kCell))};
 }

@@ -49,14 +49,18 @@ std::string EntryOf(const std::string& folder, const std::string& name) {
   return FindFolderEntry(folder, name, &found) ? found : std::string();
 }
 
-// A regular file whole, or false.
+// The largest file of the save folder: a save is 473,272 bytes.
+constexpr size_t kMaxPlayerFileBytes = size_t{1} << 20;
+
+// A regular file whole, or false; opened without waiting (a FIFO in a file's place is refused at
+// once) and read no further than the largest file of the save folder.
 bool ReadWhole(const std::string& path, std::string* bytes, struct stat* st) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return false;
   bool ok = ::fstat(fd, st) == 0 && S_ISREG(st->st_mode);
   bytes->clear();
   char buffer[65536];
-  while (ok) {
+  while (ok && bytes->size() <= kMaxPlayerFileBytes) {
     const ssize_t got = ::read(fd, buffer, sizeof buffer);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) ok = false;
@@ -64,7 +68,7 @@ bool ReadWhole(const std::string& path, std::string* bytes, struct stat* st) {
     bytes->append(buffer, static_cast<size_t>(got));
   }
   ::close(fd);
-  return ok;
+  return ok && bytes->size() <= kMaxPlayerFileBytes;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
@@ -105,8 +109,7 @@ std::string ProgramFolder() {
 
 bool IsDataPack(const std::string& folder) {
   struct stat st;
-  return !folder.empty() && ::stat(Join(folder, kManifest).c_str(), &st) == 0 &&
-         S_ISREG(st.st_mode);
+  return !folder.empty() && ::stat(Join(folder, kManifest).c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 std::vector<std::string> PackPlaces(const char* packVariable, const std::string& programFolder) {
@@ -134,12 +137,10 @@ std::string FindDataPack(const std::vector<std::string>& places) {
 std::string PlayerSaveFolder(const char* saveVariable, const char* xdgDataHome, const char* home) {
   if (IsSet(saveVariable)) return saveVariable;
   // The XDG rules: a relative XDG_DATA_HOME is not taken.
-  if (IsSet(xdgDataHome) && xdgDataHome[0] == '/')
-    return Join(Join(xdgDataHome, "vantoric"), kSaveFolder);
+  if (IsSet(xdgDataHome) && xdgDataHome[0] == '/') return Join(Join(xdgDataHome, "vantoric"), kSaveFolder);
   std::string homeFolder = IsSet(home) ? home : "";
   if (homeFolder.empty()) {
-    if (const passwd* account = ::getpwuid(::getuid()); account && IsSet(account->pw_dir))
-      homeFolder = account->pw_dir;
+    if (const passwd* account = ::getpwuid(::getuid()); account && IsSet(account->pw_dir)) homeFolder = account->pw_dir;
   }
   if (homeFolder.empty()) return std::string();
   return Join(Join(homeFolder, ".local/share/vantoric"), kSaveFolder);
@@ -159,9 +160,7 @@ bool MakeFolders(const std::string& folder) {
 
 std::vector<std::vector<std::string>> PlayerFileGroups() {
   std::vector<std::vector<std::string>> groups;
-  auto inFolder = [](const std::string& gameName) {
-    return gameName.substr(gameName.find('\\') + 1);
-  };
+  auto inFolder = [](const std::string& gameName) { return gameName.substr(gameName.find('\\') + 1); };
   for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
     groups.push_back({inFolder(SlotFileName("save", slot)), inFolder(SlotFileName("name", slot))});
   }
@@ -169,8 +168,7 @@ std::vector<std::vector<std::string>> PlayerFileGroups() {
   return groups;
 }
 
-PlayerFilesCopy CopyOldPlayerFiles(const std::string& oldFolder, const std::string& newFolder,
-                                   FILE* log) {
+PlayerFilesCopy CopyOldPlayerFiles(const std::string& oldFolder, const std::string& newFolder, FILE* log) {
   PlayerFilesCopy result;
   std::error_code error;
   if (!IsFolder(oldFolder) || !IsFolder(newFolder) || fs::equivalent(oldFolder, newFolder, error) ||
@@ -196,8 +194,8 @@ PlayerFilesCopy CopyOldPlayerFiles(const std::string& oldFolder, const std::stri
       }
       std::string bytes;
       struct stat st;
-      const bool copied = ReadWhole(Join(oldFolder, from), &bytes, &st) &&
-                          WriteNewFile(Join(newFolder, from), bytes, st.st_mtim);
+      const bool copied =
+          ReadWhole(Join(oldFolder, from), &bytes, &st) && WriteNewFile(Join(newFolder, from), bytes, st.st_mtim);
       (copied ? result.copied : result.failed).push_back(from);
     }
   }
@@ -206,22 +204,19 @@ PlayerFilesCopy CopyOldPlayerFiles(const std::string& oldFolder, const std::stri
     for (const std::string& name : names) text += " " + name;
     return text;
   };
-  std::string note =
-      "The player's files of " + oldFolder + " were copied here once:" + list(result.copied) + "\n";
+  std::string note = "The player's files of " + oldFolder + " were copied here once:" + list(result.copied) + "\n";
   if (!result.kept.empty())
     note += "Left there, as this folder held a file of the same slot:" + list(result.kept) + "\n";
   // Without the note the copy runs again at the next start; a file that failed is tried again then.
   if (result.failed.empty()) {
     const timespec now{0, UTIME_NOW};
-    if (!WriteNewFile(Join(newFolder, kOldPlaceCopyNote), note, now))
-      result.failed.push_back(kOldPlaceCopyNote);
+    if (!WriteNewFile(Join(newFolder, kOldPlaceCopyNote), note, now)) result.failed.push_back(kOldPlaceCopyNote);
   }
   if (log) {
-    std::fprintf(log, "vantoric: the player's files now live in %s; from their old place %s\n",
-                 newFolder.c_str(), oldFolder.c_str());
+    std::fprintf(log, "vantoric: the player's files now live in %s; from their old place %s\n", newFolder.c_str(),
+                 oldFolder.c_str());
     if (!result.copied.empty())
-      std::fprintf(log, "vantoric:   copied (the old files stay as they were):%s\n",
-                   list(result.copied).c_str());
+      std::fprintf(log, "vantoric:   copied (the old files stay as they were):%s\n", list(result.copied).c_str());
     if (!result.kept.empty())
       std::fprintf(log, "vantoric:   not copied, the new folder holds that slot already:%s\n",
                    list(result.kept).c_str());
@@ -237,24 +232,23 @@ bool SetUpPlayerFiles(FILE* log) {
   const std::vector<std::string> places = PackPlaces(std::getenv("VANTORIC_PACK_DIR"), program);
   const std::string pack = FindDataPack(places);
   if (pack.empty()) {
-    std::fprintf(log, "vantoric: no data pack found (a folder holding %s); looked in:\n",
-                 kManifest);
-    for (const std::string& place : places) std::fprintf(log, "  %s\n", place.c_str());
-    std::fprintf(log, "VANTORIC_PACK_DIR may name the folder of the pack.\n");
+    std::string text = std::string("vantoric: no data pack found (a folder holding ") + kManifest + "); looked in:\n";
+    for (const std::string& place : places) text += "  " + place + "\n";
+    text += "VANTORIC_PACK_DIR may name the folder of the pack.";
+    ReportStartupRefusal(text.c_str(), log);
     return false;
   }
-  const std::string save = PlayerSaveFolder(std::getenv("VANTORIC_SAVE_DIR"),
-                                            std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+  const std::string save =
+      PlayerSaveFolder(std::getenv("VANTORIC_SAVE_DIR"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
   if (save.empty()) {
-    std::fprintf(log,
-                 "vantoric: no home folder for the save folder; VANTORIC_SAVE_DIR may name one\n");
+    ReportStartupRefusal("vantoric: no home folder for the save folder; VANTORIC_SAVE_DIR may name one", log);
     return false;
   }
   if (!MakeFolders(save)) {
-    std::fprintf(
-        log,
-        "vantoric: the save folder %s could not be made (%s); VANTORIC_SAVE_DIR may name another\n",
-        save.c_str(), std::strerror(errno));
+    const std::string why = std::strerror(errno);
+    const std::string text =
+        "vantoric: the save folder " + save + " could not be made (" + why + "); VANTORIC_SAVE_DIR may name another";
+    ReportStartupRefusal(text.c_str(), log);
     return false;
   }
   // The old place: the save folder of the build tree's pack, where the game kept the player's

@@ -13,24 +13,26 @@
 #include <sstream>
 #include <vector>
 
+#include "app/guide.h"
+#include "app/monkey.h"
 #include "clock/clock.h"
-#include "clock/services.h"
+#include "clock/uses_from_above.h"
 #include "concept/concept.h"
 #include "dialogs/dialogs.h"
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_table_types.h"
+#include "engine/scene_values.h"
 #include "engine/startup.h"
+#include "engine/uses_from_above.h"
 #include "platform/headless.h"
-#include "app/guide.h"
-#include "app/monkey.h"
 #include "platform/platform.h"
-#include "state/save_file.h"
 #include "state/records.h"
 #include "state/save_blocks.h"
-#include "state/services.h"
+#include "state/save_file.h"
+#include "state/uses_from_above.h"
 #include "street/street.h"
 #include "tests/support/folders.h"
 
@@ -92,7 +94,8 @@ bool PlayerOnTheWay() {
 
 bool InTownGroup(int32_t scene) {
   const SceneRow* row = FindSceneRow(scene);
-  return row && (row->group == SceneGroupInGame || row->group == SceneGroupInGameNoClock || row->group == SceneGroupStreet);
+  return row &&
+         (row->group == SceneGroupInGame || row->group == SceneGroupInGameNoClock || row->group == SceneGroupStreet);
 }
 
 uint64_t Mixed(uint64_t h, int64_t value) {
@@ -121,7 +124,8 @@ MonkeyView ViewOfTheGame() {
       bool titled = false;
       for (const int32_t code : c.title) titled = titled || code > 0;
       const bool extras = c.extras[0] != 0 || c.extras[1] != 0 || c.extras[2] != 0 || c.extras[3] != 0;
-      screen = Mixed(screen, (c.genre > 0 ? 1 : 0) | (titled ? 2 : 0) | (c.basicsConfirmed != 0 ? 4 : 0) | (extras ? 8 : 0));
+      screen =
+          Mixed(screen, (c.genre > 0 ? 1 : 0) | (titled ? 2 : 0) | (c.basicsConfirmed != 0 ? 4 : 0) | (extras ? 8 : 0));
     }
   }
   if (g_sceneId == SceneDevelopment || g_sceneId == SceneGameTesting) screen = Mixed(screen, g_projectState);
@@ -184,8 +188,7 @@ int RunSession(uint64_t seed, uint64_t frames, GuideWay way, size_t guidedLegs, 
     monkey.QueueFrame(1, control);
   }
   SetGameFileWriteObserver(NoteFileWritten);
-  control->SetFrameHook(
-      [&monkey, &guide, control](uint64_t frame) { AfterFrame(frame, &monkey, &guide, control); });
+  control->SetFrameHook([&monkey, &guide, control](uint64_t frame) { AfterFrame(frame, &monkey, &guide, control); });
   control->SetFrameLimit(frames);
   const int status = WinMain(nullptr, nullptr, "", 1);
   const std::span<const GuideLeg> legs = KnownWay(way);
@@ -225,7 +228,8 @@ bool ReadSessionResult(int fd, SessionResult* result, MonkeyMemory* memory) {
 int RunSoak(const SoakOptions& options) {
   std::string error;
   const std::string folder = support::MakePackWorkingFolder(
-      options.dataDir, options.emptySaveFolder ? support::SaveFolder::TownFiguresOnly : support::SaveFolder::Copy, &error);
+      options.dataDir, options.emptySaveFolder ? support::SaveFolder::TownFiguresOnly : support::SaveFolder::Copy,
+      &error);
   if (folder.empty()) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 2;
@@ -247,8 +251,8 @@ int RunSoak(const SoakOptions& options) {
   // Asked for a guided sitting, the run is that one (and what follows when the game quits).
   const uint64_t sitting =
       options.guided ? (options.frames == 0 ? kLongestSitting : options.frames)
-                             : std::min(kLongestSitting, options.frames == 0 ? kLongestSitting
-                                                                             : std::max<uint64_t>(1, options.frames / 4));
+                     : std::min(kLongestSitting,
+                                options.frames == 0 ? kLongestSitting : std::max<uint64_t>(1, options.frames / 4));
   std::string guided;
   while (options.frames == 0 || total.frames < options.frames) {
     const uint64_t seed = SessionSeed(options.seed, sessions);
@@ -285,12 +289,13 @@ int RunSoak(const SoakOptions& options) {
     ++sessions;
     const bool crashed = !WIFEXITED(wait) || WEXITSTATUS(wait) != 0;
     if (crashed || !reported || session.frames == 0) {
-      std::fprintf(stderr, "monkey %llu: session %llu (seed %llu) failed (%s) at frame %llu of the run; its files are in %s\n",
+      std::fprintf(stderr,
+                   "monkey %llu: session %llu (seed %llu) failed (%s) at frame %llu of the run; its files are in %s\n",
                    static_cast<unsigned long long>(options.seed), static_cast<unsigned long long>(sessions),
                    static_cast<unsigned long long>(seed),
                    WIFSIGNALED(wait) ? ("signal " + std::to_string(WTERMSIG(wait))).c_str()
                                      : ("status " + std::to_string(WIFEXITED(wait) ? WEXITSTATUS(wait) : -1)).c_str(),
-                   static_cast<unsigned long long>(total.frames + session.frames + 1), folder.c_str());
+                   static_cast<unsigned long long>(total.frames) + session.frames + 1, folder.c_str());
       status = 1;
       break;
     }

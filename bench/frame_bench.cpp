@@ -9,7 +9,11 @@
 
 #include "bench/bench_support.h"
 #include "clock/clock.h"
+#include "clock/uses_from_above.h"
 #include "engine/frame.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_table_types.h"
+#include "engine/scene_values.h"
 #include "engine/startup.h"
 #include "platform/platform.h"
 #include "state/frontend.h"
@@ -28,7 +32,8 @@ void RunOneFrame() {
   PacingWait(FramePacingMs(g_sceneId));
 }
 
-void RunSceneFrames(benchmark::State& state, int32_t scene) {
+// `prepare` (optional) sets what the scene shows, after the state is put back.
+void RunSceneFrames(benchmark::State& state, int32_t scene, void (*prepare)(benchmark::State&) = nullptr) {
   if (!StartGameForBench()) {
     state.SkipWithError("the game does not start from the data pack");
     return;
@@ -42,6 +47,7 @@ void RunSceneFrames(benchmark::State& state, int32_t scene) {
     RunOneFrame();  // the scene's first frame loads its pictures
   };
   support::PutStateBack(IsFrontEnd(scene) ? support::StartState() : support::NewGameState());
+  if (prepare) prepare(state);
   enter();
   int64_t again = 0;
   int frames = 0;
@@ -78,6 +84,15 @@ const bool kSceneBenchmarks = [] {
   }
   return true;
 }();
+
+// A frame of the magazine with the first and with the last of its 300 articles (the article file's
+// lines 3 and 3,292): the frame reads the file up to the article's lines, so the two cost the same
+// only where that reading does not grow with the line.
+void BM_MagazineFrameWithArticle(benchmark::State& state) {
+  RunSceneFrames(state, SceneMagazine,
+                 [](benchmark::State& s) { g_magazineArticleLine = static_cast<int32_t>(s.range(0)); });
+}
+BENCHMARK(BM_MagazineFrameWithArticle)->ArgName("line")->Arg(3)->Arg(3292);
 
 // One day change of a new game; the game starts again every year.
 void BM_DayChange(benchmark::State& state) {

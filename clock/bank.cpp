@@ -6,15 +6,19 @@
 
 #include "clock/calendar.h"
 #include "clock/clock.h"
-#include "clock/services.h"
 #include "clock/statements.h"
+#include "clock/uses_from_above.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "state/missions.h"
 #include "state/records.h"
 
@@ -32,9 +36,6 @@ int32_t g_loanBase = 0;
 int32_t g_showBankOverview = 0;
 
 namespace {
-
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kBlue = 0xFF0000;  // 0x00BBGGRR
 
 // ---------------------------------------------------------------------------------------------
 // The bank's table: its sheets, the regions it draws from them, and the controls of its panels.
@@ -76,46 +77,81 @@ constexpr SheetRegion kOverviewRegions[] = {
     {kOverviewCloseLit, "close-box highlight", SurfaceCommon, {0, 0, 18, 18}, BlitOpaque},
 };
 static_assert(RegionsInOrder(kOverviewRegions));
-constexpr PictureButton kOverviewClose{Area(633, 651, 99, 116), 636, 101, &kOverviewRegions[kOverviewCloseLit]};
+constexpr PictureButton kOverviewClose{HitArea{XRange{633, 651}, YRange{99, 116}}, 636, 101,
+                                       &kOverviewRegions[kOverviewCloseLit]};
 
 // A panel's text button: its label at (x, y), its hit area.
 struct TextSpot {
   int32_t x, y;
-  Rect area;
+  HitArea area;
 };
 
 // The loan desk.
-constexpr TextSpot kLoanDeskTake{354, 140, Area(350, 467, 138, 152)};
-constexpr TextSpot kLoanDeskRepay{369, 180, Area(366, 444, 179, 195)};
-constexpr TextSpot kLoanDeskBack{375, 220, Area(371, 443, 218, 231)};
+constexpr TextSpot kLoanDeskTake{354, 140, HitArea{XRange{350, 467}, YRange{138, 152}}};
+constexpr TextSpot kLoanDeskRepay{369, 180, HitArea{XRange{366, 444}, YRange{179, 195}}};
+constexpr TextSpot kLoanDeskBack{375, 220, HitArea{XRange{371, 443}, YRange{218, 231}}};
 // The loan offers: four ticks from (280, 220), 20 pixels apart, each offer hit beside its tick.
 constexpr int32_t kOfferTickX = 280;
 constexpr int32_t kOfferFirstY = 220;
 constexpr int32_t kOfferPitch = 20;
-constexpr Rect OfferArea(int32_t y) { return Area(295, 357, y - 1, y + 12); }
-constexpr TextSpot kOffersTake{350, 400, Area(346, 462, 399, 412)};
-constexpr TextSpot kOffersBack{377, 420, Area(372, 444, 419, 432)};
+constexpr HitArea OfferArea(int32_t y) { return HitArea{XRange{295, 357}, YRange{y - 1, y + 12}}; }
+constexpr TextSpot kOffersTake{350, 400, HitArea{XRange{346, 462}, YRange{399, 412}}};
+constexpr TextSpot kOffersBack{377, 420, HitArea{XRange{372, 444}, YRange{419, 432}}};
 // The repayment.
-constexpr PictureButton kRepayLess{Area(407, 422, 201, 217), 410, 204, &kBankRegions[kMinusPressed]};
-constexpr PictureButton kRepayMore{Area(427, 442, 201, 217), 430, 204, &kBankRegions[kPlusPressed]};
-constexpr TextSpot kRepayPay{370, 400, Area(367, 446, 399, 412)};
-constexpr TextSpot kRepayBack{375, 420, Area(371, 441, 419, 432)};
+constexpr PictureButton kRepayLess{HitArea{XRange{407, 422}, YRange{201, 217}}, 410, 204, &kBankRegions[kMinusPressed]};
+constexpr PictureButton kRepayMore{HitArea{XRange{427, 442}, YRange{201, 217}}, 430, 204, &kBankRegions[kPlusPressed]};
+constexpr TextSpot kRepayPay{370, 400, HitArea{XRange{367, 446}, YRange{399, 412}}};
+constexpr TextSpot kRepayBack{375, 420, HitArea{XRange{371, 441}, YRange{419, 432}}};
 // The investment desk.
-constexpr TextSpot kInvestSavings{379, 140, Area(376, 438, 138, 153)};
-constexpr TextSpot kInvestDepositA{374, 180, Area(369, 444, 178, 193)};
-constexpr TextSpot kInvestDepositB{373, 220, Area(369, 443, 218, 232)};
-constexpr TextSpot kInvestBack{375, 260, Area(371, 442, 259, 271)};
+constexpr TextSpot kInvestSavings{379, 140, HitArea{XRange{376, 438}, YRange{138, 153}}};
+constexpr TextSpot kInvestDepositA{374, 180, HitArea{XRange{369, 444}, YRange{178, 193}}};
+constexpr TextSpot kInvestDepositB{373, 220, HitArea{XRange{369, 443}, YRange{218, 232}}};
+constexpr TextSpot kInvestBack{375, 260, HitArea{XRange{371, 442}, YRange{259, 271}}};
 // The two fixed-deposit panels: the amount's and the term's minus and plus, and the two buttons.
-constexpr PictureButton kDepositAmountLess{Area(507, 522, 142, 157), 510, 145, &kBankRegions[kMinusPressed]};
-constexpr PictureButton kDepositAmountMore{Area(527, 542, 142, 157), 530, 145, &kBankRegions[kPlusPressed]};
-constexpr PictureButton kDepositTermLess{Area(507, 522, 179, 194), 510, 182, &kBankRegions[kMinusPressed]};
-constexpr PictureButton kDepositTermMore{Area(527, 542, 179, 194), 530, 182, &kBankRegions[kPlusPressed]};
-constexpr TextSpot kDepositOk{371, 400, Area(367, 444, 399, 412)};
-constexpr TextSpot kDepositBack{375, 420, Area(372, 441, 419, 432)};
+constexpr PictureButton kDepositAmountLess{HitArea{XRange{507, 522}, YRange{142, 157}}, 510, 145,
+                                           &kBankRegions[kMinusPressed]};
+constexpr PictureButton kDepositAmountMore{HitArea{XRange{527, 542}, YRange{142, 157}}, 530, 145,
+                                           &kBankRegions[kPlusPressed]};
+constexpr PictureButton kDepositTermLess{HitArea{XRange{507, 522}, YRange{179, 194}}, 510, 182,
+                                         &kBankRegions[kMinusPressed]};
+constexpr PictureButton kDepositTermMore{HitArea{XRange{527, 542}, YRange{179, 194}}, 530, 182,
+                                         &kBankRegions[kPlusPressed]};
+constexpr TextSpot kDepositOk{371, 400, HitArea{XRange{367, 444}, YRange{399, 412}}};
+constexpr TextSpot kDepositBack{375, 420, HitArea{XRange{372, 441}, YRange{419, 432}}};
 // The savings: minus and plus repeat while held.
-constexpr PictureButton kSavingsOut{Area(507, 522, 142, 157), 510, 145, &kBankRegions[kMinusPressed]};
-constexpr PictureButton kSavingsIn{Area(527, 542, 142, 157), 530, 145, &kBankRegions[kPlusPressed]};
-constexpr TextSpot kSavingsBack{371, 400, Area(367, 444, 399, 412)};
+constexpr PictureButton kSavingsOut{HitArea{XRange{507, 522}, YRange{142, 157}}, 510, 145,
+                                    &kBankRegions[kMinusPressed]};
+constexpr PictureButton kSavingsIn{HitArea{XRange{527, 542}, YRange{142, 157}}, 530, 145, &kBankRegions[kPlusPressed]};
+constexpr TextSpot kSavingsBack{371, 400, HitArea{XRange{367, 444}, YRange{399, 412}}};
+// The panels' controls as the bank draws them over its panel form, for the tests.
+constexpr DrawnControl kBankDrawnControls[] = {
+    {"the loan desk's take", kLoanDeskTake.area},
+    {"the loan desk's repay", kLoanDeskRepay.area},
+    {"the loan desk's back", kLoanDeskBack.area},
+    {"the offer of row 1", OfferArea(kOfferFirstY)},
+    {"the offer of row 2", OfferArea(kOfferFirstY + kOfferPitch)},
+    {"the offer of row 3", OfferArea(kOfferFirstY + 2 * kOfferPitch)},
+    {"the offer of row 4", OfferArea(kOfferFirstY + 3 * kOfferPitch)},
+    {"the offers' take", kOffersTake.area},
+    {"the offers' back", kOffersBack.area},
+    {"the repayment's minus", kRepayLess.area},
+    {"the repayment's plus", kRepayMore.area},
+    {"the repayment's pay", kRepayPay.area},
+    {"the repayment's back", kRepayBack.area},
+    {"the investment desk's savings", kInvestSavings.area},
+    {"the investment desk's deposit A", kInvestDepositA.area},
+    {"the investment desk's deposit B", kInvestDepositB.area},
+    {"the investment desk's back", kInvestBack.area},
+    {"the deposit's amount minus", kDepositAmountLess.area},
+    {"the deposit's amount plus", kDepositAmountMore.area},
+    {"the deposit's term minus", kDepositTermLess.area},
+    {"the deposit's term plus", kDepositTermMore.area},
+    {"the deposit's OK", kDepositOk.area},
+    {"the deposit's back", kDepositBack.area},
+    {"the savings' out", kSavingsOut.area},
+    {"the savings' in", kSavingsIn.area},
+    {"the savings' back", kSavingsBack.area},
+};
 
 bool TextButton(TextBlock& text, const char* label, const TextSpot& spot) {
   return TextButton(text, spot.x, spot.y, label, spot.area);
@@ -196,8 +232,8 @@ void RunLoanDesk() {
   g_depositMonths = 0;
   const BankText lines;
   TextBlock text(kBlack);
-  StartPanel(text, 387, lines[43]);
-  if (TextButton(text, lines[44], kLoanDeskTake)) {
+  StartPanel(text, 387, lines[kLineBankLoanDesk]);
+  if (TextButton(text, lines[kLineBankTakeLoan], kLoanDeskTake)) {
     if (g_loan == 0) {
       OpenPanel(BankPanelLoanOffers);
       g_bankAmount = 0;
@@ -205,21 +241,21 @@ void RunLoanDesk() {
       OpenNotice(DialogLoanRunning);
     }
   }
-  if (TextButton(text, lines[45], kLoanDeskRepay)) {
+  if (TextButton(text, lines[kLineBankPayBack], kLoanDeskRepay)) {
     if (g_loan > 0) {
       OpenPanel(BankPanelRepayment);
     } else {
       OpenNotice(DialogNoLoan);
     }
   }
-  if (TextButton(text, lines[46], kLoanDeskBack)) OpenPanel(BankPanelHall);
+  if (TextButton(text, lines[kLineBankLeaveLoanDesk], kLoanDeskBack)) OpenPanel(BankPanelHall);
   RightPressOpens(BankPanelHall);
 }
 
 void RunLoanOffers() {
   const BankText lines;
   TextBlock text(kBlack);
-  StartPanel(text, 340, lines[48]);
+  StartPanel(text, 340, lines[kLineBankTakeThisLoan]);
   for (int i = 0; i < 4; ++i) {
     const int32_t offer = LoanOffer(kLoanOfferPercents[i]);
     const int32_t y = kOfferFirstY + kOfferPitch * i;
@@ -235,13 +271,13 @@ void RunLoanOffers() {
       g_leftClick = 0;
     }
   }
-  if (TextButton(text, lines[48], kOffersTake) && AddToBalance(&g_money, g_bankAmount)) {
+  if (TextButton(text, lines[kLineBankTakeThisLoan], kOffersTake) && AddToBalance(&g_money, g_bankAmount)) {
     // A loan that the cash could not hold is not given.
     g_loan = g_bankAmount;
     g_bankAmount = 0;
     OpenPanel(BankPanelLoanDesk);
   }
-  if (TextButton(text, lines[53], kOffersBack)) OpenPanel(BankPanelLoanDesk);
+  if (TextButton(text, lines[kLineBankOffersBack], kOffersBack)) OpenPanel(BankPanelLoanDesk);
   DrawLoanSummary(text, lines, 1, g_bankAmount);
   RightPressOpens(BankPanelLoanDesk);
 }
@@ -249,7 +285,7 @@ void RunLoanOffers() {
 void RunRepayment() {
   const BankText lines;
   TextBlock text(kBlack);
-  StartPanel(text, 360, lines[55]);
+  StartPanel(text, 360, lines[kLineBankRepay]);
   DrawPicture(kButtonPair, 410, 204);
   if (HoldRepeatButton(kRepayLess) != HoldStep::None && g_bankAmount > 0) {
     g_bankAmount = g_bankAmount > kLoanStep ? g_bankAmount - kLoanStep : 0;
@@ -258,7 +294,7 @@ void RunRepayment() {
     // Never more than the loan, even for a loan that is not a whole number of steps.
     g_bankAmount = g_loan - g_bankAmount > kLoanStep ? g_bankAmount + kLoanStep : g_loan;
   }
-  if (TextButton(text, lines[55], kRepayPay)) {
+  if (TextButton(text, lines[kLineBankRepay], kRepayPay)) {
     if (g_money >= g_bankAmount) {
       AddMoney(&g_loan, -int64_t{g_bankAmount});
       AddMoney(&g_money, -int64_t{g_bankAmount});
@@ -267,13 +303,13 @@ void RunRepayment() {
       OpenNotice(DialogNotEnoughMoney);
     }
   }
-  if (TextButton(text, lines[57], kRepayBack)) OpenPanel(BankPanelLoanDesk);
-  text.Line(270, 204, lines[56]);
+  if (TextButton(text, lines[kLineBankRepayBack], kRepayBack)) OpenPanel(BankPanelLoanDesk);
+  text.Line(270, 204, lines[kLineBankToPayBack]);
   Money(text, 274, 284, 204, g_bankAmount);
   DrawLoanSummary(text, lines, 6, g_loan);
-  text.Line(270, 238, lines[10]);
+  text.Line(270, 238, lines[kLineBankRepayLoanAfter]);
   Money(text, 380, 390, 238, g_loan - g_bankAmount);
-  text.Line(270, 253, lines[11]);
+  text.Line(270, 253, lines[kLineBankRepayThenAMonth]);
   Money(text, 380, 390, 253, MonthlyLoanInterest(g_loan - g_bankAmount));
   RightPressOpens(BankPanelLoanDesk);
 }
@@ -284,9 +320,9 @@ void RunInvestmentDesk() {
   g_depositRatePercent = 0;
   const BankText lines;
   TextBlock text(kBlack);
-  StartPanel(text, 378, lines[59]);
-  if (TextButton(text, lines[60], kInvestSavings)) OpenPanel(BankPanelSavings);
-  if (TextButton(text, lines[61], kInvestDepositA)) {
+  StartPanel(text, 378, lines[kLineBankInvestmentDesk]);
+  if (TextButton(text, lines[kLineBankSavings], kInvestSavings)) OpenPanel(BankPanelSavings);
+  if (TextButton(text, lines[kLineBankDepositA], kInvestDepositA)) {
     if (g_depositAPayout == 0) {
       OpenPanel(BankPanelDepositA);
       g_bankAmount = 100000;
@@ -296,7 +332,7 @@ void RunInvestmentDesk() {
       OpenNotice(DialogDepositARunning);
     }
   }
-  if (TextButton(text, lines[62], kInvestDepositB)) {
+  if (TextButton(text, lines[kLineBankDepositB], kInvestDepositB)) {
     if (g_depositBPayout == 0) {
       OpenPanel(BankPanelDepositB);
       g_bankAmount = 1000000;
@@ -306,7 +342,7 @@ void RunInvestmentDesk() {
       OpenNotice(DialogDepositBRunning);
     }
   }
-  if (TextButton(text, lines[63], kInvestBack)) OpenPanel(BankPanelHall);
+  if (TextButton(text, lines[kLineBankLeaveInvestmentDesk], kInvestBack)) OpenPanel(BankPanelHall);
   RightPressOpens(BankPanelHall);
 }
 
@@ -347,7 +383,7 @@ void RunDeposit(const DepositKind& kind) {
   StartPanel(text, kind.titleX, lines[kind.titleLine]);
   DrawPicture(kButtonPair, 510, 145);
   DrawPicture(kButtonPair, 510, 182);
-  text.Line(278, 190, lines[76]);
+  text.Line(278, 190, lines[kLineBankDepositRule]);
   if (SmallButton(kDepositAmountLess) && g_bankAmount > 0) {
     g_bankAmount = g_bankAmount > kind.step ? g_bankAmount - kind.step : 0;
   }
@@ -402,17 +438,17 @@ void MoveSavings(HoldStep step, int32_t* from, int32_t* to) {
 void RunSavings() {
   const BankText lines;
   TextBlock text(kBlack);
-  StartPanel(text, 370, lines[73]);
+  StartPanel(text, 370, lines[kLineBankSavingsTitle]);
   DrawPicture(kButtonPair, 510, 145);
-  if (TextButton(text, lines[74], kSavingsBack)) OpenPanel(BankPanelInvestmentDesk);
+  if (TextButton(text, lines[kLineBankSavingsDone], kSavingsBack)) OpenPanel(BankPanelInvestmentDesk);
   MoveSavings(HoldRepeatButton(kSavingsOut), &g_savings, &g_money);
   MoveSavings(HoldRepeatButton(kSavingsIn), &g_money, &g_savings);
-  text.Line(278, 125, lines[29]);
-  text.Line(278, 145, lines[30]);
+  text.Line(278, 125, lines[kLineBankSavingsHeading]);
+  text.Line(278, 145, lines[kLineBankSavingsBalance]);
   Money(text, 437, 445, 146, g_savings);
-  text.Line(278, 164, lines[31]);
+  text.Line(278, 164, lines[kLineBankSavingsYearlyRate]);
   text.Text(437, 164, "% 1");
-  text.Line(278, 182, lines[32]);
+  text.Line(278, 182, lines[kLineBankSavingsMonthlyInterest]);
   Money(text, 437, 445, 181, MonthlySavingsInterest(g_savings));
   RightPressOpens(BankPanelInvestmentDesk);
 }
@@ -427,15 +463,22 @@ void RunStatementCounter() {
 // The hall
 
 struct Hotspot {
-  Rect area;
+  HitArea area;
   int32_t hintLine;
   bool hintLeft;
   int32_t panel;
 };
 const Hotspot kHotspots[] = {
-    {Area(46, 201, 356, 513), 34, false, BankPanelLoanDesk},
-    {Area(385, 482, 272, 371), 35, false, BankPanelInvestmentDesk},
-    {Area(743, 800, 319, 424), 36, true, BankPanelStatement},
+    {HitArea{XRange{46, 201}, YRange{356, 513}}, 34, false, BankPanelLoanDesk},
+    {HitArea{XRange{385, 482}, YRange{272, 371}}, 35, false, BankPanelInvestmentDesk},
+    {HitArea{XRange{743, 800}, YRange{319, 424}}, 36, true, BankPanelStatement},
+};
+// The desks and the statement's counter as the hall's picture shows them, for the data pack's
+// check and the tests.
+const PictureControl kBankControls[] = {
+    {"the loan desk", &kBankRegions[kHallPicture], 0, 0, kHotspots[0].area, false},
+    {"the investment desk", &kBankRegions[kHallPicture], 0, 0, kHotspots[1].area, false},
+    {"the statement's counter", &kBankRegions[kHallPicture], 0, 0, kHotspots[2].area, false},
 };
 
 void ShowAllHints() {
@@ -481,7 +524,7 @@ void LeaveBank() {
 
 }  // namespace
 
-const SceneLayout kBankLayout{"Bank", kBankSheets, kBankRegions};
+const SceneLayout kBankLayout{"Bank", kBankSheets, kBankRegions, kBankControls, kBankDrawnControls};
 const SceneLayout kBankOverviewLayout{"Bank overview", {}, kOverviewRegions};
 const SheetRegion& CloseBoxHighlight() { return kOverviewRegions[kOverviewCloseLit]; }
 

@@ -3,7 +3,7 @@
 // The bank: loans, savings, fixed deposits and the overview popup.
 #include <cstdint>
 
-#include "state/services.h"
+#include "state/uses_from_above.h"
 
 // The running loan and the savings balance (g_loan, g_savings) are declared with the game state's
 // services.

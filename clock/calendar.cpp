@@ -25,7 +25,7 @@ int32_t DayOfMonth(int32_t dayOfYear) {
 CalendarDate DueDate(int32_t year, int32_t dayOfYear, int32_t daysFromToday) {
   const int64_t d = static_cast<int64_t>(dayOfYear) + daysFromToday;
   CalendarDate date{d > kDaysPerYear ? year + 1 : year, 0, 0, false};
-  if (d < 1 || d > 2 * kDaysPerYear) return date;
+  if (d < 1 || d > int64_t{2} * kDaysPerYear) return date;
   const int32_t inYear = static_cast<int32_t>(d > kDaysPerYear ? d - kDaysPerYear : d);
   date.month = MonthOfDay(inYear);
   date.day = DayOfMonth(inYear);

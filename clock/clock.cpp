@@ -5,11 +5,12 @@
 #include "clock/calendar.h"
 #include "clock/day_steps.h"
 #include "clock/events.h"
-#include "clock/services.h"
 #include "clock/statements.h"
+#include "clock/uses_from_above.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
 
 int32_t g_openLetter = 0;
 int32_t g_year = 1982;
@@ -59,7 +60,7 @@ void RunDayChangeHook() {}
 
 void RunDayChange() {
   g_hour = kFirstHour;
-  RunStep({"RunDayChangeHook", RunDayChangeHook});
+  RunStep(DAY_STEP(RunDayChangeHook));
   if (g_dayOfYear >= kDaysPerYear) {
     g_awardYear = g_year;
     g_dayOfYear = 1;

@@ -3,7 +3,7 @@
 // The status bar and the game clock with the daily and monthly steps.
 #include <cstdint>
 
-#include "state/services.h"
+#include "state/uses_from_above.h"
 
 // The open letter of the status bar's letter panel (g_openLetter) is declared with the engine's
 // services.
@@ -59,6 +59,9 @@ struct DayStep {
   const char* name;
   void (*run)();
 };
+// A step's row: the function and its name as written.
+#define DAY_STEP(step) \
+  DayStep { #step, step }
 // Called with each step's name just before the step runs; nullptr in play.
 using DayStepObserver = void (*)(const char* stepName);
 extern DayStepObserver g_dayStepObserver;

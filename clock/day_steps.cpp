@@ -22,36 +22,23 @@ namespace {
 
 // On the first day of a month, before the daily steps.
 constexpr DayStep kMonthStartPreSteps[] = {
-    {"SettleLicenceAuction", SettleLicenceAuction},
-    {"ChooseMagazineIssue", ChooseMagazineIssue},
+    DAY_STEP(SettleLicenceAuction),
+    DAY_STEP(ChooseMagazineIssue),
 };
 
 constexpr DayStep kDailySteps[] = {
-    {"RerollFigureTastes", RerollFigureTastes},
-    {"PlaceRivalBids", PlaceRivalBids},
-    {"ReleaseRivalGames", ReleaseRivalGames},
-    {"RunProductionLines", RunProductionLines},
-    {"RunStaffDay", RunStaffDay},
-    {"UpdateGameRecordsDaily", UpdateGameRecordsDaily},
-    {"PayResearchInstalments", PayResearchInstalments},
-    {"RunDailyEvents", RunDailyEvents},
-    {"PayOutDeposits", PayOutDeposits},
-    {"CountDownMarketingDays", CountDownMarketingDays},
-    {"RecordShareHistory", RecordShareHistory},
+    DAY_STEP(RerollFigureTastes),     DAY_STEP(PlaceRivalBids),     DAY_STEP(ReleaseRivalGames),
+    DAY_STEP(RunProductionLines),     DAY_STEP(RunStaffDay),        DAY_STEP(UpdateGameRecordsDaily),
+    DAY_STEP(PayResearchInstalments), DAY_STEP(RunDailyEvents),     DAY_STEP(PayOutDeposits),
+    DAY_STEP(CountDownMarketingDays), DAY_STEP(RecordShareHistory),
 };
 
 // On the first day of a month, after the daily steps, so that their bookings land in the month
 // that is closed here.
 constexpr DayStep kMonthlySteps[] = {
-    {"ResetStaffMonth", ResetStaffMonth},
-    {"PayMachineCosts", PayMachineCosts},
-    {"ApplyMonthlyInterest", ApplyMonthlyInterest},
-    {"CloseMonthAccounts", CloseMonthAccounts},
-    {"ShowMonthStatement", ShowMonthStatement},
-    {"SlowDownAtMonthStart", SlowDownAtMonthStart},
-    {"ShiftMarketShares", ShiftMarketShares},
-    {"WriteMonthlyAutosave", WriteMonthlyAutosave},
-    {"CheckMissionGoal", CheckMissionGoal},
+    DAY_STEP(ResetStaffMonth),    DAY_STEP(PayMachineCosts),      DAY_STEP(ApplyMonthlyInterest),
+    DAY_STEP(CloseMonthAccounts), DAY_STEP(ShowMonthStatement),   DAY_STEP(SlowDownAtMonthStart),
+    DAY_STEP(ShiftMarketShares),  DAY_STEP(WriteMonthlyAutosave), DAY_STEP(CheckMissionGoal),
 };
 
 }  // namespace

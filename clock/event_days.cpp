@@ -9,9 +9,9 @@
 #include "clock/events.h"
 #include "clock/game_record_days.h"
 #include "clock/letters.h"
-#include "clock/services.h"
 #include "clock/shares.h"
 #include "clock/statements.h"
+#include "clock/uses_from_above.h"
 #include "engine/random.h"
 #include "state/records.h"
 
@@ -79,9 +79,7 @@ void ApplyRandomEvent(const RandomEvent& event) {
     case ShareEffect::None: break;
     case ShareEffect::Gain: GainShare(); break;
     case ShareEffect::Loss: LoseShare(); break;
-    case ShareEffect::PlayerPlusFive:
-      PlayerShare() = std::min(PlayerShare() + kPlayerBonusPoints, kWholeMarket);
-      break;
+    case ShareEffect::PlayerPlusFive: PlayerShare() = std::min(PlayerShare() + kPlayerBonusPoints, kWholeMarket); break;
   }
 }
 

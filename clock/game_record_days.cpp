@@ -2,10 +2,12 @@
 
 #include "clock/calendar.h"
 #include "clock/clock.h"
-#include "clock/services.h"
 #include "clock/statements.h"
+#include "clock/uses_from_above.h"
 #include "engine/frame.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "state/records.h"
 
 namespace {

@@ -1,9 +1,10 @@
 // The status bar's information panel: what an item of the grids or the hand is (a licence, concept,
 // game, product or sabotage tool), and the running project's panel.
-#include "clock/services.h"
 #include "clock/statusbar.h"
+#include "clock/uses_from_above.h"
 
 #include "engine/bitmapfont.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/pointer.h"
 #include "engine/surfaces.h"
@@ -12,8 +13,6 @@
 #include "state/records.h"
 
 namespace {
-
-constexpr COLORREF kWhite = 0xFFFFFF;
 
 // The panel over the status bar's right end and the stars of its last row.
 enum PanelPicture : int32_t {
@@ -125,12 +124,24 @@ void DrawItemPanel(int32_t item, int32_t value) {
       DrawStars(AppealStars(game.appeal));
       return;
     }
-    case ItemSabotageDelay: DrawPanelFrame(); DrawSabotagePanel(157, 158); return;
-    case ItemSabotagePenalty: DrawPanelFrame(); DrawSabotagePanel(159, 160); return;
-    case ItemSabotageShare: DrawPanelFrame(); DrawSabotagePanel(161, 162); return;
+    case ItemSabotageDelay:
+      DrawPanelFrame();
+      DrawSabotagePanel(157, 158);
+      return;
+    case ItemSabotagePenalty:
+      DrawPanelFrame();
+      DrawSabotagePanel(159, 160);
+      return;
+    case ItemSabotageShare:
+      DrawPanelFrame();
+      DrawSabotagePanel(161, 162);
+      return;
     case ItemSabotageSpareA:
     case ItemSabotageSpareB:
-    case ItemSabotageSpareC: DrawPanelFrame(); DrawSabotagePanel(0, 0); return;
+    case ItemSabotageSpareC:
+      DrawPanelFrame();
+      DrawSabotagePanel(0, 0);
+      return;
     default: return;
   }
 }

@@ -6,11 +6,11 @@
 
 #include "clock/clock.h"
 #include "clock/statusbar.h"
-#include "engine/textblock.h"
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "engine/textblock.h"
 
 int32_t g_money = 0;
 int32_t g_runningAccounts[kAccountCount] = {};
@@ -23,8 +23,8 @@ int32_t g_showClosedStatement = 0;
 int32_t g_showRunningStatement = 0;
 
 int32_t HeldMoney(int64_t value) {
-  return static_cast<int32_t>(std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(),
-                                                  std::numeric_limits<int32_t>::max()));
+  return static_cast<int32_t>(
+      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
 }
 
 void AddMoney(int32_t* amount, int64_t change) { *amount = HeldMoney(*amount + change); }
@@ -142,9 +142,7 @@ void DrawStatementText(const int32_t* a, int32_t titleLine) {
 }
 
 // Frame and close button, the same for both statement popups.
-void DrawStatementFrame() {
-  DrawBarPicture(kLetterPanel, 280, 60);
-}
+void DrawStatementFrame() { DrawBarPicture(kLetterPanel, 280, 60); }
 
 void CloseStatementPopup(int32_t* flag) {
   *flag = 0;
@@ -155,7 +153,7 @@ void CloseStatementPopup(int32_t* flag) {
 
 // The close button acts on the release, with its pressed image while the button is held.
 void HandleStatementCloseButton(int32_t* flag) {
-  if (!MouseInArea(545, 574, 449, 466)) return;
+  if (!PointerIn(HitArea{XRange{545, 574}, YRange{449, 466}})) return;
   if (g_popupClick == 1) {
     DrawBarPicture(kLetterClosePressed, 545, 449);
   } else if (g_popupClick == 2) {
@@ -175,7 +173,7 @@ void UpdateRunningMonthStatementPopup() {
   DrawStatementFrame();
   DrawStatementText(g_runningAccounts, 19);
   // A press on the status bar's statistics button closes the running month at once.
-  if (g_popupClick == 1 && MouseInArea(364, 390, 566, 592)) {
+  if (g_popupClick == 1 && PointerIn(HitArea{XRange{364, 390}, YRange{566, 592}})) {
     CloseStatementPopup(&g_showRunningStatement);
     return;
   }

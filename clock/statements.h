@@ -3,7 +3,7 @@
 // Money, the month accounts and the statement popups.
 #include <cstdint>
 
-#include "state/services.h"
+#include "state/uses_from_above.h"
 
 // Cash in whole dollars; a purchase needs the money after it to stay above -100,000, and money
 // below that ends the game.

@@ -1,8 +1,8 @@
 // The status bar along the bottom of every in-game scene: logo, switches, speed, options and laptop
 // buttons, clock, money and date, the mailbox with the open letter, the item grid, the information
 // panels and the popups; it ends with the game clock.
-#include "clock/services.h"
 #include "clock/statusbar.h"
+#include "clock/uses_from_above.h"
 
 #include <cstring>
 
@@ -12,10 +12,13 @@
 #include "clock/letters.h"
 #include "clock/statements.h"
 #include "engine/bitmapfont.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -25,9 +28,7 @@
 
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kGreen = 0x00FF00;
-constexpr COLORREF kRed = 0x0000FF;
+constexpr COLORREF kGreen = Rgb(0, 255, 0);
 
 constexpr SheetRegion kBarRegions[] = {
     {kBar, "status bar", SurfaceInfoBar, {0, 0, 800, 150}, BlitKeyed},
@@ -83,7 +84,7 @@ void SwitchSceneFromBar(int32_t target) {
 }
 
 void UpdateStatisticsButtonAndResearch() {
-  if (MouseInArea(364, 390, 566, 592) && TakeLeftPress()) {
+  if (PointerIn(HitArea{XRange{364, 390}, YRange{566, 592}}) && TakeLeftPress()) {
     g_showRunningStatement = 1;
     g_popupClick = 0;
   }
@@ -91,7 +92,7 @@ void UpdateStatisticsButtonAndResearch() {
     TextBlock text(kWhite, g_fontArial16);
     text.Number(23, 511, g_researchRemaining[0] / g_researchDailyRates[0]);
   }
-  if (MouseInArea(13, 60, 508, 524)) ShowHintRight(101);
+  if (PointerIn(HitArea{XRange{13, 60}, YRange{508, 524}})) ShowHintRight(101);
 }
 
 void UpdateToggles() {
@@ -105,7 +106,7 @@ void UpdateToggles() {
       {&g_noMonthlyStatement, 104, 118, 98},
   };
   for (const Toggle& toggle : toggles) {
-    if (!MouseInArea(toggle.left, toggle.right, 508, 524)) continue;
+    if (!PointerIn(HitArea{XRange{toggle.left, toggle.right}, YRange{508, 524}})) continue;
     ShowHintRight(toggle.hint);
     if (TakeLeftPress()) {
       g_popupClick = 0;
@@ -115,7 +116,7 @@ void UpdateToggles() {
 }
 
 void UpdateBankAndProjectHover() {
-  if (MouseInArea(67, 84, 508, 524)) {
+  if (PointerIn(HitArea{XRange{67, 84}, YRange{508, 524}})) {
     DrawRegion(TooltipBubble(), g_mouseX + 35, g_mouseY);
     char line[kTextLineBytes];
     ReadFileLine("text\\bank.txt", 40, line);
@@ -124,21 +125,23 @@ void UpdateBankAndProjectHover() {
     text.Text(g_mouseX + 95, g_mouseY, "$");
     text.Number(g_mouseX + 103, g_mouseY, g_loan);
   }
-  if (MouseInArea(87, 102, 508, 524)) {
+  if (PointerIn(HitArea{XRange{87, 102}, YRange{508, 524}})) {
     ShowHintRight(99);
     if (g_projectState == ProjectInDevelopment) DrawProjectPanel();
   }
 }
 
 void UpdateSpeedAndOptionsButtons() {
-  if (MouseInArea(396, 422, 566, 592) && g_framesPerClockStep != kNormalFramesPerClockStep && TakeLeftPress()) {
+  if (PointerIn(HitArea{XRange{396, 422}, YRange{566, 592}}) && g_framesPerClockStep != kNormalFramesPerClockStep &&
+      TakeLeftPress()) {
     SetNormalSpeed();
   }
-  if (MouseInArea(427, 452, 566, 592) && g_framesPerClockStep != kFastFramesPerClockStep && TakeLeftPress()) {
+  if (PointerIn(HitArea{XRange{427, 452}, YRange{566, 592}}) && g_framesPerClockStep != kFastFramesPerClockStep &&
+      TakeLeftPress()) {
     SetFastSpeed();
   }
   const bool optionsActive = g_carriedItem == ItemNone && g_hudButtonsLocked == 0 && g_sceneId != SceneBank;
-  if (!optionsActive || !MouseInArea(516, 542, 566, 592)) return;
+  if (!optionsActive || !PointerIn(HitArea{XRange{516, 542}, YRange{566, 592}})) return;
   if (g_leftClick == 1) {
     Draw(kOptionsPressed, 513, 563);
   } else if (g_leftClick == 2) {
@@ -150,7 +153,7 @@ void UpdateSpeedAndOptionsButtons() {
 }  // namespace
 
 void UpdateItemGrid() {
-  if (!MouseInArea(279, 357, 542, 591)) return;
+  if (!PointerIn(HitArea{XRange{279, 357}, YRange{542, 591}})) return;
   if (g_leftClick != 1 && g_popupClick != 1) return;
   const int32_t column = (g_mouseX - 280) / 26;
   const int32_t row = (g_mouseY - 543) / 25;
@@ -188,12 +191,12 @@ void DrawGridAndPanels() {
       }
     }
   }
-  if (MouseInArea(279, 357, 542, 591)) {
+  if (PointerIn(HitArea{XRange{279, 357}, YRange{542, 591}})) {
     const int32_t c = (g_mouseX - 280) / 26;
     const int32_t r = (g_mouseY - 543) / 25;
     if (g_inventoryKinds[c][r] != 0) DrawItemPanel(g_inventoryKinds[c][r] + kGridKindOffset, g_inventoryValues[c][r]);
   }
-  if (g_sceneId == SceneCupboard && MouseInArea(583, 708, 162, 312)) {
+  if (g_sceneId == SceneCupboard && PointerIn(HitArea{XRange{583, 708}, YRange{162, 312}})) {
     const int32_t c = (g_mouseX - 584) / 25;
     const int32_t r = (g_mouseY - 163) / 25;
     if (g_cupboardKinds[c][r] != 0) DrawItemPanel(g_cupboardKinds[c][r] + kGridKindOffset, g_cupboardValues[c][r]);
@@ -219,8 +222,9 @@ void DrawClockAndMoney() {
 void RunStatusBarHook() {}
 
 const MailSlot kMailSlots[kVisibleMailSlots] = {
-    {640, 535, Area(643, 679, 537, 561)}, {681, 535, Area(684, 720, 537, 561)}, {722, 535, Area(725, 761, 537, 561)},
-    {640, 565, Area(643, 679, 567, 590)}, {681, 565, Area(684, 720, 567, 590)}, {722, 565, Area(725, 761, 567, 590)},
+    {640, 535, HitArea{XRange{643, 679}, YRange{537, 561}}}, {681, 535, HitArea{XRange{684, 720}, YRange{537, 561}}},
+    {722, 535, HitArea{XRange{725, 761}, YRange{537, 561}}}, {640, 565, HitArea{XRange{643, 679}, YRange{567, 590}}},
+    {681, 565, HitArea{XRange{684, 720}, YRange{567, 590}}}, {722, 565, HitArea{XRange{725, 761}, YRange{567, 590}}},
 };
 
 void UpdateMailbox() {
@@ -258,7 +262,7 @@ void UpdateLetterPanel() {
   DrawLetterText();
   const bool sabotageRoomOpen = g_openDialog == DialogSabotageRoomA || g_openDialog == DialogSabotageRoomB ||
                                 g_openDialog == DialogSabotageRoomC || g_openDialog == DialogSabotageRoomD;
-  if (g_showClosedStatement != 0 || sabotageRoomOpen || !MouseInArea(515, 544, 419, 436)) return;
+  if (g_showClosedStatement != 0 || sabotageRoomOpen || !PointerIn(HitArea{XRange{515, 544}, YRange{419, 436}})) return;
   if (g_popupClick == 1) {
     Draw(kLetterClosePressed, 515, 419);
   } else if (g_popupClick == 2) {
@@ -291,14 +295,15 @@ void DrawDate() {
 }
 
 void ShowButtonHints() {
-  if (MouseInArea(364, 390, 566, 592)) ShowHintRight(75);
-  if (MouseInArea(396, 422, 566, 592)) ShowHintRight(76);
-  if (MouseInArea(427, 452, 566, 592)) ShowHintRight(77);
-  if (MouseInArea(516, 542, 566, 592)) ShowHintRight(78);
+  if (PointerIn(HitArea{XRange{364, 390}, YRange{566, 592}})) ShowHintRight(75);
+  if (PointerIn(HitArea{XRange{396, 422}, YRange{566, 592}})) ShowHintRight(76);
+  if (PointerIn(HitArea{XRange{427, 452}, YRange{566, 592}})) ShowHintRight(77);
+  if (PointerIn(HitArea{XRange{516, 542}, YRange{566, 592}})) ShowHintRight(78);
 }
 
 void UpdateLaptopButton() {
-  const bool over = MouseInArea(587, 623, 535, 576) || MouseInArea(566, 605, 571, 590);
+  const bool over =
+      PointerIn(HitArea{XRange{587, 623}, YRange{535, 576}}) || PointerIn(HitArea{XRange{566, 605}, YRange{571, 590}});
   if (!over || g_hudButtonsLocked != 0) return;
   Draw(kLaptopLit, 578, 534);
   ShowHintLeft(79);

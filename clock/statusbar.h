@@ -3,6 +3,7 @@
 // The parts of the status bar that other scenes and the tests reach on their own.
 #include <cstdint>
 
+#include "engine/controls.h"
 #include "platform/platform.h"
 
 // The information panel over the status bar's right end for an item (an ItemKind with its value):
@@ -45,7 +46,7 @@ void UpdateItemGrid();
 // The six mailbox slots: where a slot's top letter is drawn and the slot's hit rectangle.
 struct MailSlot {
   int32_t x, y;
-  Rect area;
+  HitArea area;
 };
 constexpr int kVisibleMailSlots = 6;
 extern const MailSlot kMailSlots[kVisibleMailSlots];

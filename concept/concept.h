@@ -4,7 +4,7 @@
 // slots (g_concepts and g_conceptPlans, named by g_editedConcept).
 #include <cstdint>
 
-#include "dialogs/services.h"
+#include "dialogs/uses_from_above.h"
 
 // The concept slot being designed (g_editedConcept) is declared with the game state's services,
 // the page shown (g_conceptPage: 0 basics, 1 feature plan, 2 licence and sliders, 3 platform,
@@ -22,7 +22,7 @@ struct GenreWeight {
   int32_t main, sub;
 };
 inline constexpr GenreWeight kGenreWeights[15] = {
-    {5, 2}, {7, 3}, {4, 2}, {7, 3}, {6, 3}, {5, 3}, {5, 3}, {4, 2},
+    {5, 2}, {7, 3},  {4, 2}, {7, 3}, {6, 3}, {5, 3},  {5, 3}, {4, 2},
     {4, 2}, {10, 5}, {3, 1}, {8, 4}, {9, 5}, {10, 5}, {8, 4},
 };
 

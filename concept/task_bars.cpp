@@ -1,8 +1,8 @@
 #include "concept/task_bars.h"
 
-#include "concept/services.h"
 #include "concept/tasks.h"
-#include "engine/frame.h"
+#include "concept/uses_from_above.h"
+#include "engine/scratch.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "state/records.h"
@@ -12,8 +12,8 @@ namespace {
 constexpr int32_t kCellsPerRow = 15;
 constexpr int32_t kTileWidth = 16;
 constexpr int32_t kTileHeight = 26;
-constexpr int32_t kTileStep = 17;   // tiles lie 17 pixels apart: left end, right end, middle
-constexpr int32_t kGroupStep = 51;  // three tiles a staff group
+constexpr int32_t kTileStep = 17;          // tiles lie 17 pixels apart: left end, right end, middle
+constexpr int32_t kGroupStep = 51;         // three tiles a staff group
 constexpr int32_t kScheduleFirstInt = 20;  // the schedule's cell 0 is int 20 of the person record
 constexpr int32_t kLabelOffset = 5;
 constexpr int32_t kShortNameFirstLine = 32;  // line 31 + t
@@ -84,7 +84,7 @@ const Member kActivePlan{ActivePlan, kPlanCellCount, 0, kPlanOriginX, kPlanOrigi
 const Member kScheduleA{ScheduleA, 30, kScheduleFirstInt, kScheduleOriginX, kScheduleOriginY, &kDevelopmentSheet, true};
 const Member kScheduleB{ScheduleB, 30, kScheduleFirstInt, kScheduleOriginX, kScheduleOriginY, &kDevelopmentSheet, true};
 const Member kScheduleC{ScheduleC, 30, kScheduleFirstInt, kScheduleOriginX, kScheduleOriginY, &kDevelopmentSheet, true};
-const Member kScheduleOfTab{ScheduleOfTab, 30, kScheduleFirstInt, kScheduleOriginX, kScheduleOriginY,
+const Member kScheduleOfTab{ScheduleOfTab,      30,  kScheduleFirstInt, kScheduleOriginX, kScheduleOriginY,
                             &kDevelopmentSheet, true};
 
 // The cell g_loopI stands for.

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "concept/services.h"
+#include "concept/uses_from_above.h"
 #include "state/records.h"
 
 // Task 1 is the base block, whose size follows from the genres; tasks 2..42 are the features.
@@ -16,17 +16,17 @@ constexpr int32_t kFirstFeatureTask = 2;
 
 // What the game knows of one task.
 struct TaskInfo {
-  int32_t staffGroup;      // StaffGroup whose staff do the task
-  int32_t tab;             // the feature page's list (equal to the staff group); -1 for the base
-  int32_t row;             // index within that list; -1 for the base
-  int32_t cells;           // block size; 0 for the base, whose size is ConceptRecord.baseSize + 1
-  int32_t carriedItem;     // the ItemKind it rides on the mouse as
-  int32_t researchItem;    // ResearchItemId that makes it available; -1 for the base
-  int32_t shortNameLine;   // text\sonstiges.txt: the label of its bars
-  int32_t listNameLine;    // text\sonstiges.txt: its name in the feature list; 0 for the base
-  int32_t longNameLine;    // text\sonstiges.txt: the hover name over a plan cell
-  int32_t descriptionLine; // text\konzeptentwicklung.txt: the first of six lines; 0 for the base
-  int32_t exclusiveGroup;  // 1..7, 0 none
+  int32_t staffGroup;       // StaffGroup whose staff do the task
+  int32_t tab;              // the feature page's list (equal to the staff group); -1 for the base
+  int32_t row;              // index within that list; -1 for the base
+  int32_t cells;            // block size; 0 for the base, whose size is ConceptRecord.baseSize + 1
+  int32_t carriedItem;      // the ItemKind it rides on the mouse as
+  int32_t researchItem;     // ResearchItemId that makes it available; -1 for the base
+  int32_t shortNameLine;    // text\sonstiges.txt: the label of its bars
+  int32_t listNameLine;     // text\sonstiges.txt: its name in the feature list; 0 for the base
+  int32_t longNameLine;     // text\sonstiges.txt: the hover name over a plan cell
+  int32_t descriptionLine;  // text\konzeptentwicklung.txt: the first of six lines; 0 for the base
+  int32_t exclusiveGroup;   // 1..7, 0 none
 };
 
 // Indexed by task id 1..42 (element 0 is no task).

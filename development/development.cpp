@@ -3,11 +3,13 @@
 #include "development/development.h"
 
 #include "development/room.h"
-#include "development/services.h"
+#include "development/uses_from_above.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -63,28 +65,27 @@ constexpr PictureControl kDevelopmentControls[] = {
     {"the test PC", &kDevelopmentRegions[kDevRoom], 0, 0, kDevTestPc, false},
     {"the wall calendar", &kDevelopmentRegions[kDevRoom], 0, 0, kDevCalendar, false},
     {"the ledger shelf", &kDevelopmentRegions[kDevRoom], 0, 0, kDevLedgerShelf, false},
-    {"the staff panel's close", &kDevelopmentRegions[kStaffPanelPicture], kStaffPanelX, kStaffPanelY,
-     kStaffCloseArea, false},
-    {"the staff panel's next", &kDevelopmentRegions[kStaffPanelPicture], kStaffPanelX, kStaffPanelY,
-     kStaffNextArea, false},
+    {"the staff panel's close", &kDevelopmentRegions[kStaffPanelPicture], kStaffPanelX, kStaffPanelY, kStaffCloseArea,
+     false},
+    {"the staff panel's next", &kDevelopmentRegions[kStaffPanelPicture], kStaffPanelX, kStaffPanelY, kStaffNextArea,
+     false},
     {"the staff panel's previous", &kDevelopmentRegions[kStaffPanelPicture], kStaffPanelX, kStaffPanelY,
      kStaffPreviousArea, false},
     {"the days' minus", &kDevelopmentRegions[kDurationPanelPicture], kDurationPanelX, kDurationPanelY,
      kDurationMinusArea, false},
-    {"the days' plus", &kDevelopmentRegions[kDurationPanelPicture], kDurationPanelX, kDurationPanelY,
-     kDurationPlusArea, false},
+    {"the days' plus", &kDevelopmentRegions[kDurationPanelPicture], kDurationPanelX, kDurationPanelY, kDurationPlusArea,
+     false},
     {"the fixed days' box", &kDevelopmentRegions[kDurationPanelPicture], kDurationPanelX, kDurationPanelY,
      kFixedDaysBox, false},
-    {"the until-done box", &kDevelopmentRegions[kDurationPanelPicture], kDurationPanelX, kDurationPanelY,
-     kUntilDoneBox, false},
+    {"the until-done box", &kDevelopmentRegions[kDurationPanelPicture], kDurationPanelX, kDurationPanelY, kUntilDoneBox,
+     false},
     {"the duration panel's close", &kDevelopmentRegions[kDurationPanelPicture], kDurationPanelX, kDurationPanelY,
      kDurationCloseArea, false},
     {"the cost overview's close", &kDevelopmentRegions[kOverviewPanelPicture], kOverviewPanelX, kOverviewPanelY,
      kOverviewCloseArea, false},
     {"the timeline switch", &kDevelopmentRegions[kOverviewPanelPicture], kOverviewPanelX, kOverviewPanelY,
      kTimelineSwitchArea, false},
-    {"the timeline's back", &kDevelopmentRegions[kTimelineBackdrop], kTimelineX, kTimelineY, kTimelineBackArea,
-     false},
+    {"the timeline's back", &kDevelopmentRegions[kTimelineBackdrop], kTimelineX, kTimelineY, kTimelineBackArea, false},
 };
 
 // Lines of text\hints.txt.
@@ -142,7 +143,7 @@ void UpdateDesk() {
 }
 
 // A place of the hub: its hint while the pointer is on it, and the panel its press opens.
-bool HubPlacePressed(const Rect& area, int32_t hint, bool hintRight) {
+bool HubPlacePressed(const HitArea& area, int32_t hint, bool hintRight) {
   if (!PointerIn(area)) return false;
   if (hintRight) {
     ShowHintRight(hint);

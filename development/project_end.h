@@ -3,4 +3,4 @@
 // What becomes of the development room's hand when a day step ends the project.
 // (ReturnCarriedBlockAtProjectEnd is declared with the clock's services, whose day steps end the
 // project.)
-#include "clock/services.h"
+#include "clock/uses_from_above.h"

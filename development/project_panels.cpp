@@ -10,10 +10,11 @@
 #include "development/estimate.h"
 #include "development/room.h"
 #include "engine/bitmapfont.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -23,14 +24,10 @@
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kBlue = 0xFF0000;  // COLORREF is 0x00BBGGRR
 constexpr const char* kDevelopmentText = "text\\entwicklung.txt";
 constexpr const char* kOtherText = "text\\sonstiges.txt";
 
 GameRecord& Project() { return g_games[g_currentGame]; }
-
 
 // ---------------------------------------------------------------------------------------------
 // The duration panel
@@ -110,13 +107,13 @@ struct OverviewLabel {
   HFONT* font;
 };
 const OverviewLabel kOverviewLabels[] = {
-    {54, 213, 245, &g_fontArial16},      {54, 213, 347, &g_fontArial16},      {1, 211, 74, &g_fontArial20Bold},
-    {2, 213, 110, &g_fontArial16},       {3, 213, 127, &g_fontArial16},       {4, 213, 144, &g_fontArial16},
-    {5, 211, 180, &g_fontArial16Heavy},  {6, 213, 194, &g_fontArial16},       {7, 213, 211, &g_fontArial16},
-    {8, 213, 228, &g_fontArial16},       {9, 213, 262, &g_fontArial16},       {10, 211, 282, &g_fontArial16Heavy},
-    {11, 213, 296, &g_fontArial16},      {12, 213, 313, &g_fontArial16},      {13, 213, 330, &g_fontArial16},
-    {14, 213, 364, &g_fontArial16},      {15, 211, 382, &g_fontArial16Heavy}, {16, 213, 397, &g_fontArial16},
-    {17, 213, 414, &g_fontArial16},      {18, 213, 431, &g_fontArial16},
+    {54, 213, 245, &g_fontArial16},     {54, 213, 347, &g_fontArial16},      {1, 211, 74, &g_fontArial20Bold},
+    {2, 213, 110, &g_fontArial16},      {3, 213, 127, &g_fontArial16},       {4, 213, 144, &g_fontArial16},
+    {5, 211, 180, &g_fontArial16Heavy}, {6, 213, 194, &g_fontArial16},       {7, 213, 211, &g_fontArial16},
+    {8, 213, 228, &g_fontArial16},      {9, 213, 262, &g_fontArial16},       {10, 211, 282, &g_fontArial16Heavy},
+    {11, 213, 296, &g_fontArial16},     {12, 213, 313, &g_fontArial16},      {13, 213, 330, &g_fontArial16},
+    {14, 213, 364, &g_fontArial16},     {15, 211, 382, &g_fontArial16Heavy}, {16, 213, 397, &g_fontArial16},
+    {17, 213, 414, &g_fontArial16},     {18, 213, 431, &g_fontArial16},
 };
 constexpr int32_t kOverviewLastLine = 54;
 constexpr int32_t kTimelineHeadingLine = 44;
@@ -162,7 +159,7 @@ void DrawOverviewLabels() {
 }
 
 // A released button of the overview: its pressed picture while held, true on the release (used up).
-bool OverviewButtonReleased(const Rect& area, DevelopmentPicture pressed, int32_t x, int32_t y) {
+bool OverviewButtonReleased(const HitArea& area, DevelopmentPicture pressed, int32_t x, int32_t y) {
   if (!PointerIn(area)) return false;
   if (g_leftClick == 1) DrawDevelopmentPicture(pressed, x, y);
   if (g_leftClick != 2) return false;
@@ -190,7 +187,8 @@ void RunTimeline() {
   if (OverviewButtonReleased(kTimelineBackArea, kOverviewButtonPressed, kBackPressedX, kBackPressedY)) {
     g_listScroll = 0;
   }
-  if (g_rightClick == 1) {
+  // Above the status bar only: on the bar the right press is its mailbox's.
+  if (g_rightClick == 1 && g_mouseY < kStatusBarTop) {
     g_rightClick = 0;
     g_listScroll = 0;
     PlayClickSound();

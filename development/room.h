@@ -44,24 +44,26 @@ void DrawDevelopmentPicture(DevelopmentPicture picture, int32_t x, int32_t y);
 // ---------------------------------------------------------------------------------------------
 // The room. Its hit areas include both bounds: the desk x 515..567, y 313..348.
 
-constexpr Rect kDevDesk = Area(514, 567, 312, 348);
-constexpr Rect kDevStaffDesks = Area(-1, 213, 102, 306);
-constexpr Rect kDevTestPc = Area(696, 729, 287, 321);
-constexpr Rect kDevCalendar = Area(644, 689, 157, 203);
-constexpr Rect kDevLedgerShelf = Area(551, 604, 261, 313);
+constexpr HitArea kDevDesk{XRange{514, 567}, YRange{312, 348}};
+constexpr HitArea kDevStaffDesks{XRange{-1, 213}, YRange{102, 306}};
+constexpr HitArea kDevTestPc{XRange{696, 729}, YRange{287, 321}};
+constexpr HitArea kDevCalendar{XRange{644, 689}, YRange{157, 203}};
+constexpr HitArea kDevLedgerShelf{XRange{551, 604}, YRange{261, 313}};
 
 // ---------------------------------------------------------------------------------------------
 // The staff panel, at (87, 109). Its areas are written left < x <= right, top < y <= bottom.
 
 constexpr int32_t kStaffPanelX = 87, kStaffPanelY = 109;
-constexpr Rect kStaffTabAreas[3] = {Area(410, 514, 107, 129), Area(529, 587, 107, 129), Area(606, 679, 107, 129)};
-constexpr Rect kStaffCloseArea = Area(587, 616, 469, 485);
-constexpr Rect kStaffNextArea = Area(651, 681, 469, 485);
-constexpr Rect kStaffPreviousArea = Area(618, 648, 469, 485);
+constexpr HitArea kStaffTabAreas[3] = {HitArea{XRange{410, 514}, YRange{107, 129}},
+                                       HitArea{XRange{529, 587}, YRange{107, 129}},
+                                       HitArea{XRange{606, 679}, YRange{107, 129}}};
+constexpr HitArea kStaffCloseArea{XRange{587, 616}, YRange{469, 485}};
+constexpr HitArea kStaffNextArea{XRange{651, 681}, YRange{469, 485}};
+constexpr HitArea kStaffPreviousArea{XRange{618, 648}, YRange{469, 485}};
 // The shown person's schedule (2 rows of 15 cells from (420, 415)) and the project plan (9 rows of
 // 15 cells from (110, 184)), where blocks are dropped and picked.
-constexpr Rect kScheduleArea = Area(420, 659, 415, 464);
-constexpr Rect kPlanArea = Area(109, 349, 183, 417);
+constexpr HitArea kScheduleArea{XRange{420, 659}, YRange{415, 464}};
+constexpr HitArea kPlanArea{XRange{109, 349}, YRange{183, 417}};
 constexpr int32_t kScheduleX = 420, kScheduleY = 415;
 constexpr int32_t kPlanRowsX = 110, kPlanRowsY = 184;
 constexpr int32_t kPlanRows = 9;
@@ -73,21 +75,21 @@ constexpr int32_t kScheduleEdgeX = 659, kScheduleEdgeY = 415;
 // The duration panel, at (244, 184); its areas include both bounds.
 
 constexpr int32_t kDurationPanelX = 244, kDurationPanelY = 184;
-constexpr Rect kDurationMinusArea = Area(372, 387, 319, 334);
-constexpr Rect kDurationPlusArea = Area(392, 407, 319, 334);
-constexpr Rect kFixedDaysBox = Area(287, 302, 319, 334);
-constexpr Rect kUntilDoneBox = Area(287, 302, 341, 356);
-constexpr Rect kStartButtonArea = Area(359, 453, 385, 397);
-constexpr Rect kAbortButtonArea = Area(328, 477, 385, 397);
-constexpr Rect kDurationCloseArea = Area(505, 536, 389, 407);
+constexpr HitArea kDurationMinusArea{XRange{372, 387}, YRange{319, 334}};
+constexpr HitArea kDurationPlusArea{XRange{392, 407}, YRange{319, 334}};
+constexpr HitArea kFixedDaysBox{XRange{287, 302}, YRange{319, 334}};
+constexpr HitArea kUntilDoneBox{XRange{287, 302}, YRange{341, 356}};
+constexpr HitArea kStartButtonArea{XRange{359, 453}, YRange{385, 397}};
+constexpr HitArea kAbortButtonArea{XRange{328, 477}, YRange{385, 397}};
+constexpr HitArea kDurationCloseArea{XRange{505, 536}, YRange{389, 407}};
 
 // ---------------------------------------------------------------------------------------------
 // The cost overview, at (133, 50); its areas include both bounds.
 
 constexpr int32_t kOverviewPanelX = 133, kOverviewPanelY = 50;
-constexpr Rect kOverviewCloseArea = Area(614, 643, 456, 474);
-constexpr Rect kTimelineSwitchArea = Area(149, 167, 190, 337);
-constexpr Rect kTimelineBackArea = Area(329, 360, 420, 437);
+constexpr HitArea kOverviewCloseArea{XRange{614, 643}, YRange{456, 474}};
+constexpr HitArea kTimelineSwitchArea{XRange{149, 167}, YRange{190, 337}};
+constexpr HitArea kTimelineBackArea{XRange{329, 360}, YRange{420, 437}};
 constexpr int32_t kTimelineX = 80, kTimelineY = 110;
 constexpr int32_t kTimelineEdgeX = 350, kTimelineEdgeY = 110;
 

@@ -8,10 +8,11 @@
 #include "concept/tasks.h"
 #include "development/development.h"
 #include "development/room.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
 constexpr const char* kDevelopmentText = "text\\entwicklung.txt";
 constexpr const char* kOtherText = "text\\sonstiges.txt";
 
@@ -35,8 +35,10 @@ constexpr int32_t kBaseBlockScheduleRoom = 8;
 // rating) and the page label.
 constexpr int32_t kProfessionLine = 164, kRatingLine = 167, kPageLine = 171;
 constexpr int32_t kValueX = 520;
+// The wage is written as money is everywhere else, its "$" first.
+constexpr int32_t kDollarNumberX = kValueX + 10;
 constexpr int32_t kNameY = 139, kProfessionY = 156, kAgeY = 191, kMoodY = 208, kRatingY = 225, kWageY = 242;
-constexpr int32_t kDollarX = 545;
+
 constexpr int32_t kPageY = 471, kPageLabelX = 403, kPagePositionX = 446, kPageSlashX = 468, kPageCountX = 483;
 
 // The panel's labels of text\entwicklung.txt: the tab names (heavy), then the card's fields and the
@@ -132,7 +134,7 @@ void UpdateCloseButton() {
 }
 
 // A page button's pressed picture while it is held, and true on its release, which it uses up.
-bool PageButtonReleased(const Rect& area, DevelopmentPicture pressed, int32_t x) {
+bool PageButtonReleased(const HitArea& area, DevelopmentPicture pressed, int32_t x) {
   if (!PointerIn(area)) return false;
   if (g_leftClick == 1) DrawDevelopmentPicture(pressed, x, kButtonPressedY);
   if (g_leftClick != 2) return false;
@@ -162,8 +164,8 @@ void DrawCard(const PersonRecord& person, int32_t listed) {
     text.Text(kPageSlashX, kPageY, "/");
     text.Number(kPagePositionX, kPageY, g_staffPage + 1);
     text.Number(kPageCountX, kPageY, listed);
-    text.NumberEndingAt(kDollarX, kWageY, person.dailyWage);
-    text.Text(kDollarX, kWageY, "$");
+    text.Text(kValueX, kWageY, "$");
+    text.Number(kDollarNumberX, kWageY, person.dailyWage);
     const int32_t rating = SkillRatingText(person);
     if (rating >= 0) text.Line(kValueX, kRatingY, lines[kRatingLine + rating]);
     text.Number(kValueX, kAgeY, person.age);

@@ -8,8 +8,10 @@
 #include "clock/letters.h"
 #include "clock/statements.h"
 #include "concept/tasks.h"
-#include "engine/frame.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "state/records.h"
 
 namespace {
@@ -107,8 +109,7 @@ void RemoveCompletedBlocks(PersonRecord& person, int32_t group, GameRecord& proj
       const int32_t next = l + 1 < cells.size() ? cells[l + 1] : 0;
       if (cells[l] != done || next == task || next == done) continue;
       project.taskDone[task - 1] = 1;
-      while (RemoveTaskCells(cells, done) > 0) {
-      }
+      while (RemoveTaskCells(cells, done) > 0) {}
       break;
     }
   }
@@ -130,12 +131,17 @@ void RunPersonDay(PersonRecord& person, int32_t group, GameRecord& project) {
 void RunStaffDay() {
   GameRecord& project = g_games[g_currentGame];
   PersonRecord* groups[3] = {g_groupAPersons, g_groupBPersons, g_groupCPersons};
-  for (g_loopI = kFirstPerson; g_loopI <= kLastPerson; ++g_loopI) {
+  // The persons are counted in a counter of the step's own: a person's day can post a letter, whose
+  // slow-down counts the street's figures in the shared index, and would end the day for everybody
+  // after him. The shared index is kept in step and holds 101 at the end, as a save expects.
+  for (int32_t index = kFirstPerson; index <= kLastPerson; ++index) {
+    g_loopI = index;
     for (int32_t group = StaffGroupA; group <= StaffGroupC; ++group) {
-      PersonRecord& person = groups[group][g_loopI];
+      PersonRecord& person = groups[group][index];
       if (person.employed == 1) RunPersonDay(person, group, project);
     }
   }
+  g_loopI = kLastPerson + 1;
 }
 
 void ResetStaffMonth() {

@@ -5,9 +5,11 @@
 #include <cstring>
 
 #include "clock/statements.h"
-#include "dialogs/services.h"
-#include "engine/frame.h"
+#include "dialogs/uses_from_above.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/sound.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "state/records.h"
@@ -86,6 +88,9 @@ void AbortProject() {
 void QuitProgram() { g_quitRequested = 1; }
 
 void QuitToTitle() {
+  // The game's music and loops end here: with the music off the options leave the last place's
+  // loop sounding, which the title would keep.
+  StopSoundsOfTheGameButMenuMusic();
   g_leftClick = 0;
   g_sceneLoaded = 0;
   ReleaseSceneSurfaces();

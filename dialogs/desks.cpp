@@ -7,11 +7,11 @@
 #include "dialogs/confirmations.h"
 #include "dialogs/dialog_kit.h"
 #include "dialogs/dialogs.h"
-#include "dialogs/services.h"
+#include "dialogs/uses_from_above.h"
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -42,8 +42,8 @@ constexpr SheetRegion kDeskRegions[] = {
 static_assert(RegionsInOrder(kDeskRegions));
 constexpr int32_t kDeskX = 206, kDeskY = 110;
 
-constexpr Rect kDeskArea = Area(265, 554, 144, 301);
-constexpr Rect kDeskButton = Area(339, 454, 330, 358);
+constexpr HitArea kDeskArea{XRange{265, 554}, YRange{144, 301}};
+constexpr HitArea kDeskButton{XRange{339, 454}, YRange{330, 358}};
 constexpr int32_t kDeskButtonHint = 91;  // of text\hints.txt
 
 // The desk's wood around the blotter is grained, and its button lies on the picture's front edge:

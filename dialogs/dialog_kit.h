@@ -31,9 +31,12 @@ constexpr int32_t kOkStripX = 322, kOkStripY = 266;
 
 // The buttons of the notices and the questions, all in the row y 278..308: OK ends at x 524, yes at
 // 525.
-inline constexpr PictureButton kOkButton{Area(468, 524, 278, 308), 459, 264, &kDialogRegions[kOkPressed]};
-inline constexpr PictureButton kYesButton{Area(468, 525, 278, 308), 456, 267, &kDialogRegions[kYesPressed]};
-inline constexpr PictureButton kNoButton{Area(387, 444, 278, 308), 380, 267, &kDialogRegions[kNoPressed]};
+inline constexpr PictureButton kOkButton{HitArea{XRange{468, 524}, YRange{278, 308}}, 459, 264,
+                                         &kDialogRegions[kOkPressed]};
+inline constexpr PictureButton kYesButton{HitArea{XRange{468, 525}, YRange{278, 308}}, 456, 267,
+                                          &kDialogRegions[kYesPressed]};
+inline constexpr PictureButton kNoButton{HitArea{XRange{387, 444}, YRange{278, 308}}, 380, 267,
+                                         &kDialogRegions[kNoPressed]};
 
 // Eight lines of text\infos.txt from `firstLine`, black at (270, y0 + 15 i) and then white one
 // pixel right and down, read afresh every frame.

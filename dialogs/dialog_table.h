@@ -14,8 +14,8 @@ enum class DialogLayout : int32_t {
 };
 
 struct DialogRow {
-  int32_t id;  // DialogId
-  const char* name;
+  int32_t id;        // DialogId
+  const char* name;  // the id as written
   DialogLayout layout;
   int32_t firstLine;  // the first of the text's eight lines in text\infos.txt; 0 = no text
   // The staff group (0..2) and the person (1..100) whose name stands above the text; nullptr: none.
@@ -25,6 +25,9 @@ struct DialogRow {
   void (*decline)();  // after the no of a question; nullptr: only closes
   void (*run)();      // the block of a desk
 };
+
+// The first two fields of a row: the id and its name as written.
+#define DIALOG(id) id, #id
 
 // Every row, in increasing id.
 std::span<const DialogRow> DialogTable();

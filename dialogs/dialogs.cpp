@@ -6,6 +6,7 @@
 #include "dialogs/dialog_kit.h"
 #include "dialogs/dialog_table.h"
 #include "engine/controls.h"
+#include "engine/input.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
@@ -89,6 +90,9 @@ void DrawFailureNotice() {
 bool OpenDialog(int32_t id) {
   if (g_openDialog != 0) return false;
   g_openDialog = id;
+  // The press or release that opened the dialog was the opener's: the dialog runs later in the same
+  // frame and would take it as its own, closing at once where its button lies under the pointer.
+  g_popupClick = 0;
   return true;
 }
 

@@ -3,9 +3,9 @@
 // The modal dialogs, the front-end wrapper and the pin-board notice.
 #include <cstdint>
 
-#include "dialogs/services.h"
 #include "dialogs/discard_box.h"
 #include "dialogs/rooms.h"
+#include "dialogs/uses_from_above.h"
 
 // DialogId, g_openDialog, OpenDialog and g_pinBoardLine are declared with the engine's services,
 // since the input holds the scene's clicks while a dialog or the notice is open and every layer

@@ -23,13 +23,14 @@ constexpr SheetRegion kDiscardBoxRegions[] = {
 static_assert(RegionsInOrder(kDiscardBoxRegions));
 
 struct SlotPlace {
-  Rect hit;
+  HitArea hit;
   int32_t x, y;  // the slot picture; the icon lies 13 pixels further right and down
 };
 
 const SlotPlace kSlots[kDiscardBoxSlots] = {
-    {Area(317, 368, 159, 209), 320, 162}, {Area(372, 422, 159, 209), 375, 162}, {Area(427, 477, 159, 209), 430, 162},
-    {Area(317, 368, 214, 264), 320, 217}, {Area(372, 422, 214, 264), 375, 217}, {Area(427, 477, 214, 264), 430, 217},
+    {HitArea{XRange{317, 368}, YRange{159, 209}}, 320, 162}, {HitArea{XRange{372, 422}, YRange{159, 209}}, 375, 162},
+    {HitArea{XRange{427, 477}, YRange{159, 209}}, 430, 162}, {HitArea{XRange{317, 368}, YRange{214, 264}}, 320, 217},
+    {HitArea{XRange{372, 422}, YRange{214, 264}}, 375, 217}, {HitArea{XRange{427, 477}, YRange{214, 264}}, 430, 217},
 };
 
 int32_t& SlotKind(int i) { return i == 0 ? g_discardBoxFirstKind : g_discardBoxKinds[i - 1]; }

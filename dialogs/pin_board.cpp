@@ -3,8 +3,9 @@
 #include "clock/bank.h"
 #include "dialogs/dialog_kit.h"
 #include "dialogs/dialogs.h"
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -20,7 +21,7 @@ constexpr SheetRegion kPinBoardRegions[] = {
 };
 static_assert(RegionsInOrder(kPinBoardRegions));
 constexpr int32_t kNoticeX = 243, kNoticeY = 100;
-constexpr Rect kCloseBox = Area(530, 548, 101, 119);
+constexpr HitArea kCloseBox{XRange{530, 548}, YRange{101, 119}};
 constexpr int kNoticeLines = 7;
 
 const PictureControl kPinBoardControls[] = {

@@ -34,9 +34,10 @@ constexpr SheetRegion kRoomRegions[] = {
 static_assert(RegionsInOrder(kRoomRegions));
 constexpr int32_t kRoomFrameX = 228, kRoomFrameY = 150;
 
-constexpr Rect kSlotArea = Area(466, 535, 196, 263);
-constexpr PictureButton kUseButton{Area(238, 274, 255, 294), 237, 258, &kRoomRegions[kUsePressed]};
-constexpr PictureButton kLeaveButton{Area(283, 323, 255, 294), 282, 254, &kRoomRegions[kLeavePressed]};
+constexpr HitArea kSlotArea{XRange{466, 535}, YRange{196, 263}};
+constexpr PictureButton kUseButton{HitArea{XRange{238, 274}, YRange{255, 294}}, 237, 258, &kRoomRegions[kUsePressed]};
+constexpr PictureButton kLeaveButton{HitArea{XRange{283, 323}, YRange{255, 294}}, 282, 254,
+                                     &kRoomRegions[kLeavePressed]};
 
 const PictureControl kRoomControls[] = {
     {"the room's slot", &kRoomRegions[kRoomFrame], kRoomFrameX, kRoomFrameY, kSlotArea, true},
@@ -54,9 +55,9 @@ struct RoomTargets {
 
 struct RoomRow {
   int32_t id;
-  int32_t tools[2];   // accepted, in the order the slot tries them; 0 = none
+  int32_t tools[2];  // accepted, in the order the slot tries them; 0 = none
   int32_t* doorFlag;
-  int32_t leaveCode;  // FigureRecord.buildingRoute of the way out
+  int32_t leaveCode;        // FigureRecord.buildingRoute of the way out
   int32_t lastLetterEntry;  // mailbox entries 0..this take the letter
   RoomTargets targets;
 };

@@ -1,6 +1,6 @@
 #include "engine/bitmapfont.h"
 
-#include "engine/frame.h"
+#include "engine/scratch.h"
 #include "engine/surfaces.h"
 
 int32_t g_bitmapText[kBitmapTextLength] = {};
@@ -19,10 +19,9 @@ constexpr int32_t kSpaceAdvance = 4;
 constexpr int32_t kFixedPitch = 17;
 
 // The small letters a..z stand on the letter keys' own codes 65..90, the capitals on 97..122.
-constexpr int32_t kSmallAdvances[26] = {7, 7, 7, 7, 7, 4, 7, 7, 3, 4, 7, 3, 11,
-                                        7, 7, 7, 7, 5, 7, 5, 7, 9, 11, 9, 9, 7};
+constexpr int32_t kSmallAdvances[26] = {7, 7, 7, 7, 7, 4, 7, 7, 3, 4, 7, 3, 11, 7, 7, 7, 7, 5, 7, 5, 7, 9, 11, 9, 9, 7};
 constexpr int32_t kDigitAdvances[10] = {7, 5, 7, 7, 7, 7, 7, 7, 7, 7};
-constexpr int32_t kCapitalAdvances[26] = {9, 9, 8, 9, 8, 8, 9, 9, 3, 7, 9, 8, 11,
+constexpr int32_t kCapitalAdvances[26] = {9, 9, 8, 9, 8,  8, 9, 9, 3, 7,  9,  8,  11,
                                           9, 9, 9, 9, 10, 8, 9, 9, 9, 11, 10, 11, 10};
 
 struct SingleGlyph {

@@ -1,7 +1,7 @@
 #include "engine/controls.h"
 
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
@@ -9,7 +9,7 @@
 
 uint32_t g_pointerOffers = 0;
 
-bool PointerIn(const Rect& area) {
+bool PointerIn(const HitArea& area) {
   const bool in = Contains(area, g_mouseX, g_mouseY);
   if (in) ++g_pointerOffers;
   return in;
@@ -55,7 +55,7 @@ const char* RegionSheetFile(const SceneLayout& layout, const SheetRegion& region
   return FixedSheetFile(region.surfaceId);
 }
 
-bool TextButton(TextBlock& text, int32_t x, int32_t y, const char* label, const Rect& area, COLORREF normal,
+bool TextButton(TextBlock& text, int32_t x, int32_t y, const char* label, const HitArea& area, COLORREF normal,
                 COLORREF hover) {
   text.Line(x, y, label);
   if (!PointerIn(area)) return false;

@@ -13,22 +13,37 @@
 #include "platform/platform.h"
 
 // Rect (platform/platform.h) is the one rectangle: as a sheet region the source of a copy, right
-// and bottom exclusive; as a hit area it holds the pointer when left < x <= right and
-// top < y <= bottom.
-
-// A hit area as the Parts of the game write it, "x left..right, y top..bottom".
-constexpr Rect Area(int32_t left, int32_t right, int32_t top, int32_t bottom) { return {left, top, right, bottom}; }
-// A hit area written with both ends included, "x 468..493, y 258..331" (the office's objects, the
-// concept editor): its left and top edges belong to it as well.
-constexpr Rect InclusiveArea(int32_t left, int32_t right, int32_t top, int32_t bottom) {
-  return Area(left - 1, right, top - 1, bottom);
-}
+// and bottom exclusive. A control's hit area is a HitArea, a Rect made only from an x range and a
+// y range, each of a type of its own, so that the two cannot change places without a compile
+// error (nor can four bare numbers or a plain Rect stand for them):
+//   HitArea{XRange{left, right}, YRange{top, bottom}}
+// reads "x left..right, y top..bottom" and holds the pointer when left < x <= right and
+// top < y <= bottom (the game's hit rule). With kBothEndsIn, for an area written with both ends
+// included ("x 468..493, y 258..331": the office's objects, the street's places, the concept
+// editor), its left and top edges belong to it as well.
+struct XRange {
+  constexpr explicit XRange(int32_t left, int32_t right) : left(left), right(right) {}
+  int32_t left, right;
+};
+struct YRange {
+  constexpr explicit YRange(int32_t top, int32_t bottom) : top(top), bottom(bottom) {}
+  int32_t top, bottom;
+};
+// Which ends of a hit area's ranges belong to it: the right and bottom ones (the game's rule), or
+// both.
+enum class HitEnds { FarEndsIn, BothEndsIn };
+constexpr HitEnds kBothEndsIn = HitEnds::BothEndsIn;
+struct HitArea : Rect {
+  constexpr HitArea(XRange x, YRange y, HitEnds ends = HitEnds::FarEndsIn)
+      : Rect{ends == HitEnds::BothEndsIn ? x.left - 1 : x.left, ends == HitEnds::BothEndsIn ? y.top - 1 : y.top,
+             x.right, y.bottom} {}
+};
 // The game's hit rule: left < x <= right and top < y <= bottom.
-constexpr bool Contains(const Rect& area, int32_t x, int32_t y) {
+constexpr bool Contains(const HitArea& area, int32_t x, int32_t y) {
   return x > area.left && x <= area.right && y > area.top && y <= area.bottom;
 }
 // The pointer is in the area.
-bool PointerIn(const Rect& area);
+bool PointerIn(const HitArea& area);
 // Counts what the screen offered under the pointer since it was last set to 0: the hit tests that
 // found the pointer in their area and the hints shown beside it. The game never reads it; a tool
 // that plays the game (the soak's monkey) does, to tell where there is something to click.
@@ -83,18 +98,28 @@ struct PictureControl {
   const char* name;
   const SheetRegion* picture;
   int32_t x, y;
-  Rect area;
+  HitArea area;
   bool plainAround;
 };
 
+// A control the scene draws itself over the pictures (a text button's label, a minus and plus
+// drawn beside a figure), which no picture of its table shows: its name and its hit area, so that
+// the tests press it where the scene puts it.
+struct DrawnControl {
+  const char* name;
+  HitArea area;
+};
+
 // The table a scene (or a part drawn over every scene) opens with: its name, the sheets it loads,
-// the regions it draws and the controls its pictures carry; regions of a fixed sheet
-// (SurfaceCommon, SurfacePointer, ...) name the fixed sheet's surface and need no row in `sheets`.
+// the regions it draws, the controls its pictures carry and those it draws itself; regions of a
+// fixed sheet (SurfaceCommon, SurfacePointer, ...) name the fixed sheet's surface and need no row
+// in `sheets`.
 struct SceneLayout {
   const char* name;
   std::span<const SceneSheet> sheets;
   std::span<const SheetRegion> regions;
   std::span<const PictureControl> controls = {};
+  std::span<const DrawnControl> drawnControls = {};
 };
 // The first frame's loading: each sheet of the table into its surface, with its key.
 void LoadSceneSheets(const SceneLayout& layout);
@@ -115,7 +140,7 @@ const char* RegionSheetFile(const SceneLayout& layout, const SheetRegion& region
 // A button drawn from a sheet region: the pointer hits it in `area`, and its picture is drawn with
 // its top-left at (x, y).
 struct PictureButton {
-  Rect area;
+  HitArea area;
   int32_t x, y;
   const SheetRegion* picture;
 };
@@ -123,7 +148,7 @@ struct PictureButton {
 // A text button: its label drawn with the block's colour at (x, y), and a second time in `hover`
 // while the pointer is in `area`; true on the left button's release there (the release is used
 // up). The block's colour is `normal` again afterwards.
-bool TextButton(TextBlock& text, int32_t x, int32_t y, const char* label, const Rect& area,
+bool TextButton(TextBlock& text, int32_t x, int32_t y, const char* label, const HitArea& area,
                 COLORREF normal = 0x000000, COLORREF hover = 0xFF0000);
 
 // A button that acts once, on the left button's release over it, with its pressed picture drawn
@@ -154,7 +179,7 @@ bool HoverPicture(const PictureButton& button);
 // A scene whose hall opens its one panel with a press: the marketing agency, the licence auction
 // and the sabotage shop. The hall is page 0 of g_scenePage, the panel page 1.
 struct HallPage {
-  Rect area;             // where a press opens the panel
+  HitArea area;          // where a press opens the panel
   int32_t hintLine;      // the hall's hint in text\hints.txt
   int32_t helpX, helpY;  // where the hint shows while the help button is held
 };

@@ -1,4 +1,8 @@
 #include "engine/frame.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_table_types.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 
 #include <cstring>
 

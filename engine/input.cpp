@@ -1,10 +1,11 @@
 #include "engine/input.h"
 
 #include "engine/bitmapfont.h"
-#include "engine/frame.h"
 #include "engine/pointer.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/startup.h"
+#include "engine/uses_from_above.h"
 
 int32_t g_mouseX = 0;
 int32_t g_mouseY = 0;
@@ -217,12 +218,8 @@ LRESULT WindowProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) 
     case WM_RBUTTONUP:
       if (g_rightClick == 1 && g_openDialog == 0) g_rightClick = 2;
       break;
-    case WM_SETCURSOR:
-      HideSystemCursor();
-      return 1;
-    case WM_ACTIVATEAPP:
-      g_appActive = static_cast<int32_t>(wParam);
-      break;
+    case WM_SETCURSOR: HideSystemCursor(); return 1;
+    case WM_ACTIVATEAPP: g_appActive = static_cast<int32_t>(wParam); break;
     case WM_DESTROY:
       ReleaseDisplay();
       PostQuitMessage(0);
@@ -234,8 +231,7 @@ LRESULT WindowProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) 
     case WM_KEYUP:
       if (wParam == VK_SHIFT) g_shiftOffset = 0;
       break;
-    default:
-      break;
+    default: break;
   }
   return DefWindowProcA(window, message, wParam, lParam);
 }

@@ -43,12 +43,6 @@ LRESULT WindowProc(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam);
 // Stores a code at the cursor (0..19) and advances it, then copies the text into the target.
 void PutTextEntryChar(int32_t code);
 
-// The pointer hits an area written x xFrom..xTo, y yFrom..yTo, by the hit rule of the control kit
-// (engine/controls.h): xFrom < x <= xTo, yFrom < y <= yTo.
-inline bool MouseInArea(int32_t xFrom, int32_t xTo, int32_t yFrom, int32_t yTo) {
-  return PointerIn(Area(xFrom, xTo, yFrom, yTo));
-}
-
 // The windows that hold the scene's clicks while they are open, and the open letter: one list,
 // read by the close-all steps below, by the blocked test and by the tests. A row is open while its
 // flag is not 0; `openValue` opens it; the letter holds the clicks through the modal lock of

@@ -1,11 +1,13 @@
 #include "engine/pointer.h"
 
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/surfaces.h"
-#include "engine/services.h"
 #include "engine/text.h"
+#include "engine/uses_from_above.h"
 
 int32_t g_carriedItem = 0;
 int32_t g_carriedItemValue = 0;

@@ -1,5 +1,5 @@
 // The scene table and the after-scene groups: the one engine file that names the scenes of every
-// subsystem. A subsystem adds a scene by adding its row here (its SceneId in engine/frame.h, its
+// subsystem. A subsystem adds a scene by adding its row here (its SceneId in engine/scene_ids.h, its
 // handler in the subsystem's own folder).
 #include <iterator>
 
@@ -9,11 +9,12 @@
 #include "concept/concept.h"
 #include "development/development.h"
 #include "dialogs/dialogs.h"
-#include "engine/frame.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_table_types.h"
 #include "engine/startup.h"
-#include "engine/text.h"
 #include "engine/surfaces.h"
+#include "engine/text.h"
 #include "market/market.h"
 #include "market/press.h"
 #include "office/office.h"
@@ -75,13 +76,13 @@ const SceneRow kSceneTable[] = {
 constexpr AfterSceneStep kStart[] = {DrawMousePointer, FlipScreen};
 constexpr AfterSceneStep kFrontEnd[] = {UpdateFrontEndDialog, DrawMousePointer, FlipScreen};
 constexpr AfterSceneStep kInGame[] = {UpdateStreetView, UpdateStatusBarAndClock, UpdateModalDialog,
-                                      DrawDebugOverlay, DrawMousePointer, FlipScreen};
-constexpr AfterSceneStep kInGameNoClock[] = {UpdateStreetView, UpdateModalDialog, DrawDebugOverlay,
-                                             DrawMousePointer, FlipScreen};
+                                      DrawDebugOverlay, DrawMousePointer,        FlipScreen};
+constexpr AfterSceneStep kInGameNoClock[] = {UpdateStreetView, UpdateModalDialog, DrawDebugOverlay, DrawMousePointer,
+                                             FlipScreen};
 constexpr AfterSceneStep kMenu[] = {UpdateModalDialog, DrawDebugOverlay, DrawMousePointer, FlipScreen};
 // The street view is its own world update; its pause holds the picture of the frame it began in.
 constexpr AfterSceneStep kStreet[] = {UpdateStatusBarAndClock, UpdateModalDialog, DrawDebugOverlay,
-                                      DrawMousePointer, DrawStreetPause, FlipScreen};
+                                      DrawMousePointer,        DrawStreetPause,   FlipScreen};
 
 // In the order of SceneGroup.
 const SceneGroupRow kSceneGroups[] = {
@@ -96,9 +97,9 @@ const SceneGroupRow kSceneGroups[] = {
 
 // What is drawn over the scenes, each with its table.
 const SceneLayout* const kOverlayLayouts[] = {
-    &kStatusBarLayout, &kItemPanelLayout, &kTooltipLayout,     &kPointerLayout,
-    &kDialogLayout,    &kCompanyLogoLayout, &kBankOverviewLayout, &kLoadingLayout,
-    &kRoomLayout,      &kDiscardBoxLayout,  &kDeskLayout,         &kPinBoardLayout,    &kAwardsLayout,
+    &kStatusBarLayout,   &kItemPanelLayout,    &kTooltipLayout, &kPointerLayout, &kDialogLayout,
+    &kCompanyLogoLayout, &kBankOverviewLayout, &kLoadingLayout, &kRoomLayout,    &kDiscardBoxLayout,
+    &kDeskLayout,        &kPinBoardLayout,     &kAwardsLayout,
 };
 
 // The sheets a scene picks by the state of the game, each with its table.

@@ -1,6 +1,7 @@
 #include "engine/sound.h"
 
 #include <cstdio>
+#include <string>
 
 #include "engine/startup.h"
 #include "engine/surfaces.h"
@@ -13,17 +14,17 @@ int32_t g_soundEffectsOn = 1;
 int32_t g_musicOn = 1;
 
 const char* const kSoundFiles[kSoundSlotCount] = {
-    "Sound\\musik1.wav",   "Sound\\birds.wav",     "Sound\\bground.wav",    "Sound\\gameshop.wav",
-    "Sound\\blip.wav",     "Sound\\Thunder.wav",   "Sound\\musik2.wav",     "Sound\\cola.wav",
-    "Sound\\klick.wav",    "Sound\\reminder.wav",  "Sound\\klick.wav",      "Sound\\klick.wav",
-    "Sound\\forschung.wav", "Sound\\produktion.wav", "Sound\\papier.wav",   "Sound\\geld.wav",
-    "Sound\\buero.wav",    "Sound\\gameshall.wav", "Sound\\gunshop.wav",
+    "Sound\\musik1.wav",  "Sound\\birds.wav",  "Sound\\bground.wav",   "Sound\\gameshop.wav",   "Sound\\blip.wav",
+    "Sound\\Thunder.wav", "Sound\\musik2.wav", "Sound\\cola.wav",      "Sound\\klick.wav",      "Sound\\reminder.wav",
+    "Sound\\klick.wav",   "Sound\\klick.wav",  "Sound\\forschung.wav", "Sound\\produktion.wav", "Sound\\papier.wav",
+    "Sound\\geld.wav",    "Sound\\buero.wav",  "Sound\\gameshall.wav", "Sound\\gunshop.wav",
 };
 
 namespace {
 
 int FailSlot(int slot, const char* what) {
-  std::fprintf(stderr, "the sound file %s %s\n", kSoundFiles[slot], what);
+  const std::string text = std::string("the sound file ") + kSoundFiles[slot] + " " + what;
+  ReportStartupRefusal(text.c_str(), stderr);
   return 0;
 }
 
@@ -31,7 +32,7 @@ int FailSlot(int slot, const char* what) {
 int FillSlot(int slot, const WaveData& wave) {
   SoundFormat format;
   const int bytes = wave.GetDataSize();
-  if (!wave.IsValid()) return FailSlot(slot, "is missing");
+  if (!wave.IsValid()) return FailSlot(slot, wave.Refusal());
   if (!wave.GetFormat(&format) || bytes <= 0) return FailSlot(slot, "holds no usable sound data");
   // The buffer of an earlier load is replaced.
   ReleaseSoundBuffer(g_soundBuffers[slot]);
@@ -59,6 +60,12 @@ void PlaySlot(int32_t slot, uint32_t flags) {
 
 void StopSlots(int32_t first, int32_t last) {
   for (int32_t slot = first; slot <= last; ++slot) StopSoundSlot(slot);
+}
+
+void StopSlotsBut(int32_t kept, int32_t alsoKept) {
+  for (int32_t slot = 0; slot < kSoundSlotCount; ++slot) {
+    if (slot != kept && slot != alsoKept) StopSoundSlot(slot);
+  }
 }
 
 }  // namespace
@@ -134,6 +141,10 @@ void PlayMenuMusicAlone() {
   StopSlots(SoundMusic1, SoundThunder);
   StopSlots(SoundCola, SoundGunShop);
 }
+
+void StopSoundsOfTheGame() { StopSlotsBut(SoundClick, SoundClick); }
+
+void StopSoundsOfTheGameButMenuMusic() { StopSlotsBut(SoundClick, g_musicOn == 1 ? SoundMusic2 : SoundClick); }
 
 void StopMusicLoops() {
   StopSoundSlot(SoundMusic2);

@@ -70,3 +70,8 @@ void StopSoundsEnteringLaptop();
 void PlayMenuMusicAlone();
 // Music switched off in the options: both music loops stop at once.
 void StopMusicLoops();
+// The ways out of a running game end its sounds: every slot stops but the click of the press that
+// leads out. The game-over and end screens play nothing; the title, and the options after a load,
+// play the menu music, which is left sounding while music is on.
+void StopSoundsOfTheGame();
+void StopSoundsOfTheGameButMenuMusic();

@@ -1,10 +1,14 @@
 #include "engine/startup.h"
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 
@@ -94,7 +98,7 @@ bool LoadFixedSheet(int index) {
   const FixedSheet& sheet = kFixedSheets[index];
   *sheet.global = LoadBitmapSurface(g_directDraw, sheet.file, 0, 0);
   if (!*sheet.global) {
-    std::fprintf(stderr, "cannot load the picture %s\n", sheet.file);
+    ReportStartupRefusal(PictureLoadFailure(sheet.file).c_str(), stderr);
     return false;
   }
   return true;
@@ -126,7 +130,6 @@ void ReleaseSheet(Surface** sheet) {
 const SceneLayout kLoadingLayout{"Loading", {}, kLoadingRegions};
 
 void DrawLoadingSegment(int32_t x) { DrawRegion(kLoadingRegions[kLoadingBarSegment], x, 582); }
-
 
 uint32_t FramePacingMs(int32_t sceneId) { return sceneId == SceneStreetView ? 11u : 19u; }
 
@@ -180,10 +183,21 @@ int AttachScreenClipper(const int32_t* rectangles, int32_t count) {
   return 1;
 }
 
+std::vector<std::string> SaveFolderFiles() {
+  // The six slots' saves and names (the sixth the month-start autosave) and the missions won.
+  std::vector<std::string> files;
+  for (int slot = 1; slot <= 6; ++slot) {
+    files.push_back("save" + std::to_string(slot) + ".dat");
+    files.push_back("name" + std::to_string(slot) + ".dat");
+  }
+  files.push_back("missionen.dat");
+  return files;
+}
+
 int WinMain(void*, void*, const char*, int) {
   HWND window = CreateMainWindow("Vantoric", WindowProc);
   if (!window) {
-    std::fprintf(stderr, "the main window could not be created\n");
+    ReportStartupRefusal("the main window could not be created", stderr);
     return kSetupFailed;
   }
   ShowMainWindow(window);
@@ -201,7 +215,7 @@ int WinMain(void*, void*, const char*, int) {
   // A missing save folder is made here, so that saving can work on a fresh data folder. A save that
   // a crash left part way is finished, and its temporary files go.
   MakeGameDirectory("save");
-  RecoverGameFiles("save");
+  RecoverGameFiles("save", SaveFolderFiles());
 
   if (!LoadFixedSheet(0) || !LoadFixedSheet(1)) return kSetupFailed;
   DrawRegion(kLoadingRegions[kLoadingScreen], 0, 0);
@@ -244,6 +258,14 @@ int WinMain(void*, void*, const char*, int) {
     if (g_appActive == 0) continue;
     RunFrame();
     NotifyFrameRan();
+    // A quit asked for in the frame (the title's question answered yes) ends the program now: the
+    // window procedure would only see it at the next message, which may not come before the player
+    // moves the mouse. The start screen's button asks while it is held, and its release ends it.
+    if (g_quitRequested == 1 && g_leftClick != 1) {
+      ShutdownDisplay();
+      DestroyWindow(window);
+      return 0;
+    }
     g_frameEndTime = timeGetTime();
     const uint32_t period = FramePacingMs(g_sceneId);
     while (g_frameEndTime - g_frameStartTime < period) {

@@ -2,6 +2,8 @@
 
 // Start-up, the main loop and shutdown.
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -20,6 +22,10 @@ extern int32_t g_spareVideoFlag;
 // The game's entry point: set-up, then the main loop until the quit message. Returns the quit
 // message's code, or a non-zero status when set-up fails (after saying what failed on stderr).
 int WinMain(void* instance, void* previousInstance, const char* commandLine, int showCommand);
+
+// The names of the files the game keeps in its save folder: the only ones whose leftovers the
+// recovery at start-up removes.
+std::vector<std::string> SaveFolderFiles();
 
 int FailDisplayInit(HWND window);
 void ReleaseDisplay();

@@ -1,8 +1,11 @@
 #include "engine/surfaces.h"
 
+#include <cstdio>
 #include <cstring>
+#include <set>
+#include <string>
 
-#include "engine/frame.h"
+#include "engine/scene_values.h"
 
 DisplayDevice* g_directDraw = nullptr;
 Surface* g_primarySurface = nullptr;
@@ -62,8 +65,8 @@ bool GetBlitSurfaces(int32_t surfaceId, Surface** sheet, Surface** destination) 
   Surface** slot = SurfaceSlot(surfaceId);
   if (!slot) return false;
   *sheet = *slot;
-  *destination = surfaceId == SurfaceCommonToPrimary || surfaceId == SurfaceBackgroundToPrimary ? g_primarySurface
-                                                                                                 : g_backBuffer;
+  *destination =
+      surfaceId == SurfaceCommonToPrimary || surfaceId == SurfaceBackgroundToPrimary ? g_primarySurface : g_backBuffer;
   return true;
 }
 
@@ -74,8 +77,8 @@ static Rect ClipOf(const Surface* destination) {
   return {g_screenClipRect[0], g_screenClipRect[1], g_screenClipRect[2], g_screenClipRect[3]};
 }
 
-void DrawSurfaceRect(int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop, int32_t srcRight,
-                     int32_t srcBottom, int32_t mode) {
+void DrawSurfaceRect(int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop, int32_t srcRight, int32_t srcBottom,
+                     int32_t mode) {
   if (mode != 0 && mode != 1) return;
   Surface* sheet = nullptr;
   Surface* destination = nullptr;
@@ -122,8 +125,8 @@ int32_t ReloadBitmapSurface(Surface* sheet, const char* fileName) {
   return result;
 }
 
-int32_t CopyBitmapToSurface(Surface* sheet, const Bitmap* bitmap, int32_t srcX, int32_t srcY,
-                            int32_t srcWidth, int32_t srcHeight) {
+int32_t CopyBitmapToSurface(Surface* sheet, const Bitmap* bitmap, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                            int32_t srcHeight) {
   if (!sheet || !bitmap || bitmap->width <= 0 || bitmap->height <= 0) return kGenericFailure;
   ++g_sheetChanges;
   if (srcWidth == 0) srcWidth = bitmap->width;
@@ -144,9 +147,9 @@ BitmapPalette* LoadBitmapPalette(DisplayDevice* directDraw, const char* fileName
   (void)directDraw;
   auto* palette = new BitmapPalette;
   for (int i = 0; i < 256; ++i) {
-    palette->entries[i] = PaletteEntry{static_cast<uint8_t>(((i >> 5) & 7) * 255 / 7),
-                                       static_cast<uint8_t>(((i >> 2) & 7) * 255 / 7),
-                                       static_cast<uint8_t>((i & 3) * 255 / 3), 0};
+    palette->entries[i] =
+        PaletteEntry{static_cast<uint8_t>(((i >> 5) & 7) * 255 / 7), static_cast<uint8_t>(((i >> 2) & 7) * 255 / 7),
+                     static_cast<uint8_t>((i & 3) * 255 / 3), 0};
   }
   BitmapPaletteInfo info;
   if (ReadBitmapPaletteInfo(fileName, &info)) {
@@ -157,8 +160,7 @@ BitmapPalette* LoadBitmapPalette(DisplayDevice* directDraw, const char* fileName
     if (n < 0 || n > 256) n = 256;  // the header may say anything; the table holds 256
     for (int32_t i = 0; i < n; ++i) {
       const uint32_t e = info.entries[i];  // blue, green, red, reserved
-      palette->entries[i] = PaletteEntry{static_cast<uint8_t>((e >> 16) & 0xFF),
-                                         static_cast<uint8_t>((e >> 8) & 0xFF),
+      palette->entries[i] = PaletteEntry{static_cast<uint8_t>((e >> 16) & 0xFF), static_cast<uint8_t>((e >> 8) & 0xFF),
                                          static_cast<uint8_t>(e & 0xFF), 0};
     }
   }
@@ -193,10 +195,21 @@ void ReleaseSceneSurfaces() {
   }
 }
 
+std::string PictureLoadFailure(const char* fileName) {
+  const char* why = BitmapFileRefusal();
+  return std::string("the picture ") + (fileName ? fileName : "") + " cannot be loaded: it " +
+         (*why ? why : "is damaged");
+}
+
 void LoadSceneSurface(Surface** slot, const char* fileName) {
   ++g_sheetChanges;
   if (*slot) ReleaseSurface(*slot);
   *slot = LoadBitmapSurface(g_directDraw, fileName, 0, 0);
+  // The scene goes on without it; the player (or whoever looks at the output) is told once a file.
+  static std::set<std::string> told;
+  if (!*slot && fileName && told.insert(fileName).second) {
+    std::fprintf(stderr, "%s\n", PictureLoadFailure(fileName).c_str());
+  }
 }
 
 // Our display never loses its surfaces, so nothing calls this in play; it still reloads every fixed

@@ -2,6 +2,7 @@
 
 // Sheets, the blit primitive and the flip.
 #include <cstdint>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -79,8 +80,8 @@ extern int32_t g_blitSurfaceId;
 
 // Copies (srcLeft, srcTop)-(srcRight, srcBottom) of the sheet of g_blitSurfaceId with its top-left
 // at (x, y). mode 1 keyed, 0 opaque, anything else draws nothing.
-void DrawSurfaceRect(int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop, int32_t srcRight,
-                     int32_t srcBottom, int32_t mode);
+void DrawSurfaceRect(int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop, int32_t srcRight, int32_t srcBottom,
+                     int32_t mode);
 // The same copy from a picture of the scene's own (one it composed once to draw it again) to the back
 // buffer, clipped as DrawSurfaceRect clips there.
 void DrawPictureRect(const Surface* picture, int32_t x, int32_t y, const Rect& source, bool keyed);
@@ -92,15 +93,18 @@ Surface** SurfaceSlot(int32_t surfaceId);
 
 Surface* LoadBitmapSurface(DisplayDevice* directDraw, const char* fileName, int32_t width, int32_t height);
 int32_t ReloadBitmapSurface(Surface* sheet, const char* fileName);
-int32_t CopyBitmapToSurface(Surface* sheet, const Bitmap* bitmap, int32_t srcX, int32_t srcY,
-                            int32_t srcWidth, int32_t srcHeight);
+int32_t CopyBitmapToSurface(Surface* sheet, const Bitmap* bitmap, int32_t srcX, int32_t srcY, int32_t srcWidth,
+                            int32_t srcHeight);
 BitmapPalette* LoadBitmapPalette(DisplayDevice* directDraw, const char* fileName);
 int32_t MatchSurfaceColor(Surface* sheet, COLORREF color);
 int32_t SetSurfaceColorKey(Surface* sheet, COLORREF color);
 void ReleaseSceneSurfaces();
 // A scene's first frame: replaces the sheet in one of the per-scene slots by a picture file at its
-// own size (none when the file cannot be read).
+// own size (none when the file cannot be read, said on stderr once for each file).
 void LoadSceneSurface(Surface** slot, const char* fileName);
+// What the last failed load of a picture says: "the picture NAME cannot be loaded: it is missing"
+// (or "is damaged", "is empty", "is not a regular file", ...).
+std::string PictureLoadFailure(const char* fileName);
 int32_t RestoreSurfaces();
 void FlipScreen();
 // Counts the changes to the sheets made through the functions above (pictures copied in, colour

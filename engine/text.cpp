@@ -3,9 +3,10 @@
 #include <cstring>
 
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "platform/text_lines.h"
@@ -20,7 +21,9 @@ HFONT g_fontArial16Heavy = nullptr;
 HFONT g_fontCourier20Heavy = nullptr;
 
 HFONT CreateFontArial35() { return g_fontArial35 = CreateFontA(35, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
-HFONT CreateFontArial20Heavy() { return g_fontArial20Heavy = CreateFontA(20, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
+HFONT CreateFontArial20Heavy() {
+  return g_fontArial20Heavy = CreateFontA(20, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+}
 HFONT CreateFontLucida12() {
   g_fontLucida12 = CreateFontA(12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Lucida Console");
   SetFontFixedAdvance(g_fontLucida12, 7);  // the tooltip layout counts 7 pixels a character
@@ -32,7 +35,9 @@ HFONT CreateFontArial16() {
   return g_fontArial16;
 }
 HFONT CreateFontArial14() { return g_fontArial14 = CreateFontA(14, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
-HFONT CreateFontArial20Bold() { return g_fontArial20Bold = CreateFontA(20, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Arial"); }
+HFONT CreateFontArial20Bold() {
+  return g_fontArial20Bold = CreateFontA(20, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
+}
 HFONT CreateFontArial16Heavy() {
   g_fontArial16Heavy = CreateFontA(16, 0, 0, 0, 850, 0, 0, 0, 0, 0, 0, 0, 0, "Arial");
   SetFontDigitAdvance(g_fontArial16Heavy, kDigitAdvance16);
@@ -98,7 +103,10 @@ void ReadTextLine(char* buffer) {
 }
 
 void SkipTextLines(int32_t n) {
-  for (int32_t i = 1; i < n; ++i) {
+  int32_t i = 1;
+  // All but the last line skipped at once: the last is read into the skip buffer, as it always was.
+  if (g_textFile && n > 2) i += SkipTextFileLines(g_textFile, n - 2, kTextLineBytes);
+  for (; i < n; ++i) {
     if (!g_textFile || std::feof(g_textFile)) {
       g_skipLineBuffer[0] = '\0';
       return;  // past the end every further line is empty
@@ -233,7 +241,7 @@ void ShowHintAt(int32_t line, int32_t x, int32_t y) {
 void UpdateHelpAndPickButtons() {
   g_blitSurfaceId = SurfaceCommon;
   g_showAllHints = 0;
-  if (MouseInArea(486, 512, 566, 591)) {
+  if (PointerIn(HitArea{XRange{486, 512}, YRange{566, 591}})) {
     ShowHintRight(80);
     if (g_sceneId != SceneStreetView) {
       if (g_leftClick == 1) {
@@ -245,7 +253,7 @@ void UpdateHelpAndPickButtons() {
       }
     }
   }
-  if (MouseInArea(455, 482, 565, 591) && g_carriedItem == 0) {
+  if (PointerIn(HitArea{XRange{455, 482}, YRange{565, 591}}) && g_carriedItem == 0) {
     ShowHintRight(81);
     if (g_sceneId == SceneStreetView) {
       if (g_leftClick == 1 && g_pickPersonMode == 0) {

@@ -7,6 +7,9 @@
 
 namespace {
 
+// The largest sound file read: the pack's longest piece of music is about 6 MB.
+constexpr long kMaxWaveFileBytes = long{64} << 20;
+
 // Opens the image and descends into the "WAVE" form and then to the chunk; false when either is missing.
 bool FindWaveChunk(MmioFile& file, MmioChunk& chunk) {
   MmioFormChunk form("WAVE");
@@ -21,22 +24,31 @@ WaveData::~WaveData() { Free(); }
 int WaveData::LoadFile(const char* fileName) {
   Free();
   fromResource_ = 0;
-  FILE* f = OpenGameFile(fileName, "rb");
+  FILE* f = OpenGameFileToRead(fileName, kMaxWaveFileBytes);
+  refusal_ = GameFileRefusal();
   if (!f) return 0;
   long size = -1;
   if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-  if (size <= 0 || size > INT32_MAX || std::fseek(f, 0, SEEK_SET) != 0) {
+  if (size <= 0 || size > kMaxWaveFileBytes || std::fseek(f, 0, SEEK_SET) != 0) {
+    refusal_ = size == 0 ? "is empty" : size > kMaxWaveFileBytes ? "is too large" : "cannot be read";
     std::fclose(f);
     return 0;
   }
   image_ = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(size), 1));
   if (!image_) {
+    refusal_ = "cannot be read";
     std::fclose(f);
     return 0;
   }
   // A file that shrank while it was read keeps only what was read.
   size_ = static_cast<int32_t>(std::fread(image_, 1, static_cast<size_t>(size), f));
+  const bool failed = std::ferror(f) != 0;
   std::fclose(f);
+  if (failed || size_ == 0) {
+    refusal_ = failed ? "cannot be read" : "is empty";
+    Free();
+    return 0;
+  }
   return 1;
 }
 

@@ -16,6 +16,9 @@ class WaveData {
   // or empty file).
   int LoadFile(const char* fileName);
   int IsValid() const { return image_ ? 1 : 0; }
+  // Why the last LoadFile left no image, as a message puts it after the file's name ("is
+  // missing", "is empty", "cannot be read", "is not a regular file", "is too large").
+  const char* Refusal() const { return refusal_; }
   // Fills the format record from the "fmt " chunk of the "WAVE" form: the chunk's own bytes, at most
   // 18, and 0 for whatever the chunk does not hold. 0 without an image or without that chunk.
   int GetFormat(SoundFormat* format) const;
@@ -30,4 +33,5 @@ class WaveData {
   uint8_t* image_ = nullptr;
   int32_t size_ = 0;
   int32_t fromResource_ = 0;  // every image here comes from a file
+  const char* refusal_ = "is missing";
 };

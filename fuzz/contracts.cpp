@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "clock/clock.h"
-#include "clock/services.h"
-#include "dialogs/services.h"
-#include "engine/frame.h"
+#include "clock/uses_from_above.h"
+#include "dialogs/uses_from_above.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/wave.h"
 #include "fuzz/support.h"
 #include "platform/platform.h"
@@ -20,10 +21,10 @@
 #include "state/missions.h"
 #include "state/newgame.h"
 #include "state/records.h"
-#include "state/save_file.h"
 #include "state/save_blocks.h"
-#include "state/services.h"
+#include "state/save_file.h"
 #include "state/small_files.h"
+#include "state/uses_from_above.h"
 #include "street/street.h"
 
 namespace fuzz {
@@ -113,8 +114,8 @@ struct BusyBase {
   int32_t scene;
 };
 constexpr BusyBase kBusyBases[] = {
-    {ProjectConceptOnDesk, SceneDevelopment}, {ProjectInDevelopment, SceneDevelopment},
-    {ProjectTimeUp, SceneDevelopment},        {ProjectFinished, SceneDevelopment},
+    {ProjectConceptOnDesk, SceneDevelopment},    {ProjectInDevelopment, SceneDevelopment},
+    {ProjectTimeUp, SceneDevelopment},           {ProjectFinished, SceneDevelopment},
     {ProjectInDevelopment, SceneProductionHall}, {ProjectNone, SceneResearch},
     {ProjectFinished, SceneLicenceAuction},
 };
@@ -165,7 +166,7 @@ void SaveFileOf(InputReader& in, int slot, std::vector<uint8_t>* file) {
     return;
   }
   const size_t busy = (form >> 1) & 7;
-  const std::vector<uint8_t>& base = busy != 0 ? Bases().busy[(busy - 1) % Bases().busy.size()]
+  const std::vector<uint8_t>& base = busy != 0  ? Bases().busy[(busy - 1) % Bases().busy.size()]
                                      : form & 1 ? Bases().inProgress
                                                 : Bases().newGame;
   file->assign(base.begin() + (autosave ? 0 : 8), base.end());

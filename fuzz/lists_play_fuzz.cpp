@@ -22,12 +22,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <initializer_list>
-#include <string>
 #include <iterator>
+#include <string>
 #include <vector>
 
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "fuzz/support.h"
 #include "market/market.h"
 #include "market/press.h"

@@ -5,7 +5,7 @@
 // same edges in every function but this one's own, and one more in the modal dialogs' update), while
 // two frames drop some of the text drawing. 1,450 to 1,930 inputs a second of one core in the
 // checked build, most of it the four frames (each copies the whole screen's background).
-#include "engine/frame.h"
+#include "engine/scene_ids.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
 

@@ -9,7 +9,7 @@
 // block of up to a megabyte, which the checked build maps anew and fills: four tenths of the time.
 // savegame_play draws the loaded game without entering.
 #include "clock/clock.h"
-#include "engine/frame.h"
+#include "engine/scene_values.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
 

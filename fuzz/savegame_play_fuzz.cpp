@@ -9,8 +9,8 @@
 // half a megabyte written, read, checked and compared with the state; the two frames and the day a
 // third. Over a corpus the fuzzer kept, a frame less before or after the day reaches fewer edges.
 #include "clock/clock.h"
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_values.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
 

@@ -10,7 +10,7 @@
 // edges in every function but this one's own). 990 to 1,550 inputs a second of one core in the
 // checked build, swaying with the disk's load: a third of an input is the files (the input's two
 // written anew, the five missing name files looked for under every spelling), the rest the frames.
-#include "engine/frame.h"
+#include "engine/scene_ids.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
 #include "state/save_file.h"

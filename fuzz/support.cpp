@@ -17,21 +17,23 @@
 
 #include "clock/bank.h"
 #include "clock/events.h"
-#include "clock/services.h"
+#include "clock/uses_from_above.h"
 #include "dialogs/dialogs.h"
 #include "dialogs/discard_box.h"
 #include "dialogs/rooms.h"
-#include "dialogs/services.h"
+#include "dialogs/uses_from_above.h"
 #include "engine/bitmapfont.h"
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/random.h"
-#include "engine/services.h"
+#include "engine/scene_table_types.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "engine/uses_from_above.h"
 #include "market/market.h"
 #include "office/office.h"
 #include "platform/backend.h"
@@ -44,8 +46,8 @@
 #include "state/records.h"
 #include "state/save_blocks.h"
 #include "state/save_file.h"
-#include "state/services.h"
 #include "state/small_files.h"
+#include "state/uses_from_above.h"
 #include "street/street.h"
 #include "street/street_steps.h"
 #include "tests/support/folders.h"
@@ -73,8 +75,8 @@ std::string HostPath(const char* gameFileName) {
 // A path among libFuzzer's arguments, made absolute: a plain argument (a corpus folder or a file) or
 // the value of an option that names a file or folder.
 std::string AbsoluteArgument(const std::string& arg) {
-  static const char* const kPathOptions[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=",
-                                             "-features_dir=", "-merge_control_file="};
+  static const char* const kPathOptions[] = {
+      "-artifact_prefix=", "-exact_artifact_path=", "-dict=", "-features_dir=", "-merge_control_file="};
   auto absolute = [](const std::string& path) {
     return path.empty() || path[0] == '/' ? path : (std::filesystem::current_path() / path).string();
   };
@@ -122,7 +124,8 @@ int Initialize(int* argc, char*** argv, bool withDataPack) {
     std::atexit(WriteStateFile);
   }
   if (!withDataPack) {
-    for (const char* dir : {"Grafik", "Sound", "text", "avi", "save"}) std::filesystem::create_directory(g_folder + "/" + dir);
+    for (const char* dir : {"Grafik", "Sound", "text", "avi", "save"})
+      std::filesystem::create_directory(g_folder + "/" + dir);
   }
   std::filesystem::create_directory(g_folder + "/fuzz");
   if (chdir(g_folder.c_str()) != 0) {
@@ -178,7 +181,8 @@ void RemoveGameFile(const char* gameFileName) { std::remove(HostPath(gameFileNam
 void LinkGameFile(const char* gameFileName, const char* targetGameFileName) {
   std::error_code failed;
   std::filesystem::remove(HostPath(gameFileName), failed);
-  if (!failed) std::filesystem::create_symlink(g_folder + "/" + HostPath(targetGameFileName), HostPath(gameFileName), failed);
+  if (!failed)
+    std::filesystem::create_symlink(g_folder + "/" + HostPath(targetGameFileName), HostPath(gameFileName), failed);
   if (failed) {
     std::fprintf(stderr, "cannot link %s: %s\n", gameFileName, failed.message().c_str());
     std::abort();
@@ -214,26 +218,63 @@ struct UnsavedValue {
   size_t bytes;
   const char* name;
 };
-#define UNSAVED(value) UnsavedValue{&(value), sizeof(value), #value}
+#define UNSAVED(value) \
+  UnsavedValue { &(value), sizeof(value), #value }
 const UnsavedValue kUnsavedValues[] = {
-    UNSAVED(g_randomState),        UNSAVED(g_placeClickStates),     UNSAVED(g_placeClickTimer),
-    UNSAVED(g_sceneAnimTimer),     UNSAVED(g_sceneAnimTimer2),      UNSAVED(g_sceneAnimFrame),
-    UNSAVED(g_sceneAnimFrame2),    UNSAVED(g_scratchD),             UNSAVED(g_streetPaused),
-    UNSAVED(g_streetPauseRequest), UNSAVED(g_walkStep),             UNSAVED(g_leftClick),
-    UNSAVED(g_rightClick),         UNSAVED(g_mouseFrozen),          UNSAVED(g_textEntry),
-    UNSAVED(g_textLines),          UNSAVED(g_skipLineBuffer),       UNSAVED(g_numberText),
-    UNSAVED(g_tooltipTextX),       UNSAVED(g_bitmapText),           UNSAVED(g_digitCodes),
-    UNSAVED(g_pointerOffers),      UNSAVED(g_sheetChanges),         UNSAVED(g_soundStatus),
-    UNSAVED(g_rainDrops),          UNSAVED(g_rainFramesLeft),       UNSAVED(g_lampTimers),
-    UNSAVED(g_signFrame),          UNSAVED(g_signReverse),          UNSAVED(g_streetHoverFrame),
-    UNSAVED(g_drawOrderGrid),      UNSAVED(g_pinBoardLine),         UNSAVED(g_showBankOverview),
-    UNSAVED(g_showClosedStatement), UNSAVED(g_showRunningStatement), UNSAVED(g_objectDialogItem),
-    UNSAVED(g_discardBoxKinds),    UNSAVED(g_discardBoxValues),     UNSAVED(g_failureNoticeFrames),
-    UNSAVED(g_failureNoticeLine),  UNSAVED(g_nameTextColour),       UNSAVED(g_estimatedDaysLeft),
-    UNSAVED(g_newMagazineIssue),   UNSAVED(g_loanBase),             UNSAVED(g_jobCentreAnimOn),
-    UNSAVED(g_magazineKeepFiles),  UNSAVED(g_marketingDaysFirst),   UNSAVED(g_reviewFromList),
-    UNSAVED(g_licencePrice),       UNSAVED(g_awardBestScore),       UNSAVED(g_awardWinners),
-    UNSAVED(g_missionDone),        UNSAVED(g_saveSlotNames),        UNSAVED(g_slotFilesRead),
+    UNSAVED(g_randomState),
+    UNSAVED(g_placeClickStates),
+    UNSAVED(g_placeClickTimer),
+    UNSAVED(g_sceneAnimTimer),
+    UNSAVED(g_sceneAnimTimer2),
+    UNSAVED(g_sceneAnimFrame),
+    UNSAVED(g_sceneAnimFrame2),
+    UNSAVED(g_scratchD),
+    UNSAVED(g_streetPaused),
+    UNSAVED(g_streetPauseRequest),
+    UNSAVED(g_walkStep),
+    UNSAVED(g_leftClick),
+    UNSAVED(g_rightClick),
+    UNSAVED(g_mouseFrozen),
+    UNSAVED(g_textEntry),
+    UNSAVED(g_textLines),
+    UNSAVED(g_skipLineBuffer),
+    UNSAVED(g_numberText),
+    UNSAVED(g_tooltipTextX),
+    UNSAVED(g_bitmapText),
+    UNSAVED(g_digitCodes),
+    UNSAVED(g_pointerOffers),
+    UNSAVED(g_sheetChanges),
+    UNSAVED(g_soundStatus),
+    UNSAVED(g_rainDrops),
+    UNSAVED(g_rainFramesLeft),
+    UNSAVED(g_lampTimers),
+    UNSAVED(g_signFrame),
+    UNSAVED(g_signReverse),
+    UNSAVED(g_streetHoverFrame),
+    UNSAVED(g_drawOrderGrid),
+    UNSAVED(g_pinBoardLine),
+    UNSAVED(g_showBankOverview),
+    UNSAVED(g_showClosedStatement),
+    UNSAVED(g_showRunningStatement),
+    UNSAVED(g_objectDialogItem),
+    UNSAVED(g_discardBoxKinds),
+    UNSAVED(g_discardBoxValues),
+    UNSAVED(g_failureNoticeFrames),
+    UNSAVED(g_failureNoticeLine),
+    UNSAVED(g_nameTextColour),
+    UNSAVED(g_estimatedDaysLeft),
+    UNSAVED(g_newMagazineIssue),
+    UNSAVED(g_loanBase),
+    UNSAVED(g_jobCentreAnimOn),
+    UNSAVED(g_magazineKeepFiles),
+    UNSAVED(g_marketingDaysFirst),
+    UNSAVED(g_reviewFromList),
+    UNSAVED(g_licencePrice),
+    UNSAVED(g_awardBestScore),
+    UNSAVED(g_awardWinners),
+    UNSAVED(g_missionDone),
+    UNSAVED(g_saveSlotNames),
+    UNSAVED(g_slotFilesRead),
 };
 #undef UNSAVED
 
@@ -291,7 +332,8 @@ void PutBack(const GameState& state, const char* which) {
   // kept one's (the C library's copy would have the sanitizer read the marks of both megabytes for
   // every input).
   const auto copyRow = PixelRows().copy;
-  for (const auto& [buffer, pixels] : {std::pair{GetFrontBuffer(), &state.front}, std::pair{GetBackBuffer(), &state.back}}) {
+  for (const auto& [buffer, pixels] :
+       {std::pair{GetFrontBuffer(), &state.front}, std::pair{GetBackBuffer(), &state.back}}) {
     if (buffer && buffer->pixels.size() == pixels->size() && !pixels->empty()) {
       copyRow(buffer->pixels.data(), pixels->data(), static_cast<int32_t>(pixels->size()));
     }
@@ -320,12 +362,14 @@ void WriteStateFile() {
                  static_cast<unsigned long long>(HashBytes(blocks[i].address, static_cast<size_t>(blocks[i].bytes))));
   }
   for (const UnsavedValue& value : kUnsavedValues) {
-    std::fprintf(out, "unsaved %s %016llx\n", value.name, static_cast<unsigned long long>(HashBytes(value.address, value.bytes)));
+    std::fprintf(out, "unsaved %s %016llx\n", value.name,
+                 static_cast<unsigned long long>(HashBytes(value.address, value.bytes)));
   }
   for (const auto& [name, buffer] : {std::pair{"front", GetFrontBuffer()}, std::pair{"back", GetBackBuffer()}}) {
     if (buffer) {
-      std::fprintf(out, "display %s %016llx\n", name,
-                   static_cast<unsigned long long>(HashBytes(buffer->pixels.data(), buffer->pixels.size() * sizeof(uint16_t))));
+      std::fprintf(
+          out, "display %s %016llx\n", name,
+          static_cast<unsigned long long>(HashBytes(buffer->pixels.data(), buffer->pixels.size() * sizeof(uint16_t))));
     }
   }
   if (std::fclose(out) != 0) std::_Exit(1);
@@ -415,8 +459,8 @@ const SceneSheets* Prepare(int32_t scene) {
   static GameState input;
   Capture(&input);
   const SceneRow* row = FindSceneRow(scene);
-  const bool frontEnd = !row || row->group == SceneGroupStart || row->group == SceneGroupLogoVideo ||
-                        row->group == SceneGroupFrontEnd;
+  const bool frontEnd =
+      !row || row->group == SceneGroupStart || row->group == SceneGroupLogoVideo || row->group == SceneGroupFrontEnd;
   if (frontEnd) {
     PutBackToEnter(StartGameState(), "the start state");
   } else {

@@ -12,7 +12,8 @@
 // build: each input is the whole of a new game (the job market, the town's people and the rivals
 // rolled), the file read twice (by the contract's check and by the new game), three frames of the
 // street, a check of every value of the state and the state put back, for a file of 40 KB.
-#include "engine/frame.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
 #include "state/newgame.h"

@@ -10,7 +10,7 @@
 // the time, the pixels of the sky, the panorama and the figures a quarter) and a file of 40
 // kilobytes, which libFuzzer copies and mutates.
 #include "clock/clock.h"
-#include "engine/frame.h"
+#include "engine/scene_ids.h"
 #include "fuzz/contracts.h"
 #include "fuzz/support.h"
 #include "state/newgame.h"

@@ -8,20 +8,22 @@
 #include "clock/letters.h"
 #include "concept/concept.h"
 #include "engine/bitmapfont.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "market/market.h"
 #include "state/records.h"
 
 namespace {
-
-constexpr COLORREF kBlack = 0x000000;
 
 enum AssortmentPicture : int32_t {
   kShelf,
@@ -49,16 +51,20 @@ static_assert(RegionsInOrder(kAssortmentRegions));
 
 void Draw(AssortmentPicture picture, int32_t x, int32_t y) { DrawRegion(kAssortmentRegions[picture], x, y); }
 
-constexpr PictureButton kScrollDown{{265, 458, 284, 477}, 262, 459, &kAssortmentRegions[kScrollDownPressed]};
-constexpr PictureButton kScrollUp{{265, 435, 284, 454}, 264, 432, &kAssortmentRegions[kScrollUpPressed]};
-constexpr PictureButton kPriceMinus{{645, 273, 660, 288}, 648, 276, &kAssortmentRegions[kPriceMinusPressed]};
-constexpr PictureButton kPricePlus{{665, 273, 680, 288}, 668, 276, &kAssortmentRegions[kPricePlusPressed]};
+constexpr PictureButton kScrollDown{HitArea{XRange{265, 284}, YRange{458, 477}}, 262, 459,
+                                    &kAssortmentRegions[kScrollDownPressed]};
+constexpr PictureButton kScrollUp{HitArea{XRange{265, 284}, YRange{435, 454}}, 264, 432,
+                                  &kAssortmentRegions[kScrollUpPressed]};
+constexpr PictureButton kPriceMinus{HitArea{XRange{645, 660}, YRange{273, 288}}, 648, 276,
+                                    &kAssortmentRegions[kPriceMinusPressed]};
+constexpr PictureButton kPricePlus{HitArea{XRange{665, 680}, YRange{273, 288}}, 668, 276,
+                                   &kAssortmentRegions[kPricePlusPressed]};
 constexpr PictureControl kAssortmentControls[] = {
     {"the assortment's list up", &kAssortmentRegions[kShelf], 0, 0, kScrollUp.area, false},
     {"the assortment's list down", &kAssortmentRegions[kShelf], 0, 0, kScrollDown.area, false},
 };
 
-constexpr Rect kListArea{32, 257, 256, 473};
+constexpr HitArea kListArea{XRange{32, 256}, YRange{257, 473}};
 constexpr int32_t kRows = 11;
 constexpr int32_t kRowPitch = 20;
 constexpr int32_t kFirstRowY = 258;
@@ -71,7 +77,7 @@ constexpr const char* kLabelFile = "text\\sortiment.txt";
 constexpr const char* kMiscTextFile = "text\\sonstiges.txt";
 constexpr int32_t kLabelLines = 18;
 constexpr int32_t kUnderlineLine = 17;
-constexpr int32_t kPlatform2Line = 214;
+constexpr int32_t kPlatform2Line = kLineCdConsole;
 
 // The fixed labels: a line of text\sortiment.txt, its font, its place, and whether the underline of
 // line 17 goes over it.
@@ -82,12 +88,12 @@ struct Label {
   bool underlined;
 };
 constexpr Label kLabels[] = {
-    {16, true, 108, 233, false}, {1, false, 296, 61, true},   {2, false, 296, 151, true},
-    {3, false, 296, 222, true},  {4, false, 296, 75, false},  {5, false, 296, 93, false},
-    {6, false, 296, 111, false}, {18, false, 296, 129, false}, {7, false, 296, 165, false},
-    {8, false, 296, 183, false}, {9, false, 296, 237, false}, {10, false, 296, 255, false},
+    {16, true, 108, 233, false},  {1, false, 296, 61, true},    {2, false, 296, 151, true},
+    {3, false, 296, 222, true},   {4, false, 296, 75, false},   {5, false, 296, 93, false},
+    {6, false, 296, 111, false},  {18, false, 296, 129, false}, {7, false, 296, 165, false},
+    {8, false, 296, 183, false},  {9, false, 296, 237, false},  {10, false, 296, 255, false},
     {11, false, 296, 273, false}, {12, false, 296, 291, false}, {13, false, 514, 75, false},
-    {14, false, 514, 93, false}, {15, false, 579, 276, false},
+    {14, false, 514, 93, false},  {15, false, 579, 276, false},
 };
 
 // A game is on the shelves when it is finished (released, for a rival) and put on sale.
@@ -209,7 +215,7 @@ void DrawDetails(GameRecord& game) {
     DrawRivalGameTitle(game.rivalTitleIndex, 338, 75, game.genre);
   }
 
-  char lines[20][kTextLineBytes];
+  char lines[20][kTextLineBytes];  // lines 1..20, line n at lines[n - 1]
   char platform2[kTextLineBytes];
   OpenTextFile(kMiscTextFile);
   for (auto& line : lines) ReadTextLine(line);
@@ -218,7 +224,7 @@ void DrawDetails(GameRecord& game) {
   CloseTextFile();
   TextBlock text(kBlack, g_fontArial16Heavy);
   if (game.owner == OwnerRival1 || game.owner == OwnerRival2) text.Line(367, 93, lines[game.owner - OwnerRival1]);
-  if (game.platform == 0 || game.platform == 1) text.Line(566, 93, lines[2 + game.platform]);
+  if (game.platform == 0 || game.platform == 1) text.Line(566, 93, lines[kLineSharedFirstPlatform - 1 + game.platform]);
   if (game.platform == 2) text.Line(566, 93, platform2);
   if (game.genre >= 1 && game.genre <= 15) text.Line(558, 75, lines[3 + game.genre]);
   const int32_t scores[4] = {game.scoreA, game.scoreB, game.scoreC, game.rating};

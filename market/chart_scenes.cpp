@@ -4,9 +4,13 @@
 #include <cstdint>
 
 #include "engine/bitmapfont.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -17,8 +21,6 @@
 
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kYellow = 0x00FFFF;  // COLORREF is 0x00BBGGRR
 constexpr const char* kMiscTextFile = "text\\sonstiges.txt";
 constexpr const char* kRival1Name = "Doviv Uzidi";
 constexpr const char* kRival2Name = "Duriv Eziradir";
@@ -49,11 +51,11 @@ static_assert(RegionsInOrder(kAllTimeRegions));
 // Where a board's parts stand: its two tabs side by side in one row (their markers one pixel right
 // and down of the hit areas), the tab labels, and the column headings above the rows.
 struct BoardPlaces {
-  int32_t tabTop;       // the tabs' hit areas run from tabTop (excluded) to tabTop + 20
-  int32_t headingY;     // the headings' black pass; the white one is a pixel right and down
-  int32_t firstRowY;    // row 0; the rows are 22 pixels apart
-  int32_t figureX;      // the key's figure
-  int32_t titleX;       // the game's name
+  int32_t tabTop;     // the tabs' hit areas run from tabTop (excluded) to tabTop + 20
+  int32_t headingY;   // the headings' black pass; the white one is a pixel right and down
+  int32_t firstRowY;  // row 0; the rows are 22 pixels apart
+  int32_t figureX;    // the key's figure
+  int32_t titleX;     // the game's name
 };
 constexpr int32_t kTabLeft[2] = {471, 605};
 constexpr int32_t kTabWidth = 131;
@@ -63,8 +65,8 @@ constexpr int32_t kRowPitch = 22;
 constexpr BoardPlaces kMonthlyBoard{352, 217, 242, 559, 297};
 constexpr BoardPlaces kAllTimeBoard{492, 137, 161, 557, 296};
 
-constexpr Rect TabArea(const BoardPlaces& board, int32_t tab) {
-  return Area(kTabLeft[tab], kTabLeft[tab] + kTabWidth, board.tabTop, board.tabTop + 20);
+constexpr HitArea TabArea(const BoardPlaces& board, int32_t tab) {
+  return HitArea{XRange{kTabLeft[tab], kTabLeft[tab] + kTabWidth}, YRange{board.tabTop, board.tabTop + 20}};
 }
 constexpr PictureControl kChartsControls[] = {
     {"the monthly chart's units tab", &kChartsRegions[kBoard], 0, 0, TabArea(kMonthlyBoard, 0), false},
@@ -151,7 +153,8 @@ void DrawMonthlyRows(const int32_t (&records)[kMonthlyChartPlaces], int32_t tab)
     }
   }
   for (int32_t place = 0; place < kMonthlyChartPlaces; ++place) {
-    if (records[place] >= 0) DrawBitmapTitle(g_games[records[place]].title, kMonthlyBoard.titleX, rowY(place), SurfaceBitmapFont6);
+    if (records[place] >= 0)
+      DrawBitmapTitle(g_games[records[place]].title, kMonthlyBoard.titleX, rowY(place), SurfaceBitmapFont6);
   }
 }
 

@@ -7,6 +7,8 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -50,7 +52,7 @@ enum class TooltipSide { Left, Right };
 // A place of the shop: its area, its hint line of text\hints.txt with the side of the pointer it
 // stands on, the point where the help button shows it, and the scene it leads to.
 struct ShopHotspot {
-  Rect area;
+  HitArea area;
   int32_t hintLine;
   TooltipSide side;
   int32_t helpX, helpY;
@@ -58,10 +60,10 @@ struct ShopHotspot {
 };
 // Tested in this order; the shelves' area starts left of the screen, so that x 0 counts.
 constexpr ShopHotspot kShopHotspots[] = {
-    {{685, 273, 800, 402}, 25, TooltipSide::Left, 632, 324, SceneMagazine},
-    {{561, 71, 643, 191}, 26, TooltipSide::Left, 576, 124, SceneCharts},
-    {{-1, 347, 514, 491}, 27, TooltipSide::Right, 188, 417, SceneAssortment},
-    {{106, 109, 165, 184}, 62, TooltipSide::Right, 126, 142, SceneAllTimeCharts},
+    {HitArea{XRange{685, 800}, YRange{273, 402}}, 25, TooltipSide::Left, 632, 324, SceneMagazine},
+    {HitArea{XRange{561, 643}, YRange{71, 191}}, 26, TooltipSide::Left, 576, 124, SceneCharts},
+    {HitArea{XRange{-1, 514}, YRange{347, 491}}, 27, TooltipSide::Right, 188, 417, SceneAssortment},
+    {HitArea{XRange{106, 165}, YRange{109, 184}}, 62, TooltipSide::Right, 126, 142, SceneAllTimeCharts},
 };
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -65,18 +67,42 @@ static_assert(RegionsInOrder(kMachinesRegions));
 void Draw(MachinesPicture picture, int32_t x, int32_t y) { DrawRegion(kMachinesRegions[picture], x, y); }
 
 // The controls.
-constexpr Rect kMasterSlot{482, 20, 525, 62};
-constexpr PictureButton kSpeedPlus{{464, 116, 484, 138}, 465, 117, &kMachinesRegions[kPlusPressed]};
-constexpr PictureButton kSpeedMinus{{486, 116, 506, 138}, 487, 117, &kMachinesRegions[kMinusPressed]};
-constexpr PictureButton kSwitchWhileOff{{14, 235, 195, 257}, 15, 236, &kMachinesRegions[kSwitchOffPressed]};
-constexpr PictureButton kSwitchWhileOn{{14, 235, 195, 257}, 15, 236, &kMachinesRegions[kSwitchOnPressed]};
-constexpr PictureButton kQuantityPlus{{34, 152, 54, 174}, 35, 153, &kMachinesRegions[kPlusPressed]};
-constexpr PictureButton kQuantityMinus{{58, 152, 78, 174}, 59, 153, &kMachinesRegions[kMinusPressed]};
-constexpr PictureButton kBuyMachine{{544, 190, 663, 212}, 545, 191, &kMachinesRegions[kBuyPressed]};
-constexpr PictureButton kSellMachine{{670, 190, 789, 212}, 671, 191, &kMachinesRegions[kSellPressed]};
+constexpr HitArea kMasterSlot{XRange{482, 525}, YRange{20, 62}};
+constexpr PictureButton kSpeedPlus{HitArea{XRange{464, 484}, YRange{116, 138}}, 465, 117,
+                                   &kMachinesRegions[kPlusPressed]};
+constexpr PictureButton kSpeedMinus{HitArea{XRange{486, 506}, YRange{116, 138}}, 487, 117,
+                                    &kMachinesRegions[kMinusPressed]};
+constexpr PictureButton kSwitchWhileOff{HitArea{XRange{14, 195}, YRange{235, 257}}, 15, 236,
+                                        &kMachinesRegions[kSwitchOffPressed]};
+constexpr PictureButton kSwitchWhileOn{HitArea{XRange{14, 195}, YRange{235, 257}}, 15, 236,
+                                       &kMachinesRegions[kSwitchOnPressed]};
+constexpr PictureButton kQuantityPlus{HitArea{XRange{34, 54}, YRange{152, 174}}, 35, 153,
+                                      &kMachinesRegions[kPlusPressed]};
+constexpr PictureButton kQuantityMinus{HitArea{XRange{58, 78}, YRange{152, 174}}, 59, 153,
+                                       &kMachinesRegions[kMinusPressed]};
+constexpr PictureButton kBuyMachine{HitArea{XRange{544, 663}, YRange{190, 212}}, 545, 191,
+                                    &kMachinesRegions[kBuyPressed]};
+constexpr PictureButton kSellMachine{HitArea{XRange{670, 789}, YRange{190, 212}}, 671, 191,
+                                     &kMachinesRegions[kSellPressed]};
 // The tab of line k: its area, its highlight and its running lamp lie 60 pixels apart.
 constexpr int32_t kTabPitch = 60;
-constexpr Rect TabArea(int32_t line) { return {321 + kTabPitch * line, 378, 364 + kTabPitch * line, 402}; }
+constexpr HitArea TabArea(int32_t line) {
+  return HitArea{XRange{321 + kTabPitch * line, 364 + kTabPitch * line}, YRange{378, 402}};
+}
+// The controls as the room's picture shows them, for the data pack's check and the tests.
+constexpr PictureControl kMachinesControls[] = {
+    {"the master slot", &kMachinesRegions[kRoomPicture], 0, 0, kMasterSlot, false},
+    {"the speed plus", &kMachinesRegions[kRoomPicture], 0, 0, kSpeedPlus.area, false},
+    {"the speed minus", &kMachinesRegions[kRoomPicture], 0, 0, kSpeedMinus.area, false},
+    {"the run switch", &kMachinesRegions[kRoomPicture], 0, 0, kSwitchWhileOff.area, false},
+    {"the quantity plus", &kMachinesRegions[kRoomPicture], 0, 0, kQuantityPlus.area, false},
+    {"the quantity minus", &kMachinesRegions[kRoomPicture], 0, 0, kQuantityMinus.area, false},
+    {"the buy-a-machine button", &kMachinesRegions[kRoomPicture], 0, 0, kBuyMachine.area, false},
+    {"the sell-a-machine button", &kMachinesRegions[kRoomPicture], 0, 0, kSellMachine.area, false},
+    {"the tab of line 1", &kMachinesRegions[kRoomPicture], 0, 0, TabArea(0), false},
+    {"the tab of line 2", &kMachinesRegions[kRoomPicture], 0, 0, TabArea(1), false},
+    {"the tab of line 3", &kMachinesRegions[kRoomPicture], 0, 0, TabArea(2), false},
+};
 
 constexpr int32_t kTopSpeed = 5;
 constexpr int32_t kMachinePrice = 100000;
@@ -87,14 +113,14 @@ constexpr int32_t kLargestQuantity = 2147483600;
 // headings and tab names.
 constexpr const char* kTextFile = "text\\maschinen.txt";
 constexpr TextLinePlacement kLabelsWhileOff[] = {
-    {1, 280, 120}, {2, 290, 172}, {3, 300, 187},  {4, 290, 210},  {5, 300, 225},  {6, 275, 252},
-    {7, 36, 136},  {8, 23, 186},  {9, 47, 238},   {11, 564, 142}, {12, 578, 175}, {13, 703, 175},
-    {14, 584, 193}, {15, 698, 193}, {16, 567, 231},
+    {1, 280, 120},  {2, 290, 172},  {3, 300, 187},  {4, 290, 210},  {5, 300, 225},
+    {6, 275, 252},  {7, 36, 136},   {8, 23, 186},   {9, 47, 238},   {11, 564, 142},
+    {12, 578, 175}, {13, 703, 175}, {14, 584, 193}, {15, 698, 193}, {16, 567, 231},
 };
 constexpr TextLinePlacement kLabelsWhileOn[] = {
-    {1, 280, 120}, {2, 290, 172}, {3, 300, 187},  {4, 290, 210},  {5, 300, 225},  {6, 275, 252},
-    {7, 36, 136},  {8, 23, 186},  {10, 44, 238},  {11, 564, 142}, {12, 578, 175}, {13, 703, 175},
-    {14, 584, 193}, {15, 698, 193}, {16, 567, 231},
+    {1, 280, 120},  {2, 290, 172},  {3, 300, 187},  {4, 290, 210},  {5, 300, 225},
+    {6, 275, 252},  {7, 36, 136},   {8, 23, 186},   {10, 44, 238},  {11, 564, 142},
+    {12, 578, 175}, {13, 703, 175}, {14, 584, 193}, {15, 698, 193}, {16, 567, 231},
 };
 constexpr TextLinePlacement kHeadings[] = {
     {17, 9, 102}, {18, 336, 85}, {19, 630, 102}, {20, 310, 300}, {21, 338, 382}, {22, 398, 382}, {23, 458, 382},
@@ -259,7 +285,7 @@ void RunTabs() {
 
 }  // namespace
 
-const SceneLayout kMachinesLayout{"Machines", kMachinesSheets, kMachinesRegions};
+const SceneLayout kMachinesLayout{"Machines", kMachinesSheets, kMachinesRegions, kMachinesControls};
 
 void RunMachinesScene() {
   if (g_sceneLoaded == 0) {

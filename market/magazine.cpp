@@ -6,9 +6,13 @@
 
 #include "clock/calendar.h"
 #include "engine/bitmapfont.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -18,9 +22,6 @@
 #include "state/records.h"
 
 namespace {
-
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
 
 enum MagazinePicture : int32_t {
   kCoverPage,
@@ -43,10 +44,10 @@ void Draw(MagazinePicture picture, int32_t x, int32_t y) { DrawRegion(kMagazineR
 constexpr int32_t kReleaseButtonX = 642;
 constexpr int32_t kReleaseButtonY = 496;
 // The scroll buttons are printed on the page and have no pictures of their own.
-constexpr PictureButton kScrollUp{{83, 501, 123, 524}, 0, 0, nullptr};
-constexpr PictureButton kScrollDown{{133, 501, 173, 524}, 0, 0, nullptr};
-constexpr Rect kReleaseButton{654, 502, 714, 561};
-constexpr Rect kListArea{22, 172, 283, 452};
+constexpr PictureButton kScrollUp{HitArea{XRange{83, 123}, YRange{501, 524}}, 0, 0, nullptr};
+constexpr PictureButton kScrollDown{HitArea{XRange{133, 173}, YRange{501, 524}}, 0, 0, nullptr};
+constexpr HitArea kReleaseButton{XRange{654, 714}, YRange{502, 561}};
+constexpr HitArea kListArea{XRange{22, 283}, YRange{172, 452}};
 constexpr PictureControl kMagazineControls[] = {
     {"the magazine's scroll up", &kMagazineRegions[kCoverPage], 0, 0, kScrollUp.area, true},
     {"the magazine's scroll down", &kMagazineRegions[kCoverPage], 0, 0, kScrollDown.area, true},

@@ -3,7 +3,9 @@
 // Production, the game shop and the market.
 #include <cstdint>
 
-#include "market/services.h"
+#include "engine/controls.h"
+#include "market/uses_from_above.h"
+#include "state/genres.h"
 
 // Production: the line shown in the machines scene (g_selectedProductionLine) is declared with the
 // dialogs' services.
@@ -61,9 +63,9 @@ constexpr int32_t kMarketingMedia = 5;
 int64_t MarketingTotal();
 // Survey: the row of genre 1..15 on the board (one pixel line free between two rows), the top of its
 // bar, and a count's bar width (count x 157 / 100, so 96 pedestrians fill 150 pixels).
-constexpr int32_t kSurveyGenres = 15;
+constexpr int32_t kSurveyGenres = kGenreCount;
 struct Rect;
-Rect SurveyRow(int32_t genre);
+HitArea SurveyRow(int32_t genre);
 int32_t SurveyBarY(int32_t genre);
 int32_t SurveyBarWidth(int32_t count);
 

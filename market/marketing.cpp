@@ -6,21 +6,23 @@
 #include "clock/statements.h"
 #include "concept/concept.h"
 #include "engine/bitmapfont.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "engine/uses_from_above.h"
+#include "generated/text_lines.h"
 #include "market/market.h"
 #include "state/records.h"
 
 namespace {
-
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kRed = 0x0000FF;  // COLORREF is 0x00BBGGRR
 
 enum MarketingPicture : int32_t {
   kAgency,
@@ -59,7 +61,9 @@ constexpr SceneSheet kMarketingSheets[] = {
     {SurfaceSceneSheetB, "Grafik\\marketing a.bmp", kKeyMagenta},
 };
 constexpr Rect ScreensSource(int32_t f) { return {0, 141 * f, 474, 141 * f + 140}; }
-constexpr Rect PlannerSource(int32_t f) { return f < 5 ? Rect{475, 144 * f, 607, 144 * f + 143} : Rect{608, 0, 740, 143}; }
+constexpr Rect PlannerSource(int32_t f) {
+  return f < 5 ? Rect{475, 144 * f, 607, 144 * f + 143} : Rect{608, 0, 740, 143};
+}
 constexpr int32_t A = SurfaceSceneSheetB;
 constexpr int32_t B = SurfaceSceneButtons;
 constexpr SheetRegion kMarketingRegions[] = {
@@ -102,38 +106,76 @@ struct Medium {
   PictureButton minus, plus;
   int32_t litPicture;
   int32_t litX;
-  Rect chooser;
+  HitArea chooser;
 };
 constexpr const SheetRegion* kMinusPressed = &kMarketingRegions[kDaysMinusPressed];
 constexpr const SheetRegion* kPlusPressed = &kMarketingRegions[kDaysPlusPressed];
 constexpr Medium kMedia[kMarketingMedia] = {
-    {5000, 184, {{221, 222, 241, 241}, 224, 225, kMinusPressed}, {{242, 222, 262, 241}, 245, 225, kPlusPressed},
-     kMedium1Lit, 187, {185, 144, 229, 193}},
-    {10000, 275, {{312, 222, 332, 241}, 315, 225, kMinusPressed}, {{333, 222, 353, 241}, 336, 225, kPlusPressed},
-     kMedium2Lit, 277, {259, 142, 341, 198}},
-    {20000, 365, {{403, 222, 423, 241}, 405, 225, kMinusPressed}, {{424, 222, 444, 241}, 426, 225, kPlusPressed},
-     kMedium3Lit, 367, {363, 144, 425, 192}},
-    {50000, 455, {{494, 222, 514, 241}, 497, 225, kMinusPressed}, {{517, 222, 535, 241}, 518, 225, kPlusPressed},
-     kMedium4Lit, 457, {453, 141, 506, 188}},
-    {100000, 546, {{585, 222, 605, 241}, 588, 225, kMinusPressed}, {{606, 222, 626, 241}, 609, 225, kPlusPressed},
-     kMedium5Lit, 547, {541, 125, 603, 201}},
+    {5000,
+     184,
+     {HitArea{XRange{221, 241}, YRange{222, 241}}, 224, 225, kMinusPressed},
+     {HitArea{XRange{242, 262}, YRange{222, 241}}, 245, 225, kPlusPressed},
+     kMedium1Lit,
+     187,
+     HitArea{XRange{185, 229}, YRange{144, 193}}},
+    {10000,
+     275,
+     {HitArea{XRange{312, 332}, YRange{222, 241}}, 315, 225, kMinusPressed},
+     {HitArea{XRange{333, 353}, YRange{222, 241}}, 336, 225, kPlusPressed},
+     kMedium2Lit,
+     277,
+     HitArea{XRange{259, 341}, YRange{142, 198}}},
+    {20000,
+     365,
+     {HitArea{XRange{403, 423}, YRange{222, 241}}, 405, 225, kMinusPressed},
+     {HitArea{XRange{424, 444}, YRange{222, 241}}, 426, 225, kPlusPressed},
+     kMedium3Lit,
+     367,
+     HitArea{XRange{363, 425}, YRange{144, 192}}},
+    {50000,
+     455,
+     {HitArea{XRange{494, 514}, YRange{222, 241}}, 497, 225, kMinusPressed},
+     {HitArea{XRange{517, 535}, YRange{222, 241}}, 518, 225, kPlusPressed},
+     kMedium4Lit,
+     457,
+     HitArea{XRange{453, 506}, YRange{141, 188}}},
+    {100000,
+     546,
+     {HitArea{XRange{585, 605}, YRange{222, 241}}, 588, 225, kMinusPressed},
+     {HitArea{XRange{606, 626}, YRange{222, 241}}, 609, 225, kPlusPressed},
+     kMedium5Lit,
+     547,
+     HitArea{XRange{541, 603}, YRange{125, 201}}},
 };
 constexpr int32_t kDaysStep = 30;
 constexpr int32_t kLastPlusFrom = 970;  // plus steps while below: the last step goes 960 -> 990
 
-constexpr Rect kHallArea = Area(-1, 800, -1, 501);
-constexpr PictureButton kLeave{{614, 456, 644, 473}, 614, 456, &kMarketingRegions[kLeavePressed]};
-constexpr PictureButton kListDown{{453, 346, 472, 366}, 454, 347, &kMarketingRegions[kListDownPressed]};
-constexpr PictureButton kListUp{{453, 325, 472, 345}, 454, 326, &kMarketingRegions[kListUpPressed]};
-constexpr PictureButton kBuy{{174, 331, 211, 370}, 175, 332, &kMarketingRegions[kBuyPressed]};
+constexpr HitArea kHallArea{XRange{-1, 800}, YRange{-1, 501}};
+constexpr PictureButton kLeave{HitArea{XRange{614, 644}, YRange{456, 473}}, 614, 456,
+                               &kMarketingRegions[kLeavePressed]};
+constexpr PictureButton kListDown{HitArea{XRange{453, 472}, YRange{346, 366}}, 454, 347,
+                                  &kMarketingRegions[kListDownPressed]};
+constexpr PictureButton kListUp{HitArea{XRange{453, 472}, YRange{325, 345}}, 454, 326,
+                                &kMarketingRegions[kListUpPressed]};
+constexpr PictureButton kBuy{HitArea{XRange{174, 211}, YRange{331, 370}}, 175, 332, &kMarketingRegions[kBuyPressed]};
 constexpr PictureControl kMarketingControls[] = {
     {"the campaign's buy button", &kMarketingRegions[kForm], 0, 0, kBuy.area, false},
     {"the campaign's leave button", &kMarketingRegions[kForm], 0, 0, kLeave.area, false},
     {"the campaign's list up", &kMarketingRegions[kForm], 0, 0, kListUp.area, false},
     {"the campaign's list down", &kMarketingRegions[kForm], 0, 0, kListDown.area, false},
+    {"the campaign's days minus of medium 1", &kMarketingRegions[kForm], 0, 0, kMedia[0].minus.area, false},
+    {"the campaign's days plus of medium 1", &kMarketingRegions[kForm], 0, 0, kMedia[0].plus.area, false},
+    {"the campaign's days minus of medium 2", &kMarketingRegions[kForm], 0, 0, kMedia[1].minus.area, false},
+    {"the campaign's days plus of medium 2", &kMarketingRegions[kForm], 0, 0, kMedia[1].plus.area, false},
+    {"the campaign's days minus of medium 3", &kMarketingRegions[kForm], 0, 0, kMedia[2].minus.area, false},
+    {"the campaign's days plus of medium 3", &kMarketingRegions[kForm], 0, 0, kMedia[2].plus.area, false},
+    {"the campaign's days minus of medium 4", &kMarketingRegions[kForm], 0, 0, kMedia[3].minus.area, false},
+    {"the campaign's days plus of medium 4", &kMarketingRegions[kForm], 0, 0, kMedia[3].plus.area, false},
+    {"the campaign's days minus of medium 5", &kMarketingRegions[kForm], 0, 0, kMedia[4].minus.area, false},
+    {"the campaign's days plus of medium 5", &kMarketingRegions[kForm], 0, 0, kMedia[4].plus.area, false},
 };
 
-constexpr Rect kListArea{475, 259, 635, 369};
+constexpr HitArea kListArea{XRange{475, 635}, YRange{259, 369}};
 constexpr int32_t kListRows = 6;
 constexpr int32_t kHallHint = 54;
 constexpr HallPage kHall{kHallArea, kHallHint, 10, 10};
@@ -287,18 +329,20 @@ void DrawSelectedGame() {
 }
 
 void DrawFormTexts() {
-  char lines[9][kTextLineBytes];
+  // The file's lines from its first, line n at lines[n - 1].
+  char lines[kLineMarketingTotal][kTextLineBytes];
   OpenTextFile("text\\marketing.txt");
   for (auto& line : lines) ReadTextLine(line);
   CloseTextFile();
+  const auto line = [&lines](int32_t n) { return lines[n - 1]; };
   TextBlock text(kBlack, g_fontArial20Bold);
-  text.Line(170, 108, lines[0]);
+  text.Line(170, 108, line(kLineMarketingHeading));
   text.Font(g_fontArial14);
   constexpr int32_t kMediumNameX[kMarketingMedia] = {195, 289, 380, 471, 562};
-  for (int32_t k = 0; k < kMarketingMedia; ++k) text.Line(kMediumNameX[k], 207, lines[1 + k]);
+  for (int32_t k = 0; k < kMarketingMedia; ++k) text.Line(kMediumNameX[k], 207, line(kLineMarketingFirstMedium + k));
   text.Font(g_fontArial16);
-  text.Line(176, 257, lines[7]);
-  text.Line(180, 294, lines[8]);
+  text.Line(176, 257, line(kLineMarketingReach));
+  text.Line(180, 294, line(kLineMarketingTotal));
 }
 
 void RunForm() {

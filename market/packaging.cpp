@@ -1,10 +1,13 @@
 // The packaging scene: a finished game goes into a box with the parts the player drags from the
 // shelf, gets its price, and leaves as the game's master with its unit cost and release date.
-#include "engine/controls.h"
 #include "engine/bitmapfont.h"
+#include "engine/colours.h"
+#include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -17,8 +20,6 @@ int32_t g_packagingClosed = 0;
 int32_t g_packagingPrice = 0;
 
 namespace {
-
-constexpr COLORREF kWhite = 0xFFFFFF;
 
 // ---------------------------------------------------------------------------------------------
 // The scene's table: the packing table, the pictures of the box parts and of the four title box
@@ -66,7 +67,7 @@ constexpr SheetRegion kPackagingRegions[] = {
 static_assert(RegionsInOrder(kPackagingRegions));
 
 // The box area: a press there drops the carried title or part into the box.
-constexpr Rect kBoxArea{181, 61, 488, 461};
+constexpr HitArea kBoxArea{XRange{181, 488}, YRange{61, 461}};
 
 // The box's entry kinds: the title, and part k as kBoxKindPart0 + k.
 constexpr int32_t kBoxKindTitle = ItemFinishedGame;
@@ -81,20 +82,20 @@ constexpr int32_t kRecordedBoxParts = 6;
 struct BoxPart {
   int32_t carriedKind;
   int32_t unitCost;
-  Rect shelf;
+  HitArea shelf;
   int32_t tooltipLine;
   bool clicks;
   int32_t maxX, maxY;
 };
 constexpr BoxPart kBoxParts[kBoxPartCount] = {
-    {ItemBoxPart0, 1, {725, 183, 783, 249}, 6, true, 365, 358},
-    {ItemBoxPart1 + 0, 1, {725, 47, 783, 113}, 2, false, 365, 338},
-    {ItemBoxPart1 + 1, 1, {663, 115, 723, 181}, 3, false, 416, 149},
-    {ItemBoxPart1 + 2, 1, {725, 115, 783, 181}, 4, false, 384, 225},
-    {ItemBoxPart1 + 3, 3, {663, 47, 723, 113}, 1, false, 272, 206},
-    {ItemBoxPart1 + 4, 1, {663, 183, 723, 249}, 5, true, 370, 356},
-    {ItemBoxPart1 + 5, 2, {725, 282, 783, 348}, 8, true, 302, 219},
-    {ItemBoxPart1 + 6, 3, {662, 282, 723, 348}, 7, true, 302, 219},
+    {ItemBoxPart0, 1, HitArea{XRange{725, 783}, YRange{183, 249}}, 6, true, 365, 358},
+    {ItemBoxPart1 + 0, 1, HitArea{XRange{725, 783}, YRange{47, 113}}, 2, false, 365, 338},
+    {ItemBoxPart1 + 1, 1, HitArea{XRange{663, 723}, YRange{115, 181}}, 3, false, 416, 149},
+    {ItemBoxPart1 + 2, 1, HitArea{XRange{725, 783}, YRange{115, 181}}, 4, false, 384, 225},
+    {ItemBoxPart1 + 3, 3, HitArea{XRange{663, 723}, YRange{47, 113}}, 1, false, 272, 206},
+    {ItemBoxPart1 + 4, 1, HitArea{XRange{663, 723}, YRange{183, 249}}, 5, true, 370, 356},
+    {ItemBoxPart1 + 5, 2, HitArea{XRange{725, 783}, YRange{282, 348}}, 8, true, 302, 219},
+    {ItemBoxPart1 + 6, 3, HitArea{XRange{662, 723}, YRange{282, 348}}, 7, true, 302, 219},
 };
 // The two inlays exclude each other.
 constexpr int32_t kCardInlay = 6;
@@ -121,17 +122,39 @@ constexpr int32_t kStartPrice = 29;
 constexpr int32_t kHighestPrice = 60;
 
 // The buttons below the shelf and the price buttons.
-constexpr PictureButton kTakeBack{{668, 441, 778, 463}, 664, 436, &kPackagingRegions[kTakeBackPressed]};
-constexpr PictureButton kClear{{668, 466, 778, 488}, 663, 463, &kPackagingRegions[kClearPressed]};
-constexpr PictureButton kFinish{{668, 491, 778, 513}, 666, 488, &kPackagingRegions[kFinishPressed]};
-constexpr PictureButton kPriceUp{{757, 367, 779, 389}, 755, 366, &kPackagingRegions[kPriceUpPressed]};
-constexpr PictureButton kPriceDown{{732, 367, 754, 389}, 729, 365, &kPackagingRegions[kPriceDownPressed]};
+constexpr PictureButton kTakeBack{HitArea{XRange{668, 778}, YRange{441, 463}}, 664, 436,
+                                  &kPackagingRegions[kTakeBackPressed]};
+constexpr PictureButton kClear{HitArea{XRange{668, 778}, YRange{466, 488}}, 663, 463,
+                               &kPackagingRegions[kClearPressed]};
+constexpr PictureButton kFinish{HitArea{XRange{668, 778}, YRange{491, 513}}, 666, 488,
+                                &kPackagingRegions[kFinishPressed]};
+constexpr PictureButton kPriceUp{HitArea{XRange{757, 779}, YRange{367, 389}}, 755, 366,
+                                 &kPackagingRegions[kPriceUpPressed]};
+constexpr PictureButton kPriceDown{HitArea{XRange{732, 754}, YRange{367, 389}}, 729, 365,
+                                   &kPackagingRegions[kPriceDownPressed]};
+// The controls as the table's picture shows them, for the data pack's check and the tests.
+constexpr PictureControl kPackagingControls[] = {
+    {"the shelf's manual", &kPackagingRegions[kTablePicture], 0, 0, kBoxParts[0].shelf, false},
+    {"the shelf's sticker sheet", &kPackagingRegions[kTablePicture], 0, 0, kBoxParts[1].shelf, false},
+    {"the shelf's poster", &kPackagingRegions[kTablePicture], 0, 0, kBoxParts[2].shelf, false},
+    {"the shelf's map", &kPackagingRegions[kTablePicture], 0, 0, kBoxParts[3].shelf, false},
+    {"the shelf's T-shirt", &kPackagingRegions[kTablePicture], 0, 0, kBoxParts[4].shelf, false},
+    {"the shelf's keyboard card", &kPackagingRegions[kTablePicture], 0, 0, kBoxParts[5].shelf, false},
+    {"the shelf's card inlay", &kPackagingRegions[kTablePicture], 0, 0, kBoxParts[6].shelf, false},
+    {"the shelf's foam inlay", &kPackagingRegions[kTablePicture], 0, 0, kBoxParts[7].shelf, false},
+    {"the take-back button", &kPackagingRegions[kTablePicture], 0, 0, kTakeBack.area, false},
+    {"the clear button", &kPackagingRegions[kTablePicture], 0, 0, kClear.area, false},
+    {"the finish button", &kPackagingRegions[kTablePicture], 0, 0, kFinish.area, false},
+    {"the price up", &kPackagingRegions[kTablePicture], 0, 0, kPriceUp.area, false},
+    {"the price down", &kPackagingRegions[kTablePicture], 0, 0, kPriceDown.area, false},
+};
 
 // The lines of text\verpackung.txt the scene shows: the two headings, the captions of the price and
 // the unit cost, and the labels of the three buttons.
 constexpr const char* kTextFile = "text\\verpackung.txt";
 constexpr TextLinePlacement kHeadings[] = {{10, 700, 21}, {11, 685, 257}};
-constexpr TextLinePlacement kLabels[] = {{12, 669, 354}, {13, 669, 390}, {14, 689, 444}, {15, 699, 469}, {16, 707, 493}};
+constexpr TextLinePlacement kLabels[] = {
+    {12, 669, 354}, {13, 669, 390}, {14, 689, 444}, {15, 699, 469}, {16, 707, 493}};
 constexpr const TextLinePlacement& kTakeBackLabel = kLabels[2];
 constexpr const TextLinePlacement& kClearLabel = kLabels[3];
 constexpr const TextLinePlacement& kFinishLabel = kLabels[4];
@@ -309,7 +332,7 @@ void RunPriceButtons() {
 
 }  // namespace
 
-const SceneLayout kPackagingLayout{"Packaging", kPackagingSheets, kPackagingRegions};
+const SceneLayout kPackagingLayout{"Packaging", kPackagingSheets, kPackagingRegions, kPackagingControls};
 
 const SheetRegion* PackagingPicture(int32_t kind, int32_t value) {
   if (kind == ItemFinishedGame) {
@@ -348,7 +371,8 @@ void RunPackagingScene() {
   RunPriceButtons();
   if (BoxButton(kFinish, kFinishLabel)) FinishBox();
 
-  if (g_rightClick == 1 && CarriedPart() >= 0) {
+  // A carried part is dropped by a right press above the status bar; on the bar it is the bar's.
+  if (g_rightClick == 1 && g_mouseY < kStatusBarTop && CarriedPart() >= 0) {
     EmptyHand();
     PlayClickSound();
     g_rightClick = 0;

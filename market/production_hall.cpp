@@ -3,6 +3,8 @@
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -30,7 +32,7 @@ enum class TooltipSide { Left, Right };
 // A hotspot of the hall: its area, its hint line of text\hints.txt with the side of the pointer the
 // hint stands on and the point where the help button shows it, and the scene it leads to.
 struct Hotspot {
-  Rect area;
+  HitArea area;
   int32_t hintLine;
   TooltipSide side;
   int32_t helpX, helpY;
@@ -39,9 +41,9 @@ struct Hotspot {
 };
 // The packing table's area starts above the picture's top row, so that y 0 counts.
 constexpr Hotspot kHotspots[] = {
-    {{419, 205, 604, 430}, 40, TooltipSide::Right, 308, 315, SceneMachines, true},
-    {{590, -1, 674, 100}, 41, TooltipSide::Left, 460, 42, ScenePackaging, false},
-    {{664, 337, 800, 500}, 42, TooltipSide::Left, 600, 414, SceneWarehouse, false},
+    {HitArea{XRange{419, 604}, YRange{205, 430}}, 40, TooltipSide::Right, 308, 315, SceneMachines, true},
+    {HitArea{XRange{590, 674}, YRange{-1, 100}}, 41, TooltipSide::Left, 460, 42, ScenePackaging, false},
+    {HitArea{XRange{664, 800}, YRange{337, 500}}, 42, TooltipSide::Left, 600, 414, SceneWarehouse, false},
 };
 
 }  // namespace

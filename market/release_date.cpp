@@ -2,7 +2,7 @@
 
 #include "clock/calendar.h"
 #include "state/records.h"
-#include "state/services.h"
+#include "state/uses_from_above.h"
 
 void StampReleaseDate(int32_t gameIndex) {
   if (gameIndex < 0 || gameIndex >= kGameSlotCount) return;

@@ -6,9 +6,11 @@
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
+#include "engine/uses_from_above.h"
 #include "market/market.h"
 #include "state/records.h"
 
@@ -32,7 +34,7 @@ constexpr SheetRegion kSurveyRegions[] = {
 };
 static_assert(RegionsInOrder(kSurveyRegions));
 
-constexpr PictureButton kLeave{{647, 456, 680, 476}, 648, 457, &kSurveyRegions[kLeavePressed]};
+constexpr PictureButton kLeave{HitArea{XRange{647, 680}, YRange{456, 476}}, 648, 457, &kSurveyRegions[kLeavePressed]};
 constexpr PictureControl kSurveyControls[] = {
     {"the survey's leave button", &kSurveyRegions[kBoard], 0, 0, kLeave.area, false},
 };
@@ -50,7 +52,9 @@ void Leave() {
 
 const SceneLayout kSurveyLayout{"Market survey", kSurveySheets, kSurveyRegions, kSurveyControls};
 
-Rect SurveyRow(int32_t genre) { return {244, 138 + 17 * (genre - 1), 663, 154 + 17 * (genre - 1)}; }
+HitArea SurveyRow(int32_t genre) {
+  return HitArea{XRange{244, 663}, YRange{138 + 17 * (genre - 1), 154 + 17 * (genre - 1)}};
+}
 
 int32_t SurveyBarY(int32_t genre) { return genre == 1 ? 141 : 157 + 17 * (genre - 2); }
 

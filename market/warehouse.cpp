@@ -4,9 +4,12 @@
 
 #include "clock/statements.h"
 #include "engine/bitmapfont.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -17,9 +20,6 @@
 int32_t g_warehouseSelection = 0;
 
 namespace {
-
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
 
 enum WarehousePicture : int32_t {
   kStorePicture,
@@ -49,16 +49,30 @@ static_assert(RegionsInOrder(kWarehouseRegions));
 
 void Draw(WarehousePicture picture, int32_t x, int32_t y) { DrawRegion(kWarehouseRegions[picture], x, y); }
 
-constexpr PictureButton kScrollUp{{584, 409, 614, 426}, 584, 409, &kWarehouseRegions[kScrollUpPressed]};
-constexpr PictureButton kScrollDown{{616, 409, 646, 426}, 617, 410, &kWarehouseRegions[kScrollDownPressed]};
-constexpr PictureButton kCancel{{387, 278, 444, 308}, 380, 267, &kWarehouseRegions[kCancelPressed]};
-constexpr PictureButton kSell{{468, 278, 525, 308}, 456, 267, &kWarehouseRegions[kSellPressed]};
+constexpr PictureButton kScrollUp{HitArea{XRange{584, 614}, YRange{409, 426}}, 584, 409,
+                                  &kWarehouseRegions[kScrollUpPressed]};
+constexpr PictureButton kScrollDown{HitArea{XRange{616, 646}, YRange{409, 426}}, 617, 410,
+                                    &kWarehouseRegions[kScrollDownPressed]};
+constexpr PictureButton kCancel{HitArea{XRange{387, 444}, YRange{278, 308}}, 380, 267,
+                                &kWarehouseRegions[kCancelPressed]};
+constexpr PictureButton kSell{HitArea{XRange{468, 525}, YRange{278, 308}}, 456, 267, &kWarehouseRegions[kSellPressed]};
+constexpr int32_t kPopupFrameX = 241, kPopupFrameY = 100;
+// The controls as the pictures show them, for the data pack's check and the tests: the list's
+// scroll buttons on the store, the sell-off's no and yes on its frame.
+constexpr PictureControl kWarehouseControls[] = {
+    {"the list's scroll up", &kWarehouseRegions[kStorePicture], 0, 0, kScrollUp.area, false},
+    {"the list's scroll down", &kWarehouseRegions[kStorePicture], 0, 0, kScrollDown.area, false},
+    {"the sell-off's cancel", &kWarehouseRegions[kPopupFrame], kPopupFrameX, kPopupFrameY, kCancel.area, true},
+    {"the sell-off's sell", &kWarehouseRegions[kPopupFrame], kPopupFrameX, kPopupFrameY, kSell.area, true},
+};
 
 // Seven rows, 40 pixels apart; the sixth row's hotspot starts one pixel lower than the pitch gives.
 constexpr int32_t kRows = 7;
 constexpr int32_t kRowPitch = 40;
 constexpr int32_t kRowHotspotTops[kRows] = {135, 175, 215, 255, 295, 336, 375};
-constexpr Rect RowHotspot(int32_t row) { return {125, kRowHotspotTops[row], 312, 157 + kRowPitch * row}; }
+constexpr HitArea RowHotspot(int32_t row) {
+  return HitArea{XRange{125, 312}, YRange{kRowHotspotTops[row], 157 + kRowPitch * row}};
+}
 
 constexpr const char* kMiscTextFile = "text\\sonstiges.txt";
 constexpr TextLinePlacement kHeadings[] = {{205, 126, 111}, {206, 341, 111}, {207, 501, 111}};
@@ -148,7 +162,7 @@ void RunList() {
 void RunPopup() {
   GameRecord& game = g_games[g_warehouseSelection - 1];
   const int32_t value = WarehouseSaleValue(game);
-  Draw(kPopupFrame, 241, 100);
+  Draw(kPopupFrame, kPopupFrameX, kPopupFrameY);
   Draw(kPopupInner, 256, 121);
   constexpr TextLinePlacement kQuestion[] = {{172, 283, 167}, {173, 283, 182}};
   DrawTextFileLines(kMiscTextFile, g_fontArial16, kQuestion, 2);
@@ -183,7 +197,7 @@ void RunPopup() {
 
 }  // namespace
 
-const SceneLayout kWarehouseLayout{"Warehouse", kWarehouseSheets, kWarehouseRegions};
+const SceneLayout kWarehouseLayout{"Warehouse", kWarehouseSheets, kWarehouseRegions, kWarehouseControls};
 
 int32_t WarehouseSaleValue(const GameRecord& game) {
   const int64_t perUnit = (int64_t{game.rating} / 3 + 50) * game.unitCost / 100;

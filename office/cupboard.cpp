@@ -1,9 +1,9 @@
 // The cupboard: the office with the cupboard open, 5 x 6 cells that keep what the pointer carries
 // (licences, concepts, games, masters, sabotage tools and products) between uses.
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "office/office.h"
 #include "office/office_room.h"
@@ -17,8 +17,8 @@ constexpr int32_t kCellSize = 25;
 constexpr int32_t kGridLeft = 584;
 constexpr int32_t kGridTop = 163;
 // The grid, inclusive x 584..708 and y 163..312 (x 709 and y 313 lie outside).
-constexpr Rect kGrid = Area(kGridLeft - 1, kGridLeft + kColumns * kCellSize - 1, kGridTop - 1,
-                            kGridTop + kRows * kCellSize - 1);
+constexpr HitArea kGrid{XRange{kGridLeft - 1, kGridLeft + kColumns* kCellSize - 1},
+                        YRange{kGridTop - 1, kGridTop + kRows* kCellSize - 1}};
 constexpr int32_t kCupboardX = 464;
 constexpr int32_t kCupboardY = 116;
 

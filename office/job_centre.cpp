@@ -4,10 +4,13 @@
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "engine/uses_from_above.h"
 #include "office/office.h"
 #include "office/staff_panel.h"
 #include "state/records.h"
@@ -39,8 +42,7 @@ constexpr int32_t kBoardFrames = 5;
 
 // The wall screen's frames: six down the first column of the sheet, two down the second.
 constexpr Rect ScreenFrameSource(int32_t f) {
-  return f < 6 ? Rect{519, 96 * f, 635, 96 * f + 96}
-               : Rect{635, 96 * (f - 6), 751, 96 * (f - 6) + 96};
+  return f < 6 ? Rect{519, 96 * f, 635, 96 * f + 96} : Rect{635, 96 * (f - 6), 751, 96 * (f - 6) + 96};
 }
 constexpr Rect BoardFrameSource(int32_t j) { return {114, 70 * j, 519, 70 * j + 70}; }
 
@@ -71,16 +73,14 @@ constexpr SheetRegion kJobCentreOwnRegions[] = {
 constexpr auto kJobCentreRegions = WithStaffPanelRegions(kJobCentreOwnRegions);
 static_assert(RegionsInOrder(kJobCentreRegions.rows));
 
-void DrawPicture(int32_t picture, int32_t x, int32_t y) {
-  DrawRegion(kJobCentreRegions.rows[picture], x, y);
-}
+void DrawPicture(int32_t picture, int32_t x, int32_t y) { DrawRegion(kJobCentreRegions.rows[picture], x, y); }
 
 constexpr int32_t kScreenX = 243, kScreenY = 172;
 constexpr int32_t kBoardX = 240, kBoardY = 0;
 constexpr int32_t kFramePeriod = 5;
 constexpr int32_t kPanelX = 133, kPanelY = 52;
-constexpr PictureButton kHireButton{
-    {213, 424, 275, 473}, 209, 422, &kJobCentreRegions.rows[kHirePressed]};
+constexpr PictureButton kHireButton{HitArea{XRange{213, 275}, YRange{424, 473}}, 209, 422,
+                                    &kJobCentreRegions.rows[kHirePressed]};
 constexpr int32_t kJobCentreExitRoute = 22;  // the player's step out of the job centre's door
 
 // The hall's places, tested in this order while the panel is closed: the hint beside the pointer
@@ -88,16 +88,28 @@ constexpr int32_t kJobCentreExitRoute = 22;  // the player's step out of the job
 // held, at its own point; a press does the place's action with a click.
 enum class HallAction { ToggleScreen, OpenApplicants, OpenSurvey };
 struct HallHotspot {
-  Rect area;
+  HitArea area;
   int32_t hintLine;  // of text\hints.txt
   bool hintLeft;
   int32_t hintX, hintY;
   HallAction action;
 };
 constexpr HallHotspot kHallHotspots[] = {
-    {{230, 157, 344, 266}, 60, false, 282, 213, HallAction::ToggleScreen},
-    {{323, 192, 564, 368}, 38, false, 523, 288, HallAction::OpenApplicants},
-    {{610, 140, 780, 320}, 102, true, 620, 200, HallAction::OpenSurvey},
+    {HitArea{XRange{230, 344}, YRange{157, 266}}, 60, false, 282, 213, HallAction::ToggleScreen},
+    {HitArea{XRange{323, 564}, YRange{192, 368}}, 38, false, 523, 288, HallAction::OpenApplicants},
+    {HitArea{XRange{610, 780}, YRange{140, 320}}, 102, true, 620, 200, HallAction::OpenSurvey},
+};
+
+// The counter and the board as the hall's picture shows them and the hire button as the
+// applicants' panel does, for the data pack's check and the tests; the wall screen, whose frames
+// the scene draws over the hall, for the tests.
+constexpr DrawnControl kJobCentreDrawnControls[] = {
+    {"the wall screen", kHallHotspots[0].area},
+};
+constexpr PictureControl kJobCentreControls[] = {
+    {"the applicants' counter", &kJobCentreRegions.rows[kHall], 0, 0, kHallHotspots[1].area, false},
+    {"the survey board", &kJobCentreRegions.rows[kHall], 0, 0, kHallHotspots[2].area, false},
+    {"the hire button", &kJobCentreRegions.rows[kApplicantPanel], kPanelX, kPanelY, kHireButton.area, false},
 };
 
 void RunHallAction(HallAction action) {
@@ -113,8 +125,7 @@ void RunHallAction(HallAction action) {
 
 void DrawAnimations() {
   if (g_jobCentreAnimOn == 1) {
-    const int32_t f =
-        g_sceneAnimFrame2 >= 0 && g_sceneAnimFrame2 < kScreenFrames ? g_sceneAnimFrame2 : 0;
+    const int32_t f = g_sceneAnimFrame2 >= 0 && g_sceneAnimFrame2 < kScreenFrames ? g_sceneAnimFrame2 : 0;
     DrawPicture(kScreenFrame0 + f, kScreenX, kScreenY);
   }
   if (g_sceneAnimTimer2 >= kFramePeriod) {
@@ -186,7 +197,8 @@ void RunApplicantPanel() {
       g_leftClick = 0;
     }
   }
-  if (free && g_rightClick == 1) {
+  // The status bar below keeps its right press: its mailbox throws a letter away.
+  if (free && g_rightClick == 1 && g_mouseY < kStatusBarTop) {
     g_rightClick = 0;
     g_scenePanel = 0;
     PlayClickSound();
@@ -195,7 +207,8 @@ void RunApplicantPanel() {
 
 }  // namespace
 
-const SceneLayout kJobCentreLayout{"Job centre", kJobCentreSheets, kJobCentreRegions.rows};
+const SceneLayout kJobCentreLayout{"Job centre", kJobCentreSheets, kJobCentreRegions.rows, kJobCentreControls,
+                                   kJobCentreDrawnControls};
 
 void RunJobCentreScene() {
   if (g_sceneLoaded == 0) {

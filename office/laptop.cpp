@@ -8,9 +8,13 @@
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_table_types.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/text_lines.h"
 #include "office/laptop.h"
 #include "office/office.h"
 #include "office/office_room.h"
@@ -86,7 +90,7 @@ enum LaptopApp : int32_t {
 };
 constexpr int32_t kAppCount = 4;
 // The application buttons, 53 pixels apart: y 117, 170 and 223 lie between two of them.
-constexpr Rect AppButton(int32_t app) { return Area(11, 119, 64 + 53 * app, 116 + 53 * app); }
+constexpr HitArea AppButton(int32_t app) { return HitArea{XRange{11, 119}, YRange{64 + 53 * app, 116 + 53 * app}}; }
 
 void DrawLaptopDateLine() {
   const FileLines months("text\\sonstiges.txt", 20, 31);
@@ -97,20 +101,37 @@ void DrawLaptopDateLine() {
 }
 
 void DrawAppTitles() {
-  const FileLines titles("text\\laptop.txt", 109, 112);
+  const FileLines titles("text\\laptop.txt", kLineLaptopFirstApp, kLineLaptopFirstApp + kAppCount - 1);
   TextBlock text(kLaptopBlack, g_fontArial16);
-  for (int32_t i = 0; i < kAppCount; ++i) text.Line(55, 83 + 53 * i, titles[109 + i]);
+  for (int32_t i = 0; i < kAppCount; ++i) text.Line(55, 83 + 53 * i, titles[kLineLaptopFirstApp + i]);
 }
+
+// The applications' buttons as the screen's picture shows them, for the data pack's check and
+// the tests.
+constexpr PictureControl kLaptopControls[] = {
+    {"the finance application", &kLaptopRegions[kLaptopScreen], 0, 0, AppButton(LaptopAppFinance), false},
+    {"the market share application", &kLaptopRegions[kLaptopScreen], 0, 0, AppButton(LaptopAppMarketShare), false},
+    {"the portfolio application", &kLaptopRegions[kLaptopScreen], 0, 0, AppButton(LaptopAppPortfolio), false},
+    {"the staff application", &kLaptopRegions[kLaptopScreen], 0, 0, AppButton(LaptopAppStaff), false},
+};
+// The buttons the laptop draws itself, for the tests: the tabs of a page (each application draws
+// its own pictures there) and the buttons at a page's foot.
+constexpr DrawnControl kLaptopDrawnControls[] = {
+    {"the page's tab 1", LaptopTabArea(0)},  {"the page's tab 2", LaptopTabArea(1)},
+    {"the page's tab 3", LaptopTabArea(2)},  {"the page's tab 4", LaptopTabArea(3)},
+    {"the left page button", kLeftPageArea}, {"the right page button", kRightPageArea},
+    {"the pick-up button", kPickUpArea},
+};
 
 }  // namespace
 
-const SceneLayout kLaptopLayout{"Laptop", kLaptopSheets, kLaptopRegions};
+const SceneLayout kLaptopLayout{"Laptop", kLaptopSheets, kLaptopRegions, kLaptopControls, kLaptopDrawnControls};
 
 const SheetRegion& LaptopRegion(LaptopPicture picture) { return kLaptopRegions[picture]; }
 void DrawLaptopPicture(LaptopPicture picture, int32_t x, int32_t y) { DrawRegion(kLaptopRegions[picture], x, y); }
 
-const PictureButton kLeftPageButton{Area(126, 168, 510, 532), 127, 511, &kLaptopRegions[kLeftPagePressed]};
-const PictureButton kRightPageButton{Area(167, 209, 510, 532), 168, 511, &kLaptopRegions[kRightPagePressed]};
+const PictureButton kLeftPageButton{kLeftPageArea, 127, 511, &kLaptopRegions[kLeftPagePressed]};
+const PictureButton kRightPageButton{kRightPageArea, 168, 511, &kLaptopRegions[kRightPagePressed]};
 
 void DrawWideNumber(TextBlock& text, int32_t x, int32_t y, int64_t value) {
   char digits[24];

@@ -3,6 +3,7 @@
 // The laptop's pages share its sheet's pieces, its text rules and its page buttons.
 #include <cstdint>
 
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/textblock.h"
 
@@ -66,8 +67,8 @@ void DrawLaptopPicture(LaptopPicture picture, int32_t x, int32_t y);
 const SheetRegion& LaptopRegion(LaptopPicture picture);
 
 // Text on the laptop: one colour at a time, the standard font, no shadow.
-constexpr COLORREF kLaptopBlack = 0x000000;
-constexpr COLORREF kLaptopWhite = 0xFFFFFF;
+constexpr COLORREF kLaptopBlack = Rgb(0, 0, 0);
+constexpr COLORREF kLaptopWhite = Rgb(255, 255, 255);
 // A dollar amount: "$" at dollarX and the number at x.
 void DrawDollars(TextBlock& text, int32_t dollarX, int32_t x, int32_t y, int64_t amount);
 // A number that may lie past the 32-bit range, as its decimal text.
@@ -77,6 +78,12 @@ void DrawWideNumber(TextBlock& text, int32_t x, int32_t y, int64_t value);
 // pictures (older or previous on the left, newer or next on the right).
 constexpr int32_t kPageButtonsX = 127;
 constexpr int32_t kPageButtonsY = 511;
+constexpr HitArea kLeftPageArea{XRange{126, 168}, YRange{510, 532}};
+constexpr HitArea kRightPageArea{XRange{167, 209}, YRange{510, 532}};
+// The portfolio's pick-up button, right of the page buttons.
+constexpr HitArea kPickUpArea{XRange{208, 242}, YRange{510, 532}};
+// The tabs along the top of a page, 35 pixels apart: the first is tab 0.
+constexpr HitArea LaptopTabArea(int32_t tab) { return HitArea{XRange{129 + 35 * tab, 160 + 35 * tab}, YRange{46, 76}}; }
 extern const PictureButton kLeftPageButton;
 extern const PictureButton kRightPageButton;
 

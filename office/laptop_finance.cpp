@@ -7,11 +7,12 @@
 #include "clock/clock.h"
 #include "engine/bitmapfont.h"
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/text_lines.h"
 #include "office/laptop.h"
 #include "office/office.h"
 #include "office/office_room.h"
@@ -30,13 +31,13 @@ constexpr int32_t kTabCount = 4;
 struct FinanceTabButton {
   int32_t x;
   LaptopPicture icon, lit;
-  Rect area;
+  HitArea area;
 };
 constexpr FinanceTabButton kTabs[kTabCount] = {
-    {131, kTabWallet, kTabWalletLit, Area(129, 160, 46, 76)},
-    {166, kTabBank, kTabBankLit, Area(164, 195, 46, 76)},
-    {201, kTabProduction, kTabProductionLit, Area(199, 230, 46, 76)},
-    {236, kTabDocument, kTabDocumentLit, Area(234, 265, 46, 76)},
+    {131, kTabWallet, kTabWalletLit, LaptopTabArea(0)},
+    {166, kTabBank, kTabBankLit, LaptopTabArea(1)},
+    {201, kTabProduction, kTabProductionLit, LaptopTabArea(2)},
+    {236, kTabDocument, kTabDocumentLit, LaptopTabArea(3)},
 };
 constexpr int32_t kTabY = 47;
 
@@ -85,12 +86,13 @@ void DrawStaffCostTab() {
   TextBlock text(kLaptopBlack, g_fontArial16);
   DrawLabels(text, lines, 87);
   for (int32_t group = 0; group < 3; ++group) {
+    // NOLINTNEXTLINE(bugprone-implicit-widening-of-multiplication-result): group is 0..2
     text.Number(312, kLabelRowsY[2 * group], g_staffCostTotals[group].employedCount);
     DrawDollars(text, 312, 322, kLabelRowsY[2 * group + 1], sums[group]);
   }
-  text.Number(312, 207,
-              g_staffCostTotals[0].employedCount + g_staffCostTotals[1].employedCount +
-                  g_staffCostTotals[2].employedCount);
+  text.Number(
+      312, 207,
+      g_staffCostTotals[0].employedCount + g_staffCostTotals[1].employedCount + g_staffCostTotals[2].employedCount);
   DrawDollars(text, 312, 322, 222, sums[0] + sums[1] + sums[2]);
 }
 
@@ -135,17 +137,17 @@ void DrawProductionLinesTab() {
     if (!game) continue;
     DrawBitmapTitle(game->title, 312, 113 + kBlockHeight * k, SurfaceBitmapFont1);
   }
-  const FileLines lines("text\\laptop.txt", 51, 105);
+  const FileLines lines("text\\laptop.txt", kLineGameInStock, kLineProductionFirstRow + 5);
   TextBlock text(kLaptopBlack, g_fontArial16);
   for (int32_t k = 0; k < kProductionLineCount; ++k) {
     const int32_t d = kBlockHeight * k;
     text.Colour(kLaptopBlack);
-    text.Line(138, 173 + d, lines[51]);
+    text.Line(138, 173 + d, lines[kLineGameInStock]);
     text.Colour(kLaptopWhite);
-    text.Line(138, 95 + d, lines[97 + k]);
+    text.Line(138, 95 + d, lines[kLineProductionFirstLine + k]);
     text.Colour(kLaptopBlack);
     const int32_t rows[6] = {112, 127, 143, 158, 189, 204};
-    for (int32_t i = 0; i < 6; ++i) text.Line(138, rows[i] + d, lines[100 + i]);
+    for (int32_t i = 0; i < 6; ++i) text.Line(138, rows[i] + d, lines[kLineProductionFirstRow + i]);
   }
   for (int32_t k = 0; k < kProductionLineCount; ++k) {
     const ProductionLineRecord& line = g_productionLines[k];

@@ -2,20 +2,23 @@
 // from which a finished game is taken into the hand; and the finished concepts that no project has
 // taken yet, with their settings.
 #include "clock/calendar.h"
-#include "clock/services.h"
+#include "clock/uses_from_above.h"
 #include "engine/bitmapfont.h"
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/text_lines.h"
 #include "office/laptop.h"
 #include "office/office.h"
 #include "office/office_room.h"
+#include "state/genres.h"
 #include "state/records.h"
-#include "state/services.h"
+#include "state/uses_from_above.h"
 
 namespace {
 
@@ -23,13 +26,13 @@ enum PortfolioTab : int32_t {
   PortfolioTabGames = 0,
   PortfolioTabConcepts = 1,
 };
-constexpr Rect kGamesTab = Area(129, 160, 46, 76);
-constexpr Rect kConceptsTab = Area(164, 195, 46, 76);
-constexpr PictureButton kPickUpButton{Area(208, 242, 510, 532), 209, 511, nullptr};
+constexpr HitArea kGamesTab = LaptopTabArea(0);
+constexpr HitArea kConceptsTab = LaptopTabArea(1);
+constexpr PictureButton kPickUpButton{kPickUpArea, 209, 511, nullptr};
 
 constexpr int32_t kLastGameRecord = 300;
 constexpr int32_t kLastLicence = 116;
-constexpr int32_t kLastGenre = 15;
+constexpr int32_t kLastGenre = GenreInteractiveMovie;
 constexpr int32_t X = g_laptopOriginX;
 
 // The table background of a page: light and dark rows alternating from the first, each cut in a
@@ -67,7 +70,7 @@ void DrawLicence(TextBlock& text, int32_t x, int32_t y, int32_t licence) {
 void DrawPlatform(TextBlock& text, const FileLines& laptop, const FileLines& other, int32_t x, int32_t y,
                   int32_t platform, int32_t firstLaptopLine) {
   if (platform == 0 || platform == 1) text.Line(x, y, laptop[firstLaptopLine + platform]);
-  if (platform == 2) text.Line(x, y, other[214]);
+  if (platform == 2) text.Line(x, y, other[kLineCdConsole]);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -125,24 +128,25 @@ void DrawGamesBackground() {
 }
 
 void DrawGameFacts(const GameRecord& game, bool isProject) {
-  const FileLines laptop("text\\laptop.txt", 23, 131);
-  const FileLines other("text\\sonstiges.txt", 1, 214);
+  const FileLines laptop("text\\laptop.txt", 23, kLineGameInProgress);
+  const FileLines other("text\\sonstiges.txt", 1, kLineCdConsole);
   TextBlock text(kLaptopBlack, g_fontArial16);
   constexpr int32_t kValueX = X + 302;
   constexpr int32_t kMoneyX = X + 312;
   constexpr int32_t kPercentX = X + 327;
   DrawGenre(text, other, kValueX, 112, game.genre);
-  DrawPlatform(text, laptop, other, kValueX, 127, game.platform, 53);
+  DrawPlatform(text, laptop, other, kValueX, 127, game.platform, kLineGameFirstPlatform);
   DrawLicence(text, kValueX, 142, game.licenceId);
   if (isProject) {
-    for (int32_t y : {157, 172, 187, 202}) text.Line(kValueX, y, laptop[131]);
+    for (int32_t y : {157, 172, 187, 202}) text.Line(kValueX, y, laptop[kLineGameInProgress]);
   } else {
     constexpr NamedDatePlaces kDate{X + 325, X + 333, X + 400};
     const int32_t month = MonthOfDay(game.completedDay);
     text.NamedDate(kDate, 157, DayOfMonth(game.completedDay), month > 0 ? other[MonthNameLine(month)] : nullptr,
                    game.completedYear);
     text.Number(kValueX, 172, game.daysInDevelopment);
-    if (game.inAssortment == 0 || game.inAssortment == 1) text.Line(kValueX, 187, laptop[55 + game.inAssortment]);
+    if (game.inAssortment == 0 || game.inAssortment == 1)
+      text.Line(kValueX, 187, laptop[kLineGameNotOnSale + game.inAssortment]);
     text.Number(kValueX, 202, game.daysFinished);
   }
   DrawDollars(text, kValueX, kMoneyX, 217, game.price);
@@ -158,10 +162,11 @@ void DrawGameFacts(const GameRecord& game, bool isProject) {
   const struct {
     int32_t y;
     int64_t value;
-  } money[] = {{330, game.wageCost[0]},   {345, game.wageCost[1]},   {360, game.wageCost[2]},
-               {375, game.productionCost}, {390, game.marketingSpend}, {405, game.extrasCost},
-               {420, game.levelOptionsCost}, {435, totalCost},        {450, game.revenueTotal},
-               {465, game.revenueTotal - totalCost}};
+  } money[] = {{330, game.wageCost[0]},      {345, game.wageCost[1]},
+               {360, game.wageCost[2]},      {375, game.productionCost},
+               {390, game.marketingSpend},   {405, game.extrasCost},
+               {420, game.levelOptionsCost}, {435, totalCost},
+               {450, game.revenueTotal},     {465, game.revenueTotal - totalCost}};
   for (const auto& m : money) DrawDollars(text, kValueX, kMoneyX, m.y, m.value);
   text.Number(X + 676, 112, game.unitsSold);
   text.Number(X + 676, 127, game.unitsLastMonth);
@@ -236,20 +241,22 @@ void FindShownConcept() {
 }
 
 void DrawConceptFacts(const ConceptRecord& shown) {
-  const FileLines laptop("text\\laptop.txt", 1, 21);
-  const FileLines other("text\\sonstiges.txt", 1, 214);
+  const FileLines laptop("text\\laptop.txt", 1, kLineConceptFirstLevels + 2);
+  const FileLines other("text\\sonstiges.txt", 1, kLineCdConsole);
   TextBlock text(kLaptopBlack, g_fontArial16);
   constexpr int32_t kRowY[14] = {112, 127, 142, 157, 173, 188, 203, 218, 234, 250, 265, 280, 295, 311};
   for (int32_t line = 1; line <= 14; ++line) text.Line(X + 128, kRowY[line - 1], laptop[line]);
   constexpr int32_t kValueX = X + 302;
-  DrawPlatform(text, laptop, other, kValueX, 112, shown.platform, 15);
+  DrawPlatform(text, laptop, other, kValueX, 112, shown.platform, kLineConceptFirstPlatform);
   DrawGenre(text, other, kValueX, 127, shown.genre);
   DrawGenre(text, other, kValueX, 142, shown.subGenres[0]);
   DrawGenre(text, other, kValueX, 157, shown.subGenres[1]);
   DrawLicence(text, kValueX, 234, shown.licenceId);
-  for (int32_t i = 0; i < 4; ++i) text.Line(kValueX, kRowY[9 + i], laptop[shown.extras[i] == 1 ? 17 : 18]);
+  for (int32_t i = 0; i < 4; ++i)
+    text.Line(kValueX, kRowY[9 + i],
+              laptop[shown.extras[i] == 1 ? kLineConceptExtraChosen : kLineConceptExtraNotChosen]);
   for (int32_t i = 0; i < 3; ++i) {
-    if (shown.levelOptions[i] == 1) text.Line(kValueX, 311, laptop[19 + i]);
+    if (shown.levelOptions[i] == 1) text.Line(kValueX, 311, laptop[kLineConceptFirstLevels + i]);
   }
 }
 
@@ -282,7 +289,8 @@ void DrawPortfolioConceptsTab() {
   DrawTitle(shown.title);
   DrawConceptFacts(shown);
   for (int32_t k = 0; k < 4; ++k) {
-    for (int32_t i = 0; i <= shown.sliders[k] && i < 5; ++i) DrawLaptopPicture(kSliderFull, X + 302 + 13 * i, 176 + 15 * k);
+    for (int32_t i = 0; i <= shown.sliders[k] && i < 5; ++i)
+      DrawLaptopPicture(kSliderFull, X + 302 + 13 * i, 176 + 15 * k);
   }
 }
 

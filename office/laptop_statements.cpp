@@ -3,9 +3,10 @@
 #include "clock/calendar.h"
 #include "clock/statements.h"
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_values.h"
 #include "engine/text.h"
+#include "generated/text_lines.h"
 #include "office/laptop.h"
 #include "office/office_room.h"
 
@@ -29,8 +30,7 @@ PageAccounts AccountsOf(int32_t page) {
     case StatementPagePrevious:
       return {g_previousStatement.accounts, g_previousStatement.year, g_previousStatement.dayOfYear};
     case StatementPageBeforePrevious:
-      return {g_statementBeforePrevious.accounts, g_statementBeforePrevious.year,
-              g_statementBeforePrevious.dayOfYear};
+      return {g_statementBeforePrevious.accounts, g_statementBeforePrevious.year, g_statementBeforePrevious.dayOfYear};
     default: return {g_runningAccounts, 0, 0};
   }
 }
@@ -49,16 +49,16 @@ void DrawStatementStripes() {
 void DrawStatementBody(const int32_t* a) {
   const FileLines lines("text\\monatsabrechnung.txt", 1, 17);
   TextBlock text(kLaptopWhite, g_fontArial16);
-  text.Line(138, 95, lines[2]);
-  text.Line(138, 252, lines[12]);
-  text.Line(138, 334, lines[17]);
+  text.Line(138, 95, lines[kLineStatementExpenses]);
+  text.Line(138, 252, lines[kLineStatementIncome]);
+  text.Line(138, 334, lines[kLineStatementBalance]);
   text.Text(332, 334, "$");
   text.Number(342, 334, StatementBalance(a));
   text.Colour(kLaptopBlack);
   struct Row {
     int32_t line, y;
   };
-  constexpr Row kRows[] = {{3, 112},  {4, 127},  {5, 142},  {6, 157},  {7, 172},  {8, 187},  {9, 202},
+  constexpr Row kRows[] = {{3, 112},  {4, 127},  {5, 142},  {6, 157},  {7, 172},  {8, 187}, {9, 202},
                            {10, 217}, {11, 232}, {13, 269}, {14, 284}, {15, 299}, {16, 314}};
   for (const Row& row : kRows) {
     text.Line(138, row.y, lines[row.line]);
@@ -71,10 +71,10 @@ void DrawStatementBody(const int32_t* a) {
 
 void DrawStatementPages() {
   {
-    const FileLines lines("text\\laptop.txt", 128, 129);
+    const FileLines lines("text\\laptop.txt", kLineLaptopStatements, kLineLaptopStatementsSoFar);
     TextBlock text(kLaptopBlack, g_fontArial16);
-    text.Line(128, 18, lines[128]);
-    if (g_scenePage == StatementPageRunning) text.Line(238, 18, lines[129]);
+    text.Line(128, 18, lines[kLineLaptopStatements]);
+    if (g_scenePage == StatementPageRunning) text.Line(238, 18, lines[kLineLaptopStatementsSoFar]);
   }
 
   // Both buttons act on the release, without a sound; a release on x 168, inside both, is the

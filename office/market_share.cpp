@@ -6,9 +6,12 @@
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/text_lines.h"
 #include "office/laptop.h"
 #include "office/office.h"
 #include "office/office_room.h"
@@ -16,7 +19,7 @@
 
 namespace {
 
-constexpr int32_t kToday = 35;  // the last entry of the daily histories
+constexpr int32_t kToday = 35;        // the last entry of the daily histories
 constexpr int32_t kWholeShare = 200;  // half-percent
 
 // A share as it sizes a bar: a damaged history's value is held to 0..200, so no bar leaves its
@@ -87,11 +90,11 @@ void DrawMarketShareApp() {
   for (const Column& c : columns) DrawLaptopPicture(kBarBack, c.x, 167);
   for (const Column& c : columns) DrawBarFromFoot(LaptopRegion(c.bar), c.x, 367, BarShare(c.share));
 
-  const FileLines lines("text\\laptop.txt", 107, 118);
+  const FileLines lines("text\\laptop.txt", kLineMarketShareHeading, kLineMarketShareTitle);
   TextBlock text(kLaptopBlack, g_fontArial16);
-  text.Line(128, 18, lines[118]);
+  text.Line(128, 18, lines[kLineMarketShareTitle]);
   text.Colour(kLaptopWhite);
-  text.Line(265, 150, lines[107]);
+  text.Line(265, 150, lines[kLineMarketShareHeading]);
   text.Colour(kLaptopBlack);
   for (const Column& c : columns) DrawPercent(text, c.x + 47, 368, c.share);
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-// The office, the cupboard, the laptop, the personnel office, the job centre, the market-share screen and the mission-goal note.
+// The office, the cupboard, the laptop, the personnel office, the job centre, the market-share screen and the
+// mission-goal note.
 #include <cstdint>
 
-#include "dialogs/services.h"
+#include "dialogs/uses_from_above.h"
 
 // The office's animation switch.
 extern int32_t g_officeOverlayOn;

@@ -2,9 +2,12 @@
 // screen share, and the office's table of sheets and regions.
 #include "office/office_room.h"
 
+#include <iterator>
+
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "office/office.h"
@@ -30,15 +33,27 @@ static_assert(RegionsInOrder(kOfficeRegions));
 constexpr int32_t kFanFrames = 4;
 constexpr int32_t kFanFramePeriod = 4;
 
+// The objects as the office picture shows them, for the data pack's check and the tests.
+constexpr const SheetRegion* kRoom = &kOfficeRegions[kOfficeRoom];
+constexpr PictureControl kOfficeControls[] = {
+    {"the desk lamp", kRoom, 0, 0, kOfficeObjectAreas[kDeskLampObject], false},
+    {"the laptop", kRoom, 0, 0, kOfficeObjectAreas[kLaptopObject], false},
+    {"the discard box", kRoom, 0, 0, kOfficeObjectAreas[kDiscardBoxObject], false},
+    {"the mission note", kRoom, 0, 0, kOfficeObjectAreas[kMissionNoteObject], false},
+    {"the share chart", kRoom, 0, 0, kOfficeObjectAreas[kShareChartObject], false},
+    {"the personnel door", kRoom, 0, 0, kOfficeObjectAreas[kPersonnelDoorObject], false},
+    {"the cupboard", kRoom, 0, 0, kOfficeObjectAreas[kCupboardObject], false},
+    {"the concept board", kRoom, 0, 0, kOfficeObjectAreas[kConceptBoardObject], false},
+};
+static_assert(std::size(kOfficeControls) == kOfficeObjectCount);
+
 }  // namespace
 
-const SceneLayout kOfficeLayout{"Office", kOfficeSheets, kOfficeRegions};
+const SceneLayout kOfficeLayout{"Office", kOfficeSheets, kOfficeRegions, kOfficeControls};
 
 void DrawOfficePicture(OfficePicture picture, int32_t x, int32_t y) { DrawRegion(kOfficeRegions[picture], x, y); }
 
-void LoadOfficeSheets() {
-  EnterScene(kOfficeLayout);
-}
+void LoadOfficeSheets() { EnterScene(kOfficeLayout); }
 
 void DrawFanFrame(int32_t surfaceId) {
   const int32_t frame = g_sceneAnimFrame >= 0 && g_sceneAnimFrame < kFanFrames ? g_sceneAnimFrame : 0;

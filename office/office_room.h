@@ -4,6 +4,7 @@
 // second sheet, and the lines of a text file read in one opening.
 #include <cstdint>
 
+#include "engine/controls.h"
 #include "engine/text.h"
 #include "platform/platform.h"
 
@@ -19,6 +20,26 @@ enum OfficePicture : int32_t {
   kNotePaper,
 };
 void DrawOfficePicture(OfficePicture picture, int32_t x, int32_t y);
+
+// The office's eight objects, hit on inclusive ranges ("x 468..493, y 258..331"): unlike the rest
+// of the game the left and top edges belong to them. In the order the office tests them.
+enum OfficeObject : int32_t {
+  kDeskLampObject,
+  kLaptopObject,
+  kDiscardBoxObject,
+  kMissionNoteObject,
+  kShareChartObject,
+  kPersonnelDoorObject,
+  kCupboardObject,
+  kConceptBoardObject,
+  kOfficeObjectCount,
+};
+constexpr HitArea kOfficeObjectAreas[kOfficeObjectCount] = {
+    HitArea{XRange{468, 493}, YRange{258, 331}, kBothEndsIn}, HitArea{XRange{518, 564}, YRange{229, 289}, kBothEndsIn},
+    HitArea{XRange{552, 590}, YRange{333, 392}, kBothEndsIn}, HitArea{XRange{400, 438}, YRange{280, 321}, kBothEndsIn},
+    HitArea{XRange{407, 466}, YRange{158, 236}, kBothEndsIn}, HitArea{XRange{661, 747}, YRange{236, 295}, kBothEndsIn},
+    HitArea{XRange{593, 628}, YRange{196, 240}, kBothEndsIn}, HitArea{XRange{0, 143}, YRange{182, 301}, kBothEndsIn},
+};
 // Frame 0..3 of the ceiling fan on Grafik\bueroanim.bmp, drawn opaque at (kFanX, kFanY).
 constexpr Rect FanFrameSource(int32_t frame) { return {0, 83 + 83 * frame, 258, 165 + 83 * frame}; }
 constexpr int32_t kFanX = 541;

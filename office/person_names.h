@@ -3,7 +3,7 @@
 // The names of the staff groups' persons, drawn by the staff scenes and the staff dialogs.
 #include <cstdint>
 
-#include "dialogs/services.h"
+#include "dialogs/uses_from_above.h"
 #include "state/records.h"
 
 // The colour of the next name drawn (g_nameTextColour) and the drawers of the three groups'

@@ -6,11 +6,14 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "engine/uses_from_above.h"
 #include "office/office.h"
 #include "office/office_room.h"
 #include "office/person_names.h"
@@ -42,11 +45,7 @@ constexpr SceneSheet kPersonnelSheets[] = {
 };
 constexpr int32_t B = SurfaceSceneButtons;
 constexpr SheetRegion kPersonnelOwnRegions[] = {
-    {kOfficeBackground,
-     "office behind the staff panel",
-     SurfaceSceneBackground,
-     {0, 0, 800, 530},
-     BlitOpaque},
+    {kOfficeBackground, "office behind the staff panel", SurfaceSceneBackground, {0, 0, 800, 530}, BlitOpaque},
     {kStaffPanelSheet, "staff panel", B, {0, 0, 541, 447}, BlitKeyed},
     {kBonusPressed, "bonus button pressed", B, {548, 463, 625, 517}, BlitOpaque},
     {kHolidayPressed, "holiday button pressed", B, {548, 412, 625, 461}, BlitOpaque},
@@ -64,17 +63,25 @@ constexpr SheetRegion kPersonnelOwnRegions[] = {
 constexpr auto kPersonnelRegions = WithStaffPanelRegions(kPersonnelOwnRegions);
 static_assert(RegionsInOrder(kPersonnelRegions.rows));
 
-void DrawPicture(int32_t picture, int32_t x, int32_t y) {
-  DrawRegion(kPersonnelRegions.rows[picture], x, y);
-}
+void DrawPicture(int32_t picture, int32_t x, int32_t y) { DrawRegion(kPersonnelRegions.rows[picture], x, y); }
 constexpr const SheetRegion* Picture(int32_t picture) { return &kPersonnelRegions.rows[picture]; }
 
 constexpr int32_t kPanelX = 129, kPanelY = 50;
-constexpr PictureButton kBonusButton{{213, 388, 273, 436}, 206, 391, Picture(kBonusPressed)};
-constexpr PictureButton kHolidayButton{{213, 338, 273, 385}, 206, 340, Picture(kHolidayPressed)};
-constexpr PictureButton kNoticeButton{{213, 286, 273, 333}, 206, 289, Picture(kNoticePressed)};
-constexpr PictureButton kPlusButton{{468, 230, 493, 255}, 470, 233, Picture(kPlusPressed)};
-constexpr PictureButton kMinusButton{{436, 230, 461, 255}, 439, 233, Picture(kMinusPressed)};
+constexpr PictureButton kBonusButton{HitArea{XRange{213, 273}, YRange{388, 436}}, 206, 391, Picture(kBonusPressed)};
+constexpr PictureButton kHolidayButton{HitArea{XRange{213, 273}, YRange{338, 385}}, 206, 340, Picture(kHolidayPressed)};
+constexpr PictureButton kNoticeButton{HitArea{XRange{213, 273}, YRange{286, 333}}, 206, 289, Picture(kNoticePressed)};
+constexpr PictureButton kPlusButton{HitArea{XRange{468, 493}, YRange{230, 255}}, 470, 233, Picture(kPlusPressed)};
+constexpr PictureButton kMinusButton{HitArea{XRange{436, 461}, YRange{230, 255}}, 439, 233, Picture(kMinusPressed)};
+constexpr int32_t kAmountSheetX = 256, kAmountSheetY = 122;
+// The buttons as the staff panel and the bonus and holiday sheet show them, for the data pack's
+// check and the tests.
+constexpr PictureControl kPersonnelControls[] = {
+    {"the bonus button", Picture(kStaffPanelSheet), kPanelX, kPanelY, kBonusButton.area, false},
+    {"the holiday button", Picture(kStaffPanelSheet), kPanelX, kPanelY, kHolidayButton.area, false},
+    {"the notice button", Picture(kStaffPanelSheet), kPanelX, kPanelY, kNoticeButton.area, false},
+    {"the amount's plus", Picture(kAmountSheet), kAmountSheetX, kAmountSheetY, kPlusButton.area, false},
+    {"the amount's minus", Picture(kAmountSheet), kAmountSheetX, kAmountSheetY, kMinusButton.area, false},
+};
 constexpr int32_t kBonusHint = 72, kNoticeHint = 73, kHolidayHint = 94;  // of text\hints.txt
 
 // g_sceneTab while the list shows, while the bonus panel is open and while a dialog opened from
@@ -184,7 +191,7 @@ void RunList() {
 void DrawAmountPanel() {
   DrawRegion(kDialogRegions[kDialogFrame], kDialogFrameX, kDialogFrameY);
   DrawRegion(kDialogRegions[kOkStrip], kOkStripX, kOkStripY);
-  DrawPicture(kAmountSheet, 256, 122);
+  DrawPicture(kAmountSheet, kAmountSheetX, kAmountSheetY);
 }
 
 // Their texts: the name black and then white one pixel right and down, two lines of
@@ -214,9 +221,10 @@ void DrawOkLabelTwice() {
 }
 
 // A plus or minus of a panel, stepping on the press and again every frame from the twentieth.
-bool Steps(const PictureButton& button) {
-  return HoldRepeatButton(button, HoldRelease::Silent) != HoldStep::None;
-}
+bool Steps(const PictureButton& button) { return HoldRepeatButton(button, HoldRelease::Silent) != HoldStep::None; }
+
+// The right press that cancels a panel: above the status bar, whose mailbox takes its own.
+bool RightPressAboveTheBar() { return g_rightClick == 1 && g_mouseY < kStatusBarTop; }
 
 void RunBonusPanel() {
   PersonRecord* person = PanelPersonRecord();
@@ -234,7 +242,7 @@ void RunBonusPanel() {
   if (Steps(kPlusButton) && g_bonusAmount <= kBonusMost - kBonusStep) g_bonusAmount += kBonusStep;
   if (Steps(kMinusButton) && g_bonusAmount >= kBonusStep) g_bonusAmount -= kBonusStep;
   DrawOkLabelTwice();
-  if (g_rightClick == 1) {
+  if (RightPressAboveTheBar()) {
     g_rightClick = 0;
     g_sceneTab = kTabList;
   }
@@ -258,7 +266,7 @@ void RunHolidayPanel() {
   if (Steps(kPlusButton) && g_holidayDays <= kHolidayMostDays - 1) ++g_holidayDays;
   if (Steps(kMinusButton) && g_holidayDays >= 1) --g_holidayDays;
   DrawOkLabelTwice();
-  if (g_rightClick == 1) {
+  if (RightPressAboveTheBar()) {
     g_rightClick = 0;
     g_subPanelOpen = 0;
   }
@@ -266,8 +274,8 @@ void RunHolidayPanel() {
 
 }  // namespace
 
-const SceneLayout kPersonnelOfficeLayout{"Personnel office", kPersonnelSheets,
-                                         kPersonnelRegions.rows};
+const SceneLayout kPersonnelOfficeLayout{"Personnel office", kPersonnelSheets, kPersonnelRegions.rows,
+                                         kPersonnelControls};
 
 void RunPersonnelOfficeScene() {
   if (g_sceneLoaded == 0) {

@@ -1,10 +1,12 @@
 // The laptop's staff application: a sheet a page for each employee of the group of its tab, with
 // name, group, wage, age, skill rating, mood and four rows of skill stars.
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "office/laptop.h"
 #include "office/office.h"
 #include "office/office_room.h"
@@ -19,12 +21,12 @@ constexpr int32_t X = g_laptopOriginX;
 struct StaffTab {
   LaptopPicture icon, lit;
   int32_t x;
-  Rect area;
+  HitArea area;
 };
 constexpr StaffTab kTabs[3] = {
-    {kTabProgrammer, kTabProgrammerLit, 131, {129, 46, 160, 76}},
-    {kTabArtist, kTabArtistLit, 166, {164, 46, 195, 76}},
-    {kTabMusician, kTabMusicianLit, 201, {199, 46, 230, 76}},
+    {kTabProgrammer, kTabProgrammerLit, 131, LaptopTabArea(0)},
+    {kTabArtist, kTabArtistLit, 166, LaptopTabArea(1)},
+    {kTabMusician, kTabMusicianLit, 201, LaptopTabArea(2)},
 };
 constexpr int32_t kTabY = 47;
 
@@ -34,37 +36,37 @@ struct Stripe {
   int32_t x, y;
 };
 constexpr Stripe kStripes[] = {
-    {kHeading273, X + 123, 96},  {kLight126, X + 123, 113}, {kLight126, X + 123, 143},
-    {kLight126, X + 123, 173},   {kDark126, X + 123, 128},  {kDark126, X + 123, 158},
-    {kHeading273, X + 123, 193}, {kLight146, X + 250, 113}, {kLight146, X + 250, 143},
-    {kLight146, X + 250, 173},   {kDark146, X + 250, 128},  {kDark146, X + 250, 158},
+    {kHeading273, X + 123, 96},  {kLight126, X + 123, 113}, {kLight126, X + 123, 143},   {kLight126, X + 123, 173},
+    {kDark126, X + 123, 128},    {kDark126, X + 123, 158},  {kHeading273, X + 123, 193}, {kLight146, X + 250, 113},
+    {kLight146, X + 250, 143},   {kLight146, X + 250, 173}, {kDark146, X + 250, 128},    {kDark146, X + 250, 158},
     {kHeading273, X + 123, 284},
 };
 
 constexpr int32_t kLabelX = X + 128, kValueX = X + 255;
-constexpr int32_t kFirstSheetLine = 58, kLastSheetLine = 75;
+constexpr int32_t kFirstSheetLine = kLineStaffSheetJob;
+constexpr int32_t kLastSheetLine = kLineStaffSheetFirstSkill + 3;  // the four skills
 constexpr int32_t kFirstTitleLine = 124;
 
 void DrawSheet(int32_t group, const PersonRecord& person, int32_t position, int32_t count) {
   const FileLines lines("text\\laptop.txt", kFirstSheetLine, kLastSheetLine);
   TextBlock text(kLaptopBlack, g_fontArial16);
-  text.Line(kLabelX, 112, lines[58]);
-  text.Line(kValueX, 112, lines[59 + group]);
-  text.Line(kLabelX, 127, lines[64]);
+  text.Line(kLabelX, 112, lines[kLineStaffSheetJob]);
+  text.Line(kValueX, 112, lines[kLineStaffSheetFirstGroup + group]);
+  text.Line(kLabelX, 127, lines[kLineStaffSheetDailyWage]);
   text.Text(kValueX, 127, "$");
   text.Number(X + 265, 127, person.dailyWage);
-  text.Line(kLabelX, 142, lines[69]);
+  text.Line(kLabelX, 142, lines[kLineStaffSheetAge]);
   text.Number(kValueX, 142, person.age);
-  text.Line(kLabelX, 157, lines[70]);
+  text.Line(kLabelX, 157, lines[kLineStaffSheetSkillLevel]);
   const int32_t rating = SkillRatingText(person);
-  if (rating >= 0) text.Line(kValueX, 157, lines[65 + rating]);
-  text.Line(kLabelX, 172, lines[71]);
+  if (rating >= 0) text.Line(kValueX, 157, lines[kLineStaffSheetFirstSkillLevel + rating]);
+  text.Line(kLabelX, 172, lines[kLineStaffSheetMood]);
   text.Number(kValueX, 172, person.mood);
   for (int32_t skill = 0; skill < 4; ++skill)
-    text.Line(kLabelX, 210 + 18 * skill, lines[72 + skill]);
+    text.Line(kLabelX, 210 + 18 * skill, lines[kLineStaffSheetFirstSkill + skill]);
   text.Colour(kLaptopWhite);
-  text.Line(kLabelX, 192, lines[62]);
-  text.Line(kLabelX, 283, lines[63]);
+  text.Line(kLabelX, 192, lines[kLineStaffSheetSkills]);
+  text.Line(kLabelX, 283, lines[kLineStaffSheetPage]);
   text.Number(X + 165, 283, position + 1);
   text.Text(X + 185, 283, "/");
   text.Number(X + 200, 283, count);
@@ -73,8 +75,7 @@ void DrawSheet(int32_t group, const PersonRecord& person, int32_t position, int3
 void DrawStars(const PersonRecord& person) {
   for (int32_t skill = 0; skill < 4; ++skill) {
     for (int32_t n = 1; n <= 5; ++n) {
-      if (StarLit(person.skills[skill], n))
-        DrawLaptopPicture(kAppealStar, kValueX + 20 * (n - 1), 211 + 18 * skill);
+      if (StarLit(person.skills[skill], n)) DrawLaptopPicture(kAppealStar, kValueX + 20 * (n - 1), 211 + 18 * skill);
     }
   }
 }
@@ -84,8 +85,7 @@ void DrawStars(const PersonRecord& person) {
 void DrawStaffApp() {
   for (const StaffTab& tab : kTabs) DrawLaptopPicture(tab.icon, tab.x, kTabY);
   DrawLaptopPicture(kStaffAppLit, 12, 224);
-  const int32_t shown =
-      g_sceneTab >= StaffGroupA && g_sceneTab <= StaffGroupC ? g_sceneTab : StaffGroupA;
+  const int32_t shown = g_sceneTab >= StaffGroupA && g_sceneTab <= StaffGroupC ? g_sceneTab : StaffGroupA;
   DrawLaptopPicture(kTabs[shown].lit, kTabs[shown].x, kTabY);
   {
     char title[kTextLineBytes];

@@ -2,8 +2,10 @@
 // fixed texts and the person card.
 #include "office/staff_panel.h"
 
-#include "engine/frame.h"
+#include "engine/colours.h"
 #include "engine/input.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
 #include "office/office_room.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-constexpr COLORREF kPanelBlack = 0x000000;
+constexpr COLORREF kPanelBlack = Rgb(0, 0, 0);
 constexpr int32_t kRatingTexts = 4;
 
 // A label of the panel: its line of text\entwicklung.txt and where it stands in each layout.
@@ -21,10 +23,9 @@ struct PanelLabel {
   int32_t officeX, officeY;
 };
 constexpr PanelLabel kFieldLabels[] = {
-    {23, 214, 140, 214, 140}, {24, 214, 157, 214, 157}, {25, 214, 174, 214, 174},
-    {26, 214, 208, 214, 208}, {27, 214, 225, 214, 225}, {28, 214, 260, 214, 260},
-    {29, 329, 361, 317, 361}, {30, 469, 361, 469, 361}, {31, 326, 442, 321, 442},
-    {32, 464, 442, 464, 442},
+    {23, 214, 140, 214, 140}, {24, 214, 157, 214, 157}, {25, 214, 174, 214, 174}, {26, 214, 208, 214, 208},
+    {27, 214, 225, 214, 225}, {28, 214, 260, 214, 260}, {29, 329, 361, 317, 361}, {30, 469, 361, 469, 361},
+    {31, 326, 442, 321, 442}, {32, 464, 442, 464, 442},
 };
 constexpr int32_t kTitleLine = 33;
 constexpr int32_t kFirstTabLine = 20;
@@ -40,8 +41,9 @@ constexpr int32_t kTabShownY = 72, kTabOtherY = 71;
 
 // The card's values: one x for the job centre and one for the personnel office where they differ.
 constexpr int32_t kValueX = 328;
-constexpr int32_t kGroupY = 157, kAgeY = 174, kMoodY = 208, kRatingY = 225, kWageY = 260,
-                  kDollarX = 353;
+constexpr int32_t kGroupY = 157, kAgeY = 174, kMoodY = 208, kRatingY = 225, kWageY = 260;
+// The wage is written as money is everywhere else, its "$" first.
+constexpr int32_t kDollarNumberX = kValueX + 10;
 constexpr int32_t kNameX = 328, kNameY = 140;
 constexpr int32_t kPageY = 461;
 struct PageCounter {
@@ -105,8 +107,7 @@ void NextStaffPage(int32_t group, StaffFilter filter) {
 }
 
 int32_t SkillRatingText(const PersonRecord& person) {
-  const int64_t sum =
-      int64_t{person.skills[0]} + person.skills[1] + person.skills[2] + person.skills[3];
+  const int64_t sum = int64_t{person.skills[0]} + person.skills[1] + person.skills[2] + person.skills[3];
   if (sum >= 0 && sum <= 5) return 0;
   if (sum >= 6 && sum <= 10) return 1;
   if (sum >= 11 && sum <= 15) return 2;
@@ -121,9 +122,7 @@ int32_t StaffTabUnderPointer() {
   return -1;
 }
 
-void EnterStaffScene(const SceneLayout& layout) {
-  EnterScene(layout, SceneEntry::Page);
-}
+void EnterStaffScene(const SceneLayout& layout) { EnterScene(layout, SceneEntry::Page); }
 
 void DrawPressedWhileHeld(const PictureButton& button) {
   if (g_leftClick == 1 && PointerIn(button.area)) DrawRegion(*button.picture, button.x, button.y);
@@ -141,18 +140,16 @@ void DrawStaffPanelTexts(int32_t group, StaffLayout layout) {
   text.Font(g_fontArial16Heavy);
   for (int32_t g = StaffGroupA; g <= StaffGroupC; ++g) {
     const bool shown = g == group;
-    text.Line(shown ? kTabLabels[l][g].shownX : kTabLabels[l][g].otherX,
-              shown ? kTabShownY : kTabOtherY, lines[kFirstTabLine + g]);
+    text.Line(shown ? kTabLabels[l][g].shownX : kTabLabels[l][g].otherX, shown ? kTabShownY : kTabOtherY,
+              lines[kFirstTabLine + g]);
   }
   text.Font(g_fontArial16);
   for (const PanelLabel& label : kFieldLabels) {
-    text.Line(l == 0 ? label.jobCentreX : label.officeX, l == 0 ? label.jobCentreY : label.officeY,
-              lines[label.line]);
+    text.Line(l == 0 ? label.jobCentreX : label.officeX, l == 0 ? label.jobCentreY : label.officeY, lines[label.line]);
   }
 }
 
-void DrawStaffCard(int32_t group, int32_t person, int32_t position, int32_t count,
-                   StaffLayout layout) {
+void DrawStaffCard(int32_t group, int32_t person, int32_t position, int32_t count, StaffLayout layout) {
   const PersonRecord* p = StaffPerson(group, person);
   if (!p) return;
   g_nameTextColour = 0;
@@ -183,11 +180,10 @@ void DrawStaffCard(int32_t group, int32_t person, int32_t position, int32_t coun
     text.Text(counter.slashX, kPageY, "/");
     text.Number(counter.positionX, kPageY, position + 1);
     text.Number(counter.countX, kPageY, count);
-    text.NumberEndingAt(kDollarX, kWageY, p->dailyWage);
-    text.Text(kDollarX, kWageY, "$");
+    text.Text(kValueX, kWageY, "$");
+    text.Number(kDollarNumberX, kWageY, p->dailyWage);
     const int32_t rating = SkillRatingText(*p);
-    if (rating >= 0 && rating < kRatingTexts)
-      text.Line(kValueX, kRatingY, lines[kRatingLine + rating]);
+    if (rating >= 0 && rating < kRatingTexts) text.Line(kValueX, kRatingY, lines[kRatingLine + rating]);
     text.Number(kValueX, kAgeY, p->age);
     if (office) text.Colour(MoodColour(p->mood));
     text.Number(kValueX, kMoodY, p->mood);
@@ -196,8 +192,7 @@ void DrawStaffCard(int32_t group, int32_t person, int32_t position, int32_t coun
   const SheetRegion& star = kStaffPanelRegions[kStaffStar];
   for (int32_t skill = 0; skill < 4; ++skill) {
     for (int32_t n = 1; n <= 5; ++n) {
-      if (StarLit(p->skills[skill], n))
-        DrawRegion(star, kStarArcs[skill][n - 1].x, kStarArcs[skill][n - 1].y);
+      if (StarLit(p->skills[skill], n)) DrawRegion(star, kStarArcs[skill][n - 1].x, kStarArcs[skill][n - 1].y);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/surfaces.h"
 #include "state/records.h"
@@ -45,12 +46,10 @@ int32_t SkillRatingText(const PersonRecord& person);
 constexpr bool StarLit(int32_t skill, int32_t star) { return skill >= star; }
 
 // The colour of a mood on the personnel office's card: above 66 black, 34..66 orange, else red.
-constexpr COLORREF kMoodBlack = 0x000000;
-constexpr COLORREF kMoodOrange = 0x1EB4FF;  // red 255, green 180, blue 30 (0x00BBGGRR)
-constexpr COLORREF kStaffRed = 0x0000FF;
-constexpr COLORREF MoodColour(int32_t mood) {
-  return mood > 66 ? kMoodBlack : mood >= 34 ? kMoodOrange : kStaffRed;
-}
+constexpr COLORREF kMoodBlack = Rgb(0, 0, 0);
+constexpr COLORREF kMoodOrange = Rgb(255, 180, 30);
+constexpr COLORREF kStaffRed = Rgb(255, 0, 0);
+constexpr COLORREF MoodColour(int32_t mood) { return mood > 66 ? kMoodBlack : mood >= 34 ? kMoodOrange : kStaffRed; }
 
 // The panel's pictures on the scene's button sheet (the same places on both scenes' sheets) and the
 // star of the common sheet; the scenes' tables begin with these rows.
@@ -68,21 +67,9 @@ inline constexpr SheetRegion kStaffPanelRegions[kStaffPanelPictureCount] = {
     {kStaffTabALit, "first staff tab lit", SurfaceSceneButtons, {592, 64, 698, 85}, BlitKeyed},
     {kStaffTabBLit, "second staff tab lit", SurfaceSceneButtons, {592, 88, 652, 109}, BlitKeyed},
     {kStaffTabCLit, "third staff tab lit", SurfaceSceneButtons, {592, 112, 667, 132}, BlitKeyed},
-    {kStaffPreviousPressed,
-     "previous staff page pressed",
-     SurfaceSceneButtons,
-     {590, 0, 623, 20},
-     BlitKeyed},
-    {kStaffNextPressed,
-     "next staff page pressed",
-     SurfaceSceneButtons,
-     {590, 21, 623, 41},
-     BlitKeyed},
-    {kStaffClosePressed,
-     "staff panel close pressed",
-     SurfaceSceneButtons,
-     {590, 43, 623, 61},
-     BlitKeyed},
+    {kStaffPreviousPressed, "previous staff page pressed", SurfaceSceneButtons, {590, 0, 623, 20}, BlitKeyed},
+    {kStaffNextPressed, "next staff page pressed", SurfaceSceneButtons, {590, 21, 623, 41}, BlitKeyed},
+    {kStaffClosePressed, "staff panel close pressed", SurfaceSceneButtons, {590, 43, 623, 61}, BlitKeyed},
     {kStaffStar, "skill star", SurfaceCommon, {110, 194, 127, 210}, BlitKeyed},
 };
 static_assert(RegionsInOrder(kStaffPanelRegions));
@@ -90,16 +77,16 @@ static_assert(RegionsInOrder(kStaffPanelRegions));
 // The tabs of the three groups (each highlight drawn where its tab is hit), the page buttons and
 // the close button, with their pressed pictures.
 inline constexpr PictureButton kStaffTabs[3] = {
-    {{198, 70, 300, 86}, 198, 70, &kStaffPanelRegions[kStaffTabALit]},
-    {{304, 70, 362, 86}, 304, 70, &kStaffPanelRegions[kStaffTabBLit]},
-    {{364, 70, 436, 86}, 364, 70, &kStaffPanelRegions[kStaffTabCLit]},
+    {HitArea{XRange{198, 300}, YRange{70, 86}}, 198, 70, &kStaffPanelRegions[kStaffTabALit]},
+    {HitArea{XRange{304, 362}, YRange{70, 86}}, 304, 70, &kStaffPanelRegions[kStaffTabBLit]},
+    {HitArea{XRange{364, 436}, YRange{70, 86}}, 364, 70, &kStaffPanelRegions[kStaffTabCLit]},
 };
-inline constexpr PictureButton kStaffPreviousPage{
-    {547, 457, 576, 473}, 547, 457, &kStaffPanelRegions[kStaffPreviousPressed]};
-inline constexpr PictureButton kStaffNextPage{
-    {580, 457, 609, 473}, 580, 457, &kStaffPanelRegions[kStaffNextPressed]};
-inline constexpr PictureButton kStaffClose{
-    {613, 457, 643, 473}, 613, 458, &kStaffPanelRegions[kStaffClosePressed]};
+inline constexpr PictureButton kStaffPreviousPage{HitArea{XRange{547, 576}, YRange{457, 473}}, 547, 457,
+                                                  &kStaffPanelRegions[kStaffPreviousPressed]};
+inline constexpr PictureButton kStaffNextPage{HitArea{XRange{580, 609}, YRange{457, 473}}, 580, 457,
+                                              &kStaffPanelRegions[kStaffNextPressed]};
+inline constexpr PictureButton kStaffClose{HitArea{XRange{613, 643}, YRange{457, 473}}, 613, 458,
+                                           &kStaffPanelRegions[kStaffClosePressed]};
 // The group whose tab holds the pointer; -1 for none. The tabs are tested in the order A, B, C.
 int32_t StaffTabUnderPointer();
 // A button's pressed picture while the left button is held over it.
@@ -129,5 +116,4 @@ void DrawStaffPanelTexts(int32_t group, StaffLayout layout);
 // daily wage, the page counter (position counted from 1, a slash and the count) and its four arcs
 // of stars; in the personnel office the mood coloured and, in red, the holiday with its days left
 // and the work on its schedule.
-void DrawStaffCard(int32_t group, int32_t person, int32_t position, int32_t count,
-                   StaffLayout layout);
+void DrawStaffCard(int32_t group, int32_t person, int32_t position, int32_t count, StaffLayout layout);

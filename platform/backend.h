@@ -46,13 +46,24 @@ class PlatformBackend {
   virtual void IdleWait() {}
   // Shows the top-left width x height part of the front buffer.
   virtual void Present(const Surface& front, int32_t width, int32_t height) = 0;
-  virtual void DisplayModeChanged(int32_t width, int32_t height) { (void)width; (void)height; }
+  virtual void DisplayModeChanged(int32_t width, int32_t height) {
+    (void)width;
+    (void)height;
+  }
   virtual uint32_t Now() = 0;
   virtual void PacingWait(uint32_t remainingMs) = 0;
   // Called after every frame the main loop ran, with the number of frames run so far (from 1).
-  virtual void FrameRan(uint64_t frameNumber, MessageQueue& queue) { (void)frameNumber; (void)queue; }
+  virtual void FrameRan(uint64_t frameNumber, MessageQueue& queue) {
+    (void)frameNumber;
+    (void)queue;
+  }
   virtual void HideCursor() {}
-  virtual void ShowMessageBox(const char* text, const char* caption) { (void)text; (void)caption; }
+  virtual void ShowMessageBox(const char* text, const char* caption) {
+    (void)text;
+    (void)caption;
+  }
+  // A message box of a refusal to start, shown wherever a display can be had (before any window).
+  virtual void ShowRefusal(const char* text, const char* caption) { ShowMessageBox(text, caption); }
   // The sound device of this machine, asked for once (CreateSoundDevice). The default has no output.
   virtual SoundDevice* OpenSoundDevice() { return CreateTimedSoundDevice(nullptr); }
 };
@@ -65,8 +76,8 @@ void SetPlatformBackend(PlatformBackend* backend);
 Rect FitPicture(int32_t windowWidth, int32_t windowHeight, int32_t width, int32_t height);
 // A point of the window as the pixel of the picture under it, held inside the picture (a point on
 // the black border goes to the picture's nearest edge).
-void WindowPointToPicture(const Rect& view, int32_t width, int32_t height, int32_t windowX, int32_t windowY,
-                          int32_t* x, int32_t* y);
+void WindowPointToPicture(const Rect& view, int32_t width, int32_t height, int32_t windowX, int32_t windowY, int32_t* x,
+                          int32_t* y);
 PlatformBackend* GetPlatformBackend();
 
 // The window message queue with the layer's input rules: consecutive pointer moves are merged
@@ -97,7 +108,7 @@ class MessageQueue {
  private:
   std::deque<MSG> queue_;
   bool holdForFrame_ = false;
-  bool active_ = false;  // the last activation message taken said "active"
+  bool active_ = false;          // the last activation message taken said "active"
   bool leftButtonDown_ = false;  // of the input pushed so far
 };
 
@@ -107,3 +118,12 @@ MessageQueue& GetMessageQueue();
 bool WriteSurfacePng(const char* path, const Surface& surface, int32_t width, int32_t height);
 // Writes rows of straight-alpha RGBA pixels (4 bytes each, no padding) as a PNG file with alpha.
 bool WriteRgbaPng(const char* path, int32_t width, int32_t height, const uint8_t* rgba);
+// The same PNG as bytes, for a file written only when it changes.
+bool EncodeRgbaPng(int32_t width, int32_t height, const uint8_t* rgba, std::string* bytes);
+// The game's icon in the pack, which the SDL backend gives its window (the data-pack generator
+// draws it, as it draws the desktop's icons), and its size.
+inline constexpr char kWindowIconFile[] = "Grafik/vantoric.png";
+inline constexpr int32_t kWindowIconSize = 128;
+// Reads a PNG (of any colour type, at most 4096 pixels a side) as straight-alpha RGBA rows; false
+// when the file is missing or is no PNG.
+bool ReadRgbaPng(const char* path, int32_t* width, int32_t* height, std::vector<uint8_t>* rgba);

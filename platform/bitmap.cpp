@@ -14,7 +14,6 @@
 
 namespace {
 
-
 // The largest picture taken: no side above that of a surface (16,384 pixels) and at most 16 M
 // pixels in all. The game's biggest sheets are far below that; a damaged header asking for more is
 // refused before anything of that size is allocated.
@@ -55,15 +54,23 @@ bool BitmapHeaderIsSane(const std::vector<uint8_t>& file) {
   return true;
 }
 
+// The largest picture file read: the pack's largest sheet is about 3.3 MB; a file larger than
+// this is refused as damaged before it is read.
+constexpr int64_t kMaxBitmapFileBytes = int64_t{16} << 20;
+
 bool ReadWholeFile(const char* gameFileName, std::vector<uint8_t>* bytes) {
-  FILE* f = OpenGameFile(gameFileName, "rb");
+  FILE* f = OpenGameFileToRead(gameFileName, kMaxBitmapFileBytes);
   if (!f) return false;
   uint8_t chunk[65536];
   size_t got = 0;
-  while ((got = std::fread(chunk, 1, sizeof chunk, f)) > 0) bytes->insert(bytes->end(), chunk, chunk + got);
+  // A file that grows while it is read is read no further than the bound.
+  while (bytes->size() <= static_cast<size_t>(kMaxBitmapFileBytes) &&
+         (got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
+    bytes->insert(bytes->end(), chunk, chunk + got);
+  }
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
-  return !failed;
+  return !failed && bytes->size() <= static_cast<size_t>(kMaxBitmapFileBytes);
 }
 
 }  // namespace
@@ -79,6 +86,7 @@ struct KeptBitmap {
 };
 
 bool g_keepBitmaps = false;
+const char* g_bitmapRefusal = "";
 
 std::unordered_map<std::string, KeptBitmap>& KeptBitmaps() {
   static std::unordered_map<std::string, KeptBitmap> kept;
@@ -103,12 +111,15 @@ bool DecodeBitmapFile(const char* gameFileName, Bitmap* out);
 
 }  // namespace
 
+const char* BitmapFileRefusal() { return g_bitmapRefusal; }
+
 void KeepLoadedBitmaps(bool keep) {
   g_keepBitmaps = keep;
   if (!keep) KeptBitmaps().clear();
 }
 
 bool LoadBitmapFile(const char* gameFileName, Bitmap* out) {
+  g_bitmapRefusal = "is missing";
   if (!gameFileName || !out) return false;
   if (!g_keepBitmaps) return DecodeBitmapFile(gameFileName, out);
   const std::string path = ResolveGamePath(gameFileName);
@@ -117,6 +128,7 @@ bool LoadBitmapFile(const char* gameFileName, Bitmap* out) {
   auto kept = KeptBitmaps().find(path);
   if (still && kept != KeptBitmaps().end() && SameFile(st, kept->second)) {
     *out = kept->second.bitmap;
+    g_bitmapRefusal = "";
     return true;
   }
   if (kept != KeptBitmaps().end()) KeptBitmaps().erase(kept);
@@ -135,7 +147,12 @@ namespace {
 
 bool DecodeBitmapFile(const char* gameFileName, Bitmap* out) {
   std::vector<uint8_t> file;
-  if (!ReadWholeFile(gameFileName, &file) || !BitmapHeaderIsSane(file)) return false;
+  if (!ReadWholeFile(gameFileName, &file)) {
+    g_bitmapRefusal = *GameFileRefusal() ? GameFileRefusal() : "cannot be read";
+    return false;
+  }
+  g_bitmapRefusal = file.empty() ? "is empty" : "is damaged";
+  if (!BitmapHeaderIsSane(file)) return false;
   SDL_RWops* source = SDL_RWFromConstMem(file.data(), static_cast<int>(file.size()));
   if (!source) return false;
   SDL_Surface* loaded = SDL_LoadBMP_RW(source, 1);
@@ -149,7 +166,7 @@ bool DecodeBitmapFile(const char* gameFileName, Bitmap* out) {
   SDL_LockSurface(argb);
   for (int y = 0; y < argb->h; ++y) {
     const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                      static_cast<size_t>(y) * static_cast<size_t>(argb->pitch));
+                                                        static_cast<size_t>(y) * static_cast<size_t>(argb->pitch));
     uint16_t* dst = out->pixels.data() + static_cast<size_t>(y) * argb->w;
     for (int x = 0; x < argb->w; ++x) {
       const uint32_t p = row[x];
@@ -158,7 +175,9 @@ bool DecodeBitmapFile(const char* gameFileName, Bitmap* out) {
   }
   SDL_UnlockSurface(argb);
   SDL_FreeSurface(argb);
-  return out->width > 0 && out->height > 0;
+  if (out->width <= 0 || out->height <= 0) return false;
+  g_bitmapRefusal = "";
+  return true;
 }
 
 }  // namespace
@@ -194,7 +213,7 @@ void StretchBitmapOntoSurface(Surface* sheet, const Bitmap& bitmap, int32_t srcX
     last = x;
   }
   if (last < first) return;
-  const size_t runPixels = static_cast<size_t>(last - first + 1);
+  const size_t runPixels = static_cast<size_t>(last - first) + 1;
   int64_t previousSy = -1;
   for (int32_t y = 0; y < sheet->height; ++y) {
     const int64_t sy = srcY + static_cast<int64_t>(y) * srcHeight / sheet->height;

@@ -47,7 +47,9 @@ class HeadlessBackend final : public PlatformBackend, public HeadlessControl, pu
     }
   }
 
-  void ShowMessageBox(const char*, const char*) override {}
+  // No box to show: its text is kept for whoever asks (a test of a refusal).
+  void ShowMessageBox(const char* text, const char*) override { messageBoxes_.emplace_back(text ? text : ""); }
+  std::vector<std::string> MessageBoxTexts() const override { return messageBoxes_; }
 
   // No output: the buffers play by the virtual clock, and every operation can go to the log.
   SoundDevice* OpenSoundDevice() override { return CreateTimedSoundDevice(this); }
@@ -89,6 +91,7 @@ class HeadlessBackend final : public PlatformBackend, public HeadlessControl, pu
   int failures_ = 0;
   bool looping_ = false;  // the main loop has begun
   FILE* soundLog_ = nullptr;
+  std::vector<std::string> messageBoxes_;
   std::multimap<uint64_t, MSG> inputs_;
   std::multimap<uint64_t, std::function<void()>> actions_;
   std::function<void(uint64_t)> frameHook_;
@@ -112,8 +115,8 @@ bool ParseInt(std::istringstream& in, long long* value) {
   return !in.fail();
 }
 
-bool ParseEvent(uint64_t frame, const std::string& event, std::istringstream& in,
-                HeadlessControl* control, std::string* why) {
+bool ParseEvent(uint64_t frame, const std::string& event, std::istringstream& in, HeadlessControl* control,
+                std::string* why) {
   auto post = [&](uint32_t message, WPARAM w, LPARAM l) { control->AddInput(frame, MSG{nullptr, message, w, l}); };
   long long a = 0, b = 0;
   if (event == "move" || event == "click") {

@@ -36,6 +36,8 @@ class HeadlessControl {
   // is the loading before the first frame). Operations: create RATE BITS CHANNELS BYTES, fill BYTES,
   // status playing|silent, play once|loop, stop, restore, release.
   virtual bool SetSoundLog(const std::string& path) = 0;
+  // The texts of the message boxes shown so far (a refusal to start, a display that failed), in order.
+  virtual std::vector<std::string> MessageBoxTexts() const { return {}; }
 };
 
 HeadlessControl* GetHeadlessControl();

@@ -106,9 +106,7 @@ bool PostMessageA(HWND window, uint32_t message, WPARAM wParam, LPARAM lParam) {
   return true;
 }
 
-void PostQuitMessage(int exitCode) {
-  g_queue.Post(MSG{nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0});
-}
+void PostQuitMessage(int exitCode) { g_queue.Post(MSG{nullptr, WM_QUIT, static_cast<WPARAM>(exitCode), 0}); }
 
 LRESULT DefWindowProcA(HWND window, uint32_t message, WPARAM, LPARAM) {
   if (message == WM_CLOSE) DestroyWindow(window);
@@ -131,6 +129,15 @@ void NotifyFrameRan() {
 void ShowMessageBox(HWND, const char* text, const char* caption) {
   std::fprintf(stderr, "%s: %s\n", caption ? caption : "", text ? text : "");
   if (g_backend) g_backend->ShowMessageBox(text, caption);
+}
+
+void ReportStartupRefusal(const char* text, FILE* log) {
+  if (!text) return;
+  if (log) {
+    std::fprintf(log, "%s\n", text);
+    std::fflush(log);
+  }
+  if (g_backend) g_backend->ShowRefusal(text, "Vantoric");
 }
 
 void OutputDebugStringA(const char* text) {

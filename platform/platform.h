@@ -90,6 +90,9 @@ void NotifyFrameRan();
 
 // Shows a message box (where a display exists) and always writes the text to stderr.
 void ShowMessageBox(HWND owner, const char* text, const char* caption);
+// A refusal to start: the text (one line, or a few) on `log` and, wherever a display can be had,
+// in a message box of the game's name, for a player who started the game from a menu.
+void ReportStartupRefusal(const char* text, FILE* log);
 // Debug output (stderr).
 void OutputDebugStringA(const char* text);
 
@@ -157,13 +160,11 @@ void ReleaseSurface(Surface* surface);
 // source without a key copies opaque). An empty source rectangle or one not wholly inside src draws
 // nothing, and so does a copy of a surface onto itself. The destination is clipped to `clip` (and
 // always to dst). Returns true when the copy was valid (even if clipped away completely).
-bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t srcLeft,
-                 int32_t srcTop, int32_t srcRight, int32_t srcBottom, bool keyed,
-                 const Rect& clip);
+bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t srcLeft, int32_t srcTop,
+                 int32_t srcRight, int32_t srcBottom, bool keyed, const Rect& clip);
 
 // Fills a rectangle (clipped to the surface).
-void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom,
-                     uint16_t color);
+void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom, uint16_t color);
 
 // The display: a front buffer (what is shown) and a back buffer, both 800 x 600. The shown part is
 // the top-left display-mode size.
@@ -190,6 +191,9 @@ struct Bitmap {
 };
 // Reads a BMP file of any common kind (game file name, see below). False when missing or unreadable.
 bool LoadBitmapFile(const char* gameFileName, Bitmap* out);
+// Why the last LoadBitmapFile failed, for a message after the file's name: "is missing", "is not
+// a regular file", "is too large", "cannot be read", "is empty" or "is damaged"; "" after a load.
+const char* BitmapFileRefusal();
 // A sheet of the picture's size holding its pixels, which it takes from the picture (left empty);
 // none for a picture without pixels, with a side outside 1..kMaxSurfaceSide or whose pixels do not
 // match its size (the picture is then left as it was).
@@ -231,7 +235,17 @@ void ClearGameFileFolders();
 // name on the disk in *found; false when the folder holds none.
 bool FindFolderEntry(const std::string& dir, const std::string& want, std::string* found);
 std::string ResolveGamePath(const char* gameFileName);
+// A file opened only for reading is opened without waiting on it and taken only when it is a
+// regular file (a FIFO or a device in its place is refused at once, as if it could not be read).
 FILE* OpenGameFile(const char* gameFileName, const char* mode);
+// Opens a regular file for reading as OpenGameFile does, refusing one larger than `maxBytes`.
+FILE* OpenGameFileToRead(const char* gameFileName, int64_t maxBytes);
+// The same for a path as it is (already resolved, or the system's).
+FILE* OpenRegularFileToRead(const std::string& path, int64_t maxBytes);
+// Why the last opening for reading of a game file failed, for a message naming the file: "is
+// missing", "is not a regular file", "is too large" or "cannot be read"; "is empty" after an
+// opening of an empty file, and "" after any other that succeeded.
+const char* GameFileRefusal();
 // Opens a file for reading from a copy of it in memory (fclose closes it as any other): the scenes
 // read lines of their text files every frame. The copy is taken again whenever the file on the
 // disk is another one or has changed (its device, inode, size and time of change); a file changed
@@ -253,10 +267,12 @@ struct GameFileContent {
   size_t size;
 };
 bool WriteGameFilesTogether(const GameFileContent* files, int count);
-// At start-up: a commit the program left part way (its journal whole) is finished, and every
-// temporary or kept-aside file of the folder ("*.tmp", "*.old") and the journal are removed. No
-// reader ever opens those names.
-void RecoverGameFiles(const char* gameDirName);
+// Refused (false, nothing written) where a folder or anything but a file stands in a file's place.
+// At start-up: a commit the program left part way (its journal whole and naming only the game's
+// own files) is finished and the files it kept aside ("save1.dat.old") go; the temporary files of
+// the game's own files ("save1.dat.tmp") and the journal are removed. Every other file of the
+// folder is the player's and stays. No reader ever opens those names.
+void RecoverGameFiles(const char* gameDirName, const std::vector<std::string>& ownFiles);
 // For tests: from now on every atomic write stops after this many bytes of its temporary file, as
 // on a full disk, and fails; a negative count writes normally again.
 void SetGameFileWriteFault(long long bytesBeforeFault);
@@ -283,10 +299,9 @@ constexpr int OPAQUE = 2;
 
 // Creates a font from a face name, a cell height in pixels and a weight (700 and above: bold).
 // The font is opened on first use.
-HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight,
-                  uint32_t italic, uint32_t underline, uint32_t strikeOut, uint32_t charSet,
-                  uint32_t outPrecision, uint32_t clipPrecision, uint32_t quality,
-                  uint32_t pitchAndFamily, const char* faceName);
+HFONT CreateFontA(int height, int width, int escapement, int orientation, int weight, uint32_t italic,
+                  uint32_t underline, uint32_t strikeOut, uint32_t charSet, uint32_t outPrecision,
+                  uint32_t clipPrecision, uint32_t quality, uint32_t pitchAndFamily, const char* faceName);
 // Closes a font's face and frees it; the font must not be selected into a device context then.
 bool DeleteObject(HFONT font);
 // Draws every character of a font at a fixed advance (0 = the font's own advances).

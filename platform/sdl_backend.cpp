@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/desktop_identity.h"
+#include "platform/library_messages.h"
 
 #ifdef VANTORIC_WITH_X11
 #include <X11/Xatom.h>
@@ -59,12 +61,14 @@ bool DisplayTakesFullScreenWindows() {
     // The manager's own window names itself; a stale property left by a manager that has gone
     // does not.
     unsigned long selfCount = 0;
-    unsigned char* self = manager != None ? property(manager, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1, &selfCount) : nullptr;
+    unsigned char* self =
+        manager != None ? property(manager, "_NET_SUPPORTING_WM_CHECK", XA_WINDOW, 1, &selfCount) : nullptr;
     const bool alive = self && selfCount == 1 && *reinterpret_cast<Window*>(self) == manager;
     if (self) XFree(self);
     const Atom fullScreen = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", True);
     unsigned long supportedCount = 0;
-    unsigned char* supported = alive && fullScreen != None ? property(root, "_NET_SUPPORTED", XA_ATOM, 4096, &supportedCount) : nullptr;
+    unsigned char* supported =
+        alive && fullScreen != None ? property(root, "_NET_SUPPORTED", XA_ATOM, 4096, &supportedCount) : nullptr;
     for (unsigned long i = 0; supported && i < supportedCount; ++i) {
       if (reinterpret_cast<Atom*>(supported)[i] == fullScreen) takes = true;
     }
@@ -96,10 +100,10 @@ int VirtualKeyOf(const SDL_Keysym& key) {
     case SDLK_KP_PERIOD: return VK_OEM_PERIOD;
     case SDLK_MINUS:
     case SDLK_KP_MINUS: return VK_OEM_MINUS;
-    case 0xFC: return VK_OEM_1;  // u umlaut
-    case 0xF6: return VK_OEM_3;  // o umlaut
-    case 0xE4: return VK_OEM_7;  // a umlaut
-    case 0xDF: return VK_OEM_4;  // sharp s
+    case 0xFC: return VK_OEM_1;        // u umlaut
+    case 0xF6: return VK_OEM_3;        // o umlaut
+    case 0xE4: return VK_OEM_7;        // a umlaut
+    case 0xDF: return VK_OEM_4;        // sharp s
     case SDLK_SLASH: return VK_OEM_4;  // where other layouts keep the question mark
     default: break;
   }
@@ -137,6 +141,7 @@ class SdlBackend final : public PlatformBackend {
       std::fprintf(stderr, "the main window could not be created: %s\n", SDL_GetError());
       return false;
     }
+    SetWindowIconFromPack(window_);
     SDL_ShowCursor(SDL_DISABLE);
     return true;
   }
@@ -173,16 +178,12 @@ class SdlBackend final : public PlatformBackend {
     HWND w = GetMainWindow();
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        case SDL_QUIT:
-          queue.PushInput(MSG{w, WM_CLOSE, 0, 0});
-          break;
+        case SDL_QUIT: queue.PushInput(MSG{w, WM_CLOSE, 0, 0}); break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue.PushInput(MSG{w, WM_ACTIVATEAPP, 0, 0});
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) queue.PushInput(MSG{w, WM_ACTIVATEAPP, 1, 0});
           break;
-        case SDL_MOUSEMOTION:
-          queue.PushInput(MSG{w, WM_MOUSEMOVE, 0, PointerParam(e.motion.x, e.motion.y)});
-          break;
+        case SDL_MOUSEMOTION: queue.PushInput(MSG{w, WM_MOUSEMOVE, 0, PointerParam(e.motion.x, e.motion.y)}); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
           const bool down = e.type == SDL_MOUSEBUTTONDOWN;
@@ -208,8 +209,7 @@ class SdlBackend final : public PlatformBackend {
           }
           queue.PushInput(MSG{w, WM_KEYUP, static_cast<WPARAM>(VirtualKeyOf(e.key.keysym)), 0});
           break;
-        default:
-          break;
+        default: break;
       }
     }
   }
@@ -261,8 +261,7 @@ class SdlBackend final : public PlatformBackend {
       MixSoundDevice(device, reinterpret_cast<int16_t*>(stream), len / static_cast<int>(2 * sizeof(int16_t)));
     };
     want.userdata = &mixingDevice_;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-        (audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0)) == 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || (audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0)) == 0) {
       std::fprintf(stderr, "no sound device (%s): the game goes on without sound\n", SDL_GetError());
       return CreateTimedSoundDevice(nullptr);
     }
@@ -336,7 +335,7 @@ class SdlBackend final : public PlatformBackend {
 
   SDL_Window* window_ = nullptr;
   bool takesFullScreen_ = false;
-  SDL_Scancode switchKey_ = SDL_SCANCODE_UNKNOWN;  // the switch's key while it is held
+  SDL_Scancode switchKey_ = SDL_SCANCODE_UNKNOWN;   // the switch's key while it is held
   int windowedWidth_ = 800, windowedHeight_ = 600;  // the window's size before the whole screen
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
@@ -349,6 +348,8 @@ class SdlBackend final : public PlatformBackend {
 }  // namespace
 
 void InstallSdlBackend() {
+  KeepLibraryMessagesOffStderr();
+  NameApplicationForSdl();
   static SdlBackend backend;
   SetPlatformBackend(&backend);
 }

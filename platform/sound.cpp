@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -24,8 +26,8 @@ struct SoundBuffer {
 
   // Shared with the audio thread (the device's lock). Positions count frames of the clock the
   // buffer plays by: output frames on a mixing device, the buffer's own frames on a timed one.
-  bool direct = false;  // mixed from `bytes` itself (a mixing device, 16 bits at the output's rate)
-  bool locked = false;  // a direct buffer's memory is being written: it is not mixed meanwhile
+  bool direct = false;       // mixed from `bytes` itself (a mixing device, 16 bits at the output's rate)
+  bool locked = false;       // a direct buffer's memory is being written: it is not mixed meanwhile
   std::vector<int16_t> mix;  // the samples converted to the output's format (other mixing buffers)
   uint64_t length = 0;
   uint64_t position = 0;
@@ -43,10 +45,17 @@ struct SoundDevice {
   std::mutex lock;
   std::vector<std::unique_ptr<SoundBuffer>> buffers;
   std::vector<int32_t> sums;  // the audio thread's scratch
+  double limiterGain = 1;     // the output limiter's gain, carried from block to block
 };
 
 namespace {
 
+// The output limiter: a sum up to kLimiterCeiling passes unchanged; a louder frame turns the gain
+// down at once to bring it to the ceiling, and the gain comes back up with a time constant of 80 ms,
+// never above what the frame in hand allows. So no sum of buffers, however many sound together, is
+// cut off at full scale, and what sounds at the usual levels comes out sample for sample.
+constexpr int32_t kLimiterCeiling = 31000;
+constexpr double kLimiterRecoveryMs = 80;
 
 bool UsableFormat(const SoundFormat& f) {
   if (f.formatTag != kSoundFormatPcm) return false;
@@ -96,6 +105,25 @@ std::vector<int16_t> ConvertForOutput(const SoundBuffer& b, int32_t rate, int32_
   // A buffer too short to give one frame of the output stays silent.
   if (!out.empty()) std::memcpy(out.data(), work.data(), out.size() * sizeof(int16_t));
   return out;
+}
+
+// Brings the mixed sums to 16 bits through the output limiter.
+void Limit(SoundDevice& device, const std::vector<int32_t>& sums, int16_t* out, size_t frames) {
+  const size_t channels = static_cast<size_t>(device.channels);
+  const double recovery = 1 - std::exp(-1000.0 / (kLimiterRecoveryMs * device.rate));
+  double gain = device.limiterGain;
+  for (size_t f = 0; f < frames; ++f) {
+    int32_t peak = 0;
+    for (size_t c = 0; c < channels; ++c) peak = std::max(peak, std::abs(sums[f * channels + c]));
+    const double allowed = peak > kLimiterCeiling ? static_cast<double>(kLimiterCeiling) / peak : 1.0;
+    gain = std::min(gain + (1 - gain) * recovery, allowed);
+    if (gain > 0.9999) gain = std::min(1.0, allowed);
+    for (size_t c = 0; c < channels; ++c) {
+      const int32_t v = sums[f * channels + c];
+      out[f * channels + c] = static_cast<int16_t>(gain == 1.0 ? v : std::lround(v * gain));
+    }
+  }
+  device.limiterGain = gain;
 }
 
 SoundDevice* g_soundDevice = nullptr;
@@ -169,7 +197,7 @@ void MixSoundDevice(SoundDevice* device, int16_t* out, int32_t frames) {
       }
     }
   }
-  for (size_t i = 0; i < samples; ++i) out[i] = static_cast<int16_t>(std::clamp(sums[i], -32768, 32767));
+  Limit(*device, sums, out, static_cast<size_t>(frames));
 }
 
 SoundDevice* CreateSoundDevice() {
@@ -208,8 +236,8 @@ bool CreateSoundBuffer(SoundDevice* device, const SoundFormat& format, uint32_t 
     device->buffers.push_back(std::move(owned));
   }
   char detail[64];
-  std::snprintf(detail, sizeof detail, "%u %u %u %u", format.samplesPerSecond, format.bitsPerSample,
-                format.channels, bytes);
+  std::snprintf(detail, sizeof detail, "%u %u %u %u", format.samplesPerSecond, format.bitsPerSample, format.channels,
+                bytes);
   Tell(*b, "create", detail);
   *buffer = b;
   return true;

@@ -95,8 +95,7 @@ std::string FindFontFile(const std::string& face, bool bold) {
       FcChar8* path = nullptr;
       int spacing = FC_PROPORTIONAL;
       FcPatternGetInteger(match, FC_SPACING, 0, &spacing);
-      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path &&
-          (!mono || spacing == FC_MONO)) {
+      if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path && (!mono || spacing == FC_MONO)) {
         file = reinterpret_cast<const char*>(path);
       }
       FcPatternDestroy(match);
@@ -117,6 +116,7 @@ bool SizeFontToCell(TTF_Font* ttf, int height) {
   if (TTF_SetFontSizeDPI(ttf, 1000, 72, 72) != 0) return false;
   const int bigCell = CellHeightOf(ttf);
   if (bigCell <= 0) return false;
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is positive, where adding a half rounds
   const int idealDpi = static_cast<int>(72.0 * 1000.0 / bigCell + 0.5);
   for (int step = 0; step <= 24; ++step) {
     for (int dpi : {idealDpi - step, idealDpi + step}) {
@@ -162,10 +162,10 @@ void OpenFont(PlatformFont* font) {
 
 // Windows-1252 to Unicode for the bytes 0x80..0x9F; the rest is Latin-1.
 uint32_t Cp1252ToUnicode(uint8_t c) {
-  static const uint16_t high[32] = {
-      0x20AC, 0x003F, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0x003F, 0x017D, 0x003F, 0x003F, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x003F, 0x017E, 0x0178};
+  static const uint16_t high[32] = {0x20AC, 0x003F, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x003F, 0x017D, 0x003F,
+                                    0x003F, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x003F, 0x017E, 0x0178};
   if (c >= 0x80 && c <= 0x9F) return high[c - 0x80];
   return c;
 }
@@ -188,7 +188,7 @@ void MergeRendering(SDL_Surface* r, TextImage* img, int ox) {
   if (!r) return;
   SDL_LockSurface(r);
   for (int y = 0; y < r->h && y < img->height; ++y) {
-    const uint8_t* row = static_cast<const uint8_t*>(r->pixels) + y * r->pitch;
+    const uint8_t* row = static_cast<const uint8_t*>(r->pixels) + static_cast<ptrdiff_t>(y) * r->pitch;
     for (int x = 0; x < r->w; ++x) {
       const int tx = ox + x;
       if (tx < 0 || tx >= img->width) continue;
@@ -223,7 +223,7 @@ std::pair<int, int> InkColumnsOf(SDL_Surface* r) {
   int first = r->w, end = 0;
   SDL_LockSurface(r);
   for (int y = 0; y < r->h; ++y) {
-    const uint8_t* row = static_cast<const uint8_t*>(r->pixels) + y * r->pitch;
+    const uint8_t* row = static_cast<const uint8_t*>(r->pixels) + static_cast<ptrdiff_t>(y) * r->pitch;
     for (int x = 0; x < r->w; ++x) {
       if (row[x] == 0) continue;
       first = std::min(first, x);
@@ -309,7 +309,6 @@ const TextImage* RenderText(PlatformFont* font, std::string_view bytes) {
   return &font->cache.emplace(std::string(bytes), std::move(img)).first->second;
 }
 
-
 // The first count bytes of a text, up to a NUL byte.
 std::string_view TextBytes(const char* text, int count) {
   if (!text || count <= 0) return {};
@@ -325,8 +324,8 @@ HFONT GetDefaultFont() {
   return font;
 }
 
-HFONT CreateFontA(int height, int, int, int, int weight, uint32_t, uint32_t, uint32_t, uint32_t,
-                  uint32_t, uint32_t, uint32_t, uint32_t, const char* faceName) {
+HFONT CreateFontA(int height, int, int, int, int weight, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t, uint32_t,
+                  uint32_t, uint32_t, const char* faceName) {
   auto* font = new PlatformFont;
   font->height = height > 0 ? height : (height < 0 ? -height : 16);
   font->weight = weight;

@@ -12,6 +12,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@ extern "C" {
 namespace {
 
 PlatformWindow g_videoWindowObject{1};
+
+// The largest film opened: the pack's logo film is under 1 MB.
+constexpr int64_t kMaxFilmBytes = int64_t{64} << 20;
 
 // The containers a film may come in: each holds its pictures itself and names no other file.
 constexpr char kFilmFormats[] = "avi,mov,mp4,m4a,3gp,3g2,mj2,matroska,webm,ogg";
@@ -223,8 +227,13 @@ LRESULT SendVideoMessage(HWND videoWindow, uint32_t message, WPARAM, LPARAM lPar
   FilmPlayer& player = Player();
   switch (message) {
     case MCIWNDM_OPEN: {
+      // NOLINTNEXTLINE(performance-no-int-to-ptr): the message carries the name's pointer in lParam
       const char* name = reinterpret_cast<const char*>(lParam);
-      const std::string path = name ? ResolveGamePath(name) : std::string();
+      // Only a regular file of a film's size is handed to the reader: a FIFO or a device in its
+      // place would hold the reader (and the game) at its opening, or feed it without an end.
+      FILE* film = name ? OpenGameFileToRead(name, kMaxFilmBytes) : nullptr;
+      if (film) std::fclose(film);
+      const std::string path = film ? ResolveGamePath(name) : std::string();
       return player.Open(path) ? 0 : 1;
     }
     case MCI_PLAY:

@@ -6,9 +6,9 @@
 
 #include "clock/clock.h"
 #include "development/development.h"
-#include "engine/frame.h"
 #include "engine/random.h"
-#include "rating/services.h"
+#include "engine/scratch.h"
+#include "rating/uses_from_above.h"
 #include "state/newgame.h"
 #include "state/records.h"
 

@@ -4,7 +4,7 @@
 // final rating of a finished project and for the preview of the game-testing room.
 #include <cstdint>
 
-#include "clock/services.h"
+#include "clock/uses_from_above.h"
 #include "rating/rating_tables.h"
 #include "state/records.h"
 

@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <initializer_list>
 
-constexpr int32_t kRatedGenreCount = 15;
+#include "state/genres.h"
+
+constexpr int32_t kRatedGenreCount = kGenreCount;
 constexpr int32_t kFeatureCount = 41;  // feature f is task f + 1
 constexpr int32_t kFirstFeatureTask = 2;
 constexpr int32_t kSliderCount = 4;
@@ -110,4 +112,3 @@ extern const ScreenshotTable kScreenshotRanges;
 
 // The row of a year; nullptr before 1980.
 const ScreenshotRow* FindScreenshotRow(const ScreenshotTable& table, int32_t year);
-

@@ -1,7 +1,7 @@
 // The item grid of a lab panel: which items are researched, locked, available or chosen, their
 // names under the pointer, and the choice of slot 0's next research.
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "engine/textblock.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "generated/text_lines.h"
 #include "research/research.h"
 
 namespace {
@@ -17,10 +18,8 @@ struct ChainCells {
   CellGrid available;  // step 0: the items have no cells of their own
 };
 constexpr ChainCells kChainCells[] = {
-    {10, 24, {2, 229, 33}, {166, 228, 33}},
-    {25, 39, {1, 133, 32}, {0, 357, 32}},
-    {40, 44, {160, 358, 32}, {0, 0, 0}},
-    {45, 54, {182, 1, 32}, {181, 63, 32}},
+    {10, 24, {2, 229, 33}, {166, 228, 33}},   {25, 39, {1, 133, 32}, {0, 357, 32}},
+    {40, 44, {160, 358, 32}, {0, 0, 0}},      {45, 54, {182, 1, 32}, {181, 63, 32}},
     {55, 65, {331, 228, 32}, {330, 322, 32}},
 };
 constexpr int32_t kIconSize = 28;
@@ -153,16 +152,33 @@ constexpr SceneSheet kLabSheets[] = {
 };
 
 constexpr LabPanel kPanels[] = {
-    {ResearchPanelGroupA, 25, 39, 8, 345, 69, 26, 44},
-    {ResearchPanelGroupB, 45, 54, 9, 390, 69, 46, 54},
-    {ResearchPanelGroupC, 55, 65, 10, 387, 69, 56, 65},
-    {ResearchPanelGenres, 10, 24, 7, 385, 69, 11, 24},
-    {ResearchPanelGroupAPage2, 40, 44, 8, 345, 69, 26, 44},
+    {ResearchPanelGroupA, 25, 39, kLineResearchProgrammingHeading, 345, 69, 26, 44},
+    {ResearchPanelGroupB, 45, 54, kLineResearchGraphicsHeading, 390, 69, 46, 54},
+    {ResearchPanelGroupC, 55, 65, kLineResearchSoundHeading, 387, 69, 56, 65},
+    {ResearchPanelGenres, 10, 24, kLineResearchGenresHeading, 385, 69, 11, 24},
+    {ResearchPanelGroupAPage2, 40, 44, kLineResearchProgrammingHeading, 345, 69, 26, 44},
+};
+
+// The areas as the lab's picture shows them and the controls as an open panel's does, for the
+// data pack's check and the tests.
+constexpr const SheetRegion* kRoom = &kRegions[kLabPicture];
+constexpr const SheetRegion* kPanel = &kRegions[kPanelPicture];
+constexpr PictureControl kLabControls[] = {
+    {"the genre shelf", kRoom, 0, 0, kLabAreas[0], false},
+    {"the code desk", kRoom, 0, 0, kLabAreas[1], false},
+    {"the graphics studio", kRoom, 0, 0, kLabAreas[2], false},
+    {"the sound booth", kRoom, 0, 0, kLabAreas[3], false},
+    {"the panel's start or abort", kPanel, kLabPanelX, kLabPanelY, kStartAbortArea, false},
+    {"the panel's rate minus", kPanel, kLabPanelX, kLabPanelY, kRateMinusArea, false},
+    {"the panel's rate plus", kPanel, kLabPanelX, kLabPanelY, kRatePlusArea, false},
+    {"the panel's close", kPanel, kLabPanelX, kLabPanelY, kCloseArea, false},
+    {"the panel's page 1 tab", kPanel, kLabPanelX, kLabPanelY, kPageTabAreas[0], false},
+    {"the panel's page 2 tab", kPanel, kLabPanelX, kLabPanelY, kPageTabAreas[1], false},
 };
 
 }  // namespace
 
-const SceneLayout kResearchLabLayout = {"Research", kLabSheets, kRegions};
+const SceneLayout kResearchLabLayout = {"Research", kLabSheets, kRegions, kLabControls};
 
 const SheetRegion& LabRegion(int32_t picture) { return kRegions[picture]; }
 

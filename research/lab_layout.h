@@ -60,9 +60,30 @@ const LabPanel* FindLabPanel(int32_t panel);
 constexpr int32_t kGridColumns = 5;
 constexpr int32_t kGridPitch = 32;
 constexpr int32_t kGridIconX = 342, kGridIconY = 130;  // the overlays one pixel up and left
-constexpr Rect GridHitArea(int32_t column, int32_t row) {
-  return {340 + kGridPitch * column, 128 + kGridPitch * row, 371 + kGridPitch * column, 159 + kGridPitch * row};
+constexpr HitArea GridHitArea(int32_t column, int32_t row) {
+  return HitArea{XRange{340 + kGridPitch * column, 371 + kGridPitch * column},
+                 YRange{128 + kGridPitch * row, 159 + kGridPitch * row}};
 }
+
+// The lab's four areas, tested in this order: the genres' shelf, and the desks of groups A, B and C.
+constexpr HitArea kLabAreas[] = {
+    HitArea{XRange{136, 203}, YRange{274, 339}},
+    HitArea{XRange{512, 679}, YRange{320, 507}},
+    HitArea{XRange{715, 800}, YRange{275, 359}},
+    HitArea{XRange{303, 388}, YRange{217, 289}},
+};
+// An open panel's picture, its top-left on the screen.
+constexpr int32_t kLabPanelX = 202, kLabPanelY = 35;
+// The controls of an open panel: the start-or-abort field, the rate's minus and plus, the close
+// button and group A's two page tabs.
+constexpr HitArea kStartAbortArea{XRange{322, 501}, YRange{299, 319}};
+constexpr HitArea kRateMinusArea{XRange{503, 518}, YRange{251, 266}};
+constexpr HitArea kRatePlusArea{XRange{523, 538}, YRange{251, 266}};
+constexpr HitArea kCloseArea{XRange{553, 584}, YRange{451, 470}};
+constexpr HitArea kPageTabAreas[] = {
+    HitArea{XRange{317, 335}, YRange{127, 147}},
+    HitArea{XRange{317, 335}, YRange{202, 222}},
+};
 
 // The progress bar's width for slot 0's item and remainder: the part paid of its price, in the 180
 // pixels of the bar's cell; 0 for an item without a price.

@@ -3,11 +3,15 @@
 // bar, the daily rate and the days left).
 #include "research/research.h"
 
+#include "engine/colours.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "market/market.h"  // g_barWidth
 #include "research/lab_layout.h"
 #include "research/research_items.h"
@@ -22,8 +26,6 @@ int32_t g_researchBlinkFrame = 0;
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
 // The street route of the player's figure leaving by the lab's door.
 constexpr int32_t kLabDoorRoute = 16;
 
@@ -31,7 +33,7 @@ constexpr int32_t kLabDoorRoute = 16;
 // fixed point while all hints are shown), the items whose research it reports, the panel it
 // opens, and where its bubble, hint, icon and bar stand relative to the pointer.
 struct LabArea {
-  Rect area;
+  HitArea area;
   int32_t hintLine;
   int32_t hintX, hintY;
   ResearchItemId first, last;
@@ -40,31 +42,30 @@ struct LabArea {
 };
 // Tested in this order: A the genres, B group A, C group B, D group C.
 constexpr LabArea kAreas[] = {
-    {{136, 274, 203, 339}, 49, 160, 318, 11, 24, ResearchPanelGenres, 35, 37, 2, 37, 68},
-    {{512, 320, 679, 507}, 50, 420, 400, 26, 44, ResearchPanelGroupA, -216, -214, 1, -214, -183},
-    {{715, 275, 800, 359}, 51, 601, 316, 46, 54, ResearchPanelGroupB, -216, -214, 1, -214, -183},
-    {{303, 217, 388, 289}, 52, 352, 259, 56, 65, ResearchPanelGroupC, 35, 37, 1, 37, 68},
+    {kLabAreas[0], 49, 160, 318, 11, 24, ResearchPanelGenres, 35, 37, 2, 37, 68},
+    {kLabAreas[1], 50, 420, 400, 26, 44, ResearchPanelGroupA, -216, -214, 1, -214, -183},
+    {kLabAreas[2], 51, 601, 316, 46, 54, ResearchPanelGroupB, -216, -214, 1, -214, -183},
+    {kLabAreas[3], 52, 352, 259, 56, 65, ResearchPanelGroupC, 35, 37, 1, 37, 68},
 };
 constexpr int32_t kBubbleIconDy = 21;
 constexpr int32_t kBubbleBarDy = 25;
 
 // The panels' controls.
-constexpr Rect kStartAbortArea = {322, 299, 501, 319};
 constexpr int32_t kStartAbortX = 325, kStartAbortY = 302;
 constexpr int32_t kBarX = 325, kBarY = 332;
 struct PageTab {
-  Rect area;
+  HitArea area;
   int32_t x, y;
   int32_t panel;
   int32_t pressed;
 };
 constexpr PageTab kPageTabs[] = {
-    {{317, 127, 335, 147}, 320, 130, ResearchPanelGroupA, kPage1TabPressed},
-    {{317, 202, 335, 222}, 320, 205, ResearchPanelGroupAPage2, kPage2TabPressed},
+    {kPageTabAreas[0], 320, 130, ResearchPanelGroupA, kPage1TabPressed},
+    {kPageTabAreas[1], 320, 205, ResearchPanelGroupAPage2, kPage2TabPressed},
 };
-const PictureButton kRatePlus{{523, 251, 538, 266}, 526, 254, &LabRegion(kPlusPressed)};
-const PictureButton kRateMinus{{503, 251, 518, 266}, 506, 254, &LabRegion(kMinusPressed)};
-const PictureButton kClose{{553, 451, 584, 470}, 555, 452, &LabRegion(kClosePressed)};
+const PictureButton kRatePlus{kRatePlusArea, 526, 254, &LabRegion(kPlusPressed)};
+const PictureButton kRateMinus{kRateMinusArea, 506, 254, &LabRegion(kMinusPressed)};
+const PictureButton kClose{kCloseArea, 555, 452, &LabRegion(kClosePressed)};
 
 void DrawPicture(int32_t picture, int32_t x, int32_t y) { DrawRegion(LabRegion(picture), x, y); }
 
@@ -106,7 +107,8 @@ void RunOverview() {
       ShadowedLine(text, x + area.textDx, y + area.textDy, g_textLines[1]);
     }
     if (SlotItemIn(area.first, area.last)) {
-      if (g_researchActive[0] == 1) DrawRegion(ResearchItemIcon(g_researchItems[0]), x + area.iconDx, y + kBubbleIconDy);
+      if (g_researchActive[0] == 1)
+        DrawRegion(ResearchItemIcon(g_researchItems[0]), x + area.iconDx, y + kBubbleIconDy);
       DrawProgressBar(x + area.barDx, y + kBubbleBarDy);
     }
     if (g_leftClick == 1) {
@@ -142,21 +144,21 @@ void RunPageTabs() {
 }
 
 void DrawPanelTexts(const LabPanel& panel) {
-  char (&lines)[kTextLineCount][kTextLineBytes] = g_textLines;
+  char(&lines)[kTextLineCount][kTextLineBytes] = g_textLines;
   OpenTextFile("text\\forschung.txt");
-  for (int32_t line = 1; line <= 10; ++line) ReadTextLine(lines[line]);
+  for (int32_t line = 1; line <= kLineResearchSoundHeading; ++line) ReadTextLine(lines[line]);
   CloseTextFile();
   const bool running = g_researchActive[0] == 1;
   TextBlock text(kBlack, g_fontArial16);
   if (running) {
-    text.Line(351, 304, lines[4]);
-    ShadowedLine(text, 369, 334, lines[3]);
+    text.Line(351, 304, lines[kLineResearchAbort]);
+    ShadowedLine(text, 369, 334, lines[kLineResearchRunning]);
   } else {
-    text.Line(356, 304, lines[1]);
-    ShadowedLine(text, 367, 334, lines[2]);
+    text.Line(356, 304, lines[kLineResearchStart]);
+    ShadowedLine(text, 367, 334, lines[kLineResearchNoneRunning]);
   }
-  text.Line(299, 254, lines[5]);
-  text.Line(299, 274, lines[6]);
+  text.Line(299, 254, lines[kLineResearchDailyBudget]);
+  text.Line(299, 274, lines[kLineResearchDaysLeft]);
   text.Text(446, 254, "$");
   text.Number(456, 254, g_researchDailyRates[0]);
   if (g_researchRemaining[0] > 0 && g_researchDailyRates[0] > 0) {
@@ -181,7 +183,7 @@ void RunRateButtons() {
 }
 
 void RunPanelControls(const LabPanel& panel) {
-  DrawPicture(kPanelPicture, 202, 35);
+  DrawPicture(kPanelPicture, kLabPanelX, kLabPanelY);
   if (panel.panel == ResearchPanelGroupA || panel.panel == ResearchPanelGroupAPage2) RunPageTabs();
   // The abort comes first and uses up the release, so one release never aborts and starts again.
   if (g_researchActive[0] == 1 && StartAbortReleased()) {

@@ -3,7 +3,7 @@
 // The research laboratory.
 #include <cstdint>
 
-#include "rivals/services.h"
+#include "rivals/uses_from_above.h"
 
 // The four research slots: the item and whether it runs (the daily instalment, the completion
 // notice and the dollars still to pay, g_researchDailyRates, g_researchDoneFlags and

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "state/records.h"
-#include "state/services.h"
+#include "state/uses_from_above.h"
 
 namespace {
 

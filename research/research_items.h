@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "concept/services.h"
+#include "concept/uses_from_above.h"
 
 // An index into row 0 of g_researchedItems; of 0..300 only 10..65 are items.
 using ResearchItemId = int32_t;

@@ -2,9 +2,12 @@
 // stars and minimum price, the three bids with the leader's mark and the player's bid button.
 #include <cstdint>
 
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -16,8 +19,6 @@
 
 namespace {
 
-constexpr COLORREF kWhite = 0xFFFFFF;
-constexpr COLORREF kYellow = 0x00FFFF;  // COLORREF is 0x00BBGGRR
 constexpr int32_t kAuctionDoorRoute = 31;
 constexpr int32_t kHallHint = 56;
 
@@ -51,8 +52,8 @@ static_assert(RegionsInOrder(kAuctionRegions));
 void Draw(AuctionPicture picture, int32_t x, int32_t y) { DrawRegion(kAuctionRegions[picture], x, y); }
 
 // The hall opens the panel anywhere from (0, 0) to (800, 501), both edges included.
-constexpr Rect kHallArea = Area(-1, 800, -1, 501);
-constexpr Rect kBidButton = Area(62, 253, 453, 488);
+constexpr HitArea kHallArea{XRange{-1, 800}, YRange{-1, 501}};
+constexpr HitArea kBidButton{XRange{62, 253}, YRange{453, 488}};
 constexpr PictureControl kAuctionControls[] = {
     {"the auction's bid button", &kAuctionRegions[kPanel], 0, 0, kBidButton, true},
 };

@@ -3,11 +3,10 @@
 #include "clock/clock.h"
 #include "engine/bitmapfont.h"
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
-#include "engine/services.h"
 #include "engine/surfaces.h"
-#include "market/services.h"
+#include "engine/uses_from_above.h"
+#include "market/uses_from_above.h"
 #include "state/missions.h"
 #include "state/records.h"
 
@@ -22,7 +21,7 @@ constexpr SheetRegion kAwardsRegions[] = {
 };
 static_assert(RegionsInOrder(kAwardsRegions));
 constexpr int32_t kPanelX = 184, kPanelY = 50;
-constexpr Rect kCloseBox = Area(571, 591, 52, 72);
+constexpr HitArea kCloseBox{XRange{571, 591}, YRange{52, 72}};
 constexpr PictureControl kAwardsControls[] = {
     {"the awards' close box", &kAwardsRegions[kAwardsPanel], kPanelX, kPanelY, kCloseBox, false},
 };

@@ -5,7 +5,7 @@
 // g_awardYear is 1 or more, is declared with the clock's services.)
 #include <cstdint>
 
-#include "clock/services.h"
+#include "clock/uses_from_above.h"
 
 // The game records of places 1, 2 and 3 (-1 for a place nobody takes), chosen again every frame the
 // popup is shown; and the running best rating of the choice. Not saved.

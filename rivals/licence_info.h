@@ -5,7 +5,7 @@
 // bid by. The status bar, the concept editor, the laptop and the auction show the same values.
 #include <cstdint>
 
-#include "clock/services.h"
+#include "clock/uses_from_above.h"
 
 // (kLastLicenceId is declared with the game state's services; LicenceNameLine and LicenceStars, which
 // read the table below, with the clock's, since the status bar and the concept editor show them.)

@@ -1,4 +1,4 @@
 #pragma once
 
 // The shop prices of the rivals' games by their appeal (declared with the street's services).
-#include "street/services.h"
+#include "street/uses_from_above.h"

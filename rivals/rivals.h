@@ -3,7 +3,7 @@
 // The rivals, the licence auction and the sabotage shop.
 #include <cstdint>
 
-#include "rivals/services.h"
+#include "rivals/uses_from_above.h"
 
 // The month's licence auction: the licence on offer and the bids of the player and the two rivals
 // (the result, g_auctionResult, is declared with the clock's services).

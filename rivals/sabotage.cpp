@@ -3,10 +3,14 @@
 #include <cstdint>
 
 #include "clock/statements.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -16,8 +20,6 @@
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
 constexpr int32_t kShopDoorRoute = 25;
 constexpr int32_t kSaboteurHint = 58;
 constexpr int32_t kNoToolChosen = 1;
@@ -63,16 +65,16 @@ static_assert(RegionsInOrder(kSabotageRegions));
 void Draw(SabotagePicture picture, int32_t x, int32_t y) { DrawRegion(kSabotageRegions[picture], x, y); }
 
 constexpr int32_t kPanelX = 142, kPanelY = 100;
-constexpr Rect kSaboteur = Area(333, 438, 143, 393);
-constexpr PictureButton kBuy{Area(234, 274, 354, 395), 234, 354, &kSabotageRegions[kBuyPressed]};
-constexpr PictureButton kClose{Area(286, 327, 354, 395), 286, 354, &kSabotageRegions[kClosePressed]};
+constexpr HitArea kSaboteur{XRange{333, 438}, YRange{143, 393}};
+constexpr PictureButton kBuy{HitArea{XRange{234, 274}, YRange{354, 395}}, 234, 354, &kSabotageRegions[kBuyPressed]};
+constexpr PictureButton kClose{HitArea{XRange{286, 327}, YRange{354, 395}}, 286, 354, &kSabotageRegions[kClosePressed]};
 
 // The three tools in the order their areas are tested.
 struct Tool {
   int32_t number;  // g_sabotageAction: the carried item - 61
   int32_t price;
   int32_t item;
-  Rect area;
+  HitArea area;
   int32_t firstLine;  // of text\sabotage.txt; three more follow
   const char* priceText;
   SabotagePicture chosen;
@@ -80,9 +82,12 @@ struct Tool {
 };
 constexpr int32_t kToolTop = 178, kToolBottom = 267;
 constexpr Tool kTools[] = {
-    {2, 75000, ItemSabotageDelay, Area(352, 439, kToolTop, kToolBottom), 1, "$ 75.000", kDelayChosen, 351},
-    {5, 100000, ItemSabotagePenalty, Area(469, 559, kToolTop, kToolBottom), 7, "$ 100.000", kPenaltyChosen, 470},
-    {6, 50000, ItemSabotageShare, Area(230, 319, kToolTop, kToolBottom), 13, "$ 50.000", kShareChosen, 231},
+    {2, 75000, ItemSabotageDelay, HitArea{XRange{352, 439}, YRange{kToolTop, kToolBottom}}, 1, "$75,000", kDelayChosen,
+     351},
+    {5, 100000, ItemSabotagePenalty, HitArea{XRange{469, 559}, YRange{kToolTop, kToolBottom}}, 7, "$100,000",
+     kPenaltyChosen, 470},
+    {6, 50000, ItemSabotageShare, HitArea{XRange{230, 319}, YRange{kToolTop, kToolBottom}}, 13, "$50,000", kShareChosen,
+     231},
 };
 constexpr int32_t kChosenY = 179;
 

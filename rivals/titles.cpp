@@ -1,16 +1,17 @@
 #include "rivals/titles.h"
 
-#include "engine/frame.h"
+#include "engine/colours.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "state/genres.h"
 
 namespace {
 
 constexpr const char* kTitleFile = "text\\spiele.txt";
 constexpr int32_t kGenreBlockLines = 51;
-constexpr int32_t kLastTitleGenre = 15;
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
+constexpr int32_t kLastTitleGenre = GenreInteractiveMovie;
 
 }  // namespace
 

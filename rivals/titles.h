@@ -4,7 +4,7 @@
 // (DrawRivalGameTitle is declared with the market's services, since its lists draw the names.)
 #include <cstdint>
 
-#include "market/services.h"
+#include "market/uses_from_above.h"
 #include "platform/platform.h"
 
 // The line of text\spiele.txt that holds title n (0..50) of a genre 1..15: n + 2 + 51 (genre - 1),

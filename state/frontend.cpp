@@ -5,14 +5,17 @@
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "state/missions.h"
 #include "state/records.h"
-#include "state/services.h"
 #include "state/small_files.h"
+#include "state/uses_from_above.h"
 
 int32_t g_logoVideoDone = 0;
 int32_t g_logoVideoSkippable = 1;
@@ -27,7 +30,8 @@ constexpr int32_t kBackground = 0;
 constexpr Rect kWholeScreen{0, 0, 800, 600};
 
 constexpr SceneSheet kStartSheets[] = {{SurfaceSceneBackground, "Grafik\\startup.bmp", kNoColorKey}};
-constexpr SheetRegion kStartRegions[] = {{kBackground, "start screen", SurfaceSceneBackground, kWholeScreen, BlitOpaque}};
+constexpr SheetRegion kStartRegions[] = {
+    {kBackground, "start screen", SurfaceSceneBackground, kWholeScreen, BlitOpaque}};
 
 enum TitlePicture : int32_t {
   kTitleOnScreen = 1,
@@ -51,11 +55,14 @@ constexpr SheetRegion kTitleRegions[] = {
     {kCreditsLit, "credits lit", SurfaceSceneButtons, {261, 120, 469, 150}, BlitOpaque},
 };
 static_assert(RegionsInOrder(kTitleRegions));
-constexpr PictureButton kTitleNewGame{Area(299, 499, 229, 269), 300, 230, &kTitleRegions[kNewGameLit]};
-constexpr PictureButton kTitleLoad{Area(254, 541, 269, 305), 255, 270, &kTitleRegions[kLoadLit]};
-constexpr PictureButton kTitleOptions{Area(318, 476, 305, 343), 319, 306, &kTitleRegions[kOptionsLit]};
-constexpr PictureButton kTitleQuit{Area(325, 471, 380, 412), 326, 381, &kTitleRegions[kQuitLit]};
-constexpr PictureButton kTitleCredits{Area(293, 502, 343, 374), 294, 344, &kTitleRegions[kCreditsLit]};
+constexpr PictureButton kTitleNewGame{HitArea{XRange{299, 499}, YRange{229, 269}}, 300, 230,
+                                      &kTitleRegions[kNewGameLit]};
+constexpr PictureButton kTitleLoad{HitArea{XRange{254, 541}, YRange{269, 305}}, 255, 270, &kTitleRegions[kLoadLit]};
+constexpr PictureButton kTitleOptions{HitArea{XRange{318, 476}, YRange{305, 343}}, 319, 306,
+                                      &kTitleRegions[kOptionsLit]};
+constexpr PictureButton kTitleQuit{HitArea{XRange{325, 471}, YRange{380, 412}}, 326, 381, &kTitleRegions[kQuitLit]};
+constexpr PictureButton kTitleCredits{HitArea{XRange{293, 502}, YRange{343, 374}}, 294, 344,
+                                      &kTitleRegions[kCreditsLit]};
 
 constexpr SceneSheet kCreditsSheets[] = {{SurfaceSceneBackground, "Grafik\\credits.bmp", kNoColorKey}};
 constexpr SheetRegion kCreditsRegions[] = {{kBackground, "credits", SurfaceSceneBackground, kWholeScreen, BlitOpaque}};
@@ -90,18 +97,25 @@ constexpr SheetRegion kOptionsRegions[] = {
     {kToTitleLit, "to the title lit", SurfaceSceneButtons, {0, 192, 146, 228}, BlitOpaque},
 };
 static_assert(RegionsInOrder(kOptionsRegions));
-constexpr PictureButton kOptionsEffects{Area(321, 476, 342, 374), 322, 343, &kOptionsRegions[kEffectsLit]};
-constexpr PictureButton kOptionsMusic{Area(344, 448, 379, 413), 345, 380, &kOptionsRegions[kMusicLit]};
-constexpr PictureButton kOptionsLoad{Area(287, 507, 269, 304), 288, 269, &kOptionsRegions[kOptionsLoadLit]};
-constexpr PictureButton kOptionsSave{Area(268, 527, 305, 342), 269, 306, &kOptionsRegions[kSaveLit]};
-constexpr PictureButton kOptionsBack{Area(263, 532, 227, 269), 264, 228, &kOptionsRegions[kBackLit]};
-constexpr PictureButton kOptionsCredits{Area(293, 504, 414, 452), 294, 415, &kOptionsRegions[kOptionsCreditsLit]};
-constexpr PictureButton kOptionsTitle{Area(324, 471, 452, 489), 325, 453, &kOptionsRegions[kToTitleLit]};
+constexpr PictureButton kOptionsEffects{HitArea{XRange{321, 476}, YRange{342, 374}}, 322, 343,
+                                        &kOptionsRegions[kEffectsLit]};
+constexpr PictureButton kOptionsMusic{HitArea{XRange{344, 448}, YRange{379, 413}}, 345, 380,
+                                      &kOptionsRegions[kMusicLit]};
+constexpr PictureButton kOptionsLoad{HitArea{XRange{287, 507}, YRange{269, 304}}, 288, 269,
+                                     &kOptionsRegions[kOptionsLoadLit]};
+constexpr PictureButton kOptionsSave{HitArea{XRange{268, 527}, YRange{305, 342}}, 269, 306, &kOptionsRegions[kSaveLit]};
+constexpr PictureButton kOptionsBack{HitArea{XRange{263, 532}, YRange{227, 269}}, 264, 228, &kOptionsRegions[kBackLit]};
+constexpr PictureButton kOptionsCredits{HitArea{XRange{293, 504}, YRange{414, 452}}, 294, 415,
+                                        &kOptionsRegions[kOptionsCreditsLit]};
+constexpr PictureButton kOptionsTitle{HitArea{XRange{324, 471}, YRange{452, 489}}, 325, 453,
+                                      &kOptionsRegions[kToTitleLit]};
 
 constexpr SceneSheet kGameOverSheets[] = {{SurfaceSceneBackground, "Grafik\\gameover.bmp", kNoColorKey}};
-constexpr SheetRegion kGameOverRegions[] = {{kBackground, "game over", SurfaceSceneBackground, kWholeScreen, BlitOpaque}};
+constexpr SheetRegion kGameOverRegions[] = {
+    {kBackground, "game over", SurfaceSceneBackground, kWholeScreen, BlitOpaque}};
 
 constexpr int32_t kEndButtonPressed = 1;
+constexpr int32_t kEndPlayOnClosed = 2;
 constexpr SceneSheet kEndSheets[] = {
     {SurfaceSceneBackground, "Grafik\\ende.bmp", kNoColorKey},
     {SurfaceSceneButtons, "Grafik\\missionbutton.bmp", kNoColorKey},
@@ -109,6 +123,7 @@ constexpr SceneSheet kEndSheets[] = {
 constexpr SheetRegion kEndRegions[] = {
     {kBackground, "end", SurfaceSceneBackground, kWholeScreen, BlitOpaque},
     {kEndButtonPressed, "end button pressed", SurfaceSceneButtons, {0, 0, 160, 25}, BlitOpaque},
+    {kEndPlayOnClosed, "end play-on place closed", SurfaceSceneButtons, {0, 25, 160, 50}, BlitOpaque},
 };
 static_assert(RegionsInOrder(kEndRegions));
 
@@ -152,14 +167,14 @@ void RunStartScene() {
   DrawTextFileLines("text\\startup.txt", g_fontArial16, kLabels, 3);
 
   if (g_leftClick != 1) return;
-  if (MouseInArea(310, 470, 440, 465)) {
+  if (PointerIn(HitArea{XRange{310, 470}, YRange{440, 465}})) {
     SwitchScene(SceneTitle);
     g_logoVideoDone = 1;
     SendVideoMessage(g_videoWindow, MCI_STOP, 0, 0);
     SendVideoMessage(g_videoWindow, MCI_CLOSE, 0, 0);
-  } else if (MouseInArea(310, 470, 470, 495)) {
+  } else if (PointerIn(HitArea{XRange{310, 470}, YRange{470, 495}})) {
     SwitchScene(SceneLogoVideo);
-  } else if (MouseInArea(310, 470, 500, 525)) {
+  } else if (PointerIn(HitArea{XRange{310, 470}, YRange{500, 525}})) {
     // The press is not consumed: this repeats every frame while the button is held.
     g_quitRequested = 1;
     PlayClickSound();
@@ -335,6 +350,7 @@ void RunGameOverScene() {
     // keep the title from taking clicks.
     CloseClickBlockers();
     EnterScene(kGameOverLayout);
+    StopSoundsOfTheGame();  // the lost game's music and its last place's loop end with it
   }
   DrawSceneBackground(kGameOverRegions);
   if (g_rightClick == 1 && g_mouseY < 530) SwitchScene(SceneTitle);
@@ -345,7 +361,7 @@ namespace {
 // A button of the end screen: the left button counts as a scene click or as a popup click, so it
 // works while a popup of the ended game still blocks scene clicks. True on the release.
 bool EndButtonReleased(int32_t top, int32_t pictureY) {
-  if (!PointerIn(Area(319, 480, top, top + 26))) return false;
+  if (!PointerIn(HitArea{XRange{319, 480}, YRange{top, top + 26}})) return false;
   if (g_leftClick == 1 || g_popupClick == 1) DrawRegion(kEndRegions[kEndButtonPressed], 320, pictureY);
   if (g_leftClick != 2 && g_popupClick != 2) return false;
   g_leftClick = 0;
@@ -360,10 +376,15 @@ bool EndButtonReleased(int32_t top, int32_t pictureY) {
 void RunEndScene() {
   if (g_sceneLoaded == 0) {
     EnterScene(kEndLayout);
+    StopSoundsOfTheGame();  // playing on starts the street's sounds again
   }
   DrawSceneBackground(kEndRegions);
-  // Playing on is offered only while the calendar has years left.
-  if (g_year <= 2004 && EndButtonReleased(467, 468)) {
+  // Playing on is offered only while the calendar has years left. Once it has none, the play-on
+  // button is covered by its closed place and goes without its label, so that the screen offers
+  // no button that does nothing.
+  const bool playOnOffered = g_year <= 2004;
+  if (!playOnOffered) DrawRegion(kEndRegions[kEndPlayOnClosed], 320, 468);
+  if (playOnOffered && EndButtonReleased(467, 468)) {
     g_sceneId = g_returnScene;
     CloseDialogLetterAndPopups();
     g_freePlay = 1;
@@ -376,5 +397,9 @@ void RunEndScene() {
     g_freePlay = 0;
   }
   static const TextLinePlacement kLabels[] = {{224, 353, 471}, {225, 356, 501}};
-  DrawTextFileLines("text\\sonstiges.txt", g_fontArial16, kLabels, 2);
+  if (playOnOffered) {
+    DrawTextFileLines("text\\sonstiges.txt", g_fontArial16, kLabels, 2);
+  } else {
+    DrawTextFileLines("text\\sonstiges.txt", g_fontArial16, kLabels + 1, 1);
+  }
 }

@@ -3,7 +3,7 @@
 // The front-end scenes: start screen, logo film, title, credits, options, game over and end.
 #include <cstdint>
 
-#include "engine/services.h"
+#include "engine/uses_from_above.h"
 
 // The logo film's g_logoVideoDone and g_logoVideoSkippable are declared with the engine's services.
 

@@ -2,18 +2,21 @@
 
 #include <cstring>
 
-#include "engine/textblock.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "engine/textblock.h"
 #include "state/newgame.h"
 #include "state/records.h"
-#include "state/services.h"
 #include "state/small_files.h"
+#include "state/uses_from_above.h"
 
 int32_t g_mission = 0;
 int32_t g_freePlay = 0;
@@ -21,8 +24,7 @@ int32_t g_startCapital = 0;
 int32_t g_missionDone[kMissionFlagCount] = {};
 
 // "paperfortunes", typed without Shift.
-const int32_t kHiddenCompanyName[kHiddenNameLength] = {'P', 'A', 'P', 'E', 'R', 'F', 'O',
-                                                       'R', 'T', 'U', 'N', 'E', 'S'};
+const int32_t kHiddenCompanyName[kHiddenNameLength] = {'P', 'A', 'P', 'E', 'R', 'F', 'O', 'R', 'T', 'U', 'N', 'E', 'S'};
 
 namespace {
 
@@ -39,7 +41,7 @@ struct MissionSetup {
   int32_t startYear;
   int32_t money[3];  // by difficulty 0, 1, 2
   int32_t lastResearched[4];
-  int32_t shares[3];  // player, rival 1, rival 2, in half-percent points
+  int32_t shares[3];        // player, rival 1, rival 2, in half-percent points
   int32_t cupboardLicence;  // 0 = the cupboard starts empty
 };
 
@@ -132,22 +134,27 @@ void Draw(MissionPicture picture, int32_t x, int32_t y) { DrawRegion(kMissionReg
 // A mission's button: where the pointer hits it and where its ring or lock is drawn. Three rows of
 // five, the middle row running right to left.
 struct MissionButton {
-  Rect area;
+  HitArea area;
   int32_t placeX, placeY;
 };
 constexpr MissionButton kMissionButtons[kMissionCount] = {
-    {Area(198, 246, 233, 281), 200, 235}, {Area(287, 335, 233, 281), 289, 235}, {Area(377, 425, 233, 281), 379, 235},
-    {Area(467, 515, 233, 281), 469, 235}, {Area(557, 605, 233, 281), 559, 235}, {Area(557, 605, 293, 341), 559, 295},
-    {Area(467, 515, 293, 341), 469, 295}, {Area(377, 425, 293, 341), 379, 295}, {Area(287, 335, 293, 341), 289, 295},
-    {Area(198, 246, 293, 341), 200, 295}, {Area(198, 246, 353, 401), 200, 355}, {Area(287, 335, 353, 401), 289, 355},
-    {Area(377, 425, 353, 401), 379, 355}, {Area(467, 515, 353, 401), 469, 355}, {Area(557, 605, 353, 401), 559, 355},
+    {HitArea{XRange{198, 246}, YRange{233, 281}}, 200, 235}, {HitArea{XRange{287, 335}, YRange{233, 281}}, 289, 235},
+    {HitArea{XRange{377, 425}, YRange{233, 281}}, 379, 235}, {HitArea{XRange{467, 515}, YRange{233, 281}}, 469, 235},
+    {HitArea{XRange{557, 605}, YRange{233, 281}}, 559, 235}, {HitArea{XRange{557, 605}, YRange{293, 341}}, 559, 295},
+    {HitArea{XRange{467, 515}, YRange{293, 341}}, 469, 295}, {HitArea{XRange{377, 425}, YRange{293, 341}}, 379, 295},
+    {HitArea{XRange{287, 335}, YRange{293, 341}}, 289, 295}, {HitArea{XRange{198, 246}, YRange{293, 341}}, 200, 295},
+    {HitArea{XRange{198, 246}, YRange{353, 401}}, 200, 355}, {HitArea{XRange{287, 335}, YRange{353, 401}}, 289, 355},
+    {HitArea{XRange{377, 425}, YRange{353, 401}}, 379, 355}, {HitArea{XRange{467, 515}, YRange{353, 401}}, 469, 355},
+    {HitArea{XRange{557, 605}, YRange{353, 401}}, 559, 355},
 };
 
-constexpr PictureButton kBriefingButton{Area(540, 575, 420, 455), 537, 416, &kMissionRegions[kBriefingPressed]};
-constexpr PictureButton kBackButton{Area(500, 535, 420, 455), 494, 416, &kMissionRegions[kBackPressed]};
+constexpr PictureButton kBriefingButton{HitArea{XRange{540, 575}, YRange{420, 455}}, 537, 416,
+                                        &kMissionRegions[kBriefingPressed]};
+constexpr PictureButton kBackButton{HitArea{XRange{500, 535}, YRange{420, 455}}, 494, 416,
+                                    &kMissionRegions[kBackPressed]};
 // The start button of the list, which is the way back on the briefing.
-constexpr PictureButton kStartButton{Area(580, 615, 420, 455), 579, 413, &kMissionRegions[kStartPressed]};
-
+constexpr PictureButton kStartButton{HitArea{XRange{580, 615}, YRange{420, 455}}, 579, 413,
+                                     &kMissionRegions[kStartPressed]};
 
 void DrawHeading(int32_t line) {
   const TextLinePlacement heading[] = {{line, 182, 211}};

@@ -14,9 +14,9 @@
 #include "development/development.h"
 #include "dialogs/dialogs.h"
 #include "engine/bitmapfont.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
@@ -35,12 +35,23 @@ namespace {
 // The persisted single values that a new game keeps as they are.
 bool KeptByNewGame(const void* address) {
   static const void* const kKept[] = {
-      &g_autosaveYear,           &g_autosaveDay,           &g_staffUnhappyNotices[0],
-      &g_staffUnhappyNotices[1], &g_staffUnhappyNotices[2], &g_developmentDurationMode,
-      &g_sceneId,                &g_sceneLoaded,           &g_blitSurfaceId,
-      &g_textEntryOpen,          &g_textEntryCursor,       &g_popupClick,
-      &g_spareInputFlag,         &g_bitmapTextX,           &g_bitmapTextY,
-      &g_logoVideoDone,          &g_reserved27,
+      &g_autosaveYear,
+      &g_autosaveDay,
+      &g_staffUnhappyNotices[0],
+      &g_staffUnhappyNotices[1],
+      &g_staffUnhappyNotices[2],
+      &g_developmentDurationMode,
+      &g_sceneId,
+      &g_sceneLoaded,
+      &g_blitSurfaceId,
+      &g_textEntryOpen,
+      &g_textEntryCursor,
+      &g_popupClick,
+      &g_spareInputFlag,
+      &g_bitmapTextX,
+      &g_bitmapTextY,
+      &g_logoVideoDone,
+      &g_reserved27,
   };
   for (const void* kept : kKept) {
     if (kept == address) return true;
@@ -234,4 +245,3 @@ void ResetGameState() {
   RollRivals();
   SetUpFigures();
 }
-

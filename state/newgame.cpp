@@ -6,11 +6,13 @@
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "state/records.h"
-#include "state/services.h"
+#include "state/uses_from_above.h"
 
 int32_t g_difficulty = 0;
 int32_t g_companyLogo = 0;
@@ -62,20 +64,23 @@ constexpr SheetRegion kNewGameRegions[] = {
 };
 static_assert(RegionsInOrder(kNewGameRegions));
 
-constexpr PictureButton kPreviousLogo{Area(323, 358, 384, 419), 316, 375, &kNewGameRegions[kPreviousLogoPressed]};
-constexpr PictureButton kNextLogo{Area(452, 487, 384, 419), 440, 371, &kNewGameRegions[kNextLogoPressed]};
-constexpr PictureButton kBack{Area(538, 573, 420, 455), 528, 411, &kNewGameRegions[kBackPressed]};
-constexpr PictureButton kOk{Area(580, 615, 420, 455), 579, 413, &kNewGameRegions[kOkPressed]};
-constexpr Rect kNameField = Area(254, 553, 273, 293);
+constexpr PictureButton kPreviousLogo{HitArea{XRange{323, 358}, YRange{384, 419}}, 316, 375,
+                                      &kNewGameRegions[kPreviousLogoPressed]};
+constexpr PictureButton kNextLogo{HitArea{XRange{452, 487}, YRange{384, 419}}, 440, 371,
+                                  &kNewGameRegions[kNextLogoPressed]};
+constexpr PictureButton kBack{HitArea{XRange{538, 573}, YRange{420, 455}}, 528, 411, &kNewGameRegions[kBackPressed]};
+constexpr PictureButton kOk{HitArea{XRange{580, 615}, YRange{420, 455}}, 579, 413, &kNewGameRegions[kOkPressed]};
+constexpr HitArea kNameField{XRange{254, 553}, YRange{273, 293}};
 // The three difficulties: their areas side by side, and where each shows as chosen.
 constexpr int32_t kDifficultyLeft[3] = {207, 347, 487};
-constexpr Rect DifficultyArea(int32_t d) { return Area(kDifficultyLeft[d], kDifficultyLeft[d] + 118, 301, 320); }
+constexpr HitArea DifficultyArea(int32_t d) {
+  return HitArea{XRange{kDifficultyLeft[d], kDifficultyLeft[d] + 118}, YRange{301, 320}};
+}
 constexpr PictureButton kDifficultyChosen[3] = {
     {DifficultyArea(0), 198, 296, &kNewGameRegions[kEasyChosen]},
     {DifficultyArea(1), 340, 296, &kNewGameRegions[kNormalChosen]},
     {DifficultyArea(2), 479, 293, &kNewGameRegions[kHardChosen]},
 };
-
 
 void DrawTexts() {
   const TextLinePlacement heading[] = {{1, 310, 216}};
@@ -127,9 +132,7 @@ void RunNameFieldAndDifficulty() {
   }
 }
 
-void DrawCompanyName() {
-  DrawBitmapTitle(g_companyName, 259, 277, SurfaceBitmapFont5);
-}
+void DrawCompanyName() { DrawBitmapTitle(g_companyName, 259, 277, SurfaceBitmapFont5); }
 
 bool CompanyNamePresent() {
   for (int i = 0; i <= 20; ++i) {

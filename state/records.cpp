@@ -3,11 +3,12 @@
 #include <cstring>
 
 #include "engine/pointer.h"
-#include "engine/services.h"
 #include "engine/surfaces.h"
+#include "engine/uses_from_above.h"
+#include "state/genres.h"
 #include "state/range_check.h"
-#include "state/services.h"
 #include "state/small_files.h"
+#include "state/uses_from_above.h"
 
 GameRecord g_games[kGameRecordCount] = {};
 PersonRecord g_groupAPersons[kPersonRecordCount] = {};
@@ -117,7 +118,7 @@ int32_t* TextEntryTargetCodes(int32_t target) {
 
 namespace {
 
-constexpr int32_t kLastGenre = 15;
+constexpr int32_t kLastGenre = GenreInteractiveMovie;
 constexpr int32_t kLastPlatform = 2;
 constexpr int32_t kLastScreenshot = 25;
 constexpr int32_t kLastRivalTitle = 50;  // rival 1 names its games 1..25, rival 2 26..50
@@ -186,12 +187,12 @@ void CheckPersons(RangeCheck* check, const char* name, const PersonRecord* perso
   }
 }
 
-void CheckGrid(RangeCheck* check, const char* kindsName, const int32_t* kinds, const int32_t* values,
-               int cells) {
+void CheckGrid(RangeCheck* check, const char* kindsName, const int32_t* kinds, const int32_t* values, int cells) {
   for (int i = 0; i < cells; ++i) {
     const bool known = IsGridKind(kinds[i]);
     check->Expect(known, {kindsName, i}, kinds[i]);
-    if (known && kinds[i] != 0) CheckItemValue(check, {kindsName, i, nullptr, -1, " value"}, kinds[i] + kGridKindOffset, values[i]);
+    if (known && kinds[i] != 0)
+      CheckItemValue(check, {kindsName, i, nullptr, -1, " value"}, kinds[i] + kGridKindOffset, values[i]);
   }
 }
 

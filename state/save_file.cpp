@@ -4,12 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/frame.h"
-#include "engine/services.h"
+#include "engine/uses_from_above.h"
 #include "platform/platform.h"
 #include "state/save_blocks.h"
-#include "state/services.h"
 #include "state/small_files.h"
+#include "state/uses_from_above.h"
 
 int32_t g_autosaveYear = 0;
 int32_t g_autosaveDay = 0;
@@ -20,9 +19,7 @@ static_assert(std::endian::native == std::endian::little);
 namespace {
 
 constexpr int FirstBlock(bool withAutosaveDate) { return withAutosaveDate ? 0 : kAutosaveHeaderBlocks; }
-constexpr size_t ImageBytes(bool withAutosaveDate) {
-  return withAutosaveDate ? kAutosaveFileBytes : kSaveFileBytes;
-}
+constexpr size_t ImageBytes(bool withAutosaveDate) { return withAutosaveDate ? kAutosaveFileBytes : kSaveFileBytes; }
 
 }  // namespace
 
@@ -83,17 +80,6 @@ bool ApplySaveImage(const uint8_t* data, size_t size, bool withAutosaveDate) {
   return true;
 }
 
-bool SaveGameSlot(int slot) {
-  if (!IsSlot(slot)) return false;
-  const bool autosave = slot == kAutosaveSlot;
-  if (autosave) {
-    g_autosaveYear = g_year;
-    g_autosaveDay = g_dayOfYear;
-  }
-  const std::vector<uint8_t> image = BuildSaveImage(autosave);
-  return WriteGameFileAtomic(SlotFileName("save", slot).c_str(), image.data(), image.size());
-}
-
 bool SaveGameSlotWithName(int slot) {
   if (!IsSlot(slot)) return false;
   if (slot == kAutosaveSlot) {
@@ -108,6 +94,8 @@ bool SaveGameSlotWithName(int slot) {
                                     {name.c_str(), g_saveSlotNames[slot - 1], kSlotNameFileBytes}};
   return WriteGameFilesTogether(files, 2);
 }
+
+bool SaveGameSlot(int slot) { return SaveGameSlotWithName(slot); }
 
 bool LoadGameSlot(int slot) {
   if (!IsSlot(slot)) return false;

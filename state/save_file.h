@@ -34,11 +34,14 @@ std::string CheckSlotLoadsBack(int slot);
 // The slots. A save writes a temporary file beside the slot's file and renames it over the old one
 // only when it is complete, so a failed save leaves the previous one; false when nothing was saved.
 // A load that cannot open the file, or refuses it, leaves the state unchanged and gives false.
-bool SaveGameSlot(int slot);
 // A slot's save and its name file from g_saveSlotNames as one: both are replaced or neither (the
-// save is placed first); false when nothing was saved.
+// save is placed first); false when nothing was saved. The save screen and the monthly autosave
+// save so.
 bool SaveGameSlotWithName(int slot);
 bool LoadGameSlot(int slot);
+// The other names of the slots' save and load: each is a call of the two above, so a save by any
+// of them writes the slot's name file with it, as the game's save does.
+bool SaveGameSlot(int slot);
 void SaveGameSlot1();
 void SaveGameSlot2();
 void SaveGameSlot3();

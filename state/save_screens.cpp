@@ -6,14 +6,16 @@
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "state/frontend.h"
 #include "state/records.h"
 #include "state/save_file.h"
-#include "state/services.h"
 #include "state/small_files.h"
+#include "state/uses_from_above.h"
 
 namespace {
 
@@ -40,7 +42,8 @@ constexpr SheetRegion kSlotScreenRegions[] = {
     {kBackPressed, "slot screen back pressed", SurfaceSceneButtons, {0, 317, 276, 362}, BlitOpaque},
 };
 static_assert(RegionsInOrder(kSlotScreenRegions));
-constexpr PictureButton kBackButton{Area(279, 556, 465, 511), 280, 466, &kSlotScreenRegions[kBackPressed]};
+constexpr PictureButton kBackButton{HitArea{XRange{279, 556}, YRange{465, 511}}, 280, 466,
+                                    &kSlotScreenRegions[kBackPressed]};
 
 void Draw(SlotScreenPicture picture, int32_t x, int32_t y) { DrawRegion(kSlotScreenRegions[picture], x, y); }
 
@@ -54,7 +57,9 @@ const SlotRow kSlotRows[kSaveSlotCount] = {
     {277, 361, 355, 379}, {277, 401, 395, 419}, {355, 441, 435, 459},
 };
 
-bool MouseInRow(int slot) { return PointerIn(Area(270, 572, kSlotRows[slot - 1].top, kSlotRows[slot - 1].bottom)); }
+bool MouseInRow(int slot) {
+  return PointerIn(HitArea{XRange{270, 572}, YRange{kSlotRows[slot - 1].top, kSlotRows[slot - 1].bottom}});
+}
 
 // Elements 0..19 of a slot's name buffer with a bitmap font.
 void DrawSlotName(int slot, int32_t y, int32_t fontSurface) {
@@ -140,6 +145,9 @@ void RunLoadGameScene() {
       g_rightClick = 0;
       continue;
     }
+    // The game that ran before, or the title's menu music when the loaded game has music off,
+    // goes silent: the options after a load play at most the menu music.
+    StopSoundsOfTheGameButMenuMusic();
     SwitchScene(SceneOptions);
     g_textEntryOpen = 0;
     if (slot == kAutosaveSlot) g_openDialog = 0;
@@ -193,7 +201,15 @@ void BeginSlotNameEntry5() { BeginSlotNameEntry(5); }
 
 bool SaveSlotWithName(int slot) {
   const bool saved = SaveGameSlotWithName(slot);
-  if (!saved) ShowFailureNotice(kLineSaveFailed);
+  if (!saved) {
+    ShowFailureNotice(kLineSaveFailed);
+    // The slot keeps its old game under its old name: the row shows the name its file holds (none
+    // when it has no file), not the one just typed.
+    if (IsSlot(slot)) {
+      for (int32_t& code : g_saveSlotNames[slot - 1]) code = 0;
+      ReadSlotNameFile(slot);
+    }
+  }
   return saved;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The load and save screens and the monthly autosave.
-#include "engine/services.h"
+#include "engine/uses_from_above.h"
 
 void RunLoadGameScene();
 void RunSaveGameScene();
@@ -13,6 +13,7 @@ extern const SceneLayout kSaveGameLayout;
 // Starts typing the name of save slot 1..5: the modal lock, the slot's entry target, an empty
 // entry and the typing marker in the slot's name.
 void BeginSlotNameEntry(int slot);
+// Other names of it, one a slot: each is only the call BeginSlotNameEntry(N).
 void BeginSlotNameEntry1();
 void BeginSlotNameEntry2();
 void BeginSlotNameEntry3();

@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "state/missions.h"
+#include "state/save_file.h"
 
 int32_t g_saveSlotNames[kSaveSlotCount][kNameLength] = {};
 int32_t g_slotFilesRead[7] = {};
@@ -26,10 +27,7 @@ bool ReadSlotNameFile(int slot) {
   return ReadOver(SlotFileName("name", slot).c_str(), g_saveSlotNames[slot - 1], kSlotNameFileBytes);
 }
 
-bool WriteSlotNameFile(int slot) {
-  if (!IsSlot(slot)) return false;
-  return WriteGameFileAtomic(SlotFileName("name", slot).c_str(), g_saveSlotNames[slot - 1], kSlotNameFileBytes);
-}
+bool WriteSlotNameFile(int slot) { return SaveGameSlotWithName(slot); }
 
 bool ReadAutosaveDate() {
   std::vector<uint8_t> data;

@@ -19,9 +19,11 @@ constexpr size_t kSlotNameFileBytes = sizeof(int32_t) * kNameLength;
 constexpr size_t kMissionFileBytes = sizeof(int32_t) * 15;
 constexpr size_t kTownFiguresFileBytes = sizeof(FigureRecord) * kFigureRecordCount;
 
-// The name file of slot 1..6 into or from g_saveSlotNames. A missing file leaves the buffer as it
-// was; a short one fills it as far as it reaches.
+// The name file of slot 1..6 into g_saveSlotNames. A missing file leaves the buffer as it was; a
+// short one fills it as far as it reaches.
 bool ReadSlotNameFile(int slot);
+// A name file is written only together with its slot's save, as the game saves: this is
+// SaveGameSlotWithName (state/save_file.h).
 bool WriteSlotNameFile(int slot);
 // The autosave's date alone: the first 8 bytes of the autosave file.
 bool ReadAutosaveDate();

@@ -1,6 +1,7 @@
 #include <initializer_list>
 
-#include "engine/frame.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "street/street.h"
 
@@ -21,16 +22,16 @@ void UpdateAmbientSounds() {
   KeepSoundSlotLoopingWhile(SoundMusic1, g_musicOn == 1);
   StopSoundSlot(SoundMusic2);
   const bool effects = g_soundEffectsOn == 1;
-  KeepSoundSlotLoopingWhile(SoundOffice, effects && SceneIsOneOf({SceneOffice, SceneCupboard, SceneConcept,
-                                                                  SceneDevelopment, SceneMarketShare,
-                                                                  SceneMissionGoal, SceneGameTesting}));
+  KeepSoundSlotLoopingWhile(SoundOffice,
+                            effects && SceneIsOneOf({SceneOffice, SceneCupboard, SceneConcept, SceneDevelopment,
+                                                     SceneMarketShare, SceneMissionGoal, SceneGameTesting}));
   KeepSoundSlotLoopingWhile(SoundResearch, effects && g_sceneId == SceneResearch);
-  KeepSoundSlotLoopingWhile(SoundGameShop, effects && SceneIsOneOf({SceneGameShop, SceneAssortment,
-                                                                    SceneAllTimeCharts, SceneCharts, SceneBank}));
+  KeepSoundSlotLoopingWhile(SoundGameShop, effects && SceneIsOneOf({SceneGameShop, SceneAssortment, SceneAllTimeCharts,
+                                                                    SceneCharts, SceneBank}));
   KeepSoundSlotLoopingWhile(SoundGamesHall, effects && SceneIsOneOf({SceneJobCentre, SceneSurvey}));
   KeepSoundSlotLoopingWhile(SoundGunShop, effects && g_sceneId == SceneSabotage);
-  KeepSoundSlotLoopingWhile(SoundProduction, effects && SceneIsOneOf({ScenePackaging, SceneWarehouse,
-                                                                      SceneProductionHall, SceneMachines}));
+  KeepSoundSlotLoopingWhile(
+      SoundProduction, effects && SceneIsOneOf({ScenePackaging, SceneWarehouse, SceneProductionHall, SceneMachines}));
   const bool street = effects && SceneIsOneOf({SceneStreetView, SceneMarketing});
   KeepSoundSlotLoopingWhile(SoundBirds, street);
   KeepSoundSlotLoopingWhile(SoundBackground, street);

@@ -8,7 +8,9 @@
 
 #include "engine/frame.h"
 #include "engine/input.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/uses_from_above.h"
 #include "state/records.h"
 #include "street/player_routes.h"
 #include "street/street.h"
@@ -32,8 +34,7 @@ struct JumpPlace {
 // By arming state (index of g_placeClickStates).
 constexpr JumpPlace kJumpPlaces[10] = {
     {PlaceOffice, 320, 128, 0, BuildingRouteOfficeIn, &g_doorOpenUpperLeft, SceneOffice},
-    {PlaceDevelopment, 480, 320, 0, BuildingRouteDevelopmentIn, &g_doorOpenLowerMiddle,
-     SceneDevelopment},
+    {PlaceDevelopment, 480, 320, 0, BuildingRouteDevelopmentIn, &g_doorOpenLowerMiddle, SceneDevelopment},
     {PlaceBank, 1120, 352, 9, 0, nullptr, SceneBank},
     {PlaceMarketing, 1600, 352, 27, 0, nullptr, SceneMarketing},
     {PlaceResearch, 1856, 352, 15, 0, nullptr, SceneResearch},
@@ -55,8 +56,7 @@ constexpr bool JumpsUseTheArrivalCodes() {
     bool found = false;
     for (const StreetDestination& d : kStreetDestinations) {
       if (d.place != j.place) continue;
-      found = d.arrival == j.streetRoute && d.laneX == j.x && d.scene == j.scene &&
-              j.y == kLowerCorridorY;
+      found = d.arrival == j.streetRoute && d.laneX == j.x && d.scene == j.scene && j.y == kLowerCorridorY;
     }
     if (!found) return false;
   }
@@ -85,8 +85,7 @@ constexpr bool RoomPlacesWalkIn() {
   for (const BuildingRoom& room : kBuildingRooms) {
     int found = 0;
     for (const BuildingPlace& b : kBuildingPlaces) {
-      found += b.buildingRoute == room.walk &&
-               kStreetPlaces[b.place].name == std::string_view(room.name);
+      found += b.buildingRoute == room.walk && kStreetPlaces[b.place].name == std::string_view(room.name);
     }
     if (found != 1) return false;
   }
@@ -201,8 +200,8 @@ void UpdateStreetClicks() {
   FigureRecord& player = g_figures[kPlayerFigure];
   // Presses at the screen's side edges are the camera's; in the doorway row of the lower floor the
   // press waits for the player to pass.
-  if (g_leftClick != 1 || g_mouseX <= 5 || g_mouseX >= 795 || g_mouseY <= 30 || g_mouseY >= 505 ||
-      g_openLetter != 0 || (player.y >= 320 && player.y <= 351)) {
+  if (g_leftClick != 1 || g_mouseX <= 5 || g_mouseX >= 795 || g_mouseY <= 30 || g_mouseY >= 505 || g_openLetter != 0 ||
+      (player.y >= 320 && player.y <= 351)) {
     return;
   }
   g_leftClick = 0;

@@ -2,7 +2,9 @@
 // queue in a shared cell and wait for the cell ahead), its facing, its walk cycle and its sprite.
 // Figures move in every scene that runs the town's update; only the street view draws them.
 #include "engine/controls.h"
-#include "engine/frame.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/surfaces.h"
 #include "state/records.h"
 #include "street/street.h"
@@ -12,8 +14,8 @@ namespace {
 
 constexpr int32_t kLastWalkFrame = 44;
 constexpr int32_t kFramesPerPose = 5;
-constexpr int32_t kStreetRowsFrom = 13;      // walking right is checked against the grid from here
-constexpr int32_t kLeftCheckRowsFrom = 12;   // walking left from this row ...
+constexpr int32_t kStreetRowsFrom = 13;       // walking right is checked against the grid from here
+constexpr int32_t kLeftCheckRowsFrom = 12;    // walking left from this row ...
 constexpr int32_t kLeftCheckColumnsFrom = 2;  // ... and this column on
 constexpr int32_t kQueueBelowY = 352;
 

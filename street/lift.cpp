@@ -1,7 +1,8 @@
 // The company building's lift: a cabin between the upper stop (62) and the lower stop (255), a door
 // at each stop that opens by degrees (0 closed .. 69 open), a call for each stop, and the riders
 // (records 0, 1, 2), hidden while they ride and put out when the door of their stop has opened.
-#include "engine/frame.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "state/records.h"
 #include "street/street.h"

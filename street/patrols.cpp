@@ -6,7 +6,6 @@
 
 #include "clock/events.h"
 #include "clock/letters.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/random.h"
 #include "state/records.h"
@@ -89,11 +88,9 @@ void RideDown(FigureRecord& f) {
     f.facing = FacingUp;
     g_liftCallUpper = 1;
   }
-  if (At(f, kLiftX, kUpperCorridorY) && p == 0 && g_liftDoorUpper > kLiftPassable)
-    f.targetY = kUpperCabinY;
+  if (At(f, kLiftX, kUpperCorridorY) && p == 0 && g_liftDoorUpper > kLiftPassable) f.targetY = kUpperCabinY;
   if (At(f, kLiftX, kUpperCabinY) && p == 0) Board(f, g_liftCallUpper, g_liftCallLower);
-  if (At(f, kLiftX, kLowerCabinY) && p == 0 && g_liftDoorLower > kLiftPassable)
-    f.targetY = kLowerCorridorY;
+  if (At(f, kLiftX, kLowerCabinY) && p == 0 && g_liftDoorLower > kLiftPassable) f.targetY = kLowerCorridorY;
 }
 
 void RunStreetErrand(FigureRecord& f, int32_t errand) {
@@ -193,8 +190,7 @@ void RideUp(FigureRecord& f) {
     if (g_liftDoorLower > kLiftPassable) f.targetY = kLowerCabinY;
   }
   if (At(f, kLiftX, kLowerCabinY) && p == 0) Board(f, g_liftCallLower, g_liftCallUpper);
-  if (At(f, kLiftX, kUpperCabinY) && p == 0 && g_liftDoorUpper > kLiftPassable)
-    f.targetY = kUpperCorridorY;
+  if (At(f, kLiftX, kUpperCabinY) && p == 0 && g_liftDoorUpper > kLiftPassable) f.targetY = kUpperCorridorY;
 }
 
 // From the street into the building by its door, from the other floor by the lift, along the

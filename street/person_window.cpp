@@ -4,9 +4,10 @@
 #include <cstdint>
 
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "state/records.h"
@@ -53,8 +54,7 @@ void DrawPersonPictures(const FigureRecord& f, int32_t wx, int32_t wy) {
   }
   // The standing pose facing the viewer, from the look's own sheet; the alien shows none.
   if (f.look >= 0 && f.look <= kLastPeopleLook) {
-    DrawSheetRect(FigureLookSurface(f.look), wx + kPersonWindowSpriteAt.x,
-                  wy + kPersonWindowSpriteAt.y,
+    DrawSheetRect(FigureLookSurface(f.look), wx + kPersonWindowSpriteAt.x, wy + kPersonWindowSpriteAt.y,
                   FigureCell(kStandingPose, FigureSpriteRow(FacingDown)), BlitKeyed);
   }
   if (f.errand >= 1 && f.errand <= kLastErrand) {
@@ -90,9 +90,8 @@ void UpdatePersonWindow() {
     return;
   }
   // Held with the right button, the window is centred on the pointer and so follows it.
-  if (g_rightClick == 1 && g_mouseX >= g_personWindowX &&
-      g_mouseX <= int64_t{g_personWindowX} + kPersonWindowWidth && g_mouseY >= g_personWindowY &&
-      g_mouseY <= int64_t{g_personWindowY} + kPersonWindowHeight) {
+  if (g_rightClick == 1 && g_mouseX >= g_personWindowX && g_mouseX <= int64_t{g_personWindowX} + kPersonWindowWidth &&
+      g_mouseY >= g_personWindowY && g_mouseY <= int64_t{g_personWindowY} + kPersonWindowHeight) {
     g_personWindowX = g_mouseX - kPersonWindowWidth / 2;
     g_personWindowY = g_mouseY - kPersonWindowHeight / 2;
   }
@@ -119,14 +118,12 @@ void UpdatePersonWindow() {
 
   const TextLinePlacement labels[] = {
       {kGenreLabelLine, wx + kPersonWindowGenreLabelAt.x, wy + kPersonWindowGenreLabelAt.y},
-      {kPlatformLabelLine, wx + kPersonWindowPlatformLabelAt.x,
-       wy + kPersonWindowPlatformLabelAt.y},
+      {kPlatformLabelLine, wx + kPersonWindowPlatformLabelAt.x, wy + kPersonWindowPlatformLabelAt.y},
   };
   DrawTextFileLines(kTextFile, g_fontArial16, labels, 2);
   const FigureRecord& f = g_figures[g_personWindowFigure];
   if (const int32_t line = CaptionLine(f.look); line != 0) {
-    const TextLinePlacement caption{line, wx + kPersonWindowCaptionAt.x,
-                                    wy + kPersonWindowCaptionAt.y};
+    const TextLinePlacement caption{line, wx + kPersonWindowCaptionAt.x, wy + kPersonWindowCaptionAt.y};
     DrawTextFileLines(kTextFile, g_fontArial16, &caption, 1);
   }
   DrawPersonPictures(f, wx, wy);

@@ -6,8 +6,8 @@
 // (street/clicks.cpp) and the route step (street/routes.cpp) share them.
 #include <cstdint>
 
-#include "engine/frame.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/uses_from_above.h"
 #include "street/street.h"
 #include "street/street_regions.h"
 
@@ -104,12 +104,8 @@ struct BuildingRoom {
 };
 // In the order the route step tests them.
 inline constexpr BuildingRoom kBuildingRooms[] = {
-    {"room C", 19, 20, 21, kUpperCorridorY, 480, 544, kUpperRoomRowY, &g_doorOpenUpperMiddle,
-     DialogSabotageRoomC, 1},
-    {"room B", 16, 17, 18, kUpperCorridorY, 672, 736, kUpperRoomRowY, &g_doorOpenUpperRight,
-     DialogSabotageRoomB, 2},
-    {"room A", 13, 14, 15, kLowerCorridorY, 672, 736, kLowerRoomRowY, &g_doorOpenLowerRight,
-     DialogSabotageRoomA, 1},
-    {"room D", 10, 11, 12, kLowerCorridorY, 320, 384, kLowerRoomRowY, &g_doorOpenLowerLeft,
-     DialogSabotageRoomD, 2},
+    {"room C", 19, 20, 21, kUpperCorridorY, 480, 544, kUpperRoomRowY, &g_doorOpenUpperMiddle, DialogSabotageRoomC, 1},
+    {"room B", 16, 17, 18, kUpperCorridorY, 672, 736, kUpperRoomRowY, &g_doorOpenUpperRight, DialogSabotageRoomB, 2},
+    {"room A", 13, 14, 15, kLowerCorridorY, 672, 736, kLowerRoomRowY, &g_doorOpenLowerRight, DialogSabotageRoomA, 1},
+    {"room D", 10, 11, 12, kLowerCorridorY, 320, 384, kLowerRoomRowY, &g_doorOpenLowerLeft, DialogSabotageRoomD, 2},
 };

@@ -1,7 +1,8 @@
 // The rain of the street view: a shower of a few thousand frames now and then, its hundred drops
 // falling down the screen in front of the street (they do not scroll with it).
-#include "engine/frame.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "state/records.h"
 #include "street/street.h"
 #include "street/street_regions.h"

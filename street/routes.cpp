@@ -5,8 +5,10 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/random.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
+#include "engine/uses_from_above.h"
 #include "state/records.h"
 #include "street/player_routes.h"
 #include "street/street.h"
@@ -77,8 +79,8 @@ void VisitRoom(const BuildingRoom& room, FigureRecord& p) {
   int32_t& door = *room.doorFlag;
   const FigureRecord& guard = g_figures[room.guard];
   if (route == room.walk && p.y == room.corridorY) Target(p, room.doorX, room.corridorY);
-  if (route == room.walk && At(p, room.doorX, room.corridorY) && door == 0 &&
-      guard.x != room.innerX && guard.y != room.roomRowY) {
+  if (route == room.walk && At(p, room.doorX, room.corridorY) && door == 0 && guard.x != room.innerX &&
+      guard.y != room.roomRowY) {
     Target(p, room.doorX, room.roomRowY);
     door = 1;
     p.liftTrip = 1;
@@ -121,23 +123,19 @@ void VisitOfficeAndDevelopment(FigureRecord& p) {
     p.liftTrip = 1;
   }
   if (route == BuildingRouteOfficeIn && At(p, 320, kUpperRoomRowY)) EnterScene(SceneOffice);
-  if (route == BuildingRouteOfficeOut && At(p, 320, kUpperRoomRowY))
-    Target(p, 320, kUpperCorridorY);
+  if (route == BuildingRouteOfficeOut && At(p, 320, kUpperRoomRowY)) Target(p, 320, kUpperCorridorY);
   if (route == BuildingRouteOfficeOut && At(p, 320, kUpperCorridorY)) {
     route = BuildingRouteNone;
     g_doorOpenUpperLeft = 0;
     p.liftTrip = 0;
   }
-  if (route == BuildingRouteDevelopmentIn && p.y == kLowerCorridorY)
-    Target(p, 480, kLowerCorridorY);
+  if (route == BuildingRouteDevelopmentIn && p.y == kLowerCorridorY) Target(p, 480, kLowerCorridorY);
   if (route == BuildingRouteDevelopmentIn && At(p, 480, kLowerCorridorY)) {
     Target(p, 480, kLowerRoomRowY);
     g_doorOpenLowerMiddle = 1;
   }
-  if (route == BuildingRouteDevelopmentIn && At(p, 480, kLowerRoomRowY))
-    EnterScene(SceneDevelopment);
-  if (route == BuildingRouteDevelopmentOut && At(p, 480, kLowerRoomRowY))
-    Target(p, 480, kLowerCorridorY);
+  if (route == BuildingRouteDevelopmentIn && At(p, 480, kLowerRoomRowY)) EnterScene(SceneDevelopment);
+  if (route == BuildingRouteDevelopmentOut && At(p, 480, kLowerRoomRowY)) Target(p, 480, kLowerCorridorY);
   if (route == BuildingRouteDevelopmentOut && At(p, 480, kLowerCorridorY)) {
     route = BuildingRouteNone;
     g_doorOpenLowerMiddle = 0;
@@ -148,8 +146,7 @@ void VisitOfficeAndDevelopment(FigureRecord& p) {
 // From the building door (640, 352) down to the lane and along it to the place.
 void FromBuildingDoor(const StreetDestination& d, FigureRecord& p) {
   int32_t& route = p.streetRoute;
-  if (route == d.fromBuilding && At(p, kRightDoorX, kLowerCorridorY))
-    Target(p, kRightDoorX, kStreetLaneY);
+  if (route == d.fromBuilding && At(p, kRightDoorX, kLowerCorridorY)) Target(p, kRightDoorX, kStreetLaneY);
   if (route == d.fromBuilding && At(p, kRightDoorX, kStreetLaneY)) {
     route = d.arrival;
     Target(p, d.laneX, kStreetLaneY);
@@ -239,8 +236,7 @@ void RideLift(const LiftRide& ride, FigureRecord& p) {
     *ride.fromCall = 0;
     *ride.toCall = 1;
   }
-  if (At(p, kLiftColumnX, ride.toCabinY) && *ride.toDoor >= kLiftDoorPassable)
-    p.targetY = ride.toCorridorY;
+  if (At(p, kLiftColumnX, ride.toCabinY) && *ride.toDoor >= kLiftDoorPassable) p.targetY = ride.toCorridorY;
 }
 
 // The street route a ride down to leave the building goes on with, by the pending destination.
@@ -286,8 +282,7 @@ void UseLift(FigureRecord& p) {
     if (At(p, kLiftColumnX, kLowerCorridorY)) LeaveBuildingTowards(p);
   }
   const StreetDestination& bank = kStreetDestinations[0];
-  if (route == StreetRouteLeaveByLift && At(p, kRightDoorX, kLowerCorridorY) &&
-      p.buildingRoute == bank.pending) {
+  if (route == StreetRouteLeaveByLift && At(p, kRightDoorX, kLowerCorridorY) && p.buildingRoute == bank.pending) {
     route = bank.arrival;
     Target(p, bank.laneX, kStreetLaneY);
   }

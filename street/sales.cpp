@@ -4,9 +4,11 @@
 
 #include "clock/shares.h"
 #include "clock/statements.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/textblock.h"
 #include "state/newgame.h"
@@ -63,9 +65,8 @@ struct PriceBand {
   int32_t highestPrice;
   int32_t percent;
 };
-constexpr PriceBand kPriceBands[] = {{5, 500},  {9, 300},  {14, 200}, {19, 180},
-                                     {24, 160}, {29, 140}, {34, 110}, {39, 80},
-                                     {44, 60},  {49, 50},  {60, 40}};
+constexpr PriceBand kPriceBands[] = {{5, 500},  {9, 300}, {14, 200}, {19, 180}, {24, 160}, {29, 140},
+                                     {34, 110}, {39, 80}, {44, 60},  {49, 50},  {60, 40}};
 
 int64_t ByPrice(int64_t q, int32_t price) {
   if (price < 0) return q;
@@ -123,8 +124,7 @@ void SellGameToCustomer(int32_t figure) {
   GameRecord& game = g_games[chosen];
   if (InStreetView()) PlayMoneySound();
   for (int k = 0; k < 5; ++k) {
-    if (game.adDays[k] >= 1)
-      game.marketingBuzz = Held(int64_t{game.marketingBuzz} + RandomBelow(kBuzzPerMedium[k]));
+    if (game.adDays[k] >= 1) game.marketingBuzz = Held(int64_t{game.marketingBuzz} + RandomBelow(kBuzzPerMedium[k]));
   }
   const int32_t q = Quantity(game);
   if (!IsFirm(game.owner)) return;
@@ -148,12 +148,10 @@ void SellGameToCustomer(int32_t figure) {
 // speed, one at the normal) and is freed after 300 frames of the street; its owner stays.
 void UpdateSalePopups() {
   constexpr int32_t kLabelFrames = 300;
-  constexpr COLORREF kYellow = 0x00FFFF;  // red 255, green 255, blue 0
   for (SalePopupRecord& label : g_salePopups) {
     if (label.amount < 1) continue;
     const int32_t x = StreetScreenX(label.x);
-    if (IsFirm(label.owner))
-      DrawRegion(StreetRegion(StreetFirstSaleTag + label.owner - 1), x, label.y);
+    if (IsFirm(label.owner)) DrawRegion(StreetRegion(StreetFirstSaleTag + label.owner - 1), x, label.y);
     {
       // The context's own font, no shadow, on a transparent background.
       TextBlock text(kYellow);

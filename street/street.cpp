@@ -1,8 +1,9 @@
 #include "street/street.h"
 
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
 #include "street/street_regions.h"
 #include "street/street_steps.h"
@@ -78,9 +79,7 @@ const SceneLayout kStreetLayout{"Street view", kStreetSheets, kStreetRegions};
 
 // The five sheets with their keys (haus1..3 and front magenta, the sky none); keying each as it
 // loads leaves the same sheets as keying after the last.
-void LoadStreetViewSheets() {
-  EnterScene(kStreetLayout);
-}
+void LoadStreetViewSheets() { EnterScene(kStreetLayout); }
 
 void UpdateStreetHoverFrame() {
   const int64_t worldX = int64_t{g_mouseX} + g_cameraX;

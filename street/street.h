@@ -3,9 +3,9 @@
 // The street and company-building view: the world update of every in-game frame.
 #include <cstdint>
 
-#include "street/services.h"
 #include "engine/controls.h"
-#include "state/services.h"
+#include "state/uses_from_above.h"
+#include "street/uses_from_above.h"
 
 // The camera (g_cameraX), the walking step (g_walkStep with kNormalWalkStep and kFastWalkStep) and
 // the rain (g_rainFramesLeft) are declared with the game state's services; SetFigureStepNormal and
@@ -72,4 +72,3 @@ void DrawStreetPause();
 // Keeps the music and the loop of the current scene running and stops every other ambient loop.
 void UpdateAmbientSounds();
 void DrawDebugOverlay();
-

@@ -7,7 +7,8 @@
 #include <cstring>
 
 #include "engine/controls.h"
-#include "engine/frame.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
 #include "state/records.h"
 #include "street/street.h"
@@ -68,8 +69,8 @@ void DrawLiftDoor(int32_t door, int32_t y) {
   const Rect& r = rightLeaf.source;
   DrawSheetRect(leftLeaf.surfaceId, StreetScreenX(kLiftDoorLeftX), y, {l.left + door, l.top, l.right, l.bottom},
                 leftLeaf.mode);
-  DrawSheetRect(rightLeaf.surfaceId, StreetScreenX(kLiftDoorRightX + door), y, {r.left, r.top, r.right - door, r.bottom},
-                rightLeaf.mode);
+  DrawSheetRect(rightLeaf.surfaceId, StreetScreenX(kLiftDoorRightX + door), y,
+                {r.left, r.top, r.right - door, r.bottom}, rightLeaf.mode);
 }
 
 // The row of a position, -1 outside the grid (division toward zero: -31..-1 fall into row 0).
@@ -128,8 +129,8 @@ struct OpenDoor {
   const StreetPlacement& door;
 };
 const OpenDoor kOpenDoors[] = {
-    {4, &g_doorOpenUpperLeft, kOfficeDoor},        {4, &g_doorOpenUpperRight, kRoomBDoor},
-    {4, &g_doorOpenUpperMiddle, kRoomCDoor},       {10, &g_doorOpenLowerLeft, kRoomDDoor},
+    {4, &g_doorOpenUpperLeft, kOfficeDoor},         {4, &g_doorOpenUpperRight, kRoomBDoor},
+    {4, &g_doorOpenUpperMiddle, kRoomCDoor},        {10, &g_doorOpenLowerLeft, kRoomDDoor},
     {10, &g_doorOpenLowerMiddle, kDevelopmentDoor}, {10, &g_doorOpenLowerRight, kRoomADoor},
 };
 

@@ -1,8 +1,8 @@
 // The street view's pause: the message over the frozen street, which Space ends.
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "street/street.h"

@@ -20,10 +20,8 @@ constexpr int32_t RectWidth(const Rect& r) { return r.right - r.left; }
 constexpr int32_t RectHeight(const Rect& r) { return r.bottom - r.top; }
 
 inline constexpr SceneSheet kStreetSheets[] = {
-    {SurfaceSceneBackground, "Grafik\\haus1.bmp", kKeyMagenta},
-    {SurfaceSceneButtons, "Grafik\\haus2.bmp", kKeyMagenta},
-    {SurfaceSceneExtra, "Grafik\\haus3.bmp", kKeyMagenta},
-    {SurfaceSceneSheetA, "Grafik\\front.bmp", kKeyMagenta},
+    {SurfaceSceneBackground, "Grafik\\haus1.bmp", kKeyMagenta}, {SurfaceSceneButtons, "Grafik\\haus2.bmp", kKeyMagenta},
+    {SurfaceSceneExtra, "Grafik\\haus3.bmp", kKeyMagenta},      {SurfaceSceneSheetA, "Grafik\\front.bmp", kKeyMagenta},
     {SurfaceSceneSheetB, "Grafik\\back1.bmp", kNoColorKey},
 };
 
@@ -86,7 +84,9 @@ enum StreetPictureId : int32_t {
 // (225 + 44k, 156).
 constexpr int kHoverObjectFrameCount = 9;
 constexpr int32_t kHoverObjectFrameStep = 44;
-constexpr Rect BinFrame(int32_t k) { return {225 + kHoverObjectFrameStep * k, 156, 268 + kHoverObjectFrameStep * k, 229}; }
+constexpr Rect BinFrame(int32_t k) {
+  return {225 + kHoverObjectFrameStep * k, 156, 268 + kHoverObjectFrameStep * k, 229};
+}
 // The person window's tile of favourite genre g (1..14), 32 x 32, side by side from x 129.
 constexpr Rect GenreTile(int32_t g) { return {129 + 33 * (g - 1), 0, 161 + 33 * (g - 1), 32}; }
 
@@ -106,13 +106,29 @@ inline constexpr SheetRegion kStreetRegions[] = {
     {StreetOpenDoorWide, "open room door, wide", SurfaceSceneSheetA, {59, 669, 115, 751}, BlitOpaque},
     {StreetOpenDoorNarrow, "open room door, narrow", SurfaceSceneSheetA, {176, 656, 232, 737}, BlitOpaque},
     // The street-front layer: what stands before the doorways (frames, porches, counters).
-    {StreetFirstFrontPiece + 0, "company ground floor left of its door", SurfaceSceneSheetA, {0, 0, 397, 72}, BlitKeyed},
-    {StreetFirstFrontPiece + 1, "company ground floor right of its door", SurfaceSceneSheetA, {0, 72, 279, 137}, BlitKeyed},
+    {StreetFirstFrontPiece + 0,
+     "company ground floor left of its door",
+     SurfaceSceneSheetA,
+     {0, 0, 397, 72},
+     BlitKeyed},
+    {StreetFirstFrontPiece + 1,
+     "company ground floor right of its door",
+     SurfaceSceneSheetA,
+     {0, 72, 279, 137},
+     BlitKeyed},
     {StreetFirstFrontPiece + 2, "company building's right corner", SurfaceSceneSheetA, {0, 236, 44, 567}, BlitKeyed},
     {StreetFirstFrontPiece + 3, "bank and kiosk", SurfaceSceneSheetA, {45, 236, 427, 362}, BlitKeyed},
     {StreetFirstFrontPiece + 4, "game shop and marketing agency", SurfaceSceneSheetA, {45, 366, 366, 491}, BlitKeyed},
-    {StreetFirstFrontPiece + 5, "park terrace and production hall", SurfaceSceneSheetA, {276, 493, 564, 694}, BlitKeyed},
-    {StreetFirstFrontPiece + 6, "licence auction porch and sabotage shop", SurfaceSceneSheetA, {428, 235, 648, 362}, BlitKeyed},
+    {StreetFirstFrontPiece + 5,
+     "park terrace and production hall",
+     SurfaceSceneSheetA,
+     {276, 493, 564, 694},
+     BlitKeyed},
+    {StreetFirstFrontPiece + 6,
+     "licence auction porch and sabotage shop",
+     SurfaceSceneSheetA,
+     {428, 235, 648, 362},
+     BlitKeyed},
     {StreetFirstFrontPiece + 7, "licence auction window bay", SurfaceSceneSheetA, {649, 235, 758, 322}, BlitKeyed},
     {StreetFirstFrontPiece + 8, "job centre", SurfaceSceneSheetA, {367, 363, 587, 450}, BlitKeyed},
     {StreetFirstFrontPiece + 9, "research laboratory", SurfaceSceneSheetA, {45, 493, 275, 648}, BlitKeyed},
@@ -215,8 +231,8 @@ constexpr StreetPlacement kRoomADoor{StreetOpenDoorWide, 658, 271};
 // The street-front layer, drawn keyed at the start of row 12, over every figure of rows 0..11.
 constexpr int kStreetFrontPieceCount = 10;
 constexpr StreetPlacement kStreetFrontPieces[kStreetFrontPieceCount] = {
-    {StreetFirstFrontPiece + 0, 191, 314}, {StreetFirstFrontPiece + 1, 692, 321},
-    {StreetFirstFrontPiece + 2, 935, 41},  {StreetFirstFrontPiece + 3, 977, 260},
+    {StreetFirstFrontPiece + 0, 191, 314},  {StreetFirstFrontPiece + 1, 692, 321},
+    {StreetFirstFrontPiece + 2, 935, 41},   {StreetFirstFrontPiece + 3, 977, 260},
     {StreetFirstFrontPiece + 4, 1377, 260}, {StreetFirstFrontPiece + 5, 2770, 185},
     {StreetFirstFrontPiece + 6, 2202, 258}, {StreetFirstFrontPiece + 7, 2146, 298},
     {StreetFirstFrontPiece + 8, 2550, 298}, {StreetFirstFrontPiece + 9, 1698, 230},
@@ -231,7 +247,7 @@ struct StreetLight {
   int32_t x, y;
   bool fromCommonSheet;
 };
-constexpr StreetLight kStreetLights[6] = {{2731, 244, false}, {166, 246, false}, {970, 245, false},
+constexpr StreetLight kStreetLights[6] = {{2731, 244, false}, {166, 246, false},  {970, 245, false},
                                           {1358, 245, false}, {2012, 245, false}, {2166, 320, true}};
 // The kiosk's screen, where the animated sign of the common sheet is drawn.
 constexpr int32_t kKioskScreenX = 1289, kKioskScreenY = 317;
@@ -245,7 +261,7 @@ constexpr int32_t kSaleLabelTextDX = 17, kSaleLabelTextDY = 2;
 // in 0..600 and 0..280 (above the status bar). Its parts, relative to that corner.
 constexpr int32_t kPersonWindowWidth = 200, kPersonWindowHeight = 250;
 constexpr int32_t kPersonWindowMaxX = 600, kPersonWindowMaxY = 280;
-constexpr Rect kPersonWindowCloseArea = Area(173, 190, 7, 23);
+constexpr HitArea kPersonWindowCloseArea{XRange{173, 190}, YRange{7, 23}};
 struct WindowPoint {
   int32_t x, y;
 };
@@ -268,11 +284,11 @@ constexpr int32_t kFrontSheetMinHeight = 751;
 // ---- Places of the street ----
 
 // Where the art puts each place the player can point at or press: its hit area in world x and
-// screen y, both ends included (InclusiveArea), and the line of text\hints.txt that names it. The
+// screen y, both ends included (kBothEndsIn), and the line of text\hints.txt that names it. The
 // doors of the town's buildings span their facades; the people enter at `doorX`. The places do not overlap.
 struct StreetPlace {
   const char* name;
-  Rect area;
+  HitArea area;
   int32_t doorX;  // the lane x in front of the door; 0 for places that are no doors
   int32_t hintLine;
 };
@@ -300,33 +316,33 @@ enum StreetPlaceId : int32_t {
   StreetPlaceCount,
 };
 constexpr StreetPlace kStreetPlaces[] = {
-    {"research laboratory", InclusiveArea(1696, 2015, 256, 383), 1856, 1},
-    {"game shop", InclusiveArea(1376, 1535, 256, 383), 1440, 2},
-    {"bank", InclusiveArea(992, 1260, 256, 383), 1120, 3},
-    {"bench at the street's far end", InclusiveArea(2830, 2849, 290, 313), 0, 89},
-    {"kiosk", InclusiveArea(1276, 1320, 302, 352), 0, 64},
-    {"cola machine, upper floor", InclusiveArea(399, 443, 85, 159), 0, 70},
-    {"cola machine, lower floor", InclusiveArea(373, 398, 280, 352), 0, 87},
-    {"pin board", InclusiveArea(762, 845, 77, 130), 0, 85},
-    {"production hall", InclusiveArea(2898, 3039, 256, 383), 2976, 4},
-    {"sabotage shop", InclusiveArea(2304, 2495, 256, 383), 2368, 5},
-    {"marketing agency", InclusiveArea(1551, 1685, 281, 356), 1600, 6},
-    {"licence auction", InclusiveArea(2048, 2303, 256, 383), 2208, 7},
-    {"job centre", InclusiveArea(2528, 2751, 256, 383), 2560, 8},
-    {"office", InclusiveArea(307, 362, 78, 159), 0, 9},
-    {"development room", InclusiveArea(469, 524, 269, 350), 0, 10},
-    {"room C", InclusiveArea(468, 523, 78, 159), 0, 11},
-    {"room D", InclusiveArea(308, 363, 269, 349), 0, 12},
-    {"room B", InclusiveArea(660, 715, 78, 159), 0, 13},
-    {"room A", InclusiveArea(658, 713, 271, 352), 0, 14},
+    {"research laboratory", HitArea{XRange{1696, 2015}, YRange{256, 383}, kBothEndsIn}, 1856, 1},
+    {"game shop", HitArea{XRange{1376, 1535}, YRange{256, 383}, kBothEndsIn}, 1440, 2},
+    {"bank", HitArea{XRange{992, 1260}, YRange{256, 383}, kBothEndsIn}, 1120, 3},
+    {"bench at the street's far end", HitArea{XRange{2830, 2849}, YRange{290, 313}, kBothEndsIn}, 0, 89},
+    {"kiosk", HitArea{XRange{1276, 1320}, YRange{302, 352}, kBothEndsIn}, 0, 64},
+    {"cola machine, upper floor", HitArea{XRange{399, 443}, YRange{85, 159}, kBothEndsIn}, 0, 70},
+    {"cola machine, lower floor", HitArea{XRange{373, 398}, YRange{280, 352}, kBothEndsIn}, 0, 87},
+    {"pin board", HitArea{XRange{762, 845}, YRange{77, 130}, kBothEndsIn}, 0, 85},
+    {"production hall", HitArea{XRange{2898, 3039}, YRange{256, 383}, kBothEndsIn}, 2976, 4},
+    {"sabotage shop", HitArea{XRange{2304, 2495}, YRange{256, 383}, kBothEndsIn}, 2368, 5},
+    {"marketing agency", HitArea{XRange{1551, 1685}, YRange{281, 356}, kBothEndsIn}, 1600, 6},
+    {"licence auction", HitArea{XRange{2048, 2303}, YRange{256, 383}, kBothEndsIn}, 2208, 7},
+    {"job centre", HitArea{XRange{2528, 2751}, YRange{256, 383}, kBothEndsIn}, 2560, 8},
+    {"office", HitArea{XRange{307, 362}, YRange{78, 159}, kBothEndsIn}, 0, 9},
+    {"development room", HitArea{XRange{469, 524}, YRange{269, 350}, kBothEndsIn}, 0, 10},
+    {"room C", HitArea{XRange{468, 523}, YRange{78, 159}, kBothEndsIn}, 0, 11},
+    {"room D", HitArea{XRange{308, 363}, YRange{269, 349}, kBothEndsIn}, 0, 12},
+    {"room B", HitArea{XRange{660, 715}, YRange{78, 159}, kBothEndsIn}, 0, 13},
+    {"room A", HitArea{XRange{658, 713}, YRange{271, 352}, kBothEndsIn}, 0, 14},
 };
 static_assert(std::size(kStreetPlaces) == StreetPlaceCount);
 // The hit rule on an area of the street, at a world x (the pointer's x plus the camera's).
-constexpr bool InWorldArea(const Rect& area, int64_t worldX, int32_t y) {
+constexpr bool InWorldArea(const HitArea& area, int64_t worldX, int32_t y) {
   return worldX == static_cast<int32_t>(worldX) && Contains(area, static_cast<int32_t>(worldX), y);
 }
 constexpr bool InStreetPlace(const StreetPlace& place, int64_t worldX, int32_t y) {
   return InWorldArea(place.area, worldX, y);
 }
 // The animated object's hover area (world x, screen y).
-constexpr Rect kHoverObjectArea = InclusiveArea(2496, 2527, 346, 389);
+constexpr HitArea kHoverObjectArea{XRange{2496, 2527}, YRange{346, 389}, kBothEndsIn};

@@ -4,9 +4,12 @@
 
 #include "clock/clock.h"
 #include "development/development.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -26,8 +29,6 @@ ScreenshotTable MakePreviewScreenshotRanges() {
   rows[1997 - kFirstScreenshotYear].ranges[17].high = 95;
   return rows;
 }
-
-constexpr COLORREF kBlack = 0x000000;
 
 // The room's table: its picture, drawn whole down to the status bar. The genre's screenshots come
 // from the genre's own table (rating/genre_sheets.h), into the scene's button sheet.
@@ -50,7 +51,7 @@ constexpr int32_t kScreenshotY = 76;
 
 // The development room's test monitor, x 697..729 and y 288..321 with both bounds included, and its
 // hint.
-constexpr Rect kTestMonitor = Area(696, 729, 287, 321);
+constexpr HitArea kTestMonitor{XRange{696, 729}, YRange{287, 321}};
 constexpr int32_t kTestMonitorHint = 45;
 
 // The report: the title, then the verdicts on A, B and C, each a block of nine pairs of lines.
@@ -101,6 +102,7 @@ void DrawReport() {
     const int32_t pair = VerdictPairOf(scores[b]);
     if (pair > 0) {
       TextBlock text(kBlack, g_fontArial16);
+      // NOLINTNEXTLINE(bugprone-implicit-widening-of-multiplication-result): pair is 1..kPairsPerBlock
       text.Line(kReportX, block.y1, g_textLines[2 * (pair - 1)]);
       text.Line(kReportX, block.y2, g_textLines[2 * (pair - 1) + 1]);
     }

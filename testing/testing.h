@@ -3,7 +3,7 @@
 // The game-testing room and the preview rating of the game in development.
 #include <cstdint>
 
-#include "development/services.h"
+#include "development/uses_from_above.h"
 #include "rating/rating_tables.h"
 
 // The preview rating: sub-scores A, B, C and the overall rating.

@@ -10,15 +10,14 @@
 #include <vector>
 
 #include "clock/clock.h"
-#include "engine/frame.h"
 #include "engine/input.h"
-#include "engine/services.h"
 #include "engine/surfaces.h"
+#include "engine/uses_from_above.h"
 #include "office/person_names.h"
 #include "state/missions.h"
 #include "state/records.h"
-#include "tests/drawing_support.h"
-#include "tests/test_support.h"
+#include "tests/support/drawing_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -51,17 +50,17 @@ bool NoMarks() {
 class AwardsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     std::memset(g_awardGoalFlags, 0, sizeof g_awardGoalFlags);
     g_popupClick = 0;
     g_nameTextColour = 0;
     // The common sheet with the awards panel in one colour.
-    test::PaintRect(common_.sheet(), 786, 486, 1200, 768, test::MarkColour(1));
+    support::PaintRect(common_.sheet(), 786, 486, 1200, 768, support::MarkColour(1));
   }
   void TearDown() override { g_awardYear = 0; }
 
-  test::ScreenFixture screen_;
-  test::SheetSlot common_{&g_commonSheet, test::MakeKeyedSheet(1200, 768)};
+  support::ScreenFixture screen_;
+  support::SheetSlot common_{&g_commonSheet, support::MakeKeyedSheet(1200, 768)};
 };
 
 TEST_F(AwardsTest, ThreePlacesByRatingAmongTheYearsReleases) {
@@ -72,8 +71,13 @@ TEST_F(AwardsTest, ThreePlacesByRatingAmongTheYearsReleases) {
   };
   const Case cases[] = {
       {"a tie goes to the lower record; other years, rating 0 and unreleased games never place",
-       {{5, OwnerPlayer, 70, 1990}, {9, OwnerRival1, 80, 1990}, {2, OwnerRival2, 70, 1990}, {20, OwnerPlayer, 95, 1989},
-        {30, OwnerRival1, 0, 1990}, {40, OwnerPlayer, 99, 0}, {41, OwnerRival2, 12, 1990}},
+       {{5, OwnerPlayer, 70, 1990},
+        {9, OwnerRival1, 80, 1990},
+        {2, OwnerRival2, 70, 1990},
+        {20, OwnerPlayer, 95, 1989},
+        {30, OwnerRival1, 0, 1990},
+        {40, OwnerPlayer, 99, 0},
+        {41, OwnerRival2, 12, 1990}},
        {9, 2, 5}},
       {"two releases leave place 3 empty", {{7, OwnerRival1, 40, 1990}, {3, OwnerRival2, 41, 1990}}, {3, 7, -1}},
       {"a year without a release shows nobody", {{7, OwnerRival1, 40, 1991}}, {-1, -1, -1}},
@@ -99,12 +103,18 @@ TEST_F(AwardsTest, ThePlayersPlacesSetTheFlagsOfTheirMission) {
   };
   const Case cases[] = {
       {"mission 8: a first place", 8, {{1, OwnerPlayer, 90, 1990}, {2, OwnerRival1, 80, 1990}}, {0, 0, 0, 1}},
-      {"mission 8: a second place is not enough", 8, {{1, OwnerPlayer, 70, 1990}, {2, OwnerRival1, 80, 1990}},
+      {"mission 8: a second place is not enough",
+       8,
+       {{1, OwnerPlayer, 70, 1990}, {2, OwnerRival1, 80, 1990}},
        {0, 0, 0, 0}},
-      {"mission 14: places 1 and 3", 14,
-       {{1, OwnerPlayer, 90, 1990}, {2, OwnerRival1, 80, 1990}, {3, OwnerPlayer, 70, 1990}}, {1, 0, 1, 0}},
-      {"mission 14: the rivals' places flag nothing", 14,
-       {{1, OwnerRival2, 90, 1990}, {2, OwnerRival1, 80, 1990}, {3, OwnerRival1, 70, 1990}}, {0, 0, 0, 0}},
+      {"mission 14: places 1 and 3",
+       14,
+       {{1, OwnerPlayer, 90, 1990}, {2, OwnerRival1, 80, 1990}, {3, OwnerPlayer, 70, 1990}},
+       {1, 0, 1, 0}},
+      {"mission 14: the rivals' places flag nothing",
+       14,
+       {{1, OwnerRival2, 90, 1990}, {2, OwnerRival1, 80, 1990}, {3, OwnerRival1, 70, 1990}},
+       {0, 0, 0, 0}},
       {"another mission", 3, {{1, OwnerPlayer, 90, 1990}}, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -140,7 +150,7 @@ TEST_F(AwardsTest, ThePopupLocksWaitsForADialogAndClosesOnThePress) {
   UpdateYearAwardsPopup();
   EXPECT_EQ(g_openDialog, DialogModalLock);
   EXPECT_EQ(g_nameTextColour, 1);
-  EXPECT_EQ(test::ScreenPixel(184, 50), test::MarkColour(1));
+  EXPECT_EQ(support::ScreenPixel(184, 50), support::MarkColour(1));
   EXPECT_EQ(g_awardGoalFlags[3], 1);
   // The close box acts on the press, inside 571 < x <= 591, 52 < y <= 72 only.
   const struct {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <climits>
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <fstream>
 #include <string>
@@ -13,16 +13,17 @@
 #include "clock/statements.h"
 #include "development/development.h"
 #include "dialogs/dialogs.h"
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
 #include "state/missions.h"
 #include "state/records.h"
-#include "tests/drawing_support.h"
-#include "tests/scene_test_support.h"
-#include "tests/test_support.h"
+#include "tests/support/drawing_support.h"
+#include "tests/support/scene_mouse.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -32,14 +33,14 @@ constexpr COLORREF kTextBlack = 0;
 std::vector<uint16_t> ScreenRect(int left, int top, int right, int bottom) {
   std::vector<uint16_t> pixels;
   for (int y = top; y < bottom; ++y)
-    for (int x = left; x < right; ++x) pixels.push_back(test::ScreenPixel(x, y));
+    for (int x = left; x < right; ++x) pixels.push_back(support::ScreenPixel(x, y));
   return pixels;
 }
 
 // One text as the bank draws it (black, transparent) on an empty screen: the columns it inks
 // within a rectangle, as [first, last]; {-1, -1} when it inks none there.
 std::pair<int, int> InkColumns(HFONT font, int x, int y, const char* text, int left, int top, int right, int bottom) {
-  test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+  support::PaintRect(g_backBuffer, 0, 0, 800, 600, support::kBackground565);
   {
     TextBlock block(kTextBlack, font);
     block.Text(x, y, text);
@@ -47,7 +48,7 @@ std::pair<int, int> InkColumns(HFONT font, int x, int y, const char* text, int l
   std::pair<int, int> columns{-1, -1};
   for (int cx = left; cx < right; ++cx)
     for (int cy = top; cy < bottom; ++cy) {
-      if (test::ScreenPixel(cx, cy) == test::kBackground565) continue;
+      if (support::ScreenPixel(cx, cy) == support::kBackground565) continue;
       if (columns.first < 0) columns.first = cx;
       columns.second = cx;
     }
@@ -55,32 +56,40 @@ std::pair<int, int> InkColumns(HFONT font, int x, int y, const char* text, int l
 }
 
 // Places of the bank's controls, inside their hit areas.
-using test::Spot;
-constexpr Spot kLoanDeskSpot = {100, 400};
-constexpr Spot kInvestmentDeskSpot = {430, 320};
-constexpr Spot kStatementSpot = {770, 370};
-constexpr Spot kTakeALoan = {400, 145};
-constexpr Spot kRepay = {400, 185};
-constexpr Spot kOfferRows[4] = {{320, 225}, {320, 245}, {320, 265}, {320, 285}};
-constexpr Spot kPanelOk = {400, 405};
-constexpr Spot kRepayMinus = {415, 210};
-constexpr Spot kRepayPlus = {435, 210};
-constexpr Spot kSavingsButton = {400, 145};
-constexpr Spot kDepositAButton = {400, 185};
-constexpr Spot kDepositBButton = {400, 225};
-constexpr Spot kAmountMinus = {515, 150};
-constexpr Spot kAmountPlus = {535, 150};
-constexpr Spot kTermMinus = {515, 187};
-constexpr Spot kTermPlus = {535, 187};
+using support::Spot;
+// The hall's places where the bank's table puts them.
+const Spot kLoanDeskSpot = support::ControlSpot(SceneBank, "the loan desk");
+const Spot kInvestmentDeskSpot = support::ControlSpot(SceneBank, "the investment desk");
+const Spot kStatementSpot = support::ControlSpot(SceneBank, "the statement's counter");
+// The panels' controls where the bank draws them.
+Spot BankSpot(const std::string& name) { return support::ControlSpot(SceneBank, name); }
+const Spot kTakeALoan = BankSpot("the loan desk's take");
+const Spot kRepay = BankSpot("the loan desk's repay");
+const Spot kOfferRows[4] = {BankSpot("the offer of row 1"), BankSpot("the offer of row 2"),
+                            BankSpot("the offer of row 3"), BankSpot("the offer of row 4")};
+const Spot kOffersTake = BankSpot("the offers' take");
+const Spot kRepayPay = BankSpot("the repayment's pay");
+const Spot kDepositOk = BankSpot("the deposit's OK");
+const Spot kRepayMinus = BankSpot("the repayment's minus");
+const Spot kRepayPlus = BankSpot("the repayment's plus");
+const Spot kSavingsButton = BankSpot("the investment desk's savings");
+const Spot kDepositAButton = BankSpot("the investment desk's deposit A");
+const Spot kDepositBButton = BankSpot("the investment desk's deposit B");
+const Spot kSavingsOut = BankSpot("the savings' out");
+const Spot kSavingsIn = BankSpot("the savings' in");
+const Spot kAmountMinus = BankSpot("the deposit's amount minus");
+const Spot kAmountPlus = BankSpot("the deposit's amount plus");
+const Spot kTermMinus = BankSpot("the deposit's term minus");
+const Spot kTermPlus = BankSpot("the deposit's term plus");
 
 // The bank scene on its own, entered afresh on 16 December 1985 with the state zeroed. The mouse
 // is driven the way the window procedure drives it: a press is 1, its release turns a press that
 // is still standing into 2, and the next message clears the release.
-class BankSceneTest : public EngineTest, protected test::SceneMouse<RunBankScene> {
+class BankSceneTest : public support::EngineTest, protected support::SceneMouse<RunBankScene> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_sceneId = SceneBank;
     g_sceneLoaded = 0;
     g_startCapital = 200000;
@@ -135,7 +144,7 @@ TEST_F(BankSceneTest, TakingALoanAndPayingItAllBack) {
   EXPECT_EQ(g_scenePanel, BankPanelLoanDesk);
   // Taking without choosing borrows nothing and leads back to the desk.
   Click(kTakeALoan);
-  Click(kPanelOk);
+  Click(kOffersTake);
   EXPECT_EQ(g_scenePanel, BankPanelLoanDesk);
   EXPECT_EQ(g_loan, 0);
   EXPECT_EQ(g_money, 100000);
@@ -143,7 +152,7 @@ TEST_F(BankSceneTest, TakingALoanAndPayingItAllBack) {
   Click(kTakeALoan);
   Press(kOfferRows[3]);
   Release();
-  Click(kPanelOk);
+  Click(kOffersTake);
   EXPECT_EQ(g_loan, 100000);
   EXPECT_EQ(g_money, 200000);
   EXPECT_EQ(g_bankAmount, 0);
@@ -162,7 +171,7 @@ TEST_F(BankSceneTest, TakingALoanAndPayingItAllBack) {
   EXPECT_EQ(g_bankAmount, 0);
   Hold(kRepayPlus, 60);
   EXPECT_EQ(g_bankAmount, 100000);
-  Click(kPanelOk);
+  Click(kRepayPay);
   EXPECT_EQ(g_loan, 0);
   EXPECT_EQ(g_money, 100000);
   EXPECT_EQ(g_scenePanel, BankPanelLoanDesk);
@@ -182,7 +191,7 @@ TEST_F(BankSceneTest, RepaymentLargerThanTheCashChangesNothing) {
   Click(kRepay);
   Hold(kRepayPlus, 24);  // the first frame and four repeats
   ASSERT_EQ(g_bankAmount, 25000);
-  Press(kPanelOk);
+  Press(kRepayPay);
   g_popupClick = 1;  // the same press reaches the dialog's click state too
   Release();
   EXPECT_EQ(g_openDialog, DialogNotEnoughMoney);
@@ -195,7 +204,7 @@ TEST_F(BankSceneTest, RepaymentLargerThanTheCashChangesNothing) {
 
   // Cash exactly equal to the repayment is enough and leaves nothing.
   g_money = 25000;
-  Click(kPanelOk);
+  Click(kRepayPay);
   EXPECT_EQ(g_openDialog, 0);
   EXPECT_EQ(g_loan, 25000);
   EXPECT_EQ(g_money, 0);
@@ -239,14 +248,14 @@ TEST_F(BankSceneTest, SavingsMoveAThousandThenTenThousandAFrame) {
 
   // Paying in 5,000 cash: 1,000 at once and nothing more, the repeat step being 10,000.
   g_money = 5000;
-  Hold(kAmountPlus, 30);
+  Hold(kSavingsIn, 30);
   EXPECT_EQ(g_savings, 1000);
   EXPECT_EQ(g_money, 4000);
 
   // Withdrawing: 1,000 on the first frame, then 10,000 a frame from the 21st while they last.
   g_savings = 32000;
   g_money = 0;
-  Point(kAmountMinus);
+  Point(kSavingsOut);
   g_leftClick = 1;
   std::vector<int32_t> balances;
   for (int frame = 1; frame <= 25; ++frame) {
@@ -260,7 +269,7 @@ TEST_F(BankSceneTest, SavingsMoveAThousandThenTenThousandAFrame) {
   // A balance that could not take the step keeps everything as it was.
   g_money = INT32_MAX - 500;
   g_savings = 2000;
-  Click(kAmountMinus);
+  Click(kSavingsOut);
   EXPECT_EQ(g_money, INT32_MAX - 500);
   EXPECT_EQ(g_savings, 2000);
 }
@@ -290,13 +299,13 @@ TEST_F(BankSceneTest, OpeningFixedDeposits) {
   for (int i = 0; i < 12; ++i) Click(kAmountMinus);
   EXPECT_EQ(g_bankAmount, 0);
   // A deposit of 0 holds nothing and so does not count as running.
-  Click(kPanelOk);
+  Click(kDepositOk);
   EXPECT_EQ(g_scenePanel, BankPanelInvestmentDesk);
   EXPECT_EQ(g_depositAPayout, 0);
   EXPECT_EQ(g_depositADaysLeft, 90);
   Click(kDepositAButton);
   ASSERT_EQ(g_scenePanel, BankPanelDepositA);
-  Click(kPanelOk);
+  Click(kDepositOk);
   EXPECT_EQ(g_money, 19900000);
   EXPECT_EQ(g_depositAPayout, 100498);
   EXPECT_EQ(g_depositADaysLeft, 90);
@@ -313,13 +322,13 @@ TEST_F(BankSceneTest, OpeningFixedDeposits) {
   EXPECT_EQ(g_bankAmount, 10000000);
   EXPECT_EQ(g_depositRatePercent, 7);
   g_money = 9999999;
-  Click(kPanelOk);
+  Click(kDepositOk);
   EXPECT_EQ(g_openDialog, DialogNotEnoughMoney);
   EXPECT_EQ(g_depositBPayout, 0);
   EXPECT_EQ(g_money, 9999999);
   CloseNotice();
   g_money = 10000000;
-  Click(kPanelOk);
+  Click(kDepositOk);
   EXPECT_EQ(g_money, 0);
   EXPECT_EQ(g_depositBPayout, 10699996);
   EXPECT_EQ(g_depositBDaysLeft, 360);
@@ -345,7 +354,7 @@ TEST_F(BankSceneTest, TheDueDateOfADepositBeingOpenedReadsAsADate) {
     SCOPED_TRACE(c.day);
     for (int i = 0; i < c.termClicks; ++i) Click(kTermPlus);
     Point({10, 10});
-    test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+    support::PaintRect(g_backBuffer, 0, 0, 800, 600, support::kBackground565);
     RunBankScene();
     const std::vector<uint16_t> drawn = ScreenRect(left, top, right, bottom);
 
@@ -356,7 +365,7 @@ TEST_F(BankSceneTest, TheDueDateOfADepositBeingOpenedReadsAsADate) {
     const std::pair<int, int> year = InkColumns(g_fontArial16Heavy, 472, 232, "1986", left, top, right, bottom);
     EXPECT_LT(day.second + 1, month.first);
     EXPECT_LT(month.second + 1, year.first);
-    test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+    support::PaintRect(g_backBuffer, 0, 0, 800, 600, support::kBackground565);
     {
       TextBlock block(kTextBlack, g_fontArial16Heavy);
       block.Text(dayX, 232, c.day);
@@ -370,16 +379,17 @@ TEST_F(BankSceneTest, TheDueDateOfADepositBeingOpenedReadsAsADate) {
 // The pack's repayment label and deposit note keep clear of their rows' neighbours: the label,
 // drawn from under the amount's dollar sign, shows its words after the plus button and inside the
 // panel's paper; the note stays between the term row (y 182) and the payout row (y 213).
-class BankTextsTest : public EngineTest {};
+class BankTextsTest : public support::EngineTest {};
 
 TEST_F(BankTextsTest, TheRepaymentLabelAndTheDepositNoteKeepClearOfTheirRows) {
   std::ifstream file(std::string(VANTORIC_DATA_DIR) + "/text/bank.txt", std::ios::binary);
   std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(line.substr(0, line.size() >= 2 ? line.size() - 2 : 0));
+  for (std::string line; std::getline(file, line);)
+    lines.push_back(line.substr(0, line.size() >= 2 ? line.size() - 2 : 0));
   ASSERT_GE(lines.size(), 76u);
-  test::ScreenFixture screen;
+  support::ScreenFixture screen;
   auto inkBox = [](int x, int y, const std::string& text) {
-    test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+    support::PaintRect(g_backBuffer, 0, 0, 800, 600, support::kBackground565);
     {
       TextBlock block(kTextBlack, g_fontArial16Heavy);
       block.Text(x, y, text.c_str());
@@ -387,7 +397,7 @@ TEST_F(BankTextsTest, TheRepaymentLabelAndTheDepositNoteKeepClearOfTheirRows) {
     int box[4] = {800, 600, -1, -1};  // left, top, right, bottom, inclusive
     for (int cy = 0; cy < 600; ++cy)
       for (int cx = 0; cx < 800; ++cx) {
-        if (test::ScreenPixel(cx, cy) == test::kBackground565) continue;
+        if (support::ScreenPixel(cx, cy) == support::kBackground565) continue;
         box[0] = std::min(box[0], cx);
         box[1] = std::min(box[1], cy);
         box[2] = std::max(box[2], cx);
@@ -411,9 +421,8 @@ TEST(BankRules, DepositPayoutCutsTheInterestToWholeDollarsAMonth) {
     int32_t principal, rate, months, payout;
   };
   const Case cases[] = {
-      {100000, 2, 3, 100498},          {1000000, 4, 3, 1009999},  {10000000, 7, 12, 10699996},
-      {700000, 5, 12, 734992},         {0, 4, 6, 0},
-      {INT32_MAX, 7, 12, INT32_MAX},  // more than money can hold is held at the top
+      {100000, 2, 3, 100498}, {1000000, 4, 3, 1009999},      {10000000, 7, 12, 10699996}, {700000, 5, 12, 734992},
+      {0, 4, 6, 0},           {INT32_MAX, 7, 12, INT32_MAX},  // more than money can hold is held at the top
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DepositPayout(c.principal, c.rate, c.months), c.payout) << c.principal << " " << c.months;
@@ -471,7 +480,7 @@ TEST_F(BankSceneTest, HallDesksOpenOnThePressButNotUnderALetter) {
 class BankDaysTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_sceneId = SceneOffice;
     g_year = 1985;
     g_dayOfYear = 1;
@@ -535,8 +544,8 @@ TEST_F(BankDaysTest, SavingsInterestCompoundsMonthly) {
     RunDayChange();
     if (IsMonthStart(g_dayOfYear)) balances.push_back(g_savings);
   }
-  EXPECT_EQ(balances, (std::vector<int32_t>{1201000, 1202000, 1203001, 1204003, 1205006, 1206010, 1207015,
-                                            1208020, 1209026, 1210033, 1211041, 1212050}));
+  EXPECT_EQ(balances, (std::vector<int32_t>{1201000, 1202000, 1203001, 1204003, 1205006, 1206010, 1207015, 1208020,
+                                            1209026, 1210033, 1211041, 1212050}));
   EXPECT_EQ(g_closedAccounts[AccountSavingsInterest], 1009);
 
   std::memset(g_runningAccounts, 0, sizeof g_runningAccounts);
@@ -615,11 +624,11 @@ TEST(BankRules, PayoutsNeverWrapTheCashAndNeverStayLocked) {
 class BankOverviewTest : public ::testing::Test {
  protected:
   BankOverviewTest() {
-    test::PaintRect(debug_.sheet(), 0, 0, 557, 256, kFrameColour);
-    test::PaintRect(common_.sheet(), 0, 0, 18, 18, kCloseColour);
+    support::PaintRect(debug_.sheet(), 0, 0, 557, 256, kFrameColour);
+    support::PaintRect(common_.sheet(), 0, 0, 18, 18, kCloseColour);
   }
   void SetUp() override {
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_year = 1985;
     g_dayOfYear = 350;
     g_showBankOverview = 1;
@@ -629,15 +638,15 @@ class BankOverviewTest : public ::testing::Test {
   static int Ink(int left, int top, int right, int bottom) {
     int n = 0;
     for (int y = top; y < bottom; ++y)
-      for (int x = left; x < right; ++x) n += test::ScreenPixel(x, y) == 0 ? 1 : 0;
+      for (int x = left; x < right; ++x) n += support::ScreenPixel(x, y) == 0 ? 1 : 0;
     return n;
   }
-  static inline const uint16_t kFrameColour = test::MarkColour(1);
-  static inline const uint16_t kCloseColour = test::MarkColour(2);
+  static inline const uint16_t kFrameColour = support::MarkColour(1);
+  static inline const uint16_t kCloseColour = support::MarkColour(2);
   support::TempFolder workDir_;
-  test::ScreenFixture screen_;
-  test::SheetSlot debug_{&g_debugSheet, test::MakeKeyedSheet(557, 256)};
-  test::SheetSlot common_{&g_commonSheet, test::MakeKeyedSheet(100, 100)};
+  support::ScreenFixture screen_;
+  support::SheetSlot debug_{&g_debugSheet, support::MakeKeyedSheet(557, 256)};
+  support::SheetSlot common_{&g_commonSheet, support::MakeKeyedSheet(100, 100)};
 };
 
 TEST_F(BankOverviewTest, ClosesOnAPressOfItsCloseBoxInTheStreetOnly) {
@@ -646,15 +655,15 @@ TEST_F(BankOverviewTest, ClosesOnAPressOfItsCloseBoxInTheStreetOnly) {
   g_sceneId = SceneOffice;
   g_popupClick = 1;
   UpdateBankOverviewPopup();
-  EXPECT_EQ(test::ScreenPixel(130, 110), kFrameColour);
-  EXPECT_EQ(test::ScreenPixel(640, 105), kFrameColour);  // neither lit nor active
+  EXPECT_EQ(support::ScreenPixel(130, 110), kFrameColour);
+  EXPECT_EQ(support::ScreenPixel(640, 105), kFrameColour);  // neither lit nor active
   EXPECT_EQ(g_showBankOverview, 1);
   EXPECT_EQ(g_popupClick, 1);
 
   g_sceneId = SceneStreetView;
   g_popupClick = 2;  // a release does not close it
   UpdateBankOverviewPopup();
-  EXPECT_EQ(test::ScreenPixel(640, 105), kCloseColour);
+  EXPECT_EQ(support::ScreenPixel(640, 105), kCloseColour);
   EXPECT_EQ(g_showBankOverview, 1);
   g_popupClick = 1;
   g_leftClick = 1;
@@ -676,12 +685,14 @@ TEST_F(BankOverviewTest, DueDatesShowOnlyForRunningDeposits) {
   auto row = [&](int r) { return ScreenRect(489, rowTop[r], 640, rowTop[r] + 15); };
   auto dateRow = [&](int r, const char* day, const char* monthName, const char* year) {
     screen_.Clear();
-    test::PaintRect(g_backBuffer, 121, 100, 121 + 557, 100 + 256, kFrameColour);
+    support::PaintRect(g_backBuffer, 121, 100, 121 + 557, 100 + 256, kFrameColour);
     {
       TextBlock block(kTextBlack, g_fontArial16);
       // The day up to its point, the year a space after the month's name.
       if (day) {
-        const auto width = [](const char* t) { return MeasureText(g_fontArial16, t, static_cast<int>(std::strlen(t))); };
+        const auto width = [](const char* t) {
+          return MeasureText(g_fontArial16, t, static_cast<int>(std::strlen(t)));
+        };
         block.Text(506 - width(day) - 1, rowTop[r], day);
         block.Text(506, rowTop[r], ".");
         block.Text(511, rowTop[r], monthName);

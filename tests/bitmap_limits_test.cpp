@@ -12,7 +12,7 @@
 #include <string>
 
 #include "platform/platform.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST(BitmapLimits, HugeOrShortPicturesAreRefusedWithoutLargeAllocations) {
   ASSERT_EQ(SDL_SetMemoryFunctions(WatchedMalloc, WatchedCalloc, WatchedRealloc, g_free), 0);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    test::WriteFile(dir + "/damaged.bmp", c.file);
+    support::WriteFile(dir + "/damaged.bmp", c.file);
     g_largestRequest = 0;
     Bitmap bitmap;
     EXPECT_FALSE(LoadBitmapFile((dir + "/damaged.bmp").c_str(), &bitmap));
@@ -92,7 +92,7 @@ TEST(BitmapLimits, LargePicturesWithTheirRowsStillLoad) {
   const support::TempFolder dirFolder{support::FilesOnly{}};
   const std::string& dir = dirFolder.path();
   // 4,096 x 1,024 at 8 bits: 4 M pixels, every row present.
-  test::WriteFile(dir + "/wide.bmp", Bmp(4096, 1024, 8, 0, 4096u * 1024u));
+  support::WriteFile(dir + "/wide.bmp", Bmp(4096, 1024, 8, 0, 4096u * 1024u));
   Bitmap bitmap;
   ASSERT_TRUE(LoadBitmapFile((dir + "/wide.bmp").c_str(), &bitmap));
   EXPECT_EQ(bitmap.width, 4096);
@@ -124,29 +124,29 @@ TEST(BitmapLimits, KeptPicturesLastAsLongAsTheirFiles) {
     return bitmap.pixels[2] >> 11;  // the bottom row comes first in the file
   };
   KeepLoadedBitmaps(true);
-  test::WriteFile(path, picture('\xF8'));
+  support::WriteFile(path, picture('\xF8'));
   setTime(60);
   EXPECT_EQ(red(), 31);
   // The same size and time: the kept picture.
-  test::WriteFile(path, picture('\x00'));
+  support::WriteFile(path, picture('\x00'));
   setTime(60);
   EXPECT_EQ(red(), 31);
   // Another time: read again.
   setTime(50);
   EXPECT_EQ(red(), 0);
   // Just written: read every time, and not kept.
-  test::WriteFile(path, picture('\x80'));
+  support::WriteFile(path, picture('\x80'));
   EXPECT_EQ(red(), 16);
-  test::WriteFile(path, picture('\xF8'));
+  support::WriteFile(path, picture('\xF8'));
   EXPECT_EQ(red(), 31);
   std::remove(path.c_str());
   EXPECT_EQ(red(), -1);
   // Turned off, what was kept is let go.
-  test::WriteFile(path, picture('\xF8'));
+  support::WriteFile(path, picture('\xF8'));
   setTime(60);
   EXPECT_EQ(red(), 31);
   KeepLoadedBitmaps(false);
-  test::WriteFile(path, picture('\x00'));
+  support::WriteFile(path, picture('\x00'));
   setTime(60);
   EXPECT_EQ(red(), 0);
 }

@@ -8,9 +8,9 @@
 
 #include "dialogs/dialogs.h"
 #include "engine/input.h"
-#include "tests/drawing_support.h"
+#include "tests/support/drawing_support.h"
 
-using namespace test;
+using namespace support;
 
 namespace {
 
@@ -75,8 +75,12 @@ TEST_F(BitmapFontTest, FixedPitchNumbersStandRightAlignedOnA17PixelGrid) {
     uint32_t n;
     std::string digits;
   };
-  const Case cases[] = {{0, "0"}, {7, "7"}, {345, "345"}, {1000000000u, "1000000000"},
-                        {4294967295u, "4294967295"}, {2000000019u, "2000000019"}};
+  const Case cases[] = {{0, "0"},
+                        {7, "7"},
+                        {345, "345"},
+                        {1000000000u, "1000000000"},
+                        {4294967295u, "4294967295"},
+                        {2000000019u, "2000000019"}};
   g_numberFixedPitch = 1;
   for (const Case& c : cases) {
     screen_.Clear();

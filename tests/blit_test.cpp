@@ -5,7 +5,7 @@
 
 #include "engine/surfaces.h"
 #include "platform/platform.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ Surface* NumberedSheet(int w, int h) {
 
 uint16_t Pixel(const Surface* s, int x, int y) { return s->pixels[y * s->width + x]; }
 
-class BlitTest : public EngineTest {
+class BlitTest : public support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -46,17 +46,17 @@ class BlitTest : public EngineTest {
 // A copy reaching past an edge shows exactly the part inside, with the matching part of the source.
 TEST_F(BlitTest, ClipsAtEveryScreenEdge) {
   struct Case {
-    int x, y;            // destination of a 10 x 10 copy from source (5, 5)
+    int x, y;  // destination of a 10 x 10 copy from source (5, 5)
     int insideW, insideH;
     int firstX, firstY;  // first visible screen pixel
     int srcX, srcY;      // the source pixel that lands there
   };
   const Case cases[] = {
-      {-3, 20, 7, 10, 0, 20, 8, 5},    // left
-      {795, 20, 5, 10, 795, 20, 5, 5}, // right
-      {20, -4, 10, 6, 20, 0, 5, 9},    // top
-      {20, 596, 10, 4, 20, 596, 5, 5}, // bottom
-      {-8, -9, 2, 1, 0, 0, 13, 14},    // corner
+      {-3, 20, 7, 10, 0, 20, 8, 5},     // left
+      {795, 20, 5, 10, 795, 20, 5, 5},  // right
+      {20, -4, 10, 6, 20, 0, 5, 9},     // top
+      {20, 596, 10, 4, 20, 596, 5, 5},  // bottom
+      {-8, -9, 2, 1, 0, 0, 13, 14},     // corner
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "at " << c.x << "," << c.y);
@@ -86,10 +86,17 @@ TEST_F(BlitTest, InvalidCopiesDrawNothing) {
     int mode;
   };
   const Case cases[] = {
-      {SurfaceCommon, {5, 5, 5, 15}, 0},   {SurfaceCommon, {5, 5, 15, 5}, 0},  {SurfaceCommon, {35, 5, 41, 10}, 0},
-      {SurfaceCommon, {0, 25, 10, 31}, 0}, {SurfaceCommon, {-1, 0, 10, 10}, 0}, {SurfaceCommon, {0, 0, 10, 10}, 2},
-      {0, {0, 0, 10, 10}, 0},              {32, {0, 0, 10, 10}, 0},             {98, {0, 0, 10, 10}, 0},
-      {101, {0, 0, 10, 10}, 0},            {SurfaceSceneExtra, {0, 0, 10, 10}, 0},  // an empty slot
+      {SurfaceCommon, {5, 5, 5, 15}, 0},
+      {SurfaceCommon, {5, 5, 15, 5}, 0},
+      {SurfaceCommon, {35, 5, 41, 10}, 0},
+      {SurfaceCommon, {0, 25, 10, 31}, 0},
+      {SurfaceCommon, {-1, 0, 10, 10}, 0},
+      {SurfaceCommon, {0, 0, 10, 10}, 2},
+      {0, {0, 0, 10, 10}, 0},
+      {32, {0, 0, 10, 10}, 0},
+      {98, {0, 0, 10, 10}, 0},
+      {101, {0, 0, 10, 10}, 0},
+      {SurfaceSceneExtra, {0, 0, 10, 10}, 0},  // an empty slot
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "id " << c.id << " src " << c.source.left << "," << c.source.top << ","
@@ -105,7 +112,7 @@ TEST_F(BlitTest, InvalidCopiesDrawNothing) {
 TEST_F(BlitTest, KeyedCopyLeavesOutExactlyTheKeyValue) {
   const support::TempFolder dirFolder{support::FilesOnly{}};
   const std::string& dir = dirFolder.path();
-  test::WriteBmp24(dir + "/keyed.bmp", 4, 1, [](int x, int) -> uint32_t {
+  support::WriteBmp24(dir + "/keyed.bmp", 4, 1, [](int x, int) -> uint32_t {
     const uint32_t colours[] = {0xFF00FF, 0xFC03FC, 0xF000F0, 0x123456};
     return colours[x];
   });
@@ -181,7 +188,7 @@ TEST_F(BlitTest, FrontBufferIdsDrawOnTheVisibleScreen) {
 TEST_F(BlitTest, BitmapsConvertTo565ByTruncation) {
   const support::TempFolder dirFolder{support::FilesOnly{}};
   const std::string& dir = dirFolder.path();
-  test::WriteBmp24(dir + "/c.bmp", 3, 2, [](int x, int y) -> uint32_t { return y == 0 ? 0xFFFFFF >> x : 0x0F070F; });
+  support::WriteBmp24(dir + "/c.bmp", 3, 2, [](int x, int y) -> uint32_t { return y == 0 ? 0xFFFFFF >> x : 0x0F070F; });
   Bitmap bitmap;
   ASSERT_TRUE(LoadBitmapFile((dir + "/c.bmp").c_str(), &bitmap));
   ASSERT_EQ(bitmap.width, 3);
@@ -198,7 +205,8 @@ TEST_F(BlitTest, BitmapsConvertTo565ByTruncation) {
 TEST_F(BlitTest, SheetsHoldThePicturesPixelsAtItsOwnSizeOrStretched) {
   const support::TempFolder dirFolder{support::FilesOnly{}};
   const std::string file = dirFolder.path() + "/sheet.bmp";
-  test::WriteBmp24(file, 5, 3, [](int x, int y) -> uint32_t { return 0x102030u * static_cast<uint32_t>(1 + x + 5 * y); });
+  support::WriteBmp24(file, 5, 3,
+                      [](int x, int y) -> uint32_t { return 0x102030u * static_cast<uint32_t>(1 + x + 5 * y); });
   Bitmap picture;
   ASSERT_TRUE(LoadBitmapFile(file.c_str(), &picture));
   const Surface read{5, 3, picture.pixels, false, 0};
@@ -241,9 +249,9 @@ TEST_F(BlitTest, PartsOfAPictureStretchOverASheetPixelForPixel) {
     int32_t sheetWidth, sheetHeight, srcX, srcY, srcWidth, srcHeight;
   };
   const Case cases[] = {
-      {7, 5, 0, 0, 7, 5},    {16, 11, 0, 0, 7, 5},  {3, 2, 0, 0, 7, 5},      {20, 3, 2, 1, 3, 2},
-      {9, 9, -3, -2, 7, 5},  {9, 9, 4, 3, 7, 5},    {12, 8, 6, 4, -7, -5},   {5, 5, -10, 0, 7, 5},
-      {6, 4, 0, 0, 0, 0},    {1, 1, 3, 2, 1, 1},    {13, 17, -1, -1, 9, 7},  {4, 6, 8, 0, 7, 5},
+      {7, 5, 0, 0, 7, 5},   {16, 11, 0, 0, 7, 5}, {3, 2, 0, 0, 7, 5},     {20, 3, 2, 1, 3, 2},
+      {9, 9, -3, -2, 7, 5}, {9, 9, 4, 3, 7, 5},   {12, 8, 6, 4, -7, -5},  {5, 5, -10, 0, 7, 5},
+      {6, 4, 0, 0, 0, 0},   {1, 1, 3, 2, 1, 1},   {13, 17, -1, -1, 9, 7}, {4, 6, 8, 0, 7, 5},
   };
   for (const Case& c : cases) {
     Surface* sheet = CreateSurface(c.sheetWidth, c.sheetHeight);
@@ -257,13 +265,14 @@ TEST_F(BlitTest, PartsOfAPictureStretchOverASheetPixelForPixel) {
       for (int32_t x = 0; x < c.sheetWidth; ++x) {
         const int64_t sx = c.srcX + static_cast<int64_t>(x) * srcWidth / c.sheetWidth;
         if (sx >= 0 && sx < picture.width && sy >= 0 && sy < picture.height) {
-          expected[static_cast<size_t>(y * c.sheetWidth + x)] = picture.pixels[static_cast<size_t>(sy * picture.width + sx)];
+          expected[static_cast<size_t>(y * c.sheetWidth + x)] =
+              picture.pixels[static_cast<size_t>(sy * picture.width + sx)];
         }
       }
     }
     EXPECT_EQ(CopyBitmapToSurface(sheet, &picture, c.srcX, c.srcY, c.srcWidth, c.srcHeight), 0);
-    EXPECT_EQ(sheet->pixels, expected) << c.sheetWidth << " x " << c.sheetHeight << " from " << c.srcX << ", "
-                                       << c.srcY << " (" << c.srcWidth << " x " << c.srcHeight << ")";
+    EXPECT_EQ(sheet->pixels, expected) << c.sheetWidth << " x " << c.sheetHeight << " from " << c.srcX << ", " << c.srcY
+                                       << " (" << c.srcWidth << " x " << c.srcHeight << ")";
     ReleaseSurface(sheet);
   }
 }

@@ -13,10 +13,11 @@
 #include "clock/letters.h"
 #include "clock/statements.h"
 #include "dialogs/dialogs.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "market/market.h"
 #include "market/production_days.h"
 #include "research/research.h"
@@ -27,7 +28,7 @@
 #include "state/save_screens.h"
 #include "state/small_files.h"
 #include "street/street.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ namespace {
 class ClockTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_sceneId = SceneOffice;
     g_year = 1982;
     g_dayOfYear = 1;
@@ -67,10 +68,10 @@ TEST(CalendarTest, MonthsAndDaysOfMonth) {
   struct Case {
     int32_t dayOfYear, month, dayOfMonth;
   };
-  const Case cases[] = {{1, 1, 1},     {31, 1, 31},    {32, 2, 1},    {60, 2, 29},  {61, 3, 1},
-                        {121, 4, 30},  {122, 5, 1},    {182, 6, 30},  {213, 7, 31}, {244, 8, 31},
-                        {274, 9, 30},  {275, 10, 1},   {305, 10, 31}, {335, 11, 30}, {336, 12, 1},
-                        {366, 12, 31}, {0, 0, 0},      {367, 0, 0},   {-5, 0, 0}};
+  const Case cases[] = {{1, 1, 1},     {31, 1, 31},  {32, 2, 1},    {60, 2, 29},   {61, 3, 1},
+                        {121, 4, 30},  {122, 5, 1},  {182, 6, 30},  {213, 7, 31},  {244, 8, 31},
+                        {274, 9, 30},  {275, 10, 1}, {305, 10, 31}, {335, 11, 30}, {336, 12, 1},
+                        {366, 12, 31}, {0, 0, 0},    {367, 0, 0},   {-5, 0, 0}};
   for (const Case& c : cases) {
     EXPECT_EQ(MonthOfDay(c.dayOfYear), c.month) << c.dayOfYear;
     EXPECT_EQ(DayOfMonth(c.dayOfYear), c.dayOfMonth) << c.dayOfYear;
@@ -88,13 +89,11 @@ TEST(CalendarTest, DueDatesAcrossTheYearEnd) {
     bool valid;
   };
   const Case cases[] = {
-      {350, 90, 1991, 3, 14, true},   // into March of the next year
-      {336, 30, 1990, 12, 31, true},  // the last day of the year stays in it
-      {337, 30, 1991, 1, 1, true},    // one day later is the next year's first day
-      {366, 0, 1990, 12, 31, true},
-      {1, 731, 1991, 12, 31, true},  // the last day that can be shown
-      {1, 732, 1991, 0, 0, false},
-      {0, 0, 1990, 0, 0, false},
+      {350, 90, 1991, 3, 14, true},                                 // into March of the next year
+      {336, 30, 1990, 12, 31, true},                                // the last day of the year stays in it
+      {337, 30, 1991, 1, 1, true},                                  // one day later is the next year's first day
+      {366, 0, 1990, 12, 31, true},  {1, 731, 1991, 12, 31, true},  // the last day that can be shown
+      {1, 732, 1991, 0, 0, false},   {0, 0, 1990, 0, 0, false},
   };
   for (const Case& c : cases) {
     const CalendarDate date = DueDate(1990, c.day, c.daysFromToday);
@@ -183,14 +182,13 @@ TEST_F(ClockTest, LargestDamagedClockValuesMoveOnWithoutOverflow) {
   EXPECT_EQ(g_year, 1983);
 }
 
-const std::vector<std::string> kDailyOrder = {
-    "RerollFigureTastes",     "PlaceRivalBids", "ReleaseRivalGames",      "RunProductionLines",
-    "RunStaffDay",            "UpdateGameRecordsDaily", "PayResearchInstalments", "RunDailyEvents",
-    "PayOutDeposits",         "CountDownMarketingDays", "RecordShareHistory"};
-const std::vector<std::string> kMonthlyOrder = {
-    "ResetStaffMonth",     "PayMachineCosts",      "ApplyMonthlyInterest", "CloseMonthAccounts",
-    "ShowMonthStatement",  "SlowDownAtMonthStart", "ShiftMarketShares",    "WriteMonthlyAutosave",
-    "CheckMissionGoal"};
+const std::vector<std::string> kDailyOrder = {"RerollFigureTastes",     "PlaceRivalBids",    "ReleaseRivalGames",
+                                              "RunProductionLines",     "RunStaffDay",       "UpdateGameRecordsDaily",
+                                              "PayResearchInstalments", "RunDailyEvents",    "PayOutDeposits",
+                                              "CountDownMarketingDays", "RecordShareHistory"};
+const std::vector<std::string> kMonthlyOrder = {"ResetStaffMonth",    "PayMachineCosts",      "ApplyMonthlyInterest",
+                                                "CloseMonthAccounts", "ShowMonthStatement",   "SlowDownAtMonthStart",
+                                                "ShiftMarketShares",  "WriteMonthlyAutosave", "CheckMissionGoal"};
 
 std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> parts) {
   std::vector<std::string> all;
@@ -283,7 +281,7 @@ TEST_F(ClockTest, MoneyLimitEndsTheGameWithEverythingClosed) {
   EXPECT_EQ(g_sceneId, SceneOffice);
 
   g_money = kMoneyLimit - 1;
-  test::OpenEveryClickBlocker();
+  support::OpenEveryClickBlocker();
   g_textEntryOpen = 1;
   g_textEntryTarget = 3;
   g_carriedItem = ItemLicence;
@@ -295,7 +293,7 @@ TEST_F(ClockTest, MoneyLimitEndsTheGameWithEverythingClosed) {
   RunGameClock();
   EXPECT_EQ(g_sceneId, SceneGameOver);
   EXPECT_EQ(g_sceneLoaded, 0);
-  EXPECT_EQ(test::FirstOpenClickBlocker(), "");
+  EXPECT_EQ(support::FirstOpenClickBlocker(), "");
   const struct {
     const char* name;
     int32_t value;
@@ -456,7 +454,7 @@ TEST_F(ClockTest, NoticesOfTheDayBecomeLetters) {
   g_auctionResult = 3;
   g_researchDoneFlags[2] = 1;
   g_dayOfYear = 32;
-  test::SetGeneratorWhere(test::NoRandomEventDraws);
+  support::SetGeneratorWhere(support::NoRandomEventDraws);
   RunDailyEvents();
   std::vector<int32_t> letters;
   for (const MailEntry& entry : g_mailbox) {
@@ -472,7 +470,7 @@ TEST_F(ClockTest, NoticesOfTheDayBecomeLetters) {
   g_fewerLetters = 1;
   g_newMagazineIssue = 1;
   g_auctionResult = 1;
-  test::SetGeneratorWhere(test::NoRandomEventDraws);
+  support::SetGeneratorWhere(support::NoRandomEventDraws);
   RunDailyEvents();
   EXPECT_EQ(g_mailbox[0].used, 0);
   EXPECT_EQ(g_newMagazineIssue, 1);
@@ -487,7 +485,7 @@ TEST_F(ClockTest, MoneyLossTakesTenPercentWithoutOverflow) {
     std::memset(g_mailbox, 0, sizeof g_mailbox);
     g_money = c.before;
     g_pendingMoneyLoss = 1;
-    test::SetGeneratorWhere(test::NoRandomEventDraws);
+    support::SetGeneratorWhere(support::NoRandomEventDraws);
     RunDailyEvents();
     EXPECT_EQ(g_money, c.after) << c.before;
     EXPECT_EQ(g_pendingMoneyLoss, 0);
@@ -498,7 +496,7 @@ TEST_F(ClockTest, MoneyLossTakesTenPercentWithoutOverflow) {
 
 // The autosave's date: the first two values of slot 6; {0, 0} while there is none.
 std::pair<int32_t, int32_t> AutosaveDate(const std::string& dir) {
-  const std::string bytes = test::ReadFile(dir + "/save/save6.dat");
+  const std::string bytes = support::ReadFile(dir + "/save/save6.dat");
   if (bytes.size() < 8) return {0, 0};
   int32_t date[2];
   std::memcpy(date, bytes.data(), sizeof date);
@@ -520,7 +518,7 @@ TEST_F(ClockTest, AYearOfDaysWritesTwelveAutosaves) {
   EXPECT_EQ(g_year, 1983);
   EXPECT_EQ(g_dayOfYear, 1);
   EXPECT_EQ(g_awardYear, 1982);
-  const std::string slotName = test::ReadFile(dir_ + "/save/name6.dat");
+  const std::string slotName = support::ReadFile(dir_ + "/save/name6.dat");
   ASSERT_EQ(slotName.size(), kSlotNameFileBytes);
   int32_t first;
   std::memcpy(&first, slotName.data(), 4);
@@ -531,13 +529,13 @@ TEST_F(ClockTest, AYearOfDaysWritesTwelveAutosaves) {
 TEST(HeadlessClockTest, RunsAYearOfDays) {
   const support::TempFolder dataFolder{support::FilesOnly{}};
   const std::string& data = dataFolder.path();
-  test::WriteFixtureDataDir(data);
+  support::WriteFixtureDataDir(data);
   const std::string dump = data + "/state.bin";
-  const test::RunResult run =
-      test::RunHeadless({"--data", data, "--frames", "3", "--days", "1=366", "--dump-state", "2=" + dump});
+  const support::RunResult run =
+      support::RunHeadless({"--data", data, "--frames", "3", "--days", "1=366", "--dump-state", "2=" + dump});
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   // The state dump has the layout of slot 1; the calendar's place in it comes from the block table.
-  const std::string state = test::ReadFile(dump);
+  const std::string state = support::ReadFile(dump);
   ASSERT_EQ(state.size(), kSaveFileBytes);
   const SaveBlock* blocks = SaveBlockTable();
   long offset = 0;
@@ -554,7 +552,7 @@ TEST(HeadlessClockTest, RunsAYearOfDays) {
   std::memcpy(&day, state.data() + dayAt, 4);
   EXPECT_EQ(year, 1983);
   EXPECT_EQ(day, 1);
-  const std::string autosave = test::ReadFile(data + "/save/save6.dat");
+  const std::string autosave = support::ReadFile(data + "/save/save6.dat");
   ASSERT_EQ(autosave.size(), kAutosaveFileBytes);
   int32_t autosaveDate[2];
   std::memcpy(autosaveDate, autosave.data(), sizeof autosaveDate);
@@ -568,12 +566,12 @@ TEST(HeadlessClockTest, RunsAYearOfDays) {
 TEST(HeadlessClockTest, DaysStopWhenTheGameLeavesTheTown) {
   const support::TempFolder dataFolder{support::FilesOnly{}};
   const std::string& data = dataFolder.path();
-  test::WriteFixtureDataDir(data);
+  support::WriteFixtureDataDir(data);
   const std::string dump = data + "/state.bin";
-  const test::RunResult run =
-      test::RunHeadless({"--data", data, "--frames", "3", "--days", "1=9000", "--days", "2=5", "--dump-state", "3=" + dump});
+  const support::RunResult run = support::RunHeadless(
+      {"--data", data, "--frames", "3", "--days", "1=9000", "--days", "2=5", "--dump-state", "3=" + dump});
   ASSERT_EQ(run.exitCode, 0) << run.errors;
-  const std::string state = test::ReadFile(dump);
+  const std::string state = support::ReadFile(dump);
   ASSERT_EQ(state.size(), kSaveFileBytes);
   const SaveBlock* blocks = SaveBlockTable();
   int32_t year = 0, day = 0, scene = 0;

@@ -8,53 +8,61 @@
 #include <vector>
 
 #include "concept/concept.h"
-#include "concept/services.h"
 #include "concept/tasks.h"
+#include "concept/uses_from_above.h"
 #include "dialogs/dialogs.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "engine/uses_from_above.h"
 #include "state/records.h"
-#include "tests/drawing_support.h"
-#include "tests/scene_test_support.h"
-#include "tests/test_support.h"
+#include "tests/support/drawing_support.h"
+#include "tests/support/scene_mouse.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
-using test::Spot;
-constexpr Spot kPrevious{100, 440};
-constexpr Spot kNext{680, 440};
-constexpr Spot kClose{650, 440};
-constexpr Spot kNameField{200, 140};
-constexpr Spot kOk{550, 440};
-constexpr Spot kMainSlot{230, 214};
-constexpr Spot kSubSlot1{180, 304};
-constexpr Spot kSubSlot2{280, 304};
+using support::Spot;
+// The controls of the editor's table where it puts them, and other places of its pages.
+const Spot kPrevious = support::ControlSpot(SceneConcept, "the folder's previous page");
+const Spot kNext = support::ControlSpot(SceneConcept, "the folder's next page");
+const Spot kClose = support::ControlSpot(SceneConcept, "the folder's close");
+const Spot kNameField = support::ControlSpot(SceneConcept, "the concept's title field");
+const Spot kOk = support::ControlSpot(SceneConcept, "the basics' confirm button");
+const Spot kMainSlot = support::ControlSpot(SceneConcept, "the concept's main genre");
+const Spot kSubSlot1 = support::ControlSpot(SceneConcept, "the concept's first sub-genre");
+const Spot kSubSlot2 = support::ControlSpot(SceneConcept, "the concept's second sub-genre");
 constexpr Spot kListRow0{520, 128};
-constexpr Spot kScrollDown{667, 300};
+const Spot kScrollDown = support::ControlSpot(SceneConcept, "the feature list's down");
 constexpr Spot kPlan{200, 300};
 constexpr Spot kLicenceSlot{560, 330};
-constexpr Spot kFinish{560, 400};
-constexpr Spot kDiscard{560, 350};
-constexpr Spot kCdPlatform{140, 370};
-Spot PaletteCell(int32_t genre) { return {500 + 32 * ((genre - 1) % 5), 165 + 32 * ((genre - 1) / 5)}; }
+const Spot kFinish = support::ControlSpot(SceneConcept, "the concept's finish button");
+const Spot kDiscard = support::ControlSpot(SceneConcept, "the concept's discard button");
+const Spot kCdPlatform = support::ControlSpot(SceneConcept, "the CD console platform");
+Spot PaletteCell(int32_t genre) {
+  return support::ControlSpot(SceneConcept, "the genre palette's cell " + std::to_string(genre));
+}
 Spot Tab(int32_t tab) { return {480 + 30 * tab, 110}; }
 Spot SliderStep(int32_t k, int32_t v) { return {130 + 50 * v, 165 + 70 * k}; }
-Spot Extra(int32_t k) { return {495 + 40 * k, 150}; }
-Spot LevelOption(int32_t k) { return {490 + 70 * k, 250}; }
+Spot Extra(int32_t k) { return support::ControlSpot(SceneConcept, "the extra " + std::to_string(k + 1)); }
+Spot LevelOption(int32_t k) {
+  constexpr const char* kNames[3] = {"the few levels option", "the more levels option", "the most levels option"};
+  return support::ControlSpot(SceneConcept, kNames[k]);
+}
 
 // The editor on the real pack's files, entered from the office in 1985 with every genre and
 // feature researched. The mouse works as the window procedure drives it: a press is 1, its release
 // turns a press still standing into 2, and the next message clears the release.
-class ConceptSceneTest : public EngineTest, protected test::SceneMouse<RunConceptScene> {
+class ConceptSceneTest : public support::EngineTest, protected support::SceneMouse<RunConceptScene> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     ASSERT_TRUE(dir_.Enter()) << error_;
     LoadSceneSurface(&g_commonSheet, "Grafik\\Standard.bmp");
     SetSurfaceColorKey(g_commonSheet, kKeyMagenta);
@@ -79,6 +87,16 @@ class ConceptSceneTest : public EngineTest, protected test::SceneMouse<RunConcep
   }
 
   static void Frame() { RunConceptScene(); }
+  // The editor entered with an empty hand, then shown on a page with a genre or feature in the hand.
+  static void EnterWithPiece(int32_t page, int32_t piece) {
+    g_sceneId = SceneConcept;
+    g_sceneLoaded = 0;
+    g_carriedItem = 0;
+    Frame();
+    g_conceptPage = page;
+    g_carriedItem = piece;
+    Frame();
+  }
   static ConceptRecord& Edited() { return g_concepts[g_editedConcept]; }
   // Title, main genre and OK on page 0: a confirmed concept.
   static void ConfirmBasics(int32_t genre) {
@@ -328,18 +346,10 @@ TEST_F(ConceptSceneTest, EveryExitWorksWithWhatTheHandBroughtIn) {
       }
     }
   }
-  const struct {
-    int32_t page, piece;
-  } pieces[] = {{0, 4}, {1, ItemTaskFirst + 3}};
+  const struct { int32_t page, piece; } pieces[] = {{0, 4}, {1, ItemTaskFirst + 3}};
   for (const auto& c : pieces) {
     SCOPED_TRACE(c.piece);
-    g_sceneId = SceneConcept;
-    g_sceneLoaded = 0;
-    g_carriedItem = 0;
-    Frame();
-    g_conceptPage = c.page;
-    g_carriedItem = c.piece;
-    Frame();
+    EnterWithPiece(c.page, c.piece);
     for (const Spot& arrow : {kClose, kNext, kPrevious}) Click(arrow);
     EXPECT_EQ(g_sceneId, SceneConcept);
     EXPECT_EQ(g_conceptPage, c.page);
@@ -348,6 +358,25 @@ TEST_F(ConceptSceneTest, EveryExitWorksWithWhatTheHandBroughtIn) {
     EXPECT_EQ(g_sceneId, SceneConcept);
     RightPress({400, 300});
     EXPECT_EQ(g_sceneId, SceneOffice);
+  }
+}
+
+// A genre or a feature in the hand goes back on a right press above the status bar; on the bar
+// the press is the bar's: on a letter in the mailbox it throws the letter away and the hand keeps
+// its piece.
+TEST_F(ConceptSceneTest, ARightPressOnTheStatusBarLeavesThePieceInTheHand) {
+  const struct { int32_t page, piece; } pieces[] = {{0, 4}, {1, ItemTaskFirst + 3}};
+  for (const auto& piece : pieces) {
+    for (const support::RightPressPlace& c : support::RightPressPlaces()) {
+      SCOPED_TRACE(std::to_string(piece.piece) + ", " + c.name);
+      EnterWithPiece(piece.page, piece.piece);
+      g_mailbox[0] = {1, 26};
+      RightPressThenMailbox(c.at);
+      EXPECT_EQ(g_carriedItem, c.sceneTakesIt ? 0 : piece.piece);
+      EXPECT_EQ(g_mailbox[0].used, c.throwsTheLetterAway ? 0 : 1);
+      EXPECT_EQ(g_openLetter, 0);
+      EXPECT_EQ(g_sceneId, SceneConcept);
+    }
   }
 }
 

@@ -2,12 +2,15 @@
 // written and fits the place where its page draws it, and the names agree with the catalogue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "concept/concept.h"
 #include "concept/tasks.h"
 #include "engine/text.h"
+#include "platform/platform.h"
 #include "rivals/licence_info.h"
 #include "tests/support/pack_texts.h"
 
@@ -39,6 +42,12 @@ std::vector<int> CatalogueLines(int32_t TaskInfo::*column, int firstTask, int ex
   return lines;
 }
 
+std::vector<int> LastDescriptionLines() {
+  std::vector<int> lines;
+  for (int32_t t = 2; t <= kLastTaskId; ++t) lines.push_back(kTaskCatalogue[t].descriptionLine + 5);
+  return lines;
+}
+
 std::vector<int> LicenceLines(int offset) {
   std::vector<int> lines;
   for (int32_t l = 1; l <= kLastLicenceId; ++l) lines.push_back(LicenceNameLine(l) + offset);
@@ -62,8 +71,11 @@ std::vector<TextPlace> Places() {
       // descriptions under the list, the long names beside the pointer.
       {"feature heading", "entwicklung.txt", {42}, g_fontArial16Heavy, 315 - 202},
       {"list name", "sonstiges.txt", CatalogueLines(&TaskInfo::listNameLine, 2, 1), g_fontArial16, 658 - 470},
-      {"feature description", "konzeptentwicklung.txt", CatalogueLines(&TaskInfo::descriptionLine, 2, 6),
-       g_fontArial16, 710 - 470},
+      {"feature description", "konzeptentwicklung.txt", CatalogueLines(&TaskInfo::descriptionLine, 2, 6), g_fontArial16,
+       710 - 470},
+      // The sixth line of a description runs beside the folder's close button at x 640.
+      {"feature description's last line", "konzeptentwicklung.txt", LastDescriptionLines(), g_fontArial16,
+       640 - 470 - 4},
       {"long name", "sonstiges.txt", CatalogueLines(&TaskInfo::longNameLine, 1, 1), g_fontArial16, 800 - 400},
       // The licence page: the headings, the slider labels over their boxes (x 110..355), the licence
       // in its text box (x 430..703).
@@ -120,6 +132,28 @@ TEST(ConceptTexts, BlocksAndNamesAreDistinct) {
       EXPECT_TRUE(seen.insert(name).second) << "task " << t << " repeats \"" << name << "\"";
     }
   }
+}
+
+// Every task's short name labels its bars, drawn in the device context's default font from 5 pixels
+// into the bar's first cell; it stays inside the narrowest bar it labels (16 pixels a cell, a pixel
+// kept clear before the next bar), so that no label runs into the next one or past the plan's edge.
+// The base block is narrowest with the lightest main genre alone.
+TEST(ConceptTexts, EveryTaskNameFitsTheNarrowestBarItLabels) {
+  int lightestMain = kGenreWeights[0].main;
+  for (const GenreWeight& w : kGenreWeights) lightestMain = std::min(lightestMain, w.main);
+  std::vector<TextPlace> places;
+  static std::vector<std::string> names;
+  names.reserve(kLastTaskId + 1);
+  for (int32_t t = 1; t <= kLastTaskId; ++t) {
+    const int cells = t == 1 ? lightestMain + 1 : kTaskCatalogue[t].cells;
+    names.push_back("task " + std::to_string(t) + " on a bar of " + std::to_string(cells) + " cells");
+    places.push_back({names.back().c_str(),
+                      "sonstiges.txt",
+                      {kTaskCatalogue[t].shortNameLine},
+                      GetDefaultFont(),
+                      16 * cells - 5 - 1});
+  }
+  support::ExpectEveryLineFits(places);
 }
 
 }  // namespace

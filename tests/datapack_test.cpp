@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,11 +17,13 @@
 #include <vector>
 
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_table_types.h"
 #include "engine/surfaces.h"
 #include "platform/little_endian.h"
-#include "tests/test_support.h"
+#include "tests/support/pack_pictures.h"
+#include "tests/support/test_support.h"
 #include "tools/datagen/textsource.h"
 
 namespace fs = std::filesystem;
@@ -31,71 +33,70 @@ namespace {
 const fs::path kPack = VANTORIC_DATA_DIR;
 
 std::string readAll(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
+  std::ifstream f(p, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
 }
-
 
 // A 24-bit bottom-up BMP as the game's loader reads it.
 struct Picture {
-    int width = 0, height = 0;
-    std::string bytes;
-    uint32_t offset = 0, rowBytes = 0;
-    std::string error;
+  int width = 0, height = 0;
+  std::string bytes;
+  uint32_t offset = 0, rowBytes = 0;
+  std::string error;
 
-    static Picture load(const fs::path& p) {
-        Picture pic;
-        pic.bytes = readAll(p);
-        const std::string& b = pic.bytes;
-        if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') {
-            pic.error = "not a BMP file";
-            return pic;
-        }
-        pic.offset = ReadLe32(b, 10);
-        int32_t w = static_cast<int32_t>(ReadLe32(b, 18)), h = static_cast<int32_t>(ReadLe32(b, 22));
-        if (ReadLe32(b, 14) != 40 || ReadLe16(b, 28) != 24 || ReadLe32(b, 30) != 0) {
-            pic.error = "not an uncompressed 24-bit BMP";
-            return pic;
-        }
-        if (w <= 0 || h <= 0) {
-            pic.error = "not a bottom-up bitmap of positive size";
-            return pic;
-        }
-        pic.width = w;
-        pic.height = h;
-        pic.rowBytes = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
-        if (b.size() < pic.offset + pic.rowBytes * static_cast<uint32_t>(h)) pic.error = "pixel data cut short";
-        return pic;
+  static Picture load(const fs::path& p) {
+    Picture pic;
+    pic.bytes = readAll(p);
+    const std::string& b = pic.bytes;
+    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') {
+      pic.error = "not a BMP file";
+      return pic;
     }
+    pic.offset = ReadLe32(b, 10);
+    int32_t w = static_cast<int32_t>(ReadLe32(b, 18)), h = static_cast<int32_t>(ReadLe32(b, 22));
+    if (ReadLe32(b, 14) != 40 || ReadLe16(b, 28) != 24 || ReadLe32(b, 30) != 0) {
+      pic.error = "not an uncompressed 24-bit BMP";
+      return pic;
+    }
+    if (w <= 0 || h <= 0) {
+      pic.error = "not a bottom-up bitmap of positive size";
+      return pic;
+    }
+    pic.width = w;
+    pic.height = h;
+    pic.rowBytes = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
+    if (b.size() < pic.offset + pic.rowBytes * static_cast<uint32_t>(h)) pic.error = "pixel data cut short";
+    return pic;
+  }
 
-    // Red, green, blue of the pixel at (x, y), y counted from the top.
-    void rgb(int x, int y, uint8_t& r, uint8_t& g, uint8_t& bl) const {
-        size_t at = offset + static_cast<size_t>(height - 1 - y) * rowBytes + static_cast<size_t>(x) * 3;
-        bl = static_cast<uint8_t>(bytes[at]);
-        g = static_cast<uint8_t>(bytes[at + 1]);
-        r = static_cast<uint8_t>(bytes[at + 2]);
-    }
-    uint32_t color(int x, int y) const {
-        uint8_t r, g, b;
-        rgb(x, y, r, g, b);
-        return static_cast<uint32_t>(r) << 16 | g << 8 | b;
-    }
-    // The 16-bit value the game compares colour keys on.
-    uint16_t rgb565(int x, int y) const {
-        uint8_t r, g, b;
-        rgb(x, y, r, g, b);
-        return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
-    }
-    // Pixels of the rectangle (right and bottom exclusive) that are not the key.
-    int inked(int left, int top, int right, int bottom, uint32_t key) const {
-        int n = 0;
-        for (int y = top; y < bottom; ++y)
-            for (int x = left; x < right; ++x)
-                if (color(x, y) != key) ++n;
-        return n;
-    }
+  // Red, green, blue of the pixel at (x, y), y counted from the top.
+  void rgb(int x, int y, uint8_t& r, uint8_t& g, uint8_t& bl) const {
+    size_t at = offset + static_cast<size_t>(height - 1 - y) * rowBytes + static_cast<size_t>(x) * 3;
+    bl = static_cast<uint8_t>(bytes[at]);
+    g = static_cast<uint8_t>(bytes[at + 1]);
+    r = static_cast<uint8_t>(bytes[at + 2]);
+  }
+  uint32_t color(int x, int y) const {
+    uint8_t r, g, b;
+    rgb(x, y, r, g, b);
+    return static_cast<uint32_t>(r) << 16 | g << 8 | b;
+  }
+  // The 16-bit value the game compares colour keys on.
+  uint16_t rgb565(int x, int y) const {
+    uint8_t r, g, b;
+    rgb(x, y, r, g, b);
+    return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+  }
+  // Pixels of the rectangle (right and bottom exclusive) that are not the key.
+  int inked(int left, int top, int right, int bottom, uint32_t key) const {
+    int n = 0;
+    for (int y = top; y < bottom; ++y)
+      for (int x = left; x < right; ++x)
+        if (color(x, y) != key) ++n;
+    return n;
+  }
 };
 
 constexpr uint32_t kMagenta = 0xFF00FF;
@@ -104,56 +105,76 @@ constexpr uint32_t kBlack = 0x000000;
 enum class Key { Magenta, Black };
 
 struct SheetNeed {
-    const char* file;
-    int minWidth, minHeight;
-    Key key;
+  const char* file;
+  int minWidth, minHeight;
+  Key key;
 };
 
 // Every fixed sheet and every scene sheet drawn so far, at least as large as the rectangles any
 // scene takes from it.
 const std::vector<SheetNeed>& fixedSheets() {
-    static const std::vector<SheetNeed> sheets = [] {
-        std::vector<SheetNeed> s = {
-            {"Grafik/Standard.bmp", 1200, 768, Key::Magenta}, {"Grafik/loading.bmp", 800, 600, Key::Black},
-            {"Grafik/maus2.bmp", 164, 196, Key::Magenta},     {"Grafik/debug.bmp", 557, 256, Key::Magenta},
-            {"Grafik/infoleiste.bmp", 800, 150, Key::Magenta}, {"Grafik/startup.bmp", 800, 600, Key::Black},
-            {"Grafik/bank b1.bmp", 941, 1000, Key::Magenta},
-            {"Grafik/bueroanim.bmp", 566, 587, Key::Magenta}, {"Grafik/laptop b1.bmp", 500, 405, Key::Magenta},
-            {"Grafik/image B1.bmp", 202, 327, Key::Magenta},
-            {"Grafik/entwicklung B2.bmp", 781, 751, Key::Magenta},
-        };
-        static const char* fonts[] = {"Grafik/schrift.bmp",  "Grafik/schrift2.bmp", "Grafik/schrift3.bmp",
-                                      "Grafik/schrift4.bmp", "Grafik/schrift5.bmp", "Grafik/schrift6.bmp"};
-        for (const char* f : fonts) s.push_back({f, 920, 15, Key::Magenta});
-        static std::vector<std::string> figures;
-        for (int i = 1; i <= 15; ++i) figures.push_back("Grafik/personen" + std::to_string(i) + ".bmp");
-        figures.push_back("Grafik/alien.bmp");
-        for (const std::string& f : figures) s.push_back({f.c_str(), 470, 304, Key::Magenta});
-        return s;
-    }();
-    return sheets;
+  static const std::vector<SheetNeed> sheets = [] {
+    std::vector<SheetNeed> s = {
+        {"Grafik/Standard.bmp", 1200, 768, Key::Magenta},      {"Grafik/loading.bmp", 800, 600, Key::Black},
+        {"Grafik/maus2.bmp", 164, 196, Key::Magenta},          {"Grafik/debug.bmp", 557, 256, Key::Magenta},
+        {"Grafik/infoleiste.bmp", 800, 150, Key::Magenta},     {"Grafik/startup.bmp", 800, 600, Key::Black},
+        {"Grafik/bank b1.bmp", 941, 1000, Key::Magenta},       {"Grafik/bueroanim.bmp", 566, 587, Key::Magenta},
+        {"Grafik/laptop b1.bmp", 500, 405, Key::Magenta},      {"Grafik/image B1.bmp", 202, 327, Key::Magenta},
+        {"Grafik/entwicklung B2.bmp", 781, 751, Key::Magenta},
+    };
+    static const char* fonts[] = {"Grafik/schrift.bmp",  "Grafik/schrift2.bmp", "Grafik/schrift3.bmp",
+                                  "Grafik/schrift4.bmp", "Grafik/schrift5.bmp", "Grafik/schrift6.bmp"};
+    for (const char* f : fonts) s.push_back({f, 920, 15, Key::Magenta});
+    static std::vector<std::string> figures;
+    for (int i = 1; i <= 15; ++i) figures.push_back("Grafik/personen" + std::to_string(i) + ".bmp");
+    figures.push_back("Grafik/alien.bmp");
+    for (const std::string& f : figures) s.push_back({f.c_str(), 470, 304, Key::Magenta});
+    return s;
+  }();
+  return sheets;
 }
 
-const char* const kTextFiles[] = {"bank",      "briefe",     "credits",      "entwicklung",  "forschung",
-                                  "hints",     "infos",      "konzeptentwicklung", "laptop", "lizenzen",
-                                  "marketing", "maschinen",  "missionen",    "missionsziel", "monatsabrechnung",
-                                  "neuesspiel", "pinwand",   "sabotage",     "sonstiges",    "sortiment",
-                                  "spiele",    "spieltesten", "startup",     "verpackung",   "zeitschrift",
-                                  "zeitschrift1", "zeitschrift2"};
+const char* const kTextFiles[] = {"bank",
+                                  "briefe",
+                                  "credits",
+                                  "entwicklung",
+                                  "forschung",
+                                  "hints",
+                                  "infos",
+                                  "konzeptentwicklung",
+                                  "laptop",
+                                  "lizenzen",
+                                  "marketing",
+                                  "maschinen",
+                                  "missionen",
+                                  "missionsziel",
+                                  "monatsabrechnung",
+                                  "neuesspiel",
+                                  "pinwand",
+                                  "sabotage",
+                                  "sonstiges",
+                                  "sortiment",
+                                  "spiele",
+                                  "spieltesten",
+                                  "startup",
+                                  "verpackung",
+                                  "zeitschrift",
+                                  "zeitschrift1",
+                                  "zeitschrift2"};
 
 std::vector<std::string> linesOf(const std::string& bytes) {
-    std::vector<std::string> out;
-    size_t pos = 0;
-    while (pos < bytes.size()) {
-        size_t end = bytes.find('\n', pos);
-        if (end == std::string::npos) {
-            out.push_back(bytes.substr(pos));
-            break;
-        }
-        out.push_back(bytes.substr(pos, end - pos));
-        pos = end + 1;
+  std::vector<std::string> out;
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    size_t end = bytes.find('\n', pos);
+    if (end == std::string::npos) {
+      out.push_back(bytes.substr(pos));
+      break;
     }
-    return out;
+    out.push_back(bytes.substr(pos, end - pos));
+    pos = end + 1;
+  }
+  return out;
 }
 
 }  // namespace
@@ -161,448 +182,507 @@ std::vector<std::string> linesOf(const std::string& bytes) {
 // ---- text files ----
 
 TEST(DataPackText, EveryFileHasTheGameLineShape) {
-    for (const char* name : kTextFiles) {
-        SCOPED_TRACE(name);
-        fs::path p = kPack / "text" / (std::string(name) + ".txt");
-        ASSERT_TRUE(fs::is_regular_file(p));
-        std::string bytes = readAll(p);
-        EXPECT_EQ(bytes.find('\r'), std::string::npos);
-        if (!bytes.empty()) {
-            EXPECT_EQ(bytes.back(), '\n');
-        }
-        std::vector<std::string> lines = linesOf(bytes);
-        for (size_t i = 0; i < lines.size(); ++i) {
-            SCOPED_TRACE("line " + std::to_string(i + 1));
-            const std::string& l = lines[i];
-            // The game reads 99 bytes with the line feed and never draws the two bytes before it.
-            EXPECT_LE(l.size(), 98u);
-            ASSERT_GE(l.size(), 2u);
-            EXPECT_EQ(l.substr(l.size() - 2), "  ");
-        }
+  for (const char* name : kTextFiles) {
+    SCOPED_TRACE(name);
+    fs::path p = kPack / "text" / (std::string(name) + ".txt");
+    ASSERT_TRUE(fs::is_regular_file(p));
+    std::string bytes = readAll(p);
+    EXPECT_EQ(bytes.find('\r'), std::string::npos);
+    if (!bytes.empty()) {
+      EXPECT_EQ(bytes.back(), '\n');
     }
+    std::vector<std::string> lines = linesOf(bytes);
+    for (size_t i = 0; i < lines.size(); ++i) {
+      SCOPED_TRACE("line " + std::to_string(i + 1));
+      const std::string& l = lines[i];
+      // The game reads 99 bytes with the line feed and never draws the two bytes before it.
+      EXPECT_LE(l.size(), 98u);
+      ASSERT_GE(l.size(), 2u);
+      EXPECT_EQ(l.substr(l.size() - 2), "  ");
+    }
+  }
 }
 
 TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
-    struct Need {
-        const char* file;
-        int first, last;
-    };
-    const Need needs[] = {
-        {"startup", 1, 4},     // start-screen buttons and the staff card's work notice
-        {"hints", 4, 4},       // the production hall's door, named by the street's pause too
-        {"hints", 80, 81},     // help and person-pick buttons
-        {"sonstiges", 32, 73}, // task short names
-        {"sonstiges", 212, 213},  // the street's pause message
-        {"sonstiges", 177, 188},  // the person window's captions
-        {"sonstiges", 203, 204},  // and its two labels
-        {"neuesspiel", 1, 8},     // the new-game screen and the mission select's headings
-        {"hints", 66, 68},        // back, go on, the mission briefing
-        {"missionen", 1, 15},     // the missions' names
-        {"sonstiges", 194, 194},  // the mission-goal note's title
-        // The bank: its panels, the statement block, the hall's hints and the notices.
-        {"bank", 1, 4},       {"bank", 6, 11},      {"bank", 13, 19},     {"bank", 21, 27},
-        {"bank", 29, 32},     {"bank", 34, 41},     {"bank", 43, 46},     {"bank", 48, 48},
-        {"bank", 53, 53},     {"bank", 55, 57},     {"bank", 59, 63},
-        {"bank", 65, 67},     {"bank", 69, 71},     {"bank", 73, 74},     {"bank", 76, 76},     {"hints", 34, 36},
-        {"sonstiges", 20, 31}, {"sonstiges", 199, 202}, {"sonstiges", 210, 210}, {"infos", 37, 37},
-        {"infos", 262, 262},  {"infos", 271, 271},  {"infos", 280, 280},  {"infos", 289, 289},
-        // The rivals' names, the auction's labels and hint, the saboteur's hint and his three tools.
-        {"sonstiges", 1, 2},  {"sonstiges", 189, 192}, {"hints", 56, 56},   {"hints", 58, 58},
-        {"sabotage", 1, 4},   {"sabotage", 7, 10},  {"sabotage", 13, 16},
-        // The shop's hints, the assortment's labels, the charts' headings and tabs, the agency's
-        // and the survey board's hints.
-        {"hints", 25, 27},    {"hints", 62, 62},    {"sortiment", 1, 18}, {"sonstiges", 195, 198},
-        {"sonstiges", 218, 223}, {"hints", 54, 54}, {"hints", 102, 102}, {"marketing", 1, 6},
-        {"marketing", 8, 9},
-        // The development room: its cost overview, timeline and duration panel, its hints and the
-        // desk's notice of full game records.
-        {"entwicklung", 1, 18}, {"entwicklung", 44, 44}, {"entwicklung", 46, 51}, {"entwicklung", 54, 54},
-        {"hints", 44, 47},    {"hints", 83, 83},    {"hints", 93, 93},    {"sonstiges", 243, 243},
-    };
-    for (const Need& n : needs) {
-        std::vector<std::string> lines = linesOf(readAll(kPack / "text" / (std::string(n.file) + ".txt")));
-        for (int i = n.first; i <= n.last; ++i) {
-            SCOPED_TRACE(std::string(n.file) + " line " + std::to_string(i));
-            ASSERT_GE(lines.size(), static_cast<size_t>(i));
-            EXPECT_GT(lines[static_cast<size_t>(i) - 1].size(), 2u) << "line is empty";
-        }
+  struct Need {
+    const char* file;
+    int first, last;
+  };
+  const Need needs[] = {
+      {"startup", 1, 4},        // start-screen buttons and the staff card's work notice
+      {"hints", 4, 4},          // the production hall's door, named by the street's pause too
+      {"hints", 80, 81},        // help and person-pick buttons
+      {"sonstiges", 32, 73},    // task short names
+      {"sonstiges", 212, 213},  // the street's pause message
+      {"sonstiges", 177, 188},  // the person window's captions
+      {"sonstiges", 203, 204},  // and its two labels
+      {"neuesspiel", 1, 8},     // the new-game screen and the mission select's headings
+      {"hints", 66, 68},        // back, go on, the mission briefing
+      {"missionen", 1, 15},     // the missions' names
+      {"sonstiges", 194, 194},  // the mission-goal note's title
+      // The bank: its panels, the statement block, the hall's hints and the notices.
+      {"bank", 1, 4},
+      {"bank", 6, 11},
+      {"bank", 13, 19},
+      {"bank", 21, 27},
+      {"bank", 29, 32},
+      {"bank", 34, 41},
+      {"bank", 43, 46},
+      {"bank", 48, 48},
+      {"bank", 53, 53},
+      {"bank", 55, 57},
+      {"bank", 59, 63},
+      {"bank", 65, 67},
+      {"bank", 69, 71},
+      {"bank", 73, 74},
+      {"bank", 76, 76},
+      {"hints", 34, 36},
+      {"sonstiges", 20, 31},
+      {"sonstiges", 199, 202},
+      {"sonstiges", 210, 210},
+      {"infos", 37, 37},
+      {"infos", 262, 262},
+      {"infos", 271, 271},
+      {"infos", 280, 280},
+      {"infos", 289, 289},
+      // The rivals' names, the auction's labels and hint, the saboteur's hint and his three tools.
+      {"sonstiges", 1, 2},
+      {"sonstiges", 189, 192},
+      {"hints", 56, 56},
+      {"hints", 58, 58},
+      {"sabotage", 1, 4},
+      {"sabotage", 7, 10},
+      {"sabotage", 13, 16},
+      // The shop's hints, the assortment's labels, the charts' headings and tabs, the agency's
+      // and the survey board's hints.
+      {"hints", 25, 27},
+      {"hints", 62, 62},
+      {"sortiment", 1, 18},
+      {"sonstiges", 195, 198},
+      {"sonstiges", 218, 223},
+      {"hints", 54, 54},
+      {"hints", 102, 102},
+      {"marketing", 1, 6},
+      {"marketing", 8, 9},
+      // The development room: its cost overview, timeline and duration panel, its hints and the
+      // desk's notice of full game records.
+      {"entwicklung", 1, 18},
+      {"entwicklung", 44, 44},
+      {"entwicklung", 46, 51},
+      {"entwicklung", 54, 54},
+      {"hints", 44, 47},
+      {"hints", 83, 83},
+      {"hints", 93, 93},
+      {"sonstiges", 243, 243},
+  };
+  for (const Need& n : needs) {
+    std::vector<std::string> lines = linesOf(readAll(kPack / "text" / (std::string(n.file) + ".txt")));
+    for (int i = n.first; i <= n.last; ++i) {
+      SCOPED_TRACE(std::string(n.file) + " line " + std::to_string(i));
+      ASSERT_GE(lines.size(), static_cast<size_t>(i));
+      EXPECT_GT(lines[static_cast<size_t>(i) - 1].size(), 2u) << "line is empty";
     }
+  }
 }
 
 // ---- the text compiler ----
 
 TEST(TextSourceRules, GoodSourcesGiveTheGameBytes) {
-    struct Case {
-        const char* name;
-        std::string source;
-        std::string expected;
-    };
-    const Case cases[] = {
-        {"numbered and continued lines, gaps empty", "# c\n2: two\n: three\n5: five\n", "  \ntwo  \nthree  \n  \nfive  \n"},
-        {"@lines pads with empty lines", "@lines 3\n1: a\n", "a  \n  \n  \n"},
-        {"@lines below the last line changes nothing", "@lines 1\n2: b\n", "  \nb  \n"},
-        {"an empty entry and CRLF sources", "1:\r\n2: x\r\n", "  \nx  \n"},
-        {"one separator space is dropped, the rest kept", "1:   indented\n", "  indented  \n"},
-        {"Windows-1252 letters and signs", "1: caf\xC3\xA9 \xE2\x82\xAC 5 \xE2\x80\x93 \xE2\x80\x9Cok\xE2\x80\x9D\n",
-         "caf\xE9 \x80 5 \x96 \x93ok\x94  \n"},
-        {"96 bytes of text fit", "1: " + std::string(96, 'x') + "\n", std::string(96, 'x') + "  \n"},
-        {"no entries, no lines", "# only a comment\n", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(textsource::compile(c.source, "t.txt"), c.expected);
-    }
+  struct Case {
+    const char* name;
+    std::string source;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"numbered and continued lines, gaps empty", "# c\n2: two\n: three\n5: five\n",
+       "  \ntwo  \nthree  \n  \nfive  \n"},
+      {"@lines pads with empty lines", "@lines 3\n1: a\n", "a  \n  \n  \n"},
+      {"@lines below the last line changes nothing", "@lines 1\n2: b\n", "  \nb  \n"},
+      {"an empty entry and CRLF sources", "1:\r\n2: x\r\n", "  \nx  \n"},
+      {"one separator space is dropped, the rest kept", "1:   indented\n", "  indented  \n"},
+      {"Windows-1252 letters and signs", "1: caf\xC3\xA9 \xE2\x82\xAC 5 \xE2\x80\x93 \xE2\x80\x9Cok\xE2\x80\x9D\n",
+       "caf\xE9 \x80 5 \x96 \x93ok\x94  \n"},
+      {"96 bytes of text fit", "1: " + std::string(96, 'x') + "\n", std::string(96, 'x') + "  \n"},
+      {"no entries, no lines", "# only a comment\n", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(textsource::compile(c.source, "t.txt"), c.expected);
+  }
 }
 
 TEST(TextSourceRules, BadSourcesFailNamingFileAndLine) {
-    struct Case {
-        const char* name;
-        std::string source;
-        int line;
-        const char* says;
-    };
-    const Case cases[] = {
-        {"97 bytes of text", "1: ok\n2: " + std::string(97, 'x') + "\n", 2, "97 bytes"},
-        {"a number given twice", "3: a\n3: b\n", 2, "twice"},
-        {"a number going backwards", "5: a\n4: b\n", 2, "backwards"},
-        {"a continuation running into a given number", "1: a\n: b\n2: c\n", 3, "twice"},
-        {"a character outside Windows-1252", "1: ok\n\n2: \xE2\x86\x92 arrow\n", 3, "U+2192"},
-        {"a tab", "1: a\tb\n", 1, "control character"},
-        {"broken UTF-8", "1: \xC3\n", 1, "UTF-8"},
-        {"no colon", "1 text\n", 1, "expected"},
-        {"line zero", "0: x\n", 1, "start at 1"},
-        {"an unknown directive", "@line 3\n", 1, "directive"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        try {
-            textsource::compile(c.source, "text/bad.txt");
-            ADD_FAILURE() << "no error";
-        } catch (const textsource::Error& e) {
-            EXPECT_EQ(e.file, "text/bad.txt");
-            EXPECT_EQ(e.line, c.line);
-            std::string what = e.what();
-            EXPECT_NE(what.find("text/bad.txt:" + std::to_string(c.line) + ":"), std::string::npos) << what;
-            EXPECT_NE(what.find(c.says), std::string::npos) << what;
-        }
+  struct Case {
+    const char* name;
+    std::string source;
+    int line;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"97 bytes of text", "1: ok\n2: " + std::string(97, 'x') + "\n", 2, "97 bytes"},
+      {"a number given twice", "3: a\n3: b\n", 2, "twice"},
+      {"a number going backwards", "5: a\n4: b\n", 2, "backwards"},
+      {"a continuation running into a given number", "1: a\n: b\n2: c\n", 3, "twice"},
+      {"a character outside Windows-1252", "1: ok\n\n2: \xE2\x86\x92 arrow\n", 3, "U+2192"},
+      {"a tab", "1: a\tb\n", 1, "control character"},
+      {"broken UTF-8", "1: \xC3\n", 1, "UTF-8"},
+      {"no colon", "1 text\n", 1, "expected"},
+      {"line zero", "0: x\n", 1, "start at 1"},
+      {"an unknown directive", "@line 3\n", 1, "directive"},
+      {"a name that is no identifier", "@name Loan desk\n1: a\n", 1, "letters and digits"},
+      {"a name given twice", "@name Loan\n1: a\n@name Loan\n2: b\n", 3, "given twice"},
+      {"a name before another", "@name Loan\n@name Desk\n1: a\n", 2, "names no line"},
+      {"a name at the end", "1: a\n@name Loan\n", 2, "names no line"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    try {
+      textsource::compile(c.source, "text/bad.txt");
+      ADD_FAILURE() << "no error";
+    } catch (const textsource::Error& e) {
+      EXPECT_EQ(e.file, "text/bad.txt");
+      EXPECT_EQ(e.line, c.line);
+      std::string what = e.what();
+      EXPECT_NE(what.find("text/bad.txt:" + std::to_string(c.line) + ":"), std::string::npos) << what;
+      EXPECT_NE(what.find(c.says), std::string::npos) << what;
     }
+  }
+}
+
+// "@name NAME" names the line after it, numbered or following on, and writes nothing itself.
+TEST(TextSourceRules, NamedLinesKeepTheirNumbers) {
+  std::vector<textsource::NamedLine> names;
+  EXPECT_EQ(textsource::compile("1: one\n@name Two\n: two\n# a comment\n@name Five\n5: five\n", "t.txt", {}, &names),
+            "one  \ntwo  \n  \n  \nfive  \n");
+  ASSERT_EQ(names.size(), 2u);
+  EXPECT_EQ(names[0].name, "Two");
+  EXPECT_EQ(names[0].number, 2);
+  EXPECT_EQ(names[1].name, "Five");
+  EXPECT_EQ(names[1].number, 5);
 }
 
 // Lines the generator writes from its own tables go between the source's lines, past its end and
 // into the room @lines makes; a source that gives one of them fails at its own line.
 TEST(TextSourceRules, SuppliedLinesFillTheLinesTheSourceLeavesOut) {
-    const std::vector<textsource::SuppliedLine> supplied = {{2, "two", "the table"}, {6, "six", "the table"}};
-    EXPECT_EQ(textsource::compile("1: one\n3: three\n", "t.txt", supplied), "one  \ntwo  \nthree  \n  \n  \nsix  \n");
-    EXPECT_EQ(textsource::compile("@lines 7\n1: one\n", "t.txt", supplied), "one  \ntwo  \n  \n  \n  \nsix  \n  \n");
-    try {
-        textsource::compile("1: one\n: two as well\n", "text/t.txt", supplied);
-        ADD_FAILURE() << "no error";
-    } catch (const textsource::Error& e) {
-        EXPECT_EQ(e.line, 2);
-        EXPECT_NE(std::string(e.what()).find("line 2 is written from the table"), std::string::npos) << e.what();
-    }
-    EXPECT_THROW(textsource::compile("", "t.txt", {{3, std::string(97, 'x'), "the table"}}), textsource::Error);
+  const std::vector<textsource::SuppliedLine> supplied = {{2, "two", "the table"}, {6, "six", "the table"}};
+  EXPECT_EQ(textsource::compile("1: one\n3: three\n", "t.txt", supplied), "one  \ntwo  \nthree  \n  \n  \nsix  \n");
+  EXPECT_EQ(textsource::compile("@lines 7\n1: one\n", "t.txt", supplied), "one  \ntwo  \n  \n  \n  \nsix  \n  \n");
+  try {
+    textsource::compile("1: one\n: two as well\n", "text/t.txt", supplied);
+    ADD_FAILURE() << "no error";
+  } catch (const textsource::Error& e) {
+    EXPECT_EQ(e.line, 2);
+    EXPECT_NE(std::string(e.what()).find("line 2 is written from the table"), std::string::npos) << e.what();
+  }
+  EXPECT_THROW(textsource::compile("", "t.txt", {{3, std::string(97, 'x'), "the table"}}), textsource::Error);
 }
 
 // ---- sheets ----
 
 TEST(DataPackSheets, FixedSheetsLoadAtTheirNeededSize) {
-    for (const SheetNeed& s : fixedSheets()) {
-        SCOPED_TRACE(s.file);
-        ASSERT_TRUE(fs::is_regular_file(kPack / s.file));
-        Picture p = Picture::load(kPack / s.file);
-        ASSERT_EQ(p.error, "");
-        EXPECT_GE(p.width, s.minWidth);
-        EXPECT_GE(p.height, s.minHeight);
-    }
+  for (const SheetNeed& s : fixedSheets()) {
+    SCOPED_TRACE(s.file);
+    ASSERT_TRUE(fs::is_regular_file(kPack / s.file));
+    Picture p = Picture::load(kPack / s.file);
+    ASSERT_EQ(p.error, "");
+    EXPECT_GE(p.width, s.minWidth);
+    EXPECT_GE(p.height, s.minHeight);
+  }
 }
 
 TEST(DataPackSheets, KeyedSheetsHoldNoNearKeyPixels) {
-    for (const SheetNeed& s : fixedSheets()) {
-        SCOPED_TRACE(s.file);
-        Picture p = Picture::load(kPack / s.file);
-        ASSERT_EQ(p.error, "");
-        const uint32_t key = s.key == Key::Magenta ? kMagenta : kBlack;
-        const uint16_t key565 = s.key == Key::Magenta ? 0xF81F : 0;
-        int bad = 0, firstX = -1, firstY = -1;
-        for (int y = 0; y < p.height; ++y)
-            for (int x = 0; x < p.width; ++x) {
-                uint32_t c = p.color(x, y);
-                if (c == key) continue;
-                uint8_t r = c >> 16, g = (c >> 8) & 0xff, b = c & 0xff;
-                bool near = s.key == Key::Magenta ? (r >= 224 && g <= 32 && b >= 224) : (r < 16 && g < 16 && b < 16);
-                if (near || p.rgb565(x, y) == key565) {
-                    if (bad++ == 0) {
-                        firstX = x;
-                        firstY = y;
-                    }
-                }
-            }
-        EXPECT_EQ(bad, 0) << "first at " << firstX << "," << firstY;
-    }
+  for (const SheetNeed& s : fixedSheets()) {
+    SCOPED_TRACE(s.file);
+    Picture p = Picture::load(kPack / s.file);
+    ASSERT_EQ(p.error, "");
+    const uint32_t key = s.key == Key::Magenta ? kMagenta : kBlack;
+    const uint16_t key565 = s.key == Key::Magenta ? 0xF81F : 0;
+    int bad = 0, firstX = -1, firstY = -1;
+    for (int y = 0; y < p.height; ++y)
+      for (int x = 0; x < p.width; ++x) {
+        uint32_t c = p.color(x, y);
+        if (c == key) continue;
+        uint8_t r = c >> 16, g = (c >> 8) & 0xff, b = c & 0xff;
+        bool near = s.key == Key::Magenta ? (r >= 224 && g <= 32 && b >= 224) : (r < 16 && g < 16 && b < 16);
+        if (near || p.rgb565(x, y) == key565) {
+          if (bad++ == 0) {
+            firstX = x;
+            firstY = y;
+          }
+        }
+      }
+    EXPECT_EQ(bad, 0) << "first at " << firstX << "," << firstY;
+  }
 }
 
 TEST(DataPackSheets, EveryGlyphCodeHasInkInItsCell) {
-    // Cell x of every code of the bitmap-font table; all other cells stay empty.
-    std::vector<int> used;
-    for (int i = 0; i < 26; ++i) used.push_back(10 * i);        // a..z
-    for (int i = 0; i < 10; ++i) used.push_back(260 + 10 * i);  // 0..9
-    used.push_back(360);                                        // typing marker
-    for (int i = 0; i < 26; ++i) used.push_back(370 + 10 * i);  // A..Z
-    for (int x = 630; x <= 720; x += 10) used.push_back(x);     // . : - + ? $ / , = %
-    for (int x : {740, 770, 830, 860, 870, 910}) used.push_back(x);  // the umlauts
-    for (int n = 1; n <= 6; ++n) {
-        std::string file = n == 1 ? "Grafik/schrift.bmp" : "Grafik/schrift" + std::to_string(n) + ".bmp";
-        SCOPED_TRACE(file);
-        Picture p = Picture::load(kPack / file);
-        ASSERT_EQ(p.error, "");
-        for (int x = 0; x + 10 <= 920; x += 10) {
-            bool isUsed = std::find(used.begin(), used.end(), x) != used.end();
-            int ink = p.inked(x, 0, x + 10, 15, kMagenta);
-            if (isUsed) {
-                EXPECT_GE(ink, 3) << "cell " << x << " is empty";
-            } else {
-                EXPECT_EQ(ink, 0) << "unused cell " << x << " holds ink";
-            }
-        }
+  // Cell x of every code of the bitmap-font table; all other cells stay empty.
+  std::vector<int> used;
+  for (int i = 0; i < 26; ++i) used.push_back(10 * i);             // a..z
+  for (int i = 0; i < 10; ++i) used.push_back(260 + 10 * i);       // 0..9
+  used.push_back(360);                                             // typing marker
+  for (int i = 0; i < 26; ++i) used.push_back(370 + 10 * i);       // A..Z
+  for (int x = 630; x <= 720; x += 10) used.push_back(x);          // . : - + ? $ / , = %
+  for (int x : {740, 770, 830, 860, 870, 910}) used.push_back(x);  // the umlauts
+  for (int n = 1; n <= 6; ++n) {
+    std::string file = n == 1 ? "Grafik/schrift.bmp" : "Grafik/schrift" + std::to_string(n) + ".bmp";
+    SCOPED_TRACE(file);
+    Picture p = Picture::load(kPack / file);
+    ASSERT_EQ(p.error, "");
+    for (int x = 0; x + 10 <= 920; x += 10) {
+      bool isUsed = std::find(used.begin(), used.end(), x) != used.end();
+      int ink = p.inked(x, 0, x + 10, 15, kMagenta);
+      if (isUsed) {
+        EXPECT_GE(ink, 3) << "cell " << x << " is empty";
+      } else {
+        EXPECT_EQ(ink, 0) << "unused cell " << x << " holds ink";
+      }
     }
+  }
 }
 
 TEST(DataPackSheets, FigureSheetsHoldFortyPosesInsideTheirCells) {
-    // Four direction rows of ten cells, 45 x 74 pixels at a pitch of 47 x 76 from (1, 1).
-    for (const SheetNeed& s : fixedSheets()) {
-        std::string f = s.file;
-        if (f.find("personen") == std::string::npos && f.find("alien") == std::string::npos) continue;
-        SCOPED_TRACE(f);
-        Picture p = Picture::load(kPack / f);
-        ASSERT_EQ(p.error, "");
-        for (int row = 0; row < 4; ++row)
-            for (int k = 0; k < 10; ++k) {
-                int l = 1 + 47 * k, t = 1 + 76 * row;
-                EXPECT_GT(p.inked(l, t, l + 45, t + 74, kMagenta), 300) << "cell " << k << "," << row;
-            }
-        // The gaps between cells stay transparent, so no pose shows a piece of its neighbour.
-        for (int k = 0; k <= 10 && 47 * k < p.width; ++k)
-            EXPECT_EQ(p.inked(47 * k, 0, 47 * k + 1, p.height, kMagenta), 0) << "column gap " << k;
-        for (int row = 0; row <= 4 && 76 * row < p.height; ++row)
-            EXPECT_EQ(p.inked(0, 76 * row, p.width, 76 * row + 1, kMagenta), 0) << "row gap " << row;
-    }
+  // Four direction rows of ten cells, 45 x 74 pixels at a pitch of 47 x 76 from (1, 1).
+  for (const SheetNeed& s : fixedSheets()) {
+    std::string f = s.file;
+    if (f.find("personen") == std::string::npos && f.find("alien") == std::string::npos) continue;
+    SCOPED_TRACE(f);
+    Picture p = Picture::load(kPack / f);
+    ASSERT_EQ(p.error, "");
+    for (int row = 0; row < 4; ++row)
+      for (int k = 0; k < 10; ++k) {
+        int l = 1 + 47 * k, t = 1 + 76 * row;
+        EXPECT_GT(p.inked(l, t, l + 45, t + 74, kMagenta), 300) << "cell " << k << "," << row;
+      }
+    // The gaps between cells stay transparent, so no pose shows a piece of its neighbour.
+    for (int k = 0; k <= 10 && 47 * k < p.width; ++k)
+      EXPECT_EQ(p.inked(47 * k, 0, 47 * k + 1, p.height, kMagenta), 0) << "column gap " << k;
+    for (int row = 0; row <= 4 && 76 * row < p.height; ++row)
+      EXPECT_EQ(p.inked(0, 76 * row, p.width, 76 * row + 1, kMagenta), 0) << "row gap " << row;
+  }
 }
 
-// A picture of the pack by the name the game gives it ("Grafik\\Optionen b1.bmp"), matched
-// without regard to case as the game matches it; empty when there is none.
-fs::path packFile(const std::string& gameName) {
-    std::string name = gameName;
-    std::replace(name.begin(), name.end(), '\\', '/');
-    auto lower = [](std::string t) {
-        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return t;
-    };
-    const fs::path wanted = kPack / name;
-    if (!fs::is_directory(wanted.parent_path())) return {};
-    for (const auto& entry : fs::directory_iterator(wanted.parent_path())) {
-        if (lower(entry.path().filename().string()) == lower(wanted.filename().string())) return entry.path();
-    }
-    return {};
-}
+fs::path packFile(const std::string& gameName) { return support::PackFile(gameName); }
 
-// Every table the game opens with: the scenes', what is drawn over the scenes and the sheets a
-// scene picks.
-std::vector<const SceneLayout*> allLayouts() {
-    std::vector<const SceneLayout*> layouts;
-    int count = 0;
-    const SceneRow* rows = SceneTable(&count);
-    for (int i = 0; i < count; ++i) {
-        if (rows[i].layout) layouts.push_back(rows[i].layout);
-    }
-    for (const SceneLayout* layout : OverlayLayouts()) layouts.push_back(layout);
-    for (const SceneLayout* layout : PickedSheetLayouts()) layouts.push_back(layout);
-    return layouts;
-}
+std::vector<const SceneLayout*> allLayouts() { return support::AllSceneLayouts(); }
 
 // Every region of every scene's table, of the tables drawn over the scenes and of the sheets a
 // scene picks lies inside its sheet; an opaque one is drawn edge to edge (a key pixel would show
 // as magenta), a keyed one holds ink in at least a tenth of its pixels, and the regions below as
 // much as they name.
 TEST(DataPackSheets, EveryTableRegionIsDrawnInItsSheet) {
-    const std::map<std::string, int> kInkAtLeast = {
-        {"tooltip bubble", 2000},        {"licence icon", 150},           {"concept icon", 150},
-        {"finished game icon", 150},     {"master icon", 150},            {"product icon", 150},
-        {"sabotage tool icon", 150},     {"dialog frame", 60000},         {"chosen mission's ring", 300},
-        {"lock of mission 2", 1200},     {"lock of mission 14", 1200},    {"bank panel form", 150000},
-        {"empty tick box", 150},         {"ticked tick box", 150},        {"minus and plus", 300},
-        {"minus pressed", 150},          {"plus pressed", 150},           {"bank statement", 140000},
-        {"bank overview window", 135000}, {"end-screen pointer", 100},    {"person pointer", 100},
-        {"pick-mode pointer", 100},      {"left arrow", 100},             {"right arrow", 100},
-        {"default pointer 1", 100},      {"default pointer 2", 100},      {"default pointer 3", 100},
-        {"default pointer 4", 100},      {"default pointer 5", 100},      {"default pointer 6", 100},
-        {"default pointer 7", 100},      {"default pointer 8", 100},      {"default pointer 9", 100},
-        // The street: the lift's door leaves are solid, the lamps and the bin's frames more than a
-        // tenth of their rectangles.
-        {"lift door, left leaf", 39 * 97}, {"lift door, right leaf", 39 * 97}, {"lift arrival lamp", 50},
-        {"lit street light", 300},       {"bin frame 1", 1000},           {"bin frame 2", 1000},
-        {"bin frame 3", 1000},           {"bin frame 4", 1000},           {"bin frame 5", 1000},
-        {"bin frame 6", 1000},           {"bin frame 7", 1000},           {"bin frame 8", 1000},
-        {"bin frame 9", 1000},
-        // What lies on the development desk is drawn over the empty desk.
-        {"concept on the desk", 4000},   {"first box on the desk", 4000}, {"second box on the desk", 4000},
-        {"cartridge on the desk", 4000}, {"disc on the desk", 4000},
-    };
-    std::set<std::string> seen;
-    for (const SceneLayout* layout : allLayouts()) {
-        for (const SheetRegion& region : layout->regions) {
-            SCOPED_TRACE(std::string(layout->name) + ": " + region.name);
-            seen.insert(region.name);
-            const char* file = RegionSheetFile(*layout, region);
-            ASSERT_NE(file, nullptr);
-            const fs::path path = packFile(file);
-            ASSERT_FALSE(path.empty()) << file;
-            const Picture p = Picture::load(path);
-            ASSERT_EQ(p.error, "") << file;
-            const Rect& r = region.source;
-            ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= p.width &&
-                        r.bottom <= p.height)
-                << file << " " << p.width << "x" << p.height;
-            const int area = (r.right - r.left) * (r.bottom - r.top);
-            const int ink = p.inked(r.left, r.top, r.right, r.bottom, kMagenta);
-            if (region.mode == BlitOpaque) {
-                EXPECT_EQ(ink, area);
-            } else {
-                const auto named = kInkAtLeast.find(region.name);
-                EXPECT_GE(ink, named != kInkAtLeast.end() ? named->second : area / 10);
-            }
-        }
+  const std::map<std::string, int> kInkAtLeast = {
+      {"tooltip bubble", 2000},
+      {"licence icon", 150},
+      {"concept icon", 150},
+      {"finished game icon", 150},
+      {"master icon", 150},
+      {"product icon", 150},
+      {"sabotage tool icon", 150},
+      {"dialog frame", 60000},
+      {"chosen mission's ring", 300},
+      {"lock of mission 2", 1200},
+      {"lock of mission 14", 1200},
+      {"bank panel form", 150000},
+      {"empty tick box", 150},
+      {"ticked tick box", 150},
+      {"minus and plus", 300},
+      {"minus pressed", 150},
+      {"plus pressed", 150},
+      {"bank statement", 140000},
+      {"bank overview window", 135000},
+      {"end-screen pointer", 100},
+      {"person pointer", 100},
+      {"pick-mode pointer", 100},
+      {"left arrow", 100},
+      {"right arrow", 100},
+      {"default pointer 1", 100},
+      {"default pointer 2", 100},
+      {"default pointer 3", 100},
+      {"default pointer 4", 100},
+      {"default pointer 5", 100},
+      {"default pointer 6", 100},
+      {"default pointer 7", 100},
+      {"default pointer 8", 100},
+      {"default pointer 9", 100},
+      // The street: the lift's door leaves are solid, the lamps and the bin's frames more than a
+      // tenth of their rectangles.
+      {"lift door, left leaf", 39 * 97},
+      {"lift door, right leaf", 39 * 97},
+      {"lift arrival lamp", 50},
+      {"lit street light", 300},
+      {"bin frame 1", 1000},
+      {"bin frame 2", 1000},
+      {"bin frame 3", 1000},
+      {"bin frame 4", 1000},
+      {"bin frame 5", 1000},
+      {"bin frame 6", 1000},
+      {"bin frame 7", 1000},
+      {"bin frame 8", 1000},
+      {"bin frame 9", 1000},
+      // What lies on the development desk is drawn over the empty desk.
+      {"concept on the desk", 4000},
+      {"first box on the desk", 4000},
+      {"second box on the desk", 4000},
+      {"cartridge on the desk", 4000},
+      {"disc on the desk", 4000},
+  };
+  std::set<std::string> seen;
+  for (const SceneLayout* layout : allLayouts()) {
+    for (const SheetRegion& region : layout->regions) {
+      SCOPED_TRACE(std::string(layout->name) + ": " + region.name);
+      seen.insert(region.name);
+      const char* file = RegionSheetFile(*layout, region);
+      ASSERT_NE(file, nullptr);
+      const fs::path path = packFile(file);
+      ASSERT_FALSE(path.empty()) << file;
+      const Picture p = Picture::load(path);
+      ASSERT_EQ(p.error, "") << file;
+      const Rect& r = region.source;
+      ASSERT_TRUE(r.left >= 0 && r.top >= 0 && r.left < r.right && r.top < r.bottom && r.right <= p.width &&
+                  r.bottom <= p.height)
+          << file << " " << p.width << "x" << p.height;
+      const int area = (r.right - r.left) * (r.bottom - r.top);
+      const int ink = p.inked(r.left, r.top, r.right, r.bottom, kMagenta);
+      if (region.mode == BlitOpaque) {
+        EXPECT_EQ(ink, area);
+      } else {
+        const auto named = kInkAtLeast.find(region.name);
+        EXPECT_GE(ink, named != kInkAtLeast.end() ? named->second : area / 10);
+      }
     }
-    for (const auto& [name, ink] : kInkAtLeast) EXPECT_TRUE(seen.count(name)) << name << " is in no table";
+  }
+  for (const auto& [name, ink] : kInkAtLeast) EXPECT_TRUE(seen.count(name)) << name << " is in no table";
 }
 
 // The tiles the pointer draws a carried task bar with lie on the button sheet of the concept editor
 // and of the development room: each is mostly covered (a bar, not just the label that floats over
 // it), and the three staff groups' tiles differ in colour, as their bars on the plans do.
 TEST(DataPackSheets, CarriedTaskTilesAreDrawnOnBothScenesSheets) {
-    const struct {
-        int32_t scene;
-        const TaskTileSet* tiles;
-    } scenes[] = {{SceneConcept, kConceptCarriedTiles}, {SceneDevelopment, kDevelopmentCarriedTiles}};
-    int count = 0;
-    const SceneRow* rows = SceneTable(&count);
-    for (const auto& scene : scenes) {
-        const SceneLayout* layout = nullptr;
-        for (int i = 0; i < count; ++i) {
-            if (rows[i].id == scene.scene) layout = rows[i].layout;
-        }
-        ASSERT_NE(layout, nullptr);
-        const char* file = nullptr;
-        for (const SceneSheet& sheet : layout->sheets) {
-            if (sheet.surfaceId == SurfaceSceneButtons) file = sheet.file;
-        }
-        ASSERT_NE(file, nullptr) << layout->name;
-        SCOPED_TRACE(file);
-        const Picture p = Picture::load(packFile(file));
-        ASSERT_EQ(p.error, "");
-        std::set<uint32_t> groupColours;
-        for (int group = 0; group < 3; ++group) {
-            const TaskTileSet& set = scene.tiles[group];
-            for (const Rect& r : {set.first, set.middle, set.last}) {
-                SCOPED_TRACE(std::to_string(group) + " at " + std::to_string(r.left) + "," + std::to_string(r.top));
-                ASSERT_TRUE(r.right <= p.width && r.bottom <= p.height);
-                EXPECT_GE(p.inked(r.left, r.top, r.right, r.bottom, kMagenta), r.Width() * r.Height() * 2 / 3);
-            }
-            const Rect& middle = set.middle;
-            groupColours.insert(p.color(middle.left + middle.Width() / 2, middle.top + middle.Height() / 2));
-        }
-        EXPECT_EQ(groupColours.size(), 3u);
+  const struct {
+    int32_t scene;
+    const TaskTileSet* tiles;
+  } scenes[] = {{SceneConcept, kConceptCarriedTiles}, {SceneDevelopment, kDevelopmentCarriedTiles}};
+  int count = 0;
+  const SceneRow* rows = SceneTable(&count);
+  for (const auto& scene : scenes) {
+    const SceneLayout* layout = nullptr;
+    for (int i = 0; i < count; ++i) {
+      if (rows[i].id == scene.scene) layout = rows[i].layout;
     }
+    ASSERT_NE(layout, nullptr);
+    const char* file = nullptr;
+    for (const SceneSheet& sheet : layout->sheets) {
+      if (sheet.surfaceId == SurfaceSceneButtons) file = sheet.file;
+    }
+    ASSERT_NE(file, nullptr) << layout->name;
+    SCOPED_TRACE(file);
+    const Picture p = Picture::load(packFile(file));
+    ASSERT_EQ(p.error, "");
+    std::set<uint32_t> groupColours;
+    for (int group = 0; group < 3; ++group) {
+      const TaskTileSet& set = scene.tiles[group];
+      for (const Rect& r : {set.first, set.middle, set.last}) {
+        SCOPED_TRACE(std::to_string(group) + " at " + std::to_string(r.left) + "," + std::to_string(r.top));
+        ASSERT_TRUE(r.right <= p.width && r.bottom <= p.height);
+        EXPECT_GE(p.inked(r.left, r.top, r.right, r.bottom, kMagenta), r.Width() * r.Height() * 2 / 3);
+      }
+      const Rect& middle = set.middle;
+      groupColours.insert(p.color(middle.left + middle.Width() / 2, middle.top + middle.Height() / 2));
+    }
+    EXPECT_EQ(groupColours.size(), 3u);
+  }
 }
 
 // Every control drawn as part of a picture shows over its hit area: most of the area differs from
 // the picture around it (the median colour of a ring three pixels outside), and where the picture is
 // plain around the control the ring is plain too, so the control ends where its area does.
 TEST(DataPackSheets, ControlsLieOnTheirHitAreas) {
-    std::set<std::string> checked;
-    for (const SceneLayout* layout : allLayouts()) {
-        for (const PictureControl& c : layout->controls) {
-            SCOPED_TRACE(std::string(layout->name) + ": " + c.name);
-            checked.insert(c.name);
-            const char* file = RegionSheetFile(*layout, *c.picture);
-            ASSERT_NE(file, nullptr);
-            const fs::path path = packFile(file);
-            ASSERT_FALSE(path.empty()) << file;
-            const Picture p = Picture::load(path);
-            ASSERT_EQ(p.error, "");
-            const Rect& picture = c.picture->source;
-            ASSERT_LE(picture.right, p.width);
-            ASSERT_LE(picture.bottom, p.height);
-            // The sheet's pixel under the screen's (x, y), if the picture covers it.
-            auto at = [&](int x, int y, uint8_t rgb[3]) {
-                const int sx = x - c.x + picture.left, sy = y - c.y + picture.top;
-                if (sx < picture.left || sx >= picture.right || sy < picture.top || sy >= picture.bottom) return false;
-                p.rgb(sx, sy, rgb[0], rgb[1], rgb[2]);
-                return true;
-            };
-            std::vector<std::array<uint8_t, 3>> ring, inside;
-            uint8_t px[3];
-            const int left = c.area.left + 1, top = c.area.top + 1, right = c.area.right, bottom = c.area.bottom;  // inclusive
-            for (int x = left - 3; x <= right + 3; ++x)
-                for (int y : {top - 3, bottom + 3})
-                    if (at(x, y, px)) ring.push_back({px[0], px[1], px[2]});
-            for (int y = top - 2; y <= bottom + 2; ++y)
-                for (int x : {left - 3, right + 3})
-                    if (at(x, y, px)) ring.push_back({px[0], px[1], px[2]});
-            for (int y = top; y <= bottom; ++y)
-                for (int x = left; x <= right; ++x)
-                    if (at(x, y, px)) inside.push_back({px[0], px[1], px[2]});
-            ASSERT_GE(inside.size(), static_cast<size_t>((right - left + 1) * (bottom - top + 1)) * 9 / 10)
-                << "the area lies off the picture";
-            ASSERT_GE(ring.size(), 40u);
-            int background[3];
-            for (int k = 0; k < 3; ++k) {
-                std::vector<int> v;
-                for (const auto& q : ring) v.push_back(q[k]);
-                std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
-                background[k] = v[v.size() / 2];
-            }
-            auto differs = [&](const std::array<uint8_t, 3>& q) {
-                return std::abs(q[0] - background[0]) + std::abs(q[1] - background[1]) + std::abs(q[2] - background[2]) > 24;
-            };
-            const auto count = [&](const std::vector<std::array<uint8_t, 3>>& v) {
-                return static_cast<size_t>(std::count_if(v.begin(), v.end(), differs));
-            };
-            EXPECT_GE(count(inside) * 3, inside.size() * 2) << "the control does not fill its area";
-            if (c.plainAround) {
-                EXPECT_LE(count(ring) * 4, ring.size()) << "the control runs on beyond its area";
-            }
-        }
+  std::set<std::string> checked;
+  for (const SceneLayout* layout : allLayouts()) {
+    for (const PictureControl& c : layout->controls) {
+      SCOPED_TRACE(std::string(layout->name) + ": " + c.name);
+      checked.insert(c.name);
+      const char* file = RegionSheetFile(*layout, *c.picture);
+      ASSERT_NE(file, nullptr);
+      const fs::path path = packFile(file);
+      ASSERT_FALSE(path.empty()) << file;
+      const Picture p = Picture::load(path);
+      ASSERT_EQ(p.error, "");
+      const Rect& picture = c.picture->source;
+      ASSERT_LE(picture.right, p.width);
+      ASSERT_LE(picture.bottom, p.height);
+      // The sheet's pixel under the screen's (x, y), if the picture covers it.
+      auto at = [&](int x, int y, uint8_t rgb[3]) {
+        const int sx = x - c.x + picture.left, sy = y - c.y + picture.top;
+        if (sx < picture.left || sx >= picture.right || sy < picture.top || sy >= picture.bottom) return false;
+        p.rgb(sx, sy, rgb[0], rgb[1], rgb[2]);
+        return true;
+      };
+      std::vector<std::array<uint8_t, 3>> ring, inside;
+      uint8_t px[3];
+      const int left = c.area.left + 1, top = c.area.top + 1, right = c.area.right,
+                bottom = c.area.bottom;  // inclusive
+      for (int x = left - 3; x <= right + 3; ++x)
+        for (int y : {top - 3, bottom + 3})
+          if (at(x, y, px)) ring.push_back({px[0], px[1], px[2]});
+      for (int y = top - 2; y <= bottom + 2; ++y)
+        for (int x : {left - 3, right + 3})
+          if (at(x, y, px)) ring.push_back({px[0], px[1], px[2]});
+      for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+          if (at(x, y, px)) inside.push_back({px[0], px[1], px[2]});
+      ASSERT_GE(inside.size(), static_cast<size_t>((right - left + 1) * (bottom - top + 1)) * 9 / 10)
+          << "the area lies off the picture";
+      ASSERT_GE(ring.size(), 40u);
+      int background[3];
+      for (int k = 0; k < 3; ++k) {
+        std::vector<int> v;
+        for (const auto& q : ring) v.push_back(q[k]);
+        std::nth_element(v.begin(), v.begin() + v.size() / 2, v.end());
+        background[k] = v[v.size() / 2];
+      }
+      auto differs = [&](const std::array<uint8_t, 3>& q) {
+        return std::abs(q[0] - background[0]) + std::abs(q[1] - background[1]) + std::abs(q[2] - background[2]) > 24;
+      };
+      const auto count = [&](const std::vector<std::array<uint8_t, 3>>& v) {
+        return static_cast<size_t>(std::count_if(v.begin(), v.end(), differs));
+      };
+      EXPECT_GE(count(inside) * 3, inside.size() * 2) << "the control does not fill its area";
+      if (c.plainAround) {
+        EXPECT_LE(count(ring) * 4, ring.size()) << "the control runs on beyond its area";
+      }
     }
-    // The dialogs' buttons and slots are among them.
-    for (const char* name : {"the question's no", "the question's yes", "the notice's OK", "the room's slot",
-                             "the room's use", "the room's leave", "the desk area", "the desk's button",
-                             "the start button", "the notice's close box"}) {
-        EXPECT_TRUE(checked.count(name)) << name << " is in no table";
-    }
+  }
+  // The dialogs' buttons and slots are among them.
+  for (const char* name :
+       {"the question's no", "the question's yes", "the notice's OK", "the room's slot", "the room's use",
+        "the room's leave", "the desk area", "the desk's button", "the start button", "the notice's close box"}) {
+    EXPECT_TRUE(checked.count(name)) << name << " is in no table";
+  }
 }
 
 // The development desk's blotter is drawn over the whole desk area and its button over most of the
 // button's area, on the empty desk and under the concept, where they are hit.
 TEST(DataPackSheets, DeskCoversItsAreaAndButton) {
-    const Picture p = Picture::load(kPack / "Grafik/entwicklung B2.bmp");
-    ASSERT_EQ(p.error, "");
-    struct Region {
-        const char* what;
-        Rect area;
-        int minInk;
-    };
-    const Region regions[] = {
-        // The desk at (206, 110): the area x 265..554, y 144..301 and the button x 339..454,
-        // y 330..358 lie at these places of each picture.
-        {"the desk area of the empty desk", {60, 35, 349, 192}, 289 * 157},
-        {"the desk's button", {134, 221, 249, 248}, 115 * 27 * 3 / 4},
-        {"the start button over the desk's", {134, 472, 249, 499}, 115 * 27 * 3 / 4},
-    };
-    for (const Region& g : regions) {
-        const auto [left, top, right, bottom] = g.area;
-        EXPECT_GE(p.inked(left, top, right, bottom, kMagenta), g.minInk) << g.what;
-    }
+  const Picture p = Picture::load(kPack / "Grafik/entwicklung B2.bmp");
+  ASSERT_EQ(p.error, "");
+  struct Region {
+    const char* what;
+    Rect area;
+    int minInk;
+  };
+  const Region regions[] = {
+      // The desk at (206, 110): the area x 265..554, y 144..301 and the button x 339..454,
+      // y 330..358 lie at these places of each picture.
+      {"the desk area of the empty desk", {60, 35, 349, 192}, 289 * 157},
+      {"the desk's button", {134, 221, 249, 248}, 115 * 27 * 3 / 4},
+      {"the start button over the desk's", {134, 472, 249, 499}, 115 * 27 * 3 / 4},
+  };
+  for (const Region& g : regions) {
+    const auto [left, top, right, bottom] = g.area;
+    EXPECT_GE(p.inked(left, top, right, bottom, kMagenta), g.minInk) << g.what;
+  }
 }
 
 // ---- the pack's own check ----
@@ -611,57 +691,59 @@ TEST(DataPackSheets, DeskCoversItsAreaAndButton) {
 // a missing or damaged file, or a missing manifest, makes the check build the pack again; an
 // intact pack is left as it is, and the player's files in save/ are never touched.
 TEST(DataPackRepair, MissingOrDamagedFilesAreBuiltAgain) {
-    const support::TempFolder dirFolder{support::FilesOnly{}};
-    const fs::path dir = dirFolder.path();
-    test::WriteFile((dir / "src/text/a.txt").string(), "1: A line of text\n");
-    test::WriteFile((dir / "src/sounds/sound_files.txt").string(), "");
-    const fs::path pack = dir / "pack";
-    const std::vector<std::string> build = {"--src", (dir / "src").string(), "--out", pack.string()};
-    std::vector<std::string> repair = build;
-    repair.push_back("--repair");
-    test::RunResult r = test::RunProgram(VANTORIC_DATAGEN, build);
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
-    test::WriteFile((pack / "save/save1.dat").string(), "the player's save");
-    const std::string text = readAll(pack / "text/a.txt");
-    const std::string film = readAll(pack / "avi/orvelle.avi");
-    const std::string town = readAll(pack / "save/Personen.dat");
-    ASSERT_FALSE(text.empty());
-    ASSERT_FALSE(film.empty());
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const fs::path dir = dirFolder.path();
+  support::WriteFile((dir / "src/text/a.txt").string(), "1: A line of text\n");
+  support::WriteFile((dir / "src/sounds/sound_files.txt").string(), "");
+  const fs::path pack = dir / "pack";
+  const std::vector<std::string> build = {"--src", (dir / "src").string(), "--out", pack.string()};
+  std::vector<std::string> repair = build;
+  repair.push_back("--repair");
+  support::RunResult r = support::RunProgram(VANTORIC_DATAGEN, build);
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  support::WriteFile((pack / "save/save1.dat").string(), "the player's save");
+  const std::string text = readAll(pack / "text/a.txt");
+  const std::string film = readAll(pack / "avi/orvelle.avi");
+  const std::string town = readAll(pack / "save/Personen.dat");
+  ASSERT_FALSE(text.empty());
+  ASSERT_FALSE(film.empty());
 
-    const struct {
-        const char* what;
-        std::function<void()> damage;
-    } cases[] = {
-        {"text/a.txt is missing", [&] { fs::remove(pack / "text/a.txt"); }},
-        {"avi/orvelle.avi differs", [&] { test::WriteFile((pack / "avi/orvelle.avi").string(), std::string(film).replace(100, 1, "x")); }},
-        {"save/Personen.dat differs", [&] { test::WriteFile((pack / "save/Personen.dat").string(), town.substr(0, 400)); }},
-        {"no manifest", [&] { fs::remove(pack / "datapack.manifest"); }},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        c.damage();
-        r = test::RunProgram(VANTORIC_DATAGEN, repair);
-        EXPECT_EQ(r.exitCode, 0) << r.errors;
-        EXPECT_NE(r.errors.find("built again"), std::string::npos) << r.errors;
-        EXPECT_EQ(readAll(pack / "text/a.txt"), text);
-        EXPECT_EQ(readAll(pack / "avi/orvelle.avi"), film);
-        EXPECT_EQ(readAll(pack / "save/Personen.dat"), town);
-    }
-    const auto written = fs::last_write_time(pack / "avi/orvelle.avi");
-    r = test::RunProgram(VANTORIC_DATAGEN, repair);
+  const struct {
+    const char* what;
+    std::function<void()> damage;
+  } cases[] = {
+      {"text/a.txt is missing", [&] { fs::remove(pack / "text/a.txt"); }},
+      {"avi/orvelle.avi differs",
+       [&] { support::WriteFile((pack / "avi/orvelle.avi").string(), std::string(film).replace(100, 1, "x")); }},
+      {"save/Personen.dat differs",
+       [&] { support::WriteFile((pack / "save/Personen.dat").string(), town.substr(0, 400)); }},
+      {"no manifest", [&] { fs::remove(pack / "datapack.manifest"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.damage();
+    r = support::RunProgram(VANTORIC_DATAGEN, repair);
     EXPECT_EQ(r.exitCode, 0) << r.errors;
-    EXPECT_EQ(r.errors, "");
-    EXPECT_EQ(fs::last_write_time(pack / "avi/orvelle.avi"), written);
-    EXPECT_EQ(readAll(pack / "save/save1.dat"), "the player's save");
+    EXPECT_NE(r.errors.find("built again"), std::string::npos) << r.errors;
+    EXPECT_EQ(readAll(pack / "text/a.txt"), text);
+    EXPECT_EQ(readAll(pack / "avi/orvelle.avi"), film);
+    EXPECT_EQ(readAll(pack / "save/Personen.dat"), town);
+  }
+  const auto written = fs::last_write_time(pack / "avi/orvelle.avi");
+  r = support::RunProgram(VANTORIC_DATAGEN, repair);
+  EXPECT_EQ(r.exitCode, 0) << r.errors;
+  EXPECT_EQ(r.errors, "");
+  EXPECT_EQ(fs::last_write_time(pack / "avi/orvelle.avi"), written);
+  EXPECT_EQ(readAll(pack / "save/save1.dat"), "the player's save");
 }
 
 // ---- groups of elements ----
 
 // Runs the generator on a data folder holding these groups and sheets (and no texts or sounds).
-test::RunResult GenerateFrom(const fs::path& dir, const std::map<std::string, std::string>& files) {
-    for (const auto& [name, text] : files) test::WriteFile((dir / "src" / name).string(), text);
-    test::WriteFile((dir / "src/sounds/sound_files.txt").string(), "");
-    return test::RunProgram(VANTORIC_DATAGEN, {"--src", (dir / "src").string(), "--out", (dir / "pack").string()});
+support::RunResult GenerateFrom(const fs::path& dir, const std::map<std::string, std::string>& files) {
+  for (const auto& [name, text] : files) support::WriteFile((dir / "src" / name).string(), text);
+  support::WriteFile((dir / "src/sounds/sound_files.txt").string(), "");
+  return support::RunProgram(VANTORIC_DATAGEN, {"--src", (dir / "src").string(), "--out", (dir / "pack").string()});
 }
 
 const char kBooths[] =
@@ -675,119 +757,155 @@ const char kBooths[] =
     "end\n";
 
 std::string SheetOf(const char* file, const std::string& elements) {
-    return std::string("sheet \"Grafik\\") + file + "\"\nsize 40 40\nkey none\n" + elements;
+  return std::string("sheet \"Grafik\\") + file + "\"\nsize 40 40\nkey none\n" + elements;
 }
 
 // A placed group paints its elements moved by its place, in their order, nested groups too: the
 // same picture as the elements written out there.
 TEST(DataPackGroups, APlacedGroupPaintsItsElementsAtItsPlace) {
-    const support::TempFolder folder;
-    const fs::path dir = folder.path();
-    const test::RunResult r = GenerateFrom(dir, {
-        {"sheets/booths.groups", kBooths},
-        {"sheets/placed.sheet", SheetOf("placed.bmp", "place booth 5 7\nplace booth_pair 5 25\n")},
-        {"sheets/written.sheet", SheetOf("written.bmp",
-                                         "fill 5 7 17 17 color=#ff0000\nfill 7 10 10 13 color=#0000ff\n"
-                                         "fill 5 25 17 35 color=#ff0000\nfill 7 28 10 31 color=#0000ff\n"
-                                         "fill 23 25 35 35 color=#ff0000\nfill 25 28 28 31 color=#0000ff\n")},
-    });
-    ASSERT_EQ(r.exitCode, 0) << r.errors;
-    const Picture placed = Picture::load(dir / "pack/Grafik/placed.bmp");
-    ASSERT_EQ(placed.error, "");
-    EXPECT_EQ(placed.bytes, readAll(dir / "pack/Grafik/written.bmp"));
-    const struct {
-        int x, y;
-        uint32_t rgb;
-    } pixels[] = {
-        {5, 7, 0xFF0000},   {4, 7, 0x000000},  {16, 16, 0xFF0000}, {17, 16, 0x000000}, {7, 10, 0x0000FF},
-        {9, 12, 0x0000FF},  {10, 12, 0xFF0000}, {23, 25, 0xFF0000}, {20, 30, 0x000000}, {27, 30, 0x0000FF},
-        {34, 34, 0xFF0000}, {35, 34, 0x000000},
-    };
-    for (const auto& p : pixels) {
-        uint8_t red = 0, green = 0, blue = 0;
-        placed.rgb(p.x, p.y, red, green, blue);
-        EXPECT_EQ(static_cast<uint32_t>(red << 16 | green << 8 | blue), p.rgb) << "at " << p.x << ", " << p.y;
-    }
+  const support::TempFolder folder;
+  const fs::path dir = folder.path();
+  const support::RunResult r = GenerateFrom(
+      dir, {
+               {"sheets/booths.groups", kBooths},
+               {"sheets/placed.sheet", SheetOf("placed.bmp", "place booth 5 7\nplace booth_pair 5 25\n")},
+               {"sheets/written.sheet", SheetOf("written.bmp",
+                                                "fill 5 7 17 17 color=#ff0000\nfill 7 10 10 13 color=#0000ff\n"
+                                                "fill 5 25 17 35 color=#ff0000\nfill 7 28 10 31 color=#0000ff\n"
+                                                "fill 23 25 35 35 color=#ff0000\nfill 25 28 28 31 color=#0000ff\n")},
+           });
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const Picture placed = Picture::load(dir / "pack/Grafik/placed.bmp");
+  ASSERT_EQ(placed.error, "");
+  EXPECT_EQ(placed.bytes, readAll(dir / "pack/Grafik/written.bmp"));
+  const struct {
+    int x, y;
+    uint32_t rgb;
+  } pixels[] = {
+      {5, 7, 0xFF0000},   {4, 7, 0x000000},   {16, 16, 0xFF0000}, {17, 16, 0x000000},
+      {7, 10, 0x0000FF},  {9, 12, 0x0000FF},  {10, 12, 0xFF0000}, {23, 25, 0xFF0000},
+      {20, 30, 0x000000}, {27, 30, 0x0000FF}, {34, 34, 0xFF0000}, {35, 34, 0x000000},
+  };
+  for (const auto& p : pixels) {
+    uint8_t red = 0, green = 0, blue = 0;
+    placed.rgb(p.x, p.y, red, green, blue);
+    EXPECT_EQ(static_cast<uint32_t>(red << 16 | green << 8 | blue), p.rgb) << "at " << p.x << ", " << p.y;
+  }
 }
 
 // A group or a place that cannot be painted stops the generator, naming its file and line.
 TEST(DataPackGroups, BadGroupsAndPlacesFailNamingFileAndLine) {
-    const struct {
-        const char* what;
-        std::string groups;
-        std::string elements;
-        const char* where;
-        const char* says;
-    } cases[] = {
-        {"a group that does not exist", kBooths, "place kiosk 0 0\n", "sheets/a.sheet:4", "no group named 'kiosk'"},
-        {"a group reaching past the sheet", kBooths, "place booth 29 0\n", "sheets/a.sheet:4", "outside the sheet"},
-        {"a place without its top", kBooths, "place booth 0\n", "sheets/a.sheet:4", "a group name, left and top"},
-        {"an element reaching past its group", "group g 4 4\nfill 0 0 5 4 color=#ff0000\nend\n", "",
-         "sheets/f.groups:2", "outside the group"},
-        {"a nested group reaching past its group", std::string(kBooths) + "group g 20 10\nplace booth 9 0\nend\n", "",
-         "sheets/f.groups:10", "outside the group"},
-        {"a group without an end", "group g 4 4\nfill 0 0 4 4 color=#ff0000\n", "", "sheets/f.groups",
-         "group 'g' has no end"},
-        {"a group defined twice", "group g 4 4\nfill 0 0 4 4\nend\ngroup g 4 4\nfill 0 0 4 4\nend\n", "",
-         "sheets/f.groups:4", "defined already at sheets/f.groups:1"},
-        {"an element outside any group", "fill 0 0 4 4 color=#ff0000\n", "", "sheets/f.groups:1", "outside a group"},
-        {"a group placing itself", "group g 4 4\nplace g 0 0\nend\n", "", "sheets/f.groups:2", "places itself"},
-        {"an empty group", "group g 4 4\nend\n", "", "sheets/f.groups:2", "is empty"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const support::TempFolder folder;
-        const fs::path dir = folder.path();
-        const test::RunResult r =
-            GenerateFrom(dir, {{"sheets/f.groups", c.groups}, {"sheets/a.sheet", SheetOf("a.bmp", c.elements)}});
-        EXPECT_NE(r.exitCode, 0);
-        EXPECT_NE(r.errors.find(std::string(c.where) + ": "), std::string::npos) << r.errors;
-        EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
-        EXPECT_FALSE(fs::exists(dir / "pack/Grafik/a.bmp"));
+  const struct {
+    const char* what;
+    std::string groups;
+    std::string elements;
+    const char* where;
+    const char* says;
+  } cases[] = {
+      {"a group that does not exist", kBooths, "place kiosk 0 0\n", "sheets/a.sheet:4", "no group named 'kiosk'"},
+      {"a group reaching past the sheet", kBooths, "place booth 29 0\n", "sheets/a.sheet:4", "outside the sheet"},
+      {"a place without its top", kBooths, "place booth 0\n", "sheets/a.sheet:4", "a group name, left and top"},
+      {"an element reaching past its group", "group g 4 4\nfill 0 0 5 4 color=#ff0000\nend\n", "", "sheets/f.groups:2",
+       "outside the group"},
+      {"a nested group reaching past its group", std::string(kBooths) + "group g 20 10\nplace booth 9 0\nend\n", "",
+       "sheets/f.groups:10", "outside the group"},
+      {"a group without an end", "group g 4 4\nfill 0 0 4 4 color=#ff0000\n", "", "sheets/f.groups",
+       "group 'g' has no end"},
+      {"a group defined twice", "group g 4 4\nfill 0 0 4 4\nend\ngroup g 4 4\nfill 0 0 4 4\nend\n", "",
+       "sheets/f.groups:4", "defined already at sheets/f.groups:1"},
+      {"an element outside any group", "fill 0 0 4 4 color=#ff0000\n", "", "sheets/f.groups:1", "outside a group"},
+      {"a group placing itself", "group g 4 4\nplace g 0 0\nend\n", "", "sheets/f.groups:2", "places itself"},
+      {"an empty group", "group g 4 4\nend\n", "", "sheets/f.groups:2", "is empty"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const support::TempFolder folder;
+    const fs::path dir = folder.path();
+    const support::RunResult r =
+        GenerateFrom(dir, {{"sheets/f.groups", c.groups}, {"sheets/a.sheet", SheetOf("a.bmp", c.elements)}});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.errors.find(std::string(c.where) + ": "), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
+    EXPECT_FALSE(fs::exists(dir / "pack/Grafik/a.bmp"));
+  }
+}
+
+// A label whose letters would be cut by its rectangle, or which is drawn plain (no ring, shadow or
+// glow) in a colour that hardly stands out from what lies under it, stops the generator, naming
+// its line; a label that fits and reads is painted.
+TEST(DataPackSheets, LabelsThatDoNotFitOrReadFailNamingTheirLine) {
+  const struct {
+    const char* what;
+    const char* label;
+    const char* says;  // nullptr: painted
+  } cases[] = {
+      {"a label that fits and reads", "label 0 0 40 20 text=Ab size=12 color=#000000", nullptr},
+      {"a label wider than its rectangle", "label 0 0 40 20 text=Wwwwww size=12 color=#000000",
+       "runs out of its rectangle"},
+      {"a label taller than its rectangle", "label 0 0 40 6 text=Ab size=12 color=#000000",
+       "runs out of its rectangle"},
+      {"grey on grey", "label 0 0 40 20 text=Ab size=12 color=#a0a0a0", "reads badly"},
+      {"grey on grey with a ring", "label 0 0 40 20 text=Ab size=12 color=#a0a0a0 outline=#000000", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const support::TempFolder folder;
+    const fs::path dir = folder.path();
+    const std::string fill = std::string(c.label).find("#a0a0a0") != std::string::npos ? "#808080" : "#ffffff";
+    const support::RunResult r = GenerateFrom(
+        dir, {{"sheets/a.sheet", SheetOf("a.bmp", "fill 0 0 40 40 color=" + fill + "\n" + c.label + "\n")}});
+    if (c.says == nullptr) {
+      EXPECT_EQ(r.exitCode, 0) << r.errors;
+      EXPECT_TRUE(fs::exists(dir / "pack/Grafik/a.bmp"));
+      continue;
     }
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.errors.find("sheets/a.sheet:5: "), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find(c.says), std::string::npos) << r.errors;
+  }
 }
 
 // ---- sounds and folders ----
 
 TEST(DataPackSounds, EveryBankFileIsPcmWave) {
-    const char* const files[] = {"musik1", "birds",   "bground",   "gameshop",   "blip",  "Thunder",
-                                 "musik2", "cola",    "klick",     "reminder",   "forschung", "produktion",
-                                 "papier", "geld",    "buero",     "gameshall",  "gunshop"};
-    for (const char* f : files) {
-        SCOPED_TRACE(f);
-        std::string b = readAll(kPack / "Sound" / (std::string(f) + ".wav"));
-        ASSERT_GE(b.size(), 44u);
-        EXPECT_EQ(b.substr(0, 4), "RIFF");
-        EXPECT_EQ(ReadLe32(b, 4), b.size() - 8);
-        EXPECT_EQ(b.substr(8, 4), "WAVE");
-        // Walk the chunks of the form.
-        bool fmt = false, data = false;
-        for (size_t at = 12; at + 8 <= b.size();) {
-            std::string id = b.substr(at, 4);
-            uint32_t size = ReadLe32(b, at + 4);
-            ASSERT_LE(at + 8 + size, b.size()) << id << " chunk runs past the file";
-            if (id == "fmt ") {
-                fmt = true;
-                ASSERT_GE(size, 16u);
-                EXPECT_EQ(ReadLe16(b, at + 8), 1);        // PCM
-                EXPECT_EQ(ReadLe16(b, at + 10), 1);       // mono
-                EXPECT_EQ(ReadLe32(b, at + 12), 22050u);  // samples per second
-                EXPECT_EQ(ReadLe32(b, at + 16), 44100u);  // bytes per second
-                EXPECT_EQ(ReadLe16(b, at + 20), 2);       // block alignment
-                EXPECT_EQ(ReadLe16(b, at + 22), 16);      // bits per sample
-            } else if (id == "data") {
-                data = true;
-                EXPECT_GT(size, 0u);
-                EXPECT_EQ(size % 2, 0u);
-            }
-            at += 8 + size + (size & 1);
-        }
-        EXPECT_TRUE(fmt);
-        EXPECT_TRUE(data);
+  const char* const files[] = {"musik1", "birds", "bground", "gameshop",  "blip",      "Thunder",
+                               "musik2", "cola",  "klick",   "reminder",  "forschung", "produktion",
+                               "papier", "geld",  "buero",   "gameshall", "gunshop"};
+  for (const char* f : files) {
+    SCOPED_TRACE(f);
+    std::string b = readAll(kPack / "Sound" / (std::string(f) + ".wav"));
+    ASSERT_GE(b.size(), 44u);
+    EXPECT_EQ(b.substr(0, 4), "RIFF");
+    EXPECT_EQ(ReadLe32(b, 4), b.size() - 8);
+    EXPECT_EQ(b.substr(8, 4), "WAVE");
+    // Walk the chunks of the form.
+    bool fmt = false, data = false;
+    for (size_t at = 12; at + 8 <= b.size();) {
+      std::string id = b.substr(at, 4);
+      uint32_t size = ReadLe32(b, at + 4);
+      ASSERT_LE(at + 8 + size, b.size()) << id << " chunk runs past the file";
+      if (id == "fmt ") {
+        fmt = true;
+        ASSERT_GE(size, 16u);
+        EXPECT_EQ(ReadLe16(b, at + 8), 1);        // PCM
+        EXPECT_EQ(ReadLe16(b, at + 10), 1);       // mono
+        EXPECT_EQ(ReadLe32(b, at + 12), 22050u);  // samples per second
+        EXPECT_EQ(ReadLe32(b, at + 16), 44100u);  // bytes per second
+        EXPECT_EQ(ReadLe16(b, at + 20), 2);       // block alignment
+        EXPECT_EQ(ReadLe16(b, at + 22), 16);      // bits per sample
+      } else if (id == "data") {
+        data = true;
+        EXPECT_GT(size, 0u);
+        EXPECT_EQ(size % 2, 0u);
+      }
+      at += 8 + size + (size & 1);
     }
+    EXPECT_TRUE(fmt);
+    EXPECT_TRUE(data);
+  }
 }
 
 TEST(DataPackFolders, VideoAndSaveFoldersExist) {
-    EXPECT_TRUE(fs::is_directory(kPack / "avi"));
-    EXPECT_TRUE(fs::is_directory(kPack / "save"));
+  EXPECT_TRUE(fs::is_directory(kPack / "avi"));
+  EXPECT_TRUE(fs::is_directory(kPack / "save"));
 }

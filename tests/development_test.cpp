@@ -17,12 +17,14 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/uses_from_above.h"
 #include "state/records.h"
-#include "tests/scene_test_support.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
 #include "tests/support/game_suite.h"
+#include "tests/support/scene_mouse.h"
 
 namespace {
 
@@ -40,7 +42,7 @@ constexpr int32_t kPerson = 7;
 
 int32_t ItemOfTask(int32_t task) { return kTaskCatalogue[task].carriedItem; }
 
-class DevelopmentRoomTest : public support::PackGameSuite, protected test::SceneMouse<RunDevelopmentScene> {
+class DevelopmentRoomTest : public support::PackGameSuite, protected support::SceneMouse<RunDevelopmentScene> {
  protected:
   // A project in development on record 0 from concept 4, nobody employed, the room entered.
   void SetUp() override {
@@ -87,8 +89,8 @@ class DevelopmentRoomTest : public support::PackGameSuite, protected test::Scene
 };
 
 // A schedule cell and a plan cell on screen.
-test::Spot ScheduleCell(int k) { return {425 + 16 * (k % 15), 420 + 26 * (k / 15)}; }
-test::Spot PlanCell(int k) { return {115 + 16 * (k % 15), 190 + 26 * (k / 15)}; }
+support::Spot ScheduleCell(int k) { return {425 + 16 * (k % 15), 420 + 26 * (k / 15)}; }
+support::Spot PlanCell(int k) { return {115 + 16 * (k % 15), 190 + 26 * (k / 15)}; }
 
 TEST_F(DevelopmentRoomTest, BlocksMoveWholeBetweenThePlanThePointerAndTheSchedules) {
   struct Case {
@@ -96,45 +98,237 @@ TEST_F(DevelopmentRoomTest, BlocksMoveWholeBetweenThePlanThePointerAndTheSchedul
     int32_t tab;
     Cells schedule, plan, activePlan;
     int32_t carried, value;
-    test::Spot at;
+    support::Spot at;
     Cells scheduleAfter, planAfter;
     int32_t carriedAfter, valueAfter;
     int32_t task;        // whose state in the concept is checked (0: none)
     int32_t stateAfter;  // TaskState
   };
   const Case cases[] = {
-      {"a feature lands at the schedule's first empty cell, wherever the pointer is", 0, {4, 4, 4}, {}, {},
-       ItemOfTask(2), 0, ScheduleCell(20), {4, 4, 4, 2, 2, 2}, {}, ItemNone, 0, 2, TaskFree},
-      {"a feature of another staff group is ignored by the schedule", 0, {4, 4, 4}, {}, {}, ItemOfTask(22), 0,
-       ScheduleCell(0), {4, 4, 4}, {}, ItemOfTask(22), 0, 0, 0},
-      {"a feature without room stays in the hand", 1, Repeat(23, 25), {}, {}, ItemOfTask(22), 0, ScheduleCell(3),
-       Repeat(23, 25), {}, ItemOfTask(22), 0, 0, 0},
-      {"the base block needs eight empty cells of a schedule", 0, Repeat(3, 23), {}, {}, ItemBaseBlock, 4,
-       ScheduleCell(0), Repeat(3, 23), {}, ItemBaseBlock, 4, 0, 0},
-      {"with eight empty cells the base block lands whole", 0, Repeat(3, 22), {}, {}, ItemBaseBlock, 4,
-       ScheduleCell(0), Repeat(3, 22, Repeat(1, 4)), {}, ItemNone, 0, 0, 0},
-      {"a base block of 21 cells needs 21 empty cells", 0, Repeat(3, 10), {}, {}, ItemBaseBlock, 21, ScheduleCell(0),
-       Repeat(3, 10), {}, ItemBaseBlock, 21, 0, 0},
-      {"the base block is picked with its cell count", 0, Repeat(1, 5, {2, 2, 2}), {}, {}, ItemNone, 0, ScheduleCell(1),
-       {2, 2, 2}, {}, ItemBaseBlock, 5, 0, 0},
-      {"a feature picked from a schedule is free again", 0, {1, 1, 5, 5, 5, 5, 3, 3, 3}, {}, {}, ItemNone, 0,
-       ScheduleCell(4), {1, 1, 3, 3, 3}, {}, ItemOfTask(5), 0, 5, TaskFree},
-      {"a block begun by the staff stays on the schedule", 0, {5, 5, 5, 5}, {}, {105, 5, 5, 5}, ItemNone, 0,
-       ScheduleCell(2), {5, 5, 5, 5}, {}, ItemNone, 0, 5, TaskPlaced},
-      {"a press on a finished cell does nothing", 0, {101, 1, 1}, {}, {}, ItemNone, 0, ScheduleCell(0),
-       {101, 1, 1}, {}, ItemNone, 0, 0, 0},
-      {"a press on an empty cell does nothing", 0, {1, 1}, {}, {}, ItemNone, 0, ScheduleCell(5), {1, 1}, {},
-       ItemNone, 0, 0, 0},
-      {"a feature dropped on the plan is placed there", 0, {}, {1, 1, 1}, {}, ItemOfTask(2), 0, PlanCell(80), {},
-       {1, 1, 1, 2, 2, 2}, ItemNone, 0, 2, TaskPlaced},
-      {"a plan without room keeps the feature in the hand and free", 0, {}, Repeat(40, 133), {}, ItemOfTask(2), 0,
-       PlanCell(0), {}, Repeat(40, 133), ItemOfTask(2), 0, 2, TaskFree},
-      {"the plan takes the base block back with as many empty cells as it has", 0, {}, Repeat(40, 131), {},
-       ItemBaseBlock, 4, PlanCell(0), {}, Repeat(40, 131, Repeat(1, 4)), ItemNone, 0, 0, 0},
-      {"the base block is picked from the plan with its cell count", 0, {}, {1, 1, 1, 2, 2, 2}, {}, ItemNone, 0,
-       PlanCell(1), {}, {2, 2, 2}, ItemBaseBlock, 3, 0, 0},
-      {"the plan gives only tasks", 0, {}, {101, 101, 2, 2, 2}, {}, ItemNone, 0, PlanCell(0), {},
-       {101, 101, 2, 2, 2}, ItemNone, 0, 0, 0},
+      {"a feature lands at the schedule's first empty cell, wherever the pointer is",
+       0,
+       {4, 4, 4},
+       {},
+       {},
+       ItemOfTask(2),
+       0,
+       ScheduleCell(20),
+       {4, 4, 4, 2, 2, 2},
+       {},
+       ItemNone,
+       0,
+       2,
+       TaskFree},
+      {"a feature of another staff group is ignored by the schedule",
+       0,
+       {4, 4, 4},
+       {},
+       {},
+       ItemOfTask(22),
+       0,
+       ScheduleCell(0),
+       {4, 4, 4},
+       {},
+       ItemOfTask(22),
+       0,
+       0,
+       0},
+      {"a feature without room stays in the hand",
+       1,
+       Repeat(23, 25),
+       {},
+       {},
+       ItemOfTask(22),
+       0,
+       ScheduleCell(3),
+       Repeat(23, 25),
+       {},
+       ItemOfTask(22),
+       0,
+       0,
+       0},
+      {"the base block needs eight empty cells of a schedule",
+       0,
+       Repeat(3, 23),
+       {},
+       {},
+       ItemBaseBlock,
+       4,
+       ScheduleCell(0),
+       Repeat(3, 23),
+       {},
+       ItemBaseBlock,
+       4,
+       0,
+       0},
+      {"with eight empty cells the base block lands whole",
+       0,
+       Repeat(3, 22),
+       {},
+       {},
+       ItemBaseBlock,
+       4,
+       ScheduleCell(0),
+       Repeat(3, 22, Repeat(1, 4)),
+       {},
+       ItemNone,
+       0,
+       0,
+       0},
+      {"a base block of 21 cells needs 21 empty cells",
+       0,
+       Repeat(3, 10),
+       {},
+       {},
+       ItemBaseBlock,
+       21,
+       ScheduleCell(0),
+       Repeat(3, 10),
+       {},
+       ItemBaseBlock,
+       21,
+       0,
+       0},
+      {"the base block is picked with its cell count",
+       0,
+       Repeat(1, 5, {2, 2, 2}),
+       {},
+       {},
+       ItemNone,
+       0,
+       ScheduleCell(1),
+       {2, 2, 2},
+       {},
+       ItemBaseBlock,
+       5,
+       0,
+       0},
+      {"a feature picked from a schedule is free again",
+       0,
+       {1, 1, 5, 5, 5, 5, 3, 3, 3},
+       {},
+       {},
+       ItemNone,
+       0,
+       ScheduleCell(4),
+       {1, 1, 3, 3, 3},
+       {},
+       ItemOfTask(5),
+       0,
+       5,
+       TaskFree},
+      {"a block begun by the staff stays on the schedule",
+       0,
+       {5, 5, 5, 5},
+       {},
+       {105, 5, 5, 5},
+       ItemNone,
+       0,
+       ScheduleCell(2),
+       {5, 5, 5, 5},
+       {},
+       ItemNone,
+       0,
+       5,
+       TaskPlaced},
+      {"a press on a finished cell does nothing",
+       0,
+       {101, 1, 1},
+       {},
+       {},
+       ItemNone,
+       0,
+       ScheduleCell(0),
+       {101, 1, 1},
+       {},
+       ItemNone,
+       0,
+       0,
+       0},
+      {"a press on an empty cell does nothing",
+       0,
+       {1, 1},
+       {},
+       {},
+       ItemNone,
+       0,
+       ScheduleCell(5),
+       {1, 1},
+       {},
+       ItemNone,
+       0,
+       0,
+       0},
+      {"a feature dropped on the plan is placed there",
+       0,
+       {},
+       {1, 1, 1},
+       {},
+       ItemOfTask(2),
+       0,
+       PlanCell(80),
+       {},
+       {1, 1, 1, 2, 2, 2},
+       ItemNone,
+       0,
+       2,
+       TaskPlaced},
+      {"a plan without room keeps the feature in the hand and free",
+       0,
+       {},
+       Repeat(40, 133),
+       {},
+       ItemOfTask(2),
+       0,
+       PlanCell(0),
+       {},
+       Repeat(40, 133),
+       ItemOfTask(2),
+       0,
+       2,
+       TaskFree},
+      {"the plan takes the base block back with as many empty cells as it has",
+       0,
+       {},
+       Repeat(40, 131),
+       {},
+       ItemBaseBlock,
+       4,
+       PlanCell(0),
+       {},
+       Repeat(40, 131, Repeat(1, 4)),
+       ItemNone,
+       0,
+       0,
+       0},
+      {"the base block is picked from the plan with its cell count",
+       0,
+       {},
+       {1, 1, 1, 2, 2, 2},
+       {},
+       ItemNone,
+       0,
+       PlanCell(1),
+       {},
+       {2, 2, 2},
+       ItemBaseBlock,
+       3,
+       0,
+       0},
+      {"the plan gives only tasks",
+       0,
+       {},
+       {101, 101, 2, 2, 2},
+       {},
+       ItemNone,
+       0,
+       PlanCell(0),
+       {},
+       {101, 101, 2, 2, 2},
+       ItemNone,
+       0,
+       0,
+       0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -178,9 +372,7 @@ TEST_F(DevelopmentRoomTest, TheListingSkipsHolidaysInGroupAOnly) {
   Employ(StaffGroupB, 3).holidayDaysLeft = 5;
   Employ(StaffGroupB, 9);
   g_scenePanel = DevelopmentPanelStaff;
-  const struct {
-    int32_t tab, page, selected;
-  } cases[] = {{0, 0, 9}, {0, 1, 0}, {1, 0, 3}, {1, 1, 9}, {1, 2, 0}};
+  const struct { int32_t tab, page, selected; } cases[] = {{0, 0, 9}, {0, 1, 0}, {1, 0, 3}, {1, 1, 9}, {1, 2, 0}};
   for (const auto& c : cases) {
     g_staffTab = c.tab;
     g_staffPage = c.page;
@@ -198,16 +390,17 @@ TEST_F(DevelopmentRoomTest, TheListingSkipsHolidaysInGroupAOnly) {
 // Minus and plus change the days on the first frame of a press, then wait 19 frames, then change
 // them every frame, within 1..366; a day count run down to 0 can only be raised.
 TEST_F(DevelopmentRoomTest, HeldDayButtonsRepeatAfterTwentyFramesWithinTheirBounds) {
-  constexpr test::Spot kMinus{380, 327}, kPlus{400, 327};
+  const support::Spot kMinus = support::ControlSpot(SceneDevelopment, "the days' minus");
+  const support::Spot kPlus = support::ControlSpot(SceneDevelopment, "the days' plus");
   struct Case {
-    test::Spot button;
+    support::Spot button;
     int32_t from;
     int frames;
     int32_t days;
   };
   const Case cases[] = {
-      {kPlus, 30, 1, 31},  {kPlus, 30, 20, 31}, {kPlus, 30, 21, 32}, {kPlus, 30, 25, 36}, {kPlus, 365, 25, 366},
-      {kMinus, 30, 1, 29}, {kMinus, 30, 22, 27}, {kMinus, 3, 25, 1},  {kMinus, 0, 25, 0},   {kPlus, 0, 1, 1},
+      {kPlus, 30, 1, 31},  {kPlus, 30, 20, 31},  {kPlus, 30, 21, 32}, {kPlus, 30, 25, 36}, {kPlus, 365, 25, 366},
+      {kMinus, 30, 1, 29}, {kMinus, 30, 22, 27}, {kMinus, 3, 25, 1},  {kMinus, 0, 25, 0},  {kPlus, 0, 1, 1},
   };
   for (const Case& c : cases) {
     g_scenePanel = DevelopmentPanelDuration;
@@ -264,18 +457,18 @@ TEST_F(DevelopmentRoomTest, TheRightPressLeavesFromTheHubAndClosesPanelsWithAnEm
        ItemNone},
       {"the status bar's press is not the room's", ProjectInDevelopment, DevelopmentPanelHub, 0, ItemNone, 530, 1,
        SceneDevelopment, DevelopmentPanelHub, 0, ItemNone},
-      {"a finished game waiting still lets the player out", ProjectFinished, DevelopmentPanelHub, 0, ItemNone, 300,
-       1, SceneStreetView, 0, 0, ItemNone},
+      {"a finished game waiting still lets the player out", ProjectFinished, DevelopmentPanelHub, 0, ItemNone, 300, 1,
+       SceneStreetView, 0, 0, ItemNone},
       {"a concept in the hand goes out with the player", ProjectNone, DevelopmentPanelHub, 0, ItemConcept, 300, 1,
        SceneStreetView, 0, 0, ItemConcept},
       {"a panel closes with an empty hand", ProjectInDevelopment, DevelopmentPanelStaff, 0, ItemNone, 300, 1,
        SceneDevelopment, DevelopmentPanelHub, 0, ItemNone},
-      {"a carried block keeps the panel open", ProjectInDevelopment, DevelopmentPanelStaff, 0, ItemOfTask(2), 300,
-       1, SceneDevelopment, DevelopmentPanelStaff, 0, ItemOfTask(2)},
-      {"the timeline goes back to the list first", ProjectInDevelopment, DevelopmentPanelOverview, 1, ItemNone, 300,
-       1, SceneDevelopment, DevelopmentPanelOverview, 0, ItemNone},
-      {"and the next press closes the overview", ProjectInDevelopment, DevelopmentPanelOverview, 1, ItemNone, 300,
-       2, SceneDevelopment, DevelopmentPanelHub, 0, ItemNone},
+      {"a carried block keeps the panel open", ProjectInDevelopment, DevelopmentPanelStaff, 0, ItemOfTask(2), 300, 1,
+       SceneDevelopment, DevelopmentPanelStaff, 0, ItemOfTask(2)},
+      {"the timeline goes back to the list first", ProjectInDevelopment, DevelopmentPanelOverview, 1, ItemNone, 300, 1,
+       SceneDevelopment, DevelopmentPanelOverview, 0, ItemNone},
+      {"and the next press closes the overview", ProjectInDevelopment, DevelopmentPanelOverview, 1, ItemNone, 300, 2,
+       SceneDevelopment, DevelopmentPanelHub, 0, ItemNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -299,12 +492,44 @@ TEST_F(DevelopmentRoomTest, TheRightPressLeavesFromTheHubAndClosesPanelsWithAnEm
   }
 }
 
+// Every panel of the room ends at the status bar: a right press above it closes the panel (the
+// timeline goes back to its list first), one on a letter in the mailbox throws the letter away and
+// the panel stays as it was.
+TEST_F(DevelopmentRoomTest, ThePanelsLeaveTheStatusBarItsRightPress) {
+  const struct {
+    const char* name;
+    int32_t panel, listScroll;
+    int32_t panelClosed, listScrollClosed;
+  } panels[] = {
+      {"the staff panel", DevelopmentPanelStaff, 0, DevelopmentPanelHub, 0},
+      {"the duration panel", DevelopmentPanelDuration, 0, DevelopmentPanelHub, 0},
+      {"the cost overview", DevelopmentPanelOverview, 0, DevelopmentPanelHub, 0},
+      {"the timeline", DevelopmentPanelOverview, 1, DevelopmentPanelOverview, 0},
+  };
+  for (const auto& panel : panels) {
+    for (const support::RightPressPlace& c : support::RightPressPlaces()) {
+      SCOPED_TRACE(std::string(panel.name) + ", " + c.name);
+      SetUp();
+      g_scenePanel = panel.panel;
+      g_listScroll = panel.listScroll;
+      g_mailbox[0] = {1, 26};
+      RightPressThenMailbox(c.at);
+      EXPECT_EQ(g_sceneId, SceneDevelopment);
+      EXPECT_EQ(g_scenePanel, c.sceneTakesIt ? panel.panelClosed : panel.panel);
+      EXPECT_EQ(g_listScroll, c.sceneTakesIt ? panel.listScrollClosed : panel.listScroll);
+      EXPECT_EQ(g_mailbox[0].used, c.throwsTheLetterAway ? 0 : 1);
+      EXPECT_EQ(g_openLetter, 0);
+    }
+  }
+}
+
 // The desk opens the desk dialog for a concept and the finished game's desk for the game; with
 // every record taken it tells so and opens nothing, and a concept kept on the desk by a save can be
 // reached, yet not started into an occupied record.
 TEST_F(DevelopmentRoomTest, TheDeskOpensItsDialogsAndRefusesAProjectWithoutAFreeRecord) {
-  using Mouse = test::SceneMouse<RunFrame>;
-  constexpr test::Spot kDesk{540, 330}, kStartButton{400, 345};
+  using Mouse = support::SceneMouse<RunFrame>;
+  const support::Spot kDesk = support::ControlSpot(SceneDevelopment, "the development desk");
+  const support::Spot kStartButton = support::ControlSpot(kDeskLayout, "the start button");
   struct Case {
     const char* name;
     int32_t state;
@@ -355,15 +580,24 @@ TEST_F(DevelopmentRoomTest, ABlockInTheHandGoesBackIntoThePlanAtTheSetUp) {
     int32_t carriedAfter;
   };
   const Case cases[] = {
-      {"a feature of the project", ProjectInDevelopment, ItemOfTask(2), 0, {1, 1, 2, 2, 2}, {1, 1, 2, 2, 2},
-       ItemNone},
+      {"a feature of the project", ProjectInDevelopment, ItemOfTask(2), 0, {1, 1, 2, 2, 2}, {1, 1, 2, 2, 2}, ItemNone},
       {"the base block", ProjectInDevelopment, ItemBaseBlock, 2, {1, 1, 2, 2, 2}, {2, 2, 2, 1, 1}, ItemNone},
-      {"a feature the project does not hold", ProjectInDevelopment, ItemOfTask(5), 0, {1, 1, 2, 2, 2},
-       {1, 1, 2, 2, 2}, ItemNone},
+      {"a feature the project does not hold",
+       ProjectInDevelopment,
+       ItemOfTask(5),
+       0,
+       {1, 1, 2, 2, 2},
+       {1, 1, 2, 2, 2},
+       ItemNone},
       {"no project in development", ProjectNone, ItemOfTask(2), 0, {1, 1, 2, 2, 2}, {1, 1}, ItemNone},
       {"a concept", ProjectInDevelopment, ItemConcept, 3, {1, 1, 2, 2, 2}, {1, 1, 2, 2, 2}, ItemConcept},
-      {"a feature a schedule holds already", ProjectInDevelopment, ItemOfTask(3), 0, {1, 1, 2, 2, 2, 3, 3, 3},
-       {1, 1, 2, 2, 2}, ItemNone},
+      {"a feature a schedule holds already",
+       ProjectInDevelopment,
+       ItemOfTask(3),
+       0,
+       {1, 1, 2, 2, 2, 3, 3, 3},
+       {1, 1, 2, 2, 2},
+       ItemNone},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

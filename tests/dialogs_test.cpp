@@ -15,10 +15,11 @@
 #include "development/development.h"
 #include "dialogs/dialog_table.h"
 #include "dialogs/dialogs.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -30,8 +31,9 @@
 #include "state/save_blocks.h"
 #include "state/save_file.h"
 #include "street/street.h"
-#include "tests/drawing_support.h"
-#include "tests/test_support.h"
+#include "tests/support/drawing_support.h"
+#include "tests/support/scene_mouse.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -83,11 +85,11 @@ void FillInts(void* first, int count, int32_t base) {
   for (int i = 0; i < count; ++i) static_cast<int32_t*>(first)[i] = base + i;
 }
 
-class DialogTest : public EngineTest {
+class DialogTest : public support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_sceneId = SceneOptions;
     g_sceneLoaded = 1;
     g_framesPerClockStep = kFastFramesPerClockStep;
@@ -121,7 +123,10 @@ class DialogTest : public EngineTest {
   support::TempFolder dir_;  // no text files: the dialogs draw no text and work as usual
 };
 
-constexpr int32_t kYesX = 500, kNoX = 410, kButtonY = 295;
+// The question's yes and no where the dialogs' table puts them; the notice's OK is pressed where
+// the yes is.
+const support::Spot kYes = support::ControlSpot(kDialogLayout, "the question's yes");
+const int32_t kYesX = kYes.x, kNoX = support::ControlSpot(kDialogLayout, "the question's no").x, kButtonY = kYes.y;
 
 // ---- buttons ----
 
@@ -134,17 +139,26 @@ TEST_F(DialogTest, ButtonsActOnTheReleaseInsideTheirEdges) {
   };
   const Case cases[] = {
       // No: x 388..444, y 279..308.
-      {DialogQuitProgram, 387, 300, DialogQuitProgram, 0}, {DialogQuitProgram, 388, 300, 0, 0},
-      {DialogQuitProgram, 444, 300, 0, 0},                 {DialogQuitProgram, 445, 300, DialogQuitProgram, 0},
+      {DialogQuitProgram, 387, 300, DialogQuitProgram, 0},
+      {DialogQuitProgram, 388, 300, 0, 0},
+      {DialogQuitProgram, 444, 300, 0, 0},
+      {DialogQuitProgram, 445, 300, DialogQuitProgram, 0},
       // Yes: x 469..525.
-      {DialogQuitProgram, 468, 300, DialogQuitProgram, 0}, {DialogQuitProgram, 469, 300, 0, 1},
-      {DialogQuitProgram, 525, 300, 0, 1},                 {DialogQuitProgram, 526, 300, DialogQuitProgram, 0},
-      {DialogQuitProgram, 500, 278, DialogQuitProgram, 0}, {DialogQuitProgram, 500, 279, 0, 1},
-      {DialogQuitProgram, 500, 308, 0, 1},                 {DialogQuitProgram, 500, 309, DialogQuitProgram, 0},
+      {DialogQuitProgram, 468, 300, DialogQuitProgram, 0},
+      {DialogQuitProgram, 469, 300, 0, 1},
+      {DialogQuitProgram, 525, 300, 0, 1},
+      {DialogQuitProgram, 526, 300, DialogQuitProgram, 0},
+      {DialogQuitProgram, 500, 278, DialogQuitProgram, 0},
+      {DialogQuitProgram, 500, 279, 0, 1},
+      {DialogQuitProgram, 500, 308, 0, 1},
+      {DialogQuitProgram, 500, 309, DialogQuitProgram, 0},
       // OK: x 469..524, one pixel short of yes.
-      {DialogNoLoan, 468, 300, DialogNoLoan, 0}, {DialogNoLoan, 469, 300, 0, 0},
-      {DialogNoLoan, 524, 300, 0, 0},            {DialogNoLoan, 525, 300, DialogNoLoan, 0},
-      {DialogNoLoan, 500, 278, DialogNoLoan, 0}, {DialogNoLoan, 500, 308, 0, 0},
+      {DialogNoLoan, 468, 300, DialogNoLoan, 0},
+      {DialogNoLoan, 469, 300, 0, 0},
+      {DialogNoLoan, 524, 300, 0, 0},
+      {DialogNoLoan, 525, 300, DialogNoLoan, 0},
+      {DialogNoLoan, 500, 278, DialogNoLoan, 0},
+      {DialogNoLoan, 500, 308, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.dialog) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
@@ -188,6 +202,27 @@ TEST_F(DialogTest, OpenersNeverReplaceAnOpenDialog) {
   g_openDialog = 0;
   EXPECT_TRUE(OpenDialog(DialogSabotageRoomA));
   EXPECT_EQ(g_openDialog, DialogSabotageRoomA);
+}
+
+// The press or release that opens a dialog is the opener's: the dialog, run later in the frame
+// with the pointer on its OK, stays open. A refused opening leaves the state to the open dialog.
+TEST_F(DialogTest, OpenDialogTakesTheClickThatOpenedIt) {
+  for (const int32_t state : {1, 2}) {
+    SCOPED_TRACE(state);
+    g_openDialog = 0;
+    g_popupClick = state;
+    ASSERT_TRUE(OpenDialog(DialogNoLoan));
+    EXPECT_EQ(g_popupClick, 0);
+    g_mouseX = kYesX;
+    g_mouseY = kButtonY;
+    UpdateModalDialog();
+    EXPECT_EQ(g_openDialog, DialogNoLoan);
+    g_popupClick = state;
+    EXPECT_FALSE(OpenDialog(DialogRoomOccupied));
+    EXPECT_EQ(g_popupClick, state);
+  }
+  g_openDialog = 0;
+  g_popupClick = 0;
 }
 
 TEST_F(DialogTest, ANumberWithoutADialogIsClosedAtOnce) {
@@ -262,7 +297,8 @@ void ProjectSetUp() {
 const ActionCase kActions[] = {
     {"dismissal, yes", DialogFireConfirm, kYesX, StaffSetUp,
      [] {
-       return std::set<const int32_t*>{&g_groupBPersons[5].employed, &g_groupBPersons[5].mood, &g_scenePage, &g_sceneTab};
+       return std::set<const int32_t*>{&g_groupBPersons[5].employed, &g_groupBPersons[5].mood, &g_scenePage,
+                                       &g_sceneTab};
      }},
     {"dismissal, no", DialogFireConfirm, kNoX, StaffSetUp, [] { return std::set<const int32_t*>{&g_sceneTab}; }},
     {"hiring, yes", DialogHireConfirm, kYesX, StaffSetUp,
@@ -273,7 +309,9 @@ const ActionCase kActions[] = {
     {"hiring, no", DialogHireConfirm, kNoX, StaffSetUp, [] { return std::set<const int32_t*>{&g_subPanelOpen}; }},
     {"busy person, OK", DialogEmployeeBusy, kYesX, StaffSetUp, [] { return std::set<const int32_t*>{&g_sceneTab}; }},
     {"holiday refused, OK", DialogHolidayRefused, kYesX, StaffSetUp,
-     [] { return std::set<const int32_t*>{&g_sceneTab, &g_holidayDays}; }},
+     [] {
+       return std::set<const int32_t*>{&g_sceneTab, &g_holidayDays};
+     }},
     {"buy a machine, yes", DialogBuyMachine, kYesX, MachineSetUp,
      [] {
        return std::set<const int32_t*>{&g_productionLines[1].machines, &g_money, &g_runningAccounts[AccountMachines]};
@@ -281,11 +319,14 @@ const ActionCase kActions[] = {
     {"buy a machine, no", DialogBuyMachine, kNoX, MachineSetUp, [] { return std::set<const int32_t*>{}; }},
     {"sell a machine, yes", DialogSellMachine, kYesX, MachineSetUp,
      [] {
-       return std::set<const int32_t*>{&g_productionLines[1].machines, &g_money, &g_runningAccounts[AccountOtherIncome]};
+       return std::set<const int32_t*>{&g_productionLines[1].machines, &g_money,
+                                       &g_runningAccounts[AccountOtherIncome]};
      }},
     {"quit, yes", DialogQuitProgram, kYesX, nullptr, [] { return std::set<const int32_t*>{&g_quitRequested}; }},
     {"back to the title, yes", DialogQuitToTitle, kYesX, [] { g_money = 5000; },
-     [] { return std::set<const int32_t*>{&g_sceneId, &g_sceneLoaded}; }},
+     [] {
+       return std::set<const int32_t*>{&g_sceneId, &g_sceneLoaded};
+     }},
     {"back to the title, no", DialogQuitToTitle, kNoX, nullptr, [] { return std::set<const int32_t*>{}; }},
     {"discard the concept, yes", DialogDiscardConcept, kYesX,
      [] {
@@ -324,7 +365,7 @@ const ActionCase kActions[] = {
 TEST_F(DialogTest, EachButtonWritesExactlyItsFields) {
   for (const ActionCase& c : kActions) {
     SCOPED_TRACE(c.name);
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_sceneId = SceneOptions;
     g_sceneLoaded = 1;
     if (c.setUp) c.setUp();
@@ -393,7 +434,7 @@ TEST_F(DialogTest, AGroupOrPersonOutsideTheStaffWritesAndDrawsNothing) {
   for (const Case& c : bad) {
     SCOPED_TRACE(std::to_string(c.group) + "/" + std::to_string(c.person));
     for (int32_t dialog : {DialogFireConfirm, DialogEmployeeBusy}) {
-      test::ZeroPersistedState();
+      support::ZeroPersistedState();
       g_scenePanel = c.group;
       g_personToDismiss = c.person;
       g_nameTextColour = 7;
@@ -416,7 +457,7 @@ TEST_F(DialogTest, AGroupOrPersonOutsideTheStaffWritesAndDrawsNothing) {
 
 // ---- the development desk ----
 
-constexpr int32_t kDeskX = 400, kDeskY = 220;      // the desk area
+constexpr int32_t kDeskX = 400, kDeskY = 220;          // the desk area
 constexpr int32_t kButtonX = 400, kDeskButtonY = 345;  // the desk's button
 
 void FillConcept(int slot) {
@@ -564,25 +605,25 @@ TEST_F(DialogTest, TheFinishedGameIsTakenIntoTheEmptyHand) {
 // The desk pictures by state, platform and box variant, from a sheet whose six pictures each hold
 // one colour: the colour at the middle of the desk tells which was drawn last.
 TEST_F(DialogTest, TheDeskShowsTheFinishedGameByPlatformAndBox) {
-  test::ScreenFixture screen;
-  test::SheetSlot sheet(&g_sceneExtra, test::MakeKeyedSheet(781, 751));
+  support::ScreenFixture screen;
+  support::SheetSlot sheet(&g_sceneExtra, support::MakeKeyedSheet(781, 751));
   struct Picture {
     int left, top;
   };
   const Picture pictures[] = {{0, 0}, {0, 251}, {0, 503}, {393, 251}, {393, 0}, {393, 503}};
   for (int i = 0; i < 6; ++i) {
-    test::PaintRect(sheet.sheet(), pictures[i].left, pictures[i].top, pictures[i].left + 388, pictures[i].top + 248,
-                    test::MarkColour(i));
+    support::PaintRect(sheet.sheet(), pictures[i].left, pictures[i].top, pictures[i].left + 388, pictures[i].top + 248,
+                       support::MarkColour(i));
   }
   struct Case {
     int32_t dialog, state, platform, boxVariant;
     int picture;
   };
   const Case cases[] = {
-      {DialogDevelopmentDesk, ProjectNone, 0, 0, 0},         {DialogDevelopmentDesk, ProjectConceptOnDesk, 0, 0, 1},
-      {DialogFinishedGameDesk, ProjectFinished, 0, 0, 2},    {DialogFinishedGameDesk, ProjectFinished, 0, 1, 3},
-      {DialogFinishedGameDesk, ProjectTimeUp, 1, 1, 4},      {DialogFinishedGameDesk, ProjectFinished, 2, 0, 5},
-      {DialogFinishedGameDesk, ProjectFinished, 2, 1, 5},    {DialogFinishedGameDesk, ProjectInDevelopment, 1, 0, 0},
+      {DialogDevelopmentDesk, ProjectNone, 0, 0, 0},      {DialogDevelopmentDesk, ProjectConceptOnDesk, 0, 0, 1},
+      {DialogFinishedGameDesk, ProjectFinished, 0, 0, 2}, {DialogFinishedGameDesk, ProjectFinished, 0, 1, 3},
+      {DialogFinishedGameDesk, ProjectTimeUp, 1, 1, 4},   {DialogFinishedGameDesk, ProjectFinished, 2, 0, 5},
+      {DialogFinishedGameDesk, ProjectFinished, 2, 1, 5}, {DialogFinishedGameDesk, ProjectInDevelopment, 1, 0, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.state) + " " + std::to_string(c.platform) + "/" + std::to_string(c.boxVariant));
@@ -593,7 +634,7 @@ TEST_F(DialogTest, TheDeskShowsTheFinishedGameByPlatformAndBox) {
     g_projectState = c.state;
     g_openDialog = c.dialog;
     Frame(0, 0, 0);
-    EXPECT_EQ(test::ScreenPixel(206 + 194, 110 + 124), test::MarkColour(c.picture));
+    EXPECT_EQ(support::ScreenPixel(206 + 194, 110 + 124), support::MarkColour(c.picture));
   }
 }
 
@@ -678,7 +719,7 @@ TEST_F(DialogTest, TheDelayAndThePenaltyDrawTheirDaysAndPoints) {
     g_rivals[0].releaseCountdown = g_rivals[1].releaseCountdown = 20;
     g_rivalRatingPenalties[0] = g_rivalRatingPenalties[1] = 2;
     const int32_t before = *c.target;
-    test::SetGeneratorWhere([&] { return GameRand() % c.modulus == c.drawn; });
+    support::SetGeneratorWhere([&] { return GameRand() % c.modulus == c.drawn; });
     UseTool(c.room, c.tool);
     EXPECT_EQ(*c.target, before + c.drawn);
     EXPECT_EQ(g_mailbox[0].letterId, c.letter);
@@ -692,7 +733,7 @@ TEST_F(DialogTest, TheDelayAndThePenaltyDrawTheirDaysAndPoints) {
 TEST_F(DialogTest, TheFirstRoomPostsIntoItsEighteenEntriesOnly) {
   for (int i = 0; i < 18; ++i) g_mailbox[i] = {1, 2};
   g_rivals[0].releaseCountdown = 20;
-  test::SetGeneratorWhere([] { return GameRand() % 50 == 9; });
+  support::SetGeneratorWhere([] { return GameRand() % 50 == 9; });
   UseTool(DialogSabotageRoomA, ItemSabotageDelay);
   EXPECT_EQ(g_openDialog, 0);
   EXPECT_EQ(g_objectDialogItem, 0);
@@ -759,7 +800,7 @@ TEST_F(DialogTest, AToolLeftInTheSlotWaitsForARoomThatTakesIt) {
   EXPECT_EQ(g_objectDialogItem, ItemSabotageDelay);
 
   g_rivals[1].releaseCountdown = 5;
-  test::SetGeneratorWhere([] { return GameRand() % 50 == 12; });
+  support::SetGeneratorWhere([] { return GameRand() % 50 == 12; });
   g_openDialog = DialogSabotageRoomB;
   Frame(kUseX, kRoomButtonY, 2);
   EXPECT_EQ(g_openDialog, 0);
@@ -803,8 +844,8 @@ TEST_F(DialogTest, TheDiscardBoxTakesWhatTheCupboardTakes) {
     int32_t item;
     bool taken;
   };
-  const Case cases[] = {{1, false},   {15, false},  {16, false},  {56, false}, {57, true},   {58, true},  {59, false},
-                        {60, true},   {61, true},   {63, true},   {67, true},  {100, true},  {101, false}, {108, false}};
+  const Case cases[] = {{1, false}, {15, false}, {16, false}, {56, false}, {57, true},  {58, true},   {59, false},
+                        {60, true}, {61, true},  {63, true},  {67, true},  {100, true}, {101, false}, {108, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     g_discardBoxKinds[0] = 0;
@@ -892,7 +933,7 @@ TEST_F(DialogTest, ANewGameAndALoadEmptyTheUnsavedSlots) {
 // ---- the pin-board notice ----
 
 TEST_F(DialogTest, ThePinBoardClosesOnThePressOfItsBoxInTheStreetOnly) {
-  ASSERT_TRUE(dir_.Write("text/pinwand.txt", test::TextFileLines({{34, "first"}, {40, "last"}, {41, "after"}})));
+  ASSERT_TRUE(dir_.Write("text/pinwand.txt", support::TextFileLines({{34, "first"}, {40, "last"}, {41, "after"}})));
   g_pinBoardLine = 34;
   g_sceneId = SceneOffice;
   g_mouseX = 540;

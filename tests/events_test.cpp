@@ -21,9 +21,10 @@
 #include "clock/statements.h"
 #include "development/development.h"
 #include "dialogs/dialogs.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/text.h"
 #include "market/charts.h"
 #include "market/market.h"
@@ -33,7 +34,7 @@
 #include "state/records.h"
 #include "street/street.h"
 #include "tests/support/pack_texts.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ constexpr int32_t kStartMoney = 50000;
 class EventsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_sceneId = SceneOffice;
     g_year = 1990;
     g_dayOfYear = 100;
@@ -80,7 +81,7 @@ bool Contains(const std::vector<int32_t>& letters, int32_t letter) {
 // The generator set so that the day's events draw table A's kind `kindA` and table B's kind
 // `kindB`; 0 is a table that does not fire.
 void SetEventDraws(int32_t kindA, int32_t kindB) {
-  test::SetGeneratorWhere([=] {
+  support::SetGeneratorWhere([=] {
     if ((GameRand() % 100 == 50) != (kindA != 0)) return false;
     if (kindA != 0 && GameRand() % 10 + 1 != kindA) return false;
     if ((GameRand() % 100 == 50) != (kindB != 0)) return false;
@@ -89,7 +90,7 @@ void SetEventDraws(int32_t kindA, int32_t kindB) {
 }
 
 void QuietDailyEvents() {
-  test::SetGeneratorWhere(test::NoRandomEventDraws);
+  support::SetGeneratorWhere(support::NoRandomEventDraws);
   RunDailyEvents();
 }
 
@@ -136,9 +137,10 @@ TEST_F(EventsTest, EveryRandomEventBooksItsMoneyMovesTheSharesAndPostsItsLetter)
     EXPECT_EQ(g_money, kStartMoney + c.money);
     EXPECT_EQ(g_runningAccounts[AccountOtherExpenses], c.money < 0 ? -c.money : 0);
     EXPECT_EQ(g_runningAccounts[AccountOtherIncome], c.money > 0 ? c.money : 0);
-    const std::map<Share, std::vector<int32_t>> sharesAfter = {
-        {Share::None, {68, 66, 66}}, {Share::Gain, {70, 64, 66}}, {Share::Loss, {66, 68, 66}},
-        {Share::PlayerPlusFive, {73, 66, 66}}};
+    const std::map<Share, std::vector<int32_t>> sharesAfter = {{Share::None, {68, 66, 66}},
+                                                               {Share::Gain, {70, 64, 66}},
+                                                               {Share::Loss, {66, 68, 66}},
+                                                               {Share::PlayerPlusFive, {73, 66, 66}}};
     EXPECT_EQ(Shares(), sharesAfter.at(c.share));
   }
 }
@@ -208,16 +210,16 @@ TEST_F(EventsTest, StockLettersComeOncePerShortage) {
     std::vector<int32_t> letters;
   };
   const Day days[] = {
-      {0, {26}},     // sold out; no low-stock letter before the stock has once reached 1000
-      {0, {}},       // still sold out: no second letter
-      {400, {}},     // back in stock arms the sold-out letter again
-      {0, {26}},     //
-      {1000, {}},    // 1000 copies arm the low-stock letter
-      {999, {27}},   //
-      {500, {}},     //
-      {0, {26}},     // sold out again; low stock was reported already
-      {1200, {}},    //
-      {0, {26, 27}}, // both on one day, the sold-out letter first
+      {0, {26}},      // sold out; no low-stock letter before the stock has once reached 1000
+      {0, {}},        // still sold out: no second letter
+      {400, {}},      // back in stock arms the sold-out letter again
+      {0, {26}},      //
+      {1000, {}},     // 1000 copies arm the low-stock letter
+      {999, {27}},    //
+      {500, {}},      //
+      {0, {26}},      // sold out again; low stock was reported already
+      {1200, {}},     //
+      {0, {26, 27}},  // both on one day, the sold-out letter first
   };
   for (const Day& d : days) {
     SCOPED_TRACE(d.stock);
@@ -239,7 +241,7 @@ TEST_F(EventsTest, UnhappyIdleStaffQuitOnADrawOfOne) {
       persons[i].schedule[0] = i > 40 && i <= 60 ? 7 : 0;
     }
   }
-  test::SetGeneratorWhere(test::NoRandomEventDraws);
+  support::SetGeneratorWhere(support::NoRandomEventDraws);
   // The draws the step will make: two for the event tables, then one per index of each group.
   const uint32_t start = g_randomState;
   GameRand();
@@ -277,11 +279,11 @@ TEST_F(EventsTest, ProductionLinesStopWhenTheirQuantityIsMade) {
     bool stops;
   };
   const Case cases[] = {
-      {{1, 0, 2, 3, 0, 1, {}}, true},    // loaded, running, nothing left to make
-      {{1, 0, 2, 3, -1, 1, {}}, false},  // no quantity limit
-      {{1, 0, 2, 3, 500, 1, {}}, false}, // still making
-      {{0, 0, 2, 3, 0, 1, {}}, false},   // not loaded
-      {{1, 0, 2, 3, 0, 0, {}}, false},   // already stopped
+      {{1, 0, 2, 3, 0, 1, {}}, true},     // loaded, running, nothing left to make
+      {{1, 0, 2, 3, -1, 1, {}}, false},   // no quantity limit
+      {{1, 0, 2, 3, 500, 1, {}}, false},  // still making
+      {{0, 0, 2, 3, 0, 1, {}}, false},    // not loaded
+      {{1, 0, 2, 3, 0, 0, {}}, false},    // already stopped
   };
   for (const Case& c : cases) {
     for (int i = 0; i < kProductionLineCount; ++i) {
@@ -566,13 +568,13 @@ TEST_F(EventsTest, MonthStartRollsTheSalesOverAndRanksTheCharts) {
     EXPECT_EQ(g_games[record].revenueThisMonth, 0);
   }
   EXPECT_EQ(std::vector<int32_t>(g_unitsChartTop, g_unitsChartTop + 5), (std::vector<int32_t>{9, 30, 2, 150, 300}));
-  EXPECT_EQ(std::vector<int32_t>(g_revenueChartTop, g_revenueChartTop + 5),
-            (std::vector<int32_t>{9, 30, 2, 150, 300}));
+  EXPECT_EQ(std::vector<int32_t>(g_revenueChartTop, g_revenueChartTop + 5), (std::vector<int32_t>{9, 30, 2, 150, 300}));
 
   // Each run starts afresh: with nothing sold, the empty top records fill the places.
   g_dayOfYear = 32;
   UpdateGameRecordsDaily();
-  EXPECT_EQ(std::vector<int32_t>(g_unitsChartTop, g_unitsChartTop + 5), (std::vector<int32_t>{300, 299, 298, 297, 296}));
+  EXPECT_EQ(std::vector<int32_t>(g_unitsChartTop, g_unitsChartTop + 5),
+            (std::vector<int32_t>{300, 299, 298, 297, 296}));
 }
 
 TEST_F(EventsTest, MarketingDaysCountDownForEveryGameAndStopAtZero) {
@@ -592,16 +594,16 @@ TEST_F(EventsTest, TheMonthsBestSellerWinsTwoPoints) {
     std::vector<int32_t> units, before, after;
   };
   const Case cases[] = {
-      {{120, 80, 80}, {68, 66, 66}, {70, 64, 66}},   // equal units among the others: rival 1 pays
-      {{120, 90, 80}, {68, 66, 66}, {70, 66, 64}},   // rival 2 sold fewer and pays
-      {{120, 90, 80}, {68, 66, 2}, {70, 64, 2}},     // rival 2 at 2 points: rival 1 pays
-      {{100, 100, 50}, {68, 66, 66}, {68, 66, 66}},  // a tie for the most: nobody gains
-      {{120, 80, 80}, {198, 1, 1}, {198, 1, 1}},     // 198 points or more win nothing
-      {{80, 120, 50}, {68, 66, 66}, {68, 68, 64}},   // rival 1 wins, rival 2 sold fewer
-      {{50, 120, 80}, {68, 66, 66}, {66, 68, 66}},   // rival 1 wins, the player sold fewer
-      {{50, 60, 120}, {68, 66, 197}, {66, 66, 199}}, // rival 2 wins from the player
-      {{70, 60, 120}, {68, 66, 66}, {68, 64, 68}},   // rival 2 wins from rival 1
-      {{50, 60, 120}, {68, 66, 198}, {68, 66, 198}}, // rival 2 only below 198
+      {{120, 80, 80}, {68, 66, 66}, {70, 64, 66}},    // equal units among the others: rival 1 pays
+      {{120, 90, 80}, {68, 66, 66}, {70, 66, 64}},    // rival 2 sold fewer and pays
+      {{120, 90, 80}, {68, 66, 2}, {70, 64, 2}},      // rival 2 at 2 points: rival 1 pays
+      {{100, 100, 50}, {68, 66, 66}, {68, 66, 66}},   // a tie for the most: nobody gains
+      {{120, 80, 80}, {198, 1, 1}, {198, 1, 1}},      // 198 points or more win nothing
+      {{80, 120, 50}, {68, 66, 66}, {68, 68, 64}},    // rival 1 wins, rival 2 sold fewer
+      {{50, 120, 80}, {68, 66, 66}, {66, 68, 66}},    // rival 1 wins, the player sold fewer
+      {{50, 60, 120}, {68, 66, 197}, {66, 66, 199}},  // rival 2 wins from the player
+      {{70, 60, 120}, {68, 66, 66}, {68, 64, 68}},    // rival 2 wins from rival 1
+      {{50, 60, 120}, {68, 66, 198}, {68, 66, 198}},  // rival 2 only below 198
       // A company pays at most what it has and never goes below 0.
       {{120, 80, 80}, {68, 1, 66}, {69, 0, 66}},
       {{120, 80, 80}, {68, 0, 66}, {68, 0, 66}},
@@ -638,7 +640,7 @@ TEST_F(EventsTest, TownTastesFollowTheYear) {
   struct Case {
     int32_t year, platforms, genres;
   };
-  const Case cases[] = {{1982, 2, 4}, {1984, 2, 5}, {1988, 2, 8}, {1989, 2, 9},
+  const Case cases[] = {{1982, 2, 4},  {1984, 2, 5},  {1988, 2, 8},  {1989, 2, 9},
                         {1990, 3, 10}, {1994, 3, 14}, {1995, 3, 15}, {2003, 3, 15}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.year);
@@ -669,9 +671,8 @@ TEST_F(EventsTest, TownTastesFollowTheYear) {
 
   // The value is drawn before the figure, and the platform before the genre.
   g_year = 1996;
-  test::SetGeneratorWhere([] {
-    return GameRand() % 3 == 2 && GameRand() % 98 == 0 && GameRand() % 15 == 14 && GameRand() % 98 == 97;
-  });
+  support::SetGeneratorWhere(
+      [] { return GameRand() % 3 == 2 && GameRand() % 98 == 0 && GameRand() % 15 == 14 && GameRand() % 98 == 97; });
   g_figures[0].preferredPlatform = 1;
   g_figures[97].favouriteGenre = 3;
   RerollFigureTastes();
@@ -715,9 +716,9 @@ std::string Dollars(int32_t amount) {
 TEST(LetterTexts, EventLettersTellTheirAmountsAndShareMoves) {
   const std::vector<std::string> lines = PackLines("briefe.txt");
   ASSERT_GE(lines.size(), 11u * kLastLetterId - 1);
-  const std::map<Share, std::string> shareWords = {
-      {Share::Gain, "grown by one percent"}, {Share::Loss, "fallen by one percent"},
-      {Share::PlayerPlusFive, "two and a half"}};
+  const std::map<Share, std::string> shareWords = {{Share::Gain, "grown by one percent"},
+                                                   {Share::Loss, "fallen by one percent"},
+                                                   {Share::PlayerPlusFive, "two and a half"}};
   int events = 0;
   for (int32_t letter = 1; letter <= kLastLetterId; ++letter) {
     const RandomEvent* event = RandomEventOfLetter(letter);
@@ -773,7 +774,8 @@ struct Ledger {
 };
 Ledger g_ledger;
 void WatchStep(const char* name) {
-  if (!g_ledger.step.empty()) g_ledger.Check(("day " + std::to_string(g_dayOfYear) + "/" + std::to_string(g_year)).c_str());
+  if (!g_ledger.step.empty())
+    g_ledger.Check(("day " + std::to_string(g_dayOfYear) + "/" + std::to_string(g_year)).c_str());
   g_ledger.Next(name);
 }
 

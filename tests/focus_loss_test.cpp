@@ -5,14 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/frame.h"
 #include "engine/input.h"
-#include "engine/services.h"
+#include "engine/uses_from_above.h"
 #include "platform/backend.h"
 
 namespace {
 
-constexpr uint32_t kLost = 0xF0000000;  // WM_ACTIVATEAPP 0 in the tables below
+constexpr uint32_t kLost = 0xF0000000;    // WM_ACTIVATEAPP 0 in the tables below
 constexpr uint32_t kGained = 0xF0000001;  // WM_ACTIVATEAPP 1
 
 MSG Message(uint32_t code) {

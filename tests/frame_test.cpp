@@ -9,11 +9,15 @@
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/random.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_table_types.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
+#include "engine/uses_from_above.h"
 #include "street/street.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -41,7 +45,7 @@ TEST(Pacing, StreetViewElevenMillisecondsElseNineteen) {
   }
 }
 
-class FrameTest : public EngineTest {};
+class FrameTest : public support::EngineTest {};
 
 // One frame of a scene of each group, from a state in which every step that follows a scene leaves
 // its mark: the town behind the scene winds its hover frame down, the clock counts a frame, the
@@ -53,13 +57,12 @@ TEST_F(FrameTest, EachGroupRunsItsStepsAfterTheScene) {
     bool town, clock, dialogs, pointer, flip;
   };
   const Case kCases[] = {
-      {SceneStart, false, false, false, true, true},
-      {SceneLogoVideo, false, false, false, false, false},
-      {SceneCredits, false, false, true, true, true},     // the front end
-      {SceneCharts, true, true, true, true, true},        // in the game
-      {SceneMagazine, true, false, true, true, true},     // in the game, the clock held
-      {SceneOptions, false, false, true, true, true},     // a menu over the game
-      {SceneStreetView, true, true, true, true, true},    // the town is the scene itself
+      {SceneStart, false, false, false, true, true},   {SceneLogoVideo, false, false, false, false, false},
+      {SceneCredits, false, false, true, true, true},   // the front end
+      {SceneCharts, true, true, true, true, true},      // in the game
+      {SceneMagazine, true, false, true, true, true},   // in the game, the clock held
+      {SceneOptions, false, false, true, true, true},   // a menu over the game
+      {SceneStreetView, true, true, true, true, true},  // the town is the scene itself
   };
   constexpr uint16_t kShown = 1234, kDrawn = 4321;
   for (const Case& c : kCases) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -16,19 +17,22 @@
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "platform/backend.h"
 #include "state/missions.h"
 #include "state/records.h"
-#include "state/save_screens.h"
-#include "state/save_file.h"
 #include "state/save_blocks.h"
+#include "state/save_file.h"
+#include "state/save_screens.h"
 #include "state/small_files.h"
 #include "street/street.h"
-#include "tests/drawing_support.h"
-#include "tests/test_support.h"
+#include "tests/support/drawing_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -37,7 +41,7 @@ uint16_t Shown(int x, int y) { return GetFrontBuffer()->pixels[y * 800 + x]; }
 
 PlatformWindow g_testMainWindow{0};
 
-class FrontEndTest : public EngineTest {
+class FrontEndTest : public support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -48,7 +52,7 @@ class FrontEndTest : public EngineTest {
       savedState_.insert(savedState_.end(), bytes, bytes + blocks[i].bytes);
     }
     ASSERT_NE(getcwd(oldDir_, sizeof oldDir_), nullptr);
-    test::WriteFixtureDataDir(dir_);
+    support::WriteFixtureDataDir(dir_);
     ASSERT_EQ(chdir(dir_.c_str()), 0);
     g_videoWindow = CreateVideoWindow(&g_testMainWindow);
     CloseClickBlockers();
@@ -126,8 +130,10 @@ TEST_F(FrontEndTest, StartButtonsActOnThePressTitleButtonsOnTheRelease) {
     int32_t scene, returnScene, dialog;
   };
   const Case cases[] = {
-      {400, 250, SceneNewGame, SceneOffice, 0},     {400, 287, SceneLoadGame, SceneTitle, 0},
-      {400, 320, SceneOptions, SceneTitle, 0},      {400, 360, SceneCredits, SceneTitle, 0},
+      {400, 250, SceneNewGame, SceneOffice, 0},
+      {400, 287, SceneLoadGame, SceneTitle, 0},
+      {400, 320, SceneOptions, SceneTitle, 0},
+      {400, 360, SceneCredits, SceneTitle, 0},
       {400, 395, SceneTitle, SceneOffice, DialogQuitProgram},
   };
   for (const Case& c : cases) {
@@ -138,7 +144,7 @@ TEST_F(FrontEndTest, StartButtonsActOnThePressTitleButtonsOnTheRelease) {
     Send(WM_LBUTTONDOWN);
     RunFrame();
     EXPECT_EQ(g_sceneId, SceneTitle) << c.y;
-    EXPECT_EQ(Shown(c.x, c.y), As565(test::kFixtureMenuButtonsColour)) << "highlight at y " << c.y;
+    EXPECT_EQ(Shown(c.x, c.y), As565(support::kFixtureMenuButtonsColour)) << "highlight at y " << c.y;
     Send(WM_LBUTTONUP);
     RunFrame();
     EXPECT_EQ(g_sceneId, c.scene) << c.y;
@@ -178,7 +184,7 @@ TEST_F(FrontEndTest, TitleReadsTheMissionFileAndSeedsTheRain) {
   }
 
   int32_t won[kMissionFlagCount] = {1, 1, 1};
-  test::WriteFile(dir_ + "/save/Missionen.dat", std::string(reinterpret_cast<char*>(won), sizeof won));
+  support::WriteFile(dir_ + "/save/Missionen.dat", std::string(reinterpret_cast<char*>(won), sizeof won));
   Enter(SceneTitle);
   for (int i = 0; i < kMissionFlagCount; ++i) EXPECT_EQ(g_missionDone[i], won[i]) << i;
 }
@@ -186,13 +192,13 @@ TEST_F(FrontEndTest, TitleReadsTheMissionFileAndSeedsTheRain) {
 // The title's first frame closes whatever an ended game left blocking the menu's clicks.
 TEST_F(FrontEndTest, TitleAndGameOverCloseWhatBlocksClicks) {
   for (int32_t scene : {SceneTitle, SceneGameOver}) {
-    test::OpenEveryClickBlocker();
+    support::OpenEveryClickBlocker();
     g_textEntryOpen = 1;
     g_textEntryTarget = 3;
     g_carriedItem = 2;
     g_carriedItemValue = 7;
     Enter(scene);
-    EXPECT_EQ(test::FirstOpenClickBlocker(), "") << scene;
+    EXPECT_EQ(support::FirstOpenClickBlocker(), "") << scene;
     EXPECT_EQ(g_textEntryOpen, 0) << scene;
     EXPECT_EQ(g_textEntryTarget, 0) << scene;
     EXPECT_EQ(g_carriedItem, 0) << scene;
@@ -206,7 +212,7 @@ TEST_F(FrontEndTest, TitleAndGameOverCloseWhatBlocksClicks) {
 // Game over: only a right press above the status bar's rows leads to the title.
 TEST_F(FrontEndTest, GameOverLeavesOnARightPressAboveTheBottomRows) {
   Enter(SceneGameOver);
-  EXPECT_EQ(Shown(400, 300), As565(test::kFixtureGameOverColour));
+  EXPECT_EQ(Shown(400, 300), As565(support::kFixtureGameOverColour));
   ClickFrames(400, 300);
   RightPressFrame(400, 530);
   EXPECT_EQ(g_sceneId, SceneGameOver);
@@ -251,13 +257,13 @@ TEST_F(FrontEndTest, OptionsSwitchesAndWaysOut) {
   Send(WM_LBUTTONUP);
   RunFrame();
   EXPECT_EQ(g_soundEffectsOn, 0) << "the release does not switch back";
-  EXPECT_EQ(Shown(530, 350), As565(test::kFixtureMenuButtonsColour));
+  EXPECT_EQ(Shown(530, 350), As565(support::kFixtureMenuButtonsColour));
   Send(WM_LBUTTONDOWN);
   RunFrame();
   EXPECT_EQ(g_soundEffectsOn, 1);
   Send(WM_LBUTTONUP);
   RunFrame();
-  EXPECT_EQ(Shown(530, 350), As565(test::kFixtureOptionsColour));
+  EXPECT_EQ(Shown(530, 350), As565(support::kFixtureOptionsColour));
   ClickFrames(400, 395);
   EXPECT_EQ(g_musicOn, 0);
   ClickFrames(400, 395);
@@ -268,8 +274,8 @@ TEST_F(FrontEndTest, OptionsSwitchesAndWaysOut) {
   // and leads to the save screen; opened from the title it is neither drawn nor active.
   Move(700, 100);
   RunFrame();
-  EXPECT_EQ(Shown(400, 320), As565(test::kFixtureMenuButtonsColour));
-  EXPECT_EQ(Shown(400, 290), As565(test::kFixtureOptionsColour));  // the load button, not lit
+  EXPECT_EQ(Shown(400, 320), As565(support::kFixtureMenuButtonsColour));
+  EXPECT_EQ(Shown(400, 290), As565(support::kFixtureOptionsColour));  // the load button, not lit
   Move(400, 320);
   Send(WM_LBUTTONDOWN);
   RunFrame();
@@ -279,7 +285,7 @@ TEST_F(FrontEndTest, OptionsSwitchesAndWaysOut) {
   Enter(SceneOptions);
   Move(400, 320);
   RunFrame();
-  EXPECT_EQ(Shown(400, 320), As565(test::kFixtureOptionsColour));
+  EXPECT_EQ(Shown(400, 320), As565(support::kFixtureOptionsColour));
   Send(WM_LBUTTONDOWN);
   RunFrame();
   EXPECT_EQ(g_sceneId, SceneOptions);
@@ -311,11 +317,12 @@ TEST_F(FrontEndTest, OptionsSwitchesAndWaysOut) {
 
 // With the data pack's pictures, the save button of the options looks like the live buttons beside
 // it during a game, and stays grey when the options were opened from the title.
-class OptionsLookTest : public EngineTest {};
+class OptionsLookTest : public support::EngineTest {};
 
 TEST_F(OptionsLookTest, SaveButtonIsLiveDuringAGameOnly) {
   const support::TempFolder dir;
-  std::filesystem::create_directory_symlink(std::filesystem::path(VANTORIC_DATA_DIR) / "Grafik", dir.path() + "/Grafik");
+  std::filesystem::create_directory_symlink(std::filesystem::path(VANTORIC_DATA_DIR) / "Grafik",
+                                            dir.path() + "/Grafik");
   // A pixel of a button's face: 8 pixels in from its left edge, 18 down from its top.
   auto face = [](int left, int top) { return GetBackBuffer()->pixels[(top + 18) * 800 + left + 8]; };
   const int32_t saveLeft = 269, saveTop = 306, loadLeft = 288, loadTop = 269;
@@ -345,17 +352,35 @@ TEST_F(FrontEndTest, EndScreenPlaysOnOrGoesToTheTitle) {
   Send(WM_LBUTTONDOWN);
   EXPECT_EQ(g_leftClick, 0);
   RunFrame();
-  EXPECT_EQ(Shown(400, 480), As565(test::kFixtureEndButtonColour));
+  EXPECT_EQ(Shown(400, 480), As565(support::kFixtureEndButtonColour));
   Send(WM_LBUTTONUP);
   RunFrame();
   EXPECT_EQ(g_sceneId, SceneOffice);
   EXPECT_EQ(g_freePlay, 1);
   EXPECT_EQ(g_showRunningStatement, 0);
 
-  // In 2005 only the title button is offered.
+  // In 2005 only the title button is offered: the play-on button is covered by its closed place
+  // and goes without its label, while the title button keeps its own.
+  std::string labels;
+  for (int line = 1; line <= 223; ++line) labels += "  \n";
+  labels += "Play on  \nMain menu  \n";
+  std::filesystem::create_directories(dir_ + "/text");
+  support::WriteFile(dir_ + "/text/sonstiges.txt", labels);
   g_year = 2005;
   g_carriedItem = 3;
   Enter(SceneEnd);
+  Move(700, 100);
+  RunFrame();
+  auto plainIn = [](int left, int top, int right, int bottom, uint32_t colour) {
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        if (Shown(x, y) != As565(colour)) return false;
+      }
+    }
+    return true;
+  };
+  EXPECT_TRUE(plainIn(320, 468, 480, 493, support::kFixtureEndButtonColour));
+  EXPECT_FALSE(plainIn(356, 501, 420, 517, support::kFixtureEndColour));
   ClickFrames(400, 480);
   EXPECT_EQ(g_sceneId, SceneEnd);
   ClickFrames(400, 510);
@@ -367,7 +392,7 @@ TEST_F(FrontEndTest, EndScreenPlaysOnOrGoesToTheTitle) {
 // The logo film opens at 512 x 384; Enter or Space closes it, and the next frame goes back to
 // 800 x 600 and on to the title.
 TEST_F(FrontEndTest, LogoFilmOpensAndIsSkippedByEnterOrSpace) {
-  test::WriteFlatAvi(dir_ + "/avi/orvelle.avi", 64, 48, 10, {0xFF0000, 0x00FF00});
+  support::WriteFlatAvi(dir_ + "/avi/orvelle.avi", 64, 48, 10, {0xFF0000, 0x00FF00});
   for (int key : {VK_SPACE, VK_RETURN}) {
     g_logoVideoDone = 0;
     Enter(SceneLogoVideo);
@@ -420,7 +445,7 @@ TEST_F(FrontEndTest, FilmPicturesShowAtTheTopLeftCutAtTheDisplaysEdges) {
   };
   for (const Case c : {Case{841, 1251}, Case{40, 1300}, Case{1001, 30}, Case{63, 47}, Case{800, 600}}) {
     const std::string name = "film" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".avi";
-    test::WriteAvi(dir_ + "/" + name, c.width, c.height, 10, 1, colour);
+    support::WriteAvi(dir_ + "/" + name, c.width, c.height, 10, 1, colour);
     ASSERT_EQ(SendVideoMessage(g_videoWindow, MCIWNDM_OPEN, 0, reinterpret_cast<LPARAM>(name.c_str())), 0) << name;
     EXPECT_EQ(VideoPictureWidth(), c.width);
     EXPECT_EQ(VideoPictureHeight(), c.height);
@@ -445,7 +470,7 @@ TEST_F(FrontEndTest, FilmPicturesShowAtTheTopLeftCutAtTheDisplaysEdges) {
 // The video window shows each picture at its time on the platform clock and keeps the last one;
 // a film that cannot be opened shows black.
 TEST_F(FrontEndTest, VideoWindowShowsPicturesAtTheirTimes) {
-  test::WriteFlatAvi(dir_ + "/film.avi", 40, 30, 10, {0xFF0000, 0x00FF00, 0x0000FF});
+  support::WriteFlatAvi(dir_ + "/film.avi", 40, 30, 10, {0xFF0000, 0x00FF00, 0x0000FF});
   static const char kFilm[] = "FILM.AVI";
   ASSERT_EQ(SendVideoMessage(g_videoWindow, MCIWNDM_OPEN, 0, reinterpret_cast<LPARAM>(kFilm)), 0);
   EXPECT_EQ(Shown(5, 5), 0) << "black until the film plays";
@@ -477,13 +502,13 @@ TEST_F(FrontEndTest, VideoWindowShowsPicturesAtTheirTimes) {
 // A film file that is really a list of other files (a playlist naming a film elsewhere on the
 // disk) is not opened: the reader takes only films that hold their own pictures.
 TEST_F(FrontEndTest, FilmThatNamesOtherFilesIsRefused) {
-  test::WriteFlatAvi(dir_ + "/elsewhere.avi", 40, 30, 10, {0xFF0000});
+  support::WriteFlatAvi(dir_ + "/elsewhere.avi", 40, 30, 10, {0xFF0000});
   static const char kGood[] = "elsewhere.avi";
   ASSERT_EQ(SendVideoMessage(g_videoWindow, MCIWNDM_OPEN, 0, reinterpret_cast<LPARAM>(kGood)), 0);
   SendVideoMessage(g_videoWindow, MCI_CLOSE, 0, 0);
-  test::WriteFile(dir_ + "/list.avi", "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + dir_ +
-                                          "/elsewhere.avi\n#EXT-X-ENDLIST\n");
-  test::WriteFile(dir_ + "/concat.avi", "ffconcat version 1.0\nfile elsewhere.avi\n");
+  support::WriteFile(dir_ + "/list.avi",
+                     "#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + dir_ + "/elsewhere.avi\n#EXT-X-ENDLIST\n");
+  support::WriteFile(dir_ + "/concat.avi", "ffconcat version 1.0\nfile elsewhere.avi\n");
   for (const char* film : {"list.avi", "concat.avi"}) {
     SCOPED_TRACE(film);
     EXPECT_NE(SendVideoMessage(g_videoWindow, MCIWNDM_OPEN, 0, reinterpret_cast<LPARAM>(film)), 0);
@@ -495,12 +520,12 @@ TEST_F(FrontEndTest, FilmThatNamesOtherFilesIsRefused) {
 
 // A valid game state to save and load: all zeros but the scene.
 void ResetToZeroState() {
-  test::ZeroPersistedState();
+  support::ZeroPersistedState();
   g_sceneId = SceneOffice;
 }
 
 std::vector<int32_t> FileCodes(const std::string& path) {
-  const std::string bytes = test::ReadFile(path);
+  const std::string bytes = support::ReadFile(path);
   std::vector<int32_t> codes(bytes.size() / 4);
   std::memcpy(codes.data(), bytes.data(), codes.size() * 4);
   return codes;
@@ -535,7 +560,7 @@ TEST_F(FrontEndTest, SaveScreenTypesANameAndSavesOnEnter) {
   EXPECT_EQ(name[0], 65);
   EXPECT_EQ(name[1], 66);
   EXPECT_EQ(name[2], 0);
-  EXPECT_EQ(test::ReadFile(dir_ + "/save/save2.dat").size(), kSaveFileBytes);
+  EXPECT_EQ(support::ReadFile(dir_ + "/save/save2.dat").size(), kSaveFileBytes);
   EXPECT_EQ(g_failureNoticeFrames, 0);
 
   // A save that cannot be written says so, and leaves no file behind.
@@ -547,6 +572,19 @@ TEST_F(FrontEndTest, SaveScreenTypesANameAndSavesOnEnter) {
   EXPECT_EQ(g_failureNoticeLine, kLineSaveFailed);
   EXPECT_GT(g_failureNoticeFrames, 0);
   EXPECT_FALSE(GameFileExists("save\\save3.dat"));
+  EXPECT_EQ(g_saveSlotNames[2][0], 0) << "the row of a slot without a save shows no name";
+
+  // A save over a slot that fails: the slot keeps its game and its name, and so does its row.
+  SetGameFileWriteFault(0);
+  ClickFrames(400, 285);
+  Key('X');
+  Key(VK_RETURN);
+  SetGameFileWriteFault(-1);
+  EXPECT_EQ(g_failureNoticeLine, kLineSaveFailed);
+  EXPECT_EQ(FileCodes(dir_ + "/save/name2.dat"), name);
+  EXPECT_EQ(g_saveSlotNames[1][0], 65);
+  EXPECT_EQ(g_saveSlotNames[1][1], 66);
+  EXPECT_EQ(g_saveSlotNames[1][2], 0);
 
   // Back always leads to the options.
   ClickFrames(400, 490);
@@ -558,7 +596,7 @@ TEST_F(FrontEndTest, LoadScreenLoadsTheClickedSlot) {
   g_money = 4242;
   ASSERT_TRUE(SaveGameSlot(2));
   const int32_t name1[25] = {72, 73};
-  test::WriteFile(dir_ + "/save/name1.dat", std::string(reinterpret_cast<const char*>(name1), sizeof name1));
+  support::WriteFile(dir_ + "/save/name1.dat", std::string(reinterpret_cast<const char*>(name1), sizeof name1));
   g_money = 1;
   g_freePlay = 1;
   g_returnScene = SceneTitle;
@@ -617,7 +655,7 @@ TEST_F(FrontEndTest, MonthlyAutosaveWritesNameDateAndState) {
   ASSERT_EQ(name.size(), 25u);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(name[i], i < 5 ? company[i] : 0) << i;
   for (int i = 20; i < 25; ++i) EXPECT_EQ(name[i], 9) << i;
-  const std::string file = test::ReadFile(dir_ + "/save/save6.dat");
+  const std::string file = support::ReadFile(dir_ + "/save/save6.dat");
   ASSERT_EQ(file.size(), kAutosaveFileBytes);
   const std::vector<int32_t> codes = FileCodes(dir_ + "/save/save6.dat");
   EXPECT_EQ(codes[0], 1993);
@@ -694,12 +732,12 @@ TEST_F(FrontEndTest, OptionsSwitchesSoundOnlyWhenSwitchingOn) {
     int y;            // the effects or the music button
     int32_t effects;  // the switches before the press
     int32_t music;
-    bool click;       // heard after the press
+    bool click;  // heard after the press
     bool menuMusic;
   };
   const Case cases[] = {
-      {360, 1, 1, false, true},  {360, 0, 1, true, true},   {395, 1, 1, false, false},
-      {395, 1, 0, true, true},   {395, 0, 0, false, true},
+      {360, 1, 1, false, true}, {360, 0, 1, true, true},  {395, 1, 1, false, false},
+      {395, 1, 0, true, true},  {395, 0, 0, false, true},
   };
   for (const Case& c : cases) {
     for (int32_t slot : {SoundClick, SoundMusic1, SoundMusic2}) StopSoundSlot(slot);
@@ -720,10 +758,115 @@ TEST_F(FrontEndTest, OptionsSwitchesSoundOnlyWhenSwitchingOn) {
 
 // The generated logo film plays in the video window: pictures follow each other and the last one
 // stays.
+// The sound device's log, kept in the process: which loops sound after the steps that ran.
+class SoundLog final : public SoundObserver {
+ public:
+  void SoundOperation(int32_t tag, const char* operation, const char* detail) override {
+    if (std::strcmp(operation, "play") == 0) looping_[tag] = std::strcmp(detail, "loop") == 0;
+    if (std::strcmp(operation, "stop") == 0) looping_[tag] = false;
+  }
+  std::vector<int32_t> LoopsSounding() const {
+    std::vector<int32_t> slots;
+    for (int32_t slot = 0; slot < kSoundSlotCount; ++slot) {
+      if (looping_[slot]) slots.push_back(slot);
+    }
+    return slots;
+  }
+
+ private:
+  bool looping_[kSoundSlotCount] = {};
+};
+
+// Every way out of a running game ends its music and its last place's loop; only the menu music of
+// the title (and of the options a load leads to) sounds on, and only while music is on.
+TEST_F(FrontEndTest, TheGamesSoundsEndWithTheGame) {
+  SoundDevice* const oldDevice = g_directSound;
+  SoundBuffer* oldBuffers[kSoundSlotCount];
+  std::copy(std::begin(g_soundBuffers), std::end(g_soundBuffers), oldBuffers);
+  SoundLog log;
+  g_directSound = CreateTimedSoundDevice(&log);
+  ASSERT_EQ(LoadSoundEffects(), 1);
+  ResetToZeroState();
+  g_soundEffectsOn = 1;
+  for (int32_t music : {1, 0}) {
+    g_musicOn = music;
+    ASSERT_TRUE(SaveGameSlot(2 + music));  // slot 2 keeps a game with music off, slot 3 one with it on
+  }
+  const std::vector<int32_t> menuMusic{SoundMusic2}, silence{};
+
+  enum class WayOut { GameOver, EndScreen, TitleFromTheOptions, LoadFromTheTitle };
+  const struct {
+    const char* what;
+    WayOut way;
+    int32_t music;                 // the switch of the game that runs
+    std::vector<int32_t> playing;  // the loops sounding before
+    int32_t loadedRow;             // the load screen's row: 285 a game with music off, 325 with it on
+    const std::vector<int32_t>& after;
+  } cases[] = {
+      {"game over in the office", WayOut::GameOver, 1, {SoundMusic1, SoundOffice}, 0, silence},
+      {"game over in the street", WayOut::GameOver, 1, {SoundMusic1, SoundBirds, SoundBackground}, 0, silence},
+      {"the end screen in the game shop", WayOut::EndScreen, 1, {SoundMusic1, SoundGameShop}, 0, silence},
+      {"the title from the options, music off", WayOut::TitleFromTheOptions, 0, {SoundOffice}, 0, silence},
+      {"the title from the options, music on",
+       WayOut::TitleFromTheOptions,
+       1,
+       {SoundMusic2, SoundResearch},
+       0,
+       menuMusic},
+      {"a load from the title of a game with music off",
+       WayOut::LoadFromTheTitle,
+       1,
+       {SoundMusic2, SoundOffice},
+       285,
+       silence},
+      {"a load from the title of a game with music on",
+       WayOut::LoadFromTheTitle,
+       1,
+       {SoundMusic2, SoundOffice},
+       325,
+       menuMusic},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    for (int32_t slot = 0; slot < kSoundSlotCount; ++slot) StopSoundSlot(slot);
+    for (int32_t slot : c.playing) KeepSoundSlotLooping(slot);
+    ASSERT_EQ(log.LoopsSounding().size(), c.playing.size());
+    g_musicOn = c.music;
+    CloseClickBlockers();
+    switch (c.way) {
+      case WayOut::GameOver: Enter(SceneGameOver); break;
+      case WayOut::EndScreen:
+        g_returnScene = SceneGameShop;
+        Enter(SceneEnd);
+        break;
+      case WayOut::TitleFromTheOptions:
+        g_returnScene = SceneOffice;
+        Enter(SceneOptions);
+        ClickFrames(400, 470);  // to the title: the question
+        ASSERT_EQ(g_openDialog, DialogQuitToTitle);
+        ClickFrames(525, 300);  // yes
+        ASSERT_EQ(g_sceneId, SceneTitle);
+        RunFrame();
+        break;
+      case WayOut::LoadFromTheTitle:
+        g_returnScene = SceneTitle;
+        Enter(SceneLoadGame);
+        ClickFrames(400, c.loadedRow);
+        ASSERT_EQ(g_sceneId, SceneOptions);
+        RunFrame();
+        break;
+    }
+    EXPECT_EQ(log.LoopsSounding(), c.after);
+  }
+  ReleaseSoundDevice(g_directSound);
+  g_directSound = oldDevice;
+  std::copy(std::begin(oldBuffers), std::end(oldBuffers), g_soundBuffers);
+}
+
 TEST_F(FrontEndTest, DataPackLogoFilmPlays) {
-  const std::string film = test::ReadFile(std::string(VANTORIC_DATA_DIR) + "/avi/orvelle.avi");
+  const std::string film = support::ReadFile(std::string(VANTORIC_DATA_DIR) + "/avi/orvelle.avi");
   ASSERT_FALSE(film.empty());
-  test::WriteFile(dir_ + "/avi/orvelle.avi", film);
+  support::WriteFile(dir_ + "/avi/orvelle.avi", film);
   static const char kFilm[] = "avi\\orvelle.avi";
   ASSERT_EQ(SendVideoMessage(g_videoWindow, MCIWNDM_OPEN, 0, reinterpret_cast<LPARAM>(kFilm)), 0);
   ASSERT_EQ(SendVideoMessage(g_videoWindow, MCI_PLAY, 0, 0), 0);

@@ -3,17 +3,28 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "engine/startup.h"
+#include "engine/wave.h"
+#include "platform/backend.h"
 #include "platform/platform.h"
 #include "platform/text_lines.h"
+#include "state/save_file.h"
+#include "state/small_files.h"
 #include "tests/support/folders.h"
 #include "tests/support/line_reading.h"
 
@@ -94,7 +105,8 @@ TEST(GameFileNames, WritingGoesToTheResolvedFile) {
     const char* mode;
     const char* text;
   };
-  const Step steps[] = {{"save\\SLOT1.dat", "wb", "new"}, {"save\\slot1.DAT", "r+b", "N"}, {"save\\Slot1.DAT", "ab", "!"}};
+  const Step steps[] = {
+      {"save\\SLOT1.dat", "wb", "new"}, {"save\\slot1.DAT", "r+b", "N"}, {"save\\Slot1.DAT", "ab", "!"}};
   for (const Step& step : steps) {
     FILE* f = OpenGameFile(step.name, step.mode);
     ASSERT_NE(f, nullptr) << step.name;
@@ -103,9 +115,9 @@ TEST(GameFileNames, WritingGoesToTheResolvedFile) {
   }
   EXPECT_EQ(ReadGameFileText("save\\Slot1.dat", "rb"), "New!");
   struct stat st;
-  for (const char* other : {"save/SLOT1.dat", "save/slot1.DAT", "save/Slot1.DAT"}) EXPECT_NE(::stat(other, &st), 0) << other;
+  for (const char* other : {"save/SLOT1.dat", "save/slot1.DAT", "save/Slot1.DAT"})
+    EXPECT_NE(::stat(other, &st), 0) << other;
 }
-
 
 struct Reading {
   int32_t count;
@@ -131,6 +143,15 @@ std::vector<Reading> ReadAll(FILE* f, int32_t bytes, int ungetEvery, int32_t (*r
     if (count == 0 && readings.size() > 3 && readings[readings.size() - 2].count == 0) break;
   }
   return readings;
+}
+
+// The copy in memory is taken only of a file that has stood still: its time set two minutes back.
+bool StoodStill(const std::string& name) {
+  timespec times[2];
+  clock_gettime(CLOCK_REALTIME, &times[0]);
+  times[0].tv_sec -= 120;
+  times[1] = times[0];
+  return utimensat(AT_FDCWD, name.c_str(), times, 0) == 0;
 }
 
 std::string RandomText(std::mt19937& random, size_t size) {
@@ -173,12 +194,7 @@ TEST(TextLineReader, ReadsAsOneCharacterAtATime) {
   for (size_t t = 0; t < texts.size(); ++t) {
     const std::string name = "text/t" + std::to_string(t) + ".txt";
     ASSERT_TRUE(dir.Write(name, texts[t]));
-    // The copy in memory is taken only of a file that has stood still.
-    timespec times[2];
-    clock_gettime(CLOCK_REALTIME, &times[0]);
-    times[0].tv_sec -= 120;
-    times[1] = times[0];
-    ASSERT_EQ(utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
+    ASSERT_TRUE(StoodStill(name));
     for (int32_t bytes : {1, 2, 3, 7, 100}) {
       for (int ungetEvery : {0, 3}) {
         SCOPED_TRACE("text " + std::to_string(t) + ", " + std::to_string(bytes) + " bytes, put back every " +
@@ -199,6 +215,142 @@ TEST(TextLineReader, ReadsAsOneCharacterAtATime) {
         EXPECT_EQ(ReadAll(copy, bytes, ungetEvery, ReadTextFileLine), expected);
         std::fclose(copy);
       }
+    }
+  }
+}
+
+// Skipping lines gives what reading them gives: the same number of reads, the stream at the same
+// place with the same end-of-file mark, from the copy in memory (where the index of its line
+// starts takes it there at once) and from the disk, from a line's start and from inside a line.
+TEST(TextLineReader, SkippingLinesEndsWhereReadingThemEnds) {
+  support::TempFolder dir;
+  std::mt19937 random(11);
+  const std::vector<std::string> texts = {
+      "",
+      "a\nb\n",
+      "one\ntwo\r\nthree",
+      "\r",
+      "x\r",
+      "\r\r\n\n\r\rx\r\n",
+      std::string(98, 'a') + "\r\n" + std::string(99, 'b') + "\r\n" + std::string(250, 'c') + "\n",
+      RandomText(random, 3000),
+      RandomText(random, 20000)};
+  for (size_t t = 0; t < texts.size(); ++t) {
+    const std::string name = "text/s" + std::to_string(t) + ".txt";
+    ASSERT_TRUE(dir.Write(name, texts[t]));
+    ASSERT_TRUE(StoodStill(name));
+    const std::string gameName = "text\\s" + std::to_string(t) + ".txt";
+    for (int32_t bytes : {1, 2, 3, 7, 100}) {
+      for (int32_t first : {0, 1, 5}) {
+        for (int32_t count : {1, 2, 3, 10, 400, 5000}) {
+          SCOPED_TRACE("text " + std::to_string(t) + ", " + std::to_string(bytes) + " bytes, after " +
+                       std::to_string(first) + ", skipping " + std::to_string(count));
+          std::vector<char> line(static_cast<size_t>(bytes) + 1);
+          FILE* plain = std::fopen(name.c_str(), "rb");
+          ASSERT_NE(plain, nullptr);
+          for (int32_t i = 0; i < first; ++i) support::ReadLineOneByOne(plain, line.data(), bytes);
+          int32_t read = 0;
+          while (read < count && !std::feof(plain)) {
+            support::ReadLineOneByOne(plain, line.data(), bytes);
+            ++read;
+          }
+          const long end = std::ftell(plain);
+          const bool atEnd = std::feof(plain) != 0;
+          std::fclose(plain);
+          for (FILE* f : {OpenGameFileForReading(gameName.c_str()), std::fopen(name.c_str(), "rb")}) {
+            ASSERT_NE(f, nullptr);
+            for (int32_t i = 0; i < first; ++i) ReadTextFileLine(f, line.data(), bytes);
+            EXPECT_EQ(SkipTextFileLines(f, count, bytes), read);
+            EXPECT_EQ(std::ftell(f), end);
+            EXPECT_EQ(std::feof(f) != 0, atEnd);
+            std::fclose(f);
+          }
+        }
+      }
+    }
+  }
+}
+
+// Only regular files are read, and none without a bound: a FIFO (which would hold an opening, or
+// a read, until something writes to it) or a link to an endless device in the place of a picture,
+// a save, a slot's name, the missions, the town's figures, a text, a sound, the journal or the
+// window's icon is refused at once, as a file that cannot be read. Each reading runs in a child
+// process, which the test ends should it hang; the child times itself, and a refusal takes well
+// under a second.
+TEST(GameFileReaders, AFifoOrAnEndlessFileIsRefusedAtOnce) {
+  support::TempFolder dir(true);
+  struct Reader {
+    const char* file;
+    const char* what;
+    std::function<bool()> refused;
+  };
+  const Reader readers[] = {
+      {"Grafik/bild.bmp", "a picture",
+       [] {
+         Bitmap b;
+         return !LoadBitmapFile("Grafik\\bild.bmp", &b);
+       }},
+      {"Grafik/bild.bmp", "a picture's colours",
+       [] {
+         BitmapPaletteInfo info;
+         return !ReadBitmapPaletteInfo("Grafik\\bild.bmp", &info) && !info.opened;
+       }},
+      {"save/save1.dat", "a save", [] { return !LoadGameSlot(1); }},
+      {"save/name1.dat", "a slot's name", [] { return !ReadSlotNameFile(1); }},
+      {"save/missionen.dat", "the missions", [] { return !ReadMissionFile(); }},
+      {"save/Personen.dat", "the town's figures", [] { return !ReadTownFigures(); }},
+      {"text/texte.txt", "a text", [] { return OpenGameFileForReading("text\\texte.txt") == nullptr; }},
+      {"Sound/ton.wav", "a sound",
+       [] {
+         WaveData wave;
+         return wave.LoadFile("Sound\\ton.wav") == 0 && std::string(wave.Refusal()) == "is not a regular file";
+       }},
+      {"save/commit.journal", "the journal",
+       [] {
+         RecoverGameFiles("save", SaveFolderFiles());
+         return true;
+       }},
+      {"Grafik/vantoric.png", "the window's icon",
+       [] {
+         int32_t width = 0, height = 0;
+         std::vector<uint8_t> rgba;
+         return !ReadRgbaPng("Grafik/vantoric.png", &width, &height, &rgba);
+       }},
+  };
+  for (const char* kind : {"a FIFO", "a link to /dev/zero"}) {
+    for (const Reader& reader : readers) {
+      SCOPED_TRACE(std::string(reader.what) + " that is " + kind);
+      const std::string path = dir.path() + "/" + reader.file;
+      ASSERT_TRUE(dir.Write(reader.file, ""));
+      ASSERT_EQ(std::remove(path.c_str()), 0);
+      if (kind[2] == 'F') {
+        ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+      } else {
+        ASSERT_EQ(::symlink("/dev/zero", path.c_str()), 0);
+      }
+      const pid_t child = ::fork();
+      ASSERT_GE(child, 0);
+      if (child == 0) {
+        const auto start = std::chrono::steady_clock::now();
+        const bool refused = reader.refused();
+        const bool quick = std::chrono::steady_clock::now() - start < std::chrono::seconds(1);
+        ::_exit(refused ? (quick ? 0 : 2) : 1);
+      }
+      int status = 0;
+      bool ended = false;
+      for (int i = 0; i < 500 && !ended; ++i) {
+        ended = ::waitpid(child, &status, WNOHANG) == child;
+        if (!ended) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      }
+      if (!ended) {
+        ::kill(child, SIGKILL);
+        ::waitpid(child, &status, 0);
+      }
+      EXPECT_TRUE(ended) << "the reading never ended";
+      if (ended) {
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << "1: read as a file, 2: slower than a second";
+      }
+      std::remove(path.c_str());  // the recovery removes the journal itself
     }
   }
 }

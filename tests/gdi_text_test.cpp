@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/text.h"
-#include "tests/drawing_support.h"
+#include "tests/support/drawing_support.h"
 
-using namespace test;
+using namespace support;
 
 namespace {
 
@@ -35,9 +35,9 @@ int CountChanged(const std::vector<uint16_t>& pixels) {
 
 TEST(GdiText, EveryFontHasTheCellHeightItAsksFor) {
   const std::pair<HFONT, int> fonts[] = {
-      {g_fontArial35, 35}, {g_fontArial20Heavy, 20}, {g_fontLucida12, 12}, {g_fontArial16, 16},
-      {g_fontArial14, 14}, {g_fontArial20Bold, 20},  {g_fontArial16Heavy, 16}, {g_fontCourier20Heavy, 20},
-      {GetDefaultFont(), 16},
+      {g_fontArial35, 35},      {g_fontArial20Heavy, 20},   {g_fontLucida12, 12},
+      {g_fontArial16, 16},      {g_fontArial14, 14},        {g_fontArial20Bold, 20},
+      {g_fontArial16Heavy, 16}, {g_fontCourier20Heavy, 20}, {GetDefaultFont(), 16},
   };
   for (const auto& [font, height] : fonts) EXPECT_EQ(GetFontCellHeight(font), height);
 }

@@ -15,8 +15,8 @@
 #include <vector>
 
 #include "concept/concept.h"
-#include "engine/text.h"
 #include "engine/pointer.h"
+#include "engine/text.h"
 #include "rating/genre_sheets.h"
 #include "rating/rating_tables.h"
 #include "research/research_items.h"
@@ -31,7 +31,8 @@ using support::PackLines;
 
 std::string Lower(std::string_view s) {
   std::string out(s);
-  std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  std::transform(out.begin(), out.end(), out.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
   return out;
 }
 
@@ -90,9 +91,21 @@ TEST(GenreTable, ThePackNamesAndDescribesEveryGenre) {
 // The words by which a description names a genre it goes with.
 const std::vector<std::string>& PartnerWords(int genre) {
   static const std::vector<std::string> kWords[genres::kGenreCount] = {
-      {"skill"},       {"arcade"},          {"puzzle", "riddle"},   {"jump"},     {"role"},
-      {"adventure"},   {"strategy", "tactic"}, {"sport"},           {"fight"},    {"simulation"},
-      {"business", "trade"}, {"building"}, {"real time", "real-time"}, {"3d"},   {"film", "movie"},
+      {"skill"},
+      {"arcade"},
+      {"puzzle", "riddle"},
+      {"jump"},
+      {"role"},
+      {"adventure"},
+      {"strategy", "tactic"},
+      {"sport"},
+      {"fight"},
+      {"simulation"},
+      {"business", "trade"},
+      {"building"},
+      {"real time", "real-time"},
+      {"3d"},
+      {"film", "movie"},
   };
   return kWords[genre - 1];
 }
@@ -130,7 +143,8 @@ std::set<int> NamedGenres(std::string text) {
     const std::vector<std::string> words = g.number == 14   ? std::vector<std::string>{"3d action"}
                                            : g.number == 15 ? std::vector<std::string>{"movie"}
                                                             : PartnerWords(g.number);
-    if (std::any_of(words.begin(), words.end(), [&](const std::string& w) { return text.find(w) != std::string::npos; }))
+    if (std::any_of(words.begin(), words.end(),
+                    [&](const std::string& w) { return text.find(w) != std::string::npos; }))
       named.insert(g.number);
   }
   return named;
@@ -224,9 +238,11 @@ const Subject kSubjects[] = {
     {"magic", {"magic"}, {1, 3, 5, 6, 15}},
     {"board game", {"board game"}, {1, 3, 7, 10, 11}},
     {"war", {"war"}, {7, 13, 14}},
-    {"aviation", {"air", "jet"}, {2, 10, 14}},
+    {"commando", {"commando"}, {7, 14}},
+    {"aviation", {"air", "jet", "aerobatic"}, {2, 10, 14}},
+    {"vehicle action", {"car chase", "air stunt"}, {2, 4, 10, 14}},
+    {"trade", {"merchant"}, {5, 6, 11, 12}},
     {"spy", {"spy"}, {2, 4, 10, 14, 15}},
-    {"history", {"histor"}, {5, 6, 7, 11, 12, 13}},
     {"theme park", {"theme park"}, {4, 5, 6, 11, 12, 14, 15}},
     {"fighting sport", {"boxing", "wrestling"}, {8, 9, 14}},
     {"sports day", {"sports day"}, {1, 4, 8, 9}},
@@ -238,26 +254,122 @@ const Subject kSubjects[] = {
 };
 // The subject of licence 1..116, as lizenzen.txt writes it above each licence.
 const char* const kLicenceSubjects[kLastLicenceId] = {
-    "action", "fighting sport", "fantasy", "fairy tale", "pirate", "board game",
-    "war", "franchise", "cartoon", "space", "adventure", "cartoon",
-    "sports day", "space", "comic", "comic", "fighting sport", "toy",
-    "action", "aviation", "stunt", "fighting sport", "space", "comic",
-    "action", "cartoon", "action", "toy", "fairy tale", "space",
-    "action", "adventure", "adventure", "children", "comic", "action",
-    "toy", "mystery", "space", "skating", "comic", "cartoon",
-    "action", "history", "cartoon", "children", "adventure", "toy",
-    "cartoon", "comic", "action", "theme park", "toy", "comic",
-    "comic", "cartoon", "action", "children", "aviation", "comic",
-    "comic", "cartoon", "action", "action", "children", "comic",
-    "spy", "action", "comic", "toy", "action", "magic",
-    "action", "action", "spy", "comic", "action", "cartoon",
-    "comic", "action", "cartoon", "action", "adventure", "comic",
-    "action", "fantasy", "cartoon", "action", "comic", "fantasy",
-    "fantasy", "fantasy", "fantasy", "aviation", "fantasy", "fantasy",
-    "space", "fantasy", "fantasy", "fantasy", "fantasy", "fantasy",
-    "space", "fantasy", "fantasy", "fantasy", "space", "fantasy",
-    "fantasy", "league", "league", "league", "league", "league",
-    "league", "league",
+    "action",
+    "fighting sport",
+    "fantasy",
+    "fairy tale",
+    "pirate",
+    "board game",
+    "commando",
+    "franchise",
+    "cartoon",
+    "space",
+    "adventure",
+    "cartoon",
+    "sports day",
+    "space",
+    "comic",
+    "comic",
+    "fighting sport",
+    "toy",
+    "action",
+    "aviation",
+    "stunt",
+    "fighting sport",
+    "space",
+    "comic",
+    "action",
+    "cartoon",
+    "action",
+    "toy",
+    "fairy tale",
+    "space",
+    "action",
+    "adventure",
+    "adventure",
+    "children",
+    "comic",
+    "action",
+    "toy",
+    "mystery",
+    "space",
+    "skating",
+    "comic",
+    "cartoon",
+    "action",
+    "trade",
+    "cartoon",
+    "children",
+    "adventure",
+    "toy",
+    "cartoon",
+    "comic",
+    "action",
+    "theme park",
+    "toy",
+    "comic",
+    "comic",
+    "cartoon",
+    "action",
+    "children",
+    "aviation",
+    "comic",
+    "comic",
+    "cartoon",
+    "action",
+    "action",
+    "children",
+    "comic",
+    "vehicle action",
+    "action",
+    "comic",
+    "toy",
+    "action",
+    "magic",
+    "action",
+    "action",
+    "vehicle action",
+    "comic",
+    "action",
+    "cartoon",
+    "comic",
+    "action",
+    "cartoon",
+    "action",
+    "adventure",
+    "comic",
+    "action",
+    "fantasy",
+    "cartoon",
+    "action",
+    "comic",
+    "fantasy",
+    "fantasy",
+    "fantasy",
+    "fantasy",
+    "aviation",
+    "fantasy",
+    "fantasy",
+    "space",
+    "fantasy",
+    "fantasy",
+    "fantasy",
+    "fantasy",
+    "fantasy",
+    "space",
+    "fantasy",
+    "fantasy",
+    "fantasy",
+    "space",
+    "fantasy",
+    "fantasy",
+    "league",
+    "league",
+    "league",
+    "league",
+    "league",
+    "league",
+    "league",
 };
 
 const Subject* FindSubject(std::string_view name) {
@@ -292,13 +404,64 @@ TEST(GenreTable, EachLicenceIsASubjectOfTheGenresItFits) {
     const int32_t stars = LicenceStars(l);
     EXPECT_EQ(small, stars <= 2) << stars << " stars";
     EXPECT_EQ(worldwide, stars == 7) << stars << " stars";
+    EXPECT_EQ(kind.find("famous") != std::string::npos, stars >= 6) << stars << " stars";
+    if (stars == 6) {
+      EXPECT_EQ(kind.rfind("famous", 0), 0u) << "a 6-star line opens with its fame";
+    }
+  }
+}
+
+// True when `text` holds `word` starting at the start of a word (a stem matches longer words).
+bool HasWordFrom(const std::string& text, const std::string& word) {
+  for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1)) {
+    if (at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]))) return true;
+  }
+  return false;
+}
+
+// The words of a licence's second line that promise a kind of game, and the genres they promise:
+// a line that holds one is a licence the fit table rewards in each of those genres, since the
+// line is all the player learns of where a licence fits.
+struct Clue {
+  const char* word;
+  std::set<int> genres;
+};
+const Clue kClues[] = {
+    {"war", {7, 13}},    {"building", {12}},  {"construct", {12}},      {"spy", {6}},       {"agent", {6}},
+    {"detective", {6}},  {"adventur", {6}},   {"explorer", {6}},        {"quest", {6}},     {"fantasy", {5}},
+    {"dragon", {5}},     {"wizard", {5}},     {"martial arts", {9}},    {"boxing", {9}},    {"kickboxing", {9}},
+    {"wrestling", {9}},  {"karate", {9}},     {"kung fu", {9}},         {"football", {8}},  {"hockey", {8}},
+    {"tennis", {8}},     {"golf", {8}},       {"basketball", {8}},      {"sports", {8}},    {"puzzle", {3}},
+    {"quiz", {3}},       {"maze", {3}},       {"airliner", {10}},       {"aircraft", {10}}, {"jet", {10}},
+    {"aerobatic", {10}}, {"car chase", {10}}, {"air stunt", {10}},      {"racing", {10}},   {"rally", {10}},
+    {"motor", {10}},     {"tank", {10}},      {"ship", {10}},           {"sailing", {10}},  {"merchant", {11}},
+    {"trade", {11}},     {"business", {11}},  {"theme park", {11, 12}}, {"chess", {7}},     {"board game", {7}},
+};
+
+// No licence's second line promises a genre in which its row of the fit table penalises it, and
+// licences of different rows never share a second line: the line tells them apart.
+TEST(GenreTable, EachLicenceLineIsAClueToItsOwnFitRow) {
+  const std::vector<std::string> lines = PackLines("lizenzen.txt");
+  for (int32_t l = 1; l <= kLastLicenceId; ++l) {
+    const std::string kind = Lower(Line(lines, LicenceNameLine(l) + 1));
+    SCOPED_TRACE("licence " + std::to_string(l) + ": " + kind);
+    const LicenceFit& fit = kLicenceFit[l - 1];
+    for (const Clue& clue : kClues) {
+      if (!HasWordFrom(kind, clue.word)) continue;
+      for (int g : clue.genres) EXPECT_TRUE(fit.mainFit.Has(g)) << "\"" << clue.word << "\" promises genre " << g;
+    }
+    for (int32_t other = 1; other < l; ++other) {
+      const LicenceFit& o = kLicenceFit[other - 1];
+      if (o.mainFit.bits == fit.mainFit.bits && o.subFit.bits == fit.subFit.bits) continue;
+      EXPECT_NE(Lower(Line(lines, LicenceNameLine(other) + 1)), kind) << "shared with licence " << other;
+    }
   }
 }
 
 // The texts of the pack speak of no genre the game does not have.
 TEST(GenreTable, NoTextNamesAGenreTheGameLacks) {
-  const char* const kLacking[] = {"racing game", "racing fan",  "flight game", "learning game", "music game",
-                                  "rhythm game", "horror",      "shooter",     "shooting game", "educational",
+  const char* const kLacking[] = {"racing game", "racing fan",   "flight game", "learning game", "music game",
+                                  "rhythm game", "horror",       "shooter",     "shooting game", "educational",
                                   "quiz game",   "driving game", "racing car"};
   for (const char* file : {"briefe.txt", "hints.txt", "infos.txt", "konzeptentwicklung.txt", "lizenzen.txt",
                            "missionen.txt", "missionsziel.txt", "spiele.txt", "spieltesten.txt", "zeitschrift.txt",
@@ -307,7 +470,8 @@ TEST(GenreTable, NoTextNamesAGenreTheGameLacks) {
     ASSERT_FALSE(lines.empty()) << file;
     for (size_t i = 0; i < lines.size(); ++i) {
       const std::string line = Lower(lines[i]);
-      for (const char* word : kLacking) EXPECT_EQ(line.find(word), std::string::npos) << file << " line " << i + 1 << ": " << lines[i];
+      for (const char* word : kLacking)
+        EXPECT_EQ(line.find(word), std::string::npos) << file << " line " << i + 1 << ": " << lines[i];
     }
   }
 }

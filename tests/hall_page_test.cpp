@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_values.h"
 #include "engine/text.h"
 #include "tests/support/game_suite.h"
 #include "tests/support/pack_texts.h"
@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int32_t kHintLine = 56;
-constexpr HallPage kHall{{100, 100, 300, 200}, kHintLine, 20, 40};
+constexpr HallPage kHall{HitArea{XRange{100, 300}, YRange{100, 200}}, kHintLine, 20, 40};
 
 int g_panelFrames = 0;
 int g_leaves = 0;
@@ -36,8 +36,7 @@ TEST_F(HallPageTest, OpensItsPanelOnAPressAndLeavesOnARightPressAboveTheBar) {
     int panelFrames, leaves;
     Hint hint;
   } cases[] = {
-      {"a press in the hall opens the panel, which runs at once", 0, 200, 150, 1, 1, 0, 1, 0, 0, 1, 0,
-       BesidePointer},
+      {"a press in the hall opens the panel, which runs at once", 0, 200, 150, 1, 1, 0, 1, 0, 0, 1, 0, BesidePointer},
       {"the area's edges: left and top are outside", 0, 100, 150, 1, 0, 0, 0, 1, 0, 0, 0, None},
       {"right and bottom are inside", 0, 300, 200, 1, 0, 0, 1, 0, 0, 1, 0, BesidePointer},
       {"a release in the hall opens nothing", 0, 200, 150, 2, 0, 0, 0, 2, 0, 0, 0, BesidePointer},

@@ -6,10 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/frame.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "tests/sound_fixture.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ struct LoggedOperation {
 // A data folder the game starts with, whose click lasts 50 ms.
 struct DataFolder {
   DataFolder() {
-    test::WriteFixtureDataDir(folder.path());
+    support::WriteFixtureDataDir(folder.path());
     sound_fixture::WriteBytes(path / "Sound" / "klick.wav",
                               sound_fixture::MonoWave16(22050, std::vector<int16_t>(22050 * 50 / 1000, 900)));
   }
@@ -32,16 +33,15 @@ struct DataFolder {
 };
 
 // Runs the game for `frames` frames with an input script and returns its sound log.
-std::vector<LoggedOperation> RunWithSoundLog(const std::filesystem::path& data, const std::string& script,
-                                             int frames) {
+std::vector<LoggedOperation> RunWithSoundLog(const std::filesystem::path& data, const std::string& script, int frames) {
   const std::string scriptFile = (data / "input.txt").string();
   const std::string log = (data / "sound.log").string();
-  test::WriteFile(scriptFile, script);
-  const test::RunResult run = test::RunHeadless(
+  support::WriteFile(scriptFile, script);
+  const support::RunResult run = support::RunHeadless(
       {"--data", data.string(), "--frames", std::to_string(frames), "--script", scriptFile, "--sound-log", log});
   EXPECT_EQ(run.exitCode, 0) << run.errors;
   std::vector<LoggedOperation> operations;
-  std::istringstream in(test::ReadFile(log));
+  std::istringstream in(support::ReadFile(log));
   std::string line;
   while (std::getline(in, line)) {
     if (line.empty() || line[0] == '#') continue;
@@ -111,13 +111,13 @@ TEST(HeadlessSound, HeldButtonClicksOnlyWhenTheLastClickHasEnded) {
 TEST(HeadlessSound, MenuMusicAndStreetLoops) {
   const DataFolder folder;
   const std::filesystem::path& data = folder.path;
-  const std::vector<uint8_t> save = test::SaveImageWith(
+  const std::vector<uint8_t> save = support::SaveImageWith(
       {{&g_sceneId, SceneStreetView}, {&g_returnScene, SceneStreetView}, {&g_musicOn, 1}, {&g_soundEffectsOn, 1}});
-  test::WriteFile((data / "save" / "save1.dat").string(), std::string(save.begin(), save.end()));
+  support::WriteFile((data / "save" / "save1.dat").string(), std::string(save.begin(), save.end()));
   const std::string script =
-      "2 click 390 452\n"  // the start screen's first button: the title from frame 3 on
-      "5 click 400 287\n"  // the title's load button, on its release in frame 6
-      "8 click 400 245\n"  // slot 1, loaded on the press: the options in frames 9 and 10
+      "2 click 390 452\n"    // the start screen's first button: the title from frame 3 on
+      "5 click 400 287\n"    // the title's load button, on its release in frame 6
+      "8 click 400 245\n"    // slot 1, loaded on the press: the options in frames 9 and 10
       "10 click 400 248\n";  // the options' back button: the street view, frames 11 to 20
   const auto log = RunWithSoundLog(data, script, 20);
   auto fromStreet = [](const std::vector<LoggedOperation>& ops) {

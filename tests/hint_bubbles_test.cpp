@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "engine/controls.h"
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "platform/backend.h"
@@ -81,6 +82,11 @@ std::vector<HintPlace> Places() {
       {"personnel office: notice", 73, Side::Right, 240, 310},
       // The concept editor's CD console before 1990.
       {"concept: CD console", 92, Side::Right, 140, 370},
+      // The concept editor's four extras, named left of the pointer over each icon.
+      {"concept: tutorial", 103, Side::Left, 499, 153},
+      {"concept: hint system", 104, Side::Left, 539, 153},
+      {"concept: joystick support", 105, Side::Left, 579, 153},
+      {"concept: copy protection", 106, Side::Left, 619, 153},
       // The development room, its desk, its cost overview and the testing room's way in.
       {"development: staff", 44, Side::Right, 100, 200},
       {"development: calendar", 46, Side::Left, 660, 180},
@@ -151,9 +157,7 @@ std::vector<HintPlace> Places() {
 // A colour no bubble pixel has: the common sheet's key, which the bubble leaves out.
 uint16_t ScreenColour() { return g_commonSheet->colorKey; }
 
-void FillScreen() {
-  std::fill(g_backBuffer->pixels.begin(), g_backBuffer->pixels.end(), ScreenColour());
-}
+void FillScreen() { std::fill(g_backBuffer->pixels.begin(), g_backBuffer->pixels.end(), ScreenColour()); }
 
 int32_t BubbleX(const HintPlace& p) {
   switch (p.side) {
@@ -191,8 +195,7 @@ TEST_F(HintBubblesTest, EveryHintStandsInsideItsBubbleWhereverAScenePutsIt) {
     SCOPED_TRACE(std::string(p.where) + ", line " + std::to_string(p.line) + ": \"" + text + "\"");
     EXPECT_FALSE(text.empty());
     const int32_t bx = BubbleX(p), by = p.y;
-    EXPECT_TRUE(bx >= 0 && bx + width <= kScreenWidth && by >= 0 && by + height <= kScreenHeight)
-        << bx << ", " << by;
+    EXPECT_TRUE(bx >= 0 && bx + width <= kScreenWidth && by >= 0 && by + height <= kScreenHeight) << bx << ", " << by;
     FillScreen();
     DrawRegion(TooltipBubble(), bx, by);
     const std::vector<uint16_t> bubble = g_backBuffer->pixels;
@@ -211,14 +214,12 @@ TEST_F(HintBubblesTest, EveryHintStandsInsideItsBubbleWhereverAScenePutsIt) {
         ++ink;
         inkLeft = std::min(inkLeft, x);
         inkRight = std::max(inkRight, x);
-        if (!inBubble(x - 2, y) || !inBubble(x + 2, y) || !inBubble(x, y - 1) ||
-            !inBubble(x, y + 1))
-          ++astray;
+        if (!inBubble(x - 2, y) || !inBubble(x + 2, y) || !inBubble(x, y - 1) || !inBubble(x, y + 1)) ++astray;
       }
     }
     EXPECT_GT(ink, 0);
-    EXPECT_EQ(astray, 0) << "the letters run from x " << inkLeft - bx << " to " << inkRight - bx
-                         << " of a bubble " << width << " wide";
+    EXPECT_EQ(astray, 0) << "the letters run from x " << inkLeft - bx << " to " << inkRight - bx << " of a bubble "
+                         << width << " wide";
   }
 }
 
@@ -268,8 +269,8 @@ TEST_F(HintBubblesTest, TheSaboteurAndTheAuctionShowTheirHintsInTheirBubbles) {
     ASSERT_EQ(g_sceneId, hall.scene);
     support::RunGameFrames(1, hall.x, hall.y);
     if (keep) {
-      EXPECT_TRUE(WriteSurfacePng((std::string(keep) + "/hint_" + hall.name + ".png").c_str(),
-                                  *g_primarySurface, kScreenWidth, kScreenHeight));
+      EXPECT_TRUE(WriteSurfacePng((std::string(keep) + "/hint_" + hall.name + ".png").c_str(), *g_primarySurface,
+                                  kScreenWidth, kScreenHeight));
     }
     // The help button held: the frame after the press shows every hint of the hall.
     support::RunGameFrames(1, 500, 580);
@@ -279,16 +280,15 @@ TEST_F(HintBubblesTest, TheSaboteurAndTheAuctionShowTheirHintsInTheirBubbles) {
     g_leftClick = 0;
     const std::vector<uint16_t> help = g_primarySurface->pixels;
     if (keep) {
-      EXPECT_TRUE(WriteSurfacePng((std::string(keep) + "/hint_" + hall.name + "_help.png").c_str(),
-                                  *g_primarySurface, kScreenWidth, kScreenHeight));
+      EXPECT_TRUE(WriteSurfacePng((std::string(keep) + "/hint_" + hall.name + "_help.png").c_str(), *g_primarySurface,
+                                  kScreenWidth, kScreenHeight));
     }
     int32_t inside = 0, outside = 0;
     for (int32_t y = hall.helpY - 4; y < hall.helpY + height + 4; ++y) {
       for (int32_t x = 0; x < kScreenWidth; ++x) {
         const size_t i = static_cast<size_t>(y) * kScreenWidth + x;
         if (plain[i] == help[i]) continue;
-        const bool inBubble =
-            x >= hall.helpX && x < hall.helpX + width && y >= hall.helpY && y < hall.helpY + height;
+        const bool inBubble = x >= hall.helpX && x < hall.helpX + width && y >= hall.helpY && y < hall.helpY + height;
         ++(inBubble ? inside : outside);
       }
     }

@@ -11,16 +11,17 @@
 #include "clock/bank.h"
 #include "clock/clock.h"
 #include "clock/statements.h"
-#include "dialogs/dialogs.h"
-#include "engine/frame.h"
-#include "engine/pointer.h"
-#include "engine/startup.h"
 #include "concept/concept.h"
+#include "dialogs/dialogs.h"
+#include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/startup.h"
 #include "state/frontend.h"
 #include "state/records.h"
 #include "state/save_file.h"
 #include "state/small_files.h"
-#include "tests/drawing_support.h"
+#include "tests/support/drawing_support.h"
 
 namespace {
 
@@ -70,13 +71,14 @@ TEST_F(InputTest, KeysTypeTheirCharacterCodesWithShiftAsTheTableSays) {
     int32_t code;
   };
   const Case cases[] = {
-      {'A', false, 65},  {'Z', false, 90},  {'A', true, 97},   {'Z', true, 122},  {'0', false, 48},
-      {'0', true, 48},   {'6', true, 54},   {'7', false, 55},  {'7', true, 47},   {'9', true, 57},
-      {VK_OEM_PERIOD, false, 46}, {VK_OEM_PERIOD, true, 58},  {VK_OEM_MINUS, false, 43},
-      {VK_OEM_MINUS, true, 1},    {VK_OEM_4, true, 63},       {VK_OEM_1, false, 186},
-      {VK_OEM_1, true, 1860},     {VK_OEM_3, false, 192},     {VK_OEM_3, true, 193},
-      {VK_OEM_7, false, 222},     {VK_OEM_7, true, 223},      {VK_SPACE, false, 0},
-      {VK_SPACE, true, 0},
+      {'A', false, 65},          {'Z', false, 90},           {'A', true, 97},
+      {'Z', true, 122},          {'0', false, 48},           {'0', true, 48},
+      {'6', true, 54},           {'7', false, 55},           {'7', true, 47},
+      {'9', true, 57},           {VK_OEM_PERIOD, false, 46}, {VK_OEM_PERIOD, true, 58},
+      {VK_OEM_MINUS, false, 43}, {VK_OEM_MINUS, true, 1},    {VK_OEM_4, true, 63},
+      {VK_OEM_1, false, 186},    {VK_OEM_1, true, 1860},     {VK_OEM_3, false, 192},
+      {VK_OEM_3, true, 193},     {VK_OEM_7, false, 222},     {VK_OEM_7, true, 223},
+      {VK_SPACE, false, 0},      {VK_SPACE, true, 0},
   };
   for (const Case& c : cases) {
     StartEntry(2);
@@ -154,18 +156,18 @@ TEST_F(InputTest, CommittingASlotNameWritesItsNameFileAndTheSave) {
   Key('B');
   EXPECT_EQ(g_saveSlotNames[1][2], 1);
   Key(VK_RETURN);
-  const std::string name = test::ReadFile(dir + "/save/name2.dat");
+  const std::string name = support::ReadFile(dir + "/save/name2.dat");
   ASSERT_EQ(name.size(), 100u);
   int32_t codes[25];
   std::memcpy(codes, name.data(), sizeof codes);
   EXPECT_EQ(std::vector<int32_t>(codes, codes + 4), (std::vector<int32_t>{65, 66, 0, 0}));
-  EXPECT_EQ(test::ReadFile(dir + "/save/save2.dat").size(), kSaveFileBytes);
+  EXPECT_EQ(support::ReadFile(dir + "/save/save2.dat").size(), kSaveFileBytes);
   EXPECT_EQ(g_openDialog, 0);
   EXPECT_EQ(g_textEntryOpen, 0);
 
   StartEntry(8);  // slot 5, with nothing typed: the empty name is written all the same
   Key(VK_RETURN);
-  EXPECT_EQ(test::ReadFile(dir + "/save/name5.dat"), std::string(100, '\0'));
+  EXPECT_EQ(support::ReadFile(dir + "/save/name5.dat"), std::string(100, '\0'));
   EXPECT_TRUE(std::filesystem::exists(dir + "/save/save5.dat"));
   std::memset(g_saveSlotNames, 0, sizeof g_saveSlotNames);
 }
@@ -218,7 +220,7 @@ TEST_F(InputTest, ShiftTakesEffectOnlyWhilePressedDuringAnEntry) {
 // the bank's overview and the pin-board notice; the open letter holds them through the lock.
 TEST(ClickBlockers, TheDialogThePopupsAndTheNoticeHoldTheScenesClicks) {
   const std::vector<std::pair<std::string, bool>> expected = {
-      {"g_openDialog", true},         {"g_openLetter", false},      {"g_showClosedStatement", true},
+      {"g_openDialog", true},           {"g_openLetter", false},      {"g_showClosedStatement", true},
       {"g_showRunningStatement", true}, {"g_showBankOverview", true}, {"g_pinBoardLine", true}};
   std::vector<std::pair<std::string, bool>> listed;
   for (const ClickBlocker& blocker : ClickBlockers()) {
@@ -304,7 +306,7 @@ TEST_F(InputTest, SpaceAndEnterSkipTheLogoFilm) {
 }  // namespace
 
 TEST(ClickBlockers, ClosingThemLetsTheNextScenesTakeClicks) {
-  test::OpenEveryClickBlocker();
+  support::OpenEveryClickBlocker();
   g_textEntryOpen = 1;
   g_textEntryTarget = 3;
   g_carriedItem = ItemConcept;
@@ -312,7 +314,7 @@ TEST(ClickBlockers, ClosingThemLetsTheNextScenesTakeClicks) {
   ASSERT_TRUE(SceneClicksBlockedByDialogOrPopup());
   CloseClickBlockers();
   EXPECT_FALSE(SceneClicksBlockedByDialogOrPopup());
-  EXPECT_EQ(test::FirstOpenClickBlocker(), "");
+  EXPECT_EQ(support::FirstOpenClickBlocker(), "");
   EXPECT_EQ(g_textEntryOpen, 0);
   EXPECT_EQ(g_textEntryTarget, 0);
   EXPECT_EQ(g_carriedItem, 0);
@@ -329,13 +331,15 @@ TEST(PointerOffers, HitTestsThatFindThePointerAreCounted) {
   const struct {
     int32_t x, y;
     bool in;
-  } kCases[] = {{100, 50, false}, {101, 51, true}, {200, 80, true}, {201, 80, false}, {150, 81, false}, {150, 60, true}};
+  } kCases[] = {{100, 50, false}, {101, 51, true},  {200, 80, true},
+                {201, 80, false}, {150, 81, false}, {150, 60, true}};
   for (const auto& c : kCases) {
     g_mouseX = c.x;
     g_mouseY = c.y;
     g_pointerOffers = 0;
-    EXPECT_EQ(PointerIn(Area(100, 200, 50, 80)), c.in) << c.x << ", " << c.y;
-    EXPECT_EQ(MouseInArea(100, 200, 50, 80), c.in) << c.x << ", " << c.y;
+    EXPECT_EQ(PointerIn(HitArea{XRange{100, 200}, YRange{50, 80}}), c.in) << c.x << ", " << c.y;
+    // The same area with both ends of its ranges in.
+    EXPECT_EQ(PointerIn(HitArea{XRange{101, 200}, YRange{51, 80}, kBothEndsIn}), c.in) << c.x << ", " << c.y;
     EXPECT_EQ(g_pointerOffers, c.in ? 2u : 0u) << c.x << ", " << c.y;
   }
   g_mouseX = 0;

@@ -4,7 +4,10 @@
 // the player's files from their old place once; and the Debian package.
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
+#include <iostream>
+#include <set>
 
 #include "tests/x_session.h"
 
@@ -20,25 +23,23 @@ bool Exists(const std::string& path) {
 std::vector<std::string> Names(const std::string& folder) {
   std::vector<std::string> names;
   std::error_code error;
-  for (const auto& entry : fs::directory_iterator(folder, error))
-    names.push_back(entry.path().filename());
+  for (const auto& entry : fs::directory_iterator(folder, error)) names.push_back(entry.path().filename());
   std::sort(names.begin(), names.end());
   return names;
 }
 
 // The build installed into a fresh prefix; empty, with the installer's words, when it fails.
 std::string Install(const std::string& prefix, std::string* said) {
-  const test::RunResult run =
-      test::RunProgram(VANTORIC_CMAKE, {"--install", VANTORIC_BUILD_DIR, "--prefix", prefix});
+  const support::RunResult run =
+      support::RunProgram(VANTORIC_CMAKE, {"--install", VANTORIC_BUILD_DIR, "--prefix", prefix});
   *said = run.output + run.errors;
   return run.exitCode == 0 ? prefix : std::string();
 }
 
 // A PNG's size and whether it has an alpha channel, from its header.
 bool PngHeader(const std::string& path, int* width, int* height, bool* alpha) {
-  const std::string bytes = test::ReadFile(path);
-  if (bytes.size() < 33 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0)
-    return false;
+  const std::string bytes = support::ReadFile(path);
+  if (bytes.size() < 33 || bytes.compare(1, 3, "PNG") != 0 || bytes.compare(12, 4, "IHDR") != 0) return false;
   auto word = [&](size_t at) {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + at;
     return (p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3];
@@ -52,11 +53,34 @@ bool PngHeader(const std::string& path, int* width, int* height, bool* alpha) {
 // The program a desktop entry's Exec line starts (a path without quotes or arguments); empty when
 // the entry has no such line.
 std::string DesktopExec(const std::string& entry) {
-  const std::string text = test::ReadFile(entry);
+  const std::string text = support::ReadFile(entry);
   const size_t at = text.find("\nExec=");
   if (at == std::string::npos) return std::string();
   const size_t from = at + 6, to = text.find('\n', from);
   return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+// The text of a man page's block without filling (.nf to .fi), its escapes read back.
+std::string ManualText(const std::string& page) {
+  std::stringstream lines(page);
+  std::string text;
+  bool inside = false;
+  for (std::string line; std::getline(lines, line);) {
+    if (line == ".nf" || line == ".fi") {
+      inside = line == ".nf";
+      continue;
+    }
+    if (!inside) continue;
+    if (line.starts_with("\\&")) line.erase(0, 2);
+    for (size_t at = line.find('\\'); at != std::string::npos && at + 1 < line.size(); at = line.find('\\', at + 1)) {
+      if (line[at + 1] == '-')
+        line.erase(at, 1);
+      else if (line[at + 1] == 'e')
+        line.replace(at, 2, "\\");
+    }
+    text += line + "\n";
+  }
+  return text;
 }
 
 // Everything the install puts in the prefix, where the desktop looks for it: the game, its whole
@@ -89,10 +113,10 @@ TEST(InstalledGame, PutsItsFilesWhereTheDesktopLooksAndTheyValidate) {
   ASSERT_TRUE(Exists(metainfo));
   // The menu starts the installed program by its whole path, whatever PATH the desktop has.
   EXPECT_EQ(DesktopExec(desktop), prefix + "/bin/vantoric");
-  EXPECT_NE(test::ReadFile(desktop).find("\nIcon=vantoric\n"), std::string::npos);
+  EXPECT_NE(support::ReadFile(desktop).find("\nIcon=vantoric\n"), std::string::npos);
   for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-    const std::string icon = prefix + "/share/icons/hicolor/" + std::to_string(size) + "x" +
-                             std::to_string(size) + "/apps/vantoric.png";
+    const std::string icon =
+        prefix + "/share/icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/vantoric.png";
     int width = 0, height = 0;
     bool alpha = false;
     ASSERT_TRUE(PngHeader(icon, &width, &height, &alpha)) << icon;
@@ -100,27 +124,33 @@ TEST(InstalledGame, PutsItsFilesWhereTheDesktopLooksAndTheyValidate) {
     EXPECT_EQ(height, size);
     EXPECT_TRUE(alpha) << icon;
   }
-  for (const char* doc : {"README.md", "LICENSE", "docs/playing.md", "docs/developing.md",
-                          "docs/screenshots/street.png"}) {
+  for (const char* doc : {"README.md", "CONTRIBUTING.md", "LICENSE", "copyright", "changelog.gz", "docs/playing.md",
+                          "docs/developing.md", "docs/architecture.md", "docs/screenshots/street.png"}) {
     EXPECT_TRUE(Exists(prefix + "/share/doc/vantoric/" + doc)) << doc;
   }
+  // The man page holds the program's own text, as --help prints it.
+  const support::RunResult page =
+      support::RunProgram(FindTool("gzip"), {"-dc", prefix + "/share/man/man6/vantoric.6.gz"});
+  ASSERT_EQ(page.exitCode, 0) << page.errors;
+  const support::RunResult help = support::RunProgram(prefix + "/bin/vantoric", {"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_GT(help.output.size(), 500u);
+  EXPECT_EQ(ManualText(page.output), help.output) << page.output;
 
   for (const char* tool : {"desktop-file-validate", "appstreamcli"}) {
-    if (FindTool(tool).empty())
-      GTEST_SKIP() << "not installed: " << tool << " (scripts/setup-deps installs it)";
+    if (FindTool(tool).empty()) GTEST_SKIP() << "not installed: " << tool << " (scripts/setup-deps installs it)";
   }
-  const test::RunResult entry = test::RunProgram(FindTool("desktop-file-validate"), {desktop});
+  const support::RunResult entry = support::RunProgram(FindTool("desktop-file-validate"), {desktop});
   EXPECT_EQ(entry.exitCode, 0) << entry.output << entry.errors;
   EXPECT_EQ(entry.output + entry.errors, "");
   // Without the network: nothing that it would fetch is needed.
-  const test::RunResult meta =
-      test::RunProgram(FindTool("appstreamcli"), {"validate", "--no-net", metainfo});
+  const support::RunResult meta = support::RunProgram(FindTool("appstreamcli"), {"validate", "--no-net", metainfo});
   EXPECT_EQ(meta.exitCode, 0) << meta.output << meta.errors;
 }
 
 // The installed game, started as its desktop entry says from another working folder with the XDG
-// data folder in a folder of the test, shows its start screen; a game begun and saved there lands in that folder, nothing
-// is written anywhere else, and after a new start the save loads back.
+// data folder in a folder of the test, shows its start screen; a game begun and saved there lands in that folder,
+// nothing is written anywhere else, and after a new start the save loads back.
 TEST(InstalledGame, StartsFromAnyFolderAndKeepsItsSavesInTheXdgFolder) {
   XSession x(1024, 768, false);
   SkipWithoutTools(x);
@@ -129,15 +159,13 @@ TEST(InstalledGame, StartsFromAnyFolderAndKeepsItsSavesInTheXdgFolder) {
   std::string said;
   const std::string prefix = Install(root.path() + "/prefix", &said);
   ASSERT_FALSE(prefix.empty()) << said;
-  const std::string elsewhere = root.path() + "/elsewhere", home = root.path() + "/home",
-                    xdg = root.path() + "/xdg";
+  const std::string elsewhere = root.path() + "/elsewhere", home = root.path() + "/home", xdg = root.path() + "/xdg";
   ASSERT_TRUE(fs::create_directories(elsewhere) && fs::create_directories(home));
   const std::vector<std::pair<std::string, std::string>> env{
       {"HOME", home}, {"XDG_DATA_HOME", xdg}, {"VANTORIC_SAVE_DIR", ""}, {"VANTORIC_PACK_DIR", ""}};
   const View own{0, 0, 1};
   Match m;
-  const std::string program =
-      DesktopExec(prefix + "/share/applications/org.vantoric.Vantoric.desktop");
+  const std::string program = DesktopExec(prefix + "/share/applications/org.vantoric.Vantoric.desktop");
   ASSERT_EQ(program, prefix + "/bin/vantoric");
   // The installed game up to its title: its start screen first.
   auto startToTitle = [&] {
@@ -175,8 +203,7 @@ TEST(InstalledGame, StartsFromAnyFolderAndKeepsItsSavesInTheXdgFolder) {
   const std::string save = xdg + "/vantoric/save";
   ASSERT_TRUE(WaitFor([&] {
     std::error_code error;
-    return fs::file_size(save + "/save1.dat", error) == 473272 &&
-           fs::file_size(save + "/name1.dat", error) == 100;
+    return fs::file_size(save + "/save1.dat", error) == 473272 && fs::file_size(save + "/name1.dat", error) == 100;
   })) << x.GameLog();
   EXPECT_TRUE(Names(elsewhere).empty());
   EXPECT_TRUE(Names(home).empty());
@@ -204,15 +231,9 @@ TEST(InstalledGame, StartsFromAnyFolderAndKeepsItsSavesInTheXdgFolder) {
 TEST(InstalledGame, TheBuildTreesGameCopiesTheOldPlaceOnceAndTheProgramNamesWhereItLooked) {
   const support::TempFolder root{support::FilesOnly{}};
   const fs::path tree = fs::path(root.path()) / "tree", data = tree / "data";
-  fs::create_directories(data / "save");
-  fs::copy_file(VANTORIC_GAME, tree / "vantoric");
-  for (const char* part : {"Grafik", "Sound", "text", "avi", "datapack.manifest"}) {
-    fs::create_symlink(fs::path(VANTORIC_DATA_DIR) / part, data / part);
-  }
-  fs::copy_file(fs::path(VANTORIC_DATA_DIR) / "save" / "Personen.dat",
-                data / "save" / "Personen.dat");
-  test::WriteFile((data / "save" / "save1.dat").string(), std::string(473272, '\1'));
-  test::WriteFile((data / "save" / "name1.dat").string(), "old name");
+  MakeGameTree(tree);
+  support::WriteFile((data / "save" / "save1.dat").string(), std::string(473272, '\1'));
+  support::WriteFile((data / "save" / "name1.dat").string(), "old name");
   const std::string xdg = root.path() + "/xdg", save = xdg + "/vantoric/save";
   auto start = [&](const std::string& program) {
     const std::string log = root.path() + "/game.log";
@@ -230,22 +251,22 @@ TEST(InstalledGame, TheBuildTreesGameCopiesTheOldPlaceOnceAndTheProgramNamesWher
       WaitFor([&] { return !game.Running(); });
       EXPECT_EQ(game.ExitCode(), 1);
     }
-    return test::ReadFile(log);
+    return support::ReadFile(log);
   };
 
   const std::string first = start((tree / "vantoric").string());
   EXPECT_NE(first.find("copied"), std::string::npos) << first;
   EXPECT_NE(first.find((data / "save").string()), std::string::npos) << first;
   EXPECT_NE(first.find("no display"), std::string::npos) << first;
-  EXPECT_EQ(test::ReadFile(save + "/name1.dat"), "old name");
+  EXPECT_EQ(support::ReadFile(save + "/name1.dat"), "old name");
   EXPECT_EQ(fs::file_size(save + "/save1.dat"), 473272u);
   EXPECT_FALSE(Exists(save + "/Personen.dat"));
 
-  test::WriteFile(save + "/name1.dat", "the player's new name");
-  test::WriteFile((data / "save" / "name2.dat").string(), "appeared later");
+  support::WriteFile(save + "/name1.dat", "the player's new name");
+  support::WriteFile((data / "save" / "name2.dat").string(), "appeared later");
   const std::string second = start((tree / "vantoric").string());
   EXPECT_EQ(second.find("copied"), std::string::npos) << second;
-  EXPECT_EQ(test::ReadFile(save + "/name1.dat"), "the player's new name");
+  EXPECT_EQ(support::ReadFile(save + "/name1.dat"), "the player's new name");
   EXPECT_FALSE(Exists(save + "/name2.dat"));
 
   const fs::path lonely = fs::path(root.path()) / "lonely" / "bin";
@@ -257,22 +278,36 @@ TEST(InstalledGame, TheBuildTreesGameCopiesTheOldPlaceOnceAndTheProgramNamesWher
   EXPECT_NE(none.find(root.path() + "/lonely/share/vantoric"), std::string::npos) << none;
 }
 
-// The Debian package of the build: its control file names the packages the game needs at run
-// time (the libraries it links, as dpkg-shlibdeps finds them, and the fonts it draws with), it
-// holds the game, its pack, the desktop entry (starting /usr/bin/vantoric), the metadata and the
-// icon, and the game unpacked from it finds its pack.
+// The Debian package of the build: making it builds nothing (the build step cpack runs first, the
+// target preinstall, builds no target: scripts/package has built the game, its pack and its icon),
+// its control file names the packages the game needs at run time (the libraries it links, as
+// dpkg-shlibdeps finds them, and the fonts it draws with), it holds the game in /usr/games (where
+// Debian has the games section's programs), its pack, the desktop entry (starting it there), the
+// metadata, the icon, the man page and the copyright file, lintian finds no error in it, and the
+// game unpacked from it finds its pack.
 TEST(DebianPackage, NamesTheRuntimePackagesAndHoldsTheInstalledGame) {
 #ifdef VANTORIC_CHECKED_BUILD
   GTEST_SKIP() << "the package is made of the normal build";
 #endif
   for (const char* tool : {"dpkg-deb", "dpkg-shlibdeps"}) {
-    if (FindTool(tool).empty())
-      GTEST_SKIP() << "not installed: " << tool << " (scripts/setup-deps installs it)";
+    if (FindTool(tool).empty()) GTEST_SKIP() << "not installed: " << tool << " (scripts/setup-deps installs it)";
   }
+#ifdef VANTORIC_MAKEFILES
+  // The targets the package's build step runs, as make names them ("Built target NAME").
+  const support::RunResult built =
+      support::RunProgram(VANTORIC_CMAKE, {"--build", VANTORIC_BUILD_DIR, "--target", "preinstall"});
+  ASSERT_EQ(built.exitCode, 0) << built.output << built.errors;
+  std::string targets;
+  std::stringstream lines(built.output);
+  for (std::string line; std::getline(lines, line);) {
+    if (const size_t at = line.find("Built target "); at != std::string::npos) targets += " " + line.substr(at + 13);
+  }
+  std::cout << "the package's build step ran these targets:" << (targets.empty() ? " none" : targets) << "\n";
+  EXPECT_EQ(targets, "") << "the package's build step builds targets";
+#endif
   const support::TempFolder root{support::FilesOnly{}};
-  const test::RunResult made = test::RunProgram(
-      VANTORIC_CPACK,
-      {"-G", "DEB", "--config", VANTORIC_BUILD_DIR "/CPackConfig.cmake", "-B", root.path()});
+  const support::RunResult made = support::RunProgram(
+      VANTORIC_CPACK, {"-G", "DEB", "--config", VANTORIC_BUILD_DIR "/CPackConfig.cmake", "-B", root.path()});
   ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
   std::string deb;
   for (const std::string& name : Names(root.path())) {
@@ -280,29 +315,41 @@ TEST(DebianPackage, NamesTheRuntimePackagesAndHoldsTheInstalledGame) {
   }
   ASSERT_FALSE(deb.empty()) << made.output;
 
-  const std::string depends = test::RunProgram(FindTool("dpkg-deb"), {"-f", deb, "Depends"}).output;
-  for (const char* package :
-       {"libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libfontconfig1", "libavformat", "libavcodec",
-        "libswscale", "libavutil", "fonts-liberation2 | fonts-liberation"}) {
+  const std::string depends = support::RunProgram(FindTool("dpkg-deb"), {"-f", deb, "Depends"}).output;
+  for (const char* package : {"libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libfontconfig1", "libavformat", "libavcodec",
+                              "libswscale", "libavutil", "fonts-liberation2 | fonts-liberation"}) {
     EXPECT_NE(depends.find(package), std::string::npos) << package << " in: " << depends;
   }
-  const std::string contents = test::RunProgram(FindTool("dpkg-deb"), {"-c", deb}).output;
+  const std::string contents = support::RunProgram(FindTool("dpkg-deb"), {"-c", deb}).output;
   for (const char* file :
-       {"./usr/bin/vantoric", "./usr/share/vantoric/datapack.manifest",
-        "./usr/share/vantoric/save/Personen.dat",
-        "./usr/share/applications/org.vantoric.Vantoric.desktop",
-        "./usr/share/metainfo/org.vantoric.Vantoric.metainfo.xml",
-        "./usr/share/icons/hicolor/48x48/apps/vantoric.png", "./usr/share/doc/vantoric/LICENSE"}) {
+       {"./usr/games/vantoric", "./usr/share/vantoric/datapack.manifest", "./usr/share/vantoric/save/Personen.dat",
+        "./usr/share/vantoric/Grafik/vantoric.png", "./usr/share/applications/org.vantoric.Vantoric.desktop",
+        "./usr/share/metainfo/org.vantoric.Vantoric.metainfo.xml", "./usr/share/icons/hicolor/48x48/apps/vantoric.png",
+        "./usr/share/man/man6/vantoric.6.gz", "./usr/share/doc/vantoric/LICENSE", "./usr/share/doc/vantoric/copyright",
+        "./usr/share/doc/vantoric/changelog.gz"}) {
     EXPECT_NE(contents.find(file), std::string::npos) << file;
+  }
+  EXPECT_EQ(contents.find("./usr/bin/"), std::string::npos) << contents;
+
+  // No error; the warnings it gives are printed (the game's texts are in its own one-byte
+  // encoding, which lintian names a national encoding).
+  if (!FindTool("lintian").empty()) {
+    const support::RunResult checked = support::RunProgram(FindTool("lintian"), {"--tag-display-limit", "0", deb});
+    std::stringstream said(checked.output);
+    std::string errors;
+    for (std::string line; std::getline(said, line);) {
+      if (line.starts_with("E: ")) errors += line + "\n";
+      if (line.starts_with("W: ")) std::cout << "lintian: " << line << "\n";
+    }
+    EXPECT_EQ(errors, "") << checked.output << checked.errors;
   }
 
   const std::string unpacked = root.path() + "/root";
-  ASSERT_EQ(test::RunProgram(FindTool("dpkg-deb"), {"-x", deb, unpacked}).exitCode, 0);
-  EXPECT_EQ(DesktopExec(unpacked + "/usr/share/applications/org.vantoric.Vantoric.desktop"),
-            "/usr/bin/vantoric");
+  ASSERT_EQ(support::RunProgram(FindTool("dpkg-deb"), {"-x", deb, unpacked}).exitCode, 0);
+  EXPECT_EQ(DesktopExec(unpacked + "/usr/share/applications/org.vantoric.Vantoric.desktop"), "/usr/games/vantoric");
   const std::string log = root.path() + "/game.log";
   {
-    Child game({unpacked + "/usr/bin/vantoric"},
+    Child game({unpacked + "/usr/games/vantoric"},
                {{"DISPLAY", ""},
                 {"WAYLAND_DISPLAY", ""},
                 {"SDL_VIDEODRIVER", ""},
@@ -312,9 +359,108 @@ TEST(DebianPackage, NamesTheRuntimePackagesAndHoldsTheInstalledGame) {
                root.path(), log);
     WaitFor([&] { return !game.Running(); });
   }
-  const std::string words = test::ReadFile(log);
+  const std::string words = support::ReadFile(log);
   EXPECT_EQ(words.find("no data pack"), std::string::npos) << words;
   EXPECT_NE(words.find("no display"), std::string::npos) << words;
+}
+
+// The package's copyright file, in Debian's machine-readable form, names the game's licence for
+// everything and, for the files of the pack that carry others' work, theirs: the music played from
+// the soundfont (every music line of the sound list) under its MIT licence, and the pictures drawn
+// with the fonts under the fonts' licences (every sheet that draws with Liberation Sans Narrow
+// under that font's own). Each licence it names has its text. The AppStream metadata's newest
+// release is the program's version.
+TEST(InstallFiles, TheCopyrightFileNamesTheWorkOfOthersThePackCarriesAndTheMetadataItsRelease) {
+  const std::string copyright = support::ReadFile(VANTORIC_SOURCE_DIR "/tools/install/copyright");
+  ASSERT_TRUE(copyright.starts_with("Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"));
+  struct Paragraph {
+    std::string files, license;
+  };
+  std::vector<Paragraph> paragraphs;
+  std::set<std::string> texts;  // the licences given with their text
+  std::stringstream blocks(copyright + "\n");
+  std::string block, line;
+  auto field = [](const std::string& b, const std::string& name) {
+    const size_t at = b.starts_with(name + ":") ? 0 : b.find("\n" + name + ":");
+    if (at == std::string::npos) return std::string();
+    const size_t from = b.find(':', at) + 1;
+    std::string value = b.substr(from, b.find('\n', from) - from);
+    // Continuation lines of the field start with a space.
+    for (size_t next = b.find('\n', from); next != std::string::npos && next + 1 < b.size() && b[next + 1] == ' ';
+         next = b.find('\n', next + 1)) {
+      value += " " + b.substr(next + 2, b.find('\n', next + 1) - next - 2);
+    }
+    return value.substr(value.find_first_not_of(' '));
+  };
+  while (std::getline(blocks, line)) {
+    if (!line.empty()) {
+      block += line + "\n";
+      continue;
+    }
+    if (block.starts_with("Files:")) {
+      paragraphs.push_back({" " + field(block, "Files") + " ", field(block, "License")});
+    } else if (block.starts_with("License:") && block.find("\n ") != std::string::npos) {
+      texts.insert(block.substr(9, block.find('\n') - 9));
+    }
+    block.clear();
+  }
+  ASSERT_FALSE(paragraphs.empty());
+  EXPECT_EQ(paragraphs[0].files, " * ");
+  EXPECT_EQ(paragraphs[0].license, "LicenseRef-Vantoric");
+  for (const Paragraph& p : paragraphs) {
+    std::string rest = p.license;
+    for (size_t at; !rest.empty(); rest = at == std::string::npos ? "" : rest.substr(at + 5)) {
+      at = rest.find(" and ");
+      EXPECT_TRUE(texts.count(rest.substr(0, at))) << "no text of the licence " << rest.substr(0, at);
+    }
+  }
+  // The licences of a pack's file: those of every paragraph that names it or a pattern of its folder.
+  auto licences = [&](const std::string& packFile) {
+    std::string all;
+    const std::string path = "usr/share/vantoric/" + packFile;
+    const std::string folder = path.substr(0, path.rfind('/') + 1) + "*";
+    for (const Paragraph& p : paragraphs) {
+      if (p.files.find(" " + path + " ") != std::string::npos || p.files.find(" " + folder + " ") != std::string::npos)
+        all += p.license + " and ";
+    }
+    return all;
+  };
+
+  int music = 0, narrow = 0;
+  std::ifstream sounds(VANTORIC_SOURCE_DIR "/data/sounds/sound_files.txt");
+  for (std::string entry; std::getline(sounds, entry);) {
+    std::stringstream words(entry);
+    std::string file, kind;
+    if (entry.starts_with("#") || !(words >> file >> kind) || kind != "music") continue;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    EXPECT_NE(licences(file).find("MIT"), std::string::npos) << file;
+    ++music;
+  }
+  for (const auto& sheet : fs::directory_iterator(VANTORIC_SOURCE_DIR "/data/sheets")) {
+    const std::string text = support::ReadFile(sheet.path().string());
+    const size_t named = text.find("\nsheet \"");
+    if (named == std::string::npos) continue;
+    std::string file = text.substr(named + 8, text.find('"', named + 8) - named - 8);
+    std::replace(file.begin(), file.end(), '\\', '/');
+    if (text.find("font=narrow") != std::string::npos) {
+      EXPECT_NE(licences(file).find("GPL-2 with Font exception"), std::string::npos) << file;
+      ++narrow;
+    }
+    if (text.find("\nlabel ") != std::string::npos) {
+      EXPECT_NE(licences(file).find("OFL-1.1"), std::string::npos) << file;
+    }
+  }
+  EXPECT_GT(music, 0);
+  EXPECT_GT(narrow, 0);
+  EXPECT_NE(licences("avi/orvelle.avi").find("OFL-1.1"), std::string::npos);
+  for (const char* holder : {"Frank Wen", "Google Corporation", "Red Hat, Inc."})
+    EXPECT_NE(copyright.find(holder), std::string::npos) << holder;
+
+  const std::string metainfo =
+      support::ReadFile(VANTORIC_SOURCE_DIR "/tools/install/org.vantoric.Vantoric.metainfo.xml");
+  const size_t release = metainfo.find("<release version=\"");
+  ASSERT_NE(release, std::string::npos);
+  EXPECT_EQ(metainfo.substr(release + 18, metainfo.find('"', release + 18) - release - 18), VANTORIC_VERSION);
 }
 
 }  // namespace

@@ -11,24 +11,35 @@
 #include "clock/bank.h"
 #include "clock/clock.h"
 #include "clock/statements.h"
+#include "engine/colours.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
 #include "office/office.h"
 #include "state/records.h"
-#include "state/services.h"
-#include "tests/drawing_support.h"
-#include "tests/scene_test_support.h"
+#include "state/uses_from_above.h"
+#include "tests/support/drawing_support.h"
 #include "tests/support/folders.h"
-#include "tests/test_support.h"
+#include "tests/support/scene_mouse.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
-constexpr COLORREF kBlack = 0x000000;
-constexpr COLORREF kWhite = 0xFFFFFF;
+// The laptop's buttons where its table puts them.
+const support::Spot kMarketShareApp = support::ControlSpot(SceneLaptop, "the market share application");
+const support::Spot kPortfolioApp = support::ControlSpot(SceneLaptop, "the portfolio application");
+const support::Spot kTab2 = support::ControlSpot(SceneLaptop, "the page's tab 2");
+const support::Spot kTab3 = support::ControlSpot(SceneLaptop, "the page's tab 3");
+const support::Spot kTab4 = support::ControlSpot(SceneLaptop, "the page's tab 4");
+const support::Spot kLeftPage = support::ControlSpot(SceneLaptop, "the left page button");
+const support::Spot kRightPage = support::ControlSpot(SceneLaptop, "the right page button");
+const support::Spot kPickUp = support::ControlSpot(SceneLaptop, "the pick-up button");
 
 // One text at its place, black unless white is asked.
 struct Placed {
@@ -48,11 +59,11 @@ Placed After(int32_t nameX, int32_t y, const std::string& name, const std::strin
   return {EndOf(EndOf(nameX, name), " "), y, year};
 }
 
-class LaptopTest : public EngineTest, protected test::SceneMouse<RunLaptopScene> {
+class LaptopTest : public support::EngineTest, protected support::SceneMouse<RunLaptopScene> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_year = 1985;
     g_dayOfYear = 100;
     g_returnScene = SceneOffice;
@@ -63,20 +74,20 @@ class LaptopTest : public EngineTest, protected test::SceneMouse<RunLaptopScene>
   }
   // The laptop's frame on an empty screen, and the rectangle's pixels.
   static std::vector<uint16_t> Frame(int left, int top, int right, int bottom) {
-    test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+    support::PaintRect(g_backBuffer, 0, 0, 800, 600, support::kBackground565);
     Point({5, 5});
     RunLaptopScene();
-    return test::ScreenRectPixels(left, top, right, bottom);
+    return support::ScreenRectPixels(left, top, right, bottom);
   }
   // The texts drawn by hand in the standard font, and the rectangle's pixels.
   static std::vector<uint16_t> ByHand(int left, int top, int right, int bottom, const std::vector<Placed>& texts) {
-    test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+    support::PaintRect(g_backBuffer, 0, 0, 800, 600, support::kBackground565);
     TextBlock text(kBlack, g_fontArial16);
     for (const Placed& p : texts) {
       text.Colour(p.colour);
       text.Text(p.x, p.y, p.text.c_str());
     }
-    return test::ScreenRectPixels(left, top, right, bottom);
+    return support::ScreenRectPixels(left, top, right, bottom);
   }
   support::TempFolder work_;
 };
@@ -84,7 +95,7 @@ class LaptopTest : public EngineTest, protected test::SceneMouse<RunLaptopScene>
 TEST_F(LaptopTest, ApplicationButtonsActOnThePressInsideTheirEdges) {
   const struct {
     int32_t x, y, app;  // -1: nothing chosen
-  } cases[] = {{11, 90, -1}, {12, 90, 0}, {119, 90, 0},  {120, 90, -1}, {50, 65, 0},  {50, 116, 0}, {50, 117, -1},
+  } cases[] = {{11, 90, -1}, {12, 90, 0},   {119, 90, 0}, {120, 90, -1}, {50, 65, 0},  {50, 116, 0}, {50, 117, -1},
                {50, 118, 1}, {50, 170, -1}, {50, 171, 2}, {50, 223, -1}, {50, 224, 3}, {50, 275, 3}, {50, 276, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
@@ -120,7 +131,7 @@ TEST_F(LaptopTest, ARightPressReturnsAfterTheLeftPressOfItsFrame) {
     g_sceneLoaded = 1;
     g_returnScene = back;
     g_scenePanel = 0;
-    Point({60, 200});  // on the portfolio's button
+    Point(kPortfolioApp);  // on the portfolio's button
     g_leftClick = 1;
     g_rightClick = 1;
     RunLaptopScene();
@@ -155,10 +166,14 @@ TEST_F(LaptopTest, TheDateLineNamesTheDayOfItsMonth) {
     SCOPED_TRACE(c.day);
     g_dayOfYear = c.day;
     const auto drawn = Frame(600, 535, 800, 565);
-    EXPECT_TRUE(drawn == ByHand(600, 535, 800, 565,
-                                {{629, 542, "."}, After(635, 542, c.month, "1985"), {635, 542, c.month}, UpTo(629, 542, c.dayText)}));
-    EXPECT_FALSE(drawn == ByHand(600, 535, 800, 565,
-                                 {{629, 542, "."}, After(635, 542, c.month, "1985"), {635, 542, c.month}, UpTo(629, 542, "30")}));
+    EXPECT_TRUE(
+        drawn ==
+        ByHand(600, 535, 800, 565,
+               {{629, 542, "."}, After(635, 542, c.month, "1985"), {635, 542, c.month}, UpTo(629, 542, c.dayText)}));
+    EXPECT_FALSE(
+        drawn ==
+        ByHand(600, 535, 800, 565,
+               {{629, 542, "."}, After(635, 542, c.month, "1985"), {635, 542, c.month}, UpTo(629, 542, "30")}));
   }
 }
 
@@ -184,32 +199,93 @@ TEST_F(LaptopTest, StaffCostsCountOnlyEmployedPersonsOneToAHundred) {
   EXPECT_EQ(g_staffCostTotals[2].employedCount, 1);
   EXPECT_EQ(g_staffCostTotals[2].salarySum, 95);
   EXPECT_TRUE(drawn == ByHand(305, 105, 520, 240,
-                              {{312, 112, "2"}, {312, 127, "$"}, {322, 127, "200"}, {312, 143, "0"}, {312, 158, "$"},
-                               {322, 158, "0"}, {312, 174, "1"}, {312, 189, "$"}, {322, 189, "95"}, {312, 207, "3"},
-                               {312, 222, "$"}, {322, 222, "295"}}));
+                              {{312, 112, "2"},
+                               {312, 127, "$"},
+                               {322, 127, "200"},
+                               {312, 143, "0"},
+                               {312, 158, "$"},
+                               {322, 158, "0"},
+                               {312, 174, "1"},
+                               {312, 189, "$"},
+                               {322, 189, "95"},
+                               {312, 207, "3"},
+                               {312, 222, "$"},
+                               {322, 222, "295"}}));
 }
 
 TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
   std::string months = std::string(19, '\n');
   for (int m = 1; m <= 12; ++m) months += "Month" + std::to_string(m) + "xx\n";
   work_.Write("text/sonstiges.txt", months);
-  Tap({180, 60});  // the bank's tab
+  Tap(kTab2);  // the bank's tab
   ASSERT_EQ(g_sceneTab, 1);
   const struct {
     int32_t savings, loan, depositA, daysA, depositB, daysB, day;
     std::vector<Placed> rows;
   } cases[] = {
-      {1199, 100000, 0, 30, 0, 0, 100,
-       {{312, 112, "$"}, {320, 112, "1199"}, {312, 127, "$"}, {320, 127, "0"}, {312, 143, "$"}, {320, 143, "0"},
-        {312, 174, "$"}, {320, 174, "0"}, {312, 207, "$"}, {320, 207, "100000"}, {312, 222, "$"}, {320, 222, "750"}}},
-      {100000, 0, 5000, 10, 7000, 400, 360,
-       {{312, 112, "$"}, {320, 112, "100000"}, {312, 127, "$"}, {320, 127, "83"}, {312, 143, "$"}, {320, 143, "5000"},
-        After(334, 158, "Month1", "1986"), {329, 158, "."}, {334, 158, "Month1"}, UpTo(329, 158, "4"), {312, 174, "$"}, {320, 174, "7000"},
-        {412, 189, "1986"}, {329, 189, "."}, {312, 207, "$"}, {320, 207, "0"}, {312, 222, "$"}, {320, 222, "0"}}},
+      {1199,
+       100000,
+       0,
+       30,
+       0,
+       0,
+       100,
+       {{312, 112, "$"},
+        {320, 112, "1199"},
+        {312, 127, "$"},
+        {320, 127, "0"},
+        {312, 143, "$"},
+        {320, 143, "0"},
+        {312, 174, "$"},
+        {320, 174, "0"},
+        {312, 207, "$"},
+        {320, 207, "100000"},
+        {312, 222, "$"},
+        {320, 222, "750"}}},
+      {100000,
+       0,
+       5000,
+       10,
+       7000,
+       400,
+       360,
+       {{312, 112, "$"},
+        {320, 112, "100000"},
+        {312, 127, "$"},
+        {320, 127, "83"},
+        {312, 143, "$"},
+        {320, 143, "5000"},
+        After(334, 158, "Month1", "1986"),
+        {329, 158, "."},
+        {334, 158, "Month1"},
+        UpTo(329, 158, "4"),
+        {312, 174, "$"},
+        {320, 174, "7000"},
+        {412, 189, "1986"},
+        {329, 189, "."},
+        {312, 207, "$"},
+        {320, 207, "0"},
+        {312, 222, "$"},
+        {320, 222, "0"}}},
       // A loan whose nine per cent lie past the 32-bit range.
-      {0, 2000000000, 0, 0, 0, 0, 100,
-       {{312, 112, "$"}, {320, 112, "0"}, {312, 127, "$"}, {320, 127, "0"}, {312, 143, "$"}, {320, 143, "0"},
-        {312, 174, "$"}, {320, 174, "0"}, {312, 207, "$"}, {320, 207, "2000000000"}, {312, 222, "$"},
+      {0,
+       2000000000,
+       0,
+       0,
+       0,
+       0,
+       100,
+       {{312, 112, "$"},
+        {320, 112, "0"},
+        {312, 127, "$"},
+        {320, 127, "0"},
+        {312, 143, "$"},
+        {320, 143, "0"},
+        {312, 174, "$"},
+        {320, 174, "0"},
+        {312, 207, "$"},
+        {320, 207, "2000000000"},
+        {312, 222, "$"},
         {320, 222, "15000000"}}},
   };
   for (const auto& c : cases) {
@@ -227,7 +303,7 @@ TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
 }
 
 TEST_F(LaptopTest, ProductionLinesShowTheirFiguresOnlyWhileLoaded) {
-  Tap({215, 60});
+  Tap(kTab3);
   ASSERT_EQ(g_sceneTab, 2);
   g_games[12].unitCost = 7;
   g_games[12].stock = 500;
@@ -236,21 +312,35 @@ TEST_F(LaptopTest, ProductionLinesShowTheirFiguresOnlyWhileLoaded) {
   g_productionLines[2] = {1, 12, 2, 5, 0, 1, {}};
   const auto first = Frame(305, 120, 520, 220);
   EXPECT_TRUE(first == ByHand(305, 120, 520, 220,
-                              {{312, 127, "0"}, {312, 143, "$"}, {322, 143, "7"}, {312, 158, "$"}, {322, 158, "0"},
-                               {312, 173, "500"}, {312, 189, "3"}, {312, 204, "$"}, {322, 204, "4500"}}));
+                              {{312, 127, "0"},
+                               {312, 143, "$"},
+                               {322, 143, "7"},
+                               {312, 158, "$"},
+                               {322, 158, "0"},
+                               {312, 173, "500"},
+                               {312, 189, "3"},
+                               {312, 204, "$"},
+                               {322, 204, "4500"}}));
   EXPECT_TRUE(Frame(305, 249, 520, 349) == ByHand(305, 249, 520, 349, {}));
   const auto third = Frame(305, 378, 520, 478);
   EXPECT_TRUE(third == ByHand(305, 378, 520, 478,
-                              {{312, 385, "500"}, {312, 401, "$"}, {322, 401, "7"}, {312, 416, "$"}, {322, 416, "3500"},
-                               {312, 431, "500"}, {312, 447, "2"}, {312, 462, "$"}, {322, 462, "3000"}}));
+                              {{312, 385, "500"},
+                               {312, 401, "$"},
+                               {322, 401, "7"},
+                               {312, 416, "$"},
+                               {322, 416, "3500"},
+                               {312, 431, "500"},
+                               {312, 447, "2"},
+                               {312, 462, "$"},
+                               {322, 462, "3000"}}));
 }
 
 TEST_F(LaptopTest, ATabPressResetsOnlyThePage) {
-  Tap({250, 60});
+  Tap(kTab4);
   ASSERT_EQ(g_sceneTab, 3);
   g_scenePage = 2;
   g_listScroll = 5;
-  Tap({250, 60});
+  Tap(kTab4);
   EXPECT_EQ(g_sceneTab, 3);
   EXPECT_EQ(g_scenePage, 0);
   EXPECT_EQ(g_listScroll, 5);
@@ -268,7 +358,7 @@ TEST_F(LaptopTest, ATabPressResetsOnlyThePage) {
 // A month of 100,000 wages, 3,000 production, 60,000 sales and 1,000 other income, with loan and
 // savings interest that count in no row: expenses 103,000, income 61,000, balance -42,000.
 TEST_F(LaptopTest, StatementsLeaveTheInterestOutAndPageWithinTheirFour) {
-  Tap({250, 60});
+  Tap(kTab4);
   int32_t a[kAccountCount] = {};
   a[AccountSalariesA] = 60000;
   a[AccountSalariesB] = 25000;
@@ -282,14 +372,14 @@ TEST_F(LaptopTest, StatementsLeaveTheInterestOutAndPageWithinTheirFour) {
   g_previousStatement.year = 1985;
   g_previousStatement.dayOfYear = 32;
   // Older twice: the page of the month before the last closed one.
-  Click({150, 520});
-  Click({150, 520});
+  Click(kLeftPage);
+  Click(kLeftPage);
   ASSERT_EQ(g_scenePage, 2);
   std::vector<Placed> rows;
   const struct {
     int32_t y;
     const char* amount;
-  } amounts[] = {{112, "100000"}, {127, "0"}, {142, "3000"}, {157, "0"},  {172, "0"},   {187, "0"},   {202, "0"},
+  } amounts[] = {{112, "100000"}, {127, "0"},      {142, "3000"},  {157, "0"}, {172, "0"},    {187, "0"},    {202, "0"},
                  {217, "0"},      {232, "103000"}, {269, "60000"}, {284, "0"}, {299, "1000"}, {314, "61000"}};
   for (const auto& row : amounts) {
     rows.push_back({332, row.y, "$"});
@@ -305,10 +395,10 @@ TEST_F(LaptopTest, StatementsLeaveTheInterestOutAndPageWithinTheirFour) {
   Click({168, 520});
   EXPECT_EQ(g_scenePage, 3);
   EXPECT_TRUE(Frame(230, 10, 420, 40) == ByHand(230, 10, 420, 40, {}));
-  Click({150, 520});
+  Click(kLeftPage);
   EXPECT_EQ(g_scenePage, 3);
   for (int32_t expected : {2, 1, 0, 0}) {
-    Click({190, 520});
+    Click(kRightPage);
     EXPECT_EQ(g_scenePage, expected);
   }
   Click({169, 520});
@@ -324,7 +414,7 @@ TEST_F(LaptopTest, TheSharePageShowsTheLastDaysSharesInItsOrder) {
     int32_t player, rival1, rival2;
     const char* percents[3];
   } cases[] = {{68, 66, 66, {"34", "33", "33"}}, {120, 80, 40, {"60", "40", "20"}}, {200, 0, 0, {"100", "0", "0"}}};
-  Tap({60, 140});
+  Tap(kMarketShareApp);
   ASSERT_EQ(g_scenePanel, 1);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.player);
@@ -340,7 +430,7 @@ TEST_F(LaptopTest, TheSharePageShowsTheLastDaysSharesInItsOrder) {
     EXPECT_TRUE(Frame(285, 366, 540, 386) == ByHand(285, 366, 540, 386, texts));
   }
 
-  test::WriteBmp24(work_.path() + "/Grafik/laptop b1.bmp", 500, 405, [](int x, int y) -> uint32_t {
+  support::WriteBmp24(work_.path() + "/Grafik/laptop b1.bmp", 500, 405, [](int x, int y) -> uint32_t {
     if (y < 205) return 0xFFFFFF;
     if (x >= 107 && x < 192) return 0xFF0000;
     if (x >= 193 && x < 278) return 0x00FF00;
@@ -349,7 +439,7 @@ TEST_F(LaptopTest, TheSharePageShowsTheLastDaysSharesInItsOrder) {
   });
   g_sceneLoaded = 0;
   RunLaptopScene();
-  Tap({60, 140});
+  Tap(kMarketShareApp);
   const uint16_t colours[3] = {0xF800, 0x07E0, 0x001F};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.player);
@@ -360,10 +450,10 @@ TEST_F(LaptopTest, TheSharePageShowsTheLastDaysSharesInItsOrder) {
     const int32_t values[3] = {c.player, c.rival1, c.rival2};
     for (int i = 0; i < 3; ++i) {
       int height = 0;
-      for (int y = 160; y < 380; ++y) height += test::ScreenPixel(300 + 100 * i, y) == colours[i];
+      for (int y = 160; y < 380; ++y) height += support::ScreenPixel(300 + 100 * i, y) == colours[i];
       EXPECT_EQ(height, values[i]) << i;
       if (values[i] > 0) {
-        EXPECT_EQ(test::ScreenPixel(300 + 100 * i, 366), colours[i]);
+        EXPECT_EQ(support::ScreenPixel(300 + 100 * i, 366), colours[i]);
       }
     }
   }
@@ -386,7 +476,7 @@ class PortfolioTest : public LaptopTest {
     g_games[200].stage = 2;  // no owner
     g_games[7].owner = 1;    // the project's record, not started yet
     g_currentGame = 7;
-    Tap({60, 200});
+    Tap(kPortfolioApp);
     ASSERT_EQ(g_scenePanel, 2);
   }
   static int32_t Shown() {
@@ -400,12 +490,12 @@ TEST_F(PortfolioTest, ListsThePlayersGamesFromTheHighestRecord) {
   std::vector<int32_t> shown;
   for (int i = 0; i < 6; ++i) {
     shown.push_back(Shown());
-    Click({150 + 40, 520});  // next
+    Click(kRightPage);  // next
   }
   EXPECT_EQ(shown, (std::vector<int32_t>{290, 40, 7, 5, 5, 5}));
   EXPECT_EQ(g_scratchB, 4);
   for (int32_t expected : {7, 40, 290, 290}) {
-    Click({150, 520});  // previous
+    Click(kLeftPage);  // previous
     EXPECT_EQ(Shown(), expected);
   }
 }
@@ -415,7 +505,7 @@ TEST_F(PortfolioTest, APageButtonStepsOnThePressAndAgainFromTheTwentyFirstHeldFr
     g_games[index].owner = 1;
     g_games[index].stage = 2;
   }
-  Point({190, 520});
+  Point(kRightPage);
   g_leftClick = 1;
   std::vector<int32_t> pages;
   for (int frame = 1; frame <= 23; ++frame) {
@@ -436,70 +526,74 @@ TEST_F(PortfolioTest, APageButtonStepsOnThePressAndAgainFromTheTwentyFirstHeldFr
 
 TEST_F(PortfolioTest, AFinishedGameIsTakenOnTheReleaseWithAnEmptyHand) {
   // Page 0 shows record 290, finished.
-  Click({225, 520});
+  Click(kPickUp);
   EXPECT_EQ(g_carriedItem, ItemFinishedGame);
   EXPECT_EQ(g_carriedItemValue, 290);
   // With the hand full nothing more is taken; emptied, the same game is taken again.
   g_carriedItem = ItemLicence;
   g_carriedItemValue = 3;
-  Click({225, 520});
+  Click(kPickUp);
   EXPECT_EQ(g_carriedItem, ItemLicence);
   g_carriedItem = 0;
-  Click({225, 520});
+  Click(kPickUp);
   EXPECT_EQ(g_carriedItemValue, 290);
   // A game in development (record 40, page 1) cannot be taken.
   g_carriedItem = 0;
   g_carriedItemValue = 0;
-  Click({190, 520});
+  Click(kRightPage);
   ASSERT_EQ(g_scenePage, 1);
-  Click({225, 520});
+  Click(kPickUp);
   EXPECT_EQ(g_carriedItem, 0);
   // The finished project still on the development desk can.
   g_games[7].stage = 2;
-  Click({190, 520});
+  Click(kRightPage);
   ASSERT_EQ(Shown(), 7);
-  Click({225, 520});
+  Click(kPickUp);
   EXPECT_EQ(g_carriedItem, ItemFinishedGame);
   EXPECT_EQ(g_carriedItemValue, 7);
 }
 
 TEST_F(PortfolioTest, StarsFollowTheAppeal) {
-  test::SheetSlot common(&g_commonSheet, test::MakeKeyedSheet(1200, 768));
-  test::PaintRect(common.sheet(), 110, 195, 127, 210, test::MarkColour(1));
-  const struct {
-    int32_t appeal, stars;
-  } cases[] = {{0, 0}, {1, 1}, {14, 1}, {15, 2}, {89, 6}, {90, 7}, {94, 7}};
+  support::SheetSlot common(&g_commonSheet, support::MakeKeyedSheet(1200, 768));
+  support::PaintRect(common.sheet(), 110, 195, 127, 210, support::MarkColour(1));
+  const struct { int32_t appeal, stars; } cases[] = {{0, 0}, {1, 1}, {14, 1}, {15, 2}, {89, 6}, {90, 7}, {94, 7}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.appeal);
     g_games[290].appeal = c.appeal;
     Frame(0, 0, 1, 1);
     int stars = 0;
-    for (int k = 0; k < 8; ++k) stars += test::ScreenPixel(10 + 522 + 20 * k + 8, 200) == test::MarkColour(1);
+    for (int k = 0; k < 8; ++k) stars += support::ScreenPixel(10 + 522 + 20 * k + 8, 200) == support::MarkColour(1);
     EXPECT_EQ(stars, c.stars);
   }
 }
 
 TEST_F(PortfolioTest, TheProjectsDateRowsShowTheNotYetLine) {
-  work_.Write("text/laptop.txt", test::TextFileLines({{131, "not yet"}}));
-  Click({190, 520});
-  Click({190, 520});
+  work_.Write("text/laptop.txt", support::TextFileLines({{131, "not yet"}}));
+  Click(kRightPage);
+  Click(kRightPage);
   ASSERT_EQ(Shown(), 7);
   g_games[7].daysInDevelopment = 33;
-  const std::vector<Placed> notYet = {{312, 157, "not yet"}, {312, 172, "not yet"}, {312, 187, "not yet"}, {312, 202, "not yet"}};
+  const std::vector<Placed> notYet = {
+      {312, 157, "not yet"}, {312, 172, "not yet"}, {312, 187, "not yet"}, {312, 202, "not yet"}};
   EXPECT_TRUE(Frame(305, 153, 500, 216) == ByHand(305, 153, 500, 216, notYet));
   // A finished record shows its completion day and month: day 60 is the 29th of the second month.
   std::string other = std::string(19, '\n');
   for (int m = 1; m <= 12; ++m) other += "Month" + std::to_string(m) + "xx\n";
   work_.Write("text/sonstiges.txt", other);
-  Click({190, 520});
+  Click(kRightPage);
   ASSERT_EQ(Shown(), 5);
   g_games[5].completedYear = 1984;
   g_games[5].completedDay = 60;
   g_games[5].daysInDevelopment = 33;
   g_games[5].daysFinished = 12;
-  EXPECT_TRUE(Frame(305, 153, 500, 216) ==
-              ByHand(305, 153, 500, 216, {After(343, 157, "Month2", "1984"), {335, 157, "."}, {343, 157, "Month2"}, UpTo(335, 157, "29"),
-                                          {312, 172, "33"}, {312, 187, "line55"}, {312, 202, "12"}}));
+  EXPECT_TRUE(Frame(305, 153, 500, 216) == ByHand(305, 153, 500, 216,
+                                                  {After(343, 157, "Month2", "1984"),
+                                                   {335, 157, "."},
+                                                   {343, 157, "Month2"},
+                                                   UpTo(335, 157, "29"),
+                                                   {312, 172, "33"},
+                                                   {312, 187, "line55"},
+                                                   {312, 202, "12"}}));
 }
 
 // The concepts: finished and not yet in development, in slot order; sliders with v + 1 boxes filled.
@@ -510,26 +604,26 @@ TEST_F(PortfolioTest, ConceptsListFinishedOnesAndFillTheirSliders) {
   g_concepts[9].finished = 1;
   g_concepts[9].sliders[0] = 0;
   g_concepts[9].sliders[1] = 4;
-  Tap({180, 60});
+  Tap(kTab2);
   ASSERT_EQ(g_sceneTab, 1);
   EXPECT_EQ(Shown(), 2);
-  Tap({190, 520});  // a press alone does not page here
+  Tap(kRightPage);  // a press alone does not page here
   EXPECT_EQ(Shown(), 2);
-  Click({190, 520});
+  Click(kRightPage);
   EXPECT_EQ(Shown(), 9);
-  Click({190, 520});
+  Click(kRightPage);
   EXPECT_EQ(Shown(), 9);
 
-  test::SheetSlot buttons(&g_sceneButtons, test::MakeKeyedSheet(500, 405));
-  test::PaintRect(buttons.sheet(), 291, 89, 302, 100, test::MarkColour(1));
-  test::PaintRect(buttons.sheet(), 303, 89, 314, 100, test::MarkColour(2));
+  support::SheetSlot buttons(&g_sceneButtons, support::MakeKeyedSheet(500, 405));
+  support::PaintRect(buttons.sheet(), 291, 89, 302, 100, support::MarkColour(1));
+  support::PaintRect(buttons.sheet(), 303, 89, 314, 100, support::MarkColour(2));
   Frame(0, 0, 1, 1);
   for (int k = 0; k < 2; ++k) {
     int filled = 0, empty = 0;
     for (int i = 0; i < 5; ++i) {
-      const uint16_t pixel = test::ScreenPixel(10 + 302 + 13 * i + 5, 176 + 15 * k + 5);
-      filled += pixel == test::MarkColour(2);
-      empty += pixel == test::MarkColour(1);
+      const uint16_t pixel = support::ScreenPixel(10 + 302 + 13 * i + 5, 176 + 15 * k + 5);
+      filled += pixel == support::MarkColour(2);
+      empty += pixel == support::MarkColour(1);
     }
     EXPECT_EQ(filled, k == 0 ? 1 : 5) << k;
     EXPECT_EQ(empty, k == 0 ? 4 : 0) << k;

@@ -2,6 +2,7 @@
 // their frames on the generated data pack.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -14,9 +15,11 @@
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/random.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
+#include "engine/uses_from_above.h"
 #include "market/market.h"
 #include "platform/platform.h"
 #include "state/missions.h"
@@ -25,22 +28,21 @@
 #include "tests/support/game_start.h"
 #include "tests/support/game_suite.h"
 #include "tests/support/pack_texts.h"
-#include "tests/test_support.h"
+#include "tests/support/scene_mouse.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
-struct Spot {
-  int32_t x, y;
-};
+using support::Spot;
 constexpr Spot kNowhere = {760, 20};
 constexpr Spot kStatusBar = {400, 560};
-constexpr Spot kScrollDown = {275, 468};
-constexpr Spot kScrollUp = {275, 445};
+const Spot kScrollDown = support::ControlSpot(SceneAssortment, "the assortment's list down");
+const Spot kScrollUp = support::ControlSpot(SceneAssortment, "the assortment's list up");
 constexpr Spot kPricePlus = {672, 280};
 constexpr Spot kPriceMinus = {652, 280};
 constexpr Spot Row(int r) { return {100, 260 + 20 * r}; }
 
-class MarketScenesTest : public support::PackGameSuite {
+class MarketScenesTest : public support::PackGameSuite, protected support::SceneMouse<RunFrame> {
  protected:
   void SetUp() override {
     PackGameSuite::SetUp();
@@ -54,29 +56,6 @@ class MarketScenesTest : public support::PackGameSuite {
     g_sceneId = scene;
     g_sceneLoaded = 0;
     Frame(kNowhere);
-  }
-  static void Frame(Spot at) {
-    g_mouseX = at.x;
-    g_mouseY = at.y;
-    RunFrame();
-  }
-  static void Press(Spot at) {
-    g_leftClick = 1;
-    Frame(at);
-  }
-  static void Release(Spot at) {
-    if (g_leftClick == 1 && g_openDialog == 0) g_leftClick = 2;
-    Frame(at);
-    g_leftClick = 0;
-  }
-  static void Click(Spot at) {
-    Press(at);
-    Release(at);
-  }
-  static void RightPress(Spot at) {
-    g_rightClick = 1;
-    Frame(at);
-    g_rightClick = 0;
   }
   static bool Clicked(const std::function<void()>& act) {
     StopSoundSlot(SoundClick);
@@ -143,7 +122,8 @@ TEST_F(MarketScenesTest, ShopDrawsTheGeneratorOnceAFrame) {
   auto flickerPixels = [] {
     std::vector<uint16_t> pixels;
     for (int y = 171; y < 274; ++y)
-      for (int x = 532; x < 679; ++x) pixels.push_back(g_backBuffer->pixels[static_cast<size_t>(y) * g_backBuffer->width + x]);
+      for (int x = 532; x < 679; ++x)
+        pixels.push_back(g_backBuffer->pixels[static_cast<size_t>(y) * g_backBuffer->width + x]);
     return pixels;
   };
   g_randomSource = CountedDraw;
@@ -170,7 +150,7 @@ TEST_F(MarketScenesTest, ShopDrawsTheGeneratorOnceAFrame) {
 TEST(AssortmentRules, StarsStandAboveTheirThresholds) {
   const struct {
     int32_t appeal, stars;
-  } cases[] = {{-3, 0}, {0, 0}, {1, 1},  {14, 1}, {15, 2}, {29, 2},  {30, 3}, {44, 3},
+  } cases[] = {{-3, 0}, {0, 0},  {1, 1},  {14, 1}, {15, 2}, {29, 2}, {30, 3}, {44, 3},
                {45, 4}, {59, 4}, {60, 5}, {74, 5}, {75, 6}, {89, 6}, {90, 7}, {100, 7}};
   for (const auto& c : cases) EXPECT_EQ(AssortmentStars(c.appeal), c.stars) << c.appeal;
 }
@@ -317,7 +297,10 @@ TEST(ShopAndAgencyTexts, LabelsEndWhereTheirValuesStart) {
       {"platform label", "sortiment.txt", {14}, g_fontArial16Heavy, 566 - 514},
       {"price label", "sortiment.txt", {15}, g_fontArial16Heavy, 632 - 579},
       {"list heading", "sortiment.txt", {16}, g_fontArial20Bold, 262 - 108},
-      {"genre names", "sonstiges.txt", {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}, g_fontArial16Heavy,
+      {"genre names",
+       "sonstiges.txt",
+       {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+       g_fontArial16Heavy,
        kCardEdge - 558},
       {"platform names", "sonstiges.txt", {3, 4, 214}, g_fontArial16Heavy, kCardEdge - 566},
       {"form heading", "marketing.txt", {1}, g_fontArial20Bold, 322 - 170},
@@ -331,11 +314,20 @@ TEST(ShopAndAgencyTexts, LabelsEndWhereTheirValuesStart) {
 // ---- the advertising agency ----
 
 constexpr Spot kAgencyHall = {400, 300};
-constexpr Spot kBuy = {190, 350};
-constexpr Spot kLeave = {630, 465};
-constexpr Spot kListDown = {462, 356};
-constexpr Spot kDaysPlus[kMarketingMedia] = {{252, 232}, {343, 232}, {434, 232}, {526, 232}, {616, 232}};
-constexpr Spot kDaysMinus[kMarketingMedia] = {{231, 232}, {322, 232}, {413, 232}, {504, 232}, {595, 232}};
+const Spot kBuy = support::ControlSpot(SceneMarketing, "the campaign's buy button");
+const Spot kLeave = support::ControlSpot(SceneMarketing, "the campaign's leave button");
+const Spot kListDown = support::ControlSpot(SceneMarketing, "the campaign's list down");
+// The days' minus or plus of each medium, where the agency's table puts them.
+std::array<Spot, kMarketingMedia> DaysButtons(const char* which) {
+  std::array<Spot, kMarketingMedia> spots{};
+  for (int m = 0; m < kMarketingMedia; ++m) {
+    spots[m] = support::ControlSpot(
+        SceneMarketing, std::string("the campaign's days ") + which + " of medium " + std::to_string(m + 1));
+  }
+  return spots;
+}
+const std::array<Spot, kMarketingMedia> kDaysPlus = DaysButtons("plus");
+const std::array<Spot, kMarketingMedia> kDaysMinus = DaysButtons("minus");
 constexpr Spot GameRow(int r) { return {520, 262 + 20 * r}; }
 
 void Order(const int32_t (&days)[kMarketingMedia]) {
@@ -348,9 +340,14 @@ TEST(MarketingRules, TheTotalIsEachMediumsDaysAtItsPrice) {
     int32_t days[kMarketingMedia];
     int64_t total;
   } cases[] = {
-      {{0, 0, 0, 0, 0}, 0},           {{30, 0, 0, 0, 0}, 5000},          {{0, 30, 0, 0, 0}, 10000},
-      {{0, 0, 30, 0, 0}, 20000},      {{0, 0, 0, 30, 0}, 50000},         {{0, 0, 0, 0, 30}, 100000},
-      {{60, 90, 0, 30, 0}, 90000},    {{990, 990, 990, 990, 990}, 6105000},
+      {{0, 0, 0, 0, 0}, 0},
+      {{30, 0, 0, 0, 0}, 5000},
+      {{0, 30, 0, 0, 0}, 10000},
+      {{0, 0, 30, 0, 0}, 20000},
+      {{0, 0, 0, 30, 0}, 50000},
+      {{0, 0, 0, 0, 30}, 100000},
+      {{60, 90, 0, 30, 0}, 90000},
+      {{990, 990, 990, 990, 990}, 6105000},
       // A damaged save's days are priced in 64 bits.
       {{0, 0, 0, 0, INT32_MAX}, int64_t{INT32_MAX} * 100000 / 30},
   };
@@ -441,9 +438,7 @@ TEST_F(AgencyTest, DaysStepBy30From0To990OnlyWithAGameChosen) {
 
 // Every own game is listed, also one in development; the list scrolls to the count minus 5.
 TEST_F(AgencyTest, TheGameListScrollsToTheCountMinusFive) {
-  const struct {
-    int32_t ownGames, lastScroll;
-  } cases[] = {{2, 0}, {5, 0}, {6, 1}, {7, 2}};
+  const struct { int32_t ownGames, lastScroll; } cases[] = {{2, 0}, {5, 0}, {6, 1}, {7, 2}};
   for (const auto& c : cases) {
     for (int32_t i = 70; i < 80; ++i) g_games[i].owner = i < 70 + c.ownGames ? OwnerPlayer : 0;
     g_listScroll = 0;
@@ -482,9 +477,7 @@ TEST_F(AgencyTest, PagesAndWaysOut) {
 // ---- the market survey ----
 
 TEST(SurveyRules, BarsAndRows) {
-  const struct {
-    int32_t count, width;
-  } widths[] = {{0, 0}, {1, 1}, {50, 78}, {96, 150}};
+  const struct { int32_t count, width; } widths[] = {{0, 0}, {1, 1}, {50, 78}, {96, 150}};
   for (const auto& w : widths) EXPECT_EQ(SurveyBarWidth(w.count), w.width) << w.count;
   // A pixel line between two rows belongs to neither.
   for (int32_t g = 1; g < kSurveyGenres; ++g) {
@@ -560,10 +553,10 @@ TEST_F(SurveyTest, AQueryCostsAndCountsThePedestriansOfItsGenre) {
 
 TEST_F(SurveyTest, TheJobCentresBoardLeadsInAndBothWaysOutLeadBack) {
   Enter(SceneJobCentre);
-  Press({400, 300});  // the counter opens the applicants
+  Press(support::ControlSpot(SceneJobCentre, "the applicants' counter"));
   g_leftClick = 0;
   ASSERT_EQ(g_scenePanel, 1);
-  Press({700, 200});
+  Press(support::ControlSpot(SceneJobCentre, "the survey board"));
   g_leftClick = 0;
   EXPECT_EQ(g_sceneId, SceneJobCentre) << "the board is dead while the applicants are shown";
   g_scenePanel = 0;

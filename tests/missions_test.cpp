@@ -13,19 +13,22 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "platform/platform.h"
 #include "rivals/rivals.h"
 #include "state/missions.h"
 #include "state/newgame.h"
 #include "state/records.h"
 #include "state/small_files.h"
-#include "tests/test_support.h"
-#include "tests/scene_test_support.h"
+#include "tests/support/scene_mouse.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
 // A working folder with save/ for the town and mission files.
-class MissionTest : public EngineTest {
+class MissionTest : public support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -65,7 +68,7 @@ class MissionSelectTest : public MissionTest {
     g_sceneLoaded = 0;
     RunFrame();
   }
-  void Click(int32_t x, int32_t y, int32_t state) { test::LeftButtonFrame(x, y, state); }
+  void Click(int32_t x, int32_t y, int32_t state) { support::LeftButtonFrame(x, y, state); }
   // A press in the middle of a mission's button.
   void PressMission(int32_t n) {
     static const int32_t kX[15] = {222, 311, 401, 491, 581, 581, 491, 401, 311, 222, 222, 311, 401, 491, 581};
@@ -509,13 +512,13 @@ TEST_F(MissionCheckTest, MissionFileWrites) {
 // an item is carried: the game-over screen and the title after it take the left button again.
 TEST_F(MissionCheckTest, LostGameLeavesAWorkingTitle) {
   g_mission = 1;
-  test::OpenEveryClickBlocker();
+  support::OpenEveryClickBlocker();
   g_textEntryOpen = 1;
   g_textEntryTarget = 3;
   g_carriedItem = ItemLicence;
   g_carriedItemValue = 4;
   ASSERT_EQ(CheckAt(1987, 1), SceneGameOver);
-  EXPECT_EQ(test::FirstOpenClickBlocker(), "");
+  EXPECT_EQ(support::FirstOpenClickBlocker(), "");
   EXPECT_EQ(g_textEntryOpen, 0);
   EXPECT_EQ(g_textEntryTarget, 0);
   EXPECT_EQ(g_carriedItem, 0);

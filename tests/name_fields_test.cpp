@@ -18,27 +18,7 @@ namespace {
 using support::kMagenta565;
 using support::LoadPackPicture;
 using support::PixelAt;
-
-// The relative luminance of a 16-bit colour as the screen widens it to 8 bits a channel.
-double Luminance(uint16_t c) {
-  auto channel = [](int value, int bits) {
-    const int wide = bits == 5 ? (value << 3) | (value >> 2) : (value << 2) | (value >> 4);
-    const double s = wide / 255.0;
-    return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(c >> 11, 5) + 0.7152 * channel((c >> 5) & 0x3F, 6) + 0.0722 * channel(c & 0x1F, 5);
-}
-
-double Contrast(double a, double b) { return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05); }
-
-// The lowest contrast between any colour of one set and any of the other.
-double WorstContrast(const std::vector<uint16_t>& ones, const std::vector<uint16_t>& others) {
-  double worst = 1e9;
-  for (uint16_t a : ones) {
-    for (uint16_t b : others) worst = std::min(worst, Contrast(Luminance(a), Luminance(b)));
-  }
-  return worst;
-}
+using support::WorstContrast;
 
 // The cells of every code a name can hold, the marker apart.
 std::vector<int32_t> LetterCells() {

@@ -18,6 +18,8 @@
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
@@ -27,12 +29,12 @@
 #include "state/missions.h"
 #include "state/newgame.h"
 #include "state/records.h"
-#include "state/save_file.h"
 #include "state/save_blocks.h"
+#include "state/save_file.h"
 #include "state/small_files.h"
 #include "street/street.h"
-#include "tests/test_support.h"
-#include "tests/scene_test_support.h"
+#include "tests/support/scene_mouse.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -61,7 +63,8 @@ PersonRecord* const kGroups[3] = {g_groupAPersons, g_groupBPersons, g_groupCPers
 class NewGameTest : public ::testing::Test {
  protected:
   void WriteTownFile(const FigureRecord* figures, size_t bytes) {
-    test::WriteFile(folder_.path() + "/save/Personen.dat", std::string(reinterpret_cast<const char*>(figures), bytes));
+    support::WriteFile(folder_.path() + "/save/Personen.dat",
+                       std::string(reinterpret_cast<const char*>(figures), bytes));
   }
 
   support::TempFolder folder_{true};
@@ -96,8 +99,11 @@ TEST_F(NewGameTest, ResetDrawsItsNumbersInOrder) {
   const struct {
     const PersonRecord* person;
     int first;
-  } persons[] = {{&g_groupAPersons[1], 504}, {&g_groupBPersons[1], 511}, {&g_groupCPersons[1], 518},
-                 {&g_groupAPersons[2], 525}, {&g_groupCPersons[100], 504 + 299 * 7}};
+  } persons[] = {{&g_groupAPersons[1], 504},
+                 {&g_groupBPersons[1], 511},
+                 {&g_groupCPersons[1], 518},
+                 {&g_groupAPersons[2], 525},
+                 {&g_groupCPersons[100], 504 + 299 * 7}};
   for (const auto& p : persons) {
     const int f = p.first;
     EXPECT_EQ(p.person->favouriteGenre, d[f] % 15 + 1) << f;
@@ -207,10 +213,23 @@ TEST_F(NewGameTest, SecondNewGameStartsEverySingleValueAgain) {
   const std::vector<const void*> rolled = {&g_magazineNewsLines[0], &g_magazineNewsLines[1], &g_magazineArticleLine,
                                            &g_auctionLicence};
   const std::vector<const void*> kept = {
-      &g_autosaveYear,   &g_autosaveDay,     &g_staffUnhappyNotices[0], &g_staffUnhappyNotices[1],
-      &g_staffUnhappyNotices[2], &g_developmentDurationMode, &g_sceneId, &g_sceneLoaded, &g_blitSurfaceId,
-      &g_textEntryOpen,  &g_textEntryCursor, &g_popupClick,  &g_spareInputFlag, &g_bitmapTextX, &g_bitmapTextY,
-      &g_logoVideoDone,  &g_reserved27,
+      &g_autosaveYear,
+      &g_autosaveDay,
+      &g_staffUnhappyNotices[0],
+      &g_staffUnhappyNotices[1],
+      &g_staffUnhappyNotices[2],
+      &g_developmentDurationMode,
+      &g_sceneId,
+      &g_sceneLoaded,
+      &g_blitSurfaceId,
+      &g_textEntryOpen,
+      &g_textEntryCursor,
+      &g_popupClick,
+      &g_spareInputFlag,
+      &g_bitmapTextX,
+      &g_bitmapTextY,
+      &g_logoVideoDone,
+      &g_reserved27,
   };
   auto listed = [](const std::vector<const void*>& list, const void* a) {
     for (const void* p : list) {
@@ -328,7 +347,7 @@ TEST_F(NewGameTest, TownFiguresFromTheFileThenByIndex) {
   const struct {
     int figure;
     int32_t look;
-  } looks[] = {{0, 14}, {1, 13}, {2, 11}, {3, 0},   {5, 0},   {6, 1},         {10, 1},         {11, 2},
+  } looks[] = {{0, 14}, {1, 13},  {2, 11},  {3, 0},   {5, 0},   {6, 1},        {10, 1},        {11, 2},
                {50, 9}, {51, 10}, {55, 10}, {56, 12}, {60, 12}, {61, 61 % 15}, {100, 100 % 15}};
   for (const auto& l : looks) EXPECT_EQ(g_figures[l.figure].look, l.look) << l.figure;
 }
@@ -363,7 +382,7 @@ TEST_F(NewGameTest, MissingOrShortTownFile) {
 // ---------------------------------------------------------------------------------------------
 // The new-game screen, driven frame by frame with the pointer and the button states.
 
-class NewGameScreenTest : public EngineTest {
+class NewGameScreenTest : public support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -373,7 +392,7 @@ class NewGameScreenTest : public EngineTest {
     g_sceneLoaded = 0;
     RunFrame();
   }
-  void Click(int32_t x, int32_t y, int32_t state) { test::LeftButtonFrame(x, y, state); }
+  void Click(int32_t x, int32_t y, int32_t state) { support::LeftButtonFrame(x, y, state); }
   void Key(int32_t key) { WindowProc(nullptr, WM_KEYDOWN, static_cast<WPARAM>(key), 0); }
 
   support::TempFolder folder_{true};

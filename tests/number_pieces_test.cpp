@@ -11,16 +11,18 @@
 
 #include "clock/calendar.h"
 #include "clock/statements.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
 #include "office/office.h"
 #include "platform/backend.h"
 #include "state/records.h"
-#include "tests/drawing_support.h"
-#include "tests/scene_test_support.h"
+#include "tests/support/drawing_support.h"
 #include "tests/support/folders.h"
-#include "tests/test_support.h"
+#include "tests/support/scene_mouse.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -43,7 +45,7 @@ struct Row {
   std::function<void(TextBlock&)> draw;
 };
 
-void ClearBand() { test::PaintRect(g_backBuffer, 0, kBandTop, 800, kBandBottom, test::kBackground565); }
+void ClearBand() { support::PaintRect(g_backBuffer, 0, kBandTop, 800, kBandBottom, support::kBackground565); }
 
 // The first and last column of ink in the band; first is -1 when there is none.
 struct Ink {
@@ -53,7 +55,7 @@ Ink InkInBand() {
   Ink ink;
   for (int x = 0; x < 800; ++x)
     for (int y = kBandTop; y < kBandBottom; ++y) {
-      if (test::ScreenPixel(x, y) == test::kBackground565) continue;
+      if (support::ScreenPixel(x, y) == support::kBackground565) continue;
       if (ink.first < 0) ink.first = x;
       ink.last = x;
       break;
@@ -70,7 +72,9 @@ Ink InkOf(HFONT font, int32_t x, const std::string& text) {
   return InkInBand();
 }
 
-int Width(HFONT font, const std::string& text) { return MeasureText(font, text.c_str(), static_cast<int>(text.size())); }
+int Width(HFONT font, const std::string& text) {
+  return MeasureText(font, text.c_str(), static_cast<int>(text.size()));
+}
 
 // The blank columns between two characters with a space between them in one text.
 int SpaceGap(HFONT font, char before, char after) {
@@ -124,7 +128,9 @@ Row Fixed(const std::string& where, HFONT font, const std::vector<Piece>& pieces
 // A number up to the sign after it.
 Row NumberThenSign(const std::string& where, HFONT font, int32_t signX, int32_t value, const char* sign) {
   const std::string number = Decimal(value);
-  return {where + " " + number + sign, font, {{number, signX - Width(font, number) - 1}, {sign, signX}},
+  return {where + " " + number + sign,
+          font,
+          {{number, signX - Width(font, number) - 1}, {sign, signX}},
           [=](TextBlock& text) {
             text.NumberEndingAt(signX, kRowY, value);
             text.Text(signX, kRowY, sign);
@@ -141,7 +147,7 @@ Row SignThenNumber(const std::string& where, HFONT font, int32_t signX, int32_t 
           }};
 }
 
-class NumberPiecesTest : public EngineTest {
+class NumberPiecesTest : public support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -181,8 +187,10 @@ class NumberPiecesTest : public EngineTest {
       char first[8], number[8];
       std::snprintf(first, sizeof first, "01.%02d.", static_cast<int>(month));
       std::snprintf(number, sizeof number, "%02d.", static_cast<int>(month));
-      rows.push_back(Fixed(std::string("month statement's header ") + first, g_fontArial16, {{first, 238}, {"1982", 273}}));
-      rows.push_back(Fixed(std::string("autosave's date 01.") + number, nullptr, {{"01.", 277}, {number, 295}, {"1989", 315}}));
+      rows.push_back(
+          Fixed(std::string("month statement's header ") + first, g_fontArial16, {{first, 238}, {"1982", 273}}));
+      rows.push_back(
+          Fixed(std::string("autosave's date 01.") + number, nullptr, {{"01.", 277}, {number, 295}, {"1989", 315}}));
     }
     for (int32_t percent : {0, 5, 45, 100}) {
       rows.push_back(NumberThenSign("laptop's share page", g_fontArial16, 307, percent, "%"));
@@ -194,8 +202,8 @@ class NumberPiecesTest : public EngineTest {
       rows.push_back(SignThenNumber("bank's deposit rate", g_fontArial16Heavy, 437, 450, percent / 10 + 3, "%"));
     }
     for (int32_t wage : {5, 150, 2500}) {
-      rows.push_back(NumberThenSign("personnel card's wage", g_fontArial16, 353, wage, "$"));
-      rows.push_back(NumberThenSign("staff assignment's wage", g_fontArial16, 545, wage, "$"));
+      rows.push_back(SignThenNumber("personnel card's wage", g_fontArial16, 328, 338, wage));
+      rows.push_back(SignThenNumber("staff assignment's wage", g_fontArial16, 520, 530, wage));
     }
     const struct {
       const char* where;
@@ -220,7 +228,8 @@ class NumberPiecesTest : public EngineTest {
         {"research", g_fontArial16, 446, 456},
     };
     for (const auto& m : money)
-      for (int32_t value : {0, 7, 1234567, -42000}) rows.push_back(SignThenNumber(m.where, m.font, m.signX, m.numberX, value));
+      for (int32_t value : {0, 7, 1234567, -42000})
+        rows.push_back(SignThenNumber(m.where, m.font, m.signX, m.numberX, value));
     return rows;
   }
 
@@ -230,7 +239,7 @@ class NumberPiecesTest : public EngineTest {
 };
 
 TEST_F(NumberPiecesTest, EveryRowsPiecesNeitherOverlapNorStandMoreThanASpaceApart) {
-  test::ScreenFixture screen;
+  support::ScreenFixture screen;
   for (const Row& row : Rows()) {
     SCOPED_TRACE(row.where);
     // The screen's drawing is its pieces at their places.
@@ -239,13 +248,13 @@ TEST_F(NumberPiecesTest, EveryRowsPiecesNeitherOverlapNorStandMoreThanASpaceApar
       TextBlock text(0x000000, row.font);
       row.draw(text);
     }
-    const std::vector<uint16_t> drawn = test::ScreenRectPixels(0, kBandTop, 800, kBandBottom);
+    const std::vector<uint16_t> drawn = support::ScreenRectPixels(0, kBandTop, 800, kBandBottom);
     ClearBand();
     {
       TextBlock text(0x000000, row.font);
       for (const Piece& p : row.pieces) text.Text(p.x, kRowY, p.text.c_str());
     }
-    EXPECT_TRUE(test::ScreenRectPixels(0, kBandTop, 800, kBandBottom) == drawn);
+    EXPECT_TRUE(support::ScreenRectPixels(0, kBandTop, 800, kBandBottom) == drawn);
 
     for (size_t i = 1; i < row.pieces.size(); ++i) {
       const Piece& left = row.pieces[i - 1];
@@ -267,11 +276,11 @@ TEST_F(NumberPiecesTest, EveryRowsPiecesNeitherOverlapNorStandMoreThanASpaceApar
 // On the laptop itself: the closed month's statement is headed "01.12." and its year, a game
 // finished on day 250 of 1982 shows "6. September 1982". With VANTORIC_SHOT_DIR set the two
 // screens are kept there.
-class LaptopDatesTest : public NumberPiecesTest, protected test::SceneMouse<RunLaptopScene> {
+class LaptopDatesTest : public NumberPiecesTest, protected support::SceneMouse<RunLaptopScene> {
  protected:
   void SetUp() override {
     NumberPiecesTest::SetUp();
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_year = 1983;
     g_dayOfYear = 20;
     g_returnScene = SceneOffice;
@@ -293,7 +302,7 @@ class LaptopDatesTest : public NumberPiecesTest, protected test::SceneMouse<RunL
     std::vector<uint16_t> background;
     for (int x = left; x < right; ++x) {
       bool ink = false;
-      for (int y = top; y < bottom && !ink; ++y) ink = test::ScreenPixel(x, y) == ColorTo565(0x000000);
+      for (int y = top; y < bottom && !ink; ++y) ink = support::ScreenPixel(x, y) == ColorTo565(0x000000);
       if (!ink) continue;
       if (!runs.empty() && runs.back().second == x - 1) {
         runs.back().second = x;
@@ -333,11 +342,11 @@ TEST_F(LaptopDatesTest, TheStatementsHeaderAndAGamesCompletionDateStandApartOnTh
   // The screen's ink on the row is the pieces where the table puts them.
   const auto inkMask = [] {
     std::vector<bool> mask;
-    for (uint16_t p : test::ScreenRectPixels(300, 155, 520, 175)) mask.push_back(p == ColorTo565(0x000000));
+    for (uint16_t p : support::ScreenRectPixels(300, 155, 520, 175)) mask.push_back(p == ColorTo565(0x000000));
     return mask;
   };
   const std::vector<bool> screen = inkMask();
-  test::PaintRect(g_backBuffer, 300, 155, 520, 175, test::kBackground565);
+  support::PaintRect(g_backBuffer, 300, 155, 520, 175, support::kBackground565);
   {
     TextBlock text(0x000000, g_fontArial16);
     for (const Piece& p : row.pieces) text.Text(p.x, 157, p.text.c_str());

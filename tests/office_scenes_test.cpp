@@ -7,31 +7,34 @@
 #include <string>
 #include <vector>
 
-#include "engine/frame.h"
+#include "clock/statusbar.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_table_types.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "engine/uses_from_above.h"
 #include "office/office.h"
 #include "state/missions.h"
 #include "state/records.h"
-#include "tests/drawing_support.h"
-#include "tests/scene_test_support.h"
+#include "tests/support/drawing_support.h"
 #include "tests/support/folders.h"
-#include "tests/test_support.h"
+#include "tests/support/scene_mouse.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
 // A frame of the scene g_sceneId names: the office's objects switch scenes under the mouse.
 void RunSceneOfItsId() { FindSceneRow(g_sceneId)->handler(); }
 
-class OfficeScenesTest : public EngineTest, protected test::SceneMouse<RunSceneOfItsId> {
+class OfficeScenesTest : public support::EngineTest, protected support::SceneMouse<RunSceneOfItsId> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_showAllHints = 0;
     g_sceneId = SceneOffice;
     g_sceneLoaded = 0;
@@ -45,7 +48,8 @@ TEST_F(OfficeScenesTest, TheLampIsHitOnItsInclusiveEdges) {
   const struct {
     int32_t x, y;
     int32_t lampOn;
-  } cases[] = {{467, 300, 0}, {468, 300, 1}, {493, 300, 1}, {494, 300, 0}, {480, 257, 0}, {480, 258, 1}, {480, 331, 1}, {480, 332, 0}};
+  } cases[] = {{467, 300, 0}, {468, 300, 1}, {493, 300, 1}, {494, 300, 0},
+               {480, 257, 0}, {480, 258, 1}, {480, 331, 1}, {480, 332, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     g_officeOverlayOn = 0;
@@ -53,9 +57,10 @@ TEST_F(OfficeScenesTest, TheLampIsHitOnItsInclusiveEdges) {
     EXPECT_EQ(g_officeOverlayOn, c.lampOn);
     EXPECT_EQ(g_sceneId, SceneOffice);
   }
-  Tap({480, 300});
+  const support::Spot lamp = support::ControlSpot(SceneOffice, "the desk lamp");
+  Tap(lamp);
   EXPECT_EQ(g_officeOverlayOn, 1);
-  Tap({480, 300});  // a second press switches it off
+  Tap(lamp);  // a second press switches it off
   EXPECT_EQ(g_officeOverlayOn, 0);
 }
 
@@ -96,33 +101,56 @@ TEST_F(OfficeScenesTest, EachObjectLeadsToItsScreen) {
   }
 }
 
-TEST_F(OfficeScenesTest, ARightPressAnywhereWalksOutOfTheOffice) {
-  for (int32_t y : {100, 530, 590}) {
-    SCOPED_TRACE(y);
+// The room ends at the status bar: a right press above it walks out, on the bar it is the bar's.
+TEST_F(OfficeScenesTest, ARightPressAboveTheStatusBarWalksOutOfTheOffice) {
+  const struct {
+    int32_t y;
+    bool walksOut;
+  } cases[] = {{100, true}, {529, true}, {530, false}, {590, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.y);
     g_sceneId = SceneOffice;
     g_sceneLoaded = 1;
     g_figures[kPlayerFigure].buildingRoute = 1;
-    RightPress({700, y});
-    EXPECT_EQ(g_sceneId, SceneStreetView);
-    EXPECT_EQ(g_sceneLoaded, 0);
-    EXPECT_EQ(g_figures[kPlayerFigure].buildingRoute, 2);
+    RightPress({700, c.y});
+    EXPECT_EQ(g_sceneId, c.walksOut ? SceneStreetView : SceneOffice);
+    EXPECT_EQ(g_sceneLoaded, c.walksOut ? 0 : 1);
+    EXPECT_EQ(g_figures[kPlayerFigure].buildingRoute, c.walksOut ? 2 : 1);
   }
+}
+
+// A right press on a letter in the status bar's mailbox throws it away unread, in the office as in
+// every room: the office's frame and then the status bar's mailbox, in the frame's order.
+TEST_F(OfficeScenesTest, ALetterThrownAwayInTheOfficeGoesAndThePlayerStays) {
+  const MailSlot& slot = kMailSlots[4];
+  g_mailbox[4] = {1, 26};
+  g_figures[kPlayerFigure].buildingRoute = 1;
+  Point({slot.x + 10, slot.y + 10});
+  g_rightClick = 1;
+  RunOfficeScene();
+  UpdateMailbox();
+  g_rightClick = 0;
+  EXPECT_EQ(g_mailbox[4].used, 0) << "the letter is gone";
+  EXPECT_EQ(g_openLetter, 0) << "unread";
+  EXPECT_EQ(g_sceneId, SceneOffice);
+  EXPECT_EQ(g_sceneLoaded, 1);
+  EXPECT_EQ(g_figures[kPlayerFigure].buildingRoute, 1);
 }
 
 // The office's two sheets written as small pictures, so that the trips can be watched keeping them.
 TEST_F(OfficeScenesTest, TheNoteAndTheCupboardKeepTheOfficeSheetsAndItsFan) {
-  test::WriteBmp24(work_.path() + "/Grafik/buero.bmp", 800, 530, [](int, int) { return 0x806040u; });
-  test::WriteBmp24(work_.path() + "/Grafik/bueroanim.bmp", 566, 587, [](int, int) { return 0x204060u; });
+  support::WriteBmp24(work_.path() + "/Grafik/buero.bmp", 800, 530, [](int, int) { return 0x806040u; });
+  support::WriteBmp24(work_.path() + "/Grafik/bueroanim.bmp", 566, 587, [](int, int) { return 0x204060u; });
   g_sceneLoaded = 0;
   RunOfficeScene();
   Surface* const background = g_sceneBackground;
   Surface* const buttons = g_sceneButtons;
   ASSERT_NE(background, nullptr);
   ASSERT_NE(buttons, nullptr);
-  for (const auto& hotspot : {std::pair{420, 300}, std::pair{610, 220}}) {
+  for (const char* object : {"the mission note", "the cupboard"}) {
     g_sceneAnimFrame = 2;
     g_sceneAnimTimer = 0;
-    Tap({hotspot.first, hotspot.second});
+    Tap(support::ControlSpot(SceneOffice, object));
     ASSERT_NE(g_sceneId, SceneOffice);
     RunSceneOfItsId();  // the next frame, already the new scene
     EXPECT_EQ(g_sceneBackground, background);
@@ -154,7 +182,8 @@ TEST_F(CupboardTest, StoresTheKindsItKeepsInAnEmptyCell) {
   const struct {
     int32_t kind;
     bool kept;
-  } cases[] = {{56, false}, {57, true}, {58, true}, {59, false}, {60, true}, {67, true}, {100, true}, {101, false}, {108, false}};
+  } cases[] = {{56, false}, {57, true},  {58, true},   {59, false}, {60, true},
+               {67, true},  {100, true}, {101, false}, {108, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     g_cupboardKinds[1][2] = 0;
@@ -212,7 +241,7 @@ TEST_F(CupboardTest, TheGridEndsAtItsInclusiveEdges) {
     int32_t x, y;
     int32_t col, row;  // -1: outside
   } cases[] = {{583, 170, -1, -1}, {584, 170, 0, 0}, {708, 170, 4, 0}, {709, 170, -1, -1},
-               {600, 162, -1, -1}, {600, 163, 0, 0}, {600, 312, 0, 5},  {600, 313, -1, -1}};
+               {600, 162, -1, -1}, {600, 163, 0, 0}, {600, 312, 0, 5}, {600, 313, -1, -1}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
     for (auto& column : g_cupboardKinds)
@@ -242,27 +271,27 @@ TEST_F(OfficeScenesTest, TheNoteShowsTheTwentyLinesOfTheMissionsBlock) {
   std::string goals;
   for (int n = 1; n <= 320; ++n) goals += "goal" + std::to_string(n) + "xx\n";
   work_.Write("text/missionsziel.txt", goals);
-  work_.Write("text/sonstiges.txt", test::TextFileLines({{194, "Your mission"}}));
+  work_.Write("text/sonstiges.txt", support::TextFileLines({{194, "Your mission"}}));
   for (const auto& [mission, first] : {std::pair{14, 295}, std::pair{0, 1}, std::pair{1, 22}}) {
     SCOPED_TRACE(mission);
     g_mission = mission;
     g_sceneId = SceneMissionGoal;
     g_sceneLoaded = 1;
-    test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+    support::PaintRect(g_backBuffer, 0, 0, 800, 600, support::kBackground565);
     Point({5, 5});
     g_leftClick = 1;  // a left click does nothing here
     RunMissionGoalScene();
     EXPECT_EQ(g_leftClick, 1);
     g_leftClick = 0;
-    const std::vector<uint16_t> drawn = test::ScreenRectPixels(312, 160, 640, 530);
-    test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+    const std::vector<uint16_t> drawn = support::ScreenRectPixels(312, 160, 640, 530);
+    support::PaintRect(g_backBuffer, 0, 0, 800, 600, support::kBackground565);
     {
       TextBlock text(0x000000, g_fontArial20Bold);
       text.Text(430, 183, "Your mission");
       text.Font(g_fontArial16);
       for (int k = 0; k < 20; ++k) text.Text(346, 220 + 15 * k, ("goal" + std::to_string(first + k)).c_str());
     }
-    EXPECT_TRUE(test::ScreenRectPixels(312, 160, 640, 530) == drawn);
+    EXPECT_TRUE(support::ScreenRectPixels(312, 160, 640, 530) == drawn);
   }
   RightPress({400, 530});
   EXPECT_EQ(g_sceneId, SceneMissionGoal);
@@ -273,8 +302,8 @@ TEST_F(OfficeScenesTest, TheNoteShowsTheTwentyLinesOfTheMissionsBlock) {
 // The share board: bars 137 pixels high at most, from a sheet of one colour, and the percentages of
 // the histories' last day, the board's middle column the second rival's.
 TEST_F(OfficeScenesTest, TheShareBoardShowsTheLastDaysShares) {
-  work_.Write("text/sonstiges.txt", test::TextFileLines({{193, "Market shares"}}));
-  test::WriteBmp24(work_.path() + "/Grafik/image B1.bmp", 210, 330, [](int, int) { return 0x00FF00u; });
+  work_.Write("text/sonstiges.txt", support::TextFileLines({{193, "Market shares"}}));
+  support::WriteBmp24(work_.path() + "/Grafik/image B1.bmp", 210, 330, [](int, int) { return 0x00FF00u; });
   const uint16_t kBar = 0x07E0;
   const struct {
     int32_t player, rival1, rival2;
@@ -295,20 +324,20 @@ TEST_F(OfficeScenesTest, TheShareBoardShowsTheLastDaysShares) {
     g_sceneId = SceneMarketShare;
     g_sceneLoaded = 0;
     g_marketShareView = 0;
-    test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565);
+    support::PaintRect(g_backBuffer, 0, 0, 800, 600, support::kBackground565);
     RunMarketShareScene();
     EXPECT_EQ(g_marketShareView, 3);
     const int32_t columnX[3] = {200, 310, 420};
     for (int i = 0; i < 3; ++i) {
       int height = 0;
-      for (int y = 200; y < 400; ++y) height += test::ScreenPixel(columnX[i], y) == kBar;
+      for (int y = 200; y < 400; ++y) height += support::ScreenPixel(columnX[i], y) == kBar;
       EXPECT_EQ(height, c.heights[i]) << i;
       if (c.heights[i] > 0) {
-        EXPECT_EQ(test::ScreenPixel(columnX[i], 389), kBar);
+        EXPECT_EQ(support::ScreenPixel(columnX[i], 389), kBar);
       }
     }
-    const std::vector<uint16_t> drawn = test::ScreenRectPixels(190, 400, 500, 430);
-    test::PaintRect(g_backBuffer, 190, 400, 500, 430, test::kBackground565);
+    const std::vector<uint16_t> drawn = support::ScreenRectPixels(190, 400, 500, 430);
+    support::PaintRect(g_backBuffer, 190, 400, 500, 430, support::kBackground565);
     {
       TextBlock text(0x000000, g_fontArial20Bold);
       // Each percent up to its sign, a pixel clear of it.
@@ -319,7 +348,7 @@ TEST_F(OfficeScenesTest, TheShareBoardShowsTheLastDaysShares) {
         text.Text(signX[i], 407, "%");
       }
     }
-    EXPECT_TRUE(test::ScreenRectPixels(190, 400, 500, 430) == drawn);
+    EXPECT_TRUE(support::ScreenRectPixels(190, 400, 500, 430) == drawn);
   }
   RightPress({400, 530});
   EXPECT_EQ(g_sceneId, SceneMarketShare);

@@ -15,14 +15,15 @@
 #include <vector>
 
 #include "app/player_files.h"
+#include "engine/startup.h"
 #include "platform/platform.h"
 #include "state/missions.h"
 #include "state/newgame.h"
 #include "state/records.h"
 #include "state/save_file.h"
-#include "state/services.h"
 #include "state/small_files.h"
-#include "tests/test_support.h"
+#include "state/uses_from_above.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -64,8 +65,7 @@ TEST(PlayerSaveFolder, FollowsTheVariablesAndTheXdgRules) {
   }
   // Without HOME, the account's home folder.
   const std::string fromAccount = PlayerSaveFolder(nullptr, nullptr, nullptr);
-  EXPECT_TRUE(fromAccount.empty() || fromAccount.ends_with("/.local/share/vantoric/save"))
-      << fromAccount;
+  EXPECT_TRUE(fromAccount.empty() || fromAccount.ends_with("/.local/share/vantoric/save")) << fromAccount;
 }
 
 TEST(DataPack, IsLookedForBesideTheProgramThenInTheShareFolderOrOnlyWhereTheVariableSays) {
@@ -94,30 +94,25 @@ TEST(GameFileFolders, TheSaveFolderIsThePlayersAndEverythingElseThePacks) {
   const support::TempFolder root{support::FilesOnly{}};
   const std::string pack = root.path() + "/pack", save = root.path() + "/player/save";
   WriteFiles(root, {
-      {"pack/Grafik/Standard.bmp", "picture"},
-      {"pack/save/Personen.dat", "town"},
-      {"pack/save/save1.dat", "a save left in the pack"},
-      {"pack/save/x.tmp", "the pack's"},
-      {"player/save/Save1.dat", "the player's"},
-      {"player/save/name1.dat.tmp", "left by a crash"},
-  });
+                       {"pack/Grafik/Standard.bmp", "picture"},
+                       {"pack/save/Personen.dat", "town"},
+                       {"pack/save/save1.dat", "a save left in the pack"},
+                       {"pack/save/x.tmp", "the pack's"},
+                       {"player/save/Save1.dat", "the player's"},
+                       {"player/save/name1.dat.tmp", "left by a crash"},
+                   });
   support::TempFolder elsewhere;  // the working folder, which nothing reaches
   const GameFolders folders(pack, save);
   const struct {
     const char *name, *resolved;
   } cases[] = {
-      {"Grafik\\Standard.bmp", "/pack/Grafik/Standard.bmp"},
-      {"grafik\\standard.BMP", "/pack/Grafik/Standard.bmp"},
-      {"save\\Personen.dat", "/pack/save/Personen.dat"},
-      {"SAVE\\personen.DAT", "/pack/save/Personen.dat"},
-      {"save\\save1.dat", "/player/save/Save1.dat"},
-      {"Save\\name1.dat", "/player/save/name1.dat"},
-      {"save\\Missionen.dat", "/player/save/Missionen.dat"},
-      {"save", "/player/save"},
+      {"Grafik\\Standard.bmp", "/pack/Grafik/Standard.bmp"}, {"grafik\\standard.BMP", "/pack/Grafik/Standard.bmp"},
+      {"save\\Personen.dat", "/pack/save/Personen.dat"},     {"SAVE\\personen.DAT", "/pack/save/Personen.dat"},
+      {"save\\save1.dat", "/player/save/Save1.dat"},         {"Save\\name1.dat", "/player/save/name1.dat"},
+      {"save\\Missionen.dat", "/player/save/Missionen.dat"}, {"save", "/player/save"},
       {"text\\hints.txt", "/pack/text/hints.txt"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(ResolveGamePath(c.name), root.path() + c.resolved) << c.name;
+  for (const auto& c : cases) EXPECT_EQ(ResolveGamePath(c.name), root.path() + c.resolved) << c.name;
   EXPECT_EQ(ResolveGamePath("/absolute/name"), "/absolute/name");
   EXPECT_TRUE(GameFileExists("save\\PERSONEN.dat"));
   EXPECT_FALSE(GameFileExists("save\\save2.dat"));
@@ -133,14 +128,13 @@ TEST(GameFileFolders, TheSaveFolderIsThePlayersAndEverythingElseThePacks) {
   EXPECT_STREQ(text, "picture");
 
   const std::string name = "slot";
-  const GameFileContent contents[] = {{"save\\save2.dat", "two", 3},
-                                      {"save\\name2.dat", name.data(), name.size()}};
+  const GameFileContent contents[] = {{"save\\save2.dat", "two", 3}, {"save\\name2.dat", name.data(), name.size()}};
   ASSERT_TRUE(WriteGameFilesTogether(contents, 2));
-  EXPECT_EQ(test::ReadFile(save + "/save2.dat"), "two");
-  EXPECT_EQ(test::ReadFile(save + "/name2.dat"), "slot");
+  EXPECT_EQ(support::ReadFile(save + "/save2.dat"), "two");
+  EXPECT_EQ(support::ReadFile(save + "/name2.dat"), "slot");
   EXPECT_FALSE(Exists(pack + "/save/save2.dat"));
   EXPECT_TRUE(MakeGameDirectory("save"));
-  RecoverGameFiles("save");
+  RecoverGameFiles("save", SaveFolderFiles());
   EXPECT_FALSE(Exists(save + "/name1.dat.tmp"));
   EXPECT_TRUE(Exists(pack + "/save/x.tmp"));
   EXPECT_TRUE(fs::is_empty(elsewhere.path()));
@@ -196,8 +190,7 @@ TEST(GameFileFolders, AGameSavesIntoThePlayersFolderAndLoadsBack) {
   // Every file the game wrote there is one of the player's files that the copy from the old place
   // knows.
   std::vector<std::string> known;
-  for (const auto& group : PlayerFileGroups())
-    known.insert(known.end(), group.begin(), group.end());
+  for (const auto& group : PlayerFileGroups()) known.insert(known.end(), group.begin(), group.end());
   for (const auto& entry : fs::directory_iterator(save)) {
     const std::string name = entry.path().filename();
     EXPECT_TRUE(std::any_of(known.begin(), known.end(), [&](const std::string& k) {
@@ -222,21 +215,20 @@ std::string Captured(const std::function<void(FILE*)>& run) {
 // every file that is not the player's. A second start copies nothing and says nothing.
 TEST(OldPlayerFiles, AreCopiedOnceAndNeverOverAFileTheNewFolderHolds) {
   const support::TempFolder root{support::FilesOnly{}};
-  const std::string from = root.path() + "/build/data/save",
-                    to = root.path() + "/xdg/vantoric/save";
+  const std::string from = root.path() + "/build/data/save", to = root.path() + "/xdg/vantoric/save";
   const std::string save1(kSaveFileBytes, '\1');
   WriteFiles(root, {
-      {"build/data/save/save1.dat", save1},
-      {"build/data/save/name1.dat", "one"},
-      {"build/data/save/save2.dat", "old two"},
-      {"build/data/save/name2.dat", "old name two"},
-      {"build/data/save/SAVE6.DAT", "autosave"},
-      {"build/data/save/missionen.dat", "old missions"},
-      {"build/data/save/Personen.dat", "town"},
-      {"build/data/save/save3.dat.tmp", "cut short"},
-      {"xdg/vantoric/save/name2.dat", "new name two"},
-      {"xdg/vantoric/save/Missionen.dat", "new missions"},
-  });
+                       {"build/data/save/save1.dat", save1},
+                       {"build/data/save/name1.dat", "one"},
+                       {"build/data/save/save2.dat", "old two"},
+                       {"build/data/save/name2.dat", "old name two"},
+                       {"build/data/save/SAVE6.DAT", "autosave"},
+                       {"build/data/save/missionen.dat", "old missions"},
+                       {"build/data/save/Personen.dat", "town"},
+                       {"build/data/save/save3.dat.tmp", "cut short"},
+                       {"xdg/vantoric/save/name2.dat", "new name two"},
+                       {"xdg/vantoric/save/Missionen.dat", "new missions"},
+                   });
   const timespec then[2] = {{1000000000, 0}, {1000000000, 0}};
   ASSERT_EQ(::utimensat(AT_FDCWD, (from + "/save1.dat").c_str(), then, 0), 0);
 
@@ -250,19 +242,18 @@ TEST(OldPlayerFiles, AreCopiedOnceAndNeverOverAFileTheNewFolderHolds) {
   EXPECT_NE(said.find(to), std::string::npos) << said;
   EXPECT_NE(said.find("save1.dat name1.dat SAVE6.DAT"), std::string::npos) << said;
 
-  EXPECT_EQ(test::ReadFile(to + "/save1.dat"), save1);
-  EXPECT_EQ(test::ReadFile(to + "/name1.dat"), "one");
-  EXPECT_EQ(test::ReadFile(to + "/SAVE6.DAT"), "autosave");
-  EXPECT_EQ(test::ReadFile(to + "/name2.dat"), "new name two");
-  EXPECT_EQ(test::ReadFile(to + "/Missionen.dat"), "new missions");
-  for (const char* absent :
-       {"save2.dat", "missionen.dat", "Personen.dat", "save3.dat.tmp", "save1.dat.tmp"}) {
+  EXPECT_EQ(support::ReadFile(to + "/save1.dat"), save1);
+  EXPECT_EQ(support::ReadFile(to + "/name1.dat"), "one");
+  EXPECT_EQ(support::ReadFile(to + "/SAVE6.DAT"), "autosave");
+  EXPECT_EQ(support::ReadFile(to + "/name2.dat"), "new name two");
+  EXPECT_EQ(support::ReadFile(to + "/Missionen.dat"), "new missions");
+  for (const char* absent : {"save2.dat", "missionen.dat", "Personen.dat", "save3.dat.tmp", "save1.dat.tmp"}) {
     EXPECT_FALSE(Exists(to + "/" + absent)) << absent;
   }
   struct stat st;
   ASSERT_EQ(::stat((to + "/save1.dat").c_str(), &st), 0);
   EXPECT_EQ(st.st_mtim.tv_sec, 1000000000);
-  EXPECT_EQ(test::ReadFile(from + "/save2.dat"), "old two");  // the old place stays as it was
+  EXPECT_EQ(support::ReadFile(from + "/save2.dat"), "old two");  // the old place stays as it was
   EXPECT_TRUE(Exists(to + "/" + kOldPlaceCopyNote));
 
   // Once: the old files changed since, the new ones gone, and still nothing happens.
@@ -271,7 +262,7 @@ TEST(OldPlayerFiles, AreCopiedOnceAndNeverOverAFileTheNewFolderHolds) {
   const std::string again = Captured([&](FILE* log) { copy = CopyOldPlayerFiles(from, to, log); });
   EXPECT_FALSE(copy.ran);
   EXPECT_EQ(again, "");
-  EXPECT_EQ(test::ReadFile(to + "/name1.dat"), "one");
+  EXPECT_EQ(support::ReadFile(to + "/name1.dat"), "one");
   EXPECT_FALSE(Exists(to + "/SAVE6.DAT"));
 }
 
@@ -281,13 +272,11 @@ TEST(OldPlayerFiles, AnOldPlaceWithoutThePlayersFilesLeavesNothing) {
   const support::TempFolder root{support::FilesOnly{}};
   ASSERT_TRUE(root.Write("old/Personen.dat", "town"));
   ASSERT_TRUE(MakeFolders(root.path() + "/new/save"));
-  const std::string said = Captured([&](FILE* log) {
-    EXPECT_FALSE(CopyOldPlayerFiles(root.path() + "/old", root.path() + "/new/save", log).ran);
-  });
+  const std::string said = Captured(
+      [&](FILE* log) { EXPECT_FALSE(CopyOldPlayerFiles(root.path() + "/old", root.path() + "/new/save", log).ran); });
   EXPECT_EQ(said, "");
   EXPECT_TRUE(fs::is_empty(root.path() + "/new/save"));
-  EXPECT_FALSE(
-      CopyOldPlayerFiles(root.path() + "/missing", root.path() + "/new/save", nullptr).ran);
+  EXPECT_FALSE(CopyOldPlayerFiles(root.path() + "/missing", root.path() + "/new/save", nullptr).ran);
 }
 
 // The headless runner keeps to its own folder: a run leaves the player's folder as it was (here,
@@ -297,8 +286,8 @@ TEST(OldPlayerFiles, TheHeadlessRunnerNeverTouchesThePlayersFolder) {
   const std::string xdg = root.path() + "/xdg";
   ::setenv("XDG_DATA_HOME", xdg.c_str(), 1);
   ::setenv("VANTORIC_SAVE_DIR", (root.path() + "/saves").c_str(), 1);
-  const test::RunResult run = test::RunHeadless(
-      {"--frames", "40", "--script", VANTORIC_SOURCE_DIR "/tests/scripts/new_game.txt"});
+  const support::RunResult run =
+      support::RunHeadless({"--frames", "40", "--script", VANTORIC_SOURCE_DIR "/tests/scripts/new_game.txt"});
   ::unsetenv("XDG_DATA_HOME");
   ::unsetenv("VANTORIC_SAVE_DIR");
   EXPECT_EQ(run.exitCode, 0) << run.errors;

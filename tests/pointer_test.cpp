@@ -6,14 +6,15 @@
 #include <tuple>
 #include <vector>
 
-#include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/text.h"
 #include "market/market.h"
 #include "state/records.h"
-#include "tests/drawing_support.h"
+#include "tests/support/drawing_support.h"
 
-using namespace test;
+using namespace support;
 
 namespace {
 
@@ -88,8 +89,8 @@ class PointerTest : public ::testing::Test {
 using Marks = std::vector<std::pair<int, uint16_t>>;
 
 TEST_F(PointerTest, DefaultPointerCyclesThroughNineImagesIn44Frames) {
-  const Rect images[9] = {{0, 33, 40, 73},   {41, 33, 81, 73},   {82, 33, 122, 73},
-                          {123, 33, 163, 73}, {0, 74, 40, 114},   {41, 74, 81, 114},
+  const Rect images[9] = {{0, 33, 40, 73},    {41, 33, 81, 73},    {82, 33, 122, 73},
+                          {123, 33, 163, 73}, {0, 74, 40, 114},    {41, 74, 81, 114},
                           {82, 74, 122, 114}, {123, 74, 163, 114}, {0, 115, 40, 155}};
   uint16_t colours[9];
   for (int i = 0; i < 9; ++i) colours[i] = Mark(g_pointerSheet, images[i]);
@@ -113,7 +114,7 @@ TEST_F(PointerTest, ShapesOverrideTheDefaultPointerForOneFrame) {
     Marks expected;
   };
   const Case cases[] = {
-      {0, 0, {{0, normal}}}, {1, 0, {{0, person}}}, {0, 1, {{0, pick}}}, {1, 1, {{0, person}}},
+      {0, 0, {{0, normal}}}, {1, 0, {{0, person}}},  {0, 1, {{0, pick}}}, {1, 1, {{0, person}}},
       {2, 0, {{0, left}}},   {3, 1, {{-40, right}}}, {4, 0, {}},
   };
   for (const Case& c : cases) {
@@ -176,10 +177,9 @@ TEST_F(PointerTest, CarriedItemsShowTheirIcons) {
     Rect source;
   };
   const Case cases[] = {
-      {57, {186, 501, 210, 525}}, {58, {211, 501, 235, 525}}, {61, {261, 501, 285, 525}},
-      {62, {286, 501, 310, 525}}, {63, {311, 501, 335, 525}}, {64, {186, 557, 210, 581}},
-      {65, {211, 557, 235, 581}}, {66, {236, 557, 260, 581}}, {67, {261, 557, 285, 581}},
-      {100, {186, 526, 210, 550}},
+      {57, {186, 501, 210, 525}}, {58, {211, 501, 235, 525}},  {61, {261, 501, 285, 525}}, {62, {286, 501, 310, 525}},
+      {63, {311, 501, 335, 525}}, {64, {186, 557, 210, 581}},  {65, {211, 557, 235, 581}}, {66, {236, 557, 260, 581}},
+      {67, {261, 557, 285, 581}}, {100, {186, 526, 210, 550}},
   };
   for (const Case& c : cases) {
     const uint16_t colour = Mark(g_commonSheet, c.source);
@@ -252,8 +252,12 @@ TEST_F(PointerTest, TaskBarsInTheirScenesAndTheLabelEverywhere) {
   g_carriedItem = 36;  // task 22: six cells of staff group B
   g_sceneId = SceneDevelopment;
   DrawMousePointer();
-  EXPECT_EQ(MarksOnPointerRow(), (Marks{{0, developB[0]}, {16, developB[1]}, {32, developB[1]},
-                                        {48, developB[1]}, {64, developB[1]}, {80, developB[2]}}));
+  EXPECT_EQ(MarksOnPointerRow(), (Marks{{0, developB[0]},
+                                        {16, developB[1]},
+                                        {32, developB[1]},
+                                        {48, developB[1]},
+                                        {64, developB[1]},
+                                        {80, developB[2]}}));
   EXPECT_TRUE(ShowsLabel("Task 22"));
 
   screen_.Clear();
@@ -292,8 +296,7 @@ TEST_F(PointerTest, BaseBlockBarOnlyInDevelopmentAndBoundedByTheScreen) {
   g_mouseX = 700;
   g_carriedItemValue = 2000000000;
   DrawMousePointer();
-  const Marks edge = {{0, first}, {16, middle}, {32, middle}, {48, middle}, {64, middle}, {80, middle},
-                      {96, middle}};
+  const Marks edge = {{0, first}, {16, middle}, {32, middle}, {48, middle}, {64, middle}, {80, middle}, {96, middle}};
   EXPECT_EQ(MarksOnPointerRow(), edge);
 
   screen_.Clear();

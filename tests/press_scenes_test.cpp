@@ -10,24 +10,34 @@
 #include "clock/clock.h"
 #include "engine/frame.h"
 #include "engine/input.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
+#include "engine/uses_from_above.h"
 #include "market/market.h"
 #include "market/press.h"
 #include "state/records.h"
-#include "tests/support/game_suite.h"
-#include "tests/scene_test_support.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
-#include "tests/test_support.h"
+#include "tests/support/game_suite.h"
+#include "tests/support/scene_mouse.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
-using test::Spot;
+using support::Spot;
 constexpr Spot kAway = {300, 60};
 constexpr Spot kStatusBar = {400, 560};
+// The controls where their scenes' tables put them.
+const Spot kMonthlyRevenueTab = support::ControlSpot(SceneCharts, "the monthly chart's revenue tab");
+const Spot kAllTimeRevenueTab = support::ControlSpot(SceneAllTimeCharts, "the all-time chart's revenue tab");
+const Spot kIssueScrollUp = support::ControlSpot(SceneMagazine, "the magazine's scroll up");
+const Spot kIssueScrollDown = support::ControlSpot(SceneMagazine, "the magazine's scroll down");
+const Spot kReleaseButton = support::ControlSpot(SceneMagazine, "the magazine's release button");
+const Spot kReviewNext = support::ControlSpot(SceneMagazineReview, "the review's next button");
+const Spot kReviewPrevious = support::ControlSpot(SceneMagazineReview, "the review's previous button");
 
-class PressScenesTest : public support::PackGameSuite, protected test::SceneMouse<RunFrame> {
+class PressScenesTest : public support::PackGameSuite, protected support::SceneMouse<RunFrame> {
  protected:
   void SetUp() override {
     PackGameSuite::SetUp();
@@ -41,15 +51,12 @@ class PressScenesTest : public support::PackGameSuite, protected test::SceneMous
     g_sceneLoaded = 0;
     Frame(kAway);
   }
-  static void Frame(Spot at) {
-    Point(at);
-    RunFrame();
-  }
   // The pixels of a rectangle of the frame last shown.
   static std::vector<uint16_t> Shown(int l, int t, int r, int b) {
     std::vector<uint16_t> pixels;
     for (int y = t; y < b; ++y) {
-      for (int x = l; x < r; ++x) pixels.push_back(g_primarySurface->pixels[static_cast<size_t>(y) * g_primarySurface->width + x]);
+      for (int x = l; x < r; ++x)
+        pixels.push_back(g_primarySurface->pixels[static_cast<size_t>(y) * g_primarySurface->width + x]);
     }
     return pixels;
   }
@@ -82,7 +89,10 @@ TEST_F(PressScenesTest, MonthlyChartsPlaceTiesHigherAndHideEmptyPlaces) {
   } cases[] = {
       {"nothing sold", {}, {kBlank, kBlank, kBlank, kBlank, kBlank}, {kBlank, kBlank, kBlank, kBlank, kBlank}},
       // Two games, the one sold at price 0 only on the units tab.
-      {"two games", {{40, 900, 0}, {12, 300, 5000}}, {40, 12, kBlank, kBlank, kBlank}, {12, kBlank, kBlank, kBlank, kBlank}},
+      {"two games",
+       {{40, 900, 0}, {12, 300, 5000}},
+       {40, 12, kBlank, kBlank, kBlank},
+       {12, kBlank, kBlank, kBlank, kBlank}},
       // A tie goes to the higher record; a cheap seller holds a place on one tab only.
       {"ties",
        {{7, 50, 600}, {9, 50, 600}, {200, 80, 100}, {3, 10, 900}, {150, 20, 200}, {160, 5, 700}},
@@ -139,7 +149,7 @@ TEST_F(PressScenesTest, TheMonthlyBoardDrawsOnlyItsShownPlacesAndChangesTabOnThe
   EXPECT_GT(YellowPixels(559, 242, 640, 258), 0);
   EXPECT_EQ(YellowPixels(559, 264, 640, 280), 0);
   // The revenue tab: the price-0 game is not there, the rival sold nothing for money either.
-  Press({670, 362});
+  Press(kMonthlyRevenueTab);
   EXPECT_EQ(g_scenePanel, 1);
   EXPECT_EQ(g_leftClick, 0);
   Frame(kAway);
@@ -198,7 +208,7 @@ TEST_F(PressScenesTest, TheAllTimeBoardShowsThePlayersFiguresInYellow) {
   EXPECT_EQ(YellowPixels(557, 161, 640, 180), 0);  // row 1: the rival's
   EXPECT_GT(YellowPixels(557, 183, 640, 202), 0);  // row 2: the player's
   EXPECT_EQ(g_games[6].chartMark + g_games[9].chartMark, 2);
-  Press({700, 502});
+  Press(kAllTimeRevenueTab);
   EXPECT_EQ(g_scenePanel, 1);
   g_leftClick = 0;
   RightPress(kStatusBar);
@@ -218,11 +228,11 @@ TEST_F(PressScenesTest, TheIssueScrollsItsFinishedGamesToTheLastFourteenWithNoCl
     Enter(SceneMagazine);
     const int32_t hour = g_hour, minute = g_minute, day = g_dayOfYear;
     // Held: once at the press, then every frame from the twentieth on.
-    Hold({150, 512}, 60);
+    Hold(kIssueScrollDown, 60);
     EXPECT_EQ(g_listScroll, n > 14 ? n - 14 : 0);
-    Hold({100, 512}, 1);
+    Hold(kIssueScrollUp, 1);
     EXPECT_EQ(g_listScroll, n > 15 ? n - 15 : 0);
-    Hold({100, 512}, 40);
+    Hold(kIssueScrollUp, 40);
     EXPECT_EQ(g_listScroll, 0);
     EXPECT_EQ(g_hour * 60 + g_minute, hour * 60 + minute);
     EXPECT_EQ(g_dayOfYear, day);
@@ -236,12 +246,13 @@ TEST_F(PressScenesTest, TheIssueScrollsItsFinishedGamesToTheLastFourteenWithNoCl
 
 TEST_F(PressScenesTest, ARowPressOpensItsGamesReviewAtOnce) {
   for (int32_t i = 0; i < 3; ++i) Game(10 * i + 5, OwnerRival2).stage = GameStageFinished;  // 25, 15, 5 from the top
-  Game(50, OwnerRival2);  // not finished, not listed
+  Game(50, OwnerRival2);                                                                    // not finished, not listed
   Enter(SceneMagazine);
   const struct {
     Spot at;
     int32_t review;  // -1: the issue stays
-  } presses[] = {{{100, 173}, 25}, {{282, 212}, 15}, {{30, 213}, 5}, {{100, 233}, -1}, {{22, 180}, -1}, {{100, 172}, -1}};
+  } presses[] = {{{100, 173}, 25}, {{282, 212}, 15}, {{30, 213}, 5},
+                 {{100, 233}, -1}, {{22, 180}, -1},  {{100, 172}, -1}};
   for (const auto& p : presses) {
     SCOPED_TRACE(std::to_string(p.at.x) + " " + std::to_string(p.at.y));
     Enter(SceneMagazine);
@@ -271,8 +282,13 @@ TEST_F(PressScenesTest, TheMonthsReleasesGoByTheReleaseDateAlone) {
     int32_t first;  // the release the button opens, -1 none
   } cases[] = {
       // Any stage and owner counts; other months and years do not.
-      {100, {{20, 1986, 92, GameStageNone, OwnerNone}, {10, 1986, 92, GameStageFinished, OwnerPlayer}, {30, 1985, 92, 2, 2},
-             {40, 1986, 61, 2, 3}, {50, 1986, 93, 2, 3}}, 20},
+      {100,
+       {{20, 1986, 92, GameStageNone, OwnerNone},
+        {10, 1986, 92, GameStageFinished, OwnerPlayer},
+        {30, 1985, 92, 2, 2},
+        {40, 1986, 61, 2, 3},
+        {50, 1986, 93, 2, 3}},
+       20},
       {92, {{10, 1986, 92, GameStageInDevelopment, OwnerPlayer}}, 10},
       {91, {{10, 1986, 92, GameStageFinished, OwnerPlayer}}, -1},
       {31, {{60, 1986, 1, GameStageFinished, OwnerRival1}}, 60},
@@ -292,7 +308,7 @@ TEST_F(PressScenesTest, TheMonthsReleasesGoByTheReleaseDateAlone) {
       g.owner = r.owner;
     }
     Enter(SceneMagazine);
-    Click({684, 530});
+    Click(kReleaseButton);
     EXPECT_EQ(g_sceneId, c.first < 0 ? SceneMagazine : SceneMagazineReview);
     if (c.first < 0) continue;
     EXPECT_EQ(g_reviewedGame, c.first);
@@ -307,11 +323,20 @@ TEST_F(PressScenesTest, ReviewBracketsOfScoresAndRatings) {
   const struct {
     int32_t value, bar, column, verdict, comment;
   } cases[] = {
-      {0, 0, 0, 0, 0},     {10, 14, 7, 0, 0},    {11, 15, 7, 1, 0},    {20, 28, 14, 1, 0},  {21, 30, 15, 2, 1},
-      {80, 114, 57, 7, 3}, {81, 115, 58, 8, 4},  {90, 128, 64, 8, 4},  {91, 130, 65, 9, 4}, {94, 134, 67, 9, 4},
+      {0, 0, 0, 0, 0},
+      {10, 14, 7, 0, 0},
+      {11, 15, 7, 1, 0},
+      {20, 28, 14, 1, 0},
+      {21, 30, 15, 2, 1},
+      {80, 114, 57, 7, 3},
+      {81, 115, 58, 8, 4},
+      {90, 128, 64, 8, 4},
+      {91, 130, 65, 9, 4},
+      {94, 134, 67, 9, 4},
       {100, 143, 72, 9, 4},
       // A damaged save's record: the widths stay within the int's range, the draw clamps them.
-      {INT32_MAX, INT32_MAX, 1546188225, 9, 4}, {INT32_MIN, INT32_MIN, -1546188226, 0, 0},
+      {INT32_MAX, INT32_MAX, 1546188225, 9, 4},
+      {INT32_MIN, INT32_MIN, -1546188226, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -338,7 +363,8 @@ TEST_F(PressScenesTest, TheReviewPageDrawsBarsColumnScreenshotAndPlatformByTheRe
   auto platform = [] { return Shown(300, 463, 366, 476); };
   auto column = [](int y) { return Shown(541, y, 603, y + 1); };
   // Bar A ends after 134 pixels, bar B is not drawn, bar C fills the strip.
-  const std::vector<uint16_t> a = Shown(369, 483, 512, 484), b = Shown(369, 497, 512, 498), c = Shown(369, 511, 512, 512);
+  const std::vector<uint16_t> a = Shown(369, 483, 512, 484), b = Shown(369, 497, 512, 498),
+                              c = Shown(369, 511, 512, 512);
   EXPECT_NE(a[133], a[134]);
   EXPECT_EQ(std::vector<uint16_t>(a.begin() + 134, a.end()), std::vector<uint16_t>(b.begin() + 134, b.end()));
   EXPECT_EQ(std::count(b.begin(), b.end(), b[0]), static_cast<long>(b.size()));
@@ -371,7 +397,7 @@ TEST_F(PressScenesTest, TheReviewFromTheListHasNoBrowsingAndReturnsToTheIssue) {
   g_listScroll = 4;
   Enter(SceneMagazineReview);
   EXPECT_EQ(g_listScroll, 1);
-  for (const Spot at : {Spot{684, 530}, Spot{100, 530}}) {
+  for (const Spot at : {kReviewNext, kReviewPrevious}) {
     Click(at);
     EXPECT_EQ(g_sceneId, SceneMagazineReview);
     EXPECT_EQ(g_reviewedGame, 12);
@@ -385,15 +411,15 @@ TEST_F(PressScenesTest, TheReviewFromTheListHasNoBrowsingAndReturnsToTheIssue) {
   g_reviewedGame = 14;
   g_listScroll = 1;
   Frame(kAway);
-  Click({684, 530});
+  Click(kReviewNext);
   EXPECT_EQ(g_reviewedGame, 12);
   EXPECT_EQ(g_listScroll, 2);
   Frame(kAway);
-  Click({100, 530});
+  Click(kReviewPrevious);
   EXPECT_EQ(g_reviewedGame, 14);
   EXPECT_EQ(g_listScroll, 1);
   Frame(kAway);
-  Click({100, 530});
+  Click(kReviewPrevious);
   EXPECT_EQ(g_sceneId, SceneMagazine);
   EXPECT_EQ(g_listScroll, 0);
 }

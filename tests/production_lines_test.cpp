@@ -11,12 +11,13 @@
 #include "clock/clock.h"
 #include "clock/event_days.h"
 #include "clock/statements.h"
-#include "engine/frame.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "market/production_days.h"
 #include "market/release_date.h"
 #include "state/records.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr int32_t kGame = 5;
 class ProductionLinesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_year = 1990;
     g_dayOfYear = 100;
     g_money = 0;
@@ -99,7 +100,7 @@ TEST_F(ProductionLinesTest, AnOrderOf1000At300ADayIsDoneOnTheFourthDayWithTheLin
   for (int day = 0; day < 4; ++day) {
     SCOPED_TRACE("day " + std::to_string(day + 1));
     RunProductionLines();
-    test::SetGeneratorWhere(test::NoRandomEventDraws);
+    support::SetGeneratorWhere(support::NoRandomEventDraws);
     RunDailyEvents();
     EXPECT_EQ(g_games[kGame].stock, stockAfter[day]);
     EXPECT_EQ(g_productionLines[0].quantity, quantityAfter[day]);
@@ -148,7 +149,7 @@ TEST_F(ProductionLinesTest, AnUnlimitedLineRunsEveryDayWithoutALetter) {
   g_productionLines[2] = Line(1, 5, -50);
   for (int day = 1; day <= 10; ++day) {
     RunProductionLines();
-    test::SetGeneratorWhere(test::NoRandomEventDraws);
+    support::SetGeneratorWhere(support::NoRandomEventDraws);
     RunDailyEvents();
   }
   EXPECT_EQ(g_games[kGame].stock, 2500);
@@ -223,9 +224,9 @@ TEST_F(ProductionLinesTest, TheReleaseDateIsTheFirstDayOfTheNextMonth) {
     int32_t day;
   };
   const Case cases[] = {
-      {1, 1985, 32},   {20, 1985, 32},  {31, 1985, 32},  {32, 1985, 61},  {60, 1985, 61},
-      {61, 1985, 92},  {121, 1985, 122}, {182, 1985, 183}, {305, 1985, 306}, {306, 1985, 336},
-      {335, 1985, 336}, {336, 1986, 1}, {350, 1986, 1},  {366, 1986, 1},
+      {1, 1985, 32},    {20, 1985, 32},   {31, 1985, 32},   {32, 1985, 61},   {60, 1985, 61},
+      {61, 1985, 92},   {121, 1985, 122}, {182, 1985, 183}, {305, 1985, 306}, {306, 1985, 336},
+      {335, 1985, 336}, {336, 1986, 1},   {350, 1986, 1},   {366, 1986, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("day " + std::to_string(c.today));

@@ -9,53 +9,65 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
-#include "platform/platform.h"
+#include "engine/uses_from_above.h"
 #include "market/market.h"
 #include "market/production_days.h"
+#include "platform/platform.h"
 #include "state/records.h"
 #include "tests/support/game_start.h"
 #include "tests/support/game_suite.h"
+#include "tests/support/scene_mouse.h"
 
 namespace {
 
 constexpr int32_t kGame = 7;
 
-struct Spot {
-  int32_t x, y;
-};
+using support::Spot;
 
-// The packing table: the shelf's cubby of each part, the box, the buttons.
-constexpr Spot kShelf[8] = {{754, 216}, {754, 80}, {693, 148}, {754, 148}, {693, 80}, {693, 216}, {754, 315}, {692, 315}};
+// The controls where their scenes' tables put them. The packing table: the shelf's cubby of each
+// part, the buttons, and a place in the box.
+const Spot kShelf[8] = {
+    support::ControlSpot(ScenePackaging, "the shelf's manual"),
+    support::ControlSpot(ScenePackaging, "the shelf's sticker sheet"),
+    support::ControlSpot(ScenePackaging, "the shelf's poster"),
+    support::ControlSpot(ScenePackaging, "the shelf's map"),
+    support::ControlSpot(ScenePackaging, "the shelf's T-shirt"),
+    support::ControlSpot(ScenePackaging, "the shelf's keyboard card"),
+    support::ControlSpot(ScenePackaging, "the shelf's card inlay"),
+    support::ControlSpot(ScenePackaging, "the shelf's foam inlay"),
+};
 constexpr Spot kInTheBox = {300, 200};
-constexpr Spot kTakeBack = {723, 452};
-constexpr Spot kClear = {723, 477};
-constexpr Spot kFinish = {723, 502};
-constexpr Spot kPriceUp = {768, 378};
-constexpr Spot kPriceDown = {743, 378};
+const Spot kTakeBack = support::ControlSpot(ScenePackaging, "the take-back button");
+const Spot kClear = support::ControlSpot(ScenePackaging, "the clear button");
+const Spot kFinish = support::ControlSpot(ScenePackaging, "the finish button");
+const Spot kPriceUp = support::ControlSpot(ScenePackaging, "the price up");
+const Spot kPriceDown = support::ControlSpot(ScenePackaging, "the price down");
 // The machine room.
-constexpr Spot kMasterSlot = {500, 40};
-constexpr Spot kSpeedPlus = {474, 127};
-constexpr Spot kSpeedMinus = {496, 127};
-constexpr Spot kRunSwitch = {100, 246};
-constexpr Spot kQuantityPlus = {44, 163};
-constexpr Spot kQuantityMinus = {68, 163};
-constexpr Spot kBuy = {600, 200};
-constexpr Spot kSell = {730, 200};
-constexpr Spot kTab[3] = {{340, 390}, {400, 390}, {460, 390}};
+const Spot kMasterSlot = support::ControlSpot(SceneMachines, "the master slot");
+const Spot kSpeedPlus = support::ControlSpot(SceneMachines, "the speed plus");
+const Spot kSpeedMinus = support::ControlSpot(SceneMachines, "the speed minus");
+const Spot kRunSwitch = support::ControlSpot(SceneMachines, "the run switch");
+const Spot kQuantityPlus = support::ControlSpot(SceneMachines, "the quantity plus");
+const Spot kQuantityMinus = support::ControlSpot(SceneMachines, "the quantity minus");
+const Spot kBuy = support::ControlSpot(SceneMachines, "the buy-a-machine button");
+const Spot kSell = support::ControlSpot(SceneMachines, "the sell-a-machine button");
+const Spot kTab[3] = {support::ControlSpot(SceneMachines, "the tab of line 1"),
+                      support::ControlSpot(SceneMachines, "the tab of line 2"),
+                      support::ControlSpot(SceneMachines, "the tab of line 3")};
 // The warehouse.
-constexpr Spot kScrollUp = {600, 418};
-constexpr Spot kScrollDown = {630, 418};
+const Spot kScrollUp = support::ControlSpot(SceneWarehouse, "the list's scroll up");
+const Spot kScrollDown = support::ControlSpot(SceneWarehouse, "the list's scroll down");
 constexpr Spot kRow0 = {200, 146};
-constexpr Spot kCancel = {415, 293};
-constexpr Spot kSell0ff = {495, 293};
+const Spot kCancel = support::ControlSpot(SceneWarehouse, "the sell-off's cancel");
+const Spot kSell0ff = support::ControlSpot(SceneWarehouse, "the sell-off's sell");
 constexpr Spot kSomewhere = {100, 480};
 
-// A new game in the street of the data pack's working folder, then the scene asked for. The mouse
-// is driven as the window procedure drives it: a press is 1, its release turns a press that is
-// still standing into 2, and the next frame sees it cleared.
-class ProductionScenesTest : public support::PackGameSuite {
+// A new game in the street of the data pack's working folder, then the scene asked for; the test
+// mouse drives whole frames.
+class ProductionScenesTest : public support::PackGameSuite, protected support::SceneMouse<RunFrame> {
  protected:
   void SetUp() override {
     PackGameSuite::SetUp();
@@ -75,29 +87,6 @@ class ProductionScenesTest : public support::PackGameSuite {
     g_sceneId = scene;
     g_sceneLoaded = 0;
     Frame(kSomewhere);
-  }
-  static void Frame(Spot at) {
-    g_mouseX = at.x;
-    g_mouseY = at.y;
-    RunFrame();
-  }
-  static void Press(Spot at) {
-    g_leftClick = 1;
-    Frame(at);
-  }
-  static void Release(Spot at) {
-    if (g_leftClick == 1 && g_openDialog == 0) g_leftClick = 2;
-    Frame(at);
-    g_leftClick = 0;
-  }
-  static void Click(Spot at) {
-    Press(at);
-    Release(at);
-  }
-  static void RightPress(Spot at) {
-    g_rightClick = 1;
-    Frame(at);
-    g_rightClick = 0;
   }
   static void Carry(int32_t kind, int32_t value) {
     g_carriedItem = kind;
@@ -326,6 +315,24 @@ TEST_F(ProductionScenesTest, RightPressWithAPartOnlyDropsIt) {
   EXPECT_EQ(g_sceneId, ScenePackaging);
   RightPress(kSomewhere);
   EXPECT_EQ(g_sceneId, SceneProductionHall);
+}
+
+// The part goes back on a right press above the status bar; on the bar the press is the bar's: on
+// a letter in the mailbox it throws the letter away and the hand keeps the part.
+TEST_F(ProductionScenesTest, ARightPressOnTheStatusBarKeepsThePartInTheHand) {
+  for (const support::RightPressPlace& c : support::RightPressPlaces()) {
+    SCOPED_TRACE(c.name);
+    Carry(ItemNone, 0);
+    Enter(ScenePackaging);
+    Click(kShelf[2]);
+    ASSERT_EQ(g_carriedItem, ItemBoxPart1 + 1);
+    g_mailbox[0] = {1, 26};
+    RightPress({c.at.x, c.at.y});
+    EXPECT_EQ(g_carriedItem, c.sceneTakesIt ? ItemNone : ItemBoxPart1 + 1);
+    EXPECT_EQ(g_mailbox[0].used, c.throwsTheLetterAway ? 0 : 1);
+    EXPECT_EQ(g_openLetter, 0);
+    EXPECT_EQ(g_sceneId, ScenePackaging);
+  }
 }
 
 // ---- the machine room ----

@@ -10,14 +10,14 @@
 
 #include "clock/clock.h"
 #include "development/development.h"
-#include "engine/frame.h"
 #include "engine/random.h"
+#include "engine/scratch.h"
 #include "rating/rating.h"
 #include "rivals/rivals.h"
 #include "state/newgame.h"
 #include "state/records.h"
 #include "testing/testing.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -227,7 +227,12 @@ const CoreCase kCoreCases[] = {
      {kGain, Is(5, 1), kGain, Is(5, 2), Is(2, 0), Is(2, 1), Is(5, 0), Is(5, 4)},
      {12, 3, 7, 79}},
     {"values outside the tables: sub-genre slots 16 and -1, slider values, licence 117; no factor in 1979",
-     {.genre = 3, .subs = {16, -1}, .extras = {1, 0, 0, 0}, .levels = {1, 0, 0}, .sliders = {5, -1, 7, 4}, .licence = 117},
+     {.genre = 3,
+      .subs = {16, -1},
+      .extras = {1, 0, 0, 0},
+      .levels = {1, 0, 0},
+      .sliders = {5, -1, 7, 4},
+      .licence = 117},
      1979,
      0,
      // Rating: +3 - 6 (extras), no level penalty, the slots neither cost nor score, 15/2 + 15/5,
@@ -287,11 +292,28 @@ TEST(Rating, ScreenshotCellsOfFinishedGames) {
     int32_t year, b, cell;
   };
   const Case cases[] = {
-      {1980, 50, 1},  {1980, 51, 2},  {1983, 81, 5},  {1984, 84, 5},  {1984, 85, 6},  {1988, 80, 8},
-      {1988, 81, 10}, {1988, 90, 10}, {1988, 91, 11}, {1997, 94, 18}, {1997, 95, 19}, {2000, 89, 19},
-      {2003, 61, 13}, {2010, 61, 13}, {2010, 92, 24}, {2010, 93, 25}, {1995, 0, 1},   {1995, 100, 17},
+      {1980, 50, 1},
+      {1980, 51, 2},
+      {1983, 81, 5},
+      {1984, 84, 5},
+      {1984, 85, 6},
+      {1988, 80, 8},
+      {1988, 81, 10},
+      {1988, 90, 10},
+      {1988, 91, 11},
+      {1997, 94, 18},
+      {1997, 95, 19},
+      {2000, 89, 19},
+      {2003, 61, 13},
+      {2010, 61, 13},
+      {2010, 92, 24},
+      {2010, 93, 25},
+      {1995, 0, 1},
+      {1995, 100, 17},
       // Nothing matches: the stored value stays.
-      {1979, 50, -7}, {1995, 101, -7}, {1995, -1, -7},
+      {1979, 50, -7},
+      {1995, 101, -7},
+      {1995, -1, -7},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ScreenshotCellFor(c.year, c.b, -7), c.cell) << c.year << ", B " << c.b;
@@ -305,7 +327,7 @@ TEST(Rating, ScreenshotCellsOfFinishedGames) {
 class FinalRatingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_currentGame = 7;
     g_year = 1995;
     g_dayOfYear = 200;
@@ -410,18 +432,31 @@ TEST_F(FinalRatingTest, StaffSkillsMoveWithScoreA) {
   };
   const std::array<int32_t, 4> kA1 = {2, 5, 3, 1}, kC1 = {4, 4, 6, 1};
   // Index 1 rolls 9 and succeeds: A1 draws 1, 1, 0, 1 and C1 0, 1, 0, 0; index 2 rolls 10 and fails.
-  const std::vector<Draw> kEdgeRolls = {Is(100, 9), Is(2, 1), Is(2, 1), Is(2, 0), Is(2, 1), Is(2, 0), Is(2, 1),
-                                        Is(2, 0), Is(2, 0), Is(100, 10)};
+  const std::vector<Draw> kEdgeRolls = {Is(100, 9), Is(2, 1), Is(2, 1), Is(2, 0), Is(2, 1),
+                                        Is(2, 0),   Is(2, 1), Is(2, 0), Is(2, 0), Is(100, 10)};
   // Index 1 succeeds: A1 draws four 1, C1 four 0; index 2 fails.
-  const std::vector<Draw> kOnesRolls = Join({{In(100, 0, 9)}, Repeat(Is(2, 1), 4), Repeat(Is(2, 0), 4), {In(100, 10, 99)}});
+  const std::vector<Draw> kOnesRolls =
+      Join({{In(100, 0, 9)}, Repeat(Is(2, 1), 4), Repeat(Is(2, 0), 4), {In(100, 10, 99)}});
   const Case cases[] = {
       {"A 89..94: the skills rise", 7500, {kAny, kAny}, true, kEdgeRolls, 29 + 100 + 8, {3, 5, 3, 2}, {4, 5, 5, 1}},
-      {"A 39..44: they fall; a 6 stays on a 0", 2500, {kAny, kAny}, true, kEdgeRolls, 29 + 100 + 8, {1, 4, 3, 1},
+      {"A 39..44: they fall; a 6 stays on a 0",
+       2500,
+       {kAny, kAny},
+       true,
+       kEdgeRolls,
+       29 + 100 + 8,
+       {1, 4, 3, 1},
        {4, 3, 6, 1}},
       {"A exactly 44 falls", 2900, {kLose, Is(2, 0)}, true, kOnesRolls, 29 + 100 + 8, {1, 4, 2, 1}, kC1},
       // Indices 1 and 2 succeed with nobody there to draw for.
-      {"A exactly 80 with nobody employed still rolls", 6500, {kLose, Is(2, 0)}, false,
-       {In(100, 0, 9), In(100, 0, 9)}, 29 + 100, kA1, kC1},
+      {"A exactly 80 with nobody employed still rolls",
+       6500,
+       {kLose, Is(2, 0)},
+       false,
+       {In(100, 0, 9), In(100, 0, 9)},
+       29 + 100,
+       kA1,
+       kC1},
       // The draws that would have moved A1 and C1, had they been taken as rolls.
       {"A exactly 79: no rolls", 6400, {kLose, Is(2, 0)}, true, kOnesRolls, 29, kA1, kC1},
       {"A exactly 45: no rolls", 3000, {kLose, Is(2, 0)}, true, kOnesRolls, 29, kA1, kC1},
@@ -455,7 +490,8 @@ TEST_F(FinalRatingTest, BoxVariantDateAndTheScreenshotBefore1980) {
   struct Case {
     int32_t year, platform, storedBox, box;
   };
-  const Case cases[] = {{1993, 0, 0, 1}, {1993, 1, 0, 1}, {1993, 2, 0, 0}, {1992, 0, 0, 0}, {1992, 2, 1, 1}, {1979, 0, 0, 0}};
+  const Case cases[] = {{1993, 0, 0, 1}, {1993, 1, 0, 1}, {1993, 2, 0, 0},
+                        {1992, 0, 0, 0}, {1992, 2, 1, 1}, {1979, 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.year) + ", platform " + std::to_string(c.platform));
     SetUp();
@@ -491,7 +527,7 @@ TEST(Preview, YearFactorsDifferFromTheFinalOnesFrom2003To2005) {
       {2002, {10, 7, 3, 8}, {10, 7, 3, 8}},  // rating 80 %, scores 70 % in both
       {2003, {10, 7, 3, 8}, {9, 6, 3, 8}},   // the preview's scores 60 %
       {2004, {10, 7, 3, 8}, {9, 6, 3, 8}},
-      {2005, {10, 7, 3, 8}, {7, 5, 2, 7}},   // the preview's rating 70 %, scores 50 %
+      {2005, {10, 7, 3, 8}, {7, 5, 2, 7}},  // the preview's rating 70 %, scores 50 %
       {2006, {15, 10, 5, 10}, {15, 10, 5, 10}},
   };
   const GameRecord game = SmallProject();
@@ -510,7 +546,9 @@ TEST(Preview, WritesOnlyTheFourValuesAndDrawsEightToTwelveTimes) {
   };
   // 2005 at difficulty 2: A 7, B 5, C 2, rating 7 before the noise.
   const Case cases[] = {
-      {"every value gains: no floor", {kGain, Is(5, 1), kGain, Is(5, 0), kGain, Is(5, 3), kGain, Is(5, 4)}, {7, 8, 6, 8}},
+      {"every value gains: no floor",
+       {kGain, Is(5, 1), kGain, Is(5, 0), kGain, Is(5, 3), kGain, Is(5, 4)},
+       {7, 8, 6, 8}},
       {"every value falls below 1: four floors",
        {kLose, In(12, 7, 11), kLose, In(12, 7, 11), kLose, In(12, 5, 11), kLose, In(12, 2, 11), Is(5, 0), Is(5, 4),
         Is(5, 2), Is(5, 1)},
@@ -518,7 +556,7 @@ TEST(Preview, WritesOnlyTheFourValuesAndDrawsEightToTwelveTimes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_currentGame = 5;
     g_games[5] = SmallProject();
     g_groupAPersons[4].employed = 1;

@@ -8,19 +8,20 @@
 #include "clock/clock.h"
 #include "clock/letters.h"
 #include "clock/statements.h"
-#include "engine/frame.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "research/research.h"
 #include "research/research_days.h"
 #include "research/research_items.h"
 #include "state/records.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
 class ResearchItemsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_sceneId = SceneOffice;
     g_year = 1990;
     g_dayOfYear = 100;
@@ -39,11 +40,11 @@ TEST_F(ResearchItemsTest, TheTableGivesChainPlaceNameAndPrice) {
     int32_t item;
     int32_t chain, place, nameLine, price;
   } cases[] = {
-      {10, ResearchChainGenres, 0, 5, 0},          {11, ResearchChainGenres, 1, 6, 20000},
-      {24, ResearchChainGenres, 14, 19, 280000},   {25, ResearchChainGroupA, 0, 74, 0},
-      {26, ResearchChainGroupA, 1, 75, 20000},     {44, ResearchChainGroupA, 19, 93, 380000},
-      {45, ResearchChainGroupB, 0, 94, 0},         {54, ResearchChainGroupB, 9, 103, 180000},
-      {55, ResearchChainGroupC, 0, 104, 0},        {65, ResearchChainGroupC, 10, 114, 200000},
+      {10, ResearchChainGenres, 0, 5, 0},        {11, ResearchChainGenres, 1, 6, 20000},
+      {24, ResearchChainGenres, 14, 19, 280000}, {25, ResearchChainGroupA, 0, 74, 0},
+      {26, ResearchChainGroupA, 1, 75, 20000},   {44, ResearchChainGroupA, 19, 93, 380000},
+      {45, ResearchChainGroupB, 0, 94, 0},       {54, ResearchChainGroupB, 9, 103, 180000},
+      {55, ResearchChainGroupC, 0, 104, 0},      {65, ResearchChainGroupC, 10, 114, 200000},
   };
   for (const auto& c : cases) {
     const ResearchItemInfo* info = FindResearchItem(c.item);
@@ -156,7 +157,7 @@ TEST_F(ResearchItemsTest, OneInstalmentForEachStateOfASlot) {
       {"a rate of 0 never completes", 2, 60, 1, 0, 1000, 50000, 50000, 1000, 60, 1, 0, false},
   };
   for (const auto& c : cases) {
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_money = c.money;
     g_researchItems[c.slot] = c.item;
     g_researchActive[c.slot] = c.active;

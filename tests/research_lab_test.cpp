@@ -8,38 +8,42 @@
 #include <vector>
 
 #include "clock/clock.h"
-#include "clock/services.h"
 #include "clock/statements.h"
-#include "engine/frame.h"
+#include "clock/uses_from_above.h"
 #include "engine/input.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
+#include "engine/uses_from_above.h"
 #include "research/lab_layout.h"
 #include "research/research.h"
 #include "research/research_items.h"
 #include "state/records.h"
-#include "tests/drawing_support.h"
-#include "tests/scene_test_support.h"
+#include "tests/support/drawing_support.h"
 #include "tests/support/game_start.h"
 #include "tests/support/game_suite.h"
 #include "tests/support/pack_texts.h"
+#include "tests/support/scene_mouse.h"
 
 namespace {
 
-using test::Spot;
-constexpr Spot kGenreShelf = {170, 300};
-constexpr Spot kCodeDesk = {600, 420};
-constexpr Spot kGraphicsStudio = {760, 320};
-constexpr Spot kSoundBooth = {345, 250};
-constexpr Spot kStartButton = {400, 310};
-constexpr Spot kPlus = {530, 258};
-constexpr Spot kMinus = {510, 258};
-constexpr Spot kClose = {570, 460};
-constexpr Spot kPage1Tab = {326, 137};
-constexpr Spot kPage2Tab = {326, 212};
+using support::Spot;
+// The lab's areas and a panel's controls where the lab's table puts them.
+Spot LabSpot(const char* name) { return support::ControlSpot(SceneResearch, name); }
+const Spot kGenreShelf = LabSpot("the genre shelf");
+const Spot kCodeDesk = LabSpot("the code desk");
+const Spot kGraphicsStudio = LabSpot("the graphics studio");
+const Spot kSoundBooth = LabSpot("the sound booth");
+const Spot kStartButton = LabSpot("the panel's start or abort");
+const Spot kPlus = LabSpot("the panel's rate plus");
+const Spot kMinus = LabSpot("the panel's rate minus");
+const Spot kClose = LabSpot("the panel's close");
+const Spot kPage1Tab = LabSpot("the panel's page 1 tab");
+const Spot kPage2Tab = LabSpot("the panel's page 2 tab");
 constexpr Spot kEmptyWall = {60, 100};
-// Inside the hit area of grid position (column, row), and its overlay point.
-constexpr Spot GridSpot(int32_t column, int32_t row) { return {355 + 32 * column, 143 + 32 * row}; }
+// The middle of the hit area of grid position (column, row), where the lab's layout puts it, and
+// its overlay point.
+constexpr Spot GridSpot(int32_t column, int32_t row) { return support::Middle(GridHitArea(column, row)); }
 constexpr Spot OverlayPoint(int32_t column, int32_t row) { return {341 + 32 * column, 129 + 32 * row}; }
 // The name lines of the features, 74..114.
 std::vector<int> FeatureNameLines() {
@@ -66,9 +70,9 @@ double RegionShare(const SheetRegion& region, int32_t x, int32_t y) {
   for (int sy = region.source.top; sy < region.source.bottom; ++sy) {
     for (int sx = region.source.left; sx < region.source.right; ++sx) {
       const uint16_t pixel = sheet->pixels[static_cast<size_t>(sy) * sheet->width + sx];
-      if (region.mode == BlitKeyed && pixel == test::kMagenta565) continue;
+      if (region.mode == BlitKeyed && pixel == support::kMagenta565) continue;
       ++drawn;
-      shown += test::ScreenPixel(x + sx - region.source.left, y + sy - region.source.top) == pixel;
+      shown += support::ScreenPixel(x + sx - region.source.left, y + sy - region.source.top) == pixel;
     }
   }
   return drawn == 0 ? 0.0 : static_cast<double>(shown) / drawn;
@@ -77,7 +81,7 @@ double RegionShare(const SheetRegion& region, int32_t x, int32_t y) {
 bool Shows(const SheetRegion& region, Spot at) { return RegionShare(region, at.x, at.y) > 0.5; }
 
 // The game started once for the suite in a working folder of the data pack.
-class ResearchLabTest : public support::PackGameSuite, protected test::SceneMouse<RunResearchScene> {
+class ResearchLabTest : public support::PackGameSuite, protected support::SceneMouse<RunResearchScene> {
  protected:
   void SetUp() override {
     PackGameSuite::SetUp();
@@ -212,12 +216,12 @@ TEST_F(ResearchLabTest, TheProgressBarShowsThePaidPartOnlyOnItsChainsPanels) {
     int32_t width;  // (price - remaining) x 180 / price, truncated; 0 where none is drawn
   };
   const Case kCases[] = {
-      {27, 10000, 1, kCodeDesk, false, 135},       // 30,000 of 40,000 paid
-      {27, 10000, 1, kCodeDesk, true, 135},        // page 2 shows the same chain's bar
-      {27, 10000, 1, kGraphicsStudio, false, 0},   // another chain's panel
-      {27, 10000, 0, kCodeDesk, false, 0},         // chosen, not started
-      {65, 1, 1, kSoundBooth, false, 179},         // 199,999 of 200,000
-      {11, 20000, 1, kGenreShelf, false, 0},       // nothing paid yet
+      {27, 10000, 1, kCodeDesk, false, 135},      // 30,000 of 40,000 paid
+      {27, 10000, 1, kCodeDesk, true, 135},       // page 2 shows the same chain's bar
+      {27, 10000, 1, kGraphicsStudio, false, 0},  // another chain's panel
+      {27, 10000, 0, kCodeDesk, false, 0},        // chosen, not started
+      {65, 1, 1, kSoundBooth, false, 179},        // 199,999 of 200,000
+      {11, 20000, 1, kGenreShelf, false, 0},      // nothing paid yet
   };
   const SheetRegion& bar = LabRegion(kProgressBar);
   for (const Case& c : kCases) {
@@ -246,9 +250,9 @@ TEST_F(ResearchLabTest, TheRateStepsOnThePressThenEveryFrameFromThe21stWithinIts
     int32_t from, frames, to;
   };
   const Case kCases[] = {
-      {kPlus, 0, 1, 50},       {kPlus, 0, 20, 50},     {kPlus, 0, 21, 100}, {kPlus, 0, 25, 300},
-      {kPlus, 1950, 1, 2000},  {kPlus, 2000, 5, 2000}, {kPlus, 1900, 30, 2000},
-      {kMinus, 50, 1, 0},      {kMinus, 0, 3, 0},      {kMinus, 2000, 22, 1850},
+      {kPlus, 0, 1, 50},      {kPlus, 0, 20, 50},       {kPlus, 0, 21, 100},     {kPlus, 0, 25, 300},
+      {kPlus, 1950, 1, 2000}, {kPlus, 2000, 5, 2000},   {kPlus, 1900, 30, 2000}, {kMinus, 50, 1, 0},
+      {kMinus, 0, 3, 0},      {kMinus, 2000, 22, 1850},
   };
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.from << " " << c.frames);
@@ -426,10 +430,10 @@ TEST_F(ResearchLabTest, EachPanelReadsTheNamesOfItsOwnItems) {
     int32_t position, line;
   };
   const Case kCases[] = {
-      {kGenreShelf, false, 0, 5},    {kGenreShelf, false, 14, 19},    // items 10 and 24
-      {kCodeDesk, false, 14, 88},    {kCodeDesk, true, 0, 89},        // items 39 and 40
-      {kCodeDesk, true, 4, 93},      {kGraphicsStudio, false, 9, 103},  // items 44 and 54
-      {kSoundBooth, false, 0, 104},  {kSoundBooth, false, 10, 114},   // items 55 and 65
+      {kGenreShelf, false, 0, 5},   {kGenreShelf, false, 14, 19},      // items 10 and 24
+      {kCodeDesk, false, 14, 88},   {kCodeDesk, true, 0, 89},          // items 39 and 40
+      {kCodeDesk, true, 4, 93},     {kGraphicsStudio, false, 9, 103},  // items 44 and 54
+      {kSoundBooth, false, 0, 104}, {kSoundBooth, false, 10, 114},     // items 55 and 65
   };
   const std::vector<std::string> names = support::PackLines("sonstiges.txt");
   ASSERT_GE(names.size(), 114u);
@@ -465,8 +469,11 @@ TEST_F(ResearchLabTest, EveryTextOfTheLabFitsItsPlace) {
       {"graphics heading", "forschung.txt", {9}, g_fontArial20Bold, 578 - 8 - 390},
       {"sound heading", "forschung.txt", {10}, g_fontArial20Bold, 578 - 8 - 387},
       {"area hints", "hints.txt", {49, 50, 51, 52}, g_fontArial16Heavy, 214 - 2 - 1 - 2},
-      {"genre names", "sonstiges.txt", {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
-       g_fontArial16Heavy, 308 - 36 - 4},
+      {"genre names",
+       "sonstiges.txt",
+       {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
+       g_fontArial16Heavy,
+       308 - 36 - 4},
       {"feature names", "sonstiges.txt", FeatureNameLines(), g_fontArial16Heavy, 308 - 36 - 4},
   });
 }

@@ -10,32 +10,35 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
+#include "engine/uses_from_above.h"
 #include "rivals/rivals.h"
 #include "state/records.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
 #include "tests/support/game_suite.h"
-#include "tests/test_support.h"
+#include "tests/support/scene_mouse.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
-struct Spot {
-  int32_t x, y;
-};
+using support::Spot;
+// The controls where their scenes' tables put them; the other places are anywhere in the hall or
+// on the status bar.
 constexpr Spot kHall = {400, 300};
-constexpr Spot kBidButton = {150, 470};
+const Spot kBidButton = support::ControlSpot(SceneLicenceAuction, "the auction's bid button");
 constexpr Spot kBesideTheButton = {150, 500};
-constexpr Spot kSaboteur = {380, 250};
-constexpr Spot kMagnet = {270, 220};
-constexpr Spot kHourglass = {390, 220};
-constexpr Spot kBomb = {510, 220};
-constexpr Spot kBuy = {254, 375};
-constexpr Spot kClose = {306, 375};
+const Spot kSaboteur = support::ControlSpot(SceneSabotage, "the saboteur");
+const Spot kMagnet = support::ControlSpot(SceneSabotage, "the magnet");
+const Spot kHourglass = support::ControlSpot(SceneSabotage, "the hourglass");
+const Spot kBomb = support::ControlSpot(SceneSabotage, "the bomb");
+const Spot kBuy = support::ControlSpot(SceneSabotage, "the shop's buy button");
+const Spot kClose = support::ControlSpot(SceneSabotage, "the shop's close button");
 constexpr Spot kStatusBar = {400, 560};
 
-class RivalScenesTest : public support::PackGameSuite {
+class RivalScenesTest : public support::PackGameSuite, protected support::SceneMouse<RunFrame> {
  protected:
   void SetUp() override {
     PackGameSuite::SetUp();
@@ -52,34 +55,12 @@ class RivalScenesTest : public support::PackGameSuite {
     g_sceneLoaded = 0;
     Frame({100, 520});
   }
-  static void Frame(Spot at) {
-    g_mouseX = at.x;
-    g_mouseY = at.y;
-    RunFrame();
-  }
-  static void Press(Spot at) {
-    g_leftClick = 1;
-    Frame(at);
-  }
-  static void Release(Spot at) {
-    if (g_leftClick == 1 && g_openDialog == 0) g_leftClick = 2;
-    Frame(at);
-    g_leftClick = 0;
-  }
-  static void Click(Spot at) {
-    Press(at);
-    Release(at);
-  }
-  static void RightPress(Spot at) {
-    g_rightClick = 1;
-    Frame(at);
-    g_rightClick = 0;
-  }
   // The pixels of a rectangle of the frame last shown (the front buffer after the flip).
   static std::vector<uint16_t> Shown(int l, int t, int r, int b) {
     std::vector<uint16_t> pixels;
     for (int y = t; y < b; ++y) {
-      for (int x = l; x < r; ++x) pixels.push_back(g_primarySurface->pixels[static_cast<size_t>(y) * g_primarySurface->width + x]);
+      for (int x = l; x < r; ++x)
+        pixels.push_back(g_primarySurface->pixels[static_cast<size_t>(y) * g_primarySurface->width + x]);
     }
     return pixels;
   }

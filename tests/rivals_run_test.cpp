@@ -13,30 +13,32 @@
 #include "rivals/rivals.h"
 #include "state/records.h"
 #include "tests/support/folders.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
 TEST(RivalsRun, AYearFromANewGame) {
   std::string error;
-  const std::string dir = support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
+  const std::string dir =
+      support::MakePackWorkingFolder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
   ASSERT_FALSE(dir.empty()) << error;
-  test::WriteFile(dir + "/script.txt", test::kNewGameScript);
+  support::WriteFile(dir + "/script.txt", support::kNewGameScript);
   // Twelve runs of days, 11 x 30 + 36 = 366, each followed by a dump in the next frame.
   constexpr int kFirstRun = 35, kRuns = 12;
-  std::vector<std::string> args = {"--data", dir, "--frames", std::to_string(kFirstRun + kRuns + 1), "--script",
-                                   dir + "/script.txt"};
+  std::vector<std::string> args = {
+      "--data", dir, "--frames", std::to_string(kFirstRun + kRuns + 1), "--script", dir + "/script.txt"};
   for (int r = 0; r < kRuns; ++r) {
-    args.insert(args.end(), {"--days", std::to_string(kFirstRun + r) + "=" + (r == kRuns - 1 ? "36" : "30"),
-                             "--dump-state", std::to_string(kFirstRun + r + 1) + "=" + dir + "/month" + std::to_string(r) + ".dat"});
+    args.insert(args.end(),
+                {"--days", std::to_string(kFirstRun + r) + "=" + (r == kRuns - 1 ? "36" : "30"), "--dump-state",
+                 std::to_string(kFirstRun + r + 1) + "=" + dir + "/month" + std::to_string(r) + ".dat"});
   }
-  const test::RunResult run = test::RunHeadless(args);
+  const support::RunResult run = support::RunHeadless(args);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
 
   bool someRivalBid = false;
   for (int r = 0; r < kRuns; ++r) {
     SCOPED_TRACE("after run " + std::to_string(r + 1));
-    ASSERT_TRUE(test::LoadDumpedState(dir + "/month" + std::to_string(r) + ".dat"));
+    ASSERT_TRUE(support::LoadDumpedState(dir + "/month" + std::to_string(r) + ".dat"));
     const LicenceInfo* licence = FindLicence(g_auctionLicence);
     ASSERT_NE(licence, nullptr);
     EXPECT_TRUE(g_auctionLicence <= LicenceOfferLimit(g_year) || (g_auctionLicence >= 109 && g_auctionLicence <= 114))

@@ -13,9 +13,11 @@
 #include "clock/clock.h"
 #include "clock/events.h"
 #include "clock/statements.h"
-#include "engine/frame.h"
+#include "engine/colours.h"
 #include "engine/pointer.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
 #include "rating/rating.h"
@@ -27,9 +29,9 @@
 #include "rivals/titles.h"
 #include "state/newgame.h"
 #include "state/records.h"
-#include "tests/drawing_support.h"
+#include "tests/support/drawing_support.h"
 #include "tests/support/folders.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -49,9 +51,7 @@ uint32_t StateAfter(uint32_t state, int n) {
 TEST(LicenceTable, EveryRowFollowsItsRules) {
   // Licence 1 on line 3, two lines a licence, one more before each of these and two before 110.
   const std::set<int32_t> oneMore = {8, 9, 15, 20, 25, 28, 31, 37, 43, 47, 52, 56, 62, 67, 72, 78, 82, 87, 92, 98, 107};
-  const struct {
-    int32_t licence, openingBid;
-  } exceptions[] = {{51, 30000}, {72, 100000}, {98, 140000}, {99, 140000}};
+  const struct { int32_t licence, openingBid; } exceptions[] = {{51, 30000}, {72, 100000}, {98, 140000}, {99, 140000}};
   std::set<int32_t> oneStar;
   int32_t line = 3;
   for (int32_t l = 1; l <= kLastLicenceId; ++l) {
@@ -85,7 +85,8 @@ TEST(LicenceTable, EveryRowFollowsItsRules) {
 TEST(LicenceTable, OfferRangeByYear) {
   const struct {
     int32_t year, limit;
-  } cases[] = {{1981, 0}, {1982, 6}, {1983, 7}, {1989, 35}, {1990, 41}, {1997, 76}, {2002, 105}, {2003, 108}, {2040, 108}};
+  } cases[] = {{1981, 0},  {1982, 6},   {1983, 7},   {1989, 35}, {1990, 41},
+               {1997, 76}, {2002, 105}, {2003, 108}, {2040, 108}};
   for (const auto& c : cases) EXPECT_EQ(LicenceOfferLimit(c.year), c.limit) << c.year;
 }
 
@@ -95,7 +96,7 @@ TEST(LicenceTable, OfferRangeByYear) {
 class AuctionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_year = 1990;
     g_dayOfYear = 32;
     g_money = 500000;
@@ -105,9 +106,7 @@ class AuctionTest : public ::testing::Test {
 
 TEST_F(AuctionTest, TheNextLicenceIsTheLastYearDrawAndNowAndThenASpecial) {
   // From the first state: 1982 draws once for 1..6 and once for the special, 1990 nine times and once.
-  const struct {
-    int32_t year, licence, draws;
-  } cases[] = {{1982, 6, 2}, {1990, 26, 10}};
+  const struct { int32_t year, licence, draws; } cases[] = {{1982, 6, 2}, {1990, 26, 10}};
   for (const auto& c : cases) {
     g_year = c.year;
     g_randomState = 1;
@@ -117,7 +116,7 @@ TEST_F(AuctionTest, TheNextLicenceIsTheLastYearDrawAndNowAndThenASpecial) {
   }
   // In 2003 and later 22 year draws; a special replaces the last one with one more draw.
   g_year = 2010;
-  test::SetGeneratorWhere([] {
+  support::SetGeneratorWhere([] {
     for (int i = 0; i < 22; ++i) GameRand();
     return GameRand() % 20 == 19;
   });
@@ -129,7 +128,7 @@ TEST_F(AuctionTest, TheNextLicenceIsTheLastYearDrawAndNowAndThenASpecial) {
   // Before 1982 only the special test draws, and the licence stays.
   g_year = 1981;
   g_auctionLicence = 3;
-  test::SetGeneratorWhere([] { return GameRand() % 20 != 19; });
+  support::SetGeneratorWhere([] { return GameRand() % 20 != 19; });
   const uint32_t before = g_randomState;
   SettleLicenceAuction();
   EXPECT_EQ(g_auctionLicence, 3);
@@ -209,7 +208,13 @@ TEST_F(AuctionTest, RivalsAnswerOnNineAndStopAtTheCeiling) {
       {"rival 2 outbids the player", 2, {60000, 0, 0}, false, true, {60000, 0, 65000}, 1},
       {"a rival leading on the player bids the same again", 2, {60000, 65000, 0}, true, false, {60000, 65000, 0}, 1},
       {"the player's bid at the ceiling is never answered", 13, {30000, 0, 0}, true, true, {30000, 0, 0}, 0},
-      {"a rival at the ceiling stops the other and stays there", 2, {0, 90000, 85000}, true, true, {0, 90000, 85000}, 0},
+      {"a rival at the ceiling stops the other and stays there",
+       2,
+       {0, 90000, 85000},
+       true,
+       true,
+       {0, 90000, 85000},
+       0},
       {"the last raise reaches the ceiling", 2, {0, 85000, 0}, false, true, {0, 85000, 90000}, 0},
       {"no nine, no bid", 2, {60000, 0, 0}, false, false, {60000, 0, 0}, 0},
       {"no licence on offer", 0, {0, 0, 0}, true, true, {0, 0, 0}, 0},
@@ -219,7 +224,7 @@ TEST_F(AuctionTest, RivalsAnswerOnNineAndStopAtTheCeiling) {
     g_auctionLicence = c.licence;
     std::memcpy(g_auctionBids, c.bids, sizeof g_auctionBids);
     g_outbidNotice = 0;
-    test::SetGeneratorWhere([&] {
+    support::SetGeneratorWhere([&] {
       const bool first = GameRand() % 10 == 9;
       const bool second = GameRand() % 10 == 9;
       return first == c.rival1Draws && second == c.rival2Draws;
@@ -236,9 +241,9 @@ TEST(PlayerBid, FiveThousandOverTheHighestOrTheMinimumPrice) {
   const struct {
     int32_t player, rival1, rival2, minimum, bid;
   } cases[] = {
-      {0, 0, 0, 140000, 140000},       // nobody has bid: the minimum price
-      {0, 100000, 0, 140000, 105000},  // over rival 1, below the minimum price
-      {0, 0, 95000, 140000, 100000},   // over rival 2
+      {0, 0, 0, 140000, 140000},            // nobody has bid: the minimum price
+      {0, 100000, 0, 140000, 105000},       // over rival 1, below the minimum price
+      {0, 0, 95000, 140000, 100000},        // over rival 2
       {110000, 100000, 105000, 0, 115000},  // the player leads and raises the lead
       {100000, 105000, 110000, 0, 115000},  // rival 2 leads
       {kHighestPlayerBid - kBidStep, 0, 0, 0, kHighestPlayerBid},
@@ -246,7 +251,8 @@ TEST(PlayerBid, FiveThousandOverTheHighestOrTheMinimumPrice) {
       {0, kHighestPlayerBid, 0, 0, kHighestPlayerBid},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(NextPlayerBid(c.player, c.rival1, c.rival2, c.minimum), c.bid) << c.player << " " << c.rival1 << " " << c.rival2;
+    EXPECT_EQ(NextPlayerBid(c.player, c.rival1, c.rival2, c.minimum), c.bid)
+        << c.player << " " << c.rival1 << " " << c.rival2;
   }
   EXPECT_EQ(kHighestPlayerBid % kBidStep, 0);
   EXPECT_GT(int64_t{kHighestPlayerBid} + kBidStep, int64_t{INT32_MAX});
@@ -311,7 +317,7 @@ bool DrawPlainRelease(ExpectedRelease* e, int32_t difficulty, int32_t penalty, i
 class ReleaseTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_year = 1990;
     g_dayOfYear = 100;
     g_difficulty = 1;
@@ -333,7 +339,7 @@ TEST_F(ReleaseTest, APlainReleaseMakesItsFortyDrawsInOrder) {
   g_rivalRatingPenalties[0] = 2;
   g_marketShares[1] = 250;
   ExpectedRelease e;
-  test::SetGeneratorWhere([&] { return DrawPlainRelease(&e, 1, 2, 1990); });
+  support::SetGeneratorWhere([&] { return DrawPlainRelease(&e, 1, 2, 1990); });
   const uint32_t start = g_randomState;
   DrawPlainRelease(&e, 1, 2, 1990);
   g_randomState = start;
@@ -489,16 +495,15 @@ TEST(RivalTitles, LinesAndStyles) {
   } lines[] = {{1, 1, 3}, {26, 2, 79}, {50, 15, 766}, {0, 3, 104}, {5, 0, 0}, {5, 16, 0}};
   for (const auto& l : lines) EXPECT_EQ(RivalTitleLine(l.title, l.genre), l.line) << l.title << " " << l.genre;
 
-  constexpr COLORREF kBlack = 0x000000, kWhite = 0xFFFFFF;
   const struct {
     int32_t scene, nameColour;
     HFONT font;
     COLORREF colour;
   } styles[] = {
-      {SceneCharts, 2, g_fontArial16Heavy, kWhite},     {SceneAllTimeCharts, 2, g_fontArial16Heavy, kWhite},
-      {SceneMagazine, 2, g_fontArial16Heavy, kWhite},   {SceneAssortment, 0, g_fontArial16Heavy, kBlack},
+      {SceneCharts, 2, g_fontArial16Heavy, kWhite},         {SceneAllTimeCharts, 2, g_fontArial16Heavy, kWhite},
+      {SceneMagazine, 2, g_fontArial16Heavy, kWhite},       {SceneAssortment, 0, g_fontArial16Heavy, kBlack},
       {SceneMagazineReview, 2, g_fontArial16Heavy, kBlack}, {SceneMagazineReview, 1, g_fontArial16Heavy, kWhite},
-      {SceneStreetView, 2, g_fontArial16, kBlack},      {SceneStreetView, 1, g_fontArial16, kWhite},
+      {SceneStreetView, 2, g_fontArial16, kBlack},          {SceneStreetView, 1, g_fontArial16, kWhite},
   };
   for (const auto& s : styles) {
     const RivalTitleStyle style = RivalTitleStyleIn(s.scene, s.nameColour);
@@ -509,8 +514,8 @@ TEST(RivalTitles, LinesAndStyles) {
 
 TEST(RivalTitles, TheLineIsReadAndDrawnOnEveryCall) {
   support::TempFolder dir;
-  ASSERT_TRUE(dir.Write("text/spiele.txt", test::TextFileLines({{79, "Grand Saga"}})));
-  test::ScreenFixture screen;
+  ASSERT_TRUE(dir.Write("text/spiele.txt", support::TextFileLines({{79, "Grand Saga"}})));
+  support::ScreenFixture screen;
   const int32_t savedScene = g_sceneId, savedColour = g_nameTextColour;
   g_sceneId = SceneCharts;
   g_nameTextColour = 2;

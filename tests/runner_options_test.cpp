@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/headless.h"
-#include "tests/drawing_support.h"
+#include "tests/support/drawing_support.h"
 
 namespace {
 
@@ -50,8 +50,8 @@ TEST(RunnerOptions, FaultyArgumentsAreRefusedWithTheirMessage) {
 // --help takes no argument, alone or among others, and the usage it prints names every option the
 // runner takes.
 TEST(RunnerOptions, HelpNamesEveryOption) {
-  for (const std::vector<std::string>& args : {std::vector<std::string>{"--help"}, {"--frames", "3", "-h"},
-                                               {"--help", "--data", "d"}}) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"--frames", "3", "-h"}, {"--help", "--data", "d"}}) {
     RunnerOptions options;
     std::vector<std::string> errors;
     EXPECT_TRUE(ParseRunnerOptions(args, &options, &errors)) << args[0];
@@ -62,7 +62,8 @@ TEST(RunnerOptions, HelpNamesEveryOption) {
   ASSERT_TRUE(ParseRunnerOptions({"--frames", "3"}, &plain, &errors));
   EXPECT_FALSE(plain.help);
   const std::string usage = RunnerUsage();
-  for (const std::string& name : RunnerOptionNames()) EXPECT_NE(usage.find("  " + name + " "), std::string::npos) << name;
+  for (const std::string& name : RunnerOptionNames())
+    EXPECT_NE(usage.find("  " + name + " "), std::string::npos) << name;
 }
 
 TEST(RunnerOptions, EveryFaultIsNamed) {
@@ -76,10 +77,10 @@ TEST(RunnerOptions, EveryFaultIsNamed) {
 TEST(RunnerOptions, GoodArgumentsFillTheOptionsInTheirOrder) {
   RunnerOptions options;
   std::vector<std::string> errors;
-  ASSERT_TRUE(ParseRunnerOptions({"--data", "d", "--frames", "30", "--script", "a.txt", "--script", "b.txt",
-                                  "--shot", "5=one.png", "--shot", "9=two.png", "--dump-state", "7=s.dat",
-                                  "--days", "3=366", "--sound-log", "log.txt"},
-                                 &options, &errors))
+  ASSERT_TRUE(ParseRunnerOptions(
+      {"--data", "d", "--frames", "30", "--script", "a.txt", "--script", "b.txt", "--shot", "5=one.png", "--shot",
+       "9=two.png", "--dump-state", "7=s.dat", "--days", "3=366", "--sound-log", "log.txt"},
+      &options, &errors))
       << errors[0];
   EXPECT_EQ(options.dataDir, "d");
   EXPECT_EQ(options.frames, 30u);

@@ -19,9 +19,11 @@
 #include "concept/concept.h"
 #include "development/development.h"
 #include "dialogs/dialogs.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_table_types.h"
+#include "engine/scene_values.h"
 #include "engine/startup.h"
 #include "market/market.h"
 #include "platform/platform.h"
@@ -34,7 +36,7 @@
 #include "state/save_screens.h"
 #include "state/small_files.h"
 #include "street/street.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -162,7 +164,7 @@ class SaveGameTest : public ::testing::Test {
     ASSERT_EQ(chdir(oldDir_.c_str()), 0);
   }
   std::string SavePath(const std::string& name) const { return dir_ + "/save/" + name; }
-  std::string SaveFile(const std::string& name) const { return test::ReadFile(SavePath(name)); }
+  std::string SaveFile(const std::string& name) const { return support::ReadFile(SavePath(name)); }
 
   const support::TempFolder folder_{support::FilesOnly{}};
   const std::string dir_ = folder_.path();
@@ -233,6 +235,44 @@ TEST(SaveBlocks, OffsetsOfKnownValues) {
   for (const auto& c : cases) EXPECT_EQ(FileOffsetOf(c.address), c.offset) << c.name;
 }
 
+// Every name of a slot's save makes the whole save the save screen makes: the slot's file and its
+// name file, replacing both; the other names of the load read the slot back.
+TEST_F(SaveGameTest, EveryNameOfTheSaveWritesTheSaveAndItsName) {
+  const struct {
+    const char* name;
+    int slot;
+    std::function<bool()> save;
+  } cases[] = {
+      {"SaveGameSlot(2)", 2, [] { return SaveGameSlot(2); }},
+      {"SaveGameSlot(6)", 6, [] { return SaveGameSlot(6); }},
+      {"WriteSlotNameFile(4)", 4, [] { return WriteSlotNameFile(4); }},
+      {"SaveGameSlot1()", 1, [] { return SaveGameSlot1(), true; }},
+      {"SaveGameSlot5()", 5, [] { return SaveGameSlot5(), true; }},
+  };
+  uint32_t seed = 20;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    support::WriteFile(SavePath("save" + std::to_string(c.slot) + ".dat"), "an older save");
+    support::WriteFile(SavePath("name" + std::to_string(c.slot) + ".dat"), "an older name");
+    FillDistinct(++seed);
+    for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[c.slot - 1][k] = 70 + k + c.slot;
+    const std::vector<int32_t> name(g_saveSlotNames[c.slot - 1], g_saveSlotNames[c.slot - 1] + kNameLength);
+    ASSERT_TRUE(c.save());
+    const std::vector<uint8_t> state = BuildSaveImage(c.slot == kAutosaveSlot);
+    const std::string save = SaveFile("save" + std::to_string(c.slot) + ".dat");
+    ASSERT_EQ(save.size(), state.size());
+    EXPECT_EQ(std::memcmp(save.data(), state.data(), state.size()), 0);
+    const std::string nameFile = SaveFile("name" + std::to_string(c.slot) + ".dat");
+    ASSERT_EQ(nameFile.size(), kSlotNameFileBytes);
+    EXPECT_EQ(std::memcmp(nameFile.data(), name.data(), kSlotNameFileBytes), 0);
+  }
+  // The numbered loads read their slot: slot 5 holds the state of the last case.
+  const std::vector<uint8_t> last = BuildSaveImage(false);
+  FillDistinct(99);
+  LoadGameSlot5();
+  EXPECT_EQ(BuildSaveImage(false), last);
+}
+
 // Saving and loading restores every block bit for bit, work values and unused records included;
 // the autosave carries the date in front.
 TEST_F(SaveGameTest, RoundTripIsBitExact) {
@@ -292,7 +332,7 @@ TEST_F(SaveGameTest, BadFilesLeaveTheStateUnchanged) {
   };
   for (const auto& c : cases) {
     ::unlink(SavePath("save1.dat").c_str());
-    if (c.present) test::WriteFile(SavePath("save1.dat"), c.bytes);
+    if (c.present) support::WriteFile(SavePath("save1.dat"), c.bytes);
     FillDistinct(3);
     g_walkStep = 7;
     const std::vector<uint8_t> before = BuildSaveImage(true);
@@ -301,7 +341,7 @@ TEST_F(SaveGameTest, BadFilesLeaveTheStateUnchanged) {
     EXPECT_EQ(g_walkStep, 7) << c.what;
   }
   // The same good file loads.
-  test::WriteFile(SavePath("save1.dat"), goodFile);
+  support::WriteFile(SavePath("save1.dat"), goodFile);
   EXPECT_TRUE(LoadGameSlot(1));
   EXPECT_EQ(BuildSaveImage(false), good);
 }
@@ -325,8 +365,11 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
   const Case cases[] = {
       {"g_sceneId", &g_sceneId, scenes, {0, 9, 33, 51, 999, 5279, -1}, nullptr},
       {"g_returnScene", &g_returnScene, {0, SceneTitle, SceneBank, SceneStart}, {-1, 9, 1001}, nullptr},
-      {"g_openDialog", &g_openDialog, {0, 1, 6, 8, 9, 11, 20, 23, 26, 29, 40, DialogModalLock},
-       {-1, 7, 10, 21, 22, 24, 25, 27, 28, 41, 999, 1001}, nullptr},
+      {"g_openDialog",
+       &g_openDialog,
+       {0, 1, 6, 8, 9, 11, 20, 23, 26, 29, 40, DialogModalLock},
+       {-1, 7, 10, 21, 22, 24, 25, 27, 28, 41, 999, 1001},
+       nullptr},
       {"g_textEntryTarget", &g_textEntryTarget, {0, 8}, {-1, 9}, nullptr},
       {"g_textEntryCursor", &g_textEntryCursor, {0, 20}, {-1, 21}, nullptr},
       {"g_openLetter", &g_openLetter, {0, 94}, {-1, 95}, nullptr},
@@ -340,7 +383,10 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
       {"g_mission", &g_mission, {0, 14}, {-1, 15}, nullptr},
       {"g_difficulty", &g_difficulty, {0, 2}, {-1, 3}, nullptr},
       {"g_companyLogo", &g_companyLogo, {0, 12}, {-1, 13}, nullptr},
-      {"g_carriedItem", &g_carriedItem, {0, 1, 15, 16, 56, 58, 59, 60, 62, 67, 100, 101, 108}, {-1, 68, 99, 109},
+      {"g_carriedItem",
+       &g_carriedItem,
+       {0, 1, 15, 16, 56, 58, 59, 60, 62, 67, 100, 101, 108},
+       {-1, 68, 99, 109},
        nullptr},
       {"licence in the hand", &g_carriedItemValue, {1, 116}, {0, 117}, [] { g_carriedItem = ItemLicence; }},
       {"concept in the hand", &g_carriedItemValue, {0, 31}, {-1, 32}, [] { g_carriedItem = ItemConcept; }},
@@ -348,7 +394,11 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
       {"base block in the hand", &g_carriedItemValue, {-5, 135}, {}, [] { g_carriedItem = ItemBaseBlock; }},
       // A research slot holds no item or one of the items 10..65, roots included.
       {"g_researchItems[2]", &g_researchItems[2], {0, 10, 25, 65}, {-1, 1, 9, 66, 300, 301}, nullptr},
-      {"g_cupboardKinds[4][5]", &g_cupboardKinds[4][5], {0, 2, 4, 11, 44}, {-1, -56, 3, 12, 43, 45, INT32_MAX, INT32_MIN}, nullptr},
+      {"g_cupboardKinds[4][5]",
+       &g_cupboardKinds[4][5],
+       {0, 2, 4, 11, 44},
+       {-1, -56, 3, 12, 43, 45, INT32_MAX, INT32_MIN},
+       nullptr},
       {"g_cupboardKinds[30][30]", &g_cupboardKinds[30][30], {0, 44}, {45}, nullptr},
       {"licence in the cupboard", &g_cupboardValues[1][2], {1, 116}, {0, 117}, [] { g_cupboardKinds[1][2] = 1; }},
       {"game in the cupboard", &g_cupboardValues[1][2], {0, 300}, {-1, 301}, [] { g_cupboardKinds[1][2] = 4; }},
@@ -390,7 +440,10 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
       {"g_reviewedGame", &g_reviewedGame, {0, 300}, {-1, 301}, nullptr},
       {"g_unitsChartTop[0]", &g_unitsChartTop[0], {0, 300}, {-1, 301}, nullptr},
       {"g_revenueChartTop[4]", &g_revenueChartTop[4], {0, 300}, {-1, 301, INT32_MIN}, nullptr},
-      {"g_packagingBox.items[9].kind", &g_packagingBox.items[9].kind, {0, 60, 100, 107}, {-1, 59, 61, 99, 108},
+      {"g_packagingBox.items[9].kind",
+       &g_packagingBox.items[9].kind,
+       {0, 60, 100, 107},
+       {-1, 59, 61, 99, 108},
        nullptr},
   };
   for (const Case& c : cases) {
@@ -417,7 +470,9 @@ TEST_F(SaveGameTest, TheFirstBadCellIsNamed) {
     const char* named;
   };
   const Case cases[] = {
-      {{{&g_groupBPersons[7].schedule[3], 43}, {&g_groupBPersons[7].schedule[1], 100}, {&g_groupBPersons[9].schedule[0], -1}},
+      {{{&g_groupBPersons[7].schedule[3], 43},
+        {&g_groupBPersons[7].schedule[1], 100},
+        {&g_groupBPersons[9].schedule[0], -1}},
        "g_groupBPersons[7].schedule[1] = 100"},
       {{{&g_groupCPersons[100].schedule[29], 998}}, "g_groupCPersons[100].schedule[29] = 998"},
       {{{&g_conceptPlans[4].cells[134], 143}, {&g_conceptPlans[5].cells[0], -7}}, "g_conceptPlans[4].cells[134] = 143"},
@@ -441,11 +496,11 @@ TEST_F(SaveGameTest, StatesTheGameWritesLoadAgain) {
 
   const support::TempFolder dataFolder{support::FilesOnly{}};
   const std::string& data = dataFolder.path();
-  test::WriteFixtureDataDir(data);
+  support::WriteFixtureDataDir(data);
   const std::string dump = dir_ + "/dump.dat";
-  const test::RunResult r = test::RunHeadless({"--data", data, "--frames", "4", "--dump-state", "3=" + dump});
+  const support::RunResult r = support::RunHeadless({"--data", data, "--frames", "4", "--dump-state", "3=" + dump});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  const std::string bytes = test::ReadFile(dump);
+  const std::string bytes = support::ReadFile(dump);
   ASSERT_EQ(bytes.size(), kSaveFileBytes);
   int32_t sceneId = 0;
   int32_t width = 0;
@@ -458,7 +513,7 @@ TEST_F(SaveGameTest, StatesTheGameWritesLoadAgain) {
   EXPECT_FALSE(GameFileExists("save\\save1.dat"));
   struct stat st;
   EXPECT_NE(::stat((data + "/save/save1.dat").c_str(), &st), 0);
-  EXPECT_NE(test::RunHeadless({"--data", data, "--dump-state", "dump.dat"}).exitCode, 0);
+  EXPECT_NE(support::RunHeadless({"--data", data, "--dump-state", "dump.dat"}).exitCode, 0);
 }
 
 // A write that fails part way keeps the previous file whole and leaves no partial file behind;
@@ -502,7 +557,8 @@ TEST_F(SaveGameTest, SaveAndNameAreOneCommit) {
   namespace fs = std::filesystem;
   auto folderNames = [&] {
     std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(SavePath(""))) names.insert(entry.path().filename().string());
+    for (const fs::directory_entry& entry : fs::directory_iterator(SavePath("")))
+      names.insert(entry.path().filename().string());
     return names;
   };
   for (const int slot : {2, kAutosaveSlot}) {
@@ -520,8 +576,9 @@ TEST_F(SaveGameTest, SaveAndNameAreOneCommit) {
     g_autosaveDay = g_dayOfYear;
     for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[slot - 1][k] = 40 + k;
     const std::vector<uint8_t> image = BuildSaveImage(slot == kAutosaveSlot);
-    const std::pair<std::string, std::string> after{std::string(image.begin(), image.end()),
-                                                    std::string(reinterpret_cast<const char*>(g_saveSlotNames[slot - 1]), kSlotNameFileBytes)};
+    const std::pair<std::string, std::string> after{
+        std::string(image.begin(), image.end()),
+        std::string(reinterpret_cast<const char*>(g_saveSlotNames[slot - 1]), kSlotNameFileBytes)};
     ASSERT_NE(before.first, after.first);
     ASSERT_NE(before.second, after.second);
 
@@ -530,15 +587,22 @@ TEST_F(SaveGameTest, SaveAndNameAreOneCommit) {
       int step = 0;
       for (;; ++step) {
         ASSERT_LT(step, 100) << "the commit never succeeds";
-        SCOPED_TRACE("slot " + std::to_string(slot) + (crash ? ", stopped" : ", failed") + " at step " + std::to_string(step));
-        test::WriteFile(SavePath(save), before.first);
-        test::WriteFile(SavePath(name), before.second);
+        SCOPED_TRACE("slot " + std::to_string(slot) + (crash ? ", stopped" : ", failed") + " at step " +
+                     std::to_string(step));
+        support::WriteFile(SavePath(save), before.first);
+        support::WriteFile(SavePath(name), before.second);
         g_failureNoticeLine = 0;
+        for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[slot - 1][k] = 40 + k;
         SetGameFileStepFault(step, crash);
         const bool saved = SaveSlotWithName(slot);
         SetGameFileStepFault(-1, false);
         EXPECT_EQ(g_failureNoticeLine, saved ? 0 : kLineSaveFailed);
-        if (crash) RecoverGameFiles("save");
+        // A save that failed leaves the slot's row with the name its file holds, the old one.
+        if (!saved && !crash) {
+          EXPECT_EQ(std::string(reinterpret_cast<const char*>(g_saveSlotNames[slot - 1]), kSlotNameFileBytes),
+                    before.second);
+        }
+        if (crash) RecoverGameFiles("save", SaveFolderFiles());
         const std::pair<std::string, std::string> pair{SaveFile(save), SaveFile(name)};
         EXPECT_EQ(folderNames(), (std::set<std::string>{save, name}));
         if (saved) {
@@ -567,45 +631,80 @@ TEST_F(SaveGameTest, StartUpRecoversTheSaveFolder) {
   const std::vector<uint8_t> zero = BuildSaveImage(false);
   FillDistinct(8);
   const std::vector<uint8_t> other = BuildSaveImage(false);
-  test::WriteFile(SavePath("save3.dat.tmp"), std::string(other.begin(), other.end()));
+  support::WriteFile(SavePath("save3.dat.tmp"), std::string(other.begin(), other.end()));
   EXPECT_FALSE(LoadGameSlot(3));
-  test::WriteFile(SavePath("save3.dat"), std::string(zero.begin(), zero.end()));
+  support::WriteFile(SavePath("save3.dat"), std::string(zero.begin(), zero.end()));
   ASSERT_TRUE(LoadGameSlot(3));
   EXPECT_EQ(BuildSaveImage(false), zero);
 
   const struct {
     const char* journal;  // nullptr: none
-    bool finished;        // the temporary files went into place
-  } cases[] = {{nullptr, false}, {"save3.dat\nname3.dat\nend\n", true}, {"save3.dat\nname3.dat\n", false},
-               {"save3.dat\nname3.dat\nend\nextra\n", false}, {"../save3.dat\nend\n", false}};
+    bool finished;        // the temporary files went into place (and what the commit kept aside went)
+  } cases[] = {{nullptr, false},
+               {"save3.dat\nname3.dat\nend\n", true},
+               {"save3.dat\nname3.dat\n", false},
+               {"save3.dat\nname3.dat\nend\nextra\n", false},
+               {"../save3.dat\nend\n", false},
+               {"save3.dat\nmy backup\nend\n", false}};  // a name that is none of the game's
   for (const auto& c : cases) {
     SCOPED_TRACE(c.journal ? c.journal : "no journal");
-    test::WriteFile(SavePath("save3.dat"), "old save");
-    test::WriteFile(SavePath("name3.dat.old"), "old name");
-    test::WriteFile(SavePath("save3.dat.tmp"), "new save");
-    test::WriteFile(SavePath("name3.dat.tmp"), "new name");
-    if (c.journal) test::WriteFile(SavePath("commit.journal"), c.journal);
-    RecoverGameFiles("save");
+    support::WriteFile(SavePath("save3.dat"), "old save");
+    support::WriteFile(SavePath("name3.dat.old"), "old name");
+    support::WriteFile(SavePath("save3.dat.tmp"), "new save");
+    support::WriteFile(SavePath("name3.dat.tmp"), "new name");
+    support::WriteFile(SavePath("my backup.tmp"), "the player's");
+    if (c.journal) support::WriteFile(SavePath("commit.journal"), c.journal);
+    RecoverGameFiles("save", SaveFolderFiles());
     EXPECT_EQ(SaveFile("save3.dat"), c.finished ? "new save" : "old save");
     EXPECT_EQ(SaveFile("name3.dat"), c.finished ? "new name" : "");
-    for (const char* left : {"save3.dat.tmp", "name3.dat.tmp", "name3.dat.old", "commit.journal"}) {
+    EXPECT_EQ(SaveFile("name3.dat.old"), c.finished ? "" : "old name");
+    EXPECT_EQ(SaveFile("my backup.tmp"), "the player's");
+    EXPECT_EQ(SaveFile("my backup"), "");
+    for (const char* left : {"save3.dat.tmp", "name3.dat.tmp", "commit.journal"}) {
       struct stat st;
       EXPECT_NE(::stat(SavePath(left).c_str(), &st), 0) << left;
     }
     std::remove(SavePath("name3.dat").c_str());
+    std::remove(SavePath("name3.dat.old").c_str());
   }
 
   // The program does so as it starts.
   const support::TempFolder dataFolder{support::FilesOnly{}};
   const std::string& data = dataFolder.path();
-  test::WriteFixtureDataDir(data);
-  test::WriteFile(data + "/save/save1.dat.tmp", std::string(other.begin(), other.end()));
-  test::WriteFile(data + "/save/name1.dat.old", "old name");
-  const test::RunResult r = test::RunHeadless({"--data", data, "--frames", "2"});
+  support::WriteFixtureDataDir(data);
+  support::WriteFile(data + "/save/save1.dat.tmp", std::string(other.begin(), other.end()));
+  // The player's own backups, kept beside the saves by hand.
+  support::WriteFile(data + "/save/save1.dat.old", "the player's backup");
+  support::WriteFile(data + "/save/my backup.old", "another");
+  const support::RunResult r = support::RunHeadless({"--data", data, "--frames", "2"});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   struct stat st;
   EXPECT_NE(::stat((data + "/save/save1.dat.tmp").c_str(), &st), 0);
-  EXPECT_NE(::stat((data + "/save/name1.dat.old").c_str(), &st), 0);
+  EXPECT_EQ(support::ReadFile(data + "/save/save1.dat.old"), "the player's backup");
+  EXPECT_EQ(support::ReadFile(data + "/save/my backup.old"), "another");
+}
+
+// A folder standing where a slot's save goes: the save is refused with the notice, and the folder
+// stays where it is, under its name; the load of the slot is refused too.
+TEST_F(SaveGameTest, AFolderInASlotsPlaceIsLeftAsItIs) {
+  for (const char* in : {"save2.dat", "name2.dat"}) {
+    SCOPED_TRACE(in);
+    ASSERT_EQ(::mkdir(SavePath(in).c_str(), 0755), 0);
+    support::WriteFile(SavePath(in) + "/inside", "kept");
+    g_failureNoticeLine = 0;
+    EXPECT_FALSE(SaveSlotWithName(2));
+    EXPECT_EQ(g_failureNoticeLine, kLineSaveFailed);
+    EXPECT_FALSE(LoadGameSlot(2));
+    EXPECT_EQ(support::ReadFile(SavePath(in) + "/inside"), "kept");
+    struct stat st;
+    for (const char* gone : {"save2.dat.old", "name2.dat.old", "save2.dat.tmp", "name2.dat.tmp", "commit.journal"}) {
+      EXPECT_NE(::stat(SavePath(gone).c_str(), &st), 0) << gone;
+    }
+    std::remove((SavePath(in) + "/inside").c_str());
+    ASSERT_EQ(::rmdir(SavePath(in).c_str()), 0);
+    std::remove(SavePath("save2.dat").c_str());
+    std::remove(SavePath("name2.dat").c_str());
+  }
 }
 
 // Without the save folder nothing can be opened: writes report failure, reads change nothing.
@@ -635,7 +734,8 @@ TEST_F(SaveGameTest, WalkingStepFollowsTheLoadedSpeed) {
   const struct {
     int32_t framesPerClockStep;
     int32_t walkStep;
-  } cases[] = {{kFastFramesPerClockStep, kFastWalkStep}, {kNormalFramesPerClockStep, kNormalWalkStep}, {5, kNormalWalkStep}};
+  } cases[] = {
+      {kFastFramesPerClockStep, kFastWalkStep}, {kNormalFramesPerClockStep, kNormalWalkStep}, {5, kNormalWalkStep}};
   for (const auto& c : cases) {
     g_framesPerClockStep = c.framesPerClockStep;
     ASSERT_TRUE(SaveGameSlot(4));
@@ -659,7 +759,7 @@ TEST_F(SaveGameTest, AwardGoalFlagsSurviveSaveAndLoad) {
 
   std::string older = file;
   std::memset(&older[1536], 0, 16);
-  test::WriteFile(SavePath("save5.dat"), older);
+  support::WriteFile(SavePath("save5.dat"), older);
   ASSERT_TRUE(LoadGameSlot(5));
   for (int32_t flag : g_awardGoalFlags) EXPECT_EQ(flag, 0);
 }
@@ -695,7 +795,7 @@ TEST_F(SaveGameTest, SlotNamesAndAutosaveDate) {
   g_saveSlotNames[4][0] = 7;
   EXPECT_FALSE(ReadSlotNameFile(5));
   EXPECT_EQ(g_saveSlotNames[4][0], 7);
-  test::WriteFile(SavePath("name5.dat"), std::string("\x09\0\0\0\x0a\0", 6));
+  support::WriteFile(SavePath("name5.dat"), std::string("\x09\0\0\0\x0a\0", 6));
   g_saveSlotNames[4][1] = 8;
   g_saveSlotNames[4][2] = 9;
   ASSERT_TRUE(ReadSlotNameFile(5));
@@ -719,7 +819,7 @@ TEST_F(SaveGameTest, SlotNamesAndAutosaveDate) {
 TEST_F(SaveGameTest, MissionFileUnderBothSpellings) {
   std::string flags(kMissionFileBytes, '\0');
   flags[4 * 7] = 1;
-  test::WriteFile(SavePath("Missionen.dat"), flags);
+  support::WriteFile(SavePath("Missionen.dat"), flags);
   ASSERT_TRUE(ReadMissionFile());
   EXPECT_EQ(g_missionDone[7], 1);
   g_missionDone[2] = 1;
@@ -742,13 +842,13 @@ TEST_F(SaveGameTest, TownFigures) {
     town[i].look = i % 16;
   }
   std::string bytes(reinterpret_cast<const char*>(town.data()), kTownFiguresFileBytes);
-  test::WriteFile(SavePath("Personen.dat"), bytes);
+  support::WriteFile(SavePath("Personen.dat"), bytes);
   ASSERT_TRUE(ReadTownFigures());
   EXPECT_EQ(std::memcmp(g_figures, town.data(), kTownFiguresFileBytes), 0);
 
   std::memset(g_figures, 0, sizeof g_figures);
   g_figures[2].x = -100;
-  test::WriteFile(SavePath("Personen.dat"), bytes.substr(0, 2 * sizeof(FigureRecord)));
+  support::WriteFile(SavePath("Personen.dat"), bytes.substr(0, 2 * sizeof(FigureRecord)));
   ASSERT_TRUE(ReadTownFigures());
   EXPECT_EQ(g_figures[1].x, 32);
   EXPECT_EQ(g_figures[2].x, -100);
@@ -767,7 +867,7 @@ TEST_F(SaveGameTest, TownFigures) {
   };
   bytes.assign(reinterpret_cast<const char*>(town.data()), kTownFiguresFileBytes);
   resetFigures();
-  test::WriteFile(SavePath("Personen.dat"), bytes);
+  support::WriteFile(SavePath("Personen.dat"), bytes);
   ASSERT_TRUE(ReadTownFigures());
   for (int i = 0; i < kFigureRecordCount; ++i) {
     const bool refused = std::find(std::begin(refusedRecords), std::end(refusedRecords), i) != std::end(refusedRecords);
@@ -788,7 +888,7 @@ TEST_F(SaveGameTest, TownFigures) {
   const size_t lookOffset = 5 * sizeof(FigureRecord) + offsetof(FigureRecord, look);
   for (const size_t end : {lookOffset, lookOffset + 4}) {
     resetFigures();
-    test::WriteFile(SavePath("Personen.dat"), bytes.substr(0, end));
+    support::WriteFile(SavePath("Personen.dat"), bytes.substr(0, end));
     ASSERT_TRUE(ReadTownFigures());
     EXPECT_EQ(g_figures[4].x, 32 * 4) << end;
     EXPECT_EQ(g_figures[5].x, end > lookOffset ? -100 : 32 * 5) << end;

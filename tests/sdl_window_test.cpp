@@ -17,9 +17,9 @@ TEST(PictureViewTest, WholeStepsCentredAndThePointerThroughTheSameView) {
     int windowWidth, windowHeight;
     Rect view;
   } cases[] = {
-      {800, 600, {0, 0, 800, 600}},       {1024, 768, {112, 84, 912, 684}},  {1700, 1300, {50, 50, 1650, 1250}},
+      {800, 600, {0, 0, 800, 600}},        {1024, 768, {112, 84, 912, 684}},     {1700, 1300, {50, 50, 1650, 1250}},
       {1920, 1080, {560, 240, 1360, 840}}, {2560, 1440, {480, 120, 2080, 1320}}, {2400, 1800, {0, 0, 2400, 1800}},
-      {640, 480, {0, 0, 640, 480}},       {400, 600, {0, 150, 400, 450}},     {800, 300, {200, 0, 600, 300}},
+      {640, 480, {0, 0, 640, 480}},        {400, 600, {0, 150, 400, 450}},       {800, 300, {200, 0, 600, 300}},
   };
   for (const auto& c : cases) {
     const Rect v = FitPicture(c.windowWidth, c.windowHeight, 800, 600);
@@ -39,9 +39,12 @@ TEST(PictureViewTest, WholeStepsCentredAndThePointerThroughTheSameView) {
     Rect view;
     int windowX, windowY, x, y;
   } points[] = {
-      {{112, 84, 912, 684}, 112 + 390, 84 + 452, 390, 452}, {{50, 50, 1650, 1250}, 50 + 781, 50 + 905, 390, 452},
-      {{50, 50, 1650, 1250}, 10, 1290, 0, 599},             {{0, 0, 640, 480}, 639, 479, 798, 598},
-      {{0, 0, 640, 480}, 320, 240, 400, 300},               {{112, 84, 912, 684}, 1000, 0, 799, 0},
+      {{112, 84, 912, 684}, 112 + 390, 84 + 452, 390, 452},
+      {{50, 50, 1650, 1250}, 50 + 781, 50 + 905, 390, 452},
+      {{50, 50, 1650, 1250}, 10, 1290, 0, 599},
+      {{0, 0, 640, 480}, 639, 479, 798, 598},
+      {{0, 0, 640, 480}, 320, 240, 400, 300},
+      {{112, 84, 912, 684}, 1000, 0, 799, 0},
   };
   for (const auto& p : points) {
     int32_t x = -1, y = -1;
@@ -103,7 +106,8 @@ TEST(SdlWindow, WithAWindowManagerTheGameFillsTheScreenAndAltEnterOrF11SwitchesT
 
   ASSERT_TRUE(x.KeysTold("alt+Return", "switched: the game shows in a window")) << x.GameLog();
   ASSERT_TRUE(WaitFor([&] { return x.Geometry(&left, &top, &width, &height) && width == 800 && height == 600; }))
-      << width << " x " << height << "\n" << x.WindowState() << x.GameLog();
+      << width << " x " << height << "\n"
+      << x.WindowState() << x.GameLog();
   ASSERT_TRUE(Shows(x, own, "Grafik/startup.bmp", 0.9, &m)) << m.shown;
   x.Click(own, 390, 452);
   ASSERT_TRUE(Shows(x, own, "Grafik/titel.bmp", 0.7, &m)) << m.shown;
@@ -122,6 +126,24 @@ TEST(SdlWindow, WithAWindowManagerTheGameFillsTheScreenAndAltEnterOrF11SwitchesT
   EXPECT_TRUE(x.GameRunning()) << x.GameLog();
 }
 
+// Without a session bus (no DBUS_SESSION_BUS_ADDRESS, as under a bare X server) the game starts,
+// shows its start screen and, asked to end, ends cleanly: exit status 0, which the checked build
+// gives only without a leak report at exit.
+TEST(SdlWindow, WithoutASessionBusTheGameEndsCleanly) {
+  XSession x(1024, 768, false);
+  SkipWithoutTools(x);
+  ASSERT_TRUE(x.ready()) << "the X server did not start";
+  ASSERT_TRUE(x.StartProgram(VANTORIC_GAME, x.folder(),
+                             {{"XDG_DATA_HOME", x.folder() + "/xdg"},
+                              {"VANTORIC_SAVE_DIR", ""},
+                              {"VANTORIC_PACK_DIR", ""},
+                              {"DBUS_SESSION_BUS_ADDRESS", ""}}))
+      << x.GameLog();
+  Match m;
+  ASSERT_TRUE(Shows(x, View{0, 0, 1}, "Grafik/startup.bmp", 0.9, &m)) << m.shown << "\n" << x.GameLog();
+  EXPECT_EQ(x.EndGame(), 0) << x.GameLog();
+}
+
 // Without any display (and no video driver named in the environment) the game says so and ends
 // with a failure instead of running where nobody sees it.
 TEST(SdlWindow, WithoutADisplayTheGameSaysSoAndFails) {
@@ -129,15 +151,20 @@ TEST(SdlWindow, WithoutADisplayTheGameSaysSoAndFails) {
   const std::string& dir = dirFolder.path();
   {
     Child game({VANTORIC_GAME},
-               {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}, {"SDL_AUDIODRIVER", "dummy"},
-                {"XDG_DATA_HOME", dir + "/xdg"}, {"VANTORIC_SAVE_DIR", ""}, {"VANTORIC_PACK_DIR", ""}},
+               {{"DISPLAY", ""},
+                {"WAYLAND_DISPLAY", ""},
+                {"SDL_VIDEODRIVER", ""},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"XDG_DATA_HOME", dir + "/xdg"},
+                {"VANTORIC_SAVE_DIR", ""},
+                {"VANTORIC_PACK_DIR", ""}},
                dir, dir + "/game.log");
     // It ends by itself; a game still running after the wait is the fault.
     WaitFor([&] { return !game.Running(); });
     EXPECT_FALSE(game.Running()) << "the game runs without a display";
     EXPECT_GT(game.ExitCode(), 0);
   }
-  const std::string log = test::ReadFile(dir + "/game.log");
+  const std::string log = support::ReadFile(dir + "/game.log");
   EXPECT_NE(log.find("no display"), std::string::npos) << log;
 }
 

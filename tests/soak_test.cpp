@@ -1,12 +1,13 @@
 // The soak of the headless runner: random but plausible input from the start screen on, through
-// the front end into games, the street and the places it leads to, and back, with every save it writes loaded back and the state checked
-// after every frame. The checked build (the sanitizers) runs the long soak; the plain build a
-// shorter one. Also the pieces the soak stands on: the input is well-formed and repeatable, and
-// the check of a written save tells a file that loads back from one that does not.
+// the front end into games, the street and the places it leads to, and back, with every save it writes loaded back and
+// the state checked after every frame. The checked build (the sanitizers) runs the long soak; the plain build a shorter
+// one. Also the pieces the soak stands on: the input is well-formed and repeatable, and the check of a written save
+// tells a file that loads back from one that does not.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <deque>
 #include <filesystem>
 #include <future>
 #include <map>
@@ -14,17 +15,20 @@
 #include <string>
 #include <vector>
 
-#include "clock/clock.h"
-#include "engine/frame.h"
-#include "platform/headless.h"
 #include "app/guide.h"
 #include "app/monkey.h"
+#include "clock/clock.h"
+#include "development/development.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_table_types.h"
+#include "engine/scene_values.h"
+#include "platform/headless.h"
 #include "state/missions.h"
 #include "state/newgame.h"
-#include "state/save_file.h"
 #include "state/save_blocks.h"
+#include "state/save_file.h"
 #include "state/small_files.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -96,19 +100,19 @@ SoakSummary ReadSummary(const std::string& output) {
 TEST(Soak, MonkeyRunsThroughTheFrontEndIntoGamesAndEverySaveLoadsBack) {
   const support::TempFolder folder = SoakDataFolder();
   const std::string& data = folder.path();
-  const std::string slotOne = test::ReadFile(data + "/save/save1.dat");
+  const std::string slotOne = support::ReadFile(data + "/save/save1.dat");
   long long saves = 0;
   std::map<std::string, long long> sceneFrames;
   std::string summaries;
   // The three seeds run side by side.
-  std::vector<std::future<test::RunResult>> runs;
+  std::vector<std::future<support::RunResult>> runs;
   for (const char* seed : {"1", "2", "3"}) {
     runs.push_back(std::async(std::launch::async, [seed, &data] {
-      return test::RunHeadless({"--monkey", seed, "--frames", std::to_string(kSoakFrames), "--data", data});
+      return support::RunHeadless({"--monkey", seed, "--frames", std::to_string(kSoakFrames), "--data", data});
     }));
   }
-  for (std::future<test::RunResult>& future : runs) {
-    const test::RunResult run = future.get();
+  for (std::future<support::RunResult>& future : runs) {
+    const support::RunResult run = future.get();
     ASSERT_EQ(run.exitCode, 0) << run.errors;
     const SoakSummary summary = ReadSummary(run.output);
     EXPECT_EQ(summary.frames, kSoakFrames) << run.output;
@@ -131,7 +135,7 @@ TEST(Soak, MonkeyRunsThroughTheFrontEndIntoGamesAndEverySaveLoadsBack) {
   EXPECT_GE(places, 2) << summaries;
   EXPECT_GT(saves, 0) << summaries;
   // The data folder's own saves are never touched.
-  EXPECT_EQ(test::ReadFile(data + "/save/save1.dat"), slotOne);
+  EXPECT_EQ(support::ReadFile(data + "/save/save1.dat"), slotOne);
 }
 
 // The legs of the known ways the guided sittings of a run played: "session 2 won 12 of 37, lost the
@@ -174,25 +178,31 @@ TEST(Soak, GuidedSittingPlaysAKnownWayAndHandsOverToTheMonkey) {
     int frames;
     std::vector<const char*> scenes;
   } kCases[] = {
-      {GuideWay::MissionWon, "out of the job centre", 6000,
+      {GuideWay::MissionWon,
+       "out of the job centre",
+       6000,
        {"Mission goal", "Cupboard", "Market share", "Personnel office", "Concept", "Bank", "Job centre",
         "Market survey"}},
-      {GuideWay::MissionWon, "the line running", 16000,
+      {GuideWay::MissionWon,
+       "the line running",
+       16000,
        {"Development", "Game testing", "Production hall", "Packaging", "Warehouse", "Machines"}},
-      {GuideWay::MissionWon, nullptr, 40000,
+      {GuideWay::MissionWon,
+       nullptr,
+       40000,
        {"Game shop", "Charts", "All-time charts", "Magazine", "Assortment", "End"}},
       {GuideWay::GameLost, nullptr, 8000, {"Logo film", "Licence auction", "Sabotage shop", "Game over"}},
   };
-  std::vector<std::future<test::RunResult>> runs;
+  std::vector<std::future<support::RunResult>> runs;
   for (const auto& c : kCases) {
     const std::string guide = std::string(GuideWayName(c.way)) + ":" + std::to_string(LegsUpTo(c.way, c.lastLeg));
     runs.push_back(std::async(std::launch::async, [guide, frames = c.frames] {
-      return test::RunHeadless({"--monkey", "4", "--guide", guide, "--frames", std::to_string(frames)});
+      return support::RunHeadless({"--monkey", "4", "--guide", guide, "--frames", std::to_string(frames)});
     }));
   }
   for (size_t i = 0; i < std::size(kCases); ++i) {
     const auto& c = kCases[i];
-    const test::RunResult run = runs[i].get();
+    const support::RunResult run = runs[i].get();
     const std::string name = std::string(GuideWayName(c.way)) + " " + (c.lastLeg ? c.lastLeg : "the whole way");
     ASSERT_EQ(run.exitCode, 0) << name << "\n" << run.errors;
     SoakSummary summary = ReadSummary(run.output);
@@ -203,8 +213,70 @@ TEST(Soak, GuidedSittingPlaysAKnownWayAndHandsOverToTheMonkey) {
     EXPECT_EQ(sittings[0].way, GuideWayName(c.way)) << run.output;
     EXPECT_EQ(sittings[0].askedFor, legs) << run.output;
     EXPECT_EQ(sittings[0].played, legs) << name << ": lost the way at " << sittings[0].lostAt << "\n" << run.output;
-    for (const char* scene : c.scenes) EXPECT_GT(summary.sceneFrames[scene], 0) << name << ": " << scene << "\n" << run.output;
+    for (const char* scene : c.scenes)
+      EXPECT_GT(summary.sceneFrames[scene], 0) << name << ": " << scene << "\n" << run.output;
   }
+}
+
+// The won way is read from the mission-1 walks the build embeds: their legs and asides in order,
+// a leg's input running on across the end of a walk, with the header's scene, project and wait.
+TEST(Soak, TheWonWayIsTheLegsOfItsWalks) {
+  ASSERT_EQ(MissionWonWayFault(), "");
+  const std::span<const GuideLeg> won = KnownWay(GuideWay::MissionWon);
+  ASSERT_FALSE(won.empty());
+  EXPECT_STREQ(won.front().name, "a new company");
+  EXPECT_EQ(won.front().scene, SceneStart);
+  EXPECT_STREQ(won.back().name, "the end screen");
+  EXPECT_EQ(won.back().scene, SceneEnd);
+
+  const GuideWalk walks[] = {
+      {"a.txt",
+       "# before the first leg: no leg's\n1 key 32\n#leg 0 soon Street view: along the street\n"
+       "3 move 10 20\n#aside project Development, finished: a look\n4 ldown\n5 lup\n"},
+      {"b.txt", "#after a.txt\n6 key 13\n#leg -3 sales End: the end\n"},
+  };
+  std::vector<GuideLeg> legs;
+  std::deque<std::string> texts;
+  ASSERT_EQ(ReadWalkLegs(walks, &legs, &texts), "");
+  ASSERT_EQ(legs.size(), 3u);
+  const struct {
+    const char* name;
+    int32_t scene, project;
+    uint32_t patience;
+    std::vector<uint64_t> frames;
+  } want[] = {{"along the street", SceneStreetView, -1, 300, {3}},
+              {"a look", SceneDevelopment, ProjectFinished, 40000, {4, 5, 6, 6}},  // a key: down and up
+              {"the end", SceneEnd, -1, 80000, {}}};
+  for (size_t i = 0; i < legs.size(); ++i) {
+    EXPECT_STREQ(legs[i].name, want[i].name);
+    EXPECT_EQ(legs[i].scene, want[i].scene) << want[i].name;
+    EXPECT_EQ(legs[i].project, want[i].project) << want[i].name;
+    EXPECT_EQ(legs[i].patience, want[i].patience) << want[i].name;
+    std::vector<std::pair<uint64_t, MSG>> input;
+    std::string error;
+    ASSERT_TRUE(ReadLegInput(legs[i], &input, &error)) << error;
+    std::vector<uint64_t> frames;
+    for (const auto& [frame, msg] : input) frames.push_back(frame);
+    EXPECT_EQ(frames, want[i].frames) << want[i].name;
+  }
+
+  const struct {
+    const char* header;
+    const char* fault;
+  } faults[] = {
+      {"#leg soon Office: a", "w.txt:2: needs AFTER, a number"},
+      {"#leg 2 later Office: a", "w.txt:2: needs WAIT: soon, project, month or sales"},
+      {"#leg 2 soon Office a", "w.txt:2: needs SCENE: NAME"},
+      {"#aside soon Attic: a", "w.txt:2: no scene is named \"Attic\""},
+      {"#aside soon Office:", "w.txt:2: needs a NAME"},
+  };
+  for (const auto& f : faults) {
+    const std::string text = std::string("# a walk\n") + f.header + "\n3 key 13\n";
+    const GuideWalk walk[] = {{"w.txt", text.c_str()}};
+    EXPECT_EQ(ReadWalkLegs(walk, &legs, &texts), f.fault) << f.header;
+  }
+  const GuideWalk none[] = {{"w.txt", "3 key 13\n"}};
+  EXPECT_EQ(ReadWalkLegs(none, &legs, &texts), "no legs");
 }
 
 // Each leg of a known way is a script the runner reads, whose presses are let go before the leg
@@ -235,7 +307,8 @@ TEST(Soak, LegsOfTheKnownWaysReadAndLetGoOfWhatTheyPress) {
           default: break;
         }
       }
-      for (const auto& [what, count] : down) EXPECT_EQ(count, 0) << leg.name << ": " << what.first << " " << what.second;
+      for (const auto& [what, count] : down)
+        EXPECT_EQ(count, 0) << leg.name << ": " << what.first << " " << what.second;
     }
     // A guide asked for more legs than the way has plays the whole way; one asked for none is done.
     EXPECT_EQ(Guide(way, legs.size() + 5).LegsAskedFor(), legs.size());
@@ -282,12 +355,30 @@ TEST(Soak, MonkeyInputIsWellFormedAndRepeatable) {
         ASSERT_TRUE(x >= 0 && x <= 799 && y >= 0 && y <= 599) << x << ", " << y;
         break;
       }
-      case WM_LBUTTONDOWN: ASSERT_FALSE(leftDown || rightDown); leftDown = true; break;
-      case WM_LBUTTONUP: ASSERT_TRUE(leftDown); leftDown = false; break;
-      case WM_RBUTTONDOWN: ASSERT_FALSE(leftDown || rightDown); rightDown = true; break;
-      case WM_RBUTTONUP: ASSERT_TRUE(rightDown); rightDown = false; break;
-      case WM_KEYDOWN: ASSERT_FALSE(keyDown[msg.wParam]) << msg.wParam; keyDown[msg.wParam] = true; break;
-      case WM_KEYUP: ASSERT_TRUE(keyDown[msg.wParam]) << msg.wParam; keyDown[msg.wParam] = false; break;
+      case WM_LBUTTONDOWN:
+        ASSERT_FALSE(leftDown || rightDown);
+        leftDown = true;
+        break;
+      case WM_LBUTTONUP:
+        ASSERT_TRUE(leftDown);
+        leftDown = false;
+        break;
+      case WM_RBUTTONDOWN:
+        ASSERT_FALSE(leftDown || rightDown);
+        rightDown = true;
+        break;
+      case WM_RBUTTONUP:
+        ASSERT_TRUE(rightDown);
+        rightDown = false;
+        break;
+      case WM_KEYDOWN:
+        ASSERT_FALSE(keyDown[msg.wParam]) << msg.wParam;
+        keyDown[msg.wParam] = true;
+        break;
+      case WM_KEYUP:
+        ASSERT_TRUE(keyDown[msg.wParam]) << msg.wParam;
+        keyDown[msg.wParam] = false;
+        break;
       default: FAIL() << "message " << msg.message;
     }
   }
@@ -300,9 +391,9 @@ TEST(Soak, MonkeyInputIsWellFormedAndRepeatable) {
 // A small front end and town the monkey plays, as the soak's game would: a title with a button
 // into the new-game screen and one that quits, a name field that takes typing until Enter and an OK
 // button that leads into the town only once a name is there (else a notice that any click closes),
-// a town three displays wide that scrolls while the pointer rests at an edge or an arrow key is held, and a door far to the
-// right: a click on it walks the figure there (busy) and then enters a room, whose button leads out.
-// The buttons light up under the pointer, the door does not.
+// a town three displays wide that scrolls while the pointer rests at an edge or an arrow key is held, and a door far to
+// the right: a click on it walks the figure there (busy) and then enters a room, whose button leads out. The buttons
+// light up under the pointer, the door does not.
 class ToyGame {
  public:
   enum Screen : int64_t { kTitle = 1, kNewGame, kNameMissing, kTown, kRoom, kTyping = 64 };
@@ -315,7 +406,10 @@ class ToyGame {
   void Apply(const MSG& msg) {
     const int32_t x = static_cast<int32_t>(msg.lParam & 0xFFFF), y = static_cast<int32_t>((msg.lParam >> 16) & 0xFFFF);
     switch (msg.message) {
-      case WM_MOUSEMOVE: x_ = x; y_ = y; break;
+      case WM_MOUSEMOVE:
+        x_ = x;
+        y_ = y;
+        break;
       case WM_LBUTTONUP: Click(); break;
       case WM_KEYUP:
         if (msg.wParam == VK_LEFT || msg.wParam == VK_RIGHT) arrow_ = 0;
@@ -449,7 +543,8 @@ TEST(Soak, MonkeyLearnsWhereTheButtonsLeadAndPlaysOnInTheTown) {
     return false;
   };
   EXPECT_TRUE(leadsFrom(ToyGame::kTitle, ToyGame::kNewGame, 300, 500));
-  EXPECT_TRUE(leadsFrom(ToyGame::kNewGame, static_cast<ToyGame::Screen>(ToyGame::kNewGame + ToyGame::kTyping), 254, 553));
+  EXPECT_TRUE(
+      leadsFrom(ToyGame::kNewGame, static_cast<ToyGame::Screen>(ToyGame::kNewGame + ToyGame::kTyping), 254, 553));
   EXPECT_TRUE(leadsFrom(ToyGame::kNewGame, ToyGame::kTown, 580, 615));
   EXPECT_TRUE(leadsFrom(ToyGame::kTown, ToyGame::kRoom, 2000, 2060));
   EXPECT_TRUE(leadsFrom(ToyGame::kRoom, ToyGame::kTown, 700, 780));
@@ -512,7 +607,7 @@ TEST(Soak, MonkeyPlaysASeedAlikeInEveryBuild) {
 
 TEST(Soak, CheckOfAWrittenSaveTellsWhyItDoesNotLoadBack) {
   support::TempFolder work{true};
-  test::ZeroPersistedState();
+  support::ZeroPersistedState();
   g_sceneId = SceneStreetView;
   g_mission = 3;
   ASSERT_EQ(FindStateValueOutOfRange(), "");
@@ -526,7 +621,7 @@ TEST(Soak, CheckOfAWrittenSaveTellsWhyItDoesNotLoadBack) {
   g_mission = 99;
   ASSERT_TRUE(WriteGameFileAtomic("save\\save3.dat", BuildSaveImage(false).data(), kSaveFileBytes));
   g_mission = 3;
-  test::WriteFile(work.path() + "/save/save4.dat", std::string(1000, '\0'));
+  support::WriteFile(work.path() + "/save/save4.dat", std::string(1000, '\0'));
   EXPECT_EQ(CheckSlotLoadsBack(3), "it holds g_mission = 99");
   EXPECT_EQ(CheckSlotLoadsBack(4), "it holds 1000 bytes");
   EXPECT_EQ(CheckSlotLoadsBack(5), "it cannot be read");

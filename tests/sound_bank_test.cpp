@@ -4,7 +4,8 @@
 
 #include <set>
 
-#include "engine/frame.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
@@ -129,7 +130,8 @@ TEST_F(SoundBankTest, GeneralStops) {
       {"options", 1, StopSoundsEnteringOptions, {0, 6, 11, 12, 13, 14, 15, 16, 17, 18}},
       {"options button, music on", 1, PlayMenuMusicAlone, {SoundMusic2}},
       {"options button, music off", 0, PlayMenuMusicAlone, kAll},
-      {"music switched off", 0, StopMusicLoops, [] {
+      {"music switched off", 0, StopMusicLoops,
+       [] {
          Slots s = kAll;
          s.erase(SoundMusic1);
          s.erase(SoundMusic2);
@@ -178,8 +180,8 @@ TEST_F(SoundBankTest, AmbientLoopsFollowTheSceneAndTheSwitches) {
       {SceneStreetView, 0, 1, {SoundMusic1}},
       {SceneStreetView, 1, 0, {SoundBirds, SoundBackground}},
   };
-  const Slots loops = {SoundMusic1, SoundMusic2, SoundOffice, SoundResearch, SoundGameShop, SoundGamesHall,
-                       SoundGunShop, SoundProduction, SoundBirds, SoundBackground};
+  const Slots loops = {SoundMusic1,    SoundMusic2,  SoundOffice,     SoundResearch, SoundGameShop,
+                       SoundGamesHall, SoundGunShop, SoundProduction, SoundBirds,    SoundBackground};
   for (const Row& row : rows) {
     SCOPED_TRACE("scene " + std::to_string(row.scene) + " effects " + std::to_string(row.effectsOn) + " music " +
                  std::to_string(row.musicOn));

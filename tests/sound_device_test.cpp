@@ -2,6 +2,8 @@
 // without an output, by the elapsed time.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -122,13 +124,54 @@ TEST(SoundDevice, BuffersSoundTogether) {
   EXPECT_EQ(out[0], 31000);
   EXPECT_EQ(out[4], 31000);
   EXPECT_EQ(out[5], 1000);
-  // Louder sums are held at the limit, not wrapped.
+  // Louder sums are brought down to the limiter's ceiling, not clipped or wrapped.
   SoundBuffer* c = MakeBuffer(device, std::vector<int16_t>(5, 30000));
   PlaySoundBuffer(b, 0);
   PlaySoundBuffer(c, 0);
-  EXPECT_EQ(Mix(device, 1)[0], 32767);
+  EXPECT_EQ(Mix(device, 1)[0], 31000);
   ReleaseSoundBuffer(b);
+  Mix(device, 22050);  // a second of silence: the limiter's gain is back at 1
+  PlaySoundBuffer(c, 0);
   EXPECT_EQ(Mix(device, 1)[0], 30000) << "a released buffer no longer sounds";
+}
+
+// The output limiter: sums that fit pass sample for sample; a sum beyond full scale is turned
+// down at once, on both channels alike, without a sample at full scale, and the gain comes back
+// smoothly (no step between two samples larger than the sound's own) within a fraction of a
+// second.
+TEST(SoundDevice, LimiterKeepsLoudSumsBelowFullScale) {
+  const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 2));
+  SoundDevice* device = owned.get();
+  auto sine = [](int frames, double amplitude, double hz) {
+    std::vector<int16_t> v(static_cast<size_t>(frames));
+    for (int i = 0; i < frames; ++i)
+      v[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(amplitude * std::sin(2 * M_PI * hz * i / 22050)));
+    return v;
+  };
+  const std::vector<int16_t> quiet = sine(22050, 12000, 220);
+  const std::vector<int16_t> loud = sine(2205, 26000, 220);
+  SoundBuffer* bed = MakeBuffer(device, quiet);
+  SoundBuffer* burst = MakeBuffer(device, loud);
+  PlaySoundBuffer(bed, 0);
+  std::vector<int16_t> out(2 * 22050);
+  MixSoundDevice(device, out.data(), 4410);
+  for (size_t f = 0; f < 4410; ++f) {
+    ASSERT_EQ(out[2 * f], quiet[f]) << f;
+    ASSERT_EQ(out[2 * f + 1], quiet[f]) << f;
+  }
+  PlaySoundBuffer(burst, 0);
+  MixSoundDevice(device, out.data() + 2 * 4410, 22050 - 4410);
+  int peak = 0, largestStep = 0;
+  for (size_t i = 0; i < out.size(); ++i) {
+    peak = std::max(peak, std::abs(static_cast<int>(out[i])));
+    if (i >= 2) largestStep = std::max(largestStep, std::abs(out[i] - out[i - 2]));
+  }
+  EXPECT_LE(peak, 31000) << "the sum of 38,000 brought below full scale";
+  EXPECT_GT(peak, 29000) << "and no further down than it needs";
+  EXPECT_LE(largestStep, 2 * 38000 * 2 * M_PI * 220 / 22050) << "no jump between two samples";
+  for (size_t f = 0; f < 22050; ++f) ASSERT_EQ(out[2 * f], out[2 * f + 1]) << "both channels alike";
+  // Half a second after the burst the quiet sound is back at its own level.
+  for (size_t f = 4410 + 2205 + 11025; f < 22050; ++f) ASSERT_NEAR(out[2 * f], quiet[f], 120) << f;
 }
 
 // A buffer of 16 bits at the output's rate is mixed from its own memory: a mono one into both

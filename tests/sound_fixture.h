@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/sound.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace sound_fixture {
 
@@ -68,7 +68,7 @@ inline Bytes MonoWave16(uint32_t rate, const std::vector<int16_t>& samples) {
 }
 
 inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
-  test::WriteFile(path.string(), std::string(bytes.begin(), bytes.end()));
+  support::WriteFile(path.string(), std::string(bytes.begin(), bytes.end()));
 }
 
 // A game file name ("Sound\klick.wav") below a folder.

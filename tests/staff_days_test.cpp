@@ -15,13 +15,15 @@
 #include "clock/statusbar.h"
 #include "development/estimate.h"
 #include "development/staff_days.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "state/records.h"
-#include "state/services.h"
-#include "tests/running_project.h"
-#include "tests/test_support.h"
+#include "state/uses_from_above.h"
+#include "tests/support/running_project.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -54,7 +56,7 @@ PersonRecord& Employ(int32_t group, int32_t index, std::vector<int32_t> skills =
 class StaffDayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_sceneId = SceneOffice;
     g_year = 1982;
     g_dayOfYear = 1;
@@ -98,7 +100,7 @@ TEST_F(StaffDayTest, TheEstimateIsTheLongestRemainingScheduleOfTheEmployed) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_estimatedDaysLeft = -1;
     for (const Staff& s : c.staff) {
       PersonRecord& p = Person(s.group, s.index);
@@ -129,7 +131,7 @@ TEST_F(StaffDayTest, AHolidayEndsWithTheGroupsLetterUnlessTheMailboxIsFull) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(::testing::Message() << "group " << c.group << ", " << c.holiday << " days");
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     PersonRecord& p = Employ(c.group, 5);
     p.holidayDaysLeft = c.holiday;
     for (int i = 0; i < kMailEntryCount; ++i) g_mailbox[i] = {i < 180 && (c.full || i == 0) ? 1 : 0, 9};
@@ -148,13 +150,42 @@ TEST_F(StaffDayTest, AHolidayEndsWithTheGroupsLetterUnlessTheMailboxIsFull) {
   g_noEventSlowdown = 0;
 }
 
+// The holiday-over letter slows the game down, which puts the street's figures back on the grid by
+// the shared loop index: every employee after the one whose holiday ends still takes his day.
+TEST_F(StaffDayTest, EveryEmployeeTakesHisDayWhenAHolidayEndsBeforeHim) {
+  for (uint8_t fast : {1, 0}) {
+    SCOPED_TRACE(fast ? "at the fast speed" : "at the normal speed");
+    support::ZeroPersistedState();
+    g_noEventSlowdown = 0;
+    if (fast) SetFastSpeed();
+    g_money = 10000;
+    PersonRecord& a1 = Employ(StaffGroupA, 1);
+    a1.dailyWage = 100;
+    a1.holidayDaysLeft = 1;  // the last day of his holiday
+    Employ(StaffGroupA, 2).dailyWage = 1000;
+    PersonRecord& a3 = Employ(StaffGroupA, 3);
+    a3.dailyWage = 10;
+    a3.holidayDaysLeft = 3;
+    PersonRecord& c100 = Employ(StaffGroupC, 100);
+    c100.dailyWage = 1;
+    g_loopI = 7;
+    RunStaffDay();
+    EXPECT_EQ(g_mailbox[0].letterId, 36) << "the holiday-over letter is posted";
+    EXPECT_EQ(g_framesPerClockStep, kNormalFramesPerClockStep);
+    EXPECT_EQ(g_runningAccounts[AccountSalariesA], 1110);
+    EXPECT_EQ(g_runningAccounts[AccountSalariesC], 1) << "the last person of the last group too";
+    EXPECT_EQ(g_money, 10000 - 1111);
+    EXPECT_EQ(a1.holidayDaysLeft, 0);
+    EXPECT_EQ(a3.holidayDaysLeft, 2);
+    EXPECT_EQ(g_loopI, 101) << "the shared index ends where a save expects it";
+  }
+}
+
 TEST_F(StaffDayTest, TheUnhappyNoticeIsRaisedOnceAMonthAtMood33OrLess) {
-  const struct {
-    int32_t mood, sentBefore, raised;
-  } cases[] = {{33, 0, 1}, {34, 0, 0}, {0, 0, 1}, {20, 1, 0}};
+  const struct { int32_t mood, sentBefore, raised; } cases[] = {{33, 0, 1}, {34, 0, 0}, {0, 0, 1}, {20, 1, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mood);
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     PersonRecord& p = Employ(StaffGroupB, 8);
     p.mood = c.mood;
     p.unhappyNoticeSent = c.sentBefore;
@@ -175,7 +206,7 @@ TEST_F(StaffDayTest, TheUnhappyNoticeIsRaisedOnceAMonthAtMood33OrLess) {
 TEST_F(StaffDayTest, WagesGoIntoTheMoneyTheSalaryAccountsAndWhileWorkRunsTheProjectHolidayOrNot) {
   for (int32_t stage : {GameStageNone, GameStageInDevelopment}) {
     SCOPED_TRACE(stage);
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     Project().stage = stage;
     g_money = 10000;
     Employ(StaffGroupA, 1).dailyWage = 120;
@@ -220,13 +251,13 @@ TEST_F(StaffDayTest, MoodsFallByTheStaminaTimerAtWorkAndRecoverWhenIdleWithinZer
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     Project().stage = c.stage;
     PersonRecord& p = Employ(StaffGroupC, 2, {1, 1, 1, 3});
     p.mood = c.mood;
     p.moodDropTimer = c.timer;
     if (c.working) SetCells(p.schedule, 30, {40, 40});
-    test::ScriptedDraws draws(c.draws);
+    support::ScriptedDraws draws(c.draws);
     RunStaffDay();
     EXPECT_EQ(draws.taken(), c.draws.size());
     EXPECT_EQ(p.mood, c.moodAfter);
@@ -241,9 +272,9 @@ TEST_F(StaffDayTest, TheDrawsGoPersonByPersonAcrossTheGroupsForTheEmployedOnly) 
   SetCells(Person(StaffGroupB, 1).schedule, 30, {22});  // at work: no second draw
   Employ(StaffGroupA, 0);                               // records 0 and 101 are no staff
   Employ(StaffGroupC, 101);
-  // B2 is not employed and draws nothing. A1 draws 10 and gains 1; B1 draws 10 at work; C1 draws 70; A2 draws 20 and gains 1. Taken group
-  // by group (A1, A2, B1, C1) the same script would give A2 nothing and run out at C1.
-  test::ScriptedDraws draws({10, 1, 10, 70, 20, 1});
+  // B2 is not employed and draws nothing. A1 draws 10 and gains 1; B1 draws 10 at work; C1 draws 70; A2 draws 20 and
+  // gains 1. Taken group by group (A1, A2, B1, C1) the same script would give A2 nothing and run out at C1.
+  support::ScriptedDraws draws({10, 1, 10, 70, 20, 1});
   RunStaffDay();
   EXPECT_EQ(draws.taken(), 6u);
   EXPECT_EQ(Person(StaffGroupA, 1).mood, 51);
@@ -264,27 +295,87 @@ TEST_F(StaffDayTest, WorkFinishesACellMarksThePlanEarnsPointsAndCompletedBlocksL
     std::vector<int32_t> scheduleAfter, planAfter;
     int32_t cellDaysAfter, task, quality, done;
   } cases[] = {
-      {"the first open cell and the plan's first of its task", StaffGroupA, 1, 1, {5, 5, 5, 7}, {1, 105, 5, 5, 5},
-       {105, 5, 5, 7}, {1, 105, 105, 5, 5}, 6, 5, 35, 0},
+      {"the first open cell and the plan's first of its task",
+       StaffGroupA,
+       1,
+       1,
+       {5, 5, 5, 7},
+       {1, 105, 5, 5, 5},
+       {105, 5, 5, 7},
+       {1, 105, 105, 5, 5},
+       6,
+       5,
+       35,
+       0},
       {"the days are not out yet", StaffGroupA, 1, 3, {5, 5, 5}, {5, 5, 5}, {5, 5, 5}, {5, 5, 5}, 2, 5, 0, 0},
       {"a counter below 1 finishes a cell at once", StaffGroupA, 1, -3, {6}, {}, {}, {}, 6, 6, 25, 1},
-      {"the last cell: done, and the next block moves forward", StaffGroupA, 1, 1, {104, 104, 4, 7, 7, 7, 7, 7},
-       {104, 104, 4, 7}, {7, 7, 7, 7, 7}, {104, 104, 104, 7}, 6, 4, 25, 1},
-      {"base cells earn nothing and finish the base task", StaffGroupA, 1, 1, {101, 1, 2, 2, 2}, {101, 1, 1},
-       {2, 2, 2}, {101, 101, 1}, 6, 1, 0, 1},
-      {"no open cell of the task in the plan: still worked", StaffGroupB, 1, 1, {23, 23}, {123, 123, 22},
-       {123, 23}, {123, 123, 22}, 6, 23, 25, 0},
-      {"another group's tasks are passed over", StaffGroupB, 1, 1, {5, 24, 24}, {5, 24, 24}, {5, 124, 24},
-       {5, 124, 24}, 6, 24, 35, 0},
+      {"the last cell: done, and the next block moves forward",
+       StaffGroupA,
+       1,
+       1,
+       {104, 104, 4, 7, 7, 7, 7, 7},
+       {104, 104, 4, 7},
+       {7, 7, 7, 7, 7},
+       {104, 104, 104, 7},
+       6,
+       4,
+       25,
+       1},
+      {"base cells earn nothing and finish the base task",
+       StaffGroupA,
+       1,
+       1,
+       {101, 1, 2, 2, 2},
+       {101, 1, 1},
+       {2, 2, 2},
+       {101, 101, 1},
+       6,
+       1,
+       0,
+       1},
+      {"no open cell of the task in the plan: still worked",
+       StaffGroupB,
+       1,
+       1,
+       {23, 23},
+       {123, 123, 22},
+       {123, 23},
+       {123, 123, 22},
+       6,
+       23,
+       25,
+       0},
+      {"another group's tasks are passed over",
+       StaffGroupB,
+       1,
+       1,
+       {5, 24, 24},
+       {5, 24, 24},
+       {5, 124, 24},
+       {5, 124, 24},
+       6,
+       24,
+       35,
+       0},
       {"group C finishes its last task", StaffGroupC, 1, 1, {42}, {1, 42}, {}, {1, 142}, 6, 42, 45, 1},
       {"outside development nothing is worked", StaffGroupA, 0, 1, {5, 5}, {5, 5}, {5, 5}, {5, 5}, 1, 5, 0, 0},
-      {"outside development a finished block still leaves", StaffGroupA, 0, 1, {105, 7, 7}, {105}, {7, 7}, {105},
-       1, 5, 0, 1},
+      {"outside development a finished block still leaves",
+       StaffGroupA,
+       0,
+       1,
+       {105, 7, 7},
+       {105},
+       {7, 7},
+       {105},
+       1,
+       5,
+       0,
+       1},
       {"an empty schedule still runs the counter", StaffGroupA, 1, 1, {}, {2}, {}, {2}, 6, 2, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     Project().stage = c.stage;
     PersonRecord& p = Employ(c.group, 4);
     p.cellDaysLeft = c.cellDaysLeft;
@@ -316,7 +407,7 @@ TEST_F(StaffDayTest, TheStaffDayLeavesThoseNotEmployedAlone) {
   p.dailyWage = 100;
   SetCells(p.schedule, 30, {105, 6});
   const PersonRecord before = p;
-  test::ScriptedDraws draws({});
+  support::ScriptedDraws draws({});
   RunStaffDay();
   EXPECT_EQ(std::memcmp(&p, &before, sizeof p), 0);
   EXPECT_EQ(g_money, 0);
@@ -334,7 +425,7 @@ TEST_F(StaffDayTest, DamagedValuesHoldAtTheEndsOfTheRange) {
   SetCells(a.schedule, 30, {5, 5});
   PersonRecord& b = Employ(StaffGroupB, 1);
   b.mood = INT32_MAX;
-  test::ScriptedDraws draws({60, 10, 1});
+  support::ScriptedDraws draws({60, 10, 1});
   RunStaffDay();
   EXPECT_EQ(a.cellDaysLeft, INT32_MAX);
   EXPECT_EQ(a.moodDropTimer, INT32_MIN);
@@ -347,7 +438,7 @@ TEST_F(StaffDayTest, DamagedValuesHoldAtTheEndsOfTheRange) {
 
 }  // namespace
 
-namespace test {
+namespace support {
 
 void SetUpRunningProject(int32_t durationMode) {
   g_projectState = ProjectInDevelopment;
@@ -379,11 +470,11 @@ void SetUpRunningProject(int32_t durationMode) {
   }
 }
 
-}  // namespace test
+}  // namespace support
 
 namespace {
 
-using test::SetUpRunningProject;
+using support::SetUpRunningProject;
 
 // The project letters in the mailbox (2 ten days left, 3 all done, 4 time up), in posting order.
 std::vector<int32_t> ProjectLetters() {

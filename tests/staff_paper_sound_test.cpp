@@ -4,11 +4,13 @@
 
 #include "engine/frame.h"
 #include "engine/input.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
+#include "engine/uses_from_above.h"
 #include "state/records.h"
-#include "tests/scene_test_support.h"
 #include "tests/support/game_suite.h"
+#include "tests/support/scene_mouse.h"
 
 namespace {
 
@@ -24,7 +26,7 @@ void ClearStaff() {
   }
 }
 
-class StaffPackTest : public support::PackGameSuite, protected test::SceneMouse<RunFrame> {
+class StaffPackTest : public support::PackGameSuite, protected support::SceneMouse<RunFrame> {
  protected:
 };
 

@@ -10,42 +10,43 @@
 #include "clock/statements.h"
 #include "development/staff_days.h"
 #include "dialogs/dialogs.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/random.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "engine/uses_from_above.h"
 #include "office/office.h"
 #include "office/person_names.h"
 #include "office/staff_panel.h"
 #include "state/newgame.h"
 #include "state/records.h"
-#include "state/services.h"
-#include "tests/drawing_support.h"
-#include "tests/scene_test_support.h"
+#include "state/uses_from_above.h"
+#include "tests/support/drawing_support.h"
 #include "tests/support/folders.h"
-#include "tests/test_support.h"
+#include "tests/support/scene_mouse.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
 constexpr uint16_t kWhite565 = 0xFFFF;
 constexpr uint16_t kBlack565 = 0x0000;
 constexpr uint16_t To565(COLORREF c) {
-  return static_cast<uint16_t>(((c & 0xFF) >> 3) << 11 | (((c >> 8) & 0xFF) >> 2) << 5 |
-                               ((c >> 16) & 0xFF) >> 3);
+  return static_cast<uint16_t>(((c & 0xFF) >> 3) << 11 | (((c >> 8) & 0xFF) >> 2) << 5 | ((c >> 16) & 0xFF) >> 3);
 }
 
 // How many pixels of a screen rectangle hold a colour.
 int PixelsOf(uint16_t colour, int left, int top, int right, int bottom) {
   int n = 0;
-  for (uint16_t p : test::ScreenRectPixels(left, top, right, bottom)) n += p == colour ? 1 : 0;
+  for (uint16_t p : support::ScreenRectPixels(left, top, right, bottom)) n += p == colour ? 1 : 0;
   return n;
 }
 
-void ClearScreen() { test::PaintRect(g_backBuffer, 0, 0, 800, 600, test::kBackground565); }
+void ClearScreen() { support::PaintRect(g_backBuffer, 0, 0, 800, 600, support::kBackground565); }
 
 PersonRecord& Person(int32_t group, int32_t index) { return PersonsOfGroup(group)[index]; }
 
@@ -64,11 +65,11 @@ void MakeEmployee(int32_t group, int32_t index, int32_t mood) {
   for (int32_t& s : p.skills) s = 2;
 }
 
-class StaffTest : public EngineTest {
+class StaffTest : public support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_nameTextColour = 0;
     g_jobCentreAnimOn = 1;
   }
@@ -98,12 +99,11 @@ TEST_F(StaffTest, EachGroupNamesAHundredPersonsOnceEach) {
 
 TEST_F(StaffTest, ANameIsDrawnOnlyForIndicesOneToAHundredAtFullLength) {
   g_sceneId = SceneOffice;
-  for (const auto& [index, drawn] :
-       {std::pair{0, false}, {101, false}, {-3, false}, {1, true}, {100, true}}) {
+  for (const auto& [index, drawn] : {std::pair{0, false}, {101, false}, {-3, false}, {1, true}, {100, true}}) {
     SCOPED_TRACE(index);
     ClearScreen();
     DrawPersonNameB(index, 100, 100);
-    EXPECT_EQ(PixelsOf(test::kBackground565, 0, 0, 800, 600) < 800 * 600, drawn);
+    EXPECT_EQ(PixelsOf(support::kBackground565, 0, 0, 800, 600) < 800 * 600, drawn);
   }
   // A name is drawn whole, not as a line of a text file: its last letters lie past the width of
   // all but its last three characters.
@@ -120,15 +120,13 @@ TEST_F(StaffTest, TheNamesColourFollowsTheSceneUnlessTheCallerChooses) {
     bool white;
   };
   const Case cases[] = {
-      {SceneLaptop, 0, 2, true},           {ScenePersonnelOffice, 1, 2, true},
-      {ScenePersonnelOffice, 0, 2, false}, {ScenePersonnelOffice, 2, 2, false},
-      {SceneJobCentre, 1, 2, false},       {SceneOffice, 0, 7, false},
-      {SceneLaptop, 0, 0, false},          {ScenePersonnelOffice, 1, 0, false},
-      {SceneJobCentre, 0, 1, true},        {SceneOffice, 1, 1, true},
+      {SceneLaptop, 0, 2, true},           {ScenePersonnelOffice, 1, 2, true},  {ScenePersonnelOffice, 0, 2, false},
+      {ScenePersonnelOffice, 2, 2, false}, {SceneJobCentre, 1, 2, false},       {SceneOffice, 0, 7, false},
+      {SceneLaptop, 0, 0, false},          {ScenePersonnelOffice, 1, 0, false}, {SceneJobCentre, 0, 1, true},
+      {SceneOffice, 1, 1, true},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.scene) + "/" + std::to_string(c.tab) + "/" +
-                 std::to_string(c.colourSwitch));
+    SCOPED_TRACE(std::to_string(c.scene) + "/" + std::to_string(c.tab) + "/" + std::to_string(c.colourSwitch));
     g_sceneId = c.scene;
     g_sceneTab = c.tab;
     g_nameTextColour = c.colourSwitch;
@@ -145,7 +143,7 @@ TEST_F(StaffTest, TheNamesColourFollowsTheSceneUnlessTheCallerChooses) {
 
 TEST_F(StaffTest, FindPagedPersonTakesTheCandidateBeforeTheCountRises) {
   for (StaffFilter filter : {StaffFilter::Applicant, StaffFilter::Employee}) {
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     for (int32_t i : {5, 17, 80}) {
       if (filter == StaffFilter::Applicant) MakeApplicant(StaffGroupB, i);
       if (filter == StaffFilter::Employee) MakeEmployee(StaffGroupB, i, 50);
@@ -178,8 +176,7 @@ TEST_F(StaffTest, PagesStayWithinTheList) {
     int32_t page;
     bool next;
     int32_t after;
-  } cases[] = {{0, true, 1},  {1, true, 2}, {2, true, 2}, {0, false, 0},
-               {2, false, 1}, {7, true, 7}, {7, false, 6}};
+  } cases[] = {{0, true, 1}, {1, true, 2}, {2, true, 2}, {0, false, 0}, {2, false, 1}, {7, true, 7}, {7, false, 6}};
   for (const auto& c : cases) {
     g_scenePage = c.page;
     if (c.next) {
@@ -206,8 +203,7 @@ TEST_F(StaffTest, TheSkillRatingFollowsTheSumOfTheSkills) {
     EXPECT_EQ(SkillRatingText(p), c.text) << c.skills[0] + c.skills[1] + c.skills[2] + c.skills[3];
   }
   for (int32_t skill = 0; skill <= 5; ++skill) {
-    for (int32_t star = 1; star <= 5; ++star)
-      EXPECT_EQ(StarLit(skill, star), star <= skill) << skill << "/" << star;
+    for (int32_t star = 1; star <= 5; ++star) EXPECT_EQ(StarLit(skill, star), star <= skill) << skill << "/" << star;
   }
 }
 
@@ -232,18 +228,16 @@ TEST_F(StaffTest, TheMoodIsColouredByItsBand) {
 // The personnel office's card adds two red notices: the holiday with its days left at x 558 and
 // the work on the schedule; both drawn when both hold, neither in the job centre.
 TEST_F(StaffTest, TheCardShowsHolidayAndWorkInRedInThePersonnelOffice) {
-  ASSERT_TRUE(dir_.Write("text/sonstiges.txt", test::TextFileLines({{217, "Away"}})));
-  ASSERT_TRUE(dir_.Write("text/startup.txt", test::TextFileLines({{4, "Busy"}})));
+  ASSERT_TRUE(dir_.Write("text/sonstiges.txt", support::TextFileLines({{217, "Away"}})));
+  ASSERT_TRUE(dir_.Write("text/startup.txt", support::TextFileLines({{4, "Busy"}})));
   const uint16_t red = To565(kStaffRed);
   const struct {
     int32_t holiday, work;
     StaffLayout layout;
     bool notice, days;
   } cases[] = {
-      {0, 0, StaffLayout::PersonnelOffice, false, false},
-      {12, 0, StaffLayout::PersonnelOffice, true, true},
-      {0, 3, StaffLayout::PersonnelOffice, true, false},
-      {12, 3, StaffLayout::PersonnelOffice, true, true},
+      {0, 0, StaffLayout::PersonnelOffice, false, false}, {12, 0, StaffLayout::PersonnelOffice, true, true},
+      {0, 3, StaffLayout::PersonnelOffice, true, false},  {12, 3, StaffLayout::PersonnelOffice, true, true},
       {12, 3, StaffLayout::JobCentre, false, false},
   };
   for (const auto& c : cases) {
@@ -260,13 +254,19 @@ TEST_F(StaffTest, TheCardShowsHolidayAndWorkInRedInThePersonnelOffice) {
 
 // ---- the job centre ----
 
-constexpr test::Spot kApplicantCounter{400, 300};
-constexpr test::Spot kWallScreen{260, 200};
-constexpr test::Spot kTabA{250, 80}, kTabB{330, 80}, kTabC{400, 80};
-constexpr test::Spot kPreviousPage{560, 465}, kNextPage{595, 465}, kClose{630, 465};
-constexpr test::Spot kHire{240, 450};
-constexpr test::Spot kHall{400, 300}, kStatusBar{400, 560};
-constexpr int32_t kYesX = 500, kNoX = 410, kDialogButtonY = 295;
+// The hall's places and the hire button where the job centre's table puts them.
+const support::Spot kApplicantCounter = support::ControlSpot(SceneJobCentre, "the applicants' counter");
+const support::Spot kWallScreen = support::ControlSpot(SceneJobCentre, "the wall screen");
+// The staff panel's buttons where the panel's table puts them.
+constexpr support::Spot kTabA = support::Middle(kStaffTabs[0].area), kTabB = support::Middle(kStaffTabs[1].area),
+                        kTabC = support::Middle(kStaffTabs[2].area);
+constexpr support::Spot kPreviousPage = support::Middle(kStaffPreviousPage.area),
+                        kNextPage = support::Middle(kStaffNextPage.area), kClose = support::Middle(kStaffClose.area);
+const support::Spot kHire = support::ControlSpot(SceneJobCentre, "the hire button");
+constexpr support::Spot kHall{400, 300}, kStatusBar{400, 560};
+const support::Spot kYes = support::ControlSpot(kDialogLayout, "the question's yes");
+const int32_t kYesX = kYes.x, kNoX = support::ControlSpot(kDialogLayout, "the question's no").x,
+              kDialogButtonY = kYes.y;
 
 // A press and its release on a dialog's button, as the dialog manager takes them.
 void AnswerDialog(int32_t x) {
@@ -279,7 +279,7 @@ void AnswerDialog(int32_t x) {
   g_popupClick = 0;
 }
 
-class JobCentreTest : public StaffTest, protected test::SceneMouse<RunJobCentreScene> {
+class JobCentreTest : public StaffTest, protected support::SceneMouse<RunJobCentreScene> {
  protected:
   void SetUp() override {
     StaffTest::SetUp();
@@ -312,7 +312,7 @@ TEST_F(JobCentreTest, ThreeApplicantsPageFromTheFirstToTheThirdAndStop) {
   EXPECT_EQ(g_scenePage, 2);
   Click(kPreviousPage);
   EXPECT_EQ(g_scratchC, 17);
-  for (test::Spot tab : {kTabB, kTabC, kTabB}) {
+  for (support::Spot tab : {kTabB, kTabC, kTabB}) {
     Click(kNextPage);
     Tap(tab);  // any tab, the shown one too, returns to its first applicant
     EXPECT_EQ(g_scenePage, 0);
@@ -326,8 +326,7 @@ TEST_F(JobCentreTest, ThreeApplicantsPageFromTheFirstToTheThirdAndStop) {
 
 TEST_F(JobCentreTest, AHeldPageButtonPagesOnceOnItsRelease) {
   OpenGroupB();
-  for (const auto& [button, after] :
-       {std::pair{kNextPage, 1}, {kNextPage, 2}, {kPreviousPage, 1}}) {
+  for (const auto& [button, after] : {std::pair{kNextPage, 1}, {kNextPage, 2}, {kPreviousPage, 1}}) {
     HoldDown(button, 40);
     EXPECT_EQ(g_scenePage, after - (button.x == kNextPage.x ? 1 : -1));
     Release();
@@ -345,7 +344,7 @@ TEST_F(JobCentreTest, HiringAsksAndYesTakesThePersonOffTheList) {
   EXPECT_EQ(g_subPanelOpen, 1);
 
   // While the question is pending nothing of the panel acts, even a click that reaches it.
-  for (test::Spot spot : {kTabA, kNextPage, kPreviousPage, kClose, kHire}) {
+  for (support::Spot spot : {kTabA, kNextPage, kPreviousPage, kClose, kHire}) {
     Click(spot);
     RightPress(kHall);
   }
@@ -398,6 +397,22 @@ TEST_F(JobCentreTest, TheFirstRightPressClosesThePanelTheSecondLeavesForTheStree
   EXPECT_EQ(g_figures[kPlayerFigure].streetRoute, 22);
 }
 
+// The applicant panel ends at the status bar: a right press above it closes the panel, one on a
+// letter in the mailbox throws the letter away and the panel stays.
+TEST_F(JobCentreTest, TheApplicantPanelLeavesTheStatusBarItsRightPress) {
+  for (const support::RightPressPlace& c : support::RightPressPlaces()) {
+    SCOPED_TRACE(c.name);
+    g_scenePanel = 0;
+    OpenGroupB();
+    g_mailbox[0] = {1, 26};
+    RightPressThenMailbox(c.at);
+    EXPECT_EQ(g_scenePanel, c.sceneTakesIt ? 0 : 1);
+    EXPECT_EQ(g_mailbox[0].used, c.throwsTheLetterAway ? 0 : 1);
+    EXPECT_EQ(g_openLetter, 0);
+    EXPECT_EQ(g_sceneId, SceneJobCentre);
+  }
+}
+
 TEST_F(JobCentreTest, TheWallScreenSwitchesOnThePressAndItsFramesRunOnWhileOff) {
   Tap(kWallScreen);
   EXPECT_EQ(g_jobCentreAnimOn, 0);
@@ -424,8 +439,7 @@ TEST_F(JobCentreTest, TheWallScreenSwitchesOnThePressAndItsFramesRunOnWhileOff) 
 
 TEST_F(JobCentreTest, AHireQuestionThatVanishedGivesThePanelBack) {
   OpenGroupB();
-  for (const auto& [dialog, after] :
-       {std::pair{0, 0}, {DialogModalLock, 1}, {DialogHireConfirm, 1}}) {
+  for (const auto& [dialog, after] : {std::pair{0, 0}, {DialogModalLock, 1}, {DialogHireConfirm, 1}}) {
     g_subPanelOpen = 1;
     g_openDialog = dialog;
     RunJobCentreScene();
@@ -433,13 +447,25 @@ TEST_F(JobCentreTest, AHireQuestionThatVanishedGivesThePanelBack) {
   }
 }
 
+// The laptop's buttons where its table puts them.
+const support::Spot kStaffApp = support::ControlSpot(SceneLaptop, "the staff application");
+const support::Spot kTab1 = support::ControlSpot(SceneLaptop, "the page's tab 1");
+const support::Spot kTab3 = support::ControlSpot(SceneLaptop, "the page's tab 3");
+const support::Spot kLeftPage = support::ControlSpot(SceneLaptop, "the left page button");
+const support::Spot kRightPage = support::ControlSpot(SceneLaptop, "the right page button");
+
 // ---- the personnel office ----
 
-constexpr test::Spot kBonusButton{240, 410}, kHolidayButton{240, 360}, kNoticeButton{240, 310};
-constexpr test::Spot kPlus{480, 240}, kMinus{450, 240}, kOk{490, 290};
-constexpr test::Spot kOfficeTabC{400, 80};
+// The office's buttons where its table puts them, and the OK of the dialogs' strip.
+const support::Spot kBonusButton = support::ControlSpot(ScenePersonnelOffice, "the bonus button"),
+                    kHolidayButton = support::ControlSpot(ScenePersonnelOffice, "the holiday button"),
+                    kNoticeButton = support::ControlSpot(ScenePersonnelOffice, "the notice button");
+const support::Spot kPlus = support::ControlSpot(ScenePersonnelOffice, "the amount's plus"),
+                    kMinus = support::ControlSpot(ScenePersonnelOffice, "the amount's minus"),
+                    kOk = support::ControlSpot(kDialogLayout, "the notice's OK");
+constexpr support::Spot kOfficeTabC = support::Middle(kStaffTabs[2].area);
 
-class PersonnelOfficeTest : public StaffTest, protected test::SceneMouse<RunPersonnelOfficeScene> {
+class PersonnelOfficeTest : public StaffTest, protected support::SceneMouse<RunPersonnelOfficeScene> {
  protected:
   void SetUp() override {
     StaffTest::SetUp();
@@ -454,7 +480,7 @@ class PersonnelOfficeTest : public StaffTest, protected test::SceneMouse<RunPers
     RunPersonnelOfficeScene();
   }
   // Holds plus or minus for a number of frames and lets it go there.
-  void HoldFor(test::Spot button, int frames) { Hold(button, frames); }
+  void HoldFor(support::Spot button, int frames) { Hold(button, frames); }
 };
 
 TEST_F(PersonnelOfficeTest, ABonusOfFiveHundredLiftsTheMoodAndIsBookedInFull) {
@@ -511,6 +537,32 @@ TEST_F(PersonnelOfficeTest, AFullBonusCapsTheMoodAndIsPaidAtAnyBalance) {
   EXPECT_EQ(g_sceneId, SceneOffice);
 }
 
+// The bonus and the holiday panel end at the status bar: a right press above it cancels the panel,
+// one on a letter in the mailbox throws the letter away and the panel stays.
+TEST_F(PersonnelOfficeTest, TheBonusAndHolidayPanelsLeaveTheStatusBarItsRightPress) {
+  const struct {
+    const char* name;
+    support::Spot button;
+    int32_t* open;
+  } panels[] = {{"bonus", kBonusButton, &g_sceneTab}, {"holiday", kHolidayButton, &g_subPanelOpen}};
+  for (const auto& panel : panels) {
+    for (const support::RightPressPlace& c : support::RightPressPlaces()) {
+      SCOPED_TRACE(std::string(panel.name) + " panel, " + c.name);
+      g_sceneTab = 0;
+      g_subPanelOpen = 0;
+      Click(panel.button);
+      ASSERT_EQ(*panel.open, 1);
+      g_mailbox[0] = {1, 26};
+      RightPressThenMailbox(c.at);
+      EXPECT_EQ(*panel.open, c.sceneTakesIt ? 0 : 1);
+      EXPECT_EQ(g_mailbox[0].used, c.throwsTheLetterAway ? 0 : 1);
+      EXPECT_EQ(g_openLetter, 0);
+      EXPECT_EQ(g_sceneId, ScenePersonnelOffice);
+      EXPECT_EQ(g_money, 1000) << "nothing is paid";
+    }
+  }
+}
+
 TEST_F(PersonnelOfficeTest, AHolidayOfTenDaysAndNoSecondWhileItRuns) {
   Click(kHolidayButton);
   ASSERT_EQ(g_subPanelOpen, 1);
@@ -538,7 +590,7 @@ TEST_F(PersonnelOfficeTest, AHolidayOfTenDaysAndNoSecondWhileItRuns) {
 TEST_F(PersonnelOfficeTest, WorkOnTheScheduleRefusesHolidayAndNotice) {
   const struct {
     int32_t work;
-    test::Spot button;
+    support::Spot button;
     int32_t dialog;
   } cases[] = {{7, kHolidayButton, DialogHolidayRefused},
                {7, kNoticeButton, DialogEmployeeBusy},
@@ -553,8 +605,7 @@ TEST_F(PersonnelOfficeTest, WorkOnTheScheduleRefusesHolidayAndNotice) {
     EXPECT_EQ(g_sceneTab, 2);
     EXPECT_EQ(g_popupClick, 0);
     EXPECT_EQ(g_subPanelOpen, 0);
-    EXPECT_EQ(c.dialog == DialogHolidayRefused ? g_holidayDays : g_personToDismiss, 4)
-        << "the person refused";
+    EXPECT_EQ(c.dialog == DialogHolidayRefused ? g_holidayDays : g_personToDismiss, 4) << "the person refused";
     // While it is pending tabs and paging do nothing.
     Click(kNextPage);
     Tap(kOfficeTabC);
@@ -625,7 +676,7 @@ TEST_F(PersonnelOfficeTest, AnOpenPanelLocksTheListAndAnItemInHandKeepsThePlayer
 
 // ---- the laptop's staff sheets ----
 
-class StaffAppTest : public StaffTest, protected test::SceneMouse<RunLaptopScene> {
+class StaffAppTest : public StaffTest, protected support::SceneMouse<RunLaptopScene> {
  protected:
   void SetUp() override {
     StaffTest::SetUp();
@@ -633,30 +684,30 @@ class StaffAppTest : public StaffTest, protected test::SceneMouse<RunLaptopScene
     g_sceneLoaded = 0;
     Point({5, 5});
     RunLaptopScene();
-    Tap({60, 250});  // the staff application
+    Tap(kStaffApp);  // the staff application
     ASSERT_EQ(g_scenePanel, 3);
     for (int32_t i : {3, 40, 77}) MakeEmployee(StaffGroupC, i, 50);
   }
 };
 
 TEST_F(StaffAppTest, TabCShowsItsEmployeesPageByPage) {
-  Tap({215, 60});
+  Tap(kTab3);
   EXPECT_EQ(g_sceneTab, StaffGroupC);
   Point({5, 5});
   RunLaptopScene();
   EXPECT_EQ(g_scratchC, 3);
   EXPECT_EQ(g_scratchB, 3);
   for (int32_t expected : {40, 77, 77}) {
-    Click({190, 520});
+    Click(kRightPage);
     EXPECT_EQ(g_scratchC, expected);
   }
-  Click({140, 520});
+  Click(kLeftPage);
   EXPECT_EQ(g_scratchC, 40);
-  Tap({215, 60});  // the tab shown returns to its first employee
+  Tap(kTab3);  // the tab shown returns to its first employee
   EXPECT_EQ(g_scenePage, 0);
-  Tap({140, 60});  // nobody employed in group A: no sheet
+  Tap(kTab1);  // nobody employed in group A: no sheet
   EXPECT_FALSE(StaffPersonPasses(StaffGroupA, g_scratchC, StaffFilter::Employee));
-  Click({190, 520});
+  Click(kRightPage);
   EXPECT_EQ(g_scenePage, 0);
 }
 

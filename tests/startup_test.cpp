@@ -12,7 +12,7 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "state/save_file.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ uint16_t As565(uint32_t rgb) { return Rgb565(rgb >> 16, (rgb >> 8) & 0xFF, rgb &
 TEST(Startup, MissingPictureEndsStartUpNamingIt) {
   const support::TempFolder dirFolder{support::FilesOnly{}};
   const std::string& dir = dirFolder.path();
-  test::WriteFixtureDataDir(dir, {"Grafik/personen3.bmp", "Grafik/infoleiste.bmp"});
-  const test::RunResult r = test::RunHeadless({"--data", dir, "--frames", "5"});
+  support::WriteFixtureDataDir(dir, {"Grafik/personen3.bmp", "Grafik/infoleiste.bmp"});
+  const support::RunResult r = support::RunHeadless({"--data", dir, "--frames", "5"});
   EXPECT_NE(r.exitCode, 0);
   EXPECT_NE(r.errors.find("infoleiste.bmp"), std::string::npos) << r.errors;
   EXPECT_EQ(r.errors.find("personen3.bmp"), std::string::npos) << r.errors;
@@ -33,8 +33,8 @@ TEST(Startup, MissingPictureEndsStartUpNamingIt) {
 TEST(Startup, MissingSoundEndsStartUpNamingIt) {
   const support::TempFolder dirFolder{support::FilesOnly{}};
   const std::string& dir = dirFolder.path();
-  test::WriteFixtureDataDir(dir, {"Sound/geld.wav"});
-  const test::RunResult r = test::RunHeadless({"--data", dir, "--frames", "5"});
+  support::WriteFixtureDataDir(dir, {"Sound/geld.wav"});
+  const support::RunResult r = support::RunHeadless({"--data", dir, "--frames", "5"});
   EXPECT_NE(r.exitCode, 0);
   EXPECT_NE(r.errors.find("geld.wav"), std::string::npos) << r.errors;
 }
@@ -42,9 +42,9 @@ TEST(Startup, MissingSoundEndsStartUpNamingIt) {
 TEST(Startup, MakesAMissingSaveFolderAndRunsTheFrames) {
   const support::TempFolder dirFolder{support::FilesOnly{}};
   const std::string& dir = dirFolder.path();
-  test::WriteFixtureDataDir(dir);
+  support::WriteFixtureDataDir(dir);
   ASSERT_EQ(::rmdir((dir + "/save").c_str()), 0);
-  const test::RunResult r = test::RunHeadless({"--data", dir, "--frames", "3"});
+  const support::RunResult r = support::RunHeadless({"--data", dir, "--frames", "3"});
   EXPECT_EQ(r.exitCode, 0) << r.errors;
   struct stat st;
   EXPECT_EQ(::stat((dir + "/save").c_str(), &st), 0);
@@ -53,7 +53,7 @@ TEST(Startup, MakesAMissingSaveFolderAndRunsTheFrames) {
 
 // A bad option ends the runner before anything runs.
 TEST(Startup, RunnerRejectsBadArguments) {
-  const test::RunResult r = test::RunHeadless({"--frames", "0"});
+  const support::RunResult r = support::RunHeadless({"--frames", "0"});
   EXPECT_EQ(r.exitCode, 2);
   EXPECT_NE(r.errors.find("--frames needs a frame count above 0"), std::string::npos) << r.errors;
 }
@@ -63,7 +63,7 @@ TEST(Startup, RunnerRejectsBadArguments) {
 TEST(Startup, RunnerReportsWhatItNeverReached) {
   const support::TempFolder dirFolder{support::FilesOnly{}};
   const std::string& dir = dirFolder.path();
-  test::WriteFixtureDataDir(dir);
+  support::WriteFixtureDataDir(dir);
   const struct {
     std::vector<std::string> args;
     const char* named;  // nullptr: the run succeeds
@@ -76,20 +76,20 @@ TEST(Startup, RunnerReportsWhatItNeverReached) {
   for (const auto& c : cases) {
     std::vector<std::string> args = {"--data", dir, "--frames", "5"};
     args.insert(args.end(), c.args.begin(), c.args.end());
-    const test::RunResult r = test::RunHeadless(args);
+    const support::RunResult r = support::RunHeadless(args);
     SCOPED_TRACE(c.args[0]);
     if (!c.named) {
       EXPECT_EQ(r.exitCode, 0) << r.errors;
-      EXPECT_EQ(test::ReadFile(dir + "/first.dat").size(), kSaveFileBytes);
-      EXPECT_FALSE(test::ReadFile(dir + "/last.png").empty());
+      EXPECT_EQ(support::ReadFile(dir + "/first.dat").size(), kSaveFileBytes);
+      EXPECT_FALSE(support::ReadFile(dir + "/last.png").empty());
       continue;
     }
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.errors.find(c.named), std::string::npos) << r.errors;
     EXPECT_NE(r.errors.find("after frame 5"), std::string::npos) << r.errors;
   }
-  EXPECT_TRUE(test::ReadFile(dir + "/late.png").empty());
-  EXPECT_TRUE(test::ReadFile(dir + "/late.dat").empty());
+  EXPECT_TRUE(support::ReadFile(dir + "/late.png").empty());
+  EXPECT_TRUE(support::ReadFile(dir + "/late.dat").empty());
 }
 
 // Without --data the runner plays on a copy of the data folder's saves: a month start's autosave
@@ -100,17 +100,17 @@ TEST(Startup, RunnerLeavesThePlayersSavesAlone) {
   auto snapshot = [&] {
     std::map<std::string, std::string> files;
     for (const fs::directory_entry& entry : fs::directory_iterator(saves)) {
-      files[entry.path().filename().string()] = test::ReadFile(entry.path().string());
+      files[entry.path().filename().string()] = support::ReadFile(entry.path().string());
     }
     return files;
   };
   const auto before = snapshot();
   const support::TempFolder dirFolder{support::FilesOnly{}};
   const std::string& dir = dirFolder.path();
-  const test::RunResult r =
-      test::RunHeadless({"--frames", "3", "--days", "1=40", "--dump-state", "2=" + dir + "/state.dat"});
+  const support::RunResult r =
+      support::RunHeadless({"--frames", "3", "--days", "1=40", "--dump-state", "2=" + dir + "/state.dat"});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  EXPECT_EQ(test::ReadFile(dir + "/state.dat").size(), kSaveFileBytes);
+  EXPECT_EQ(support::ReadFile(dir + "/state.dat").size(), kSaveFileBytes);
   EXPECT_TRUE(snapshot() == before);
 }
 
@@ -120,7 +120,7 @@ TEST(Startup, RunnerLeavesThePlayersSavesAlone) {
 TEST(Startup, LoadingBarSegmentsInOrder) {
   const support::TempFolder dirFolder{support::FilesOnly{}};
   const std::string& dir = dirFolder.path();
-  test::WriteFixtureDataDir(dir, {"Sound/Thunder.wav"});  // slot 5
+  support::WriteFixtureDataDir(dir, {"Sound/Thunder.wav"});  // slot 5
   char cwd[4096];
   ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
   ASSERT_EQ(chdir(dir.c_str()), 0);
@@ -130,9 +130,9 @@ TEST(Startup, LoadingBarSegmentsInOrder) {
   ASSERT_EQ(chdir(cwd), 0);
   EXPECT_NE(status, 0);
   ASSERT_NE(GetFrontBuffer(), nullptr);
-  EXPECT_EQ(FrontPixel(10, 10), As565(test::kFixtureLoadingColour));
-  EXPECT_EQ(FrontPixel(245, 581), As565(test::kFixtureBarFrameColour));
-  const uint16_t segment = As565(test::kFixtureBarSegmentColour);
+  EXPECT_EQ(FrontPixel(10, 10), As565(support::kFixtureLoadingColour));
+  EXPECT_EQ(FrontPixel(245, 581), As565(support::kFixtureBarFrameColour));
+  const uint16_t segment = As565(support::kFixtureBarSegmentColour);
   // 14 sheet segments at x 246..350, the key segment at 358, sound segments from 366.
   for (int k = 0; k < 14; ++k) EXPECT_EQ(FrontPixel(246 + 8 * k, 582), segment) << "segment " << k;
   EXPECT_EQ(FrontPixel(358, 590), segment);
@@ -143,25 +143,131 @@ TEST(Startup, LoadingBarSegmentsInOrder) {
   ReleaseDisplay();
 }
 
+// Every refusal to start is one line on stderr and the same text in a message box, which the
+// headless backend keeps: a fixed picture missing, empty or damaged, a sound missing, empty or
+// not a file. The status is a failure.
+TEST(Startup, ARefusalToStartIsShownInAMessageBoxAsOnStderr) {
+  const struct {
+    const char* file;
+    const char* bytes;  // nullptr: left out; "/": a folder in its place
+    const char* said;
+  } cases[] = {
+      {"Grafik/infoleiste.bmp", nullptr, "the picture Grafik\\infoleiste.bmp cannot be loaded: it is missing"},
+      {"Grafik/infoleiste.bmp", "", "the picture Grafik\\infoleiste.bmp cannot be loaded: it is empty"},
+      {"Grafik/infoleiste.bmp", "BM not a picture",
+       "the picture Grafik\\infoleiste.bmp cannot be loaded: it is damaged"},
+      {"Sound/geld.wav", nullptr, "the sound file Sound\\geld.wav is missing"},
+      {"Sound/geld.wav", "", "the sound file Sound\\geld.wav is empty"},
+      {"Sound/geld.wav", "/", "the sound file Sound\\geld.wav is not a regular file"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    const support::TempFolder dirFolder{support::FilesOnly{}};
+    const std::string& dir = dirFolder.path();
+    support::WriteFixtureDataDir(dir, {c.file});
+    const std::string path = dir + "/" + c.file;
+    if (c.bytes && std::string(c.bytes) == "/") {
+      ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+    } else if (c.bytes) {
+      support::WriteFile(path, c.bytes);
+    }
+    char cwd[4096];
+    ASSERT_NE(getcwd(cwd, sizeof cwd), nullptr);
+    ASSERT_EQ(chdir(dir.c_str()), 0);
+    InstallHeadlessBackend();
+    GetMessageQueue().Clear();
+    const size_t boxesBefore = GetHeadlessControl()->MessageBoxTexts().size();
+    testing::internal::CaptureStderr();
+    const int status = WinMain(nullptr, nullptr, "", 1);
+    const std::string errors = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(chdir(cwd), 0);
+    ReleaseSceneSurfaces();
+    ReleaseDisplay();
+    EXPECT_EQ(status, 1);
+    EXPECT_EQ(errors, std::string(c.said) + "\n");
+    const std::vector<std::string> boxes = GetHeadlessControl()->MessageBoxTexts();
+    ASSERT_EQ(boxes.size(), boxesBefore + 1);
+    EXPECT_EQ(boxes.back(), c.said);
+  }
+}
+
+// A scene's picture that cannot be loaded leaves its sheet empty and is named on stderr with the
+// reason, once for each file however often the scene is entered.
+TEST(Startup, AScenePictureThatCannotBeLoadedIsNamedOnce) {
+  support::TempFolder dir;
+  ASSERT_TRUE(dir.Write("Grafik/leer.bmp", ""));
+  Surface* sheet = nullptr;
+  testing::internal::CaptureStderr();
+  for (int entry = 0; entry < 3; ++entry) {
+    LoadSceneSurface(&sheet, "Grafik\\Laden-fehlt.bmp");
+    EXPECT_EQ(sheet, nullptr);
+    LoadSceneSurface(&sheet, "Grafik\\leer.bmp");
+    EXPECT_EQ(sheet, nullptr);
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(),
+            "the picture Grafik\\Laden-fehlt.bmp cannot be loaded: it is missing\n"
+            "the picture Grafik\\leer.bmp cannot be loaded: it is empty\n");
+}
+
 // The start screen's title button leads on: the picture of frame 10 differs from frame 4's.
 TEST(Startup, TitleButtonOfTheStartScreenChangesThePicture) {
   const support::TempFolder dirFolder{support::FilesOnly{}};
   const std::string& dir = dirFolder.path();
-  test::WriteFixtureDataDir(dir);
-  test::WriteFile(dir + "/script.txt", "5 click 390 452\n");
-  const test::RunResult r = test::RunHeadless({"--data", dir, "--frames", "10", "--script", dir + "/script.txt",
-                                               "--shot", "4=" + dir + "/a.png", "--shot", "10=" + dir + "/b.png"});
+  support::WriteFixtureDataDir(dir);
+  support::WriteFile(dir + "/script.txt", "5 click 390 452\n");
+  const support::RunResult r =
+      support::RunHeadless({"--data", dir, "--frames", "10", "--script", dir + "/script.txt", "--shot",
+                            "4=" + dir + "/a.png", "--shot", "10=" + dir + "/b.png"});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   int w = 0, h = 0;
   std::vector<uint32_t> a, b;
-  ASSERT_TRUE(test::ReadPng(dir + "/a.png", &w, &h, &a));
+  ASSERT_TRUE(support::ReadPng(dir + "/a.png", &w, &h, &a));
   EXPECT_EQ(w, 800);
   EXPECT_EQ(h, 600);
-  ASSERT_TRUE(test::ReadPng(dir + "/b.png", &w, &h, &b));
+  ASSERT_TRUE(support::ReadPng(dir + "/b.png", &w, &h, &b));
   // Frame 4 shows the start screen's picture; frame 10 no longer does.
   const uint32_t start = 0x803020 & 0xF8FCF8;
   EXPECT_EQ(a[300 * 800 + 600] & 0xF8FCF8, start);
   EXPECT_NE(b[300 * 800 + 600] & 0xF8FCF8, start);
+}
+
+// A quit ends the program in the frame that asks for it, whether or not a message follows: the
+// title's question answered yes in frame 11 is the last frame; answered no, the run goes on. The
+// start screen's button, held from frame 2, asks on every frame and ends the program with its
+// release in frame 6.
+TEST(Startup, AQuitEndsTheProgramInItsFrame) {
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string& dir = dirFolder.path();
+  support::WriteFixtureDataDir(dir);
+  const struct {
+    const char* what;
+    std::string script;
+    int shown;      // a frame whose picture is taken
+    int lastFrame;  // 0: every frame runs
+  } cases[] = {
+      {"the title's quit, yes", "2 click 390 452\n6 click 400 395\n10 click 525 300\n", 11, 11},
+      {"the title's quit, no", "2 click 390 452\n6 click 400 395\n10 click 400 290\n", 11, 0},
+      {"the start screen's quit", "2 move 400 512\n2 ldown\n6 lup\n", 5, 6},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    support::WriteFile(dir + "/script.txt", c.script);
+    std::filesystem::remove(dir + "/shown.png");
+    std::filesystem::remove(dir + "/after.png");
+    const int after = (c.lastFrame != 0 ? c.lastFrame : c.shown) + 1;
+    const support::RunResult r = support::RunHeadless({"--data", dir, "--frames", "30", "--script", dir + "/script.txt",
+                                                       "--shot", std::to_string(c.shown) + "=" + dir + "/shown.png",
+                                                       "--shot", std::to_string(after) + "=" + dir + "/after.png"});
+    EXPECT_FALSE(support::ReadFile(dir + "/shown.png").empty()) << r.errors;
+    if (c.lastFrame == 0) {
+      EXPECT_EQ(r.exitCode, 0) << r.errors;
+      EXPECT_FALSE(support::ReadFile(dir + "/after.png").empty());
+    } else {
+      EXPECT_NE(r.errors.find("the run ended after frame " + std::to_string(c.lastFrame)), std::string::npos)
+          << r.errors;
+      EXPECT_TRUE(support::ReadFile(dir + "/after.png").empty()) << "the program ran on";
+    }
+  }
 }
 
 }  // namespace

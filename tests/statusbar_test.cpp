@@ -12,20 +12,22 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
 #include "platform/platform.h"
 #include "state/records.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
 // An in-game frame of the status bar in the office, with the state zeroed and the clock far from
 // a day change; the pointer parks outside the bar.
-class StatusBarTest : public EngineTest {
+class StatusBarTest : public support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_sceneId = SceneOffice;
     g_year = 1984;
     g_dayOfYear = 100;
@@ -70,8 +72,8 @@ TEST_F(StatusBarTest, GridPicksUpAndDrops) {
 
   // Items that never go into the grid, and a full cell, leave everything as it was.
   g_openDialog = 0;
-  for (int32_t item : {int32_t{ItemBaseBlock}, int32_t{ItemGenreFirst}, int32_t{ItemTaskFirst},
-                       int32_t{ItemBoxPart1}, int32_t{ItemBoxPart0}}) {
+  for (int32_t item : {int32_t{ItemBaseBlock}, int32_t{ItemGenreFirst}, int32_t{ItemTaskFirst}, int32_t{ItemBoxPart1},
+                       int32_t{ItemBoxPart0}}) {
     g_carriedItem = item;
     g_carriedItemValue = 3;
     Point(285, 548);

@@ -7,16 +7,17 @@
 #include <cstring>
 #include <string>
 
-#include "engine/frame.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
 #include "state/records.h"
 #include "street/street.h"
 #include "street/street_regions.h"
 #include "street/street_steps.h"
-#include "tests/drawing_support.h"
-#include "tests/test_support.h"
+#include "tests/support/drawing_support.h"
+#include "tests/support/test_support.h"
 
-using namespace test;
+using namespace support;
 
 namespace {
 
@@ -27,8 +28,8 @@ uint16_t Tile(int32_t column) { return static_cast<uint16_t>(10000 + column); }
 // The cell (k, row) of figure sheet `sheet` marks the pixel (k, row) from its top-left corner.
 uint16_t FigureMark(int sheet, int k, int row) { return static_cast<uint16_t>(20000 + 100 * sheet + 10 * row + k); }
 constexpr uint16_t kShaft = 30001, kCabin = 30002, kLowerIndicator = 30003, kUpperIndicator = 30004,
-                   kLampColour = 30005, kOpenWide = 30006, kOpenNarrow = 30007, kFront = 30008,
-                   kWallRepaint = 30009, kFilledFigure = 30010;
+                   kLampColour = 30005, kOpenWide = 30006, kOpenNarrow = 30007, kFront = 30008, kWallRepaint = 30009,
+                   kFilledFigure = 30010;
 uint16_t LeftLeaf(int column) { return static_cast<uint16_t>(31000 + column); }
 uint16_t RightLeaf(int column) { return static_cast<uint16_t>(32000 + column); }
 uint16_t HoverFrame(int k) { return static_cast<uint16_t>(33000 + k); }
@@ -74,7 +75,8 @@ class StreetDrawingTest : public ::testing::Test {
     const Rect& rightLeaf = Source(StreetLiftRightLeaf);
     for (int c = 0; c < 39; ++c) {
       PaintRect(g_sceneSheetA, leftLeaf.left + c, leftLeaf.top, leftLeaf.left + c + 1, leftLeaf.bottom, LeftLeaf(c));
-      PaintRect(g_sceneSheetA, rightLeaf.left + c, rightLeaf.top, rightLeaf.left + c + 1, rightLeaf.bottom, RightLeaf(c));
+      PaintRect(g_sceneSheetA, rightLeaf.left + c, rightLeaf.top, rightLeaf.left + c + 1, rightLeaf.bottom,
+                RightLeaf(c));
     }
     for (int k = 0; k < kHoverObjectFrameCount; ++k) {
       const Rect& frame = Source(StreetFirstBinFrame + k);
@@ -140,7 +142,8 @@ TEST_F(StreetDrawingTest, SkyAndPanoramaSlicesFollowTheCamera) {
     for (int x = 0; x < 800; ++x) {
       if (ScreenPixel(x, 420) != Panorama(c.camera + x)) ++wrongPanorama;
       if (x >= 873 - c.camera && x < 951 - c.camera) continue;  // the lift, seen through the shaft
-      if (ScreenPixel(x, 150) != Sky(c.skyLeft + x) && wrongSky++ == 0) ADD_FAILURE() << "sky at " << x << ": " << ScreenPixel(x, 150);
+      if (ScreenPixel(x, 150) != Sky(c.skyLeft + x) && wrongSky++ == 0)
+        ADD_FAILURE() << "sky at " << x << ": " << ScreenPixel(x, 150);
     }
     EXPECT_EQ(wrongSky, 0);
     EXPECT_EQ(wrongPanorama, 0);
@@ -154,10 +157,10 @@ TEST_F(StreetDrawingTest, PavementTilesLieAtTheirWorldPositions) {
     int32_t camera, screenX, wantColumn;
   };
   const Case cases[] = {
-      {64, 0, 1},     // world 64: the copy at 63
-      {64, 469, 0},   // world 533: the copy at 533 (and its twin)
-      {64, 470, 0},   // world 534: the copy at 534 covers the one at 533
-      {64, 528, 58},  // world 592: the last column of the copy at 534 (593 starts after it)
+      {64, 0, 1},       // world 64: the copy at 63
+      {64, 469, 0},     // world 533: the copy at 533 (and its twin)
+      {64, 470, 0},     // world 534: the copy at 534 covers the one at 533
+      {64, 528, 58},    // world 592: the last column of the copy at 534 (593 starts after it)
       {1500, 517, 13},  // world 2017: the copy at 2004, before the one at 2018 begins
       {1500, 518, 0},   // world 2018
       {2272, 799, 52},  // world 3071: the copy at 3019
@@ -356,7 +359,8 @@ TEST_F(StreetDrawingTest, FixedPicturesCoverTheRowsAbove) {
   // The first street-front piece (the company building's ground floor) and the walls right of the
   // upper rooms painted whole.
   Fill(g_sceneSheetA, Source(kStreetFrontPieces[0].picture), kFront);
-  for (int wall = 0; wall < 2; ++wall) Fill(g_sceneBackground, Source(StreetFirstUpperWallRepaint + wall), kWallRepaint);
+  for (int wall = 0; wall < 2; ++wall)
+    Fill(g_sceneBackground, Source(StreetFirstUpperWallRepaint + wall), kWallRepaint);
   g_cameraX = 64;
   for (int sheet : {0, 1, kLastPeopleLook}) PaintRect(g_figureSheets[sheet], 424, 229, 469, 303, kFilledFigure + sheet);
   struct Case {
@@ -396,8 +400,10 @@ TEST_F(StreetDrawingTest, LiftRidersFromTheirFixedSheets) {
     int wantSheet;  // -1: not drawn
   };
   const Case cases[] = {
-      {"patrol figure 1", 1, 3, 13},           {"patrol figure 2", 2, 3, 11},
-      {"the player", kPlayerFigure, 14, 14},   {"the player as the visitor", kPlayerFigure, 15, 15},
+      {"patrol figure 1", 1, 3, 13},
+      {"patrol figure 2", 2, 3, 11},
+      {"the player", kPlayerFigure, 14, 14},
+      {"the player as the visitor", kPlayerFigure, 15, 15},
       {"the player in another look", kPlayerFigure, 3, -1},
   };
   g_cameraX = 500;

@@ -13,9 +13,10 @@
 #include "clock/letters.h"
 #include "clock/shares.h"
 #include "clock/statements.h"
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "platform/backend.h"
 #include "state/newgame.h"
@@ -24,17 +25,17 @@
 #include "street/street_steps.h"
 #include "tests/sound_fixture.h"
 #include "tests/support/folders.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
-using test::ScriptedDraws;
+using support::ScriptedDraws;
 
-class StreetErrandsTest : public EngineTest {
+class StreetErrandsTest : public support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_sceneId = SceneOffice;  // the town moves, nothing is drawn
     g_walkStep = kFastWalkStep;
     g_framesPerClockStep = kNormalFramesPerClockStep;
@@ -114,8 +115,7 @@ TEST_F(StreetErrandsTest, ErrandChoice) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    FigureRecord& f =
-        Walker(3, 1856, 384, c.errand, true);  // at the research lab's door: no lane draw
+    FigureRecord& f = Walker(3, 1856, 384, c.errand, true);  // at the research lab's door: no lane draw
     f.lastErrand = c.lastErrand;
     ScriptedDraws draws(c.draws);
     UpdatePedestrians();
@@ -131,10 +131,9 @@ TEST_F(StreetErrandsTest, AVisitOfEachBuildingAndThePurchaseAtTheShop) {
   struct Case {
     int32_t errand, door, inside;
   };
-  const Case cases[] = {{ErrandBank, 1120, 1312},      {ErrandGameShop, 1440, 1536},
-                        {ErrandResearch, 1856, 1664},  {ErrandProduction, 2976, 2912},
-                        {ErrandJobCentre, 2560, 2816}, {ErrandSabotage, 2368, 2272},
-                        {ErrandAuction, 2208, 2144},   {ErrandMarketing, 1600, 1536}};
+  const Case cases[] = {{ErrandBank, 1120, 1312},       {ErrandGameShop, 1440, 1536},  {ErrandResearch, 1856, 1664},
+                        {ErrandProduction, 2976, 2912}, {ErrandJobCentre, 2560, 2816}, {ErrandSabotage, 2368, 2272},
+                        {ErrandAuction, 2208, 2144},    {ErrandMarketing, 1600, 1536}};
   for (const int32_t walkStep : {kFastWalkStep, kNormalWalkStep}) {
     for (const Case& c : cases) {
       SCOPED_TRACE("errand " + std::to_string(c.errand) + ", step " + std::to_string(walkStep));
@@ -159,8 +158,7 @@ TEST_F(StreetErrandsTest, AVisitOfEachBuildingAndThePurchaseAtTheShop) {
         const std::pair<int32_t, int32_t> target{f.targetX, f.targetY};
         UpdatePedestrians();
         if (f.x == c.inside && f.y == 352) ++insideFrames;
-        if (std::pair<int32_t, int32_t>{f.targetX, f.targetY} != target)
-          stops.emplace_back(f.targetX, f.targetY);
+        if (std::pair<int32_t, int32_t>{f.targetX, f.targetY} != target) stops.emplace_back(f.targetX, f.targetY);
         Move();
       }
       // The lane drawn (7 of 9: the far one) with the door as the first target.
@@ -392,11 +390,10 @@ TEST_F(SaleTest, RivalSalesMoveTheirOwnCountersAndArePricedAfresh) {
 }
 
 TEST_F(SaleTest, TheRivalPriceTable) {
-  const std::pair<int32_t, int32_t> cases[] = {
-      {-3, 9},  {0, 9},   {10, 9},  {11, 19}, {20, 19}, {21, 25}, {30, 25}, {31, 29}, {41, 35},
-      {50, 35}, {51, 39}, {61, 45}, {71, 49}, {80, 49}, {81, 55}, {90, 55}, {91, 59}, {94, 59}};
-  for (const auto& [appeal, price] : cases)
-    EXPECT_EQ(RivalPriceForAppeal(appeal), price) << "appeal " << appeal;
+  const std::pair<int32_t, int32_t> cases[] = {{-3, 9},  {0, 9},   {10, 9},  {11, 19}, {20, 19}, {21, 25},
+                                               {30, 25}, {31, 29}, {41, 35}, {50, 35}, {51, 39}, {61, 45},
+                                               {71, 49}, {80, 49}, {81, 55}, {90, 55}, {91, 59}, {94, 59}};
+  for (const auto& [appeal, price] : cases) EXPECT_EQ(RivalPriceForAppeal(appeal), price) << "appeal " << appeal;
 }
 
 // Which records draw: on sale (exactly 1) for the customer's platform, with appeal or fewer than
@@ -541,8 +538,7 @@ TEST_F(StreetErrandsTest, PatrolRounds) {
       see();
       rode = rode || (f.inLiftCabin == 1 && f.hidden == 1);
       if (c.doorFlag && *c.doorFlag == 1) flagOpenOnTheWay = true;
-      if (c.doorFlag && f.errandPhase > 100 && f.errandPhase < 400)
-        flagClosedWhileWaiting = *c.doorFlag == 0;
+      if (c.doorFlag && f.errandPhase > 100 && f.errandPhase < 400) flagClosedWhileWaiting = *c.doorFlag == 0;
     }
     EXPECT_EQ(f.errand, 0);
     EXPECT_EQ(f.lastErrand, c.errand);
@@ -551,9 +547,8 @@ TEST_F(StreetErrandsTest, PatrolRounds) {
     for (const Spot& s : seen) {
       if (next < c.passes.size() && s == c.passes[next]) ++next;
     }
-    EXPECT_EQ(next, c.passes.size())
-        << "missed (" << c.passes[next < c.passes.size() ? next : 0].first << ", "
-        << c.passes[next < c.passes.size() ? next : 0].second << ")";
+    EXPECT_EQ(next, c.passes.size()) << "missed (" << c.passes[next < c.passes.size() ? next : 0].first << ", "
+                                     << c.passes[next < c.passes.size() ? next : 0].second << ")";
     EXPECT_EQ(rode, c.rides);
     if (c.doorFlag) {
       EXPECT_TRUE(flagOpenOnTheWay);
@@ -578,10 +573,8 @@ TEST_F(StreetErrandsTest, TheCatchAtRoomC) {
   const Case cases[] = {
       {"the door flag", 1, 2000, 384, 10000, false, false, true, 9000, true, true},
       {"the player on the catch spot", 0, 544, 128, 10000, false, false, true, 9000, true, true},
-      {"the player in the corridor before the room", 0, 480, 160, 10000, false, false, false, 10000,
-       false, false},
-      {"the player one step from the spot", 0, 542, 128, 10000, false, false, false, 10000, false,
-       false},
+      {"the player in the corridor before the room", 0, 480, 160, 10000, false, false, false, 10000, false, false},
+      {"the player one step from the spot", 0, 542, 128, 10000, false, false, false, 10000, false, false},
       {"negative money", 1, 0, 0, -5000, false, false, true, -5000, true, true},
       {"a full mailbox", 1, 0, 0, 10000, true, false, true, 9000, false, false},
       {"no slow-down", 1, 0, 0, 10000, false, true, true, 9000, true, false},
@@ -616,8 +609,7 @@ TEST_F(StreetErrandsTest, TheCatchAtRoomC) {
     EXPECT_EQ(player.buildingRoute, c.wantCaught ? 21 : 0);
     EXPECT_EQ(g_money, c.wantMoney);
     EXPECT_EQ(g_mailbox[0].letterId, c.wantLetter ? 30 : c.fullMailbox ? 5 : 0);
-    EXPECT_EQ(g_framesPerClockStep,
-              c.wantSlowed ? kNormalFramesPerClockStep : kFastFramesPerClockStep);
+    EXPECT_EQ(g_framesPerClockStep, c.wantSlowed ? kNormalFramesPerClockStep : kFastFramesPerClockStep);
     EXPECT_EQ(g_walkStep, c.wantSlowed ? kNormalWalkStep : kFastWalkStep);
   }
 }
@@ -630,7 +622,7 @@ TEST_F(StreetErrandsTest, TheCaughtTenthIsTakenAgainAtTheDayChange) {
   patrol.errandPhase = 1;
   Walker(2, -100, -100, 5, false);
   UpdatePatrols();
-  test::SetGeneratorWhere(test::NoRandomEventDraws);
+  support::SetGeneratorWhere(support::NoRandomEventDraws);
   RunDailyEvents();
   EXPECT_EQ(g_money, 24300000);
   EXPECT_EQ(g_pendingMoneyLoss, 0);

@@ -5,19 +5,20 @@
 #include <cstring>
 #include <string>
 
-#include "engine/frame.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "state/records.h"
 #include "street/street.h"
 #include "street/street_steps.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
-class StreetFiguresTest : public EngineTest {
+class StreetFiguresTest : public support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     std::memset(g_drawOrderGrid, 0, sizeof g_drawOrderGrid);
     g_walkStep = kNormalWalkStep;
     g_sceneId = SceneOffice;  // moving needs no pictures; the drawing has tests of its own
@@ -67,7 +68,7 @@ TEST_F(StreetFiguresTest, GridMarksThePedestriansFourToNinetyEight) {
   const struct {
     int figure;
     int32_t x, y;
-  } placed[] = {{0, 320, 416}, {1, 352, 416}, {2, 384, 416}, {3, 416, 416}, {99, 448, 416}, {100, 480, 416},
+  } placed[] = {{0, 320, 416}, {1, 352, 416},   {2, 384, 416},  {3, 416, 416},    {99, 448, 416},  {100, 480, 416},
                 {4, 128, 416}, {98, 3040, 576}, {60, -31, 416}, {50, -100, -100}, {70, 3072, 416}, {71, 640, 608}};
   for (const auto& p : placed) Place(p.figure, p.x, p.y, p.x, p.y, true);
   RebuildDrawOrderGrid();
@@ -297,8 +298,8 @@ TEST_F(StreetFiguresTest, RowPassMovesEveryFigureAsThePlainScanDoes) {
       if (next(8) == 0) continue;  // parked
       // Crowded into a few columns and rows, a few just off the grid.
       const int32_t x = 32 * (10 + next(6)) + next(40) - 4, y = 32 * (8 + next(5)) + next(40) - 4;
-      FigureRecord& f = Place(i, next(30) == 0 ? -40 : x, y, x + next(200) - 100, y + next(120) - 60, next(2) == 0,
-                              1 + next(3));
+      FigureRecord& f =
+          Place(i, next(30) == 0 ? -40 : x, y, x + next(200) - 100, y + next(120) - 60, next(2) == 0, 1 + next(3));
       f.hidden = next(10) == 0 ? 1 : 0;
       f.queued = next(4) == 0 ? 1 : 0;
     }

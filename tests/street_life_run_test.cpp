@@ -11,14 +11,15 @@
 #include "clock/events.h"
 #include "clock/shares.h"
 #include "clock/statements.h"
-#include "engine/frame.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "state/newgame.h"
 #include "state/records.h"
 #include "state/save_file.h"
 #include "street/street.h"
 #include "tests/support/folders.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -27,7 +28,7 @@ namespace {
 // A folder whose save slot 1 holds a new game, changed by `change`, that goes back into the street
 // from the options; and the script that loads it (in the street from frame 23).
 std::string FolderWithStreetSave(const std::function<void()>& change) {
-  return test::PackFolderWithNewGameSave([&] {
+  return support::PackFolderWithNewGameSave([&] {
     g_sceneId = SceneOptions;
     g_returnScene = SceneStreetView;
     change();
@@ -74,25 +75,25 @@ TEST(StreetLifeRun, CustomersBuyTheGameOnSaleAndTheBooksAgree) {
   const char* keep = std::getenv("VANTORIC_SHOT_DIR");
   const std::string shots = keep ? keep : dir;
   // The pick button, then a press on the waiting passer-by.
-  test::WriteFile(dir + "/script.txt", std::string(kLoadSlot1Script) +
-                                           "40 move 468 578\n41 ldown\n42 lup\n"
-                                           "50 move 228 352\n51 ldown\n52 lup\n");
-  const test::RunResult r = test::RunHeadless(
-      {"--data", dir, "--frames", "6000", "--script", dir + "/script.txt", "--dump-state",
-       "25=" + dir + "/start.dat", "--dump-state", "60=" + dir + "/picked.dat", "--dump-state",
-       "6000=" + dir + "/end.dat", "--shot", "6000=" + shots + "/sales.png"});
+  support::WriteFile(dir + "/script.txt", std::string(kLoadSlot1Script) +
+                                              "40 move 468 578\n41 ldown\n42 lup\n"
+                                              "50 move 228 352\n51 ldown\n52 lup\n");
+  const support::RunResult r =
+      support::RunHeadless({"--data", dir, "--frames", "6000", "--script", dir + "/script.txt", "--dump-state",
+                            "25=" + dir + "/start.dat", "--dump-state", "60=" + dir + "/picked.dat", "--dump-state",
+                            "6000=" + dir + "/end.dat", "--shot", "6000=" + shots + "/sales.png"});
   ASSERT_EQ(r.exitCode, 0) << r.errors;
 
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/picked.dat"));
+  ASSERT_TRUE(support::LoadDumpedState(dir + "/picked.dat"));
   EXPECT_EQ(g_pickPersonMode, 1);
   EXPECT_EQ(g_personWindowOpen, 1);
   EXPECT_EQ(g_personWindowFigure, 3);
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/start.dat"));
+  ASSERT_TRUE(support::LoadDumpedState(dir + "/start.dat"));
   ASSERT_EQ(g_sceneId, SceneStreetView);
   const GameRecord start = g_games[kGame];
   const int32_t startSales = g_runningAccounts[AccountSales];
   const int32_t startMonthUnits = g_monthUnitsSold[0];
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/end.dat"));
+  ASSERT_TRUE(support::LoadDumpedState(dir + "/end.dat"));
   const GameRecord& end = g_games[kGame];
   const int32_t units = end.unitsSold - start.unitsSold;
   EXPECT_GT(units, 0);
@@ -120,19 +121,18 @@ TEST(StreetLifeRun, APatrolFigureCatchesThePlayerInRoomC) {
   })};
   const std::string& dir = folder.dir;
   ASSERT_NE(dir, "");
-  test::WriteFile(dir + "/script.txt", kLoadSlot1Script);
-  std::vector<std::string> args = {"--data", dir,        "--frames",
-                                   "700",    "--script", dir + "/script.txt"};
+  support::WriteFile(dir + "/script.txt", kLoadSlot1Script);
+  std::vector<std::string> args = {"--data", dir, "--frames", "700", "--script", dir + "/script.txt"};
   for (int frame = 25; frame <= 700; frame += 5) {
     args.push_back("--dump-state");
     args.push_back(std::to_string(frame) + "=" + dir + "/f" + std::to_string(frame) + ".dat");
   }
-  const test::RunResult r = test::RunHeadless(args);
+  const support::RunResult r = support::RunHeadless(args);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
 
   int caughtAt = 0;
   for (int frame = 25; frame <= 700 && caughtAt == 0; frame += 5) {
-    ASSERT_TRUE(test::LoadDumpedState(dir + "/f" + std::to_string(frame) + ".dat"));
+    ASSERT_TRUE(support::LoadDumpedState(dir + "/f" + std::to_string(frame) + ".dat"));
     if (g_pendingMoneyLoss == 1) caughtAt = frame;
   }
   ASSERT_NE(caughtAt, 0) << "no catch";
@@ -143,7 +143,7 @@ TEST(StreetLifeRun, APatrolFigureCatchesThePlayerInRoomC) {
   EXPECT_EQ(g_mailbox[1].used, 1);
   EXPECT_EQ(g_mailbox[1].letterId, 30);
   EXPECT_EQ(g_figures[kPlayerFigure].targetX, 480);
-  ASSERT_TRUE(test::LoadDumpedState(dir + "/f700.dat"));
+  ASSERT_TRUE(support::LoadDumpedState(dir + "/f700.dat"));
   // The player has left the catch spot for the room's door.
   EXPECT_EQ(g_figures[kPlayerFigure].x, 480);
   EXPECT_EQ(g_money, 45000);

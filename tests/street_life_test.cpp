@@ -7,19 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
 #include "state/records.h"
 #include "street/street.h"
 #include "street/street_regions.h"
 #include "street/street_steps.h"
-#include "tests/drawing_support.h"
-#include "tests/test_support.h"
+#include "tests/support/drawing_support.h"
+#include "tests/support/test_support.h"
 
-using namespace test;
+using namespace support;
 
 namespace {
 
@@ -29,8 +30,7 @@ uint16_t Colour(int32_t picture) { return static_cast<uint16_t>(0x2000 + 13 * pi
 class StreetLifeTest : public ::testing::Test {
  protected:
   StreetLifeTest()
-      : common_(&g_commonSheet, MakeKeyedSheet(1200, 768)),
-        front_(&g_sceneSheetA, MakeKeyedSheet(800, 800)) {
+      : common_(&g_commonSheet, MakeKeyedSheet(1200, 768)), front_(&g_sceneSheetA, MakeKeyedSheet(800, 800)) {
     ZeroPersistedState();
     g_sceneId = SceneStreetView;
     g_sceneLoaded = 1;
@@ -41,8 +41,7 @@ class StreetLifeTest : public ::testing::Test {
       Surface* sheet = r.surfaceId == SurfaceCommon        ? common_.sheet()
                        : r.surfaceId == SurfaceSceneSheetA ? front_.sheet()
                                                            : nullptr;
-      if (sheet)
-        PaintRect(sheet, r.source.left, r.source.top, r.source.right, r.source.bottom, Colour(id));
+      if (sheet) PaintRect(sheet, r.source.left, r.source.top, r.source.right, r.source.bottom, Colour(id));
     }
     for (FigureRecord& f : g_figures) f.x = f.targetX = f.y = f.targetY = -100;
   }
@@ -53,9 +52,7 @@ class StreetLifeTest : public ::testing::Test {
     const std::vector<uint16_t> pixels = ScreenRectPixels(left, top, right, bottom);
     return static_cast<int>(std::count(pixels.begin(), pixels.end(), Colour(picture)));
   }
-  static bool ShowsAt(int32_t picture, int x, int y) {
-    return ScreenPixel(x, y) == Colour(picture);
-  }
+  static bool ShowsAt(int32_t picture, int x, int y) { return ScreenPixel(x, y) == Colour(picture); }
   static int PixelsOf(uint16_t colour, int left, int top, int right, int bottom) {
     const std::vector<uint16_t> pixels = ScreenRectPixels(left, top, right, bottom);
     return static_cast<int>(std::count(pixels.begin(), pixels.end(), colour));
@@ -129,13 +126,11 @@ TEST_F(StreetLifeTest, ALightIsLitForItsDrawAbove50) {
     int32_t camera, draw;
     int wantLit;
   };
-  const Case cases[] = {
-      {1, 64, 51, 1}, {1, 64, 99, 49}, {1, 64, 50, 0}, {5, 2000, 99, 49}, {0, 2272, 75, 25}};
+  const Case cases[] = {{1, 64, 51, 1}, {1, 64, 99, 49}, {1, 64, 50, 0}, {5, 2000, 99, 49}, {0, 2272, 75, 25}};
   for (const Case& c : cases) {
     SCOPED_TRACE("light " + std::to_string(c.light) + " draws " + std::to_string(c.draw));
     g_cameraX = c.camera;
-    for (int32_t& t : g_lampTimers)
-      t = 10000;  // the other lights draw no timer and are lit elsewhere
+    for (int32_t& t : g_lampTimers) t = 10000;  // the other lights draw no timer and are lit elsewhere
     g_lampTimers[c.light] = 0;
     const StreetLight& light = kStreetLights[c.light];
     const int32_t picture = light.fromCommonSheet ? StreetLitWindow : StreetLightHead;
@@ -200,8 +195,8 @@ TEST_F(StreetLifeTest, SaleLabelsRiseAgeAndAreFreed) {
   UpdateSalePopups();
   // Freed at age 300, its owner kept.
   const SalePopupRecord freed{0, 0, 0, 0, OwnerRival2};
-  EXPECT_EQ(std::vector<int32_t>({g_salePopups[3].amount, g_salePopups[3].x, g_salePopups[3].y,
-                                  g_salePopups[3].age, g_salePopups[3].owner}),
+  EXPECT_EQ(std::vector<int32_t>({g_salePopups[3].amount, g_salePopups[3].x, g_salePopups[3].y, g_salePopups[3].age,
+                                  g_salePopups[3].owner}),
             std::vector<int32_t>({freed.amount, freed.x, freed.y, freed.age, freed.owner}));
   // At the fast speed a label rises three pixels a frame.
   g_framesPerClockStep = kFastFramesPerClockStep;
@@ -322,8 +317,8 @@ TEST_F(StreetLifeTest, TheWindowShowsTheFiguresGenrePlatformAndErrand) {
     int wantGenreTile, wantPlatform, wantErrandIcon;  // picture ids, -1 for none
   };
   const Case cases[] = {
-      {"genre 1, platform 0, the bank", 1, 0, ErrandBank, StreetFirstGenreTile,
-       StreetFirstPlatformPicture, StreetFirstErrandIcon},
+      {"genre 1, platform 0, the bank", 1, 0, ErrandBank, StreetFirstGenreTile, StreetFirstPlatformPicture,
+       StreetFirstErrandIcon},
       {"genre 14, platform 1, marketing", 14, 1, ErrandMarketing, StreetFirstGenreTile + 13,
        StreetFirstPlatformPicture + 1, StreetFirstErrandIcon + 8},
       {"genre 15, platform 2, no errand", 15, 2, ErrandNone, -1, -1, -1},

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
 #include "engine/sound.h"
 #include "platform/backend.h"
 #include "state/records.h"
@@ -15,15 +17,15 @@
 #include "street/street_steps.h"
 #include "tests/sound_fixture.h"
 #include "tests/support/folders.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
-class StreetMotionTest : public EngineTest {
+class StreetMotionTest : public support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_walkStep = kNormalWalkStep;
     g_mouseFrozen = 0;
     g_pointerShape = 0;
@@ -135,12 +137,8 @@ TEST_F(StreetMotionTest, HoverCounterOpensOverTheObjectAndClosesElsewhere) {
   };
   // Camera 2000: the object's area is screen x 496..527, y 346..389, all inclusive.
   const Case cases[] = {
-      {"top-left corner", 496, 346, 0, 1},
-      {"bottom-right corner", 527, 389, 7, 8},
-      {"stays open", 510, 360, 8, 8},
-      {"left of it", 495, 360, 5, 4},
-      {"right of it", 528, 360, 5, 4},
-      {"above it", 510, 345, 1, 0},
+      {"top-left corner", 496, 346, 0, 1}, {"bottom-right corner", 527, 389, 7, 8}, {"stays open", 510, 360, 8, 8},
+      {"left of it", 495, 360, 5, 4},      {"right of it", 528, 360, 5, 4},         {"above it", 510, 345, 1, 0},
       {"below it", 510, 390, 0, 0},
   };
   g_cameraX = 2000;
@@ -237,9 +235,9 @@ TEST_F(StreetMotionTest, LiftTravelsBetweenTheStops) {
     int32_t wantY;
   };
   const Case cases[] = {
-      {2, {62, 0, 1, 0, 0, 0}, 1, 64},    {2, {62, 0, 1, 0, 0, 0}, 96, 254}, {2, {62, 0, 1, 0, 0, 0}, 97, 255},
-      {2, {255, 1, 0, 1, 0, 0}, 96, 63},  {2, {255, 1, 0, 1, 0, 0}, 97, 62}, {32, {62, 0, 1, 0, 0, 0}, 6, 254},
-      {32, {62, 0, 1, 0, 0, 0}, 7, 255},  {32, {255, 1, 0, 1, 0, 0}, 6, 63}, {32, {255, 1, 0, 1, 0, 0}, 7, 62},
+      {2, {62, 0, 1, 0, 0, 0}, 1, 64},   {2, {62, 0, 1, 0, 0, 0}, 96, 254}, {2, {62, 0, 1, 0, 0, 0}, 97, 255},
+      {2, {255, 1, 0, 1, 0, 0}, 96, 63}, {2, {255, 1, 0, 1, 0, 0}, 97, 62}, {32, {62, 0, 1, 0, 0, 0}, 6, 254},
+      {32, {62, 0, 1, 0, 0, 0}, 7, 255}, {32, {255, 1, 0, 1, 0, 0}, 6, 63}, {32, {255, 1, 0, 1, 0, 0}, 7, 62},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("step " + std::to_string(c.step) + ", from " + std::to_string(c.start.y) + ", frame " +

@@ -13,9 +13,12 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/random.h"
-#include "engine/services.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_table_types.h"
+#include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/text.h"
+#include "engine/uses_from_above.h"
 #include "platform/backend.h"
 #include "state/records.h"
 #include "street/player_routes.h"
@@ -24,15 +27,15 @@
 #include "street/street_steps.h"
 #include "tests/sound_fixture.h"
 #include "tests/support/pack_texts.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
-class StreetRoutesTest : public EngineTest {
+class StreetRoutesTest : public support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     g_sceneId = SceneStreetView;
     g_sceneLoaded = 1;
     g_walkStep = kNormalWalkStep;
@@ -140,16 +143,14 @@ class HoverHintsTest : public StreetRoutesTest {
     UpdateHoverHints();
     int line = 0;
     if (std::strncmp(g_textLines[0], "hint ", 5) == 0) line = std::atoi(g_textLines[0] + 5);
-    const float rightBubble =
-        static_cast<float>(81.0 - 3.5 * DrawnLineLength(g_textLines[0]) + x + 35);
+    const float rightBubble = static_cast<float>(81.0 - 3.5 * DrawnLineLength(g_textLines[0]) + x + 35);
     return {line, g_tooltipTextX == rightBubble};
   }
   support::TempFolder dir_;
 };
 
 TEST_F(HoverHintsTest, EachPlaceNamesItselfToItsEdgesAndNoFurther) {
-  const int32_t expectedLines[StreetPlaceCount] = {1, 2, 3, 89, 64, 70, 87, 85, 4, 5,
-                                                   6, 7, 8, 9,  10, 11, 12, 13, 14};
+  const int32_t expectedLines[StreetPlaceCount] = {1, 2, 3, 89, 64, 70, 87, 85, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14};
   for (int32_t id = 0; id < StreetPlaceCount; ++id) {
     const StreetPlace& place = kStreetPlaces[id];
     SCOPED_TRACE(place.name);
@@ -249,8 +250,7 @@ TEST_F(StreetRoutesTest, SecondPressWithinTheWindowJumpsIntoThePlace) {
   };
   const Case cases[] = {
       {"office", PlaceOffice, 320, 128, 0, 1, &g_doorOpenUpperLeft, SceneOffice},
-      {"development room", PlaceDevelopment, 480, 320, 0, 4, &g_doorOpenLowerMiddle,
-       SceneDevelopment},
+      {"development room", PlaceDevelopment, 480, 320, 0, 4, &g_doorOpenLowerMiddle, SceneDevelopment},
       {"bank", PlaceBank, 1120, 352, 9, 0, nullptr, SceneBank},
       {"marketing", PlaceMarketing, 1600, 352, 27, 0, nullptr, SceneMarketing},
       {"research", PlaceResearch, 1856, 352, 15, 0, nullptr, SceneResearch},
@@ -371,8 +371,7 @@ TEST_F(StreetRoutesTest, PressesSetTheRoutesByWhereThePlayerStands) {
     EXPECT_EQ(std::make_pair(p.targetX, p.targetY), std::make_pair(c.targetX, c.targetY));
     EXPECT_EQ(std::make_pair(p.finalTargetX, p.finalTargetY), std::make_pair(c.finalX, c.finalY));
     EXPECT_EQ(p.walkFrame, c.walkRestarted ? 0 : 17);
-    EXPECT_EQ(std::make_pair(p.x, p.y), std::make_pair(c.playerX, c.playerY))
-        << "a press moves nobody";
+    EXPECT_EQ(std::make_pair(p.x, p.y), std::make_pair(c.playerX, c.playerY)) << "a press moves nobody";
   }
 }
 
@@ -387,7 +386,7 @@ TEST_F(StreetRoutesTest, PinBoardFromTheLowerFloorShowsOneOfTheFiveNotices) {
     g_pinBoardLine = 0;
     visited.clear();
     PressWorld(800, 100);
-    test::SetGeneratorWhere([&] { return GameRand() % 5 == notice; });
+    support::SetGeneratorWhere([&] { return GameRand() % 5 == notice; });
     g_leftClick = 2;  // a release: no press for the street, yet cleared with the notice
     g_popupClick = 1;
     ASSERT_TRUE(WalkUntil([] { return g_pinBoardLine != 0; }));
@@ -416,8 +415,8 @@ TEST_F(StreetRoutesTest, FromTheStreetUpByTheLiftToThePressedPoint) {
   EXPECT_GT(waitedFacingTheDoor, 0);
   // The legs in order: in front of the building door, the lift's waiting point, the cabin, out at
   // the upper stop, and along the corridor.
-  const int legs[] = {FirstVisit(640, 384), FirstVisit(896, 352), FirstVisit(896, 320),
-                      FirstVisit(896, 128), FirstVisit(896, 160)};
+  const int legs[] = {FirstVisit(640, 384), FirstVisit(896, 352), FirstVisit(896, 320), FirstVisit(896, 128),
+                      FirstVisit(896, 160)};
   for (size_t i = 0; i < std::size(legs); ++i) {
     EXPECT_GE(legs[i], 0) << "leg " << i;
     if (i > 0) {
@@ -578,15 +577,13 @@ TEST_F(StreetRoutesTest, RoomsAreEnteredWhenFreeRefusedWhenTakenAndLeft) {
     // The patrol figure elsewhere on the room row: the player waits at the door until it leaves.
     startAtTheDoor();
     Stand(room.guard, room.innerX + 96, room.roomRowY);
-    EXPECT_FALSE(
-        WalkUntil([] { return g_openDialog != 0 || Player().targetY != Player().y; }, 200));
+    EXPECT_FALSE(WalkUntil([] { return g_openDialog != 0 || Player().targetY != Player().y; }, 200));
     EXPECT_EQ(std::make_pair(Player().x, Player().y), std::make_pair(room.doorX, room.corridorY));
     EXPECT_EQ(Player().buildingRoute, room.walk);
     Stand(room.guard, 2000, 480);
     // A letter's lock holds: the player waits inside until the dialog can open.
     g_openDialog = DialogModalLock;
-    ASSERT_TRUE(
-        WalkUntil([&] { return Player().x == room.innerX && Player().y == room.roomRowY; }, 400));
+    ASSERT_TRUE(WalkUntil([&] { return Player().x == room.innerX && Player().y == room.roomRowY; }, 400));
     EXPECT_EQ(*room.doorFlag, 0) << "shut behind the player";
     for (int i = 0; i < 5; ++i) Frame();
     EXPECT_EQ(g_openDialog, DialogModalLock);
@@ -632,8 +629,7 @@ TEST_F(ColaTest, MachinesClinkOnlyWithTheEffectsOn) {
   const Case cases[] = {
       {"upper floor", 160, 420, 120, 1, 384, 160, false, true},
       {"lower floor", 352, 385, 300, 1, 352, 352, false, true},
-      {"effects off: nothing, and a clink still playing stops", 352, 385, 300, 0, 352, 352, true,
-       false},
+      {"effects off: nothing, and a clink still playing stops", 352, 385, 300, 0, 352, 352, true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -663,9 +659,8 @@ TEST_F(StreetRoutesTest, EveryPlaceLeftByARightPressWritesItsLeaveCode) {
     int32_t streetRoute, buildingRoute, facing;
   };
   const Case cases[] = {
-      {SceneGameShop, 13, 0, -1},       {SceneJobCentre, 22, 0, -1},
-      {SceneSabotage, 25, 0, -1},       {SceneMarketing, 28, 0, FacingUp},
-      {SceneLicenceAuction, 31, 0, -1}, {SceneDevelopment, 0, 5, -1},
+      {SceneGameShop, 13, 0, -1},        {SceneJobCentre, 22, 0, -1},      {SceneSabotage, 25, 0, -1},
+      {SceneMarketing, 28, 0, FacingUp}, {SceneLicenceAuction, 31, 0, -1}, {SceneDevelopment, 0, 5, -1},
   };
   for (const Case& c : cases) {
     const SceneRow* row = FindSceneRow(c.scene);

@@ -13,7 +13,7 @@
 
 #include "platform/platform.h"
 #include "street/street_regions.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -113,9 +113,7 @@ TEST_F(StreetSheetsTest, PanoramaIsKeyedOnlyInTheSkyAndTheShaft) {
 // that whoever walks them is seen down to the knees; only the entrance's two posts rise higher.
 TEST_F(StreetSheetsTest, StreetFrontHidesNoOneInTheCorridors) {
   constexpr int kCorridorLeft = 244, kCorridorRight = 951, kLedgeTop = 366;
-  const struct {
-    int top, bottom;
-  } rows[] = {{160 - 42, 192}, {320 - 42, kLedgeTop}};
+  const struct { int top, bottom; } rows[] = {{160 - 42, 192}, {320 - 42, kLedgeTop}};
   int hidden = 0;
   for (int x = kCorridorLeft; x < kCorridorRight; ++x) {
     if ((x >= 584 && x < 592) || (x >= 688 && x < 696)) continue;  // the entrance's posts

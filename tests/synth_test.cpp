@@ -85,9 +85,8 @@ TEST(Synth, KindsSoundLikeTheirNames) {
     double secondsTo;
   };
   const Character characters[] = {
-      {"click", 1500, 6000, 0.1},  {"paper", 2500, 9000, 1},      {"coin", 1800, 6000, 1},
-      {"thunder", 0, 600, 5},      {"birds", 1800, 6000, 60},     {"traffic", 0, 900, 60},
-      {"production", 100, 2500, 60},
+      {"click", 1500, 6000, 0.1}, {"paper", 2500, 9000, 1}, {"coin", 1800, 6000, 1.5},     {"thunder", 0, 600, 5},
+      {"birds", 1800, 6000, 60},  {"traffic", 0, 1500, 60}, {"production", 100, 2500, 60},
   };
   for (const Character& c : characters) {
     SCOPED_TRACE(c.name);
@@ -100,6 +99,31 @@ TEST(Synth, KindsSoundLikeTheirNames) {
   }
 }
 
+// No oscillator makes a partial above half the rate (it would fold back as a whistle), and every
+// one-shot dies away before it ends: the last 20 ms lie 60 dB under its peak, the 50 ms before
+// them 40 dB under it (a click's last eighth and the quarter before it), so that no fade cuts off
+// a sound that still rings.
+TEST(Synth, NoPartialFoldsBackAndEveryEffectDiesAway) {
+  for (const synth::Kind& kind : synth::Kinds()) {
+    SCOPED_TRACE(kind.name);
+    const double highest = synth::HighestPartial(kind.name);
+    EXPECT_LT(highest, synth::kRate / 2.0);
+    if (kind.loops) continue;
+    const std::vector<int16_t> s = synth::Synthesize(kind.name);
+    double peak = 0;
+    for (int16_t v : s) peak = std::max(peak, std::fabs(static_cast<double>(v)));
+    auto db = [&](size_t from, size_t to) {
+      double energy = 0;
+      for (size_t i = from; i < to; ++i) energy += static_cast<double>(s[i]) * s[i];
+      return 10 * std::log10(energy / static_cast<double>(to - from) / (peak * peak) + 1e-30);
+    };
+    // A click lasts 45 ms: its last eighth and the quarter before it.
+    const size_t last = std::min<size_t>(static_cast<size_t>(0.02 * synth::kRate), s.size() / 8),
+                 before = std::min<size_t>(static_cast<size_t>(0.05 * synth::kRate), s.size() / 4);
+    EXPECT_LE(db(s.size() - last, s.size()), -60);
+    EXPECT_LE(db(s.size() - last - before, s.size() - last), -40);
+  }
+}
 }  // namespace
 
 namespace {

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "concept/services.h"
-#include "engine/frame.h"
+#include "concept/uses_from_above.h"
+#include "engine/scratch.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "state/records.h"
-#include "tests/drawing_support.h"
+#include "tests/support/drawing_support.h"
 
-using namespace test;
+using namespace support;
 
 namespace {
 
@@ -34,14 +34,14 @@ void Fill(int32_t (&cells)[N], const Runs& runs) {
 
 // The plans, the staff and the desk's concept as a fresh game holds them.
 void ClearPlansAndStaff() {
-    std::memset(g_conceptPlans, 0, sizeof g_conceptPlans);
-    std::memset(&g_activePlan, 0, sizeof g_activePlan);
-    std::memset(g_groupAPersons, 0, sizeof g_groupAPersons);
-    std::memset(g_groupBPersons, 0, sizeof g_groupBPersons);
-    g_editedConcept = kNoConcept;
-    g_projectConcept = 0;
-    g_selectedStaff = 0;
-    g_staffTab = 0;
+  std::memset(g_conceptPlans, 0, sizeof g_conceptPlans);
+  std::memset(&g_activePlan, 0, sizeof g_activePlan);
+  std::memset(g_groupAPersons, 0, sizeof g_groupAPersons);
+  std::memset(g_groupBPersons, 0, sizeof g_groupBPersons);
+  g_editedConcept = kNoConcept;
+  g_projectConcept = 0;
+  g_selectedStaff = 0;
+  g_staffTab = 0;
 }
 
 // The button sheets of the two scenes, with only the top-left pixel of each tile painted in a
@@ -64,9 +64,7 @@ class TaskBarsTest : public ::testing::Test {
     g_selectedStaff = 3;
     g_staffTab = 0;
   }
-  ~TaskBarsTest() override {
-    ClearPlansAndStaff();
-  }
+  ~TaskBarsTest() override { ClearPlansAndStaff(); }
 
   void Mark(const std::string& name, int x, int y) {
     const uint16_t colour = MarkColour(static_cast<int>(names_.size()));
@@ -125,7 +123,8 @@ TEST_F(TaskBarsTest, ConceptPlanBarsFollowTheCellsAcrossRowEnds) {
       {"the base, a group A block after it, then B and C", {{1, 10}, {2, 3}, {25, 10}, {33, 6}}, packed},
       {"a run of one draws nothing", {{0, 5}, {3, 1}, {0, 3}, {7, 1}, {8, 1}}, {}},
       {"a bar on the last two cells", {{0, 133}, {40, 2}}, {{133, "C<c"}, {134, "C>c"}}},
-      {"the removal mark closes the bars beside it", {{1, 2}, {999, 1}, {1, 2}},
+      {"the removal mark closes the bars beside it",
+       {{1, 2}, {999, 1}, {1, 2}},
        {{0, "A<c"}, {1, "A>c"}, {3, "A<c"}, {4, "A>c"}}},
       {"finished and unknown values draw nothing here", {{105, 3}, {43, 2}, {-1, 2}, {0, 1}, {999, 2}}, {}},
   };
@@ -167,17 +166,23 @@ TEST_F(TaskBarsTest, FinishedCellsJoinTheirTasksBarInTheActivePlanAndSchedules) 
   struct Case {
     const char* name;
     Runs cells;
-    DrawnTiles plan;      // DrawActivePlanBars
-    DrawnTiles project;   // DrawProjectPlanBars, the same cells in the plan on the desk
+    DrawnTiles plan;     // DrawActivePlanBars
+    DrawnTiles project;  // DrawProjectPlanBars, the same cells in the plan on the desk
   };
   const Case cases[] = {
-      {"two of five cells finished", {{105, 2}, {5, 3}},
-       {{0, "D<"}, {1, "D="}, {2, "A="}, {3, "A="}, {4, "A>"}}, {{2, "A<"}, {3, "A="}, {4, "A>"}}},
-      {"a task finished whole", {{1, 2}, {122, 3}}, {{0, "A<"}, {1, "A>"}, {2, "D<"}, {3, "D="}, {4, "D>"}},
+      {"two of five cells finished",
+       {{105, 2}, {5, 3}},
+       {{0, "D<"}, {1, "D="}, {2, "A="}, {3, "A="}, {4, "A>"}},
+       {{2, "A<"}, {3, "A="}, {4, "A>"}}},
+      {"a task finished whole",
+       {{1, 2}, {122, 3}},
+       {{0, "A<"}, {1, "A>"}, {2, "D<"}, {3, "D="}, {4, "D>"}},
        {{0, "A<"}, {1, "A>"}}},
       {"a finished task of one cell", {{107, 1}, {32, 2}}, {{1, "C<"}, {2, "C>"}}, {{1, "C<"}, {2, "C>"}}},
-      {"a done left end and an open right end on the last cells", {{0, 133}, {142, 1}, {42, 1}},
-       {{133, "D<"}, {134, "C>"}}, {}},
+      {"a done left end and an open right end on the last cells",
+       {{0, 133}, {142, 1}, {42, 1}},
+       {{133, "D<"}, {134, "C>"}},
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -200,8 +205,8 @@ TEST_F(TaskBarsTest, ASchedulePainterDrawsItsOwnGroupOnly) {
   Fill(g_groupAPersons[3].schedule, {{122, 2}, {22, 3}, {2, 3}, {0, 20}, {23, 2}});
   g_blitSurfaceId = SurfaceCommon;
   DrawStaffScheduleBarsB();
-  EXPECT_EQ(DrawList(420, 415, 30), (DrawnTiles{{0, "D<"}, {1, "D="}, {2, "B="}, {3, "B="}, {4, "B>"},
-                                                {28, "B<"}, {29, "B>"}}));
+  EXPECT_EQ(DrawList(420, 415, 30),
+            (DrawnTiles{{0, "D<"}, {1, "D="}, {2, "B="}, {3, "B="}, {4, "B>"}, {28, "B<"}, {29, "B>"}}));
   EXPECT_EQ(g_loopI, 50);
   EXPECT_EQ(g_blitSurfaceId, SurfaceSceneButtons);
   // The Part's example positions: a done left end at (420, 415), an open right end at (484, 415),
@@ -251,9 +256,7 @@ class TaskLabelsTest : public ::testing::Test {
     g_projectConcept = 4;
     g_selectedStaff = 3;
   }
-  ~TaskLabelsTest() override {
-    ClearPlansAndStaff();
-  }
+  ~TaskLabelsTest() override { ClearPlansAndStaff(); }
 
   // True when the screen holds exactly these texts, each in white in the device context's own font
   // with a transparent background, and nothing else.
@@ -285,7 +288,8 @@ TEST_F(TaskLabelsTest, ConceptPlanLabelsGoOnEveryBarsFirstCell) {
   };
   const Case cases[] = {
       {"an empty plan", {}, {}},
-      {"the base, then a block, then one over the row end", {{1, 10}, {2, 3}, {33, 6}},
+      {"the base, then a block, then one over the row end",
+       {{1, 10}, {2, 3}, {33, 6}},
        {{{115, 189}, "Core"}, {{275, 189}, "T2"}, {{323, 189}, "T33"}}},
       {"one in column 14, and runs of one", {{0, 14}, {21, 10}, {5, 1}, {6, 1}}, {{{339, 189}, "T21"}}},
       {"a two-cell bar on the last cells", {{0, 133}, {40, 2}}, {{{323, 397}, "T40"}}},

@@ -9,10 +9,12 @@
 
 #include "clock/clock.h"
 #include "development/development.h"
-#include "development/services.h"
+#include "development/uses_from_above.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "platform/platform.h"
@@ -22,8 +24,8 @@
 #include "state/records.h"
 #include "state/save_file.h"
 #include "testing/testing.h"
-#include "tests/drawing_support.h"
-#include "tests/test_support.h"
+#include "tests/support/drawing_support.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -67,7 +69,7 @@ int InkRuns(int top) {
   bool inRun = false;
   for (int x = 200; x < 800; ++x) {
     bool ink = false;
-    for (int y = top; y < top + 16; ++y) ink |= test::ScreenPixel(x, y) == 0;
+    for (int y = top; y < top + 16; ++y) ink |= support::ScreenPixel(x, y) == 0;
     if (ink && !inRun) ++runs;
     inRun = ink;
   }
@@ -76,16 +78,16 @@ int InkRuns(int top) {
 
 // The room in 1990 with the project on record 3, a jump-and-run game, and its pictures and report
 // in the working folder.
-class TestingRoomTest : public EngineTest {
+class TestingRoomTest : public support::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    test::ZeroPersistedState();
+    support::ZeroPersistedState();
     std::filesystem::create_directories(dir_.path() + "/Grafik");
-    test::WriteBmp24(dir_.path() + "/Grafik/spieltesten.bmp", 800, 530, [](int, int) { return kRoomColour; });
-    test::WriteBmp24(dir_.path() + "/Grafik/jump.bmp", 986, 811, SheetPixel);
+    support::WriteBmp24(dir_.path() + "/Grafik/spieltesten.bmp", 800, 530, [](int, int) { return kRoomColour; });
+    support::WriteBmp24(dir_.path() + "/Grafik/jump.bmp", 986, 811, SheetPixel);
     dir_.Write("text/spieltesten.txt", ReportFile());
-    dir_.Write("text/hints.txt", test::TextFileLines({{45, "monitor"}}));
+    dir_.Write("text/hints.txt", support::TextFileLines({{45, "monitor"}}));
     g_currentGame = 3;
     g_games[3].genre = 4;
     g_year = 1990;
@@ -127,8 +129,8 @@ TEST_F(TestingRoomTest, TheFirstFrameLoadsTheRoomAndMakesOnePreview) {
   EXPECT_EQ(g_testScoreB, 6);
   EXPECT_EQ(g_testScoreC, 3);
   EXPECT_EQ(g_testRating, 27);
-  EXPECT_EQ(test::ScreenPixel(10, 10), As565(kRoomColour));
-  EXPECT_EQ(test::ScreenPixel(799, 529), As565(kRoomColour));
+  EXPECT_EQ(support::ScreenPixel(10, 10), As565(kRoomColour));
+  EXPECT_EQ(support::ScreenPixel(799, 529), As565(kRoomColour));
   // Later frames only draw.
   g_testScoreA = 99;
   const uint32_t state = g_randomState;
@@ -140,7 +142,7 @@ TEST_F(TestingRoomTest, TheFirstFrameLoadsTheRoomAndMakesOnePreview) {
   g_sceneLoaded = 0;
   ReleaseSceneSurfaces();
   RunGameTestingScene();
-  EXPECT_EQ(test::ScreenPixel(400, 150), As565(kRoomColour));
+  EXPECT_EQ(support::ScreenPixel(400, 150), As565(kRoomColour));
 }
 
 TEST_F(TestingRoomTest, TheScreenshotFollowsTheYearAndSubScoreB) {
@@ -148,9 +150,9 @@ TEST_F(TestingRoomTest, TheScreenshotFollowsTheYearAndSubScoreB) {
     int32_t year, b, cell;  // cell 0: none
   };
   const Case cases[] = {
-      {1980, 50, 1},  {1980, 51, 2},  {1990, 0, 1},   {1990, 100, 12}, {1988, 90, 9},   {1988, 91, 10},
-      {1997, 94, 18}, {1997, 95, 19}, {2000, 89, 19}, {2010, 93, 25},  {2010, 92, 24},  {1995, 48, 8},
-      {1979, 50, 0},  {1995, 101, 0}, {1995, -1, 0},
+      {1980, 50, 1},  {1980, 51, 2},  {1990, 0, 1},   {1990, 100, 12}, {1988, 90, 9},
+      {1988, 91, 10}, {1997, 94, 18}, {1997, 95, 19}, {2000, 89, 19},  {2010, 93, 25},
+      {2010, 92, 24}, {1995, 48, 8},  {1979, 50, 0},  {1995, 101, 0},  {1995, -1, 0},
   };
   RunGameTestingScene();
   for (const Case& c : cases) {
@@ -159,12 +161,12 @@ TEST_F(TestingRoomTest, TheScreenshotFollowsTheYearAndSubScoreB) {
     ShowValues(50, c.b, 50);
     const uint16_t shown = c.cell ? As565(CellColour(c.cell)) : As565(kRoomColour);
     // The whole picture, 196 x 161 from (308, 76), and nothing around it.
-    EXPECT_EQ(test::ScreenPixel(308, 76), shown);
-    EXPECT_EQ(test::ScreenPixel(503, 236), shown);
-    EXPECT_EQ(test::ScreenPixel(307, 150), As565(kRoomColour));
-    EXPECT_EQ(test::ScreenPixel(504, 150), As565(kRoomColour));
-    EXPECT_EQ(test::ScreenPixel(400, 75), As565(kRoomColour));
-    EXPECT_EQ(test::ScreenPixel(400, 237), As565(kRoomColour));
+    EXPECT_EQ(support::ScreenPixel(308, 76), shown);
+    EXPECT_EQ(support::ScreenPixel(503, 236), shown);
+    EXPECT_EQ(support::ScreenPixel(307, 150), As565(kRoomColour));
+    EXPECT_EQ(support::ScreenPixel(504, 150), As565(kRoomColour));
+    EXPECT_EQ(support::ScreenPixel(400, 75), As565(kRoomColour));
+    EXPECT_EQ(support::ScreenPixel(400, 237), As565(kRoomColour));
   }
 }
 
@@ -174,7 +176,10 @@ TEST_F(TestingRoomTest, EachScoreSelectsItsPairOfVerdictLines) {
     int pairA, pairB, pairC;  // 0: no lines
   };
   const Case cases[] = {
-      {0, 10, 11, 1, 1, 2}, {20, 21, 80, 2, 3, 8}, {81, 94, 150, 9, 9, 9}, {55, -3, 41, 6, 0, 5},
+      {0, 10, 11, 1, 1, 2},
+      {20, 21, 80, 2, 3, 8},
+      {81, 94, 150, 9, 9, 9},
+      {55, -3, 41, 6, 0, 5},
   };
   RunGameTestingScene();
   for (const Case& c : cases) {
@@ -189,7 +194,7 @@ TEST_F(TestingRoomTest, EachScoreSelectsItsPairOfVerdictLines) {
     }
     // Black only: no light shadow beside the ink.
     for (int y = 330; y < 490; ++y)
-      for (int x = 216; x < 800; ++x) ASSERT_NE(test::ScreenPixel(x, y), 0xFFFF) << x << "," << y;
+      for (int x = 216; x < 800; ++x) ASSERT_NE(support::ScreenPixel(x, y), 0xFFFF) << x << "," << y;
   }
 }
 
@@ -323,7 +328,8 @@ TEST(GenreSheets, EachHoldsTwentyFiveScreenshotsOfItsOwn) {
       std::string pixels;
       for (int y = cell.source.top; y < cell.source.bottom; ++y) {
         const uint16_t* row = &sheet.pixels[static_cast<size_t>(y) * sheet.width];
-        pixels.append(reinterpret_cast<const char*>(row + cell.source.left), 2u * (cell.source.right - cell.source.left));
+        pixels.append(reinterpret_cast<const char*>(row + cell.source.left),
+                      2u * (cell.source.right - cell.source.left));
       }
       const std::string where = std::string(layout.name) + ", " + cell.name;
       const auto [it, fresh] = seen.emplace(std::move(pixels), where);

@@ -13,12 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
-#include "tests/drawing_support.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "tests/support/drawing_support.h"
 
-using namespace test;
+using namespace support;
 
 namespace {
 
@@ -143,7 +144,8 @@ TEST(TextFiles, AFileReadFromMemoryReadsAsFromTheDiskAcrossItsBuffer) {
   text += "\r\nnext\n";  // a CR LF split by the second
   padTo(2999);
   text += "\n" + std::string(150, 'L') + "\r\n";  // two lines, the refill inside the first
-  for (int i = 0; i < 60; ++i) text += std::string(static_cast<size_t>(i * 7 % 110), 'a' + i % 26) + (i % 3 ? "\r\n" : "\n");
+  for (int i = 0; i < 60; ++i)
+    text += std::string(static_cast<size_t>(i * 7 % 110), 'a' + i % 26) + (i % 3 ? "\r\n" : "\n");
   dir.Write("text/big.txt", text);
 
   const std::vector<std::string> fromDisk = AllLines("text\\big.txt");  // changed just now: read from the disk
@@ -182,9 +184,8 @@ TEST(TextFiles, AMissingFileDrawsNothing) {
 
 TEST(Numbers, CountNumberCharsGivesTheLengthOfEveryValue) {
   const std::pair<int32_t, int32_t> cases[] = {
-      {0, 1},          {7, 1},           {-5, 2},          {10, 2},          {-10, 3},
-      {999999999, 9},  {-999999999, 10}, {1000000000, 10}, {1234567890, 10}, {INT_MAX, 10},
-      {-1000000000, 11}, {INT_MIN, 11},
+      {0, 1},           {7, 1},           {-5, 2},          {10, 2},       {-10, 3},          {999999999, 9},
+      {-999999999, 10}, {1000000000, 10}, {1234567890, 10}, {INT_MAX, 10}, {-1000000000, 11}, {INT_MIN, 11},
   };
   for (const auto& [value, length] : cases) {
     g_numberTextLength = 99;

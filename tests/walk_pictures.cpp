@@ -7,7 +7,7 @@
 
 #include "platform/platform.h"
 #include "state/records.h"
-#include "state/services.h"
+#include "state/uses_from_above.h"
 
 namespace walk {
 namespace {
@@ -166,8 +166,7 @@ Seen LookAt(const PictureCheck& check, const std::function<const Picture*(uint64
       if (check.outsideFigures) {
         const Figures& mine = figures.at(check.frame);
         const Figures& theirs = figures.at(check.otherFrame);
-        if (UnderAFigure(mine, x + mine.camera, y) ||
-            UnderAFigure(theirs, check.x + dx + theirs.camera, check.y + dy))
+        if (UnderAFigure(mine, x + mine.camera, y) || UnderAFigure(theirs, check.x + dx + theirs.camera, check.y + dy))
           continue;
       }
       ++compared;

@@ -11,20 +11,22 @@
 
 #include "clock/bank.h"
 #include "clock/clock.h"
-#include "clock/services.h"
 #include "clock/statements.h"
-#include "concept/services.h"
-#include "dialogs/services.h"
-#include "engine/frame.h"
+#include "clock/uses_from_above.h"
+#include "concept/uses_from_above.h"
+#include "dialogs/uses_from_above.h"
 #include "engine/pointer.h"
-#include "engine/services.h"
+#include "engine/scene_table_types.h"
+#include "engine/scene_values.h"
+#include "engine/scratch.h"
+#include "engine/uses_from_above.h"
 #include "market/market.h"
 #include "office/office.h"
-#include "rating/services.h"
+#include "rating/uses_from_above.h"
 #include "rivals/rivals.h"
 #include "state/missions.h"
 #include "state/records.h"
-#include "state/services.h"
+#include "state/uses_from_above.h"
 #include "street/street.h"
 #include "testing/testing.h"
 
@@ -146,13 +148,22 @@ const std::map<std::string, std::function<std::string()>> kProbes = {
     {"carried", [] { return Number(g_carriedItem); }},
     {"carriedValue", [] { return Number(g_carriedItemValue); }},
     {"loan", [] { return Number(g_loan); }},
-    {"depositA", [] { return Numbers({g_depositAPayout, g_depositADaysLeft}); }},
+    {"depositA",
+     [] {
+       return Numbers({g_depositAPayout, g_depositADaysLeft});
+     }},
     // The licence on the auction's board and the bids of the player, rival 1 and rival 2.
     {"auctionLicence", [] { return Number(g_auctionLicence); }},
-    {"bids", [] { return Numbers({g_auctionBids[0], g_auctionBids[1], g_auctionBids[2]}); }},
+    {"bids",
+     [] {
+       return Numbers({g_auctionBids[0], g_auctionBids[1], g_auctionBids[2]});
+     }},
     {"cupboardLicences", CupboardLicences},
     // The market shares of the player, rival 1 and rival 2.
-    {"shares", [] { return Numbers({g_marketShares[0], g_marketShares[1], g_marketShares[2]}); }},
+    {"shares",
+     [] {
+       return Numbers({g_marketShares[0], g_marketShares[1], g_marketShares[2]});
+     }},
     {"marketShareView", [] { return Number(g_marketShareView); }},
     // The town came from the pack's file: a pedestrian of it stands on a row of the street.
     {"townLoaded", [] { return Number(g_figures[40].y % 32 == 0 && g_figures[40].x != 0); }},
@@ -161,8 +172,13 @@ const std::map<std::string, std::function<std::string()>> kProbes = {
     {"liftY", [] { return Number(g_liftY); }},
     // The player's figure: where he stands, his street route, building route and lift trip.
     {"player",
-     [] { return Numbers({Player().x, Player().y, Player().streetRoute, Player().buildingRoute, Player().liftTrip}); }},
-    {"playerAt", [] { return Numbers({Player().x, Player().y}); }},
+     [] {
+       return Numbers({Player().x, Player().y, Player().streetRoute, Player().buildingRoute, Player().liftTrip});
+     }},
+    {"playerAt",
+     [] {
+       return Numbers({Player().x, Player().y});
+     }},
     {"playerStreetRoute", [] { return Number(Player().streetRoute); }},
     {"playerBuildingRoute", [] { return Number(Player().buildingRoute); }},
     {"playerLift", [] { return Number(Player().liftTrip); }},
@@ -239,8 +255,10 @@ std::string Letters(int32_t id) {
 }
 
 const std::map<std::string, TableProbe> kTableProbes = {
-    {"cupboardKind", {{kCupboardSize, kCupboardSize}, [](const Cell& at) { return Number(g_cupboardKinds[at[0]][at[1]]); }}},
-    {"cupboardValue", {{kCupboardSize, kCupboardSize}, [](const Cell& at) { return Number(g_cupboardValues[at[0]][at[1]]); }}},
+    {"cupboardKind",
+     {{kCupboardSize, kCupboardSize}, [](const Cell& at) { return Number(g_cupboardKinds[at[0]][at[1]]); }}},
+    {"cupboardValue",
+     {{kCupboardSize, kCupboardSize}, [](const Cell& at) { return Number(g_cupboardValues[at[0]][at[1]]); }}},
     {"conceptFinished", ConceptField(&ConceptRecord::finished)},
     {"conceptGenre", ConceptField(&ConceptRecord::genre)},
     {"conceptBaseSize", ConceptField(&ConceptRecord::baseSize)},
@@ -251,7 +269,8 @@ const std::map<std::string, TableProbe> kTableProbes = {
     {"conceptLicence", ConceptField(&ConceptRecord::licenceId)},
     {"conceptExtra", ConceptList(&ConceptRecord::extras)},
     // A concept's plan: its cells up to the last one in use.
-    {"conceptPlan", {{kConceptRecordCount}, [](const Cell& at) { return UsedCells(g_conceptPlans[at[0]].cells, kPlanCellCount); }}},
+    {"conceptPlan",
+     {{kConceptRecordCount}, [](const Cell& at) { return UsedCells(g_conceptPlans[at[0]].cells, kPlanCellCount); }}},
     {"activePlanCell", {{kPlanCellCount}, [](const Cell& at) { return Number(g_activePlan.cells[at[0]]); }}},
     // A game record's fields; "gameStage", "gameRating", "gamePrice" and "gameOnSale" without a
     // record are the player's newest game's.
@@ -272,13 +291,19 @@ const std::map<std::string, TableProbe> kTableProbes = {
     // The quality points of task T of a record as "gameQuality:RECORD:T-2".
     {"gameQuality", {{kGameSlotCount, 41}, [](const Cell& at) { return Number(g_games[at[0]].taskQuality[at[1]]); }}},
     {"gameCompleted",
-     {{kGameSlotCount}, [](const Cell& at) { return Numbers({g_games[at[0]].completedYear, g_games[at[0]].completedDay}); }}},
+     {{kGameSlotCount},
+      [](const Cell& at) {
+        return Numbers({g_games[at[0]].completedYear, g_games[at[0]].completedDay});
+      }}},
     {"gameReviewSpread", {{kGameSlotCount}, [](const Cell& at) { return ReviewSpread(g_games[at[0]]); }}},
     // The ratings of the player's last games, newest first.
     {"lastRating", {{3}, [](const Cell& at) { return Number(g_lastGameRatings[at[0]]); }}},
     // The testing room's preview: A, B, C and the rating as 0..3.
     {"testScore",
-     {{4}, [](const Cell& at) { return Number(std::vector{g_testScoreA, g_testScoreB, g_testScoreC, g_testRating}[at[0]]); }}},
+     {{4},
+      [](const Cell& at) {
+        return Number(std::vector{g_testScoreA, g_testScoreB, g_testScoreC, g_testRating}[at[0]]);
+      }}},
     {"personEmployed", PersonField(&PersonRecord::employed)},
     {"personListed", PersonField(&PersonRecord::jobMarketRoll)},
     {"personMood", PersonField(&PersonRecord::mood)},
@@ -293,9 +318,12 @@ const std::map<std::string, TableProbe> kTableProbes = {
     {"marketingDaysRest", {{4}, [](const Cell& at) { return Number(g_marketingDaysRest[at[0]]); }}},
     // The pedestrians the market survey counted of a genre, 1..15 as 0..14.
     {"surveyCount", {{15}, [](const Cell& at) { return Number(g_surveyCounts[at[0]]); }}},
-    {"lineMachines", {{kProductionLineCount}, [](const Cell& at) { return Number(g_productionLines[at[0]].machines); }}},
+    {"lineMachines",
+     {{kProductionLineCount}, [](const Cell& at) { return Number(g_productionLines[at[0]].machines); }}},
     // The letter in a place of the mailbox, "-" when the place is free; and the letters of an id.
-    {"mail", {{kMailEntryCount}, [](const Cell& at) { return g_mailbox[at[0]].used == 1 ? Number(g_mailbox[at[0]].letterId) : "-"; }}},
+    {"mail",
+     {{kMailEntryCount},
+      [](const Cell& at) { return g_mailbox[at[0]].used == 1 ? Number(g_mailbox[at[0]].letterId) : "-"; }}},
     {"letters", {{100}, [](const Cell& at) { return Letters(at[0]); }}},
 };
 
@@ -337,7 +365,8 @@ bool Meets(const std::string& shown, const std::string& wanted) {
     return wanted[0] == '>' ? value > low : value < low;
   }
   if (const size_t dots = wanted.find(".."); dots != std::string::npos) {
-    if (!IsNumber(shown, &value) || !IsNumber(wanted.substr(0, dots), &low) || !IsNumber(wanted.substr(dots + 2), &high))
+    if (!IsNumber(shown, &value) || !IsNumber(wanted.substr(0, dots), &low) ||
+        !IsNumber(wanted.substr(dots + 2), &high))
       return false;
     return low <= value && value <= high;
   }

@@ -4,6 +4,14 @@
 // what the game must hold on the way:
 //   #after FILE                 the walk goes on from the end of another walk's inputs
 //   #save NAME                  save slot 1 holds the saved game NAME (walk_saves.cpp) to load
+//   #leg AFTER WAIT SCENE: NAME a leg of the way, whose frames (those of the inputs and checks
+//                               below it up to the next leg) count from its frame 0, AFTER frames
+//                               after the walk's last input so far (AFTER may be negative). The
+//                               guide of the soak (app/guide.cpp) plays the mission-1 walks' legs
+//                               as they are written: each once SCENE shows (", finished": with the
+//                               project finished), waited for as long as WAIT says
+//   #aside WAIT SCENE: NAME     a leg the guide plays and the walk leaves out (a look aside, staff
+//                               given notice); it holds inputs only
 //   #days FRAME COUNT           after FRAME, COUNT whole days pass as they would for a player who
 //                               simply waits (the runner's --days); the frames go on from there
 //   #expect FRAME NAME VALUE    after FRAME, the probe NAME (walk_probes.cpp) shows VALUE; a probe
@@ -24,6 +32,8 @@
 //   #saved FILE NAME            once the run is over, the file FILE of the save folder (save6.dat
 //                               for the month-start autosave, save1.dat..save5.dat for a slot) is
 //                               byte for byte tests/scripts/saves/NAME
+// In a walk without legs the frames count from the start. The lines of a walk cut into legs before
+// its first leg go on with the last leg of the walk it goes on from.
 // A VALUE is the text the probe shows, or for a number ">N" above N, "<N" below N, "A..B" from A to
 // B; "=F" is what the probe showed after frame F, "=NAME" what the probe NAME shows after the same
 // frame; a '#' after it starts a comment. Colours are compared as the 16-bit screen keeps them.
@@ -50,7 +60,7 @@
 #include "state/missions.h"
 #include "state/small_files.h"
 #include "tests/support/folders.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 #include "tests/walk_pictures.h"
 #include "tests/walk_probes.h"
 
@@ -62,9 +72,7 @@ const fs::path kScripts = fs::path(VANTORIC_SOURCE_DIR) / "tests" / "scripts";
 
 std::string Number(int64_t value) { return std::to_string(value); }
 
-bool IsFrame(const std::string& text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), ::isdigit);
-}
+bool IsFrame(const std::string& text) { return !text.empty() && std::all_of(text.begin(), text.end(), ::isdigit); }
 
 struct Expectation {
   int line;
@@ -82,16 +90,123 @@ struct SavedFile {
   std::string file, name;  // the file of the save folder, the one of tests/scripts/saves/
 };
 
+// Where a walk stands in its legs: the frame its leg counts from, the frame of its last input so
+// far, and whether the walk is cut into legs (its own file or the one it goes on from) and stands
+// in one that only the guide plays.
+struct LegClock {
+  bool legged = false;
+  int64_t start = 0;
+  int64_t lastInput = 0;
+  bool aside = false;
+};
+
 struct Walk {
-  std::vector<fs::path> inputs;  // the scripts the runner plays, the walks it goes on from first
-  std::string save;              // the saved game it starts from, if any
+  std::vector<std::string> inputs;  // the scripts the runner plays, the walks it goes on from first
+  std::string save;                 // the saved game it starts from, if any
   std::vector<Expectation> expectations;
   std::vector<walk::PictureCheck> pictures;
   std::map<uint64_t, std::string> shots;
   std::vector<SavedFile> saved;
   std::vector<std::pair<uint64_t, uint64_t>> days;  // after a frame, whole days at once
+  LegClock legs;
   std::string error;
 };
+
+bool IsNumber(const std::string& text) {
+  const size_t digits = !text.empty() && text[0] == '-' ? 1 : 0;
+  return text.size() > digits && IsFrame(text.substr(digits));
+}
+
+// A directive that names frames: a check, a shot or the days that pass.
+bool HasFrames(const std::string& directive) {
+  return directive == "#expect" || directive == "#shot" || directive == "#days" || walk::IsPictureDirective(directive);
+}
+
+// A frame counted from the leg's start, counted from the walk's; false when it falls before the
+// walk's first frame.
+bool FromTheStart(std::string* frame, int64_t start) {
+  const int64_t at = std::strtoll(frame->c_str(), nullptr, 10) + start;
+  *frame = Number(at);
+  return at >= 1;
+}
+
+// A line of a walk cut into legs with its frames counted from the start of the walk: the frame of
+// an input, and of a check and of the frames it compares with ("=F", "F@X,Y", a WITH of "F"). An
+// empty `error` when it is sound.
+std::string FramesOfTheWalk(const std::string& line, int64_t start, std::string* error) {
+  const size_t comment = line.find('#', line[0] == '#' ? 1 : 0);
+  std::istringstream in(line.substr(0, comment));
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  if (words.empty()) return line;
+  const std::string& directive = words[0];
+  const bool input = IsNumber(directive);
+  if (!input && !HasFrames(directive)) return line;
+  const size_t frame = input ? 0 : 1;
+  if (words.size() <= frame || !IsNumber(words[frame]) || !FromTheStart(&words[frame], start)) {
+    *error = "needs a frame within the walk";
+    return line;
+  }
+  // An input keeps the rest of its line as it is (a text may hold any spaces).
+  if (input) {
+    const size_t rest = line.find_first_of(" \t", line.find_first_not_of(" \t"));
+    return rest == std::string::npos ? words[0] : words[0] + line.substr(rest);
+  }
+  // The frames it compares with: a value "=F", a colour "F@X,Y", a rectangle's WITH "F" or "F@X,Y".
+  for (size_t i = frame + 1; i < words.size(); ++i) {
+    std::string& word = words[i];
+    const bool value =
+        directive == "#expect" && i == 3 && word.size() > 1 && word[0] == '=' && IsNumber(word.substr(1));
+    const size_t at = word.find('@');
+    const bool colour = directive == "#pixel" && i == 4 && at != std::string::npos && IsNumber(word.substr(0, at));
+    const bool with = directive == "#differ" && i == 6 && IsNumber(word.substr(0, at));
+    if (!value && !colour && !with) continue;
+    std::string other = value ? word.substr(1) : word.substr(0, at);
+    if (!FromTheStart(&other, start)) {
+      *error = "compares with a frame before the walk";
+      return line;
+    }
+    word = value ? "=" + other : other + (at == std::string::npos ? "" : word.substr(at));
+  }
+  std::string out;
+  for (const std::string& word : words) out += (out.empty() ? "" : " ") + word;
+  return comment == std::string::npos ? out : out + " " + line.substr(comment);
+}
+
+// A line of a walk as the runner and the checks read it. In a walk cut into legs (by "#leg AFTER
+// WAIT SCENE: NAME", a leg whose frame 0 is AFTER frames after the walk's last input so far, and
+// "#aside WAIT SCENE: NAME", a leg the guide plays and the walk does not) the frames count from
+// the start of their leg; the lines before a file's first leg go on with the leg of the walk it
+// goes on from. The inputs of an aside are left out; a check there is a fault.
+std::string LineOfTheWalk(const std::string& line, LegClock* legs, std::string* error) {
+  std::istringstream words(line);
+  std::string first;
+  words >> first;
+  if (first == "#leg") {
+    std::string after;
+    words >> after;
+    if (!IsNumber(after)) return *error = "needs AFTER, the frames after the last input", line;
+    legs->start = legs->lastInput + std::strtoll(after.c_str(), nullptr, 10);
+    legs->aside = false;
+    return line;
+  }
+  if (first == "#aside") {
+    legs->aside = true;
+    return line;
+  }
+  if (!legs->legged) {
+    if (IsFrame(first)) legs->lastInput = std::max<int64_t>(legs->lastInput, std::strtoll(first.c_str(), nullptr, 10));
+    return line;
+  }
+  if (legs->aside) {
+    if (HasFrames(first)) *error = "a check in an aside, which the walk does not play";
+    return IsNumber(first) ? "" : line;
+  }
+  const std::string walked = FramesOfTheWalk(line, legs->start, error);
+  if (!error->empty()) return line;
+  if (IsNumber(first)) legs->lastInput = std::strtoll(walked.c_str(), nullptr, 10);
+  return walked;
+}
 
 // The rest of a directive's line, without its comment and the spaces around it.
 std::string Rest(std::istringstream& words) {
@@ -106,13 +221,22 @@ std::string Rest(std::istringstream& words) {
 // days only).
 Walk ReadWalk(const fs::path& file, std::set<fs::path> seen = {}) {
   Walk walk;
-  if (!seen.insert(file).second)
-    return walk.error = file.filename().string() + " goes on from itself", walk;
+  if (!seen.insert(file).second) return walk.error = file.filename().string() + " goes on from itself", walk;
   std::ifstream in(file);
   if (!in) return walk.error = "cannot read " + file.string(), walk;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  walk.legs.legged = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+    return line.rfind("#leg ", 0) == 0 || line.rfind("#aside ", 0) == 0;
+  });
+  std::string script;
   int number = 0;
-  for (std::string line; std::getline(in, line);) {
+  for (std::string line : lines) {
     ++number;
+    std::string fault;
+    line = LineOfTheWalk(line, &walk.legs, &fault);
+    if (!fault.empty()) return walk.error = file.filename().string() + ":" + Number(number) + ": " + fault, walk;
+    script += line + "\n";
     std::istringstream words(line);
     std::string directive;
     words >> directive;
@@ -125,6 +249,9 @@ Walk ReadWalk(const fs::path& file, std::set<fs::path> seen = {}) {
       walk.inputs.insert(walk.inputs.end(), earlier.inputs.begin(), earlier.inputs.end());
       walk.days.insert(walk.days.end(), earlier.days.begin(), earlier.days.end());
       if (walk.save.empty()) walk.save = earlier.save;
+      const bool legged = walk.legs.legged;
+      walk.legs = earlier.legs;
+      walk.legs.legged = legged;
     } else if (directive == "#save") {
       words >> walk.save;
       if (!walk::HasSavedGame(walk.save)) return walk.error = where + "needs one of the saved games", walk;
@@ -152,9 +279,8 @@ Walk ReadWalk(const fs::path& file, std::set<fs::path> seen = {}) {
     } else if (directive == "#saved") {
       SavedFile saved{number, "", ""};
       words >> saved.file >> saved.name;
-      const bool slot = saved.file.size() == 9 && saved.file.compare(0, 4, "save") == 0 &&
-                        saved.file[4] >= '1' && saved.file[4] <= '6' &&
-                        saved.file.compare(5, 4, ".dat") == 0;
+      const bool slot = saved.file.size() == 9 && saved.file.compare(0, 4, "save") == 0 && saved.file[4] >= '1' &&
+                        saved.file[4] <= '6' && saved.file.compare(5, 4, ".dat") == 0;
       if (!slot || saved.name.empty() || saved.name.find('/') != std::string::npos)
         return walk.error = where + "needs a save file save1.dat..save6.dat and a NAME", walk;
       walk.saved.push_back(saved);
@@ -165,7 +291,7 @@ Walk ReadWalk(const fs::path& file, std::set<fs::path> seen = {}) {
       walk.days.emplace_back(frame, count);
     }
   }
-  walk.inputs.push_back(file);
+  walk.inputs.push_back(script);
   return walk;
 }
 
@@ -217,7 +343,12 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
     }
   }
   std::vector<std::string> args = {"--data", dir, "--frames", Number(lastFrame)};
-  for (const fs::path& input : walk.inputs) args.insert(args.end(), {"--script", input.string()});
+  // The scripts as the runner reads them, their frames counted from the start.
+  for (size_t i = 0; i < walk.inputs.size(); ++i) {
+    const std::string script = dir + "/walk-" + Number(static_cast<int64_t>(i)) + ".txt";
+    support::WriteFile(script, walk.inputs[i]);
+    args.insert(args.end(), {"--script", script});
+  }
   for (const auto& [frame, count] : walk.days) args.insert(args.end(), {"--days", Number(frame) + "=" + Number(count)});
   const auto dump = [&](uint64_t frame) { return dir + "/" + Number(frame) + ".dat"; };
   const auto picture = [&](uint64_t frame) { return dir + "/" + Number(frame) + ".png"; };
@@ -225,9 +356,10 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
   for (uint64_t frame : pictured) args.insert(args.end(), {"--shot", Number(frame) + "=" + picture(frame)});
   const char* shots = std::getenv("VANTORIC_SHOT_DIR");
   for (const auto& [frame, name] : walk.shots) {
-    if (shots && frame <= lastFrame) args.insert(args.end(), {"--shot", Number(frame) + "=" + shots + "/" + name + ".png"});
+    if (shots && frame <= lastFrame)
+      args.insert(args.end(), {"--shot", Number(frame) + "=" + shots + "/" + name + ".png"});
   }
-  const test::RunResult run = test::RunHeadless(args);
+  const support::RunResult run = support::RunHeadless(args);
   ASSERT_EQ(run.exitCode, 0) << run.errors;
 
   // The mission file as the run left it, read the way the game reads it.
@@ -244,7 +376,7 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
   std::map<uint64_t, std::map<std::string, std::string>> shown;
   std::map<uint64_t, walk::Figures> figures;
   for (uint64_t frame : frames) {
-    ASSERT_TRUE(test::LoadDumpedState(dump(frame))) << "frame " << frame;
+    ASSERT_TRUE(support::LoadDumpedState(dump(frame))) << "frame " << frame;
     for (const std::string& name : probes) shown[frame][name] = walk::FindProbe(name)();
     if (withFigures.count(frame)) figures[frame] = walk::FiguresNow();
   }
@@ -260,36 +392,35 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
   };
   for (const Expectation& e : walk.expectations) {
     const std::string& seen = shown[e.frame][e.probe];
-    const std::string want = e.earlier()         ? shown[e.earlier()][e.probe]
+    const std::string want = e.earlier()          ? shown[e.earlier()][e.probe]
                              : !e.other().empty() ? shown[e.frame][e.other()]
                                                   : e.value;
     if (!walk::Meets(seen, want)) {
       ADD_FAILURE() << GetParam() << ".txt:" << e.line << ": " << e.probe << " after frame " << e.frame << " shows "
-                    << seen << ", not " << e.value << (want == e.value ? "" : " (" + want + ")") << "; " << keep(e.frame);
+                    << seen << ", not " << e.value << (want == e.value ? "" : " (" + want + ")") << "; "
+                    << keep(e.frame);
     }
   }
 
   // The save files the run left against those kept with the walk.
   for (const SavedFile& saved : walk.saved) {
-    const std::string got = test::ReadFile(dir + "/save/" + saved.file);
+    const std::string got = support::ReadFile(dir + "/save/" + saved.file);
     const fs::path keptFile = kScripts / "saves" / saved.name;
     std::error_code failed;
     const bool exists = fs::exists(keptFile, failed);
-    const std::string difference =
-        got.empty() ? "the run wrote no " + saved.file
-        : !exists   ? "there is no " + keptFile.string()
-                    : walk::SaveFileDifference(got, test::ReadFile(keptFile.string()));
+    const std::string difference = got.empty() ? "the run wrote no " + saved.file
+                                   : !exists   ? "there is no " + keptFile.string()
+                                               : walk::SaveFileDifference(got, support::ReadFile(keptFile.string()));
     if (difference.empty()) continue;
     const fs::path copy = kept / (GetParam() + "-" + saved.file);
     fs::create_directories(kept, failed);
     fs::copy_file(dir + "/save/" + saved.file, copy, fs::copy_options::overwrite_existing, failed);
-    ADD_FAILURE()
-        << GetParam() << ".txt:" << saved.line << ": the run's " << saved.file << " is not saves/"
-        << saved.name << ": " << difference << "; "
-        << (failed ? "the run's file could not be kept"
-                   : "when a change of the game alters this save on purpose, copy the run's file "
-                     "over the kept one: cp " +
-                         copy.string() + " " + keptFile.string());
+    ADD_FAILURE() << GetParam() << ".txt:" << saved.line << ": the run's " << saved.file << " is not saves/"
+                  << saved.name << ": " << difference << "; "
+                  << (failed ? "the run's file could not be kept"
+                             : "when a change of the game alters this save on purpose, copy the run's file "
+                               "over the kept one: cp " +
+                                   copy.string() + " " + keptFile.string());
   }
 
   std::map<uint64_t, walk::Picture> read;
@@ -297,15 +428,15 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
     auto found = read.find(at);
     if (found == read.end()) {
       walk::Picture p;
-      if (!test::ReadPng(picture(at), &p.width, &p.height, &p.pixels)) return nullptr;
+      if (!support::ReadPng(picture(at), &p.width, &p.height, &p.pixels)) return nullptr;
       found = read.emplace(at, std::move(p)).first;
     }
     return &found->second;
   };
   for (const walk::PictureCheck& check : walk.pictures) {
     const walk::Seen seen = walk::LookAt(check, frame, figures, VANTORIC_DATA_DIR);
-    const std::string where = GetParam() + ".txt:" + Number(check.line) + ": " + check.directive + " after frame " +
-                              Number(check.frame);
+    const std::string where =
+        GetParam() + ".txt:" + Number(check.line) + ": " + check.directive + " after frame " + Number(check.frame);
     if (!seen.fault.empty()) {
       ADD_FAILURE() << where << ": " << seen.fault;
     } else if (!walk::Meets(seen.shown, seen.wanted)) {
@@ -317,8 +448,7 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
 INSTANTIATE_TEST_SUITE_P(Scripts, WalkScript, ::testing::ValuesIn(WalkFiles()),
                          [](const ::testing::TestParamInfo<std::string>& info) {
                            std::string name;
-                           for (char c : info.param)
-                             name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+                           for (char c : info.param) name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
                            return name;
                          });
 

@@ -25,7 +25,7 @@
 
 #include "platform/backend.h"
 #include "platform/platform.h"
-#include "tests/test_support.h"
+#include "tests/support/test_support.h"
 
 namespace xsession {
 
@@ -83,6 +83,16 @@ class Child {
     if (pid_ <= 0 || ended_) return false;
     ended_ = ::waitpid(pid_, &status_, WNOHANG) == pid_;
     return !ended_;
+  }
+  // Asks the program to end as the desktop's "close" does (SIGTERM, which SDL turns into a quit)
+  // and waits for it: its exit code, -1 when it did not end by itself within the patience.
+  int Stop(std::chrono::seconds patience) {
+    if (pid_ <= 0) return -1;
+    if (Running()) ::kill(pid_, SIGTERM);
+    const auto end = std::chrono::steady_clock::now() + patience;
+    while (Running() && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return ExitCode();
   }
   // The exit code once it has ended by itself; -1 before, or after a signal.
   int ExitCode() const { return ended_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1; }
@@ -183,7 +193,9 @@ class XSession {
       manager_ = std::make_unique<Child>(std::vector<std::string>{FindTool("openbox")},
                                          std::vector<std::pair<std::string, std::string>>{}, dir_, dir_ + "/wm.log");
       // Ready once it names itself on the root window.
-      if (!WaitFor([&] { return Tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos; }))
+      if (!WaitFor([&] {
+            return Tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos;
+          }))
         return;
     }
     ready_ = true;
@@ -195,7 +207,8 @@ class XSession {
 
   // Runs a tool of the X session; its standard output.
   std::string Tool(const std::vector<std::string>& args) const {
-    const test::RunResult r = test::RunProgram(FindTool(args[0]), std::vector<std::string>(args.begin() + 1, args.end()));
+    const support::RunResult r =
+        support::RunProgram(FindTool(args[0]), std::vector<std::string>(args.begin() + 1, args.end()));
     return r.exitCode == 0 ? r.output : std::string();
   }
 
@@ -214,13 +227,18 @@ class XSession {
   // Starts the build's game from the session's folder, with the player's files in a folder of the
   // session (it finds its pack beside it in the build tree), and waits for its window.
   bool StartGame() {
-    return StartProgram(VANTORIC_GAME, dir_, {{"XDG_DATA_HOME", dir_ + "/xdg"}, {"VANTORIC_SAVE_DIR", ""}, {"VANTORIC_PACK_DIR", ""}});
+    return StartProgram(VANTORIC_GAME, dir_,
+                        {{"XDG_DATA_HOME", dir_ + "/xdg"}, {"VANTORIC_SAVE_DIR", ""}, {"VANTORIC_PACK_DIR", ""}});
   }
 
   // Ends the game as closing its window would, and waits for it.
   void StopGame() { game_.reset(); }
+  // The same, with the game's exit code (-1 when it did not end by itself).
+  int EndGame() { return game_ ? game_->Stop(kPatience) : -1; }
 
   const std::string& folder() const { return dir_; }
+  // The X id of the game's window, once found.
+  const std::string& window() const { return window_; }
 
   // The game's window once it shows on the screen (SDL may make it afresh while it sets up).
   bool FindWindow() {
@@ -250,9 +268,10 @@ class XSession {
 
   bool Capture(WindowImage* image) {
     const std::string file = dir_ + "/window.xwd";
-    test::RunResult r = test::RunProgram(FindTool("xwd"), {"-id", window_, "-silent", "-out", file});
-    if (r.exitCode != 0 && FindWindow()) r = test::RunProgram(FindTool("xwd"), {"-id", window_, "-silent", "-out", file});
-    return r.exitCode == 0 && ParseXwd(test::ReadFile(file), image);
+    support::RunResult r = support::RunProgram(FindTool("xwd"), {"-id", window_, "-silent", "-out", file});
+    if (r.exitCode != 0 && FindWindow())
+      r = support::RunProgram(FindTool("xwd"), {"-id", window_, "-silent", "-out", file});
+    return r.exitCode == 0 && ParseXwd(support::ReadFile(file), image);
   }
 
   // Presses keys in the game's window (xdotool's names, "alt+Return": the modifiers held down
@@ -322,7 +341,7 @@ class XSession {
   std::string WindowState() const { return Tool({"xprop", "-id", window_, "_NET_WM_STATE"}); }
 
   bool GameRunning() { return game_ && game_->Running(); }
-  std::string GameLog() const { return test::ReadFile(dir_ + "/game.log"); }
+  std::string GameLog() const { return support::ReadFile(dir_ + "/game.log"); }
 
   ~XSession() {
     game_.reset();
@@ -352,7 +371,8 @@ struct Match {
 inline Match Compare(const WindowImage& image, const View& view, const char* picture) {
   Bitmap bitmap;
   Match m;
-  if (!LoadBitmapFile((std::string(VANTORIC_DATA_DIR) + "/" + picture).c_str(), &bitmap) || bitmap.width != 800) return m;
+  if (!LoadBitmapFile((std::string(VANTORIC_DATA_DIR) + "/" + picture).c_str(), &bitmap) || bitmap.width != 800)
+    return m;
   int same = 0, total = 0;
   for (int py = 5; py < 600; py += 20) {
     for (int px = 5; px < 800; px += 20) {
@@ -385,6 +405,20 @@ inline bool Shows(XSession& x, const View& view, const char* picture, double sha
     *last = Compare(image, view, picture);
     return last->shown >= share && last->blackAround;
   });
+}
+
+// A build tree of the game in a folder: a copy of the build's program beside a pack of its own
+// (`data/`, the build's pack but for its save folder, which holds the town's figures alone), as
+// build/vantoric beside build/data without a player's file in the old place. The program's path.
+inline std::string MakeGameTree(const fs::path& tree) {
+  const fs::path data = tree / "data";
+  fs::create_directories(data / "save");
+  fs::copy_file(VANTORIC_GAME, tree / "vantoric");
+  for (const auto& entry : fs::directory_iterator(VANTORIC_DATA_DIR)) {
+    if (entry.path().filename() != "save") fs::create_symlink(entry.path(), data / entry.path().filename());
+  }
+  fs::copy_file(fs::path(VANTORIC_DATA_DIR) / "save" / "Personen.dat", data / "save" / "Personen.dat");
+  return (tree / "vantoric").string();
 }
 
 inline void SkipWithoutTools(const XSession& x) {

@@ -4,6 +4,8 @@
 
 #include "engine/frame.h"
 #include "engine/input.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "platform/headless.h"

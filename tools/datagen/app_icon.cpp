@@ -1,6 +1,7 @@
 #include "app_icon.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 
 #include "art.h"
@@ -28,8 +29,7 @@ Canvas drawAppIcon(int size) {
     c.fill(Polygon({u(0.43, 0.66), u(0.57, 0.66), u(0.6, 0.79), u(0.4, 0.79)}), pal::steel);
     c.fill(box(0.28, 0.77, 0.72, 0.84, 0.03), shade(pal::steel, -0.25));
   }
-  c.fill(box(0.1, 0.14, 0.9, 0.7, 0.06),
-         linear(u(0, 0.14), shade(pal::steel, 0.35), u(0, 0.7), pal::steel));
+  c.fill(box(0.1, 0.14, 0.9, 0.7, 0.06), linear(u(0, 0.14), shade(pal::steel, 0.35), u(0, 0.7), pal::steel));
   const double inset = small ? 0.07 : 0.05;
   c.fill(box(0.1 + inset, 0.14 + inset, 0.9 - inset, 0.7 - inset, 0.02),
          linear(u(0, 0.2), Color::hex(0x0e2a4a), u(0, 0.65), Color::hex(0x17406f)));
@@ -39,8 +39,7 @@ Canvas drawAppIcon(int size) {
   for (int i = 0; i < 4; ++i) {
     const double l = 0.22 + i * 0.13;
     c.fill(RectShape(u(l, 0).x, u(0, base - heights[i]).y, u(l + 0.09, 0).x, u(0, base).y),
-           linear(u(0, base - heights[i]), shade(pal::green, 0.3), u(0, base),
-                  shade(pal::green, -0.2)));
+           linear(u(0, base - heights[i]), shade(pal::green, 0.3), u(0, base), shade(pal::green, -0.2)));
   }
   // The rising line over the bars, with its arrowhead.
   if (!small) {
@@ -51,15 +50,13 @@ Canvas drawAppIcon(int size) {
   }
   // The coin, with its rim and a bright edge.
   const double cx = 0.74, cy = 0.74, r = small ? 0.22 : 0.19;
-  c.fill(Ellipse(u(cx, 0).x, u(0, cy + 0.02).y, u.sx(r), u.sy(r)),
-         shade(pal::goldDark, -0.3).withAlpha(160));
+  c.fill(Ellipse(u(cx, 0).x, u(0, cy + 0.02).y, u.sx(r), u.sy(r)), shade(pal::goldDark, -0.3).withAlpha(160));
   c.fill(Ellipse(u(cx, 0).x, u(0, cy).y, u.sx(r), u.sy(r)), pal::goldDark);
   c.fill(Ellipse(u(cx, 0).x, u(0, cy).y, u.sx(r * 0.82), u.sy(r * 0.82)),
          radial(u(cx - 0.05, cy - 0.05), u.s(r), shade(pal::gold, 0.4), pal::gold));
   if (!small) {
     // A ring struck into its face and a star in the middle.
-    c.fill(Ellipse(u(cx, 0).x, u(0, cy).y, u.sx(r * 0.62), u.sy(r * 0.62)),
-           shade(pal::goldDark, 0.15));
+    c.fill(Ellipse(u(cx, 0).x, u(0, cy).y, u.sx(r * 0.62), u.sy(r * 0.62)), shade(pal::goldDark, 0.15));
     c.fill(Ellipse(u(cx, 0).x, u(0, cy).y, u.sx(r * 0.54), u.sy(r * 0.54)), pal::gold);
     std::vector<Pt> star;
     for (int i = 0; i < 10; ++i) {
@@ -71,24 +68,31 @@ Canvas drawAppIcon(int size) {
   return c;
 }
 
+bool appIconPng(int size, std::string* bytes) {
+  const Canvas icon = drawAppIcon(size);
+  std::vector<uint8_t> rgba(static_cast<size_t>(size) * size * 4);
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const Color p = icon.get(x, y);
+      uint8_t* out = &rgba[(static_cast<size_t>(y) * size + x) * 4];
+      out[0] = p.r;
+      out[1] = p.g;
+      out[2] = p.b;
+      out[3] = p.a;
+    }
+  }
+  return EncodeRgbaPng(size, size, rgba.data(), bytes);
+}
+
 bool writeAppIcons(const std::string& folder, std::string* error) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   for (int size : appIconSizes()) {
-    const Canvas icon = drawAppIcon(size);
-    std::vector<uint8_t> rgba(static_cast<size_t>(size) * size * 4);
-    for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x) {
-        const Color p = icon.get(x, y);
-        uint8_t* out = &rgba[(static_cast<size_t>(y) * size + x) * 4];
-        out[0] = p.r;
-        out[1] = p.g;
-        out[2] = p.b;
-        out[3] = p.a;
-      }
-    }
     const std::string path = folder + "/vantoric-" + std::to_string(size) + ".png";
-    if (!WriteRgbaPng(path.c_str(), size, size, rgba.data())) {
+    std::string bytes;
+    FILE* f = appIconPng(size, &bytes) ? std::fopen(path.c_str(), "wb") : nullptr;
+    const bool written = f && std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    if (!f || std::fclose(f) != 0 || !written) {
       *error = "cannot write " + path;
       return false;
     }

@@ -11,5 +11,7 @@
 const std::vector<int>& appIconSizes();
 // The icon at a size, on a transparent ground.
 Canvas drawAppIcon(int size);
+// The icon at a size as a PNG with alpha; false when it cannot be encoded.
+bool appIconPng(int size, std::string* bytes);
 // Writes vantoric-SIZE.png for every size into a folder; false when one cannot be written.
 bool writeAppIcons(const std::string& folder, std::string* error);

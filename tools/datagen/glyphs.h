@@ -16,3 +16,14 @@ constexpr int kGlyphCellWidth = 10;
 constexpr int kGlyphCellHeight = 15;
 
 const std::vector<GlyphCell>& glyphTable();
+
+// The clock's display digits: seven segments in a glyph cell, a (top) b (upper right) c (lower
+// right) d (bottom) e (lower left) f (upper left) g (middle), as rectangles relative to the cell.
+// The clock font lights them and the status bar shows them unlit under its cells, so a lit digit
+// lies exactly on its display.
+struct SegmentRect {
+  int left, top, right, bottom;
+};
+const SegmentRect* displaySegments();  // the seven, a..g
+// Bit s (a = 0 .. g = 6) set when digit d shows segment s.
+uint8_t displayDigitSegments(int d);

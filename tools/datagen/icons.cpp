@@ -3,6 +3,7 @@
 #include <map>
 
 #include "art.h"
+#include "art_kit.h"
 
 namespace {
 
@@ -10,31 +11,11 @@ constexpr double kPi = 3.14159265358979323846;
 
 using IconFn = void (*)(Canvas&, const UnitMap&, Color);
 
-void poly(Canvas& c, const UnitMap& m, std::initializer_list<Pt> uv, Color col) {
-  std::vector<Pt> pts;
-  for (const Pt& p : uv) pts.push_back(m(p.x, p.y));
-  c.fill(Polygon(pts), col);
-}
-
-void line(Canvas& c, const UnitMap& m, double u0, double v0, double u1, double v1, double w,
-          Color col) {
+void line(Canvas& c, const UnitMap& m, double u0, double v0, double u1, double v1, double w, Color col) {
   c.fill(Capsule(m(u0, v0), m(u1, v1), m.s(w) / 2), col);
 }
 
-void disc(Canvas& c, const UnitMap& m, double u, double v, double rad, Color col) {
-  Pt p = m(u, v);
-  c.fill(Ellipse(p.x, p.y, m.s(rad), m.s(rad)), col);
-}
-
-void box(Canvas& c, const UnitMap& m, double u0, double v0, double u1, double v1, double rad,
-         Color col) {
-  Pt a = m(u0, v0), b = m(u1, v1);
-  c.fill(RoundRect(a.x, a.y, b.x, b.y, m.s(rad)), col);
-}
-
-void iconPlay(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m, {{0.28, 0.18}, {0.82, 0.5}, {0.28, 0.82}}, col);
-}
+void iconPlay(Canvas& c, const UnitMap& m, Color col) { poly(c, m, {{0.28, 0.18}, {0.82, 0.5}, {0.28, 0.82}}, col); }
 
 void iconFast(Canvas& c, const UnitMap& m, Color col) {
   poly(c, m, {{0.1, 0.22}, {0.5, 0.5}, {0.1, 0.78}}, col);
@@ -42,9 +23,9 @@ void iconFast(Canvas& c, const UnitMap& m, Color col) {
 }
 
 void iconChart(Canvas& c, const UnitMap& m, Color col) {
-  box(c, m, 0.14, 0.55, 0.32, 0.86, 0.02, col);
-  box(c, m, 0.41, 0.32, 0.59, 0.86, 0.02, col);
-  box(c, m, 0.68, 0.14, 0.86, 0.86, 0.02, col);
+  rrect(c, m, 0.14, 0.55, 0.32, 0.86, 0.02, col);
+  rrect(c, m, 0.41, 0.32, 0.59, 0.86, 0.02, col);
+  rrect(c, m, 0.68, 0.14, 0.86, 0.86, 0.02, col);
 }
 
 void iconPerson(Canvas& c, const UnitMap& m, Color col) {
@@ -86,33 +67,17 @@ void iconClose(Canvas& c, const UnitMap& m, Color col) {
 }
 
 void iconMail(Canvas& c, const UnitMap& m, Color col) {
-  box(c, m, 0.08, 0.22, 0.92, 0.78, 0.04, col);
+  rrect(c, m, 0.08, 0.22, 0.92, 0.78, 0.04, col);
   Color fold = shade(col, -0.35);
   c.fill(Stroke({m(0.1, 0.26), m(0.5, 0.56), m(0.9, 0.26)}, m.s(0.04)), fold);
 }
 
 void iconArrowLeft(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m,
-       {{0.08, 0.5},
-        {0.48, 0.14},
-        {0.48, 0.34},
-        {0.92, 0.34},
-        {0.92, 0.66},
-        {0.48, 0.66},
-        {0.48, 0.86}},
-       col);
+  poly(c, m, {{0.08, 0.5}, {0.48, 0.14}, {0.48, 0.34}, {0.92, 0.34}, {0.92, 0.66}, {0.48, 0.66}, {0.48, 0.86}}, col);
 }
 
 void iconArrowRight(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m,
-       {{0.92, 0.5},
-        {0.52, 0.14},
-        {0.52, 0.34},
-        {0.08, 0.34},
-        {0.08, 0.66},
-        {0.52, 0.66},
-        {0.52, 0.86}},
-       col);
+  poly(c, m, {{0.92, 0.5}, {0.52, 0.14}, {0.52, 0.34}, {0.08, 0.34}, {0.08, 0.66}, {0.52, 0.66}, {0.52, 0.86}}, col);
 }
 
 void iconStar(Canvas& c, const UnitMap& m, Color col) {
@@ -158,7 +123,7 @@ void iconGavel(Canvas& c, const UnitMap& m, Color col) {
   line(c, m, 0.38, 0.42, 0.82, 0.86, 0.1, col);
   Pt a = m(0.1, 0.25), b = m(0.42, 0.12), d = m(0.6, 0.42), e = m(0.28, 0.55);
   c.fill(Polygon({a, b, d, e}), col);
-  box(c, m, 0.08, 0.86, 0.52, 0.94, 0.02, col);
+  rrect(c, m, 0.08, 0.86, 0.52, 0.94, 0.02, col);
 }
 
 void iconMegaphone(Canvas& c, const UnitMap& m, Color col) {
@@ -169,18 +134,17 @@ void iconMegaphone(Canvas& c, const UnitMap& m, Color col) {
 
 void iconShop(Canvas& c, const UnitMap& m, Color col) {
   poly(c, m, {{0.06, 0.36}, {0.16, 0.12}, {0.84, 0.12}, {0.94, 0.36}}, col);
-  box(c, m, 0.12, 0.36, 0.88, 0.9, 0.0, shade(col, -0.2));
-  box(c, m, 0.22, 0.48, 0.52, 0.78, 0.02, shade(col, 0.5));
-  box(c, m, 0.6, 0.48, 0.78, 0.9, 0.02, shade(col, -0.45));
+  rrect(c, m, 0.12, 0.36, 0.88, 0.9, 0.0, shade(col, -0.2));
+  rrect(c, m, 0.22, 0.48, 0.52, 0.78, 0.02, shade(col, 0.5));
+  rrect(c, m, 0.6, 0.48, 0.78, 0.9, 0.02, shade(col, -0.45));
 }
 
 void iconBriefcase(Canvas& c, const UnitMap& m, Color col) {
-  box(c, m, 0.1, 0.32, 0.9, 0.86, 0.08, col);
-  c.fill(Difference(RoundRect(m(0.34, 0.14).x, m(0.34, 0.14).y, m(0.66, 0.34).x, m(0.66, 0.34).y,
-                              m.s(0.06)),
+  rrect(c, m, 0.1, 0.32, 0.9, 0.86, 0.08, col);
+  c.fill(Difference(RoundRect(m(0.34, 0.14).x, m(0.34, 0.14).y, m(0.66, 0.34).x, m(0.66, 0.34).y, m.s(0.06)),
                     RectShape(m(0.42, 0.2).x, m(0.42, 0.2).y, m(0.58, 0.34).x, m(0.58, 0.34).y)),
          col);
-  box(c, m, 0.1, 0.52, 0.9, 0.58, 0.0, shade(col, -0.35));
+  rrect(c, m, 0.1, 0.52, 0.9, 0.58, 0.0, shade(col, -0.35));
 }
 
 void iconHat(Canvas& c, const UnitMap& m, Color col) {
@@ -188,8 +152,8 @@ void iconHat(Canvas& c, const UnitMap& m, Color col) {
   poly(c, m, {{0.26, 0.5}, {0.32, 0.14}, {0.5, 0.22}, {0.68, 0.14}, {0.74, 0.5}}, col);
   Pt b = m(0.5, 0.52);
   c.fill(Ellipse(b.x, b.y, m.sx(0.44), m.sy(0.08)), col);
-  box(c, m, 0.26, 0.64, 0.46, 0.78, 0.05, col);
-  box(c, m, 0.54, 0.64, 0.74, 0.78, 0.05, col);
+  rrect(c, m, 0.26, 0.64, 0.46, 0.78, 0.05, col);
+  rrect(c, m, 0.54, 0.64, 0.74, 0.78, 0.05, col);
   line(c, m, 0.44, 0.68, 0.56, 0.68, 0.04, col);
 }
 
@@ -197,26 +161,25 @@ void iconBank(Canvas& c, const UnitMap& m, Color col) {
   poly(c, m, {{0.06, 0.34}, {0.5, 0.08}, {0.94, 0.34}}, col);
   for (int i = 0; i < 4; ++i) {
     double u = 0.16 + i * 0.21;
-    box(c, m, u, 0.38, u + 0.1, 0.78, 0.0, col);
+    rrect(c, m, u, 0.38, u + 0.1, 0.78, 0.0, col);
   }
-  box(c, m, 0.06, 0.8, 0.94, 0.92, 0.0, col);
+  rrect(c, m, 0.06, 0.8, 0.94, 0.92, 0.0, col);
 }
 
 void iconHome(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m, {{0.1, 0.5}, {0.5, 0.12}, {0.9, 0.5}, {0.8, 0.5}, {0.8, 0.9}, {0.2, 0.9}, {0.2, 0.5}},
-       col);
-  box(c, m, 0.42, 0.6, 0.58, 0.9, 0.0, shade(col, -0.4));
+  poly(c, m, {{0.1, 0.5}, {0.5, 0.12}, {0.9, 0.5}, {0.8, 0.5}, {0.8, 0.9}, {0.2, 0.9}, {0.2, 0.5}}, col);
+  rrect(c, m, 0.42, 0.6, 0.58, 0.9, 0.0, shade(col, -0.4));
 }
 
 void iconJoystick(Canvas& c, const UnitMap& m, Color col) {
-  box(c, m, 0.14, 0.62, 0.86, 0.9, 0.08, col);
+  rrect(c, m, 0.14, 0.62, 0.86, 0.9, 0.08, col);
   line(c, m, 0.5, 0.66, 0.5, 0.26, 0.1, shade(col, -0.3));
   disc(c, m, 0.5, 0.22, 0.14, pal::red);
   disc(c, m, 0.74, 0.7, 0.06, pal::red);
 }
 
 void iconLock(Canvas& c, const UnitMap& m, Color col) {
-  box(c, m, 0.2, 0.45, 0.8, 0.9, 0.06, col);
+  rrect(c, m, 0.2, 0.45, 0.8, 0.9, 0.06, col);
   Pt a = m(0.3, 0.12), b = m(0.7, 0.6);
   RoundRect outer(a.x, a.y, b.x, b.y, m.s(0.2));
   Pt a2 = m(0.4, 0.22), b2 = m(0.6, 0.6);
@@ -238,7 +201,7 @@ void iconSlow(Canvas& c, const UnitMap& m, Color col) {
   Ellipse shell(ctr.x, ctr.y, m.sx(0.34), m.sy(0.3));
   RectShape cut(m(0, 0.62).x, m(0, 0.62).y, m(1, 1).x, m(1, 1).y);
   c.fill(Difference(shell, cut), col);
-  box(c, m, 0.1, 0.6, 0.9, 0.7, 0.04, col);
+  rrect(c, m, 0.1, 0.6, 0.9, 0.7, 0.04, col);
   disc(c, m, 0.84, 0.5, 0.08, col);
 }
 
@@ -248,9 +211,7 @@ void iconDocument(Canvas& c, const UnitMap& m, Color col) {
   for (int i = 0; i < 4; ++i) line(c, m, 0.3, 0.36 + i * 0.13, 0.7, 0.36 + i * 0.13, 0.05, l);
 }
 
-void iconMinus(Canvas& c, const UnitMap& m, Color col) {
-  line(c, m, 0.22, 0.5, 0.78, 0.5, 0.2, col);
-}
+void iconMinus(Canvas& c, const UnitMap& m, Color col) { line(c, m, 0.22, 0.5, 0.78, 0.5, 0.2, col); }
 
 void iconPlus(Canvas& c, const UnitMap& m, Color col) {
   line(c, m, 0.22, 0.5, 0.78, 0.5, 0.2, col);

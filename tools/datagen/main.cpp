@@ -4,14 +4,14 @@
 //   vantoric-datagen --icons <folder>
 //
 // Writes Grafik/ (sheets from data/sheets/*.sheet, placing the groups of data/sheets/*.groups, and
-// the genres' screenshot sheets from the genre table), text/ (from data/text/*.txt, with the genre
-// names from the genre table), Sound/ (from data/sounds/sound_files.txt), avi/ with the logo film,
-// save/ when missing, and the town's figures save/Personen.dat. Nothing else of an existing save/
-// is ever touched. Output is the same, byte for byte, on every run; files whose bytes are unchanged
-// are not rewritten. The pack's manifest (datapack.manifest: each file with its size and checksum)
-// is written last. With --repair the pack is first checked against its manifest and built again
-// only when a file is missing or differs, or the manifest itself is. --icons writes the game's
-// icon for the desktop at every size (vantoric-SIZE.png), which is no part of the pack.
+// the genres' screenshot sheets from the genre table, and the window's icon Grafik/vantoric.png),
+// text/ (from data/text/*.txt, with the genre names from the genre table), Sound/ (from data/sounds/sound_files.txt),
+// avi/ with the logo film, save/ when missing, and the town's figures save/Personen.dat. Nothing else of an existing
+// save/ is ever touched. Output is the same, byte for byte, on every run; files whose bytes are unchanged are not
+// rewritten. The pack's manifest (datapack.manifest: each file with its size and checksum) is written last. With
+// --repair the pack is first checked against its manifest and built again only when a file is missing or differs, or
+// the manifest itself is. --icons writes the game's icon for the desktop at every size (vantoric-SIZE.png), which is no
+// part of the pack; the pack holds it at the window's size only.
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -32,6 +32,7 @@
 #include "film.h"
 #include "genre_pack.h"
 #include "layout.h"
+#include "platform/backend.h"
 #include "sounds.h"
 #include "textsource.h"
 #include "townfigures.h"
@@ -96,11 +97,9 @@ std::string lower(std::string s) {
 
 // The game matches file names without regard to case, so two outputs that
 // differ only in case would be the same file to it.
-void claim(std::map<std::string, std::string>& owners, const std::string& path,
-           const std::string& by) {
+void claim(std::map<std::string, std::string>& owners, const std::string& path, const std::string& by) {
   auto [it, fresh] = owners.emplace(lower(path), by);
-  if (!fresh)
-    throw std::runtime_error(by + ": writes " + path + ", which " + it->second + " writes already");
+  if (!fresh) throw std::runtime_error(by + ": writes " + path + ", which " + it->second + " writes already");
 }
 
 // Runs work(i) for i below n on up to `most` threads; the first error is thrown again once all are
@@ -127,8 +126,7 @@ void onThreads(size_t n, unsigned most, const Work& work) {
   if (!firstError.empty()) throw std::runtime_error(firstError);
 }
 
-void buildSheets(const fs::path& src, const fs::path& out,
-                 std::map<std::string, std::string>& owners) {
+void buildSheets(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
   // The groups of elements every sheet can place, from all the groups files.
   GroupLibrary groups;
   for (const fs::path& p : filesWithExtension(src / "sheets", ".groups"))
@@ -147,14 +145,13 @@ void buildSheets(const fs::path& src, const fs::path& out,
   });
 }
 
-void buildTexts(const fs::path& src, const fs::path& out,
-                std::map<std::string, std::string>& owners) {
+void buildTexts(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
   for (const fs::path& p : filesWithExtension(src / "text", ".txt")) {
     std::string name = "text/" + p.filename().string();
     claim(owners, name, "text/" + p.filename().string());
-    writeIfChanged(out, name,
-                   textsource::compile(readFile(p), "text/" + p.filename().string(),
-                                       genreNameLines(p.filename().string())));
+    writeIfChanged(
+        out, name,
+        textsource::compile(readFile(p), "text/" + p.filename().string(), genreNameLines(p.filename().string())));
   }
 }
 
@@ -179,8 +176,35 @@ std::thread buildSounds(const fs::path& src, const fs::path& out, std::map<std::
 
 int usage() {
   std::cerr << "usage: vantoric-datagen --src <data dir> --out <pack dir> [--repair]\n"
+               "       vantoric-datagen --src <data dir> --line-names <header>\n"
                "       vantoric-datagen --icons <folder>\n";
   return 2;
+}
+
+// The header of the lines the text sources name ("@name"), which the game's code reads by name:
+// kLineNAME is the number of the line. Written only when it changes.
+void writeLineNames(const fs::path& src, const fs::path& header) {
+  std::ostringstream text;
+  text << "// Made by vantoric-datagen from data/text/*.txt: the numbers of the lines the texts name.\n"
+          "#pragma once\n\n#include <cstdint>\n";
+  std::map<std::string, std::string> fileOf;
+  for (const fs::path& p : filesWithExtension(src / "text", ".txt")) {
+    const std::string name = "text/" + p.filename().string();
+    std::vector<textsource::NamedLine> names;
+    textsource::compile(readFile(p), name, genreNameLines(p.filename().string()), &names);
+    if (!names.empty()) text << "\n// text\\" << p.filename().string() << "\n";
+    for (const textsource::NamedLine& n : names) {
+      if (!fileOf.emplace(n.name, name).second)
+        throw std::runtime_error(name + ": the name " + n.name + " is given in " + fileOf[n.name] + " too");
+      text << "constexpr int32_t kLine" << n.name << " = " << n.number << ";\n";
+    }
+  }
+  std::error_code ec;
+  if (fs::exists(header, ec) && readFile(header) == text.str()) return;
+  fs::create_directories(header.parent_path(), ec);
+  std::ofstream o(header, std::ios::binary);
+  o << text.str();
+  if (!o) throw std::runtime_error("cannot write " + header.string());
 }
 
 std::string manifestText() {
@@ -206,15 +230,13 @@ std::string packDamage(const fs::path& out) {
     size_t size = 0;
     uint64_t sum = 0;
     std::string path;
-    if (!(in >> size >> std::hex >> sum >> std::dec) || !std::getline(in >> std::ws, path) ||
-        path.empty())
+    if (!(in >> size >> std::hex >> sum >> std::dec) || !std::getline(in >> std::ws, path) || path.empty())
       return "its manifest is damaged";
     ++files;
     std::error_code ec;
     const fs::path p = out / path;
     if (!fs::is_regular_file(p, ec)) return path + " is missing";
-    if (fs::file_size(p, ec) != size || checksum(readFile(p)) != sum)
-      return path + " differs from what was written";
+    if (fs::file_size(p, ec) != size || checksum(readFile(p)) != sum) return path + " differs from what was written";
   }
   return files == 0 ? "its manifest lists no file" : std::string();
 }
@@ -222,7 +244,7 @@ std::string packDamage(const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string src, out, icons;
+  std::string src, out, icons, lineNames;
   bool repair = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -234,6 +256,8 @@ int main(int argc, char** argv) {
       out = argv[++i];
     else if (a == "--repair")
       repair = true;
+    else if (a == "--line-names" && i + 1 < argc)
+      lineNames = argv[++i];
     else
       return usage();
   }
@@ -244,14 +268,23 @@ int main(int argc, char** argv) {
     std::cerr << "vantoric-datagen: " << error << "\n";
     return 1;
   }
+  if (!lineNames.empty()) {
+    if (src.empty() || !out.empty() || repair) return usage();
+    try {
+      writeLineNames(src, lineNames);
+      return 0;
+    } catch (const std::exception& e) {
+      std::cerr << "vantoric-datagen: " << e.what() << "\n";
+      return 1;
+    }
+  }
   if (src.empty() || out.empty()) return usage();
   try {
     if (!fs::is_directory(src)) throw std::runtime_error("no data directory " + src);
     if (repair) {
       const std::string damage = packDamage(out);
       if (damage.empty()) return 0;
-      std::cerr << "vantoric-datagen: the data pack in " << out << " is built again: " << damage
-                << "\n";
+      std::cerr << "vantoric-datagen: the data pack in " << out << " is built again: " << damage << "\n";
     }
     std::map<std::string, std::string> owners;
     buildTexts(src, out, owners);
@@ -265,6 +298,10 @@ int main(int argc, char** argv) {
     }
     sounds.join();
     if (!soundError.empty()) throw std::runtime_error(soundError);
+    claim(owners, kWindowIconFile, "the window's icon");
+    std::string icon;
+    if (!appIconPng(kWindowIconSize, &icon)) throw std::runtime_error("cannot encode the window's icon");
+    writeIfChanged(out, kWindowIconFile, icon);
     claim(owners, "avi/orvelle.avi", "the logo film");
     writeIfChanged(out, "avi/orvelle.avi", logoFilmBytes());
     // save/ is the player's: created when missing, its saves left alone. The

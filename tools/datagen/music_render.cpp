@@ -111,7 +111,8 @@ std::vector<Event> Events(const score::Piece& piece, const std::vector<int>& cha
       const double shift = part.timing * rng.Bipolar();
       const double on = std::max(0.0, piece.SecondsAt(n.beat) + shift);
       const double off = std::max(on + 0.02, piece.SecondsAt(n.beat + n.beats) + shift);
-      const int velocity = std::clamp(n.velocity + static_cast<int>(std::lround(part.dynamics * rng.Bipolar())), 1, 127);
+      const int velocity =
+          std::clamp(n.velocity + static_cast<int>(std::lround(part.dynamics * rng.Bipolar())), 1, 127);
       timed.push_back({on, off, n.pitch, velocity});
     }
     for (size_t i = 0; i < timed.size(); ++i) {
@@ -208,7 +209,8 @@ std::vector<int16_t> Render(const score::Piece& piece, const std::string& soundf
   // sounds as if it had always been playing.
   std::vector<double> mono(static_cast<size_t>(loop));
   for (long i = 0; i < total; ++i) {
-    mono[static_cast<size_t>(i % loop)] += 0.5 * (static_cast<double>(left[static_cast<size_t>(i)]) + right[static_cast<size_t>(i)]);
+    mono[static_cast<size_t>(i % loop)] +=
+        0.5 * (static_cast<double>(left[static_cast<size_t>(i)]) + right[static_cast<size_t>(i)]);
   }
   // Down to the pack's rate through the low pass, taken round the loop.
   const std::vector<double> h = DownFilter();
@@ -226,6 +228,23 @@ std::vector<int16_t> Render(const score::Piece& piece, const std::string& soundf
     out[static_cast<size_t>(k)] = v;
   }
 
+  // Nothing below 20 Hz (a second-order high pass taken round the loop twice, the second pass
+  // kept): the piece carries no offset that would leave a step where it stops.
+  {
+    const double w = 2 * M_PI * 20 / kPackRate, alpha = std::sin(w) / (2 * 0.7071), c = std::cos(w);
+    const double a0 = 1 + alpha, b0 = (1 + c) / 2 / a0, b1 = -(1 + c) / a0, a1 = -2 * c / a0, a2 = (1 - alpha) / a0;
+    double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (double& v : out) {
+        const double y = b0 * v + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+        x2 = x1;
+        x1 = v;
+        y2 = y1;
+        y1 = y;
+        if (pass == 1) v = y;
+      }
+    }
+  }
   double energy = 0, peak = 1e-12;
   for (double v : out) {
     energy += v * v;

@@ -113,13 +113,27 @@ int Pitch(const std::string& name) {
 
 Chord ParseChord(const std::string& symbol) {
   static const std::map<std::string, std::vector<int>> qualities = {
-      {"", {0, 4, 7}},           {"m", {0, 3, 7}},          {"7", {0, 4, 7, 10}},
-      {"maj7", {0, 4, 7, 11}},   {"m7", {0, 3, 7, 10}},     {"m9", {0, 3, 7, 10, 14}},
-      {"9", {0, 4, 7, 10, 14}},  {"maj9", {0, 4, 7, 11, 14}}, {"6", {0, 4, 7, 9}},
-      {"m6", {0, 3, 7, 9}},      {"sus", {0, 5, 7}},        {"7sus", {0, 5, 7, 10}},
-      {"9sus", {0, 5, 7, 10, 14}}, {"m7b5", {0, 3, 6, 10}}, {"dim7", {0, 3, 6, 9}},
-      {"add9", {0, 4, 7, 14}},   {"madd9", {0, 3, 7, 14}},  {"7b9", {0, 4, 7, 10, 13}},
-      {"13", {0, 4, 7, 10, 21}}, {"aug", {0, 4, 8}},        {"6/9", {0, 4, 7, 9, 14}},
+      {"", {0, 4, 7}},
+      {"m", {0, 3, 7}},
+      {"7", {0, 4, 7, 10}},
+      {"maj7", {0, 4, 7, 11}},
+      {"m7", {0, 3, 7, 10}},
+      {"m9", {0, 3, 7, 10, 14}},
+      {"9", {0, 4, 7, 10, 14}},
+      {"maj9", {0, 4, 7, 11, 14}},
+      {"6", {0, 4, 7, 9}},
+      {"m6", {0, 3, 7, 9}},
+      {"sus", {0, 5, 7}},
+      {"7sus", {0, 5, 7, 10}},
+      {"9sus", {0, 5, 7, 10, 14}},
+      {"m7b5", {0, 3, 6, 10}},
+      {"dim7", {0, 3, 6, 9}},
+      {"add9", {0, 4, 7, 14}},
+      {"madd9", {0, 3, 7, 14}},
+      {"7b9", {0, 4, 7, 10, 13}},
+      {"13", {0, 4, 7, 10, 21}},
+      {"aug", {0, 4, 8}},
+      {"6/9", {0, 4, 7, 9, 14}},
   };
   size_t at = 0;
   const int root = ReadPitchClass(symbol, at);
@@ -160,11 +174,12 @@ int Melody(const Piece& piece, Part& part, int firstBar, const std::string& text
   int at = 0;  // sixteenths from the first bar's start
   int length = 4;
   Note* last = nullptr;
+  part.tune = true;
   for (std::string token : Words(text)) {
     if (token == "|") {
       if (at % perBar != 0) {
-        Fail(where, "bar " + std::to_string(firstBar + at / perBar + 1) + " holds " +
-                        std::to_string(at % perBar) + " sixteenths too many or too few");
+        Fail(where, "bar " + std::to_string(firstBar + at / perBar + 1) + " holds " + std::to_string(at % perBar) +
+                        " sixteenths too many or too few");
       }
       continue;
     }
@@ -229,8 +244,8 @@ std::vector<int> Voicing(const Chord& chord, int floor, int count) {
   return out;
 }
 
-void Bass(const Piece& piece, Part& part, const std::vector<ChordSpan>& chords, const std::string& pattern,
-          int floor, int velocity) {
+void Bass(const Piece& piece, Part& part, const std::vector<ChordSpan>& chords, const std::string& pattern, int floor,
+          int velocity) {
   const std::vector<std::string> steps = Words(pattern);
   for (size_t i = 0; i < chords.size(); ++i) {
     const ChordSpan& span = chords[i];
@@ -265,8 +280,8 @@ void Bass(const Piece& piece, Part& part, const std::vector<ChordSpan>& chords, 
   }
 }
 
-void Comp(const Piece& piece, Part& part, const std::vector<ChordSpan>& chords, const std::string& rhythm,
-          int floor, int count, int velocity) {
+void Comp(const Piece& piece, Part& part, const std::vector<ChordSpan>& chords, const std::string& rhythm, int floor,
+          int count, int velocity) {
   (void)piece;
   if (rhythm.empty()) return;
   for (const ChordSpan& span : chords) {
@@ -297,8 +312,10 @@ void Arpeggio(const Piece& piece, Part& part, const std::vector<ChordSpan>& chor
               int floor, int hold, int velocity) {
   int highest = 1;
   for (char c : pattern) {
-    if (std::isdigit(static_cast<unsigned char>(c))) highest = std::max(highest, c - '0');
-    else if (c != '.') Fail(piece.name + ": " + part.name, "'" + pattern + "' is no arpeggio pattern");
+    if (std::isdigit(static_cast<unsigned char>(c)))
+      highest = std::max(highest, c - '0');
+    else if (c != '.')
+      Fail(piece.name + ": " + part.name, "'" + pattern + "' is no arpeggio pattern");
   }
   for (const ChordSpan& span : chords) {
     const std::vector<int> voicing = Voicing(span.chord, floor, highest);
@@ -307,8 +324,8 @@ void Arpeggio(const Piece& piece, Part& part, const std::vector<ChordSpan>& chor
       const char c = pattern[static_cast<size_t>(s) % pattern.size()];
       if (c == '.') continue;
       const int accent = s % 4 == 0 ? 6 : 0;
-      part.notes.push_back({span.beat + s / 4.0, hold / 4.0, voicing[static_cast<size_t>(c - '1')],
-                            Velocity(velocity + accent)});
+      part.notes.push_back(
+          {span.beat + s / 4.0, hold / 4.0, voicing[static_cast<size_t>(c - '1')], Velocity(velocity + accent)});
     }
   }
 }
@@ -326,10 +343,14 @@ void Drums(const Piece& piece, Part& part, int firstBar, int bars, const std::st
     for (int s = 0; s < bars * perBar; ++s) {
       const char c = hits[static_cast<size_t>(s) % hits.size()];
       int v = 0;
-      if (c == 'X') v = velocity + 16;
-      else if (c == 'x') v = velocity;
-      else if (c == 'o') v = velocity - 30;
-      else if (c != '.') Fail(piece.name + ": " + part.name, "'" + hits + "' is no drum pattern");
+      if (c == 'X')
+        v = velocity + 16;
+      else if (c == 'x')
+        v = velocity;
+      else if (c == 'o')
+        v = velocity - 30;
+      else if (c != '.')
+        Fail(piece.name + ": " + part.name, "'" + hits + "' is no drum pattern");
       if (v > 0) part.notes.push_back({firstBar * piece.beatsPerBar + s / 4.0, 2.0, pitch, Velocity(v)});
     }
   }

@@ -29,6 +29,7 @@ struct Part {
   int pan = 64;
   double timing = 0.006;  // seconds by which a hit may come early or late
   int dynamics = 6;       // velocity by which a hit may be softer or harder
+  bool tune = false;      // it plays a tune (a melody or a line), not an accompaniment
   std::vector<Note> notes;
 };
 
@@ -36,9 +37,9 @@ struct Piece {
   std::string name;
   double tempo = 100;  // beats a minute
   int beatsPerBar = 4;
-  int bars = 0;         // the length of the loop
-  double swing = 0.5;   // where an off-beat eighth falls within its beat (0.5: straight)
-  uint32_t seed = 1;    // of the players' small unevenness
+  int bars = 0;            // the length of the loop
+  double swing = 0.5;      // where an off-beat eighth falls within its beat (0.5: straight)
+  uint32_t seed = 1;       // of the players' small unevenness
   std::deque<Part> parts;  // a deque, so that a part added keeps the others where they are
 
   double Beats() const { return static_cast<double>(bars) * beatsPerBar; }
@@ -71,8 +72,7 @@ std::vector<ChordSpan> Progression(const Piece& piece, int firstBar, const std::
 // Appends a written line at bar `firstBar`: notes such as "e5:4" (a pitch and its length in
 // sixteenths; without ":N" the last length again), "r:2" a rest, "[c5 e5 g5]:8" a chord, "|" the
 // end of a bar, which must fall on a bar line. Returns the bar after the line.
-int Melody(const Piece& piece, Part& part, int firstBar, const std::string& text, int velocity,
-           int transpose = 0);
+int Melody(const Piece& piece, Part& part, int firstBar, const std::string& text, int velocity, int transpose = 0);
 
 // The pitch of the chord tone `degree` (1 root, 3, 5, 7, 9 as the chord has them; 8 the root an
 // octave up) nearest above `floor`.
@@ -83,12 +83,12 @@ std::vector<int> Voicing(const Chord& chord, int floor, int count);
 // A bass line: over each chord span, the bar pattern "R:6 5:2 R:4 A:4" (R root, 3 5 7 chord
 // tones, 8 the root an octave up, A a step towards the next chord's bass; lengths in sixteenths),
 // from the bass note at or above `floor`.
-void Bass(const Piece& piece, Part& part, const std::vector<ChordSpan>& chords, const std::string& pattern,
-          int floor, int velocity);
+void Bass(const Piece& piece, Part& part, const std::vector<ChordSpan>& chords, const std::string& pattern, int floor,
+          int velocity);
 // Chords struck on the sixteenths of `rhythm` ("x..x..x." repeated over each span: x a hit, X an
 // accent, '.' nothing), each held up to the next hit.
-void Comp(const Piece& piece, Part& part, const std::vector<ChordSpan>& chords, const std::string& rhythm,
-          int floor, int count, int velocity);
+void Comp(const Piece& piece, Part& part, const std::vector<ChordSpan>& chords, const std::string& rhythm, int floor,
+          int count, int velocity);
 // Each chord held through its span.
 void Pad(Part& part, const std::vector<ChordSpan>& chords, int floor, int count, int velocity);
 // Broken chords: one sixteenth per character of `pattern` ("1358" chord tones counted from the

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "art.h"
+#include "art_kit.h"
 #include "sprites.h"
 
 namespace {
@@ -24,8 +25,7 @@ const Color kSteel = Color::hex(0x9aa4b0);
 
 // Smooth value noise in 0..1 over the plane (for marble veins).
 double hash2(int x, int y, uint32_t seed) {
-  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u +
-               seed * 2246822519u;
+  uint32_t h = static_cast<uint32_t>(x) * 374761393u + static_cast<uint32_t>(y) * 668265263u + seed * 2246822519u;
   h = (h ^ (h >> 13)) * 1274126177u;
   return ((h ^ (h >> 16)) & 0xffff) / 65535.0;
 }
@@ -40,8 +40,7 @@ double noise(double x, double y, uint32_t seed) {
 }
 
 double fractal(double x, double y, uint32_t seed) {
-  return 0.55 * noise(x, y, seed) + 0.3 * noise(x * 2.1, y * 2.1, seed + 1) +
-         0.15 * noise(x * 4.3, y * 4.3, seed + 2);
+  return 0.55 * noise(x, y, seed) + 0.3 * noise(x * 2.1, y * 2.1, seed + 1) + 0.15 * noise(x * 4.3, y * 4.3, seed + 2);
 }
 
 // A marble colour with soft veins at a point of the stone's own plane.
@@ -51,9 +50,6 @@ Color marbleAt(Color base, double u, double v, uint32_t seed, double veins = 0.9
   Color c = mix(base, shade(base, -0.28), std::pow(1 - vein, 10) * veins);
   return mix(c, shade(base, 0.12), (n - 0.5) * 0.6 + 0.1);
 }
-
-// Polygon of four screen points.
-Polygon quad(Pt a, Pt b, Pt c, Pt d) { return Polygon({a, b, c, d}); }
 
 }  // namespace
 
@@ -68,13 +64,10 @@ void spriteBankRoom(const SpriteArgs& a) {
   const double L = back[0], T = back[1], R = back[2], B = back[3], vx = vp[0], vy = vp[1];
   const double W = a.r.right, H = a.r.bottom;
   // Where a line from the vanishing point through (x0, y0) meets the vertical x.
-  auto along = [&](double x0, double y0, double x) {
-    return vy + (y0 - vy) * (x - vx) / (x0 - vx);
-  };
+  auto along = [&](double x0, double y0, double x) { return vy + (y0 - vy) * (x - vx) / (x0 - vx); };
 
   // Ceiling: warm plaster with gilded beams running towards the back wall.
-  c.fill(quad({0, 0}, {W, 0}, {R, T}, {L, T}),
-         linear({0, 0}, Color::hex(0x6b5a44), {0, T}, Color::hex(0xa48e6c)));
+  c.fill(quad({0, 0}, {W, 0}, {R, T}, {L, T}), linear({0, 0}, Color::hex(0x6b5a44), {0, T}, Color::hex(0xa48e6c)));
   for (int i = 0; i <= 8; ++i) {
     double x = L + (R - L) * i / 8.0;
     double topX = vx + (x - vx) * (vy - 0) / (vy - T);
@@ -87,29 +80,26 @@ void spriteBankRoom(const SpriteArgs& a) {
   for (int side = 0; side < 2; ++side) {
     double wx = side == 0 ? L : R, ex = side == 0 ? 0 : W;
     Polygon wall({{wx, T}, {ex, along(wx, T, ex)}, {ex, along(wx, B, ex)}, {wx, B}});
-    Color wallTop = Color::hex(side == 0 ? 0xc9b794 : 0xd2c09c),
-          wallLow = Color::hex(side == 0 ? 0x9d8a68 : 0xa8946f);
+    Color wallTop = Color::hex(side == 0 ? 0xc9b794 : 0xd2c09c), wallLow = Color::hex(side == 0 ? 0x9d8a68 : 0xa8946f);
     c.fill(wall, linear({wx, 0}, wallTop, {ex, 0}, shade(wallLow, -0.1)));
     for (double y = T + 36; y < B; y += 36)
       c.fill(Stroke({{wx, y}, {ex, along(wx, y, ex)}}, 0.5), Color{90, 70, 45, 120});
     // The wainscot: dark wood along the bottom.
     double wy = B - 42;
-    c.fill(quad({wx, wy}, {ex, along(wx, wy, ex)}, {ex, along(wx, B, ex)}, {wx, B}),
-           Color::hex(0x4d2e18));
+    c.fill(quad({wx, wy}, {ex, along(wx, wy, ex)}, {ex, along(wx, B, ex)}, {wx, B}), Color::hex(0x4d2e18));
     c.fill(Stroke({{wx, wy}, {ex, along(wx, wy, ex)}}, 1.2), kGold);
     // A tall window with daylight, its frame receding.
     double x0 = wx + (ex - wx) * 0.22, x1 = wx + (ex - wx) * 0.72;
     double top0 = along(wx, T + 60, x0), top1 = along(wx, T + 60, x1);
     double bot0 = along(wx, B - 70, x0), bot1 = along(wx, B - 70, x1);
-    c.fill(quad({x0 - 3, top0 - 4}, {x1 + (side ? 3 : -3), top1 - 6},
-                {x1 + (side ? 3 : -3), bot1 + 6}, {x0 - 3, bot0 + 4}),
+    c.fill(quad({x0 - 3, top0 - 4}, {x1 + (side ? 3 : -3), top1 - 6}, {x1 + (side ? 3 : -3), bot1 + 6},
+                {x0 - 3, bot0 + 4}),
            Color::hex(0x5a4630));
     c.fill(quad({x0, top0}, {x1, top1}, {x1, bot1}, {x0, bot0}),
            linear({0, top0}, Color::hex(0xdff1ff), {0, bot0}, Color::hex(0x9cc6e8)));
     for (int k = 1; k < 3; ++k) {
       double xm = x0 + (x1 - x0) * k / 3.0;
-      c.fill(Stroke({{xm, along(wx, T + 60, xm)}, {xm, along(wx, B - 70, xm)}}, 1.1),
-             Color::hex(0x5a4630));
+      c.fill(Stroke({{xm, along(wx, T + 60, xm)}, {xm, along(wx, B - 70, xm)}}, 1.1), Color::hex(0x5a4630));
     }
     for (int k = 1; k < 5; ++k) {
       double yy = T + 60 + (B - 130 - T) * k / 5.0;
@@ -127,8 +117,7 @@ void spriteBankRoom(const SpriteArgs& a) {
   int course = 0;
   for (double prev = T + 44, y = T + 82; y <= B - 42; prev = y, y += 38, ++course) {
     rect(c, L, y, R, y + 1, Color{120, 96, 62, 140});
-    for (double x = L + (course % 2 ? 0 : 48); x < R; x += 96)
-      rect(c, x, prev, x + 1, y, Color{120, 96, 62, 110});
+    for (double x = L + (course % 2 ? 0 : 48); x < R; x += 96) rect(c, x, prev, x + 1, y, Color{120, 96, 62, 110});
   }
   rect(c, L, T, R, T + 40, linear({0, T}, Color::hex(0x7a5a2c), {0, T + 40}, Color::hex(0x5a3e1a)));
   rect(c, L, T + 1, R, T + 3, kGold);
@@ -139,8 +128,7 @@ void spriteBankRoom(const SpriteArgs& a) {
   rect(c, L, B - 43, R, B - 41, kGold);
   for (double x = L + 12; x + 40 < R; x += 58) {
     c.fill(RoundRect(x, B - 36, x + 46, B - 6, 2), Color::hex(0x6c4424));
-    c.fill(Difference(RoundRect(x, B - 36, x + 46, B - 6, 2),
-                      RoundRect(x + 2, B - 34, x + 44, B - 8, 2)),
+    c.fill(Difference(RoundRect(x, B - 36, x + 46, B - 6, 2), RoundRect(x + 2, B - 34, x + 44, B - 8, 2)),
            Color::hex(0x2e1a0c));
   }
 
@@ -151,14 +139,12 @@ void spriteBankRoom(const SpriteArgs& a) {
   auto floorAt = [&](double x, double y) {
     double depth = focal * eye / (y - vy);
     double side = (x - vx) * depth / focal;
-    int i = static_cast<int>(std::floor(side / tile + 1000)),
-        j = static_cast<int>(std::floor(depth / tile));
+    int i = static_cast<int>(std::floor(side / tile + 1000)), j = static_cast<int>(std::floor(depth / tile));
     bool dark = (i + j) % 2 == 0;
     Color base = dark ? Color::hex(0x6a5546) : Color::hex(0xefe6d6);
     Color m = marbleAt(base, side * 1.3, depth * 1.3, dark ? 5 : 9);
     // A soft sheen of the back wall's light, stronger far away and in the middle.
-    double sheen =
-        std::exp(-std::pow((x - vx) / 260, 2)) * std::clamp((12 - depth) / 8, 0.0, 1.0) * 0.22;
+    double sheen = std::exp(-std::pow((x - vx) / 260, 2)) * std::clamp((12 - depth) / 8, 0.0, 1.0) * 0.22;
     return mix(m, Color::hex(0xfff6e4), sheen);
   };
   Rect fb = floorShape.bounds().Intersect(c.clip());
@@ -222,11 +208,10 @@ void spriteVaultDoor(const SpriteArgs& a) {
   double cx = r.left + r.Width() / 2.0, cy = r.top + r.Height() / 2.0;
   double R = std::min(r.Width(), r.Height()) / 2.0 - 2;
   c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 6),
-         linear({0, double(r.top)}, Color::hex(0x5a5f68), {0, double(r.bottom)},
-                Color::hex(0x33363c)));
+         linear({0, double(r.top)}, Color::hex(0x5a5f68), {0, double(r.bottom)}, Color::hex(0x33363c)));
   c.fill(Ellipse(cx, cy, R, R), Color::hex(0x1e2024));
-  c.fill(Ellipse(cx, cy, R - 4, R - 4), radial({cx - R * 0.35, cy - R * 0.4}, R * 1.5,
-                                               Color::hex(0xdfe5ec), Color::hex(0x6b747f)));
+  c.fill(Ellipse(cx, cy, R - 4, R - 4),
+         radial({cx - R * 0.35, cy - R * 0.4}, R * 1.5, Color::hex(0xdfe5ec), Color::hex(0x6b747f)));
   // Brushed rings.
   for (double k : {0.82, 0.62, 0.36}) {
     c.fill(Difference(Ellipse(cx, cy, R * k + 1.2, R * k + 1.2), Ellipse(cx, cy, R * k, R * k)),
@@ -267,21 +252,19 @@ void spriteWallClock(const SpriteArgs& a) {
   double cx = a.r.left + a.r.Width() / 2.0, cy = a.r.top + a.r.Height() / 2.0;
   double R = std::min(a.r.Width(), a.r.Height()) / 2.0 - 1;
   c.fill(Ellipse(cx + 1.5, cy + 2, R, R), Color{30, 20, 10, 90});
-  c.fill(Ellipse(cx, cy, R, R),
-         radial({cx - R * 0.3, cy - R * 0.3}, R * 1.4, Color::hex(0xfff0b0), kGoldDark));
+  c.fill(Ellipse(cx, cy, R, R), radial({cx - R * 0.3, cy - R * 0.3}, R * 1.4, Color::hex(0xfff0b0), kGoldDark));
   c.fill(Ellipse(cx, cy, R * 0.84, R * 0.84), Color::hex(0xfbf7ec));
   for (int i = 0; i < 12; ++i) {
     double ang = 2 * kPi * i / 12;
     double r0 = R * (i % 3 == 0 ? 0.6 : 0.68), r1 = R * 0.78;
-    c.fill(Stroke({{cx + std::sin(ang) * r0, cy - std::cos(ang) * r0},
-                   {cx + std::sin(ang) * r1, cy - std::cos(ang) * r1}},
-                  i % 3 == 0 ? 1.1 : 0.6),
-           Color::hex(0x2a2418));
+    c.fill(
+        Stroke({{cx + std::sin(ang) * r0, cy - std::cos(ang) * r0}, {cx + std::sin(ang) * r1, cy - std::cos(ang) * r1}},
+               i % 3 == 0 ? 1.1 : 0.6),
+        Color::hex(0x2a2418));
   }
   auto hand = [&](double turns, double len, double w) {
     double ang = 2 * kPi * turns;
-    c.fill(Stroke({{cx, cy}, {cx + std::sin(ang) * len, cy - std::cos(ang) * len}}, w),
-           Color::hex(0x1c1810));
+    c.fill(Stroke({{cx, cy}, {cx + std::sin(ang) * len, cy - std::cos(ang) * len}}, w), Color::hex(0x1c1810));
   };
   hand(10.17 / 12, R * 0.45, 1.4);
   hand(10.0 / 60, R * 0.66, 0.9);
@@ -305,8 +288,7 @@ void spriteTellerCounter(const SpriteArgs& a) {
     double x0 = l + i * gw, x1 = x0 + gw;
     c.fill(RectShape(x0 + 3, r.top + 4, x1 - 3, top - 2), Color{200, 228, 245, 70});
     const double gy = r.top + 8;
-    c.fill(Polygon({{x0 + 6, gy}, {x0 + 16, gy}, {x0 + 8, top - 8}, {x0 + 5, top - 8}}),
-           Color{255, 255, 255, 70});
+    c.fill(Polygon({{x0 + 6, gy}, {x0 + 16, gy}, {x0 + 8, top - 8}, {x0 + 5, top - 8}}), Color{255, 255, 255, 70});
     if (i == open) {
       // The speaking hole and the slot for papers.
       double mx = (x0 + x1) / 2;
@@ -317,8 +299,7 @@ void spriteTellerCounter(const SpriteArgs& a) {
   }
   for (int i = 0; i <= panes; ++i) {
     double x = l + i * gw;
-    c.fill(RoundRect(x - 3, r.top, x + 3, top, 1),
-           linear({x - 3, 0}, shade(kBrass, 0.3), {x + 3, 0}, kGoldDark));
+    c.fill(RoundRect(x - 3, r.top, x + 3, top, 1), linear({x - 3, 0}, shade(kBrass, 0.3), {x + 3, 0}, kGoldDark));
   }
   c.fill(RoundRect(l - 2, r.top - 3, R + 2, r.top + 4, 2),
          linear({0, double(r.top - 3)}, shade(kBrass, 0.3), {0, double(r.top + 4)}, kGoldDark));
@@ -358,16 +339,12 @@ void spriteLoanDesk(const SpriteArgs& a) {
     c.fill(RoundRect(chx - 23, topY - 55, chx + 23, topY + 2, 9),
            linear({chx - 23, 0}, Color::hex(0x8e2432), {chx + 23, 0}, Color::hex(0x4c1018)));
     for (int i = 0; i < 3; ++i)
-      for (int k = 0; k < 2; ++k)
-        c.fill(Ellipse(chx - 12 + 12 * i, topY - 42 + 16 * k, 1.4, 1.4), kBrass);
+      for (int k = 0; k < 2; ++k) c.fill(Ellipse(chx - 12 + 12 * i, topY - 42 + 16 * k, 1.4, 1.4), kBrass);
   }
   // The top: a trapezoid that narrows towards the back.
   Polygon topFace({{l + 8, topY - depth}, {R - 8, topY - depth}, {R, topY}, {l, topY}});
   c.fill(topFace, linear({0, topY - depth}, Color::hex(0x7b4a28), {0, topY}, Color::hex(0x5e3519)));
-  Polygon leather({{l + 18, topY - depth + 3},
-                   {R - 18, topY - depth + 3},
-                   {R - 12, topY - 3},
-                   {l + 12, topY - 3}});
+  Polygon leather({{l + 18, topY - depth + 3}, {R - 18, topY - depth + 3}, {R - 12, topY - 3}, {l + 12, topY - 3}});
   c.fill(leather, Color::hex(0x1f4a34));
   // The front: a thick edge, drawers on both sides, a kick panel between.
   c.fill(RoundRect(l - 2, topY - 1, R + 2, topY + 6, 2),
@@ -383,22 +360,17 @@ void spriteLoanDesk(const SpriteArgs& a) {
       c.fill(RoundRect(x0, y0, x1, y1, 2), Color::hex(0x2c180a));
       c.fill(RoundRect(x0 + 1, y0 + 1, x1 - 1, y1 - 1, 2),
              linear({0, y0}, shade(kWood, 0.15), {0, y1}, shade(kWood, -0.1)));
-      c.fill(RoundRect((x0 + x1) / 2 - 7, (y0 + y1) / 2 - 1.5, (x0 + x1) / 2 + 7,
-                       (y0 + y1) / 2 + 1.5, 1.5),
-             kBrass);
+      c.fill(RoundRect((x0 + x1) / 2 - 7, (y0 + y1) / 2 - 1.5, (x0 + x1) / 2 + 7, (y0 + y1) / 2 + 1.5, 1.5), kBrass);
     }
   }
   c.fill(RoundRect(l + dw + 14, topY + 12, R - dw - 14, b - 8, 2), Color::hex(0x3a2010));
   rect(c, l, b - 3, R, b, Color::hex(0x1e1008));
   // On the desk: a file with papers, a pen stand and the lamp.
   double py = topY - depth * 0.55;
-  c.fill(Polygon({{l + 26, py - 3}, {l + 60, py - 5}, {l + 64, py + 6}, {l + 28, py + 8}}),
-         Color::hex(0xf4efe2));
-  c.fill(Polygon({{l + 30, py - 6}, {l + 62, py - 8}, {l + 66, py + 3}, {l + 32, py + 5}}),
-         Color::hex(0xfbf8f0));
+  c.fill(Polygon({{l + 26, py - 3}, {l + 60, py - 5}, {l + 64, py + 6}, {l + 28, py + 8}}), Color::hex(0xf4efe2));
+  c.fill(Polygon({{l + 30, py - 6}, {l + 62, py - 8}, {l + 66, py + 3}, {l + 32, py + 5}}), Color::hex(0xfbf8f0));
   for (int i = 0; i < 3; ++i)
-    c.fill(Stroke({{l + 35, py - 3.0 + 3 * i}, {l + 58, py - 4.5 + 3 * i}}, 0.45),
-           Color::hex(0x7a7a86));
+    c.fill(Stroke({{l + 35, py - 3.0 + 3 * i}, {l + 58, py - 4.5 + 3 * i}}, 0.45), Color::hex(0x7a7a86));
   double sx = R - w * 0.24;
   c.fill(Ellipse(sx, py + 4, 7, 2.5), Color::hex(0x1c1c22));
   c.fill(Stroke({{sx - 2, py + 3}, {sx - 7, py - 12}}, 0.9), Color::hex(0x2a2a30));
@@ -408,8 +380,7 @@ void spriteLoanDesk(const SpriteArgs& a) {
   c.fill(Ellipse(lx, ly + 5, 24, 5), Color{255, 226, 150, 50});
   c.fill(Ellipse(lx, ly + 3, 10, 3), kGoldDark);
   c.fill(Capsule({lx, ly + 2}, {lx, ly - 16}, 1.4), kBrass);
-  Polygon lampShade(
-      {{lx - 19, ly - 14}, {lx + 19, ly - 14}, {lx + 13, ly - 26}, {lx - 13, ly - 26}});
+  Polygon lampShade({{lx - 19, ly - 14}, {lx + 19, ly - 14}, {lx + 13, ly - 26}, {lx - 13, ly - 26}});
   c.fill(lampShade, linear({0, ly - 26}, Color::hex(0x3fb06a), {0, ly - 14}, Color::hex(0x0f4a2a)));
   c.fill(RoundRect(lx - 19, ly - 15, lx + 19, ly - 12, 1.5), Color::hex(0xfff2c0));
 }
@@ -421,8 +392,7 @@ void spriteStatementMachine(const SpriteArgs& a) {
   const Rect r = a.r;
   const double l = r.left, R = r.right, t = r.top, b = r.bottom, w = R - l;
   c.fill(RoundRect(l, t, R + 8, b, 6), Color::hex(0x141a24));
-  c.fill(RoundRect(l + 2, t + 2, R + 8, b - 2, 5),
-         linear({l, 0}, Color::hex(0x4a6486), {R, 0}, Color::hex(0x24334a)));
+  c.fill(RoundRect(l + 2, t + 2, R + 8, b - 2, 5), linear({l, 0}, Color::hex(0x4a6486), {R, 0}, Color::hex(0x24334a)));
   // A lit head board.
   c.fill(RoundRect(l + 5, t + 6, R + 4, t + 22, 3),
          linear({0, t + 6}, Color::hex(0xffe7a0), {0, t + 22}, Color::hex(0xe0a030)));
@@ -432,8 +402,7 @@ void spriteStatementMachine(const SpriteArgs& a) {
   c.fill(RoundRect(l + 8, sy + 2, R, sy + 28, 2),
          linear({0, sy}, Color::hex(0x3a8f7a), {0, sy + 28}, Color::hex(0x145a4a)));
   for (int i = 0; i < 4; ++i)
-    rect(c, l + 12, sy + 7 + 5 * i, l + 12 + w * (i % 2 ? 0.45 : 0.65), sy + 8.5 + 5 * i,
-         Color::hex(0xb8ffe0));
+    rect(c, l + 12, sy + 7 + 5 * i, l + 12 + w * (i % 2 ? 0.45 : 0.65), sy + 8.5 + 5 * i, Color::hex(0xb8ffe0));
   // The key pad.
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 3; ++col) {
@@ -443,13 +412,10 @@ void spriteStatementMachine(const SpriteArgs& a) {
   // The printer slot with a statement hanging out.
   double py = sy + 66;
   c.fill(RoundRect(l + 6, py, R + 2, py + 5, 2), Color::hex(0x05080c));
-  c.fill(
-      Polygon(
-          {{l + 10, py + 2}, {l + w * 0.8, py + 2}, {l + w * 0.8 + 2, py + 24}, {l + 12, py + 22}}),
-      Color::hex(0xf7f4ea));
+  c.fill(Polygon({{l + 10, py + 2}, {l + w * 0.8, py + 2}, {l + w * 0.8 + 2, py + 24}, {l + 12, py + 22}}),
+         Color::hex(0xf7f4ea));
   for (int i = 0; i < 4; ++i)
-    rect(c, l + 14, py + 7 + 4 * i, l + 14 + w * (i == 3 ? 0.3 : 0.5), py + 7.8 + 4 * i,
-         Color::hex(0x8a8a96));
+    rect(c, l + 14, py + 7 + 4 * i, l + 14 + w * (i == 3 ? 0.3 : 0.5), py + 7.8 + 4 * i, Color::hex(0x8a8a96));
   // The plinth.
   c.fill(RoundRect(l - 2, b - 8, R + 8, b, 2), Color::hex(0x10141c));
 }
@@ -461,8 +427,7 @@ void spriteRopePost(const SpriteArgs& a) {
   double cx = r.left + r.Width() / 2.0, b = r.bottom, t = r.top;
   double rad = r.Width() / 2.0;
   c.fill(Ellipse(cx, b - 3, rad, 3), Color{30, 20, 10, 110});
-  c.fill(Ellipse(cx, b - 4, rad * 0.85, 2.6),
-         linear({cx - rad, 0}, shade(kBrass, 0.3), {cx + rad, 0}, kGoldDark));
+  c.fill(Ellipse(cx, b - 4, rad * 0.85, 2.6), linear({cx - rad, 0}, shade(kBrass, 0.3), {cx + rad, 0}, kGoldDark));
   c.fill(RectShape(cx - 1.6, t + 5, cx + 1.6, b - 4),
          linear({cx - 1.6, 0}, shade(kBrass, 0.4), {cx + 1.6, 0}, kGoldDark));
   c.fill(Ellipse(cx, t + 4, 3.4, 3.4), radial({cx - 1, t + 3}, 4, Color::hex(0xfff0c0), kGoldDark));
@@ -475,8 +440,7 @@ void spriteVelvetRope(const SpriteArgs& a) {
   std::vector<Pt> pts;
   for (int i = 0; i <= 24; ++i) {
     double t = i / 24.0;
-    pts.push_back(
-        {from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t + sag * 4 * t * (1 - t)});
+    pts.push_back({from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t + sag * 4 * t * (1 - t)});
   }
   a.c.fill(Stroke(pts, 2.0), Color::hex(0x4a0a14));
   a.c.fill(Stroke(pts, 1.2), kVelvet);
@@ -498,8 +462,7 @@ void spritePalm(const SpriteArgs& a) {
     for (int k = 0; k <= 10; ++k) {
       double t = k / 10.0;
       double droop = t * t * len * 0.5;
-      spine.push_back(
-          {crown.x + std::cos(ang) * len * t, crown.y + std::sin(ang) * len * t + droop});
+      spine.push_back({crown.x + std::cos(ang) * len * t, crown.y + std::sin(ang) * len * t + droop});
     }
     for (int k = 1; k < 10; ++k) {
       Pt p = spine[k];
@@ -510,10 +473,7 @@ void spritePalm(const SpriteArgs& a) {
     }
     c.fill(Stroke(spine, 0.8), Color::hex(0x2a5a20));
   }
-  c.fill(Polygon({{cx - w * 0.3, potTop},
-                  {cx + w * 0.3, potTop},
-                  {cx + w * 0.22, b - 2},
-                  {cx - w * 0.22, b - 2}}),
+  c.fill(Polygon({{cx - w * 0.3, potTop}, {cx + w * 0.3, potTop}, {cx + w * 0.22, b - 2}, {cx - w * 0.22, b - 2}}),
          linear({cx - w * 0.3, 0}, Color::hex(0x6a3a24), {cx + w * 0.3, 0}, Color::hex(0x30180c)));
   rect(c, cx - w * 0.31, potTop, cx + w * 0.31, potTop + 4, kBrass);
 }
@@ -529,8 +489,7 @@ void spriteChandelier(const SpriteArgs& a) {
            Color{255, 220, 150, static_cast<uint8_t>(6 + 4 * (4 - i))});
   c.fill(Stroke({{cx, double(r.top)}, {cx, ringY - 12}}, 0.9), kGoldDark);
   c.fill(Ellipse(cx, ringY - 12, 4, 4), kGold);
-  for (double s : {-1.0, 1.0})
-    c.fill(Stroke({{cx, ringY - 12}, {cx + s * rw, ringY}}, 0.6), kGoldDark);
+  for (double s : {-1.0, 1.0}) c.fill(Stroke({{cx, ringY - 12}, {cx + s * rw, ringY}}, 0.6), kGoldDark);
   c.fill(Difference(Ellipse(cx, ringY, rw, 5), Ellipse(cx, ringY - 1, rw - 3, 3)), kGold);
   for (int i = 0; i < 7; ++i) {
     double x = cx - rw + 2 * rw * i / 6.0;
@@ -539,8 +498,7 @@ void spriteChandelier(const SpriteArgs& a) {
     c.fill(Ellipse(x, y - 9, 2.2, 3.2), Color::hex(0xffe9a8));
     c.fill(Ellipse(x, y - 9, 5, 6), Color{255, 220, 140, 60});
   }
-  c.fill(Ellipse(cx, ringY + 9, 5, 6),
-         radial({cx - 1, ringY + 7}, 7, Color::hex(0xfff0c0), kGoldDark));
+  c.fill(Ellipse(cx, ringY + 9, 5, 6), radial({cx - 1, ringY + 7}, 7, Color::hex(0xfff0c0), kGoldDark));
 }
 
 // A sign board hanging on two chains from the top of its rectangle:
@@ -548,8 +506,7 @@ void spriteChandelier(const SpriteArgs& a) {
 void spriteHangingSign(const SpriteArgs& a) {
   Canvas& c = a.c;
   const Rect r = a.r;
-  std::vector<double> board =
-      a.p.numbers("board", {r.Height() * 0.4, static_cast<double>(r.Height())});
+  std::vector<double> board = a.p.numbers("board", {r.Height() * 0.4, static_cast<double>(r.Height())});
   double y0 = r.top + board[0], y1 = r.top + board[1];
   for (double x : {r.left + r.Width() * 0.18, r.right - r.Width() * 0.18}) {
     for (double y = r.top; y < y0; y += 4) c.fill(Ellipse(x, y + 2, 1.3, 2), kGoldDark);
@@ -580,12 +537,11 @@ void spriteBankForm(const SpriteArgs& a) {
   const double l = r.left, t = r.top, R = r.right, b = r.bottom;
   c.fill(RoundRect(l + 4, t + 5, R, b, 8), Color{20, 16, 10, 150});
   c.fill(RoundRect(l, t, R - 4, b - 5, 7), Color::hex(0x6c5a3a));
-  c.fill(RoundRect(l + 1, t + 1, R - 5, b - 6, 6),
-         linear({0, t}, Color::hex(0xfbf6e8), {0, b}, Color::hex(0xefe6cf)));
+  c.fill(RoundRect(l + 1, t + 1, R - 5, b - 6, 6), linear({0, t}, Color::hex(0xfbf6e8), {0, b}, Color::hex(0xefe6cf)));
   // Guilloche: two interlaced waves along a band inside the edge.
   const double inset = 9;
-  Rect band{static_cast<int>(l + inset), static_cast<int>(t + inset),
-             static_cast<int>(R - 4 - inset), static_cast<int>(b - 5 - inset)};
+  Rect band{static_cast<int>(l + inset), static_cast<int>(t + inset), static_cast<int>(R - 4 - inset),
+            static_cast<int>(b - 5 - inset)};
   auto wave = [&](double phase, Color col) {
     std::vector<Pt> pts;
     double per = 2 * (band.Width() + band.Height());
@@ -633,8 +589,8 @@ void spriteBankForm(const SpriteArgs& a) {
   c.fill(RectShape(band.left + 50, ry, band.right - 50, ry + 1.5), kGold);
   c.fill(starShape({(band.left + band.right) / 2.0, ry + 0.7}, 4, 1.7, 4), kGoldDark);
   // Faint watermark of the bank's columns in the lower middle.
-  Rect wm{static_cast<int>((l + R) / 2 - 60), static_cast<int>(b - 150),
-           static_cast<int>((l + R) / 2 + 60), static_cast<int>(b - 40)};
+  Rect wm{static_cast<int>((l + R) / 2 - 60), static_cast<int>(b - 150), static_cast<int>((l + R) / 2 + 60),
+          static_cast<int>(b - 40)};
   icon(c, "bank", wm, Color{120, 100, 60, 22});
 }
 
@@ -644,8 +600,7 @@ void spriteTickBox(const SpriteArgs& a) {
   const Rect r = a.r;
   c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 2), Color::hex(0x3a3020));
   c.fill(RoundRect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, 2),
-         linear({0, double(r.top)}, Color::hex(0xe8e0cc), {0, double(r.bottom)},
-                Color::hex(0xffffff)));
+         linear({0, double(r.top)}, Color::hex(0xe8e0cc), {0, double(r.bottom)}, Color::hex(0xffffff)));
   if (!a.p.flag("ticked")) return;
   UnitMap m(r);
   c.fill(Stroke({m(0.2, 0.5), m(0.42, 0.74), m(0.84, 0.2)}, 1.5), Color::hex(0x1f6b3a));
@@ -659,19 +614,17 @@ void spriteBankStatement(const SpriteArgs& a) {
   const Rect r = a.r;
   c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 6), Color::hex(0x4a5a50));
   c.fill(RoundRect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, 5),
-         linear({0, double(r.top)}, Color::hex(0xfdfcf6), {0, double(r.bottom)},
-                Color::hex(0xf1efe4)));
+         linear({0, double(r.top)}, Color::hex(0xfdfcf6), {0, double(r.bottom)}, Color::hex(0xf1efe4)));
   // A fine green security pattern over the paper.
   for (int y = r.top + 2; y < r.bottom - 2; ++y)
     for (int x = r.left + 2; x < r.right - 2; ++x) {
-      double v =
-          std::sin(x * 0.21 + std::sin(y * 0.09) * 3) * std::sin(y * 0.23 + std::sin(x * 0.05) * 2);
+      double v = std::sin(x * 0.21 + std::sin(y * 0.09) * 3) * std::sin(y * 0.23 + std::sin(x * 0.05) * 2);
       if (v > 0.86) c.blend(x, y, Color{120, 170, 140, 40});
     }
   auto sub = [&](const std::string& key) {
     std::vector<double> v = a.p.numbers(key, {0, 0, 0, 0});
-    return Rect{r.left + static_cast<int>(v[0]), r.top + static_cast<int>(v[1]),
-                 r.left + static_cast<int>(v[2]), r.top + static_cast<int>(v[3])};
+    return Rect{r.left + static_cast<int>(v[0]), r.top + static_cast<int>(v[1]), r.left + static_cast<int>(v[2]),
+                r.top + static_cast<int>(v[3])};
   };
   for (const char* key : {"band1", "band2", "band3"}) {
     if (!a.p.has(key)) continue;

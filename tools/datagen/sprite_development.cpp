@@ -1,37 +1,28 @@
 // The development room: the staff's open-plan desks at the left, the task board and the window in
-// the middle, the wall calendar, the ledger shelf on the development desk, and the test PC on its
-// table at the right. Each place the room lets the player click stands out from the wall and the
+// the middle, the wall calendar, the ledger shelf on the wall over the development desk, and the
+// test PC on its table at the right. Each place the room lets the player click stands out from the wall and the
 // floor around it.
 #include <cmath>
 #include <vector>
 
 #include "art.h"
+#include "art_kit.h"
 #include "sprites.h"
 
 namespace {
 
-void box(Canvas& c, double l, double t, double r, double b, Color col) { c.fill(RectShape(l, t, r, b), col); }
-void box(Canvas& c, double l, double t, double r, double b, const Paint& p) { c.fill(RectShape(l, t, r, b), p); }
-
-// A rectangle parameter "l,t,r,b" in sheet pixels.
-Rect rectParam(const SpriteArgs& a, const std::string& key) {
-  a.p.need(key);
-  const std::vector<double> v = a.p.numbers(key, {0, 0, 0, 0});
-  return {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[2]), static_cast<int>(v[3])};
-}
-
 // A flat monitor on its foot: the screen glows in `screen` with a few lines of code on it.
 void monitor(Canvas& c, double l, double t, double r, double b, Color screen, uint32_t seed) {
   const double cx = (l + r) / 2;
-  box(c, cx - 4, b, cx + 4, b + 8, Color::hex(0x2a2e36));
-  box(c, cx - 14, b + 7, cx + 14, b + 10, Color::hex(0x1e2228));
+  rect(c, cx - 4, b, cx + 4, b + 8, Color::hex(0x2a2e36));
+  rect(c, cx - 14, b + 7, cx + 14, b + 10, Color::hex(0x1e2228));
   c.fill(RoundRect(l, t, r, b, 3), Color::hex(0x23272e));
-  box(c, l + 3, t + 3, r - 3, b - 3, linear({0, t}, shade(screen, 0.2), {0, b}, shade(screen, -0.3)));
+  rect(c, l + 3, t + 3, r - 3, b - 3, linear({0, t}, shade(screen, 0.2), {0, b}, shade(screen, -0.3)));
   Rng rng(seed);
   for (double y = t + 6; y < b - 6; y += 4) {
     const double indent = rng.range(0, 3) * 4;
     const double len = rng.range(6, static_cast<int>(r - l - 14 - indent));
-    box(c, l + 6 + indent, y, l + 6 + indent + len, y + 2, shade(screen, 0.7).withAlpha(200));
+    rect(c, l + 6 + indent, y, l + 6 + indent + len, y + 2, shade(screen, 0.7).withAlpha(200));
   }
 }
 
@@ -39,7 +30,7 @@ void monitor(Canvas& c, double l, double t, double r, double b, Color screen, ui
 void chair(Canvas& c, double cx, double top) {
   c.fill(RoundRect(cx - 16, top, cx + 16, top + 34, 7),
          linear({cx - 16, 0}, Color::hex(0x2f3e58), {cx + 16, 0}, Color::hex(0x1c2638)));
-  box(c, cx - 3, top + 34, cx + 3, top + 46, Color::hex(0x20242b));
+  rect(c, cx - 3, top + 34, cx + 3, top + 46, Color::hex(0x20242b));
   c.fill(Ellipse(cx, top + 48, 18, 4), Color::hex(0x15181d));
 }
 
@@ -47,23 +38,24 @@ void chair(Canvas& c, double cx, double top) {
 void staffDesks(Canvas& c, const Rect& area) {
   const double l = area.left, t = area.top, r = area.right, b = area.bottom;
   // The partition: a blue felt wall with an aluminium rim.
-  box(c, l, t, r, b, linear({0, t}, Color::hex(0x3d5f8c), {0, b}, Color::hex(0x2a456b)));
-  box(c, l, t, r, t + 4, Color::hex(0xb8c2cf));
-  box(c, r - 4, t, r, b, Color::hex(0x8e9aab));
-  for (double x = l + 70; x < r - 10; x += 70) box(c, x, t + 4, x + 2, t + 140, Color::hex(0x24395a));
+  rect(c, l, t, r, b, linear({0, t}, Color::hex(0x3d5f8c), {0, b}, Color::hex(0x2a456b)));
+  rect(c, l, t, r, t + 4, Color::hex(0xb8c2cf));
+  rect(c, r - 4, t, r, b, Color::hex(0x8e9aab));
+  for (double x = l + 70; x < r - 10; x += 70) rect(c, x, t + 4, x + 2, t + 140, Color::hex(0x24395a));
   // Pinned notes and a plan on the felt.
   const Color notes[] = {Color::hex(0xffe873), Color::hex(0x9fe0a8), Color::hex(0xffb0c8), Color::hex(0xa8d8ff)};
   for (int k = 0; k < 6; ++k) {
     const double x = l + 10 + k * 34, y = t + 12 + (k % 2) * 14;
-    box(c, x, y, x + 22, y + 18, notes[k % 4]);
-    box(c, x + 3, y + 6, x + 18, y + 7, Color{60, 60, 60, 150});
-    box(c, x + 3, y + 11, x + 14, y + 12, Color{60, 60, 60, 150});
+    rect(c, x, y, x + 22, y + 18, notes[k % 4]);
+    rect(c, x + 3, y + 6, x + 18, y + 7, Color{60, 60, 60, 150});
+    rect(c, x + 3, y + 11, x + 14, y + 12, Color{60, 60, 60, 150});
   }
   // The desk top and its front.
   const double deskTop = b - 58;
-  box(c, l, deskTop, r, deskTop + 8, linear({0, deskTop}, Color::hex(0xd9c29a), {0, deskTop + 8}, Color::hex(0xb89e72)));
-  box(c, l, deskTop + 8, r, b, linear({0, deskTop + 8}, Color::hex(0x8a6a48), {0, b}, Color::hex(0x5e452c)));
-  for (double x = l + 70; x < r; x += 70) box(c, x - 1, deskTop + 8, x + 1, b, Color::hex(0x4a3522));
+  rect(c, l, deskTop, r, deskTop + 8,
+       linear({0, deskTop}, Color::hex(0xd9c29a), {0, deskTop + 8}, Color::hex(0xb89e72)));
+  rect(c, l, deskTop + 8, r, b, linear({0, deskTop + 8}, Color::hex(0x8a6a48), {0, b}, Color::hex(0x5e452c)));
+  for (double x = l + 70; x < r; x += 70) rect(c, x - 1, deskTop + 8, x + 1, b, Color::hex(0x4a3522));
   // Three workplaces: a monitor, a keyboard and a chair each.
   const Color screens[] = {Color::hex(0x1f6f9a), Color::hex(0x2c7a3a), Color::hex(0x7a3c8a)};
   for (int k = 0; k < 3; ++k) {
@@ -73,72 +65,82 @@ void staffDesks(Canvas& c, const Rect& area) {
     chair(c, cx + 4, deskTop + 2);
   }
   // A mug and a stack of disks.
-  box(c, l + 190, deskTop - 12, l + 199, deskTop, Color::hex(0xc0392b));
-  box(c, l + 110, deskTop - 6, l + 126, deskTop, Color::hex(0x2a2a30));
-  box(c, l + 112, deskTop - 10, l + 124, deskTop - 6, Color::hex(0xa02a2a));
+  rect(c, l + 190, deskTop - 12, l + 199, deskTop, Color::hex(0xc0392b));
+  rect(c, l + 110, deskTop - 6, l + 126, deskTop, Color::hex(0x2a2a30));
+  rect(c, l + 112, deskTop - 10, l + 124, deskTop - 6, Color::hex(0xa02a2a));
 }
 
 // The wall calendar: a red head with its rings and a page of days, one of them circled.
 void wallCalendar(Canvas& c, const Rect& area) {
   const double l = area.left, t = area.top, r = area.right, b = area.bottom;
   c.fill(RectShape(l + 3, t + 3, r + 3, b + 3), Color{0, 0, 0, 60});
-  box(c, l, t, r, b, Color::hex(0xfbfaf6));
-  box(c, l, t, r, t + 13, linear({0, t}, Color::hex(0xe0483c), {0, t + 13}, Color::hex(0xa82a22)));
+  rect(c, l, t, r, b, Color::hex(0xfbfaf6));
+  rect(c, l, t, r, t + 13, linear({0, t}, Color::hex(0xe0483c), {0, t + 13}, Color::hex(0xa82a22)));
   for (int k = 0; k < 3; ++k) c.fill(Ellipse(l + 10 + k * 12, t + 2, 2, 3), Color::hex(0x30343a));
   const double cellW = (r - l - 6) / 7.0, cellH = (b - t - 18) / 5.0;
   for (int row = 0; row < 5; ++row)
     for (int col = 0; col < 7; ++col) {
       const double x = l + 3 + col * cellW, y = t + 16 + row * cellH;
-      box(c, x + 1, y + 1, x + cellW - 1, y + cellH - 1, col == 6 ? Color::hex(0xf6c8c0) : Color::hex(0xd8dde6));
+      rect(c, x + 1, y + 1, x + cellW - 1, y + cellH - 1, col == 6 ? Color::hex(0xf6c8c0) : Color::hex(0xd8dde6));
     }
   c.fill(Difference(Ellipse(l + 3 + 4.5 * cellW, t + 16 + 2.5 * cellH, 6, 5),
                     Ellipse(l + 3 + 4.5 * cellW, t + 16 + 2.5 * cellH, 4.5, 3.5)),
          Color::hex(0xd0453c));
 }
 
-// The ledger shelf: a small bookcase of coloured binders with their labels.
+// The ledger shelf: a small case of coloured binders with their labels, hung on the wall over the
+// development desk on two brackets. Its shadow and brackets end a few rows above the desk top, so
+// that the wall shows between the two and the shelf is seen where the game takes a press.
 void ledgerShelf(Canvas& c, const Rect& area) {
-  const double l = area.left, t = area.top, r = area.right, b = area.bottom;
-  box(c, l, t, r, b, linear({l, 0}, Color::hex(0x6a4a30), {r, 0}, Color::hex(0x4a321e)));
-  const Color binders[] = {Color::hex(0xc0392b), Color::hex(0x2e86c1), Color::hex(0x27ae60), Color::hex(0xf1c40f),
-                           Color::hex(0x8e44ad), Color::hex(0xe67e22)};
-  const double shelfH = (b - t) / 2.0;
+  const double l = area.left, t = area.top, r = area.right - 3, b = area.bottom - 8;
+  c.fill(RectShape(l + 3, t + 2, r + 3, b + 2), Color{40, 30, 20, 70});
+  // The brackets under the bottom board.
+  for (const double x : {l + 7, r - 11}) {
+    c.fill(Polygon({{x, b}, {x + 4, b}, {x + 4, b + 5}}), Color::hex(0x3a3e46));
+  }
+  rect(c, l, t, r, b, linear({l, 0}, Color::hex(0x6a4a30), {r, 0}, Color::hex(0x4a321e)));
+  rect(c, l, t, r, t + 3, Color::hex(0x7e5a3c));
+  const Color binders[] = {Color::hex(0xc0392b), Color::hex(0x2e86c1), Color::hex(0x27ae60),
+                           Color::hex(0xf1c40f), Color::hex(0x8e44ad), Color::hex(0xe67e22)};
+  const double shelfH = (b - t - 3) / 2.0;
   for (int shelf = 0; shelf < 2; ++shelf) {
-    const double bottom = t + (shelf + 1) * shelfH - 3;
+    const double bottom = t + 3 + (shelf + 1) * shelfH - 3;
     double x = l + 3;
     int k = shelf * 3;
     while (x + 7 < r - 3) {
-      const double w = 8 + (k % 2) * 2;
-      box(c, x, bottom - shelfH + 6, x + w, bottom,
-          linear({x, 0}, shade(binders[k % 6], 0.2), {x + w, 0}, shade(binders[k % 6], -0.3)));
-      box(c, x + 2, bottom - shelfH + 12, x + w - 2, bottom - shelfH + 18, Color::hex(0xf4eedf));
+      const double w = 8 + (k % 2) * 2, top = bottom - shelfH + 5;
+      rect(c, x, top, x + w, bottom,
+           linear({x, 0}, shade(binders[k % 6], 0.2), {x + w, 0}, shade(binders[k % 6], -0.3)));
+      // The spine's label and the ring to pull the binder out by.
+      rect(c, x + 2, top + 2, x + w - 2, top + 7, Color::hex(0xf4eedf));
+      c.fill(Ellipse(x + w / 2, bottom - 4, 1.6, 1.6), Color::hex(0x2a1e14));
       x += w + 1;
       ++k;
     }
-    box(c, l, bottom, r, bottom + 3, Color::hex(0x3a2616));
+    rect(c, l, bottom, r, bottom + 3, Color::hex(0x3a2616));
   }
 }
 
 // The development desk: a dark wooden desk with its green blotter and an in-tray.
 void developmentDesk(Canvas& c, const Rect& area) {
   const double l = area.left, t = area.top, r = area.right, b = area.bottom;
-  box(c, l, t, r, t + 12, linear({0, t}, Color::hex(0x7a3e22), {0, t + 12}, Color::hex(0x5c2c16)));
-  box(c, l + 4, t + 2, r - 16, t + 10, Color::hex(0x2f6a46));
-  box(c, r - 14, t + 1, r - 3, t + 8, Color::hex(0xd8d2c2));
-  box(c, l, t + 12, r, b, linear({0, t + 12}, Color::hex(0x5c2c16), {0, b}, Color::hex(0x3c1c0c)));
-  box(c, l + 4, t + 16, r - 4, t + 18, Color::hex(0xb08a40));
-  box(c, l + 4, b - 4, r - 4, b, Color::hex(0x2a1408));
+  rect(c, l, t, r, t + 12, linear({0, t}, Color::hex(0x7a3e22), {0, t + 12}, Color::hex(0x5c2c16)));
+  rect(c, l + 4, t + 2, r - 16, t + 10, Color::hex(0x2f6a46));
+  rect(c, r - 14, t + 1, r - 3, t + 8, Color::hex(0xd8d2c2));
+  rect(c, l, t + 12, r, b, linear({0, t + 12}, Color::hex(0x5c2c16), {0, b}, Color::hex(0x3c1c0c)));
+  rect(c, l + 4, t + 16, r - 4, t + 18, Color::hex(0xb08a40));
+  rect(c, l + 4, b - 4, r - 4, b, Color::hex(0x2a1408));
 }
 
 // The test PC: a beige monitor and tower on a small table, its screen showing a game.
 void testPc(Canvas& c, const Rect& area) {
   const double l = area.left, t = area.top, r = area.right, b = area.bottom;
   c.fill(RoundRect(l, t, r, b - 6, 3), Color::hex(0x3a3e46));
-  box(c, l + 3, t + 3, r - 3, b - 11, Color::hex(0x101820));
-  box(c, l + 5, b - 19, r - 5, b - 13, Color::hex(0x3c9a4a));
+  rect(c, l + 3, t + 3, r - 3, b - 11, Color::hex(0x101820));
+  rect(c, l + 5, b - 19, r - 5, b - 13, Color::hex(0x3c9a4a));
   c.fill(Ellipse(l + 12, b - 22, 3, 3), Color::hex(0xf2c14e));
   c.fill(Ellipse(r - 11, t + 10, 4, 4), Color::hex(0xd0453c));
-  box(c, l + 2, b - 6, r - 2, b, Color::hex(0x2a2c30));
+  rect(c, l + 2, b - 6, r - 2, b, Color::hex(0x2a2c30));
   c.fill(Ellipse(r - 6, b - 3, 1.5, 1.5), Color::hex(0x5af06a));
 }
 
@@ -156,31 +158,32 @@ void spriteDevelopmentRoom(const SpriteArgs& a) {
   const double floorTop = 330;
 
   // The back wall, a skirting board and the carpet.
-  box(c, 0, 0, W, floorTop, linear({0, 0}, Color::hex(0xe6dcc4), {0, floorTop}, Color::hex(0xcdbf9f)));
-  box(c, 0, 0, W, 20, Color::hex(0x8f8470));
+  rect(c, 0, 0, W, floorTop, linear({0, 0}, Color::hex(0xe6dcc4), {0, floorTop}, Color::hex(0xcdbf9f)));
+  rect(c, 0, 0, W, 20, Color::hex(0x8f8470));
   for (int k = 0; k < 5; ++k) {
     const double x = 40 + k * 160;
-    box(c, x, 20, x + 100, 27, Color::hex(0xfbfaf2));
+    rect(c, x, 20, x + 100, 27, Color::hex(0xfbfaf2));
     c.fill(Polygon({{x, 27}, {x + 100, 27}, {x + 130, 80}, {x - 30, 80}}), Color{255, 255, 240, 28});
   }
-  box(c, 0, floorTop - 8, W, floorTop, Color::hex(0x7c6a50));
-  box(c, 0, floorTop, W, H, linear({0, floorTop}, Color::hex(0x7b8594), {0, H}, Color::hex(0x4f5866)));
+  rect(c, 0, floorTop - 8, W, floorTop, Color::hex(0x7c6a50));
+  rect(c, 0, floorTop, W, H, linear({0, floorTop}, Color::hex(0x7b8594), {0, H}, Color::hex(0x4f5866)));
   Rng rng(24);
   for (int k = 0; k < 900; ++k) {
-    const double x = rng.range(0, static_cast<int>(W) - 1), y = rng.range(static_cast<int>(floorTop), static_cast<int>(H) - 1);
-    box(c, x, y, x + 1, y + 1, Color{30, 36, 46, 60});
+    const double x = rng.range(0, static_cast<int>(W) - 1),
+                 y = rng.range(static_cast<int>(floorTop), static_cast<int>(H) - 1);
+    rect(c, x, y, x + 1, y + 1, Color{30, 36, 46, 60});
   }
 
   // The window between the staff and the task board: the town's roofs outside.
   panel(c, {250, 60, 420, 210}, Color::hex(0xf0f0ec), Color::hex(0xd8d8d0), Color::hex(0x7a7262), 2, 2);
-  box(c, 258, 68, 412, 202, linear({0, 68}, Color::hex(0x8cc4ec), {0, 202}, Color::hex(0xd8ecf8)));
+  rect(c, 258, 68, 412, 202, linear({0, 68}, Color::hex(0x8cc4ec), {0, 202}, Color::hex(0xd8ecf8)));
   for (int k = 0; k < 6; ++k) {
     const double x = 258 + k * 26, h = 30 + (k * 37) % 50;
-    box(c, x, 202 - h, x + 22, 202, Color::hex(0x8a94a6));
-    for (double y = 206 - h; y < 196; y += 10) box(c, x + 5, y, x + 9, y + 5, Color::hex(0xf2e6a0));
+    rect(c, x, 202 - h, x + 22, 202, Color::hex(0x8a94a6));
+    for (double y = 206 - h; y < 196; y += 10) rect(c, x + 5, y, x + 9, y + 5, Color::hex(0xf2e6a0));
   }
-  box(c, 333, 68, 337, 202, Color::hex(0xe8e8e2));
-  box(c, 258, 133, 412, 137, Color::hex(0xe8e8e2));
+  rect(c, 333, 68, 337, 202, Color::hex(0xe8e8e2));
+  rect(c, 258, 133, 412, 137, Color::hex(0xe8e8e2));
 
   // The task board: three columns of cards, to do, under way, done.
   panel(c, {440, 40, 620, 200}, Color::hex(0xfdfdfb), Color::hex(0xeceee8), Color::hex(0x8a96a6), 3, 3);
@@ -192,12 +195,12 @@ void spriteDevelopmentRoom(const SpriteArgs& a) {
   for (int col = 0; col < 3; ++col) {
     const double x = 446 + col * 58;
     text(c, {static_cast<int>(x), 44, static_cast<int>(x + 54), 60}, heads[col], small, Color::hex(0x34404e));
-    box(c, x + 55, 46, x + 56, 194, Color::hex(0xc8ced8));
+    rect(c, x + 55, 46, x + 56, 194, Color::hex(0xc8ced8));
     for (int k = 0; k < 4 - col; ++k) {
       const double y = 64 + k * 32;
-      box(c, x + 4, y, x + 50, y + 26, cards[col]);
-      box(c, x + 8, y + 7, x + 44, y + 9, Color{60, 60, 60, 140});
-      box(c, x + 8, y + 14, x + 34, y + 16, Color{60, 60, 60, 140});
+      rect(c, x + 4, y, x + 50, y + 26, cards[col]);
+      rect(c, x + 8, y + 7, x + 44, y + 9, Color{60, 60, 60, 140});
+      rect(c, x + 8, y + 14, x + 34, y + 16, Color{60, 60, 60, 140});
     }
   }
   small.size = 12;
@@ -208,17 +211,17 @@ void spriteDevelopmentRoom(const SpriteArgs& a) {
   c.fill(RoundRect(240, 400, 490, 478, 4), Color::hex(0x8e4a3c));
   c.fill(Difference(RoundRect(252, 410, 478, 468, 3), RoundRect(258, 416, 472, 462, 3)), Color::hex(0xd8b26a));
   for (double x = 234; x < 498; x += 6) {
-    box(c, x, 386, x + 2, 392, Color::hex(0xd8c8a0));
-    box(c, x, 486, x + 2, 492, Color::hex(0xd8c8a0));
+    rect(c, x, 386, x + 2, 392, Color::hex(0xd8c8a0));
+    rect(c, x, 486, x + 2, 492, Color::hex(0xd8c8a0));
   }
   // A water cooler beside the plant.
-  box(c, 462, 270, 498, 330, linear({462, 0}, Color::hex(0xe8ecf0), {498, 0}, Color::hex(0xb8c0ca)));
+  rect(c, 462, 270, 498, 330, linear({462, 0}, Color::hex(0xe8ecf0), {498, 0}, Color::hex(0xb8c0ca)));
   c.fill(RoundRect(466, 214, 494, 270, 6), Color{120, 180, 230, 200});
-  box(c, 470, 290, 478, 296, Color::hex(0x3b7fd9));
-  box(c, 482, 290, 490, 296, Color::hex(0xd0453c));
+  rect(c, 470, 290, 478, 296, Color::hex(0x3b7fd9));
+  rect(c, 482, 290, 490, 296, Color::hex(0xd0453c));
 
   // A plant between the window and the board.
-  box(c, 424, 300, 440, 326, Color::hex(0xa0522d));
+  rect(c, 424, 300, 440, 326, Color::hex(0xa0522d));
   for (int k = 0; k < 7; ++k) {
     const double ang = -1.4 + k * 0.45;
     c.fill(Capsule({432, 300}, {432 + 26 * std::sin(ang), 300 - 40 * std::cos(ang * 0.6)}, 3), Color::hex(0x3c8a3e));
@@ -227,19 +230,21 @@ void spriteDevelopmentRoom(const SpriteArgs& a) {
   // The places.
   staffDesks(c, staff);
   for (const double x : {staff.left + 6.0, staff.left + 104.0, staff.right - 12.0}) {
-    box(c, x, staff.bottom, x + 6, floorTop + 16, Color::hex(0x4a3522));
+    rect(c, x, staff.bottom, x + 6, floorTop + 16, Color::hex(0x4a3522));
   }
   wallCalendar(c, calendar);
-  developmentDesk(c, desk);
+  // The desk's top edge lies a row below its rectangle, whose first row the shelf's rectangle
+  // over it shares: the wall shows between the two.
+  developmentDesk(c, {desk.left, desk.top + 1, desk.right, desk.bottom});
   ledgerShelf(c, shelf);
   // The test PC's table.
-  box(c, pc.left - 14, pc.bottom, pc.right + 14, pc.bottom + 6, Color::hex(0x8a6a48));
-  box(c, pc.left - 10, pc.bottom + 6, pc.left - 6, floorTop + 30, Color::hex(0x5e452c));
-  box(c, pc.right + 6, pc.bottom + 6, pc.right + 10, floorTop + 30, Color::hex(0x5e452c));
+  rect(c, pc.left - 14, pc.bottom, pc.right + 14, pc.bottom + 6, Color::hex(0x8a6a48));
+  rect(c, pc.left - 10, pc.bottom + 6, pc.left - 6, floorTop + 30, Color::hex(0x5e452c));
+  rect(c, pc.right + 6, pc.bottom + 6, pc.right + 10, floorTop + 30, Color::hex(0x5e452c));
   testPc(c, pc);
   // The desk's legs down to the floor, and a waste-paper basket.
-  box(c, desk.left + 2, desk.bottom, desk.left + 6, floorTop + 40, Color::hex(0x3c1c0c));
-  box(c, desk.right - 6, desk.bottom, desk.right - 2, floorTop + 40, Color::hex(0x3c1c0c));
+  rect(c, desk.left + 2, desk.bottom, desk.left + 6, floorTop + 40, Color::hex(0x3c1c0c));
+  rect(c, desk.right - 6, desk.bottom, desk.right - 2, floorTop + 40, Color::hex(0x3c1c0c));
   c.fill(Polygon({{600, 372}, {624, 372}, {620, 400}, {604, 400}}), Color::hex(0x4a5468));
 }
 

@@ -29,7 +29,9 @@ Ink inkOf(const TextMask& m) {
 }
 
 // Narrows the inked columns of an antialiased mask to `width` columns (box
-// filter), keeping the rows; the result is hard-edged.
+// filter), keeping the rows; the result is hard-edged, a pixel inked from a
+// third of its cover on, so that a narrowed letter keeps strokes as bold as
+// the unnarrowed ones beside it.
 TextMask squeeze(const TextMask& m, int width) {
   Ink k;
   for (int y = 0; y < m.height; ++y)
@@ -52,7 +54,7 @@ TextMask squeeze(const TextMask& m, int width) {
         double overlap = std::min(x1, sx + 1.0) - std::max(x0, static_cast<double>(sx));
         if (overlap > 0 && sx <= k.maxX) sum += overlap * m.at(sx, y);
       }
-      out.alpha[static_cast<size_t>(y) * width + x] = sum / scale >= 110 ? 255 : 0;
+      out.alpha[static_cast<size_t>(y) * width + x] = sum / scale >= 80 ? 255 : 0;
     }
   return out;
 }
@@ -74,10 +76,27 @@ TextMask typingMarker(int baseline, int pad) {
   return m;
 }
 
+// A display digit in a cell-sized mask: its lit segments.
+TextMask displayDigit(int d) {
+  TextMask m;
+  m.width = kGlyphCellWidth;
+  m.height = kGlyphCellHeight;
+  m.alpha.assign(static_cast<size_t>(m.width) * m.height, 0);
+  const uint8_t lit = displayDigitSegments(d);
+  for (int s = 0; s < 7; ++s) {
+    if (!(lit & (1u << s))) continue;
+    const SegmentRect& r = displaySegments()[s];
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) m.alpha[static_cast<size_t>(y) * m.width + x] = 255;
+  }
+  return m;
+}
+
 }  // namespace
 
 // Parameters: font, size, bold, color (top) and to (bottom) of the letters,
-// outline (a one-pixel ring) or shadow (one pixel down and right), baseline row.
+// outline (a one-pixel ring) or shadow (one pixel down and right), baseline row;
+// display=yes draws the digits as lit segments filling their cells (the clock).
 void spriteBitmapFont(const SpriteArgs& a) {
   const Params& p = a.p;
   FontSpec f;
@@ -91,17 +110,20 @@ void spriteBitmapFont(const SpriteArgs& a) {
   const bool hasShadow = p.has("shadow");
   const int baseline = p.integer("baseline", 11);
   const int pad = hasOutline ? 1 : 0;
+  const bool display = p.flag("display");
 
   for (const GlyphCell& g : glyphTable()) {
-    Rect cell{a.r.left + g.cellX, a.r.top, a.r.left + g.cellX + kGlyphCellWidth,
-               a.r.top + kGlyphCellHeight};
+    Rect cell{a.r.left + g.cellX, a.r.top, a.r.left + g.cellX + kGlyphCellWidth, a.r.top + kGlyphCellHeight};
     // Room for the letter: its advance less one pixel of spacing, at most the cell
     // (a shadow or ring may reach into the gap; the next letter covers it).
     const int room = std::max(1, std::min(kGlyphCellWidth - 2 * pad, g.advance - 1));
     Canvas glyph(kGlyphCellWidth, kGlyphCellHeight);
     TextMask hard;
     int ox = 0, oy = 0;
-    if (g.shows == 0) {
+    if (display && g.shows >= '0' && g.shows <= '9') {
+      hard = displayDigit(static_cast<int>(g.shows - '0'));
+      ox = oy = 0;
+    } else if (g.shows == 0) {
       hard = typingMarker(baseline, pad);
     } else {
       TextMask m = renderGlyph(f, g.shows);
@@ -126,7 +148,9 @@ void spriteBitmapFont(const SpriteArgs& a) {
     if (!hard.alpha.empty()) {
       // The marker wears the letters' ring or shadow too, so it shows on a light field as on a dark one.
       if (hasOutline) drawMaskOutline(glyph, hard, ox, oy, p.color("outline"), 1);
-      if (hasShadow) drawMask(glyph, hard, ox + 1, oy + 1, p.color("shadow"));
+      // A display digit casts no shadow: the unlit segments beside it stay as they are.
+      const bool segments = display && g.shows >= '0' && g.shows <= '9';
+      if (hasShadow && !segments) drawMask(glyph, hard, ox + 1, oy + 1, p.color("shadow"));
       // The gradient runs over the cap height, the same for every letter.
       for (int y = 0; y < hard.height; ++y) {
         int row = y + oy;

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "art.h"
+#include "glyphs.h"
 #include "sprites.h"
 
 namespace {
@@ -50,9 +51,7 @@ void barBackground(Canvas& c, const Rect& r, int sx, int sy) {
     }
 }
 
-Rect toSheet(const Rect& screen, const Rect& r, int sx, int sy) {
-  return screen.Offset(r.left - sx, r.top - sy);
-}
+Rect toSheet(const Rect& screen, const Rect& r, int sx, int sy) { return screen.Offset(r.left - sx, r.top - sy); }
 
 void hudFace(Canvas& c, const Rect& face, const std::string& iconName, bool pressed) {
   Color base = Color::hex(0x4e6790);
@@ -84,18 +83,15 @@ void laptop(Canvas& c, const Rect& r, bool lit) {
   c.fill(RectShape(s0.x, s0.y, s1.x, s1.y), linear(s0, top, s1, bottom));
   if (lit) {
     for (int i = 0; i < 3; ++i)
-      c.fill(RectShape(s0.x + 4, s0.y + 5 + i * 6, s1.x - 6 - i * 5, s0.y + 7 + i * 6),
-             Color::hex(0xe9fdff));
+      c.fill(RectShape(s0.x + 4, s0.y + 5 + i * 6, s1.x - 6 - i * 5, s0.y + 7 + i * 6), Color::hex(0xe9fdff));
   }
   c.fill(Polygon({m(0.06, 0.64), m(0.94, 0.64), m(1.0, 0.84), m(0.0, 0.84)}), pal::ink);
-  c.fill(Polygon({m(0.08, 0.66), m(0.92, 0.66), m(0.97, 0.81), m(0.03, 0.81)}),
-         Color::hex(0xb3bccb));
+  c.fill(Polygon({m(0.08, 0.66), m(0.92, 0.66), m(0.97, 0.81), m(0.03, 0.81)}), Color::hex(0xb3bccb));
   for (int k = 0; k < 7; ++k) {
     Pt q = m(0.16 + k * 0.1, 0.7);
     c.fill(RectShape(q.x, q.y, q.x + 3, q.y + 2), Color::hex(0x5d6677));
   }
-  if (lit)
-    c.fill(Ellipse(m(0.5, 0.9).x, m(0.5, 0.9).y, m.sx(0.4), m.sy(0.05)), Color{120, 230, 255, 120});
+  if (lit) c.fill(Ellipse(m(0.5, 0.9).x, m(0.5, 0.9).y, m.sx(0.4), m.sy(0.05)), Color{120, 230, 255, 120});
 }
 
 }  // namespace
@@ -109,8 +105,7 @@ void spriteStatusBar(const SpriteArgs& a) {
 
   // The tab above the bar's left end, with its small indicators and toggles.
   Rect tab = S(0, kTabTop, kTabRight, kBarTop + 6);
-  panel(c, tab, Color::hex(0x4b5b77), Color::hex(0x39465d), Color::hex(0x0c1018), 7, 1,
-        Color::hex(0x8f9eb8));
+  panel(c, tab, Color::hex(0x4b5b77), Color::hex(0x39465d), Color::hex(0x0c1018), 7, 1, Color::hex(0x8f9eb8));
   barBackground(c, S(0, kBarTop, 800, 600), sx, kBarTop);
 
   // Research: a small display for the days until the running research is paid.
@@ -125,15 +120,12 @@ void spriteStatusBar(const SpriteArgs& a) {
   struct Toggle {
     Rect face{};
     const char* icon;
-  } toggles[] = {{{107, 511, 120, 527}, "document"},
-                 {{122, 511, 147, 528}, "slow"},
-                 {{149, 511, 174, 528}, "mail"}};
+  } toggles[] = {{{107, 511, 120, 527}, "document"}, {{122, 511, 147, 528}, "slow"}, {{149, 511, 174, 528}, "mail"}};
   for (const Toggle& t : toggles) {
     Rect f = S(t.face.left, t.face.top, t.face.right, t.face.bottom);
     panel(c, f, Color::hex(0x687896), Color::hex(0x3e4a62), pal::ink, 4, 1, Color::hex(0xa6b4cc));
     int side = std::min(f.Width(), f.Height()) - 6;
-    Rect ib{f.left + (f.Width() - side) / 2, f.top + 3, f.left + (f.Width() - side) / 2 + side,
-             f.top + 3 + side};
+    Rect ib{f.left + (f.Width() - side) / 2, f.top + 3, f.left + (f.Width() - side) / 2 + side, f.top + 3 + side};
     icon(c, t.icon, ib, Color::hex(0xe6ecf8));
   }
 
@@ -148,11 +140,26 @@ void spriteStatusBar(const SpriteArgs& a) {
       Rect cell = S(279 + 26 * col, 542 + 25 * row, 305 + 26 * col, 567 + 25 * row);
       panel(c, cell, Color::hex(0x223050), Color::hex(0x1a2540), Color::hex(0x3a4a6a), 3, 1);
     }
-  // The clock: two two-digit places with a colon.
+  // The clock: a display of four digit cells and a colon. The game draws the hour's and the
+  // minute's digits right-aligned on a 17-pixel pitch from x 265 and 318, so the cells lie at
+  // x 435, 452 (hours) and 488, 505 (minutes), y 532; every cell shows its segments unlit, and
+  // the minutes' tens, which the game leaves empty below ten past, a dim zero, so that 8:05
+  // reads as such and not as 8:5.
   well(c, S(428, 529, 523, 552), Color::hex(0x061208));
-  for (int i = 0; i < 2; ++i)
-    c.fill(Ellipse(S(0, 0, 0, 0).left + 477.5, S(0, 0, 0, 0).top + 536.5 + i * 7, 1.6, 1.6),
-           Color::hex(0x4bd06a));
+  {
+    const Color unlit = Color::hex(0x081609), dimZero = Color::hex(0x174020);
+    const int cells[4] = {435, 452, 488, 505};
+    for (int cell : cells) {
+      const uint8_t zero = cell == 488 ? displayDigitSegments(0) : 0;
+      for (int seg = 0; seg < 7; ++seg) {
+        const SegmentRect& g = displaySegments()[seg];
+        Rect q = S(cell + g.left, 532 + g.top, cell + g.right, 532 + g.bottom);
+        c.clearRect(q, (zero & (1u << seg)) ? dimZero : unlit);
+      }
+    }
+    // The colon, midway between the hours' ones (to x 462) and the minutes' tens (from x 488).
+    for (int i = 0; i < 2; ++i) c.clearRect(S(474, 535 + 6 * i, 476, 537 + 6 * i), Color::hex(0x7dff95));
+  }
   // The buttons.
   for (const auto& [name, b] : buttons()) hudFace(c, toSheet(b.hit, r, sx, sy), b.icon, false);
   // The laptop.

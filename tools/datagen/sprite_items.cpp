@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "art.h"
+#include "art_kit.h"
 #include "genres.h"
 #include "sprites.h"
 
@@ -13,38 +14,13 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-void poly(Canvas& c, const UnitMap& m, std::initializer_list<Pt> uv, const Paint& p) {
-  std::vector<Pt> pts;
-  for (const Pt& q : uv) pts.push_back(m(q.x, q.y));
-  c.fill(Polygon(pts), p);
-}
-void poly(Canvas& c, const UnitMap& m, std::initializer_list<Pt> uv, Color col) {
-  poly(c, m, uv, solid(col));
-}
-
-void rrect(Canvas& c, const UnitMap& m, double u0, double v0, double u1, double v1, double rad,
-           const Paint& p) {
-  Pt a = m(u0, v0), b = m(u1, v1);
-  c.fill(RoundRect(a.x, a.y, b.x, b.y, m.s(rad)), p);
-}
-void rrect(Canvas& c, const UnitMap& m, double u0, double v0, double u1, double v1, double rad,
-           Color col) {
-  rrect(c, m, u0, v0, u1, v1, rad, solid(col));
-}
 // A rounded rectangle with a one-pixel dark outline.
-void outlined(Canvas& c, const UnitMap& m, double u0, double v0, double u1, double v1, double rad,
-              Color top, Color bottom) {
+void outlined(Canvas& c, const UnitMap& m, double u0, double v0, double u1, double v1, double rad, Color top,
+              Color bottom) {
   Pt a = m(u0, v0), b = m(u1, v1);
   c.fill(RoundRect(a.x, a.y, b.x, b.y, m.s(rad)), pal::ink);
   c.fill(RoundRect(a.x + 1, a.y + 1, b.x - 1, b.y - 1, std::max(0.0, m.s(rad) - 1)),
          linear({0, a.y}, top, {0, b.y}, bottom));
-}
-void disc(Canvas& c, const UnitMap& m, double u, double v, double rad, const Paint& p) {
-  Pt q = m(u, v);
-  c.fill(Ellipse(q.x, q.y, m.s(rad), m.s(rad)), p);
-}
-void disc(Canvas& c, const UnitMap& m, double u, double v, double rad, Color col) {
-  disc(c, m, u, v, rad, solid(col));
 }
 void stroke(Canvas& c, const UnitMap& m, std::initializer_list<Pt> uv, double w, Color col) {
   std::vector<Pt> pts;
@@ -56,11 +32,9 @@ void stroke(Canvas& c, const UnitMap& m, std::initializer_list<Pt> uv, double w,
 void gameBox(Canvas& c, const UnitMap& m, Color front, Color art, bool big) {
   double t = big ? 0.04 : 0.12, b = big ? 0.96 : 0.9;
   poly(c, m, {{0.72, t + 0.06}, {0.9, t}, {0.9, b - 0.06}, {0.72, b}}, pal::ink);
-  poly(c, m, {{0.74, t + 0.08}, {0.88, t + 0.03}, {0.88, b - 0.08}, {0.74, b - 0.03}},
-       shade(front, -0.35));
+  poly(c, m, {{0.74, t + 0.08}, {0.88, t + 0.03}, {0.88, b - 0.08}, {0.74, b - 0.03}}, shade(front, -0.35));
   outlined(c, m, 0.1, t + 0.06, 0.76, b, 0.04, shade(front, 0.2), shade(front, -0.15));
-  rrect(c, m, 0.18, t + 0.18, 0.68, t + 0.5, 0.03,
-        linear(m(0, t + 0.18), shade(art, 0.4), m(0, t + 0.5), art));
+  rrect(c, m, 0.18, t + 0.18, 0.68, t + 0.5, 0.03, linear(m(0, t + 0.18), shade(art, 0.4), m(0, t + 0.5), art));
   Pt s = m(0.43, t + 0.34);
   c.fill(starShape(s, m.s(0.1), m.s(0.04), 5), Color::hex(0xfff3b0));
   rrect(c, m, 0.18, t + 0.6, 0.66, t + 0.66, 0.0, Color{255, 255, 255, 200});
@@ -74,34 +48,27 @@ void floppy(Canvas& c, const UnitMap& m, Color body, Color label) {
   rrect(c, m, 0.3, 0.14, 0.7, 0.4, 0.0, Color::hex(0xd7dde6));
   rrect(c, m, 0.55, 0.18, 0.64, 0.36, 0.0, Color::hex(0x59606c));
   rrect(c, m, 0.24, 0.52, 0.78, 0.86, 0.03, label);
-  for (int i = 0; i < 3; ++i)
-    rrect(c, m, 0.3, 0.6 + 0.08 * i, 0.72, 0.63 + 0.08 * i, 0, shade(label, -0.3));
+  for (int i = 0; i < 3; ++i) rrect(c, m, 0.3, 0.6 + 0.08 * i, 0.72, 0.63 + 0.08 * i, 0, shade(label, -0.3));
 }
 
 void itemLicence(Canvas& c, const UnitMap& m) {
   // A rolled certificate with a red seal and ribbon.
   rrect(c, m, 0.08, 0.12, 0.92, 0.84, 0.06, pal::ink);
-  rrect(c, m, 0.11, 0.15, 0.89, 0.81, 0.05,
-        linear(m(0, 0.15), Color::hex(0xfbf0cf), m(0, 0.81), Color::hex(0xe3cf98)));
-  for (int i = 0; i < 3; ++i)
-    rrect(c, m, 0.2, 0.27 + 0.12 * i, 0.8, 0.31 + 0.12 * i, 0, Color::hex(0xa88d55));
-  poly(c, m, {{0.6, 0.66}, {0.68, 0.96}, {0.74, 0.88}, {0.8, 0.96}, {0.84, 0.66}},
-       Color::hex(0x2f5fb8));
+  rrect(c, m, 0.11, 0.15, 0.89, 0.81, 0.05, linear(m(0, 0.15), Color::hex(0xfbf0cf), m(0, 0.81), Color::hex(0xe3cf98)));
+  for (int i = 0; i < 3; ++i) rrect(c, m, 0.2, 0.27 + 0.12 * i, 0.8, 0.31 + 0.12 * i, 0, Color::hex(0xa88d55));
+  poly(c, m, {{0.6, 0.66}, {0.68, 0.96}, {0.74, 0.88}, {0.8, 0.96}, {0.84, 0.66}}, Color::hex(0x2f5fb8));
   disc(c, m, 0.72, 0.66, 0.15, pal::ink);
-  disc(c, m, 0.72, 0.66, 0.125,
-       radial(m(0.68, 0.6), m.s(0.16), Color::hex(0xff7a6a), Color::hex(0xa3241a)));
+  disc(c, m, 0.72, 0.66, 0.125, radial(m(0.68, 0.6), m.s(0.16), Color::hex(0xff7a6a), Color::hex(0xa3241a)));
 }
 
 void itemConcept(Canvas& c, const UnitMap& m) {
   // A folder with a page and a pencil.
-  poly(c, m, {{0.06, 0.2}, {0.38, 0.2}, {0.46, 0.28}, {0.94, 0.28}, {0.94, 0.9}, {0.06, 0.9}},
-       pal::ink);
+  poly(c, m, {{0.06, 0.2}, {0.38, 0.2}, {0.46, 0.28}, {0.94, 0.28}, {0.94, 0.9}, {0.06, 0.9}}, pal::ink);
   poly(c, m, {{0.09, 0.23}, {0.37, 0.23}, {0.45, 0.31}, {0.91, 0.31}, {0.91, 0.87}, {0.09, 0.87}},
        Color::hex(0x2f6fc0));
   rrect(c, m, 0.18, 0.1, 0.8, 0.7, 0.02, pal::ink);
   rrect(c, m, 0.2, 0.12, 0.78, 0.68, 0.02, Color::hex(0xffffff));
-  for (int i = 0; i < 3; ++i)
-    rrect(c, m, 0.26, 0.22 + 0.12 * i, 0.7, 0.26 + 0.12 * i, 0, Color::hex(0x8aa0c0));
+  for (int i = 0; i < 3; ++i) rrect(c, m, 0.26, 0.22 + 0.12 * i, 0.7, 0.26 + 0.12 * i, 0, Color::hex(0x8aa0c0));
   poly(c, m, {{0.06, 0.42}, {0.94, 0.42}, {0.94, 0.9}, {0.06, 0.9}}, pal::ink);
   poly(c, m, {{0.09, 0.45}, {0.91, 0.45}, {0.91, 0.87}, {0.09, 0.87}},
        linear(m(0, 0.45), Color::hex(0x63a6f2), m(0, 0.87), Color::hex(0x2f6fc0)));
@@ -110,16 +77,13 @@ void itemConcept(Canvas& c, const UnitMap& m) {
 }
 
 void itemCartridge(Canvas& c, const UnitMap& m) {
-  poly(c, m, {{0.14, 0.08}, {0.86, 0.08}, {0.86, 0.78}, {0.78, 0.92}, {0.22, 0.92}, {0.14, 0.78}},
-       pal::ink);
+  poly(c, m, {{0.14, 0.08}, {0.86, 0.08}, {0.86, 0.78}, {0.78, 0.92}, {0.22, 0.92}, {0.14, 0.78}}, pal::ink);
   poly(c, m, {{0.18, 0.12}, {0.82, 0.12}, {0.82, 0.76}, {0.75, 0.88}, {0.25, 0.88}, {0.18, 0.76}},
        linear(m(0, 0.1), Color::hex(0x9aa3b2), m(0, 0.9), Color::hex(0x5c6473)));
-  rrect(c, m, 0.26, 0.2, 0.74, 0.58, 0.04,
-        linear(m(0, 0.2), Color::hex(0xff9a5a), m(0, 0.58), Color::hex(0xd4402e)));
+  rrect(c, m, 0.26, 0.2, 0.74, 0.58, 0.04, linear(m(0, 0.2), Color::hex(0xff9a5a), m(0, 0.58), Color::hex(0xd4402e)));
   Pt s = m(0.5, 0.39);
   c.fill(starShape(s, m.s(0.12), m.s(0.05), 5), Color::hex(0xfff3b0));
-  for (int i = 0; i < 5; ++i)
-    rrect(c, m, 0.3 + i * 0.09, 0.72, 0.35 + i * 0.09, 0.86, 0, Color::hex(0xd9b24a));
+  for (int i = 0; i < 5; ++i) rrect(c, m, 0.3 + i * 0.09, 0.72, 0.35 + i * 0.09, 0.86, 0, Color::hex(0xd9b24a));
 }
 
 void itemDisc(Canvas& c, const UnitMap& m) {
@@ -144,10 +108,8 @@ void itemToolbox(Canvas& c, const UnitMap& m) {
 void itemHourglass(Canvas& c, const UnitMap& m) {
   rrect(c, m, 0.16, 0.06, 0.84, 0.16, 0.03, Color::hex(0x6b4423));
   rrect(c, m, 0.16, 0.84, 0.84, 0.94, 0.03, Color::hex(0x6b4423));
-  poly(c, m, {{0.24, 0.16}, {0.76, 0.16}, {0.54, 0.5}, {0.76, 0.84}, {0.24, 0.84}, {0.46, 0.5}},
-       pal::ink);
-  poly(c, m, {{0.29, 0.18}, {0.71, 0.18}, {0.52, 0.5}, {0.71, 0.82}, {0.29, 0.82}, {0.48, 0.5}},
-       Color::hex(0xcfe6f5));
+  poly(c, m, {{0.24, 0.16}, {0.76, 0.16}, {0.54, 0.5}, {0.76, 0.84}, {0.24, 0.84}, {0.46, 0.5}}, pal::ink);
+  poly(c, m, {{0.29, 0.18}, {0.71, 0.18}, {0.52, 0.5}, {0.71, 0.82}, {0.29, 0.82}, {0.48, 0.5}}, Color::hex(0xcfe6f5));
   poly(c, m, {{0.36, 0.3}, {0.64, 0.3}, {0.5, 0.48}}, Color::hex(0xf0b446));
   poly(c, m, {{0.5, 0.62}, {0.68, 0.8}, {0.32, 0.8}}, Color::hex(0xf0b446));
 }
@@ -155,9 +117,8 @@ void itemHourglass(Canvas& c, const UnitMap& m) {
 void itemLockpick(Canvas& c, const UnitMap& m) {
   disc(c, m, 0.32, 0.34, 0.22, pal::ink);
   Pt a = m(0.32, 0.34);
-  c.fill(
-      Difference(Ellipse(a.x, a.y, m.s(0.19), m.s(0.19)), Ellipse(a.x, a.y, m.s(0.08), m.s(0.08))),
-      Color::hex(0xe2b23c));
+  c.fill(Difference(Ellipse(a.x, a.y, m.s(0.19), m.s(0.19)), Ellipse(a.x, a.y, m.s(0.08), m.s(0.08))),
+         Color::hex(0xe2b23c));
   stroke(c, m, {{0.44, 0.46}, {0.86, 0.88}}, 0.16, pal::ink);
   stroke(c, m, {{0.45, 0.47}, {0.85, 0.87}}, 0.09, Color::hex(0xe2b23c));
   stroke(c, m, {{0.72, 0.74}, {0.62, 0.84}}, 0.09, Color::hex(0xe2b23c));
@@ -166,20 +127,18 @@ void itemLockpick(Canvas& c, const UnitMap& m) {
 
 void itemMoneybag(Canvas& c, const UnitMap& m) {
   disc(c, m, 0.5, 0.62, 0.36, pal::ink);
-  disc(c, m, 0.5, 0.62, 0.33,
-       radial(m(0.4, 0.5), m.s(0.4), Color::hex(0xd9c08a), Color::hex(0x8c6b34)));
+  disc(c, m, 0.5, 0.62, 0.33, radial(m(0.4, 0.5), m.s(0.4), Color::hex(0xd9c08a), Color::hex(0x8c6b34)));
   poly(c, m, {{0.36, 0.08}, {0.64, 0.08}, {0.56, 0.28}, {0.44, 0.28}}, Color::hex(0x8c6b34));
   rrect(c, m, 0.36, 0.26, 0.64, 0.32, 0.02, Color::hex(0x5a4020));
   icon(c, "dollar",
-       {static_cast<int>(m(0.32, 0.4).x), static_cast<int>(m(0.32, 0.4).y),
-        static_cast<int>(m(0.68, 0.86).x), static_cast<int>(m(0.68, 0.86).y)},
+       {static_cast<int>(m(0.32, 0.4).x), static_cast<int>(m(0.32, 0.4).y), static_cast<int>(m(0.68, 0.86).x),
+        static_cast<int>(m(0.68, 0.86).y)},
        Color::hex(0x4a3414));
 }
 
 void itemBomb(Canvas& c, const UnitMap& m) {
   disc(c, m, 0.44, 0.6, 0.34, pal::ink);
-  disc(c, m, 0.44, 0.6, 0.31,
-       radial(m(0.34, 0.48), m.s(0.4), Color::hex(0x8a93a6), Color::hex(0x1c212b)));
+  disc(c, m, 0.44, 0.6, 0.31, radial(m(0.34, 0.48), m.s(0.4), Color::hex(0x8a93a6), Color::hex(0x1c212b)));
   rrect(c, m, 0.52, 0.2, 0.7, 0.34, 0.02, Color::hex(0x50586a));
   stroke(c, m, {{0.64, 0.22}, {0.74, 0.1}, {0.86, 0.12}}, 0.06, Color::hex(0x8a6a3a));
   Pt sp = m(0.88, 0.1);
@@ -199,16 +158,14 @@ void itemMagnet(Canvas& c, const UnitMap& m) {
   c.fill(RectShape(d.x, d.y, e.x, e.y), Color::hex(0xd93a30));
   c.fill(RectShape(a.x, m(0, 0.72).y, b.x, b.y), Color::hex(0xe6e9ef));
   c.fill(RectShape(d.x, m(0, 0.72).y, e.x, e.y), Color::hex(0xe6e9ef));
-  for (Pt p : {m(0.22, 0.95), m(0.78, 0.95)})
-    c.fill(Ellipse(p.x, p.y, 1.2, 1.2), Color::hex(0x7ad0ff));
+  for (Pt p : {m(0.22, 0.95), m(0.78, 0.95)}) c.fill(Ellipse(p.x, p.y, 1.2, 1.2), Color::hex(0x7ad0ff));
 }
 
 void itemProduct(Canvas& c, const UnitMap& m) {
   // A shrink-wrapped box with a price tag.
   gameBox(c, m, Color::hex(0x2e9c68), Color::hex(0x2a4aa0), false);
   poly(c, m, {{0.5, 0.6}, {0.78, 0.6}, {0.92, 0.74}, {0.78, 0.88}, {0.5, 0.88}}, pal::ink);
-  poly(c, m, {{0.53, 0.63}, {0.77, 0.63}, {0.88, 0.74}, {0.77, 0.85}, {0.53, 0.85}},
-       Color::hex(0xffe066));
+  poly(c, m, {{0.53, 0.63}, {0.77, 0.63}, {0.88, 0.74}, {0.77, 0.85}, {0.53, 0.85}}, Color::hex(0xffe066));
   disc(c, m, 0.78, 0.74, 0.035, pal::ink);
 }
 
@@ -262,8 +219,7 @@ using EmblemFn = void (*)(Canvas&, const UnitMap&, Color);
 void emblemTarget(Canvas& c, const UnitMap& m, Color col) {
   const Pt ctr = m(0.46, 0.54);
   auto ring = [&](double outer, double inner) {
-    c.fill(Difference(Ellipse(ctr.x, ctr.y, m.s(outer), m.s(outer)),
-                      Ellipse(ctr.x, ctr.y, m.s(inner), m.s(inner))),
+    c.fill(Difference(Ellipse(ctr.x, ctr.y, m.s(outer), m.s(outer)), Ellipse(ctr.x, ctr.y, m.s(inner), m.s(inner))),
            col);
   };
   ring(0.4, 0.3);
@@ -406,8 +362,8 @@ void emblemRisingBars(Canvas& c, const UnitMap& m, Color col) {
 
 // Building: a crane lowering a block onto a house.
 void emblemCrane(Canvas& c, const UnitMap& m, Color col) {
-  rrect(c, m, 0.16, 0.14, 0.24, 0.9, 0.0, col);        // the mast
-  rrect(c, m, 0.08, 0.12, 0.9, 0.19, 0.0, col);        // the jib
+  rrect(c, m, 0.16, 0.14, 0.24, 0.9, 0.0, col);  // the mast
+  rrect(c, m, 0.08, 0.12, 0.9, 0.19, 0.0, col);  // the jib
   stroke(c, m, {{0.2, 0.06}, {0.88, 0.14}}, 0.035, col);
   stroke(c, m, {{0.74, 0.19}, {0.74, 0.34}}, 0.035, col);  // the cable
   rrect(c, m, 0.66, 0.34, 0.82, 0.44, 0.0, Color::hex(0xffd34a));
@@ -419,9 +375,7 @@ void emblemCrane(Canvas& c, const UnitMap& m, Color col) {
 // Real-time strategy: a stopwatch with a flag planted on it.
 void emblemStopwatchFlag(Canvas& c, const UnitMap& m, Color col) {
   const Pt ctr = m(0.44, 0.58);
-  c.fill(Difference(Ellipse(ctr.x, ctr.y, m.s(0.34), m.s(0.34)),
-                    Ellipse(ctr.x, ctr.y, m.s(0.26), m.s(0.26))),
-         col);
+  c.fill(Difference(Ellipse(ctr.x, ctr.y, m.s(0.34), m.s(0.34)), Ellipse(ctr.x, ctr.y, m.s(0.26), m.s(0.26))), col);
   rrect(c, m, 0.38, 0.14, 0.5, 0.22, 0.0, col);  // the crown
   stroke(c, m, {{0.44, 0.58}, {0.44, 0.4}}, 0.06, col);
   stroke(c, m, {{0.44, 0.58}, {0.56, 0.64}}, 0.06, col);
@@ -436,9 +390,7 @@ void emblemCubeSight(Canvas& c, const UnitMap& m, Color col) {
   poly(c, m, {{0.5, 0.48}, {0.86, 0.3}, {0.86, 0.72}, {0.5, 0.9}}, shade(col, -0.38));
   const Pt ctr = m(0.5, 0.5);
   const Color red = Color::hex(0xff6a5a);
-  c.fill(Difference(Ellipse(ctr.x, ctr.y, m.s(0.2), m.s(0.2)),
-                    Ellipse(ctr.x, ctr.y, m.s(0.14), m.s(0.14))),
-         red);
+  c.fill(Difference(Ellipse(ctr.x, ctr.y, m.s(0.2), m.s(0.2)), Ellipse(ctr.x, ctr.y, m.s(0.14), m.s(0.14))), red);
   stroke(c, m, {{0.5, 0.24}, {0.5, 0.38}}, 0.05, red);
   stroke(c, m, {{0.5, 0.62}, {0.5, 0.76}}, 0.05, red);
   stroke(c, m, {{0.24, 0.5}, {0.38, 0.5}}, 0.05, red);
@@ -462,13 +414,20 @@ struct Emblem {
   EmblemFn draw;
 };
 const Emblem kEmblems[] = {
-    {"target", emblemTarget},       {"joystick", emblemJoystick},
-    {"jigsaw", emblemJigsaw},       {"jumper", emblemJumper},
-    {"sword", emblemSword},         {"compass", emblemCompass},
-    {"knight", emblemKnight},       {"ball", emblemBall},
-    {"glove", emblemGlove},           {"aeroplane", emblemAeroplane},
-    {"rising_bars", emblemRisingBars}, {"crane", emblemCrane},
-    {"stopwatch_flag", emblemStopwatchFlag}, {"cube_sight", emblemCubeSight},
+    {"target", emblemTarget},
+    {"joystick", emblemJoystick},
+    {"jigsaw", emblemJigsaw},
+    {"jumper", emblemJumper},
+    {"sword", emblemSword},
+    {"compass", emblemCompass},
+    {"knight", emblemKnight},
+    {"ball", emblemBall},
+    {"glove", emblemGlove},
+    {"aeroplane", emblemAeroplane},
+    {"rising_bars", emblemRisingBars},
+    {"crane", emblemCrane},
+    {"stopwatch_flag", emblemStopwatchFlag},
+    {"cube_sight", emblemCubeSight},
     {"clapperboard", emblemClapperboard},
 };
 
@@ -480,10 +439,9 @@ EmblemFn emblemOf(const SpriteArgs& a, int genre) {
   a.p.fail("the genre table names an emblem '" + std::string(name) + "' that is not drawn");
 }
 
-const Color kGenreColours[15] = {Color::hex(0xc0392b), Color::hex(0x2e8b57), Color::hex(0x6c4fb3),
-                                 Color::hex(0x8e5a2c), Color::hex(0x2c7fb8), Color::hex(0x3a9d3a),
-                                 Color::hex(0xd35400), Color::hex(0x8e44ad), Color::hex(0x16a085),
-                                 Color::hex(0x7f1d1d), Color::hex(0xb03a6a), Color::hex(0x3465a4),
+const Color kGenreColours[15] = {Color::hex(0xc0392b), Color::hex(0x2e8b57), Color::hex(0x6c4fb3), Color::hex(0x8e5a2c),
+                                 Color::hex(0x2c7fb8), Color::hex(0x3a9d3a), Color::hex(0xd35400), Color::hex(0x8e44ad),
+                                 Color::hex(0x16a085), Color::hex(0x7f1d1d), Color::hex(0xb03a6a), Color::hex(0x3465a4),
                                  Color::hex(0xb8860b), Color::hex(0x2f4f7f), Color::hex(0xc2185b)};
 
 }  // namespace
@@ -494,8 +452,7 @@ void spriteGenreIcon(const SpriteArgs& a) {
   if (g < 1 || g > 15) a.p.fail("genre must be 1..15");
   Color base = kGenreColours[g - 1];
   a.c.clearRect(a.r, pal::ink);
-  panel(a.c, a.r.Inset(1), shade(base, 0.25), shade(base, -0.25), Color{0, 0, 0, 0}, 3, 1,
-        shade(base, 0.6));
+  panel(a.c, a.r.Inset(1), shade(base, 0.25), shade(base, -0.25), Color{0, 0, 0, 0}, 3, 1, shade(base, 0.6));
   UnitMap m(a.r.Inset(3));
   UnitMap sh(a.r.left + 4, a.r.top + 4, a.r.Width() - 6, a.r.Height() - 6);
   const EmblemFn emblem = emblemOf(a, g);
@@ -512,11 +469,9 @@ void spriteErrandIcon(const SpriteArgs& a) {
     uint32_t colour;
   };
   static const E errands[] = {
-      {"bank", "bank", 0x2e7d4f},          {"leave", "arrow_left", 0x5d6b80},
-      {"shop", "joystick", 0xc0392b},      {"research", "flask", 0x2c7fb8},
-      {"production", "factory", 0x8e5a2c}, {"jobs", "briefcase", 0x6c4fb3},
-      {"sabotage", "hat", 0x2b2b33},       {"auction", "gavel", 0xb8860b},
-      {"marketing", "megaphone", 0xd35400}};
+      {"bank", "bank", 0x2e7d4f},      {"leave", "arrow_left", 0x5d6b80},   {"shop", "joystick", 0xc0392b},
+      {"research", "flask", 0x2c7fb8}, {"production", "factory", 0x8e5a2c}, {"jobs", "briefcase", 0x6c4fb3},
+      {"sabotage", "hat", 0x2b2b33},   {"auction", "gavel", 0xb8860b},      {"marketing", "megaphone", 0xd35400}};
   std::string e = a.p.need("errand");
   for (const E& x : errands) {
     if (e != x.name) continue;
@@ -529,8 +484,7 @@ void spriteErrandIcon(const SpriteArgs& a) {
     icon(a.c, x.icon, ib.Offset(1, 1), shade(base, -0.6).withAlpha(170));
     icon(a.c, x.icon, ib, pal::white);
     for (int i = 0; i < 3; ++i)
-      a.c.fill(Ellipse(r.left + 9 + i * 5.5, r.top + r.Height() / 2.0, 1.8, 1.8),
-               Color{255, 255, 255, 200});
+      a.c.fill(Ellipse(r.left + 9 + i * 5.5, r.top + r.Height() / 2.0, 1.8, 1.8), Color{255, 255, 255, 200});
     return;
   }
   a.p.fail("unknown errand " + e);
@@ -543,11 +497,9 @@ void spritePlatform(const SpriteArgs& a) {
   const bool marked = a.p.flag("marked");
   a.c.clearRect(r, marked ? Color::hex(0xf2c53d) : pal::ink);
   const int rim = marked ? 3 : 1;
-  a.c.fill(
-      RectShape(r.left + rim, r.top + rim, r.right - rim, r.bottom - rim),
-      marked
-          ? radial({r.left + 35.0, r.top + 30.0}, 50, Color::hex(0x6a9ad8), Color::hex(0x274a7a))
-          : radial({r.left + 35.0, r.top + 30.0}, 50, Color::hex(0x3f5f93), Color::hex(0x16213a)));
+  a.c.fill(RectShape(r.left + rim, r.top + rim, r.right - rim, r.bottom - rim),
+           marked ? radial({r.left + 35.0, r.top + 30.0}, 50, Color::hex(0x6a9ad8), Color::hex(0x274a7a))
+                  : radial({r.left + 35.0, r.top + 30.0}, 50, Color::hex(0x3f5f93), Color::hex(0x16213a)));
   UnitMap m(r);
   const std::string kind = a.p.need("platform");
   if (kind == "cd") {
@@ -555,10 +507,8 @@ void spritePlatform(const SpriteArgs& a) {
     outlined(a.c, m, 0.1, 0.52, 0.9, 0.84, 0.06, Color::hex(0x9aa3b5), Color::hex(0x5d6678));
     rrect(a.c, m, 0.16, 0.58, 0.5, 0.63, 0.01, Color::hex(0x3a4050));
     disc(a.c, m, 0.78, 0.7, 0.04, Color::hex(0x7ef0a8));
-    disc(a.c, m, 0.5, 0.36, 0.27,
-         linear(m(0.25, 0.1), Color::hex(0xf4f8ff), m(0.75, 0.62), Color::hex(0x9db8e6)));
-    disc(a.c, m, 0.5, 0.36, 0.2,
-         linear(m(0.3, 0.15), Color::hex(0xd8f0ff), m(0.7, 0.55), Color::hex(0xe8c8ff)));
+    disc(a.c, m, 0.5, 0.36, 0.27, linear(m(0.25, 0.1), Color::hex(0xf4f8ff), m(0.75, 0.62), Color::hex(0x9db8e6)));
+    disc(a.c, m, 0.5, 0.36, 0.2, linear(m(0.3, 0.15), Color::hex(0xd8f0ff), m(0.7, 0.55), Color::hex(0xe8c8ff)));
     disc(a.c, m, 0.5, 0.36, 0.06, Color::hex(0x5d6678));
     disc(a.c, m, 0.5, 0.36, 0.03, Color::hex(0xe8ecf4));
     return;
@@ -574,8 +524,8 @@ void spritePlatform(const SpriteArgs& a) {
     outlined(a.c, m, 0.08, 0.7, 0.92, 0.9, 0.03, Color::hex(0xe8e1cf), Color::hex(0xb9ae94));
     for (int row = 0; row < 2; ++row)
       for (int k = 0; k < 9; ++k)
-        rrect(a.c, m, 0.13 + k * 0.085, 0.74 + row * 0.07, 0.19 + k * 0.085, 0.79 + row * 0.07,
-              0.01, Color::hex(0x8a826e));
+        rrect(a.c, m, 0.13 + k * 0.085, 0.74 + row * 0.07, 0.19 + k * 0.085, 0.79 + row * 0.07, 0.01,
+              Color::hex(0x8a826e));
   } else {
     // A console with its pad.
     outlined(a.c, m, 0.1, 0.2, 0.9, 0.5, 0.06, Color::hex(0x4a4f5c), Color::hex(0x262a33));
@@ -595,16 +545,15 @@ void spritePlatform(const SpriteArgs& a) {
 void spriteLogo(const SpriteArgs& a) {
   int k = a.p.integer("logo");
   static const uint32_t bg[13][2] = {
-      {0x2c3e8f, 0x111a40}, {0x8f2c2c, 0x3a0f0f}, {0x1f6f4a, 0x0b2a1c}, {0x5b2c8f, 0x22103a},
-      {0xb86a14, 0x4a2a06}, {0x1c6b8f, 0x0a2a3a}, {0x3a3a46, 0x15151c}, {0x8f2c6b, 0x3a0f2a},
-      {0x2c8f86, 0x0f3a36}, {0x6b8f2c, 0x2a3a0f}, {0x8f5b2c, 0x3a220f}, {0x2c5b8f, 0x0f223a},
-      {0x7a1f3d, 0x2a0a15}};
+      {0x2c3e8f, 0x111a40}, {0x8f2c2c, 0x3a0f0f}, {0x1f6f4a, 0x0b2a1c}, {0x5b2c8f, 0x22103a}, {0xb86a14, 0x4a2a06},
+      {0x1c6b8f, 0x0a2a3a}, {0x3a3a46, 0x15151c}, {0x8f2c6b, 0x3a0f2a}, {0x2c8f86, 0x0f3a36}, {0x6b8f2c, 0x2a3a0f},
+      {0x8f5b2c, 0x3a220f}, {0x2c5b8f, 0x0f223a}, {0x7a1f3d, 0x2a0a15}};
   if (k < 0 || k > 12) a.p.fail("logo must be 0..12");
   Rect r = a.r;
   a.c.clearRect(r, pal::ink);
   a.c.fill(RectShape(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1),
-           radial({r.left + r.Width() * 0.4, r.top + r.Height() * 0.3}, r.Height() * 0.9,
-                  Color::hex(bg[k][0]), Color::hex(bg[k][1])));
+           radial({r.left + r.Width() * 0.4, r.top + r.Height() * 0.3}, r.Height() * 0.9, Color::hex(bg[k][0]),
+                  Color::hex(bg[k][1])));
   a.c.frameRect(r.Inset(2), Color{255, 255, 255, 40});
   UnitMap m(r.left + 6, r.top + 8, r.Width() - 12, r.Height() - 16);
   const Color gold = Color::hex(0xf6c945), light = Color::hex(0xfdf3d0);
@@ -618,25 +567,17 @@ void spriteLogo(const SpriteArgs& a) {
       poly(a.c, m, {{0.4, 0.72}, {0.6, 0.72}, {0.5, 0.98}}, Color::hex(0xffa63a));
       disc(a.c, m, 0.5, 0.34, 0.08, Color::hex(0x3fb6c9));
       break;
-    case 2:
-      poly(a.c, m, {{0.6, 0.02}, {0.2, 0.56}, {0.46, 0.56}, {0.36, 0.98}, {0.8, 0.4}, {0.54, 0.4}},
-           metal);
-      break;
+    case 2: poly(a.c, m, {{0.6, 0.02}, {0.2, 0.56}, {0.46, 0.56}, {0.36, 0.98}, {0.8, 0.4}, {0.54, 0.4}}, metal); break;
     case 3:  // a crown
-      poly(
-          a.c, m,
-          {{0.1, 0.8}, {0.06, 0.3}, {0.3, 0.52}, {0.5, 0.16}, {0.7, 0.52}, {0.94, 0.3}, {0.9, 0.8}},
-          metal);
+      poly(a.c, m, {{0.1, 0.8}, {0.06, 0.3}, {0.3, 0.52}, {0.5, 0.16}, {0.7, 0.52}, {0.94, 0.3}, {0.9, 0.8}}, metal);
       rrect(a.c, m, 0.1, 0.8, 0.9, 0.92, 0.02, metal);
-      for (double u : {0.06, 0.5, 0.94})
-        disc(a.c, m, u, u == 0.5 ? 0.14 : 0.28, 0.06, Color::hex(0xe0493a));
+      for (double u : {0.06, 0.5, 0.94}) disc(a.c, m, u, u == 0.5 ? 0.14 : 0.28, 0.06, Color::hex(0xe0493a));
       break;
     case 4: {  // a ringed planet
       Pt c0 = m(0.5, 0.5);
       a.c.fill(Ellipse(c0.x, c0.y, m.s(0.3), m.s(0.3)),
                linear(m(0, 0.2), Color::hex(0x9fe0ff), m(0, 0.8), Color::hex(0x2a7fc0)));
-      Difference ring(Ellipse(c0.x, c0.y, m.sx(0.5), m.sy(0.14)),
-                      Ellipse(c0.x, c0.y, m.sx(0.38), m.sy(0.08)));
+      Difference ring(Ellipse(c0.x, c0.y, m.sx(0.5), m.sy(0.14)), Ellipse(c0.x, c0.y, m.sx(0.38), m.sy(0.08)));
       a.c.fill(ring, gold);
       break;
     }
@@ -664,8 +605,7 @@ void spriteLogo(const SpriteArgs& a) {
       break;
     case 8:  // a shield with a chevron
       poly(a.c, m, {{0.12, 0.08}, {0.88, 0.08}, {0.86, 0.56}, {0.5, 0.96}, {0.14, 0.56}}, metal);
-      poly(a.c, m, {{0.2, 0.5}, {0.5, 0.3}, {0.8, 0.5}, {0.8, 0.64}, {0.5, 0.44}, {0.2, 0.64}},
-           Color::hex(0x8f2c2c));
+      poly(a.c, m, {{0.2, 0.5}, {0.5, 0.3}, {0.8, 0.5}, {0.8, 0.64}, {0.5, 0.44}, {0.2, 0.64}}, Color::hex(0x8f2c2c));
       break;
     case 9:
       icon(a.c, "gear",
@@ -674,14 +614,7 @@ void spriteLogo(const SpriteArgs& a) {
            gold);
       break;
     case 10:  // a bold V
-      poly(a.c, m,
-           {{0.06, 0.1},
-            {0.32, 0.1},
-            {0.5, 0.62},
-            {0.68, 0.1},
-            {0.94, 0.1},
-            {0.62, 0.92},
-            {0.38, 0.92}},
+      poly(a.c, m, {{0.06, 0.1}, {0.32, 0.1}, {0.5, 0.62}, {0.68, 0.1}, {0.94, 0.1}, {0.62, 0.92}, {0.38, 0.92}},
            metal);
       break;
     case 11:  // a leaf
@@ -707,8 +640,7 @@ void spriteLogo(const SpriteArgs& a) {
 void spriteTaskTile(const SpriteArgs& a) {
   const Rect r = a.r;
   const std::string shape = a.p.need("shape");
-  if (shape != "left" && shape != "right" && shape != "middle")
-    a.p.fail("shape must be left, right or middle");
+  if (shape != "left" && shape != "right" && shape != "middle") a.p.fail("shape must be left, right or middle");
   const Color base = a.p.color("color", Color::hex(0x3465a4));
   const double l = shape == "left" ? r.left + 1 : r.left - 8;
   const double rr = shape == "right" ? r.right - 1 : r.right + 8;
@@ -716,10 +648,8 @@ void spriteTaskTile(const SpriteArgs& a) {
   a.c.pushClip(clip);
   a.c.fill(RoundRect(l, r.top + 2, rr, r.bottom - 2, 5), shade(base, -0.45));
   a.c.fill(RoundRect(l + 1, r.top + 3, rr - 1, r.bottom - 3, 4),
-           linear({0, double(r.top + 3)}, shade(base, 0.3), {0, double(r.bottom - 3)},
-                  shade(base, -0.15)));
-  a.c.fill(RectShape(std::max<double>(l + 3, r.left), r.top + 4, std::min<double>(rr - 3, r.right),
-                     r.top + 6),
+           linear({0, double(r.top + 3)}, shade(base, 0.3), {0, double(r.bottom - 3)}, shade(base, -0.15)));
+  a.c.fill(RectShape(std::max<double>(l + 3, r.left), r.top + 4, std::min<double>(rr - 3, r.right), r.top + 6),
            shade(base, 0.55).withAlpha(150));
   a.c.popClip();
 }
@@ -734,8 +664,7 @@ void spriteListArrow(const SpriteArgs& a) {
   a.c.fill(RectShape(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1),
            linear({0, double(r.top)}, shade(face, pressed ? -0.1 : 0.25), {0, double(r.bottom)},
                   shade(face, pressed ? 0.1 : -0.2)));
-  const double cx = (r.left + r.right) / 2.0 + (pressed ? 1 : 0),
-               cy = (r.top + r.bottom) / 2.0 + (pressed ? 1 : 0);
+  const double cx = (r.left + r.right) / 2.0 + (pressed ? 1 : 0), cy = (r.top + r.bottom) / 2.0 + (pressed ? 1 : 0);
   const double w = r.Width() * 0.3, h = r.Height() * 0.22;
   if (up) {
     a.c.fill(Polygon({{cx - w, cy + h}, {cx + w, cy + h}, {cx, cy - h}}), pal::white);
@@ -748,12 +677,8 @@ namespace {
 
 // The kinds this file draws.
 const SpriteKinds kItemKinds{
-    {"item", spriteItem},
-    {"genre_icon", spriteGenreIcon},
-    {"errand_icon", spriteErrandIcon},
-    {"platform", spritePlatform},
-    {"task_tile", spriteTaskTile},
-    {"list_arrow", spriteListArrow},
+    {"item", spriteItem},         {"genre_icon", spriteGenreIcon}, {"errand_icon", spriteErrandIcon},
+    {"platform", spritePlatform}, {"task_tile", spriteTaskTile},   {"list_arrow", spriteListArrow},
     {"logo", spriteLogo},
 };
 

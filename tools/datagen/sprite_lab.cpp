@@ -41,15 +41,13 @@ void drawFigureInto(Canvas& c, const Rect& r, int look) {
 // ---- The room ----
 
 void paintWallsAndFloor(Canvas& c) {
-  rect(c, 0, 0, kLabW, kFloorY,
-       linear({0, 0}, Color::hex(0xc9d6de), {0, kFloorY}, Color::hex(0xa9bac6)));
+  rect(c, 0, 0, kLabW, kFloorY, linear({0, 0}, Color::hex(0xc9d6de), {0, kFloorY}, Color::hex(0xa9bac6)));
   // Wall panels and a skirting board.
   for (int x = 0; x < kLabW; x += 100) rect(c, x, 0, x + 2, kFloorY, Color::hex(0x97a8b4));
   rect(c, 0, kFloorY - 10, kLabW, kFloorY, Color::hex(0x5e6d78));
   rect(c, 0, 0, kLabW, 6, Color::hex(0x7d8c98));
   // The floor: light tiles whose seams run to the vanishing point.
-  rect(c, 0, kFloorY, kLabW, kLabH,
-       linear({0, kFloorY}, Color::hex(0x8e9aa2), {0, kLabH}, Color::hex(0xc4ccd0)));
+  rect(c, 0, kFloorY, kLabW, kLabH, linear({0, kFloorY}, Color::hex(0x8e9aa2), {0, kLabH}, Color::hex(0xc4ccd0)));
   for (int i = -12; i <= 12; ++i) {
     double xb = kVx + i * 90.0;
     double t = (kFloorY - kVy) / (kLabH - kVy);
@@ -70,15 +68,11 @@ void paintWallsAndFloor(Canvas& c) {
 void paintMonitor(Canvas& c, int frame) {
   const double l = 213, t = 9, r = 575, b = 143;
   rect(c, l, t, r, b, Color::hex(0x2b3440));
-  panel(c,
-        Rect{static_cast<int>(l) + 2, static_cast<int>(t) + 2, static_cast<int>(r) - 2,
-              static_cast<int>(b) - 2},
+  panel(c, Rect{static_cast<int>(l) + 2, static_cast<int>(t) + 2, static_cast<int>(r) - 2, static_cast<int>(b) - 2},
         Color::hex(0x4a5563), Color::hex(0x262e38), pal::ink, 5, 1, Color::hex(0x8090a4));
   const double sl = l + 12, st = t + 22, sr = r - 12, sb = b - 22;
   rect(c, sl, st, sr, sb, linear({0, st}, Color::hex(0x08301e), {0, sb}, Color::hex(0x041a10)));
-  label(c,
-        Rect{static_cast<int>(l) + 10, static_cast<int>(t) + 4, static_cast<int>(r) - 10,
-              static_cast<int>(t) + 20},
+  label(c, Rect{static_cast<int>(l) + 10, static_cast<int>(t) + 4, static_cast<int>(r) - 10, static_cast<int>(t) + 20},
         "RESEARCH & DEVELOPMENT", 12, Color::hex(0xe6eef6), true);
   // The grid of the screen.
   for (double x = sl + 20; x < sr; x += 24) rect(c, x, st, x + 1, sb, Color{60, 160, 100, 70});
@@ -117,12 +111,7 @@ void paintBench(Canvas& c) {
   const Color liquids[] = {Color::hex(0x46c8e8), Color::hex(0xe84b9c), Color::hex(0x8ce04b)};
   for (int i = 0; i < 3; ++i) {
     double x = 16 + i * 26;
-    c.fill(Polygon({{x - 3, 206.0},
-                    {x + 3, 206.0},
-                    {x + 3, 216.0},
-                    {x + 10, 236.0},
-                    {x - 10, 236.0},
-                    {x - 3, 216.0}}),
+    c.fill(Polygon({{x - 3, 206.0}, {x + 3, 206.0}, {x + 3, 216.0}, {x + 10, 236.0}, {x - 10, 236.0}, {x - 3, 216.0}}),
            Color{230, 240, 250, 170});
     c.fill(Polygon({{x - 6, 226.0}, {x + 6, 226.0}, {x + 10, 236.0}, {x - 10, 236.0}}), liquids[i]);
   }
@@ -133,28 +122,25 @@ void paintBench(Canvas& c) {
   rect(c, 90, 214, 106, 217, Color::hex(0x30363e));
 }
 
-// A: the genre library, a tall shelf of game boxes (136..203 x 274..339).
+// A: the genre library, a low bookcase of game boxes standing where the game takes a press
+// (136..203 x 274..339), its name plate on top.
 void paintGenreShelf(Canvas& c) {
-  const double l = 128, r = 211, t = 196, b = 342;
+  const double l = 132, r = 207, t = 258, b = 342;
   c.fill(RectShape(l + 6, t + 6, r + 6, b + 4), Color{30, 40, 50, 80});
   rect(c, l, t, r, b, linear({l, 0}, Color::hex(0x9a6436), {r, 0}, Color::hex(0x6a401e)));
-  plate(c,
-        Rect{static_cast<int>(l) + 6, static_cast<int>(t) + 4, static_cast<int>(r) - 6,
-              static_cast<int>(t) + 20},
+  plate(c, Rect{static_cast<int>(l) + 6, static_cast<int>(t) + 4, static_cast<int>(r) - 6, static_cast<int>(t) + 20},
         "GENRES", Color::hex(0x2c7fb8));
-  const Color boxes[] = {Color::hex(0xd0453c), Color::hex(0x3b7fd9), Color::hex(0xf2c14e),
-                         Color::hex(0x4bb45a), Color::hex(0x8e44ad), Color::hex(0xe67e22),
-                         Color::hex(0x16a085)};
+  const Color boxes[] = {Color::hex(0xd0453c), Color::hex(0x3b7fd9), Color::hex(0xf2c14e), Color::hex(0x4bb45a),
+                         Color::hex(0x8e44ad), Color::hex(0xe67e22), Color::hex(0x16a085)};
   Rng rng(29);
-  for (int s = 0; s < 4; ++s) {
-    double sy = t + 26 + s * 30;
+  for (int s = 0; s < 2; ++s) {
+    double sy = t + 24 + s * 30;
     rect(c, l + 5, sy, r - 5, sy + 26, Color::hex(0x3a2412));
     double x = l + 7;
     while (x < r - 12) {
       double w = rng.range(6, 10), h = rng.range(17, 24);
       Color col = boxes[rng.range(0, 6)];
-      rect(c, x, sy + 26 - h, x + w - 1, sy + 26,
-           linear({x, 0}, shade(col, 0.2), {x + w, 0}, shade(col, -0.25)));
+      rect(c, x, sy + 26 - h, x + w - 1, sy + 26, linear({x, 0}, shade(col, 0.2), {x + w, 0}, shade(col, -0.25)));
       rect(c, x + 1, sy + 26 - h + 3, x + w - 2, sy + 26 - h + 5, Color{255, 255, 255, 150});
       x += w;
     }
@@ -167,9 +153,7 @@ void paintGenreShelf(Canvas& c) {
 void paintSoundBooth(Canvas& c) {
   const double l = 298, r = 394, t = 178, b = kFloorY - 8;
   rect(c, l, t, r, b, linear({l, 0}, Color::hex(0x55606e), {r, 0}, Color::hex(0x3a434f)));
-  plate(c,
-        Rect{static_cast<int>(l) + 14, static_cast<int>(t) + 4, static_cast<int>(r) - 14,
-              static_cast<int>(t) + 20},
+  plate(c, Rect{static_cast<int>(l) + 14, static_cast<int>(t) + 4, static_cast<int>(r) - 14, static_cast<int>(t) + 20},
         "SOUND", Color::hex(0x8e44ad));
   // The on-air lamp.
   panel(c, Rect{330, 202, 362, 214}, Color::hex(0xff6a5a), Color::hex(0xc0302a), pal::ink, 2);
@@ -201,8 +185,7 @@ void monitor(Canvas& c, double l, double t, double w, double h, uint32_t seed) {
   c.fill(RoundRect(l, t, l + w, t + h, 3), Color::hex(0x262a30));
   rect(c, l + 4, t + 4, l + w - 4, t + h - 4, Color::hex(0x10202e));
   Rng rng(seed);
-  const Color syntax[] = {Color::hex(0x7ad0ff), Color::hex(0xf2c14e), Color::hex(0x9ce07a),
-                          Color::hex(0xe8e8e8)};
+  const Color syntax[] = {Color::hex(0x7ad0ff), Color::hex(0xf2c14e), Color::hex(0x9ce07a), Color::hex(0xe8e8e8)};
   for (double y = t + 7; y < t + h - 7; y += 5) {
     double x = l + 7 + rng.range(0, 3) * 5;
     while (x < l + w - 12 && rng.range(0, 5) != 0) {
@@ -216,7 +199,7 @@ void monitor(Canvas& c, double l, double t, double w, double h, uint32_t seed) {
 // B: the programming desk in front (512..679 x 320..507): two monitors, keyboards, a programmer.
 void paintCodeDesk(Canvas& c) {
   // The programmer behind the desk.
-  drawFigureInto(c, Rect{575, 296, 620, 370}, 7);
+  drawFigureInto(c, Rect{575, 320, 620, 394}, 7);
   const double l = 508, r = 684, t = 384, b = 506;
   // Monitors on the desk top.
   monitor(c, 520, 322, 70, 52, 11);
@@ -225,8 +208,7 @@ void paintCodeDesk(Canvas& c) {
   c.fill(Polygon({{l - 8, t}, {r + 8, t}, {r, t + 16}, {l, t + 16}}), Color::hex(0xd8dee4));
   rect(c, l, t + 16, r, b, linear({0, t + 16}, Color::hex(0x5e6e7c), {0, b}, Color::hex(0x3c4852)));
   rect(c, l + 8, t + 24, l + 70, b - 8, Color::hex(0x4c5a66));
-  for (int i = 0; i < 3; ++i)
-    rect(c, l + 34, t + 34 + i * 28, l + 44, t + 37 + i * 28, Color::hex(0xc0c8d0));
+  for (int i = 0; i < 3; ++i) rect(c, l + 34, t + 34 + i * 28, l + 44, t + 37 + i * 28, Color::hex(0xc0c8d0));
   // Keyboards, a mug and the sign.
   rect(c, 532, 380, 580, 386, Color::hex(0x2a2e34));
   rect(c, 616, 380, 664, 386, Color::hex(0x2a2e34));
@@ -243,16 +225,13 @@ void paintGraphicsStudio(Canvas& c) {
   lineSeg(c, 770, 280, 784, 362, 4, Color::hex(0x8a5a2c));
   lineSeg(c, 755, 290, 756, 356, 3, Color::hex(0x6a401e));
   rect(c, 724, 258, 790, 312, Color::hex(0xf6f2e8));
-  rect(c, 727, 261, 787, 309,
-       linear({0, 261}, Color::hex(0x7ec8f0), {0, 309}, Color::hex(0xf0c890)));
+  rect(c, 727, 261, 787, 309, linear({0, 261}, Color::hex(0x7ec8f0), {0, 309}, Color::hex(0xf0c890)));
   c.fill(Ellipse(771, 273, 7, 7), Color::hex(0xffd84a));
-  c.fill(Polygon({{727, 309}, {748, 280}, {764, 298}, {774, 288}, {787, 309}}),
-         Color::hex(0x3d8a4a));
+  c.fill(Polygon({{727, 309}, {748, 280}, {764, 298}, {774, 288}, {787, 309}}), Color::hex(0x3d8a4a));
   rect(c, 722, 312, 792, 316, Color::hex(0x8a5a2c));
   // The palette on the tray.
   c.fill(Ellipse(746, 328, 14, 8), Color::hex(0xe0b47a));
-  const Color dabs[] = {Color::hex(0xd0453c), Color::hex(0x3b7fd9), Color::hex(0xf2c14e),
-                        Color::hex(0x4bb45a)};
+  const Color dabs[] = {Color::hex(0xd0453c), Color::hex(0x3b7fd9), Color::hex(0xf2c14e), Color::hex(0x4bb45a)};
   for (int i = 0; i < 4; ++i) c.fill(Ellipse(738 + i * 5, 326 + (i % 2) * 3, 2.2, 2.2), dabs[i]);
   lineSeg(c, 760, 338, 786, 322, 2, Color::hex(0x30363e));
 }
@@ -291,20 +270,17 @@ void spriteResearchPanel(const SpriteArgs& a) {
   const int dx = a.r.left - 202, dy = a.r.top - 35;
   auto R = [&](int l, int t, int r, int b) { return Rect{l + dx, t + dy, r + dx, b + dy}; };
   const Color board = Color::hex(0xe9dfc8);
-  panel(c, R(206, 40, 594, 487), board, shade(board, -0.12), Color::hex(0x6a5a3a), 10, 2,
-        Color::hex(0xffffff));
+  panel(c, R(206, 40, 594, 487), board, shade(board, -0.12), Color::hex(0x6a5a3a), 10, 2, Color::hex(0xffffff));
   // The clip at the top and the heading band.
   panel(c, R(360, 36, 440, 52), Color::hex(0xc0c8d2), Color::hex(0x7a8490), pal::ink, 3, 1);
-  panel(c, R(222, 60, 578, 98), Color::hex(0x2c5f8c), Color::hex(0x1c3f62), pal::ink, 5, 1,
-        Color::hex(0x6a9acc));
+  panel(c, R(222, 60, 578, 98), Color::hex(0x2c5f8c), Color::hex(0x1c3f62), pal::ink, 5, 1, Color::hex(0x6a9acc));
   icon(c, "flask", R(232, 64, 262, 94), Color::hex(0xffffff));
   // The grid: a socket at the overlay point of every position.
   // The page tabs of group A, left of the grid.
   for (int ty : {130, 205}) {
     Rect tab = R(318, ty - 1, 338, ty + 21);
     panel(c, tab, Color::hex(0x7fb0e0), Color::hex(0x3f74b0), pal::ink, 3, 1);
-    label(c, R(318, ty, 338, ty + 20), ty == 130 ? "1" : "2", 13, pal::white, true, Align::Center,
-          pal::ink);
+    label(c, R(318, ty, 338, ty + 20), ty == 130 ? "1" : "2", 13, pal::white, true, Align::Center, pal::ink);
   }
   panel(c, R(338, 125, 504, 227), Color::hex(0x3a4654), Color::hex(0x262e38), pal::ink, 4, 1);
   for (int row = 0; row < 3; ++row)
@@ -342,31 +318,26 @@ void spriteResearchPanel(const SpriteArgs& a) {
 // A feature's icon (28 x 28): a tile in its group's colour with the feature's short mark.
 // item=N, or first=N with a repeat (item = first + index).
 void spriteFeatureIcon(const SpriteArgs& a) {
-  int item =
-      a.p.has("item") ? a.p.integer("item", 0) : a.p.integer("first", 0) + a.p.integer("index", 0);
+  int item = a.p.has("item") ? a.p.integer("item", 0) : a.p.integer("first", 0) + a.p.integer("index", 0);
   if (item < 25 || item > 65) a.p.fail("item must be 25..65");
   const char* mark = nullptr;
   Color base;
   if (item <= 44) {
-    static const char* const a_[] = {"MENU", "KEYS", "LVL",  "2D",  "SAVE", "AI", "OPT",
-                                     "MSE",  "PHY",  "SCRL", "NET", "EDIT", "FX", "AI+",
-                                     "ANIM", "RPL",  "2P",   "HI",  "AI++", "3D"};
+    static const char* const a_[] = {"MENU", "KEYS", "LVL", "2D",  "SAVE", "AI",  "OPT", "MSE", "PHY",  "SCRL",
+                                     "NET",  "EDIT", "FX",  "AI+", "ANIM", "RPL", "2P",  "HI",  "AI++", "3D"};
     mark = a_[item - 25];
     base = Color::hex(0x2e7d4f);
   } else if (item <= 54) {
-    static const char* const b_[] = {"4c",  "16c", "64c", "256", "FILM",
-                                     "HiC", "BKG", "TrC", "CUT", "PHO"};
+    static const char* const b_[] = {"4c", "16c", "64c", "256", "FILM", "HiC", "BKG", "TrC", "CUT", "PHO"};
     mark = b_[item - 45];
     base = Color::hex(0xd35400);
   } else {
-    static const char* const c_[] = {"BEEP", "JNG",  "CHIP", "TUNE", "SMP", "SYN",
-                                     "VOX",  "BAND", "AMB",  "SUR",  "ORCH"};
+    static const char* const c_[] = {"BEEP", "JNG", "CHIP", "TUNE", "SMP", "SYN", "VOX", "BAND", "AMB", "SUR", "ORCH"};
     mark = c_[item - 55];
     base = Color::hex(0x8e44ad);
   }
   a.c.clearRect(a.r, pal::ink);
-  panel(a.c, a.r.Inset(1), shade(base, 0.3), shade(base, -0.25), Color{0, 0, 0, 0}, 3, 1,
-        shade(base, 0.65));
+  panel(a.c, a.r.Inset(1), shade(base, 0.3), shade(base, -0.25), Color{0, 0, 0, 0}, 3, 1, shade(base, 0.65));
   FontSpec f;
   f.size = std::string(mark).size() <= 2 ? 13 : std::string(mark).size() == 3 ? 10 : 8;
   f.bold = true;

@@ -5,18 +5,11 @@
 #include <string>
 
 #include "art.h"
+#include "art_kit.h"
 #include "genres.h"
 #include "sprites.h"
 
 namespace {
-
-void words(Canvas& c, Rect r, const std::string& s, int size, Color col, Align al = Align::Center,
-           bool bold = true) {
-  FontSpec f;
-  f.size = size;
-  f.bold = bold;
-  text(c, r, s, f, col, al);
-}
 
 // The agency's hall: a bright studio with a glass front, its wall of screens under the ceiling
 // (64, 0)-(538, 140) and the planner's corner (0, 231)-(132, 374), whose moving parts the
@@ -38,10 +31,13 @@ void paintAgency(Canvas& c) {
   rect(c, 556, 368, 794, 374, Color::hex(0x505a66));
   // The screens' rail and their dark frames (the animation fills the screens).
   rect(c, 40, 0, 560, 12, Color::hex(0x2a2e36));
-  for (int k = 0; k < 4; ++k) panel(c, {70 + k * 117, 20, 180 + k * 117, 132}, Color::hex(0x2a2e36), Color::hex(0x15181e), Color::hex(0x0a0c10), 4, 2);
+  for (int k = 0; k < 4; ++k)
+    panel(c, {70 + k * 117, 20, 180 + k * 117, 132}, Color::hex(0x2a2e36), Color::hex(0x15181e), Color::hex(0x0a0c10),
+          4, 2);
   // The agency's name on the wall.
   words(c, {140, 150, 480, 190}, "BRIGHT IDEAS AGENCY", 26, Color::hex(0xd0453c));
-  words(c, {140, 190, 480, 212}, "Newspaper  *  Radio  *  Posters  *  Magazines  *  TV", 13, Color::hex(0x5d6b80), Align::Center, false);
+  words(c, {140, 190, 480, 212}, "Newspaper  *  Radio  *  Posters  *  Magazines  *  TV", 13, Color::hex(0x5d6b80),
+        Align::Center, false);
   // Posters of campaigns on the wall.
   const Color posters[] = {Color::hex(0x3b7fd9), Color::hex(0xf2c14e), Color::hex(0x4bb45a)};
   for (int k = 0; k < 3; ++k) {
@@ -52,14 +48,14 @@ void paintAgency(Canvas& c) {
     rect(c, x + 12, 306, x + 78, 312, Color{255, 255, 255, 200});
   }
   // The reception desk and the planner's corner with its flip chart stand.
+  // The receptionist, an office worker, stands behind the desk, which hides him below the chest.
+  drawKind("figure", c, {452, 282, 497, 356}, {{"look", "0"}, {"pose", "9"}, {"dir", "3"}});
   rect(c, 400, 330, 552, 420, linear({0, 330}, Color::hex(0x3a4250), {0, 420}, Color::hex(0x22272f)));
   rect(c, 396, 326, 556, 334, Color::hex(0xd0453c));
-  drawKind("figure", c, {452, 262, 497, 336}, {{"look", "11"}, {"pose", "9"}, {"dir", "3"}});
   rect(c, 0, 372, 132, 380, Color::hex(0x3a3f48));
   // A plant and the way out.
   c.fill(Ellipse(530, 402, 20, 8), Color::hex(0x2a2e36));
-  for (int i = 0; i < 7; ++i)
-    c.fill(Ellipse(530 + std::cos(i) * 14, 372 - i * 4, 12, 5), Color::hex(0x2f7d45));
+  for (int i = 0; i < 7; ++i) c.fill(Ellipse(530 + std::cos(i) * 14, 372 - i * 4, 12, 5), Color::hex(0x2f7d45));
 }
 
 void spriteAgencyHall(const SpriteArgs& a) {
@@ -77,7 +73,8 @@ void spriteScreenWall(const SpriteArgs& a) {
   const Color sky[] = {Color::hex(0x1f3f8a), Color::hex(0x8a1f5a), Color::hex(0x1f7a5a), Color::hex(0x7a5a1f)};
   for (int k = 0; k < 4; ++k) {
     const Rect s{l + 12 + k * 117, t + 26, l + 110 + k * 117, t + 126};
-    rect(c, s.left, s.top, s.right, s.bottom, linear({0, double(s.top)}, sky[(k + f) % 4], {0, double(s.bottom)}, shade(sky[(k + f) % 4], 0.4)));
+    rect(c, s.left, s.top, s.right, s.bottom,
+         linear({0, double(s.top)}, sky[(k + f) % 4], {0, double(s.bottom)}, shade(sky[(k + f) % 4], 0.4)));
     c.pushClip(s);
     const double cx = s.left + std::fmod(f * 24.0 + k * 20, s.Width() + 20.0) - 10;
     c.fill(starShape({cx, s.top + 44.0}, 18, 8, 5, f * 0.3), pal::gold);
@@ -103,7 +100,8 @@ void spritePlanner(const SpriteArgs& a) {
   for (int i = 0; i <= f + 1; ++i) curve.push_back({l + 26 + i * 11.0, t + 72 - i * i * 1.6 - i * 2});
   if (curve.size() >= 2) c.fill(Stroke(curve, 1.8), Color::hex(0xd0453c));
   // The planner beside it, the pen's hand raised to the curve's end.
-  drawKind("figure", c, {int(l) + 84, int(t) + 64, int(l) + 129, int(t) + 138}, {{"look", "3"}, {"pose", "9"}, {"dir", "1"}});
+  drawKind("figure", c, {int(l) + 84, int(t) + 64, int(l) + 129, int(t) + 138},
+           {{"look", "3"}, {"pose", "9"}, {"dir", "1"}});
   const Pt end = curve.back();
   c.fill(Stroke({{l + 100, t + 92}, {end.x + 4, end.y + 4}}, 2.2), Color::hex(0xe0b090));
 }
@@ -123,7 +121,9 @@ void spriteAdMedium(const SpriteArgs& a) {
     case 1:  // newspaper
       rect(c, m(0.05, 0.1).x, m(0, 0.1).y, m(0.95, 0).x, m(0, 0.92).y, pal::white);
       rect(c, m(0.1, 0).x, m(0, 0.16).y, m(0.9, 0).x, m(0, 0.3).y, ink);
-      for (int i = 0; i < 6; ++i) rect(c, m(0.1, 0).x, m(0, 0.4 + i * 0.09).y, m(i % 2 ? 0.48 : 0.9, 0).x, m(0, 0.44 + i * 0.09).y, Color::hex(0x8a94a0));
+      for (int i = 0; i < 6; ++i)
+        rect(c, m(0.1, 0).x, m(0, 0.4 + i * 0.09).y, m(i % 2 ? 0.48 : 0.9, 0).x, m(0, 0.44 + i * 0.09).y,
+             Color::hex(0x8a94a0));
       rect(c, m(0.55, 0).x, m(0, 0.58).y, m(0.9, 0).x, m(0, 0.86).y, Color::hex(0x3b7fd9));
       break;
     case 2:  // radio
@@ -194,7 +194,8 @@ void spriteCampaignForm(const SpriteArgs& a) {
                   : Polygon({{face.left + 5.0, y0}, {face.right - 5.0, y0}, {cx, y1}}),
            pal::white);
   }
-  words(c, {474, 232, 638, 250}, "Your games", 13, Color::hex(0x2c3d5c));
+  // The list's heading, between the day fields (to y 243) and the list (from y 256).
+  words(c, {474, 244, 638, 256}, "Your games", 11, Color::hex(0x2c3d5c));
   buttonFace(c, {615, 457, 645, 474}, Color::hex(0x4d6fa8), false, 4);
   icon(c, "close", {623, 459, 637, 473}, pal::white);
 }
@@ -289,10 +290,14 @@ void spriteSurveyNotice(const SpriteArgs& a) {
 }
 
 const SpriteKinds kMarketingKinds{
-    {"agency_hall", spriteAgencyHall},       {"screen_wall", spriteScreenWall},
-    {"planner", spritePlanner},              {"ad_medium", spriteAdMedium},
-    {"campaign_form", spriteCampaignForm},   {"campaign_pressed", spriteCampaignPressed},
-    {"survey_board", spriteSurveyBoard},     {"survey_piece", spriteSurveyPiece},
+    {"agency_hall", spriteAgencyHall},
+    {"screen_wall", spriteScreenWall},
+    {"planner", spritePlanner},
+    {"ad_medium", spriteAdMedium},
+    {"campaign_form", spriteCampaignForm},
+    {"campaign_pressed", spriteCampaignPressed},
+    {"survey_board", spriteSurveyBoard},
+    {"survey_piece", spriteSurveyPiece},
     {"survey_notice", spriteSurveyNotice},
 };
 

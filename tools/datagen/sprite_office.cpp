@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "art.h"
+#include "art_kit.h"
 #include "sprites.h"
 
 namespace {
@@ -36,10 +37,8 @@ const Color kPlayerColour = Color::hex(0xf0a030);
 const Color kRival1Colour = Color::hex(0x3a78d0);
 const Color kRival2Colour = Color::hex(0xc8403a);
 
-Polygon quad(Pt a, Pt b, Pt c, Pt d) { return Polygon({a, b, c, d}); }
-
-void textAt(Canvas& c, const Rect& r, const std::string& s, int size, bool bold, Color col,
-            Align al = Align::Center, bool crisp = false) {
+void textAt(Canvas& c, const Rect& r, const std::string& s, int size, bool bold, Color col, Align al = Align::Center,
+            bool crisp = false) {
   FontSpec f;
   f.size = size;
   f.bold = bold;
@@ -54,16 +53,12 @@ double along(double x0, double y0, double x) { return kVy + (y0 - kVy) * (x - kV
 // The room
 
 void paintRoom(Canvas& c) {
-  const double leftTopAt0 = along(kBackLeft, kCeilingY, 0),
-               leftFloorAt0 = along(kBackLeft, kFloorY, 0);
+  const double leftTopAt0 = along(kBackLeft, kCeilingY, 0), leftFloorAt0 = along(kBackLeft, kFloorY, 0);
   // Ceiling: pale plaster, lighter towards the back.
-  c.fill(
-      Polygon(
-          {{0, 0}, {kOfficeW, 0}, {kOfficeW, kCeilingY}, {kBackLeft, kCeilingY}, {0, leftTopAt0}}),
-      linear({0, 0}, Color::hex(0xcfc8b8), {0, kCeilingY}, Color::hex(0xe9e4d8)));
+  c.fill(Polygon({{0, 0}, {kOfficeW, 0}, {kOfficeW, kCeilingY}, {kBackLeft, kCeilingY}, {0, leftTopAt0}}),
+         linear({0, 0}, Color::hex(0xcfc8b8), {0, kCeilingY}, Color::hex(0xe9e4d8)));
   // The back wall, with a picture rail and a skirting board.
-  rect(c, kBackLeft, kCeilingY, kOfficeW, kFloorY,
-       linear({0, kCeilingY}, kWallTop, {0, kFloorY}, kWallLow));
+  rect(c, kBackLeft, kCeilingY, kOfficeW, kFloorY, linear({0, kCeilingY}, kWallTop, {0, kFloorY}, kWallLow));
   rect(c, kBackLeft, kCeilingY, kOfficeW, kCeilingY + 5, Color::hex(0xf2ece0));
   rect(c, kBackLeft, kCeilingY + 5, kOfficeW, kCeilingY + 6, Color::hex(0xb9aa88));
   rect(c, kBackLeft, kFloorY - 9, kOfficeW, kFloorY,
@@ -72,18 +67,14 @@ void paintRoom(Canvas& c) {
   // The left wall in perspective, a shade darker.
   Polygon side({{0, leftTopAt0}, {kBackLeft, kCeilingY}, {kBackLeft, kFloorY}, {0, leftFloorAt0}});
   c.fill(side, linear({kBackLeft, 0}, kSideTop, {0, 0}, kSideLow));
-  c.fill(quad({0, along(kBackLeft, kFloorY - 9, 0)}, {kBackLeft, kFloorY - 9}, {kBackLeft, kFloorY},
-              {0, leftFloorAt0}),
+  c.fill(quad({0, along(kBackLeft, kFloorY - 9, 0)}, {kBackLeft, kFloorY - 9}, {kBackLeft, kFloorY}, {0, leftFloorAt0}),
          Color::hex(0x5a361c));
   c.fill(Stroke({{kBackLeft, kCeilingY}, {kBackLeft, kFloorY}}, 0.6), Color{90, 70, 40, 110});
   c.fill(Stroke({{kBackLeft, kCeilingY}, {0, leftTopAt0}}, 0.6), Color{90, 70, 40, 90});
 
   // The floor: oak planks running towards the back wall, lit from the window.
-  Polygon floorShape({{0, leftFloorAt0},
-                      {kBackLeft, kFloorY},
-                      {kOfficeW, kFloorY},
-                      {kOfficeW, kOfficeH},
-                      {0, kOfficeH}});
+  Polygon floorShape(
+      {{0, leftFloorAt0}, {kBackLeft, kFloorY}, {kOfficeW, kFloorY}, {kOfficeW, kOfficeH}, {0, kOfficeH}});
   Rect fb = floorShape.bounds().Intersect(c.clip());
   const double focal = 420, eye = 1.55;
   for (int y = std::max(fb.top, static_cast<int>(kFloorY)); y < fb.bottom; ++y) {
@@ -105,8 +96,7 @@ void paintRoom(Canvas& c) {
       Color col = mix(base, shade(base, -0.12), grain * 0.35);
       double edgeW = 0.04 * (6.0 / std::max(depth, 1.0));
       if (f < edgeW || g < 0.012) col = shade(base, -0.35);
-      double light =
-          std::exp(-std::pow((x - 260) / 260.0, 2)) * std::clamp((8 - depth) / 6, 0.0, 1.0) * 0.18;
+      double light = std::exp(-std::pow((x - 260) / 260.0, 2)) * std::clamp((8 - depth) / 6, 0.0, 1.0) * 0.18;
       col = mix(col, Color::hex(0xfff2d8), light);
       double dark = std::clamp((y - 430) / 300.0, 0.0, 0.18);
       c.set(x, y, mix(col, Color::hex(0x2a1a0c), dark));
@@ -155,8 +145,7 @@ void paintWindow(Canvas& c) {
   rect(c, (l + r) / 2 - 3, t, (l + r) / 2 + 3, b, Color::hex(0xf6f2ea));
   rect(c, l, t + 52, r, t + 57, Color::hex(0xf6f2ea));
   rect(c, l, t, r, t + 2, Color{0, 0, 0, 40});
-  rect(c, l - 9, t - 14, r + 9, t - 5,
-       linear({0, t - 14}, Color::hex(0xe8dcc4), {0, t - 5}, Color::hex(0xbfae8c)));
+  rect(c, l - 9, t - 14, r + 9, t - 5, linear({0, t - 14}, Color::hex(0xe8dcc4), {0, t - 5}, Color::hex(0xbfae8c)));
   c.fill(Ellipse((l + r) / 2, t + 30, 4, 1.2), Color{255, 255, 255, 120});
 }
 
@@ -175,40 +164,34 @@ void paintSideboard(Canvas& c) {
   rect(c, l + 4, b - 2, l + 8, b + 1, kWoodDark);
   rect(c, r - 8, b - 2, r - 4, b + 1, kWoodDark);
   // Books standing on the cabinet.
-  const uint32_t spines[] = {0x8a2a2a, 0x2a4a8a, 0xd8b040, 0x2e6a3a,
-                             0x6a2a6a, 0x2a6a7a, 0xb05a2a, 0x404a5a};
+  const uint32_t spines[] = {0x8a2a2a, 0x2a4a8a, 0xd8b040, 0x2e6a3a, 0x6a2a6a, 0x2a6a7a, 0xb05a2a, 0x404a5a};
   double x = l + 8;
   for (int i = 0; i < 8; ++i) {
     double w = 6 + (i * 5 % 4), h = 26 + (i * 7 % 9);
     Color col = Color::hex(spines[i]);
-    rect(c, x, t - 4 - h, x + w, t - 4,
-         linear({x, 0}, shade(col, 0.25), {x + w, 0}, shade(col, -0.3)));
+    rect(c, x, t - 4 - h, x + w, t - 4, linear({x, 0}, shade(col, 0.25), {x + w, 0}, shade(col, -0.3)));
     rect(c, x + 1, t - 4 - h + 5, x + w - 1, t - 4 - h + 7, Color{255, 230, 160, 160});
     x += w + 1;
   }
   // A book leaning on the row.
-  c.fill(quad({x + 2, t - 4}, {x + 8, t - 4}, {x + 22, t - 30}, {x + 16, t - 32}),
-         Color::hex(0x9a3a2a));
+  c.fill(quad({x + 2, t - 4}, {x + 8, t - 4}, {x + 22, t - 30}, {x + 16, t - 32}), Color::hex(0x9a3a2a));
   // A printer with a sheet in it.
   const double px = 292;
   c.fill(RoundRect(px, t - 26, px + 58, t - 4, 3),
          linear({0, t - 26}, Color::hex(0xe4e6ea), {0, t - 4}, Color::hex(0xa8adb6)));
   rect(c, px + 6, t - 16, px + 52, t - 13, Color::hex(0x3a3e46));
-  c.fill(quad({px + 12, t - 26}, {px + 46, t - 26}, {px + 42, t - 38}, {px + 16, t - 38}),
-         Color::hex(0xfbfbf6));
+  c.fill(quad({px + 12, t - 26}, {px + 46, t - 26}, {px + 42, t - 38}, {px + 16, t - 38}), Color::hex(0xfbfbf6));
   c.fill(Ellipse(px + 50, t - 9, 1.6, 1.6), Color::hex(0x40d060));
 }
 
 void paintConceptBoard(Canvas& c) {
   // A whiteboard on the left wall, in its perspective: sketches of a new game.
   Pt tl{1, 178}, tr{142, 189}, br{142, 296}, bl{1, 306};
-  c.fill(
-      quad({tl.x + 3, tl.y + 4}, {tr.x + 3, tr.y + 4}, {br.x + 3, br.y + 4}, {bl.x + 3, bl.y + 4}),
-      Color{40, 30, 20, 70});
+  c.fill(quad({tl.x + 3, tl.y + 4}, {tr.x + 3, tr.y + 4}, {br.x + 3, br.y + 4}, {bl.x + 3, bl.y + 4}),
+         Color{40, 30, 20, 70});
   c.fill(quad(tl, tr, br, bl), Color::hex(0x9aa2ac));
-  c.fill(
-      quad({tl.x + 3, tl.y + 3}, {tr.x - 3, tr.y + 3}, {br.x - 3, br.y - 3}, {bl.x + 3, bl.y - 3}),
-      linear({0, 180}, Color::hex(0xfdfdfb), {140, 300}, Color::hex(0xe8ecef)));
+  c.fill(quad({tl.x + 3, tl.y + 3}, {tr.x - 3, tr.y + 3}, {br.x - 3, br.y - 3}, {bl.x + 3, bl.y - 3}),
+         linear({0, 180}, Color::hex(0xfdfdfb), {140, 300}, Color::hex(0xe8ecef)));
   // Heading in blue marker.
   textAt(c, {8, 185, 136, 203}, "GAME IDEAS", 13, true, Color::hex(0x1f4fa8));
   c.fill(Stroke({{12, 204}, {132, 206}}, 0.9), Color::hex(0x1f4fa8));
@@ -218,15 +201,13 @@ void paintConceptBoard(Canvas& c) {
     c.fill(Difference(RectShape(x0, y0, x1, y1), RectShape(x0 + 1.2, y0 + 1.2, x1 - 1.2, y1 - 1.2)),
            Color::hex(0x30343c));
     if (i == 0) {
-      c.fill(Stroke({{x0 + 3, y1 - 6}, {x0 + 12, y1 - 14}, {x0 + 20, y1 - 8}, {x0 + 33, y1 - 18}},
-                    0.8),
+      c.fill(Stroke({{x0 + 3, y1 - 6}, {x0 + 12, y1 - 14}, {x0 + 20, y1 - 8}, {x0 + 33, y1 - 18}}, 0.8),
              Color::hex(0x2e7a3a));
       c.fill(Ellipse(x0 + 28, y0 + 7, 3, 3), Color::hex(0xe0a020));
     } else if (i == 1) {
       c.fill(Ellipse(x0 + 14, y0 + 9, 3, 3), Color::hex(0x30343c));
       c.fill(Stroke({{x0 + 14, y0 + 12}, {x0 + 14, y0 + 20}}, 0.8), Color::hex(0x30343c));
-      c.fill(Stroke({{x0 + 9, y0 + 26}, {x0 + 14, y0 + 20}, {x0 + 19, y0 + 26}}, 0.8),
-             Color::hex(0x30343c));
+      c.fill(Stroke({{x0 + 9, y0 + 26}, {x0 + 14, y0 + 20}, {x0 + 19, y0 + 26}}, 0.8), Color::hex(0x30343c));
       c.fill(Stroke({{x0 + 9, y0 + 15}, {x0 + 19, y0 + 15}}, 0.8), Color::hex(0x30343c));
       c.fill(starShape({x0 + 27, y0 + 12}, 5, 2, 5), Color::hex(0xd03030));
     } else {
@@ -243,16 +224,14 @@ void paintConceptBoard(Canvas& c) {
     c.fill(RectShape(x0 + 1, y0 + 1, x0 + 19, y0 + 19), Color{0, 0, 0, 40});
     c.fill(RectShape(x0, y0, x0 + 18, y0 + 18), Color::hex(notes[i]));
     for (int k = 0; k < 3; ++k)
-      c.fill(RectShape(x0 + 3, y0 + 4 + k * 4, x0 + 15 - k * 2, y0 + 5 + k * 4),
-             Color{60, 60, 60, 140});
+      c.fill(RectShape(x0 + 3, y0 + 4 + k * 4, x0 + 15 - k * 2, y0 + 5 + k * 4), Color{60, 60, 60, 140});
   }
   for (int k = 0; k < 6; ++k) {
     double x0 = 88 + (k % 3) * 15, y0 = 248 + (k / 3) * 12;
     c.fill(RectShape(x0, y0, x0 + 13, y0 + 10), Color::hex(k % 2 ? 0x5aa0e0 : 0xf0a030));
   }
   // The marker tray with two markers.
-  c.fill(quad({bl.x, bl.y - 2}, {br.x, br.y - 2}, {br.x + 1, br.y + 4}, {bl.x, bl.y + 6}),
-         Color::hex(0x7c848e));
+  c.fill(quad({bl.x, bl.y - 2}, {br.x, br.y - 2}, {br.x + 1, br.y + 4}, {bl.x, bl.y + 6}), Color::hex(0x7c848e));
   c.fill(Capsule({30, 303}, {52, 302}, 1.8), Color::hex(0x1f4fa8));
   c.fill(Capsule({62, 302}, {82, 301}, 1.8), Color::hex(0xd03030));
 }
@@ -263,9 +242,7 @@ void paintShareChart(Canvas& c) {
   rect(c, l + 2, t + 3, r + 2, b + 3, Color{40, 30, 20, 80});
   rect(c, l, t, r, b, Color::hex(0x2c2c30));
   rect(c, l + 3, t + 3, r - 3, b - 3, Color::hex(0xfcfbf6));
-  textAt(c,
-         {static_cast<int>(l) + 4, static_cast<int>(t) + 5, static_cast<int>(r) - 4,
-          static_cast<int>(t) + 17},
+  textAt(c, {static_cast<int>(l) + 4, static_cast<int>(t) + 5, static_cast<int>(r) - 4, static_cast<int>(t) + 17},
          "SHARES", 10, true, Color::hex(0x20242c));
   const double base = b - 10;
   rect(c, l + 8, base, r - 8, base + 1, Color::hex(0x30343c));
@@ -276,11 +253,9 @@ void paintShareChart(Canvas& c) {
     rect(c, x0, base - heights[i], x0 + 11, base,
          linear({x0, 0}, shade(cols[i], 0.3), {x0 + 11, 0}, shade(cols[i], -0.2)));
   }
-  c.fill(Stroke({{l + 9, base - 18}, {l + 24, base - 32}, {l + 38, base - 27}, {l + 55, base - 50}},
-                0.9),
+  c.fill(Stroke({{l + 9, base - 18}, {l + 24, base - 32}, {l + 38, base - 27}, {l + 55, base - 50}}, 0.9),
          Color::hex(0x2a8a3a));
-  c.fill(Polygon({{l + 55, base - 50}, {l + 50, base - 49}, {l + 54, base - 45}}),
-         Color::hex(0x2a8a3a));
+  c.fill(Polygon({{l + 55, base - 50}, {l + 50, base - 49}, {l + 54, base - 45}}), Color::hex(0x2a8a3a));
 }
 
 void paintWallCupboard(Canvas& c) {
@@ -291,10 +266,8 @@ void paintWallCupboard(Canvas& c) {
   rect(c, l - 1, t - 2, r + 1, t + 2, kWoodDark);
   for (int i = 0; i < 2; ++i) {
     double x0 = l + 3 + i * 17.5, x1 = x0 + 15.5;
-    c.fill(RoundRect(x0, t + 5, x1, b - 3, 1.5),
-           linear({0, t}, shade(kWood, 0.1), {0, b}, kWoodDark));
-    c.fill(RoundRect(x0 + 2.5, t + 8, x1 - 2.5, b - 6, 1),
-           linear({0, t}, kWoodLight, {0, b}, kWood));
+    c.fill(RoundRect(x0, t + 5, x1, b - 3, 1.5), linear({0, t}, shade(kWood, 0.1), {0, b}, kWoodDark));
+    c.fill(RoundRect(x0 + 2.5, t + 8, x1 - 2.5, b - 6, 1), linear({0, t}, kWoodLight, {0, b}, kWood));
   }
   c.fill(Ellipse(l + 17, t + 24, 1.7, 1.7), kBrass);
   c.fill(Ellipse(l + 22, t + 24, 1.7, 1.7), kBrass);
@@ -303,71 +276,60 @@ void paintWallCupboard(Canvas& c) {
 }
 
 void paintDoorway(Canvas& c) {
-  // The door to the personnel office stands open: the clerk at her desk beyond.
-  const double l = 650, t = 104, r = 758, b = kFloorY;
-  const double il = 658, it = 112, ir = 750;
-  // The room beyond: a pale blue wall, a window, grey carpet, filing cabinets.
-  rect(c, il, it, ir, 292, linear({0, it}, Color::hex(0xc9d6e0), {0, 292}, Color::hex(0xa9b8c6)));
-  c.fill(quad({il, 292}, {ir, 292}, {ir, b}, {il, b}),
-         linear({0, 292}, Color::hex(0x6d7480), {0, b}, Color::hex(0x8a909a)));
-  rect(c, il, 289, ir, 292, Color::hex(0x5a606a));
-  rect(c, 666, 136, 700, 186, Color::hex(0xf3f5f8));
-  rect(c, 668, 138, 698, 184,
-       linear({0, 138}, Color::hex(0x9cc8ea), {0, 184}, Color::hex(0xd8e8f4)));
-  rect(c, 682, 138, 684, 184, Color::hex(0xf3f5f8));
+  // The personnel office's hatch in the back wall, where the game takes a press (x 661..747,
+  // y 236..295): the clerk at her desk behind the opening, a sill in front, the brass plate above.
+  const double l = 652, t = 222, r = 756, b = 304;      // the frame
+  const double il = 662, it = 230, ir = 746, ib = 290;  // the opening
+  rect(c, l + 3, t + 4, r + 4, b + 5, Color{40, 30, 20, 80});
+  // The room beyond: a pale blue wall with a window and filing cabinets.
+  rect(c, il, it, ir, ib, linear({0, it}, Color::hex(0xc9d6e0), {0, ib}, Color::hex(0xa9b8c6)));
+  rect(c, 668, 236, 690, 262, Color::hex(0xf3f5f8));
+  rect(c, 670, 238, 688, 260, linear({0, 238}, Color::hex(0x9cc8ea), {0, 260}, Color::hex(0xd8e8f4)));
+  rect(c, 678, 238, 680, 260, Color::hex(0xf3f5f8));
   for (int i = 0; i < 2; ++i) {
-    double x0 = 716 + i * 17;
-    rect(c, x0, 204, x0 + 16, 292,
-         linear({x0, 0}, Color::hex(0x9aa4ae), {x0 + 16, 0}, Color::hex(0x6e7882)));
-    for (int k = 0; k < 4; ++k) {
-      rect(c, x0 + 1, 206 + k * 21.5, x0 + 15, 206 + k * 21.5 + 20, Color::hex(0x8a949e));
-      rect(c, x0 + 5, 214 + k * 21.5, x0 + 11, 216 + k * 21.5, Color::hex(0xd8dde2));
+    double x0 = 718 + i * 13;
+    rect(c, x0, 244, x0 + 12, ib, linear({x0, 0}, Color::hex(0x9aa4ae), {x0 + 12, 0}, Color::hex(0x6e7882)));
+    for (int k = 0; k < 3; ++k) {
+      rect(c, x0 + 1, 246 + k * 15, x0 + 11, 246 + k * 15 + 13, Color::hex(0x8a949e));
+      rect(c, x0 + 4, 251 + k * 15, x0 + 8, 253 + k * 15, Color::hex(0xd8dde2));
     }
   }
   // The clerk: head and shoulders behind her desk.
-  const double cx = 700;
-  c.fill(RoundRect(cx - 17, 254, cx + 17, 286, 8),
-         linear({0, 254}, Color::hex(0x3a6ea8), {0, 286}, Color::hex(0x244a78)));
-  c.fill(RoundRect(cx - 4, 248, cx + 4, 256, 2), Color::hex(0xe0b08c));
-  c.fill(Ellipse(cx, 240, 8.5, 9.5), Color::hex(0xe9bc96));
-  c.fill(Polygon({{cx - 9, 241},
-                  {cx - 9, 234},
-                  {cx - 3, 229},
-                  {cx + 5, 229},
-                  {cx + 10, 235},
-                  {cx + 10, 252},
-                  {cx + 7, 252},
-                  {cx + 7, 237},
-                  {cx - 3, 235},
-                  {cx - 7, 244}}),
+  const double cx = 702;
+  c.fill(RoundRect(cx - 17, 262, cx + 17, 294, 8),
+         linear({0, 262}, Color::hex(0x3a6ea8), {0, 294}, Color::hex(0x244a78)));
+  c.fill(RoundRect(cx - 4, 256, cx + 4, 264, 2), Color::hex(0xe0b08c));
+  c.fill(Ellipse(cx, 248, 8.5, 9.5), Color::hex(0xe9bc96));
+  c.fill(Polygon({{cx - 9, 249},
+                  {cx - 9, 242},
+                  {cx - 3, 237},
+                  {cx + 5, 237},
+                  {cx + 10, 243},
+                  {cx + 10, 260},
+                  {cx + 7, 260},
+                  {cx + 7, 245},
+                  {cx - 3, 243},
+                  {cx - 7, 252}}),
          Color::hex(0x5a3418));
-  c.fill(Ellipse(cx - 3, 241, 1, 1.2), Color::hex(0x2a1a10));
-  c.fill(Ellipse(cx + 3, 241, 1, 1.2), Color::hex(0x2a1a10));
-  c.fill(Stroke({{cx - 2.5, 246}, {cx + 2.5, 246}}, 0.5), Color::hex(0xa05040));
-  // Her desk with a pile of files and a name plate.
-  c.fill(quad({662, 270}, {742, 270}, {746, 278}, {658, 278}),
-         linear({0, 270}, Color::hex(0xc8a070), {0, 278}, Color::hex(0xa07848)));
-  rect(c, 660, 278, 744, 304,
-       linear({0, 278}, Color::hex(0x8a6038), {0, 304}, Color::hex(0x5a3a1e)));
-  rect(c, 666, 283, 738, 284, Color{255, 220, 170, 60});
-  rect(c, 668, 258, 686, 270, Color::hex(0xf4e8c8));
-  rect(c, 669, 262, 687, 270, Color::hex(0xe2c88a));
-  rect(c, 712, 264, 734, 270, Color::hex(0x2a2e36));
-  rect(c, 714, 265, 732, 268, Color::hex(0xd6ad55));
-  // The open door leaf, swung into the room beyond, and the frame.
-  c.fill(quad({ir, it + 2}, {ir - 14, it + 10}, {ir - 14, b - 6}, {ir, b}),
-         linear({ir - 14, 0}, Color::hex(0xb07a46), {ir, 0}, Color::hex(0x7a4e28)));
-  c.fill(Ellipse(ir - 11, 226, 1.5, 2.5), kBrass);
+  c.fill(Ellipse(cx - 3, 249, 1, 1.2), Color::hex(0x2a1a10));
+  c.fill(Ellipse(cx + 3, 249, 1, 1.2), Color::hex(0x2a1a10));
+  c.fill(Stroke({{cx - 2.5, 254}, {cx + 2.5, 254}}, 0.5), Color::hex(0xa05040));
+  // The frame round the opening.
   rect(c, l, t, r, it, linear({0, t}, kWoodLight, {0, it}, kWood));
   rect(c, l, t, il, b, linear({l, 0}, kWoodLight, {il, 0}, kWood));
   rect(c, ir, t, r, b, linear({ir, 0}, kWood, {r, 0}, kWoodDark));
-  rect(c, l - 2, t - 3, r + 2, t, Color::hex(0x5a361a));
-  // The brass plate over the door.
-  c.fill(RoundRect(664, 82, 744, 98, 2),
-         linear({0, 82}, Color::hex(0xf0d488), {0, 98}, Color::hex(0xa8802e)));
-  c.fill(Difference(RoundRect(664, 82, 744, 98, 2), RoundRect(665, 83, 743, 97, 2)),
-         Color::hex(0x6a4a14));
-  textAt(c, {664, 82, 744, 98}, "PERSONNEL", 10, true, Color::hex(0x3a2608), Align::Center, true);
+  // The sill: a counter top with a pile of files and a bell.
+  c.fill(quad({il - 6, ib - 6}, {ir + 6, ib - 6}, {r + 2, ib + 2}, {l - 2, ib + 2}),
+         linear({0, ib - 6}, Color::hex(0xc8a070), {0, ib + 2}, Color::hex(0xa07848)));
+  rect(c, l - 2, ib + 2, r + 2, b, linear({0, ib + 2}, Color::hex(0x8a6038), {0, b}, Color::hex(0x5a3a1e)));
+  rect(c, 668, ib - 14, 686, ib - 5, Color::hex(0xf4e8c8));
+  rect(c, 669, ib - 11, 687, ib - 5, Color::hex(0xe2c88a));
+  c.fill(Ellipse(734, ib - 8, 5, 4), Color::hex(0xd6ad55));
+  rect(c, 733, ib - 14, 735, ib - 11, Color::hex(0x8a6a24));
+  // The brass plate over the hatch.
+  c.fill(RoundRect(664, 204, 744, 220, 2), linear({0, 204}, Color::hex(0xf0d488), {0, 220}, Color::hex(0xa8802e)));
+  c.fill(Difference(RoundRect(664, 204, 744, 220, 2), RoundRect(665, 205, 743, 219, 2)), Color::hex(0x6a4a14));
+  textAt(c, {664, 204, 744, 220}, "PERSONNEL", 10, true, Color::hex(0x3a2608), Align::Center, true);
 }
 
 void paintDesk(Canvas& c) {
@@ -375,32 +337,27 @@ void paintDesk(Canvas& c) {
   const double backY = 288, frontY = 333, floorY = 381;
   const Pt bl{382, backY}, br{598, backY}, fl{368, frontY}, fr{612, frontY};
   // Shadow on the floor and the wall behind.
-  c.fill(quad({380, kFloorY - 4}, {600, kFloorY - 4}, {626, floorY + 4}, {356, floorY + 4}),
-         Color{30, 18, 8, 90});
+  c.fill(quad({380, kFloorY - 4}, {600, kFloorY - 4}, {626, floorY + 4}, {356, floorY + 4}), Color{30, 18, 8, 90});
   // Back legs and the modesty panel.
   rect(c, 388, backY + 4, 394, kFloorY - 2, kWoodDark);
   rect(c, 586, backY + 4, 592, kFloorY - 2, kWoodDark);
-  rect(c, 392, backY + 6, 588, 322,
-       linear({0, backY}, Color::hex(0x3e2412), {0, 322}, Color::hex(0x2a180a)));
+  rect(c, 392, backY + 6, 588, 322, linear({0, backY}, Color::hex(0x3e2412), {0, 322}, Color::hex(0x2a180a)));
   // Front legs.
   rect(c, 372, frontY + 6, 382, floorY, linear({372, 0}, kWood, {382, 0}, kWoodDark));
   rect(c, 598, frontY + 6, 608, floorY, linear({598, 0}, kWood, {608, 0}, kWoodDark));
   c.fill(Ellipse(377, floorY, 6, 1.5), Color{20, 12, 6, 120});
   c.fill(Ellipse(603, floorY, 6, 1.5), Color{20, 12, 6, 120});
   // The top.
-  c.fill(quad(bl, br, fr, fl),
-         linear({0, backY}, Color::hex(0x8a5630), {0, frontY}, Color::hex(0xa86c3c)));
+  c.fill(quad(bl, br, fr, fl), linear({0, backY}, Color::hex(0x8a5630), {0, frontY}, Color::hex(0xa86c3c)));
   for (int i = 0; i < 7; ++i) {
     double t = (i + 0.5) / 7;
-    c.fill(Stroke({{bl.x + (br.x - bl.x) * t, backY + 1}, {fl.x + (fr.x - fl.x) * t, frontY - 1}},
-                  0.35),
+    c.fill(Stroke({{bl.x + (br.x - bl.x) * t, backY + 1}, {fl.x + (fr.x - fl.x) * t, frontY - 1}}, 0.35),
            Color{60, 30, 10, 50});
   }
   c.fill(Stroke({bl, br}, 0.7), Color{255, 220, 170, 90});
   // Front edge and apron with a drawer.
   rect(c, fl.x, frontY, fr.x, frontY + 6, linear({0, frontY}, kWoodLight, {0, frontY + 6}, kWood));
-  rect(c, fl.x + 4, frontY + 6, fr.x - 4, frontY + 18,
-       linear({0, frontY + 6}, kWood, {0, frontY + 18}, kWoodDark));
+  rect(c, fl.x + 4, frontY + 6, fr.x - 4, frontY + 18, linear({0, frontY + 6}, kWood, {0, frontY + 18}, kWoodDark));
   c.fill(RoundRect(470, frontY + 8, 540, frontY + 16, 1), Color::hex(0x6a3e1e));
   c.fill(RoundRect(498, frontY + 10.5, 512, frontY + 13, 1), kBrass);
 }
@@ -408,23 +365,19 @@ void paintDesk(Canvas& c) {
 void paintDeskThings(Canvas& c) {
   // A pile of papers, a mug of pens and a telephone.
   for (int i = 0; i < 4; ++i)
-    c.fill(quad({384 + i * 0.5, 318 - i * 2.2}, {398 + i * 0.5, 317 - i * 2.2},
-                {400, 321 - i * 2.2}, {383, 322 - i * 2.2}),
+    c.fill(quad({384 + i * 0.5, 318 - i * 2.2}, {398 + i * 0.5, 317 - i * 2.2}, {400, 321 - i * 2.2},
+                {383, 322 - i * 2.2}),
            Color::hex(i % 2 ? 0xf4f4ee : 0xe2e6ea));
-  c.fill(RoundRect(446, 306, 458, 322, 2),
-         linear({446, 0}, Color::hex(0x3a7ac8), {458, 0}, Color::hex(0x24508a)));
+  c.fill(RoundRect(446, 306, 458, 322, 2), linear({446, 0}, Color::hex(0x3a7ac8), {458, 0}, Color::hex(0x24508a)));
   c.fill(Ellipse(452, 306, 6, 1.6), Color::hex(0x1c3a66));
   c.fill(Stroke({{449, 306}, {447, 294}}, 0.8), Color::hex(0xd03030));
   c.fill(Stroke({{452, 306}, {453, 292}}, 0.8), Color::hex(0x303840));
   c.fill(Stroke({{455, 306}, {458, 296}}, 0.8), Color::hex(0x2a8a3a));
   // Telephone at the right end.
-  c.fill(RoundRect(572, 312, 604, 328, 3),
-         linear({0, 312}, Color::hex(0x3a3e46), {0, 328}, Color::hex(0x1c1e24)));
-  c.fill(RoundRect(570, 306, 606, 313, 3),
-         linear({0, 306}, Color::hex(0x50545c), {0, 313}, Color::hex(0x2a2c32)));
+  c.fill(RoundRect(572, 312, 604, 328, 3), linear({0, 312}, Color::hex(0x3a3e46), {0, 328}, Color::hex(0x1c1e24)));
+  c.fill(RoundRect(570, 306, 606, 313, 3), linear({0, 306}, Color::hex(0x50545c), {0, 313}, Color::hex(0x2a2c32)));
   for (int k = 0; k < 6; ++k)
-    c.fill(RectShape(578 + (k % 3) * 7, 317 + (k / 3) * 5, 582 + (k % 3) * 7, 320 + (k / 3) * 5),
-           Color::hex(0xb8bcc4));
+    c.fill(RectShape(578 + (k % 3) * 7, 317 + (k / 3) * 5, 582 + (k % 3) * 7, 320 + (k / 3) * 5), Color::hex(0xb8bcc4));
 }
 
 void paintNote(Canvas& c) {
@@ -438,8 +391,7 @@ void paintNote(Canvas& c) {
     c.fill(Stroke({{406, y}, {428.0 - (k % 2) * 6, y - 0.4}}, 0.55), Color{60, 60, 90, 160});
   }
   textAt(c, {403, 283, 433, 292}, "GOAL", 7, true, Color::hex(0xc02020), Align::Center, true);
-  c.fill(Ellipse(418, 282, 3, 3),
-         radial({417, 281}, 3.5, Color::hex(0xff8a7a), Color::hex(0xa01e16)));
+  c.fill(Ellipse(418, 282, 3, 3), radial({417, 281}, 3.5, Color::hex(0xff8a7a), Color::hex(0xa01e16)));
 }
 
 void paintLaptop(Canvas& c) {
@@ -457,8 +409,7 @@ void paintLaptop(Canvas& c) {
   for (int row = 0; row < 3; ++row) {
     double y = 273.5 + row * 4;
     double inset = 3 + (2 - row) * 1.5;
-    c.fill(quad({518 + inset, y}, {564 - inset, y}, {564 - inset + 1, y + 2.5},
-                {518 + inset - 1, y + 2.5}),
+    c.fill(quad({518 + inset, y}, {564 - inset, y}, {564 - inset + 1, y + 2.5}, {518 + inset - 1, y + 2.5}),
            Color::hex(0x3a3e46));
   }
   c.fill(quad({533, 286}, {549, 286}, {549.5, 288}, {532.5, 288}), Color::hex(0x50565e));
@@ -474,10 +425,7 @@ void paintLamp(Canvas& c, bool lit) {
     // A soft cone from the shade's mouth to a pool on the desk, fading at its edges.
     for (int i = 0; i < 6; ++i) {
       double spread = 6 - i;
-      c.fill(Polygon({{461 - spread * 0.4, 273},
-                      {477 + spread * 0.3, 279},
-                      {484 + spread, 321},
-                      {446 - spread, 321}}),
+      c.fill(Polygon({{461 - spread * 0.4, 273}, {477 + spread * 0.3, 279}, {484 + spread, 321}, {446 - spread, 321}}),
              linear({0, 274}, Color{255, 242, 180, 14}, {0, 321}, Color{255, 242, 180, 4}));
     }
     for (int i = 5; i >= 1; --i)
@@ -485,8 +433,7 @@ void paintLamp(Canvas& c, bool lit) {
              Color{255, 236, 150, static_cast<uint8_t>(12 + 10 * (6 - i))});
   }
   c.fill(Ellipse(base.x, base.y, 11, 3.6), Color::hex(0x1e2228));
-  c.fill(Ellipse(base.x, base.y - 1.2, 10, 3),
-         linear({470, 0}, Color::hex(0x6a7480), {492, 0}, Color::hex(0x2a3038)));
+  c.fill(Ellipse(base.x, base.y - 1.2, 10, 3), linear({470, 0}, Color::hex(0x6a7480), {492, 0}, Color::hex(0x2a3038)));
   c.fill(Capsule(base, elbow, 1.6), Color::hex(0x3a424c));
   c.fill(Capsule(elbow, head, 1.6), Color::hex(0x3a424c));
   c.fill(Ellipse(elbow.x, elbow.y, 2.4, 2.4), Color::hex(0x22262c));
@@ -494,12 +441,10 @@ void paintLamp(Canvas& c, bool lit) {
   Polygon shadeShape({{470, 258}, {486, 263}, {478, 279}, {460, 272}});
   c.fill(shadeShape, linear({460, 0}, Color::hex(0x2e7a4a), {486, 0}, Color::hex(0x1a4a2c)));
   c.fill(Stroke({{471, 259}, {485, 263.5}}, 0.7), Color{255, 255, 255, 90});
-  c.fill(Polygon({{460, 272}, {478, 279}, {476, 281}, {459, 274}}),
-         lit ? Color::hex(0xfff6c0) : Color::hex(0x16301e));
+  c.fill(Polygon({{460, 272}, {478, 279}, {476, 281}, {459, 274}}), lit ? Color::hex(0xfff6c0) : Color::hex(0x16301e));
   if (lit) {
     for (int i = 4; i >= 1; --i)
-      c.fill(Ellipse(468, 277, 4 + i * 3, 2 + i * 1.5),
-             Color{255, 240, 170, static_cast<uint8_t>(18 * (5 - i))});
+      c.fill(Ellipse(468, 277, 4 + i * 3, 2 + i * 1.5), Color{255, 240, 170, static_cast<uint8_t>(18 * (5 - i))});
     c.fill(Ellipse(468, 277, 3.5, 1.8), Color::hex(0xffffe8));
   }
 }
@@ -532,17 +477,12 @@ void paintChair(Canvas& c) {
     c.fill(Capsule(hub, e, 2.4), Color::hex(0x24262c));
     c.fill(Ellipse(e.x, e.y + 3, 3.2, 2.6), Color::hex(0x15161a));
   }
-  rect(c, 456, 404, 464, 430,
-       linear({456, 0}, Color::hex(0x9aa0a8), {464, 0}, Color::hex(0x4a5058)));
-  c.fill(RoundRect(420, 394, 500, 410, 6),
-         linear({0, 394}, Color::hex(0x2e3e5e), {0, 410}, Color::hex(0x1a2438)));
+  rect(c, 456, 404, 464, 430, linear({456, 0}, Color::hex(0x9aa0a8), {464, 0}, Color::hex(0x4a5058)));
+  c.fill(RoundRect(420, 394, 500, 410, 6), linear({0, 394}, Color::hex(0x2e3e5e), {0, 410}, Color::hex(0x1a2438)));
   rect(c, 454, 388, 466, 396, Color::hex(0x30343a));
-  c.fill(RoundRect(426, 340, 494, 392, 12),
-         linear({426, 0}, Color::hex(0x3e527a), {494, 0}, Color::hex(0x1e2a44)));
-  c.fill(Difference(RoundRect(426, 340, 494, 392, 12), RoundRect(428, 342, 494, 392, 11)),
-         Color{255, 255, 255, 50});
-  for (int i = 0; i < 3; ++i)
-    c.fill(Stroke({{436, 356.0 + i * 11}, {484, 356.0 + i * 11}}, 0.5), Color{0, 0, 0, 60});
+  c.fill(RoundRect(426, 340, 494, 392, 12), linear({426, 0}, Color::hex(0x3e527a), {494, 0}, Color::hex(0x1e2a44)));
+  c.fill(Difference(RoundRect(426, 340, 494, 392, 12), RoundRect(428, 342, 494, 392, 11)), Color{255, 255, 255, 50});
+  for (int i = 0; i < 3; ++i) c.fill(Stroke({{436, 356.0 + i * 11}, {484, 356.0 + i * 11}}, 0.5), Color{0, 0, 0, 60});
 }
 
 // The ceiling fan over the room; `frame` 0..3 turns its four blades by a
@@ -551,9 +491,7 @@ void paintFan(Canvas& c, int frame) {
   const double cx = 672, cy = 46, R = 108, flat = 0.2;
   auto blade = [&](double ang) {
     Pt d{std::cos(ang), std::sin(ang)}, n{-std::sin(ang), std::cos(ang)};
-    auto at = [&](double t, double s) {
-      return Pt{cx + d.x * t + n.x * s, cy + (d.y * t + n.y * s) * flat};
-    };
+    auto at = [&](double t, double s) { return Pt{cx + d.x * t + n.x * s, cy + (d.y * t + n.y * s) * flat}; };
     Polygon shape({at(14, -6), at(R - 8, -14), at(R, -8), at(R, 8), at(R - 8, 14), at(14, 6)});
     double lit = 0.5 + 0.5 * d.y;
     c.fill(shape, mix(Color::hex(0x5a3a20), Color::hex(0x9a6a3e), lit));
@@ -562,16 +500,14 @@ void paintFan(Canvas& c, int frame) {
   double phase = frame * kPi / 8;
   std::vector<double> angles;
   for (int k = 0; k < 4; ++k) angles.push_back(phase + k * kPi / 2);
-  std::sort(angles.begin(), angles.end(),
-            [](double a, double b) { return std::sin(a) < std::sin(b); });
+  std::sort(angles.begin(), angles.end(), [](double a, double b) { return std::sin(a) < std::sin(b); });
   c.fill(RoundRect(cx - 9, 0, cx + 9, 5, 2), Color::hex(0xd8d2c4));
   rect(c, cx - 1.6, 0, cx + 1.6, 24, Color::hex(0x8a8478));
   for (int k = 0; k < 2; ++k) blade(angles[k]);
   c.fill(RoundRect(cx - 13, 22, cx + 13, 40, 6),
          linear({cx - 13, 0}, Color::hex(0xd8c8a8), {cx + 13, 0}, Color::hex(0x8a7858)));
   for (int k = 2; k < 4; ++k) blade(angles[k]);
-  c.fill(Ellipse(cx, 44, 9, 7),
-         radial({cx - 2, 42}, 9, Color::hex(0xfffcee), Color::hex(0xd8d0b8)));
+  c.fill(Ellipse(cx, 44, 9, 7), radial({cx - 2, 42}, 9, Color::hex(0xfffcee), Color::hex(0xd8d0b8)));
   rect(c, cx - 10, 38, cx + 10, 41, Color::hex(0xb8a888));
 }
 
@@ -616,10 +552,8 @@ void spriteOffice(const SpriteArgs& a) {
 void spriteOpenCupboard(const SpriteArgs& a) {
   Canvas& c = a.c;
   const Pt grid = pointParam(a, "grid", {a.r.left + 120.0, a.r.top + 47.0});
-  const int cols = a.p.integer("cols", 5), rows = a.p.integer("rows", 6),
-            cell = a.p.integer("cell", 25);
-  const double gl = grid.x - 1, gt = grid.y - 1, gr = grid.x + cols * cell,
-               gb = grid.y + rows * cell;
+  const int cols = a.p.integer("cols", 5), rows = a.p.integer("rows", 6), cell = a.p.integer("cell", 25);
+  const double gl = grid.x - 1, gt = grid.y - 1, gr = grid.x + cols * cell, gb = grid.y + rows * cell;
   const double bl = gl - 14, bt = gt - 18, br = gr + 14, bb = gb + 16;
   // A shadow on the wall behind.
   c.fill(RoundRect(bl + 5, bt + 6, br + 6, bb + 7, 4), Color{30, 20, 10, 120});
@@ -646,8 +580,7 @@ void spriteOpenCupboard(const SpriteArgs& a) {
   }
   // The door, swung open to the left, showing its inside panel.
   const double dl = a.r.left + 2, dr = bl;
-  c.fill(quad({dl, bt + 14}, {dr, bt}, {dr, bb}, {dl, bb - 12}),
-         linear({dl, 0}, kWoodDark, {dr, 0}, kWood));
+  c.fill(quad({dl, bt + 14}, {dr, bt}, {dr, bb}, {dl, bb - 12}), linear({dl, 0}, kWoodDark, {dr, 0}, kWood));
   c.fill(quad({dl + 8, bt + 24}, {dr - 8, bt + 12}, {dr - 8, bb - 12}, {dl + 8, bb - 22}),
          linear({dl, 0}, Color::hex(0x5a3418), {dr, 0}, kWoodLight));
   c.fill(RoundRect(dl + 10, (bt + bb) / 2 - 10, dl + 15, (bt + bb) / 2 + 10, 2), kBrass);
@@ -655,9 +588,7 @@ void spriteOpenCupboard(const SpriteArgs& a) {
   FontSpec f;
   f.size = 11;
   f.bold = true;
-  text(c,
-       {static_cast<int>(dl) + 20, static_cast<int>(bt) + 30, static_cast<int>(dr) - 10,
-        static_cast<int>(bt) + 46},
+  text(c, {static_cast<int>(dl) + 20, static_cast<int>(bt) + 30, static_cast<int>(dr) - 10, static_cast<int>(bt) + 46},
        "STORE", f, Color::hex(0xf4e2b8), Align::Center);
   // Brass hinges.
   rect(c, dr - 3, bt + 20, dr + 3, bt + 34, kBrass);
@@ -671,15 +602,13 @@ void spriteMissionNote(const SpriteArgs& a) {
   Canvas& c = a.c;
   const Rect r = a.r;
   const double l = r.left + 4, t = r.top + 2, R = r.right - 6, B = r.bottom - 6;
-  c.fill(Polygon({{l + 6, t + 6}, {R + 5, t + 4}, {R + 6, B + 5}, {l + 4, B + 6}}),
-         Color{20, 14, 8, 110});
+  c.fill(Polygon({{l + 6, t + 6}, {R + 5, t + 4}, {R + 6, B + 5}, {l + 4, B + 6}}), Color{20, 14, 8, 110});
   Polygon sheet({{l, t}, {R, t}, {R, B}, {l + 2, B - 1}});
   c.fill(sheet, linear({0, t}, Color::hex(0xfffbea), {0, B}, Color::hex(0xf2e8c8)));
   c.fill(Difference(Polygon({{l, t}, {R, t}, {R, B}, {l + 2, B - 1}}),
                     Polygon({{l + 1, t + 1}, {R - 1, t + 1}, {R - 1, B - 1}, {l + 3, B - 2}})),
          Color::hex(0xb8a880));
-  const int first = a.p.integer("first", 60), pitch = a.p.integer("pitch", 15),
-            lines = a.p.integer("lines", 18);
+  const int first = a.p.integer("first", 60), pitch = a.p.integer("pitch", 15), lines = a.p.integer("lines", 18);
   const int margin = a.p.integer("margin", 26);
   const int titleRule = a.p.integer("title_rule", first - 8);
   rect(c, l + 10, r.top + titleRule, R - 10, r.top + titleRule + 2, Color::hex(0xd05050));
@@ -687,13 +616,11 @@ void spriteMissionNote(const SpriteArgs& a) {
     double y = r.top + first + k * pitch + pitch - 1;
     rect(c, l + 6, y, R - 6, y + 1, Color{120, 150, 200, 150});
   }
-  rect(c, r.left + margin, r.top + titleRule + 2, r.left + margin + 1, B - 4,
-       Color{210, 90, 90, 150});
+  rect(c, r.left + margin, r.top + titleRule + 2, r.left + margin + 1, B - 4, Color{210, 90, 90, 150});
   // The pin.
   double cx = (l + R) / 2, cy = t + 10;
   c.fill(Ellipse(cx + 2, cy + 3, 7, 5), Color{40, 40, 40, 90});
-  c.fill(Ellipse(cx, cy, 7, 7),
-         radial({cx - 2, cy - 2}, 8, Color::hex(0xff8a7a), Color::hex(0xb3261e)));
+  c.fill(Ellipse(cx, cy, 7, 7), radial({cx - 2, cy - 2}, 8, Color::hex(0xff8a7a), Color::hex(0xb3261e)));
 }
 
 // The market-share screen's board: an easel board over the office, with a
@@ -712,8 +639,7 @@ void spriteShareBoard(const SpriteArgs& a) {
   c.fill(Ellipse((l + R) / 2, B - 2, (R - l) / 2, 5), Color{20, 12, 6, 90});
   // The board with its frame.
   c.fill(RoundRect(l + 6, t + 8, R + 6, boardB + 8, 6), Color{20, 14, 8, 110});
-  c.fill(RoundRect(l, t, R, boardB, 6),
-         linear({0, t}, Color::hex(0x8e959e), {0, boardB}, Color::hex(0x5e646c)));
+  c.fill(RoundRect(l, t, R, boardB, 6), linear({0, t}, Color::hex(0x8e959e), {0, boardB}, Color::hex(0x5e646c)));
   c.fill(RoundRect(l + 6, t + 6, R - 6, boardB - 6, 3),
          linear({0, t}, Color::hex(0xffffff), {0, boardB}, Color::hex(0xe9edf1)));
   // The heading band.
@@ -727,11 +653,8 @@ void spriteShareBoard(const SpriteArgs& a) {
   f.bold = true;
   for (int k = 0; k <= 4; ++k) {
     double y = base - (base - top) * k / 4.0;
-    rect(c, l + 44, std::round(y), R - 18, std::round(y) + 1,
-         k == 0 ? Color::hex(0x30343c) : Color{90, 110, 140, 90});
-    text(c,
-         {static_cast<int>(l) + 10, static_cast<int>(y) - 7, static_cast<int>(l) + 42,
-          static_cast<int>(y) + 7},
+    rect(c, l + 44, std::round(y), R - 18, std::round(y) + 1, k == 0 ? Color::hex(0x30343c) : Color{90, 110, 140, 90});
+    text(c, {static_cast<int>(l) + 10, static_cast<int>(y) - 7, static_cast<int>(l) + 42, static_cast<int>(y) + 7},
          std::to_string(25 * k) + "%", f, Color::hex(0x50586a), Align::Right);
   }
   // The slots behind the bars.
@@ -773,8 +696,7 @@ const Color kAccent = Color::hex(0x3a78d0);
 
 // A face of the side bar or the tab strip: its place's colour, a border of
 // one pixel and a face shaded from top to bottom.
-void framedFace(Canvas& c, const Rect& r, Color place, Color border, Color top, Color bottom,
-                double radius) {
+void framedFace(Canvas& c, const Rect& r, Color place, Color border, Color top, Color bottom, double radius) {
   rect(c, r.left, r.top, r.right, r.bottom, place);
   c.fill(RoundRect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, radius), border);
   c.fill(RoundRect(r.left + 2, r.top + 2, r.right - 2, r.bottom - 2, radius - 1),
@@ -819,8 +741,7 @@ void pictogram(Canvas& c, const std::string& name, const Rect& box, Color ink, C
       wedge2.push_back({cc.x + std::cos(ang) * rr, cc.y + std::sin(ang) * rr});
     }
     c.fill(Polygon(wedge2), kRival2Colour);
-    c.fill(Difference(Ellipse(cc.x, cc.y, rr + 1, rr + 1), Ellipse(cc.x, cc.y, rr, rr)),
-           shade(ink, 0.1));
+    c.fill(Difference(Ellipse(cc.x, cc.y, rr + 1, rr + 1), Ellipse(cc.x, cc.y, rr, rr)), shade(ink, 0.1));
   } else if (name == "portfolio") {
     // A game box with a disk in front.
     Pt a0 = P(0.14, 0.12), a1 = P(0.7, 0.88);
@@ -848,10 +769,10 @@ void pictogram(Canvas& c, const std::string& name, const Rect& box, Color ink, C
       Pt p = P(0.78, 0.76);
       c.fill(Ellipse(p.x, p.y, m.s(0.17), m.s(0.17)), shade(Color::hex(0xe0a828), -0.35));
       c.fill(Ellipse(p.x, p.y, m.s(0.14), m.s(0.14)), Color::hex(0xf2c14e));
-      textAt(c,
-             {static_cast<int>(p.x - 6), static_cast<int>(p.y - 6), static_cast<int>(p.x + 6),
-              static_cast<int>(p.y + 6)},
-             "$", 9, true, Color::hex(0x7a5410));
+      textAt(
+          c,
+          {static_cast<int>(p.x - 6), static_cast<int>(p.y - 6), static_cast<int>(p.x + 6), static_cast<int>(p.y + 6)},
+          "$", 9, true, Color::hex(0x7a5410));
     }
   } else if (name == "programmer") {
     Pt a0 = P(0.12, 0.16), a1 = P(0.88, 0.7);
@@ -869,8 +790,7 @@ void pictogram(Canvas& c, const std::string& name, const Rect& box, Color ink, C
     const uint32_t dabs[] = {0xd03030, 0x3a78d0, 0x2a9a4a, 0xf0c030};
     for (int i = 0; i < 4; ++i) {
       double ang = kPi * (1.05 + i * 0.28);
-      c.fill(Ellipse(cc.x + std::cos(ang) * m.s(0.22), cc.y + std::sin(ang) * m.s(0.17), m.s(0.07),
-                     m.s(0.07)),
+      c.fill(Ellipse(cc.x + std::cos(ang) * m.s(0.22), cc.y + std::sin(ang) * m.s(0.17), m.s(0.07), m.s(0.07)),
              Color::hex(dabs[i]));
     }
     line({{0.92, 0.08}, {0.6, 0.5}}, 0.07, Color::hex(0x8a5a2a));
@@ -901,16 +821,12 @@ void spriteLaptopScreen(const SpriteArgs& a) {
   Canvas& c = a.c;
   const Rect r = a.r;
   // The desk under the notebook, then the lid.
-  rect(c, r.left, r.top, r.right, r.bottom,
-       linear({0, 0}, Color::hex(0x5a3a22), {0, 600}, Color::hex(0x3a2414)));
-  c.fill(RoundRect(0, 0, 800, 590, 14),
-         linear({0, 0}, Color::hex(0x3c4048), {0, 590}, Color::hex(0x22252b)));
-  c.fill(RoundRect(2, 2, 798, 588, 12),
-         linear({0, 0}, Color::hex(0x2c3038), {0, 590}, Color::hex(0x1a1c21)));
+  rect(c, r.left, r.top, r.right, r.bottom, linear({0, 0}, Color::hex(0x5a3a22), {0, 600}, Color::hex(0x3a2414)));
+  c.fill(RoundRect(0, 0, 800, 590, 14), linear({0, 0}, Color::hex(0x3c4048), {0, 590}, Color::hex(0x22252b)));
+  c.fill(RoundRect(2, 2, 798, 588, 12), linear({0, 0}, Color::hex(0x2c3038), {0, 590}, Color::hex(0x1a1c21)));
   c.fill(Ellipse(400, 579, 3, 3), Color::hex(0x40d060));
   // The hinge and the front of the keyboard half.
-  rect(c, 40, 590, 760, 600,
-       linear({0, 590}, Color::hex(0x6a707a), {0, 600}, Color::hex(0x3a3e46)));
+  rect(c, 40, 590, 760, 600, linear({0, 590}, Color::hex(0x6a707a), {0, 600}, Color::hex(0x3a3e46)));
   // The screen.
   rect(c, 6, 6, 794, 570, kPage);
   rect(c, 6, 6, 124, 534, linear({6, 0}, shade(kSideBar, 0.06), {124, 0}, kSideBar));
@@ -923,18 +839,15 @@ void spriteLaptopScreen(const SpriteArgs& a) {
   rect(c, 6, 534, 794, 570, linear({0, 534}, Color::hex(0xdfe4ec), {0, 570}, Color::hex(0xb8c0cc)));
   rect(c, 6, 534, 794, 535, Color::hex(0x8a96a8));
   // The clock corner of the task bar, where the date stands.
-  c.fill(RoundRect(598, 538, 788, 566, 4),
-         linear({0, 538}, Color::hex(0xc8d0dc), {0, 566}, Color::hex(0xe8ecf2)));
-  c.fill(Difference(RoundRect(598, 538, 788, 566, 4), RoundRect(599, 539, 788, 566, 4)),
-         Color::hex(0x8a96a8));
+  c.fill(RoundRect(598, 538, 788, 566, 4), linear({0, 538}, Color::hex(0xc8d0dc), {0, 566}, Color::hex(0xe8ecf2)));
+  c.fill(Difference(RoundRect(598, 538, 788, 566, 4), RoundRect(599, 539, 788, 566, 4)), Color::hex(0x8a96a8));
   // The rest of the task bar is plain: the laptop is left with a right press, and nothing here
   // looks as if it could be pressed. A groove runs along it under the side bar's edge.
   rect(c, 12, 551, 586, 552, Color::hex(0xb8c0cc));
   rect(c, 12, 552, 586, 553, Color::hex(0xf0f3f7));
   // The side bar's head: a round emblem with a star.
   c.fill(Ellipse(65, 34, 20, 20), Color::hex(0x1a2438));
-  c.fill(Ellipse(65, 34, 17, 17),
-         linear({0, 17}, shade(kAccent, 0.3), {0, 51}, shade(kAccent, -0.3)));
+  c.fill(Ellipse(65, 34, 17, 17), linear({0, 17}, shade(kAccent, 0.3), {0, 51}, shade(kAccent, -0.3)));
   c.fill(starShape({65, 35}, 11, 4.6, 5), Color::hex(0xf2c14e));
   // The page's thin frame.
   rect(c, 124, 83, 125, 505, Color::hex(0xd0d8e4));
@@ -950,11 +863,10 @@ void spriteLaptopAppButton(const SpriteArgs& a) {
   Canvas& c = a.c;
   const Rect r = a.r;
   const bool lit = a.p.flag("lit");
-  framedFace(c, r, kSideBar, Color::hex(lit ? 0x8a5a10 : 0x141c2a),
-             Color::hex(lit ? 0xfff2c8 : 0xcdd6e4), Color::hex(lit ? 0xf2c14e : 0x9eabc0), 6);
+  framedFace(c, r, kSideBar, Color::hex(lit ? 0x8a5a10 : 0x141c2a), Color::hex(lit ? 0xfff2c8 : 0xcdd6e4),
+             Color::hex(lit ? 0xf2c14e : 0x9eabc0), 6);
   c.fill(RoundRect(r.left + 4, r.top + 3, r.right - 4, r.top + 4, 0), Color{255, 255, 255, 160});
-  if (lit)
-    c.fill(RoundRect(r.left + 2, r.top + 6, r.left + 6, r.bottom - 6, 2), Color::hex(0xd06a10));
+  if (lit) c.fill(RoundRect(r.left + 2, r.top + 6, r.left + 6, r.bottom - 6, 2), Color::hex(0xd06a10));
   Rect ib{r.left + 8, r.top + 10, r.left + 40, r.top + 42};
   pictogram(c, a.p.need("icon"), ib, Color::hex(0x28364e), kAccent);
 }
@@ -966,8 +878,8 @@ void spriteLaptopTab(const SpriteArgs& a) {
   Canvas& c = a.c;
   const Rect r = a.r;
   const bool on = a.p.flag("selected");
-  framedFace(c, r, kStrip, on ? kAccent : Color::hex(0x8a96a8),
-             Color::hex(on ? 0xffffff : 0xd2d9e4), Color::hex(on ? 0xe4eefc : 0xb6c0d0), 4);
+  framedFace(c, r, kStrip, on ? kAccent : Color::hex(0x8a96a8), Color::hex(on ? 0xffffff : 0xd2d9e4),
+             Color::hex(on ? 0xe4eefc : 0xb6c0d0), 4);
   Rect ib = r.Inset(6);
   pictogram(c, a.p.need("icon"), ib, on ? Color::hex(0x1c3a6a) : Color::hex(0x4a5870),
             on ? kAccent : Color::hex(0x6a7c98));
@@ -984,8 +896,8 @@ void spriteLaptopPageButtons(const SpriteArgs& a) {
   const int half = r.Width() / 2;
   for (int i = 0; i < 2; ++i) {
     if (r.Width() < 60 && (pressed == "left" ? i == 1 : i == 0)) continue;
-    Rect b{r.left + (r.Width() < 60 ? 0 : i * half), r.top,
-            r.left + (r.Width() < 60 ? r.Width() : (i + 1) * half), r.bottom};
+    Rect b{r.left + (r.Width() < 60 ? 0 : i * half), r.top, r.left + (r.Width() < 60 ? r.Width() : (i + 1) * half),
+           r.bottom};
     bool down = (pressed == "left" && i == 0) || (pressed == "right" && i == 1);
     buttonFace(c, b.Inset(1), kAccent, down, 4);
     Rect ib = b.Inset(5).Offset(down ? 1 : 0, down ? 1 : 0);
@@ -1017,8 +929,7 @@ void spriteSliderBox(const SpriteArgs& a) {
   const bool filled = a.p.flag("filled");
   a.c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 2), Color::hex(0x28364e));
   a.c.fill(RoundRect(r.left + 1, r.top + 1, r.right - 1, r.bottom - 1, 1.5),
-           filled ? linear({0, double(r.top)}, Color::hex(0x6aa8f0), {0, double(r.bottom)},
-                           Color::hex(0x2a68c0))
+           filled ? linear({0, double(r.top)}, Color::hex(0x6aa8f0), {0, double(r.bottom)}, Color::hex(0x2a68c0))
                   : solid(Color::hex(0xf4f6fa)));
 }
 
@@ -1029,8 +940,7 @@ void spriteLaptopStripe(const SpriteArgs& a) {
   const std::string tone = a.p.str("tone", "light");
   if (tone == "heading") {
     a.c.fill(RectShape(r.left, r.top, r.right, r.bottom),
-             linear({0, double(r.top)}, Color::hex(0x3a5e96), {0, double(r.bottom)},
-                    Color::hex(0x223e6a)));
+             linear({0, double(r.top)}, Color::hex(0x3a5e96), {0, double(r.bottom)}, Color::hex(0x223e6a)));
     a.c.fill(RectShape(r.left, r.top, r.right, r.top + 1), Color::hex(0x6a8ec6));
   } else if (tone == "light" || tone == "dark") {
     Color col = tone == "light" ? Color::hex(0xeef3fa) : Color::hex(0xdbe4f1);
@@ -1046,10 +956,8 @@ void spriteLaptopStripe(const SpriteArgs& a) {
 void spriteShareBarBack(const SpriteArgs& a) {
   const Rect r = a.r;
   a.c.fill(RectShape(r.left, r.top, r.right, r.bottom),
-           linear({0, double(r.top)}, Color::hex(0xf4f7fb), {0, double(r.bottom)},
-                  Color::hex(0xe2e8f0)));
-  for (int y = r.bottom - 20; y > r.top; y -= 20)
-    a.c.fill(RectShape(r.left, y, r.right, y + 1), Color::hex(0xc8d2e0));
+           linear({0, double(r.top)}, Color::hex(0xf4f7fb), {0, double(r.bottom)}, Color::hex(0xe2e8f0)));
+  for (int y = r.bottom - 20; y > r.top; y -= 20) a.c.fill(RectShape(r.left, y, r.right, y + 1), Color::hex(0xc8d2e0));
   a.c.fill(RectShape(r.left, r.top, r.left + 1, r.bottom), Color::hex(0xb4bfce));
   a.c.fill(RectShape(r.right - 1, r.top, r.right, r.bottom), Color::hex(0xb4bfce));
 }

@@ -67,7 +67,8 @@ void pageButton(Canvas& c, const Rect& r, bool next, const std::string& state) {
   Color top = kMagazineRed, bottom = shade(kMagazineRed, -0.35);
   if (state == "hover") top = shade(kMagazineRed, 0.35), bottom = kMagazineRed;
   if (state == "pressed") top = shade(kMagazineRed, -0.4), bottom = shade(kMagazineRed, -0.15);
-  panel(c, r, top, bottom, shade(kMagazineRed, -0.6), 8, 2, state == "pressed" ? Color{0, 0, 0, 0} : Color{255, 255, 255, 110});
+  panel(c, r, top, bottom, shade(kMagazineRed, -0.6), 8, 2,
+        state == "pressed" ? Color{0, 0, 0, 0} : Color{255, 255, 255, 110});
   UnitMap m(r);
   const double s = next ? 1 : -1;
   const Pt tip = m(0.5 + 0.3 * s, 0.5);
@@ -111,7 +112,8 @@ void spriteChartBoard(const SpriteArgs& a) {
          linear({0, top}, shade(kBoardSlate, 0.15), {0, bottom}, shade(kBoardSlate, -0.2)));
   // Spotlights above the board.
   for (double x : {170.0, 400.0, 630.0}) {
-    c.fill(Polygon({{x - 8, top - 6}, {x + 8, top - 6}, {x + 120, bottom}, {x - 120, bottom}}), Color{255, 240, 200, 14});
+    c.fill(Polygon({{x - 8, top - 6}, {x + 8, top - 6}, {x + 120, bottom}, {x - 120, bottom}}),
+           Color{255, 240, 200, 14});
     c.fill(RoundRect(x - 14, top - 16, x + 14, top - 4, 4), Color::hex(0x2a2a30));
   }
   // The headings' band with a gold rule under it.
@@ -203,8 +205,8 @@ void spriteReviewPage(const SpriteArgs& a) {
   const FontSpec big = font(30, true, false, "serif");
   const char* letters = "REVIEW";
   for (int k = 0; letters[k]; ++k) {
-    text(c, box(60, 40 + 62 * k, 136, 100 + 62 * k), std::string(1, letters[k]), big, Color{255, 240, 220, 230}, Align::Center,
-         Color{60, 0, 0, 160});
+    text(c, box(60, 40 + 62 * k, 136, 100 + 62 * k), std::string(1, letters[k]), big, Color{255, 240, 220, 230},
+         Align::Center, Color{60, 0, 0, 160});
   }
   // The heading band.
   rect(c, 200, 22, W, 54, kNavy);
@@ -217,14 +219,20 @@ void spriteReviewPage(const SpriteArgs& a) {
   c.fill(starShape({760, 282}, 26, 16, 12), kMagazineRed);
   c.fill(Ellipse(760, 282, 13, 13), Color{255, 255, 255, 200});
   // The labels' strip, the score boxes and the bar tracks.
-  rect(c, 205, 444, 298, 521, kNavy);
-  // The genre and platform names run on past the score boxes, above the bars.
-  rect(c, 298, 444, 514, 476, Color::hex(0xfffaf0));
-  rect(c, 298, 476, 367, 521, Color::hex(0xfffaf0));
-  c.frameRect({205, 444, 515, 476}, kNavy, 1);
-  c.frameRect({205, 475, 367, 521}, kNavy, 1);
+  // The labels end at x 298 at the most, the values begin at x 300: the strip ends between them.
+  rect(c, 205, 444, 299, 521, kNavy);
+  // The genre and platform names run on past the score boxes, above the bars; the platform's
+  // row and the score boxes are one field, so a name's descender (y 463 + 14) stays on paper.
+  // The platform's row holds its names' 14-pixel cells, y 463..476, over its whole width.
+  rect(c, 299, 444, 514, 477, Color::hex(0xfffaf0));
+  rect(c, 299, 476, 367, 521, Color::hex(0xfffaf0));
+  rect(c, 205, 444, 515, 445, kNavy);
+  rect(c, 205, 444, 206, 521, kNavy);
+  rect(c, 514, 444, 515, 477, kNavy);
+  rect(c, 366, 477, 367, 521, kNavy);
+  rect(c, 205, 520, 367, 521, kNavy);
   for (double y : {477.0, 491.0, 505.0}) {
-    rect(c, 368, y - 1, 514, y + 13, Color::hex(0x10141c));
+    rect(c, 368, y, 514, y + 13, Color::hex(0x10141c));
     rect(c, 369, y, 512, y + 12, Color::hex(0x3a4656));
   }
   // The rating's box: the column stands on y 517 and rises at most 72 pixels.
@@ -249,7 +257,7 @@ void spriteScoreStrip(const SpriteArgs& a) {
   const Rect r = a.r;
   a.c.fillRect(r, col);
   a.c.fill(RectShape(r.left, r.top, r.right, r.bottom), linear({0, static_cast<double>(r.top)}, shade(col, 0.35),
-                                                                 {0, static_cast<double>(r.bottom)}, shade(col, -0.3)));
+                                                               {0, static_cast<double>(r.bottom)}, shade(col, -0.3)));
   a.c.fillRect({r.left, r.top + 2, r.right, r.top + 4}, Color{255, 255, 255, 90});
   for (int x = r.left + 13; x < r.right; x += 14) a.c.fillRect({x, r.top, x + 1, r.bottom}, Color{0, 0, 0, 60});
 }
@@ -277,7 +285,7 @@ void spritePageCover(const SpriteArgs& a) {
 }
 
 const SpriteKinds kPressKinds{
-    {"chart_board", spriteChartBoard},       {"chart_tab", spriteChartTab},     {"magazine_cover", spriteMagazineCover},
-    {"review_page", spriteReviewPage},       {"page_button", spritePageButton}, {"score_strip", spriteScoreStrip},
-    {"rating_column", spriteRatingColumn},   {"page_cover", spritePageCover},
+    {"chart_board", spriteChartBoard},     {"chart_tab", spriteChartTab},     {"magazine_cover", spriteMagazineCover},
+    {"review_page", spriteReviewPage},     {"page_button", spritePageButton}, {"score_strip", spriteScoreStrip},
+    {"rating_column", spriteRatingColumn}, {"page_cover", spritePageCover},
 };

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "art.h"
+#include "art_kit.h"
 #include "sprites.h"
 
 namespace {
@@ -31,18 +32,6 @@ const Color kWoodDark = Color::hex(0x6a4424);
 
 void line(Canvas& c, Pt a, Pt b, double width, Color col) { c.fill(Capsule(a, b, width / 2), col); }
 
-FontSpec sans(int size, bool bold = true) {
-  FontSpec f;
-  f.size = size;
-  f.bold = bold;
-  return f;
-}
-
-void words(Canvas& c, Rect r, const std::string& s, int size, Color col, Align a = Align::Center,
-           Color shadow = {0, 0, 0, 0}) {
-  text(c, r, s, sans(size), col, a, shadow);
-}
-
 // A sign: a plate with a border and its words.
 void sign(Canvas& c, Rect r, const std::string& s, Color face, Color ink, int size) {
   c.fill(RoundRect(r.left + 2, r.top + 2, r.right + 2, r.bottom + 2, 3), Color{0, 0, 0, 90});
@@ -66,10 +55,8 @@ void hazardStripes(Canvas& c, Rect r) {
 // A closed cardboard box seen from the front and a little from above.
 void carton(Canvas& c, double l, double t, double w, double h) {
   const double lid = h * 0.28;
-  rect(c, l, t + lid, l + w, t + h,
-       linear({l, 0}, kCardboard, {l + w, 0}, shade(kCardboard, -0.18)));
-  c.fill(Polygon({{l, t + lid}, {l + w * 0.15, t}, {l + w * 1.0, t}, {l + w, t + lid}}),
-         shade(kCardboard, 0.18));
+  rect(c, l, t + lid, l + w, t + h, linear({l, 0}, kCardboard, {l + w, 0}, shade(kCardboard, -0.18)));
+  c.fill(Polygon({{l, t + lid}, {l + w * 0.15, t}, {l + w * 1.0, t}, {l + w, t + lid}}), shade(kCardboard, 0.18));
   rect(c, l + w * 0.44, t + lid, l + w * 0.56, t + h, Color{200, 170, 120, 180});
   c.frameRect({int(l), int(t + lid), int(l + w), int(t + h)}, kCardboardDark);
 }
@@ -95,8 +82,7 @@ void machineRoomEnclosure(Canvas& c) {
   rect(c, 466, 376, 536, 392, Color::hex(0x54616e));
   carton(c, 486, 356, 28, 20);
   rect(c, 548, 300, 576, 360, Color::hex(0x25303a));
-  for (int i = 0; i < 3; ++i)
-    c.fill(Ellipse(556 + 9 * i, 312, 3, 3), i == 1 ? kLampAmber : kLampGreen);
+  for (int i = 0; i < 3; ++i) c.fill(Ellipse(556 + 9 * i, 312, 3, 3), i == 1 ? kLampAmber : kLampGreen);
   rect(c, 552, 326, 572, 352, Color::hex(0x0f1a14));
   // The open door slid to the right, with a window.
   rect(c, dr - 2, dt, dr + 22, db, Color::hex(0x9aa6b4));
@@ -117,8 +103,7 @@ void packingGallery(Canvas& c) {
   carton(c, 606, 40, 30, 22);
   c.fill(Ellipse(650, 56, 8, 6), Color::hex(0xc9b98a));
   c.fill(Ellipse(650, 56, 3, 2), Color::hex(0x7c6a40));
-  for (int i = 0; i < 3; ++i)
-    rect(c, 690, 80 - 4 * i, 740, 84 - 4 * i, i % 2 ? kCardboard : shade(kCardboard, -0.1));
+  for (int i = 0; i < 3; ++i) rect(c, 690, 80 - 4 * i, 740, 84 - 4 * i, i % 2 ? kCardboard : shade(kCardboard, -0.1));
   carton(c, 748, 62, 30, 34);
   // The railing.
   rect(c, 556, 70, 800, 73, kHazard);
@@ -149,8 +134,7 @@ void warehouseGate(Canvas& c) {
     rect(c, l, y, r, y + 7, linear({0, y}, Color::hex(0xb4bcc6), {0, y + 7}, Color::hex(0x7c8692)));
   }
   rect(c, l, 406, r, 412, Color::hex(0x4d5560));
-  sign(c, {int(l) + 8, int(t) + 2, int(r) - 8, int(t) + 20}, "WAREHOUSE", Color::hex(0x8a3a22),
-       pal::white, 13);
+  sign(c, {int(l) + 8, int(t) + 2, int(r) - 8, int(t) + 20}, "WAREHOUSE", Color::hex(0x8a3a22), pal::white, 13);
 }
 
 // A forklift with a pallet of boxes on its forks.
@@ -184,8 +168,7 @@ void paintHall(Canvas& c) {
   for (int i = 0; i < 5; ++i) {
     const double x = 24 + 76 * i;
     rect(c, x - 3, 87, x + 63, 143, kSteelDark);
-    rect(c, x, 90, x + 60, 140,
-         linear({0, 90}, Color::hex(0xd6ecff), {0, 140}, Color::hex(0x8fb6d8)));
+    rect(c, x, 90, x + 60, 140, linear({0, 90}, Color::hex(0xd6ecff), {0, 140}, Color::hex(0x8fb6d8)));
     rect(c, x + 29, 90, x + 31, 140, kSteelDark);
     rect(c, x, 114, x + 60, 116, kSteelDark);
   }
@@ -195,8 +178,7 @@ void paintHall(Canvas& c) {
     rect(c, x, 8, x + 2, 40, kTruss);
     c.fill(Polygon({{x - 14, 52}, {x - 6, 40}, {x + 8, 40}, {x + 16, 52}}), Color::hex(0x55606c));
     c.fill(Ellipse(x + 1, 53, 9, 3), Color::hex(0xfff2c0));
-    c.fill(Polygon({{x - 14, 54}, {x + 16, 54}, {x + 50, 180}, {x - 48, 180}}),
-           Color{255, 240, 190, 26});
+    c.fill(Polygon({{x - 14, 54}, {x + 16, 54}, {x + 50, 180}, {x - 48, 180}}), Color{255, 240, 190, 26});
   }
   // The floor: concrete with its joints and the painted walkway.
   rect(c, 0, 300, W, H, linear({0, 300}, kConcreteDark, {0, H}, kConcrete));
@@ -245,11 +227,11 @@ void lampPlate(Canvas& c, Rect r, Color glow, bool lit) {
   const double rad = std::min(r.Width(), r.Height()) / 2.0 - 3;
   c.fill(Ellipse(cx, cy, rad + 1.5, rad + 1.5), Color::hex(0x9aa4b0));
   if (lit) {
-    c.fill(Ellipse(cx, cy, rad, rad), radial({cx - rad * 0.3, cy - rad * 0.3}, rad * 1.3,
-                                             shade(glow, 0.6), shade(glow, -0.2)));
+    c.fill(Ellipse(cx, cy, rad, rad),
+           radial({cx - rad * 0.3, cy - rad * 0.3}, rad * 1.3, shade(glow, 0.6), shade(glow, -0.2)));
   } else {
-    c.fill(Ellipse(cx, cy, rad, rad), radial({cx - rad * 0.3, cy - rad * 0.3}, rad * 1.3,
-                                             shade(glow, -0.55), shade(glow, -0.85)));
+    c.fill(Ellipse(cx, cy, rad, rad),
+           radial({cx - rad * 0.3, cy - rad * 0.3}, rad * 1.3, shade(glow, -0.55), shade(glow, -0.85)));
   }
   c.fill(Ellipse(cx - rad * 0.35, cy - rad * 0.4, rad * 0.3, rad * 0.2),
          Color{255, 255, 255, static_cast<uint8_t>(lit ? 200 : 60)});
@@ -260,8 +242,7 @@ void keyButton(Canvas& c, Rect r, Color face, bool pressed, const std::string& m
   rect(c, r.left, r.top, r.right, r.bottom, kPanelDark);
   buttonFace(c, r, face, pressed, 2);
   if (mark.empty()) return;
-  const double cx = (r.left + r.right) / 2.0 + (pressed ? 1 : 0),
-               cy = (r.top + r.bottom) / 2.0 + (pressed ? 1 : 0);
+  const double cx = (r.left + r.right) / 2.0 + (pressed ? 1 : 0), cy = (r.top + r.bottom) / 2.0 + (pressed ? 1 : 0);
   line(c, {cx - 4.5, cy}, {cx + 4.5, cy}, 2.4, pal::white);
   if (mark == "+") line(c, {cx, cy - 4.5}, {cx, cy + 4.5}, 2.4, pal::white);
 }
@@ -272,8 +253,8 @@ void runSwitch(Canvas& c, Rect r, bool on, bool pressed) {
   const Color face = on ? Color::hex(0x2f7d45) : Color::hex(0x8a2f2a);
   buttonFace(c, r, face, pressed, 3);
   const double kx = on ? r.right - 22 : r.left + 4;
-  const Rect knob{int(kx) + (pressed ? 1 : 0), r.top + 3 + (pressed ? 1 : 0),
-                   int(kx) + 18 + (pressed ? 1 : 0), r.bottom - 3 + (pressed ? 1 : 0)};
+  const Rect knob{int(kx) + (pressed ? 1 : 0), r.top + 3 + (pressed ? 1 : 0), int(kx) + 18 + (pressed ? 1 : 0),
+                  r.bottom - 3 + (pressed ? 1 : 0)};
   panel(c, knob, Color::hex(0xe6e9ee), Color::hex(0x9aa2ac), pal::ink, 3, 1);
 }
 
@@ -298,16 +279,14 @@ void unlimitedSign(Canvas& c, Rect r) {
 void display(Canvas& c, Rect r) {
   rect(c, r.left, r.top, r.right, r.bottom, kDisplay);
   c.bevel(r, shade(kPanelDark, -0.5), shade(kPanel, 0.4), 1);
-  for (int y = r.top + 2; y < r.bottom - 1; y += 3)
-    rect(c, r.left + 1, y, r.right - 1, y + 1, Color{40, 80, 50, 60});
+  for (int y = r.top + 2; y < r.bottom - 1; y += 3) rect(c, r.left + 1, y, r.right - 1, y + 1, Color{40, 80, 50, 60});
 }
 
 void deskPanel(Canvas& c, Rect r) {
   c.fill(RoundRect(r.left + 3, r.top + 4, r.right + 3, r.bottom + 4, 6), Color{0, 0, 0, 110});
   panel(c, r, shade(kPanel, 0.12), shade(kPanel, -0.15), pal::ink, 6, 1, shade(kPanel, 0.5));
   for (int corner = 0; corner < 4; ++corner) {
-    const double x = corner % 2 ? r.right - 8 : r.left + 8,
-                 y = corner / 2 ? r.bottom - 8 : r.top + 8;
+    const double x = corner % 2 ? r.right - 8 : r.left + 8, y = corner / 2 ? r.bottom - 8 : r.top + 8;
     c.fill(Ellipse(x, y, 2.5, 2.5), Color::hex(0xb4bcc6));
   }
 }
@@ -356,8 +335,7 @@ void paintMachineRoom(Canvas& c) {
   runSwitch(c, {15, 236, 195, 257}, false, false);
   lampPlate(c, {206, 226, 248, 267}, kLampGreen, false);
   // The line panel: the speed lamps and buttons, the output, unit cost and daily cost.
-  for (int i = 1; i <= 5; ++i)
-    lampPlate(c, {262 + 18 * i, 138, 276 + 18 * i, 152}, kLampAmber, false);
+  for (int i = 1; i <= 5; ++i) lampPlate(c, {262 + 18 * i, 138, 276 + 18 * i, 152}, kLampAmber, false);
   keyButton(c, {465, 117, 484, 138}, Color::hex(0x3e7d4a), false, "+");
   keyButton(c, {487, 117, 506, 138}, Color::hex(0x8a3a32), false, "-");
   display(c, {346, 181, 518, 204});
@@ -392,15 +370,13 @@ void openBox(Canvas& c) {
   rect(c, l, t, r, b, linear({l, t}, shade(kCardboard, -0.3), {r, b}, shade(kCardboard, -0.42)));
   rect(c, l + 10, t + 10, r - 10, b - 10, shade(kCardboard, -0.22));
   c.frameRect({int(l), int(t), int(r), int(b)}, kCardboardDark, 2);
-  words(c, {int(l) + 10, int(b) + 8, int(r) - 10, int(b) + 30}, "THIS SIDE UP", 12,
-        shade(kCardboard, -0.5));
+  words(c, {int(l) + 10, int(b) + 8, int(r) - 10, int(b) + 30}, "THIS SIDE UP", 12, shade(kCardboard, -0.5));
 }
 
 // A shelf cubby with a small picture of its part.
 void cubby(Canvas& c, Rect r) {
   rect(c, r.left, r.top, r.right, r.bottom,
-       linear({0, double(r.top)}, Color::hex(0x2e2a26), {0, double(r.bottom)},
-              Color::hex(0x4a423a)));
+       linear({0, double(r.top)}, Color::hex(0x2e2a26), {0, double(r.bottom)}, Color::hex(0x4a423a)));
   c.bevel(r, Color::hex(0x1c1814), Color::hex(0x8a7a66), 2);
 }
 
@@ -427,15 +403,12 @@ void paintPackingTable(Canvas& c, const std::string& pressed) {
   c.fill(Difference(Ellipse(34, 308, 12, 12), Ellipse(34, 308, 6, 6)), Color::hex(0xc8342c));
   c.fill(Difference(Ellipse(34, 212, 12, 12), Ellipse(34, 212, 6, 6)), Color::hex(0xc8342c));
   for (int i = 0; i < 4; ++i)
-    rect(c, 18 + 3 * i, 380 - 6 * i, 150 + 3 * i, 440 - 6 * i,
-         i % 2 ? kCardboard : shade(kCardboard, -0.08));
+    rect(c, 18 + 3 * i, 380 - 6 * i, 150 + 3 * i, 440 - 6 * i, i % 2 ? kCardboard : shade(kCardboard, -0.08));
   words(c, {20, 390, 150, 420}, "BOXES", 14, shade(kCardboard, -0.5));
   // The shelf on the right: a metal rack with its cubbies, the price and the buttons.
-  panel(c, {654, 4, 796, 524}, Color::hex(0x4a5462), Color::hex(0x2c333d), pal::ink, 6, 1,
-        Color::hex(0x8894a4));
-  const Rect cubbies[8] = {{725, 183, 783, 249}, {725, 47, 783, 113}, {663, 115, 723, 181},
-                            {725, 115, 783, 181}, {663, 47, 723, 113}, {663, 183, 723, 249},
-                            {725, 282, 783, 348}, {662, 282, 723, 348}};
+  panel(c, {654, 4, 796, 524}, Color::hex(0x4a5462), Color::hex(0x2c333d), pal::ink, 6, 1, Color::hex(0x8894a4));
+  const Rect cubbies[8] = {{725, 183, 783, 249}, {725, 47, 783, 113},  {663, 115, 723, 181}, {725, 115, 783, 181},
+                           {663, 47, 723, 113},  {663, 183, 723, 249}, {725, 282, 783, 348}, {662, 282, 723, 348}};
   for (int part = 0; part < 8; ++part) {
     cubby(c, cubbies[part]);
     drawPart(c, part, cubbies[part].Inset(6));
@@ -460,25 +433,20 @@ void paintPackingTable(Canvas& c, const std::string& pressed) {
 void manual(Canvas& c, Rect r) {
   const UnitMap m(r);
   c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 3), Color::hex(0xf0ead8));
-  c.fill(RoundRect(r.left, r.top, r.right - m.sx(0.04), r.bottom - m.sy(0.04), 3),
-         Color::hex(0x2d5c8a));
+  c.fill(RoundRect(r.left, r.top, r.right - m.sx(0.04), r.bottom - m.sy(0.04), 3), Color::hex(0x2d5c8a));
   rect(c, r.left, r.top, r.left + m.sx(0.1), r.bottom - m.sy(0.04), Color::hex(0x1d3e60));
-  words(c,
-        {int(r.left + m.sx(0.12)), int(r.top + m.sy(0.12)), int(r.right - m.sx(0.04)),
-         int(r.top + m.sy(0.42))},
+  words(c, {int(r.left + m.sx(0.12)), int(r.top + m.sy(0.12)), int(r.right - m.sx(0.04)), int(r.top + m.sy(0.42))},
         "MANUAL", std::max(7, int(m.sy(0.2))), pal::white);
   for (int i = 0; i < 3; ++i) {
     const double y = r.top + m.sy(0.55 + 0.12 * i);
-    rect(c, r.left + m.sx(0.22), y, r.right - m.sx(0.16), y + std::max(1.0, m.sy(0.04)),
-         Color::hex(0x9cb8d6));
+    rect(c, r.left + m.sx(0.22), y, r.right - m.sx(0.16), y + std::max(1.0, m.sy(0.04)), Color::hex(0x9cb8d6));
   }
 }
 
 void stickers(Canvas& c, Rect r) {
   const UnitMap m(r);
   c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 4), Color::hex(0xfafafa));
-  const Color colours[4] = {Color::hex(0xd0453c), Color::hex(0xf2c14e), Color::hex(0x3b7fd9),
-                            Color::hex(0x4bb45a)};
+  const Color colours[4] = {Color::hex(0xd0453c), Color::hex(0xf2c14e), Color::hex(0x3b7fd9), Color::hex(0x4bb45a)};
   for (int row = 0; row < 2; ++row)
     for (int col = 0; col < 2; ++col) {
       const Pt p = m(0.28 + 0.44 * col, 0.28 + 0.44 * row);
@@ -494,8 +462,7 @@ void poster(Canvas& c, Rect r) {
   const UnitMap m(r);
   const double cx = (r.left + r.right) / 2.0;
   rect(c, r.left + m.sx(0.15), r.top + m.sy(0.04), r.right - m.sx(0.15), r.bottom - m.sy(0.04),
-       linear({double(r.left), 0}, Color::hex(0xd8701c), {double(r.right), 0},
-              Color::hex(0x8a3e0c)));
+       linear({double(r.left), 0}, Color::hex(0xd8701c), {double(r.right), 0}, Color::hex(0x8a3e0c)));
   for (int i = 0; i < 2; ++i) {
     const double y = i == 0 ? r.top + m.sy(0.04) : r.bottom - m.sy(0.04);
     c.fill(Ellipse(cx, y, m.sx(0.36), std::max(2.0, m.sy(0.03))), Color::hex(0xf0e0c0));
@@ -511,35 +478,30 @@ void worldMap(Canvas& c, Rect r) {
   const UnitMap m(r);
   c.fill(RectShape(r.left, r.top, r.right, r.bottom), Color::hex(0xe8dcb0));
   for (int i = 1; i < 4; ++i)
-    rect(c, r.left, r.top + m.sy(0.25 * i), r.right, r.top + m.sy(0.25 * i) + 1,
-         Color::hex(0xb8a878));
-  rect(c, (r.left + r.right) / 2.0, r.top, (r.left + r.right) / 2.0 + 1, r.bottom,
-       Color::hex(0xb8a878));
+    rect(c, r.left, r.top + m.sy(0.25 * i), r.right, r.top + m.sy(0.25 * i) + 1, Color::hex(0xb8a878));
+  rect(c, (r.left + r.right) / 2.0, r.top, (r.left + r.right) / 2.0 + 1, r.bottom, Color::hex(0xb8a878));
   c.fill(Ellipse(m(0.4, 0.3).x, m(0.4, 0.3).y, m.sx(0.25), m.sy(0.1)), Color::hex(0x78a858));
   c.fill(Ellipse(m(0.6, 0.65).x, m(0.6, 0.65).y, m.sx(0.28), m.sy(0.14)), Color::hex(0x78a858));
   c.fill(Stroke({m(0.2, 0.15), m(0.5, 0.4), m(0.3, 0.6), m(0.7, 0.85)}, std::max(1.0, m.s(0.03))),
          Color::hex(0xc8342c));
   const Pt x = m(0.7, 0.85);
-  line(c, {x.x - m.s(0.08), x.y - m.s(0.08)}, {x.x + m.s(0.08), x.y + m.s(0.08)},
-       std::max(1.5, m.s(0.04)), Color::hex(0x8a1c14));
-  line(c, {x.x - m.s(0.08), x.y + m.s(0.08)}, {x.x + m.s(0.08), x.y - m.s(0.08)},
-       std::max(1.5, m.s(0.04)), Color::hex(0x8a1c14));
+  line(c, {x.x - m.s(0.08), x.y - m.s(0.08)}, {x.x + m.s(0.08), x.y + m.s(0.08)}, std::max(1.5, m.s(0.04)),
+       Color::hex(0x8a1c14));
+  line(c, {x.x - m.s(0.08), x.y + m.s(0.08)}, {x.x + m.s(0.08), x.y - m.s(0.08)}, std::max(1.5, m.s(0.04)),
+       Color::hex(0x8a1c14));
   c.frameRect(r, Color::hex(0x8a7a50));
 }
 
 void tshirt(Canvas& c, Rect r) {
   const UnitMap m(r);
   const Color cloth = Color::hex(0x2b2b33);
-  c.fill(
-      Polygon({m(0.3, 0.02), m(0.42, 0.08), m(0.58, 0.08), m(0.7, 0.02), m(1.0, 0.2), m(0.88, 0.38),
-               m(0.8, 0.32), m(0.8, 0.98), m(0.2, 0.98), m(0.2, 0.32), m(0.12, 0.38), m(0.0, 0.2)}),
-      cloth);
+  c.fill(Polygon({m(0.3, 0.02), m(0.42, 0.08), m(0.58, 0.08), m(0.7, 0.02), m(1.0, 0.2), m(0.88, 0.38), m(0.8, 0.32),
+                  m(0.8, 0.98), m(0.2, 0.98), m(0.2, 0.32), m(0.12, 0.38), m(0.0, 0.2)}),
+         cloth);
   c.fill(Ellipse(m(0.5, 0.05).x, m(0.5, 0.05).y, m.sx(0.09), m.sy(0.05)), shade(cloth, -0.4));
   const Pt centre = m(0.5, 0.48);
   c.fill(starShape(centre, m.s(0.2), m.s(0.09), 5, -kPi / 2), Color::hex(0xf2c14e));
-  words(c,
-        {int(r.left + m.sx(0.2)), int(r.top + m.sy(0.7)), int(r.right - m.sx(0.2)),
-         int(r.top + m.sy(0.82))},
+  words(c, {int(r.left + m.sx(0.2)), int(r.top + m.sy(0.7)), int(r.right - m.sx(0.2)), int(r.top + m.sy(0.82))},
         "GAMER", std::max(7, int(m.sy(0.08))), Color::hex(0xf2c14e));
 }
 
@@ -562,20 +524,17 @@ void inlay(Canvas& c, Rect r, bool foam) {
   c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 4), base);
   c.frameRect(r, shade(base, -0.4), 2);
   for (int i = 0; i < 2; ++i) {
-    const Rect hole{int(r.left + m.sx(0.12)), int(r.top + m.sy(0.08 + 0.46 * i)),
-                     int(r.right - m.sx(0.12)), int(r.top + m.sy(0.46 + 0.46 * i))};
+    const Rect hole{int(r.left + m.sx(0.12)), int(r.top + m.sy(0.08 + 0.46 * i)), int(r.right - m.sx(0.12)),
+                    int(r.top + m.sy(0.46 + 0.46 * i))};
     rect(c, hole.left, hole.top, hole.right, hole.bottom, shade(base, -0.35));
     // A disk lying in the hole.
     rect(c, hole.left + 4, hole.top + 4, hole.right - 4, hole.bottom - 4, Color::hex(0x1f2a44));
-    rect(c, hole.left + m.sx(0.2), hole.top + 4, hole.right - m.sx(0.2), hole.top + m.sy(0.12),
-         Color::hex(0xb4bcc6));
-    rect(c, hole.left + 10, hole.bottom - m.sy(0.14), hole.right - 10, hole.bottom - 8,
-         Color::hex(0xf4eedf));
+    rect(c, hole.left + m.sx(0.2), hole.top + 4, hole.right - m.sx(0.2), hole.top + m.sy(0.12), Color::hex(0xb4bcc6));
+    rect(c, hole.left + 10, hole.bottom - m.sy(0.14), hole.right - 10, hole.bottom - 8, Color::hex(0xf4eedf));
   }
   if (foam)
     for (int i = 0; i < 60; ++i) {
-      const Pt p =
-          m(0.05 + 0.9 * std::fmod(i * 0.618, 1.0), 0.03 + 0.94 * std::fmod(i * 0.377, 1.0));
+      const Pt p = m(0.05 + 0.9 * std::fmod(i * 0.618, 1.0), 0.03 + 0.94 * std::fmod(i * 0.377, 1.0));
       c.fill(Ellipse(p.x, p.y, 1.2, 1.2), Color{0, 0, 0, 50});
     }
 }
@@ -605,8 +564,7 @@ void drawTitleBox(Canvas& c, const std::string& look, Rect r) {
   if (look == "cd") {
     c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 3), Color::hex(0xc8d4dc));
     rect(c, r.left, r.top, r.left + m.sx(0.1), r.bottom, Color::hex(0x6a7480));
-    rect(c, r.left + m.sx(0.14), r.top + m.sy(0.06), r.right - m.sx(0.05), r.bottom - m.sy(0.06),
-         cover);
+    rect(c, r.left + m.sx(0.14), r.top + m.sy(0.06), r.right - m.sx(0.05), r.bottom - m.sy(0.06), cover);
   } else {
     c.fill(RoundRect(r.left, r.top, r.right, r.bottom, 3), shade(cover, -0.4));
     rect(c, r.left + 3, r.top + 3, r.right - 3, r.bottom - 3,
@@ -615,8 +573,7 @@ void drawTitleBox(Canvas& c, const std::string& look, Rect r) {
   // The cover art: a planet, a star and a ribbon with the word GAME.
   const Pt planet = m(0.62, 0.42);
   c.fill(Ellipse(planet.x, planet.y, m.s(0.22), m.s(0.22)),
-         radial({planet.x - m.s(0.08), planet.y - m.s(0.08)}, m.s(0.3), Color::hex(0xffd07a),
-                Color::hex(0xc8602a)));
+         radial({planet.x - m.s(0.08), planet.y - m.s(0.08)}, m.s(0.3), Color::hex(0xffd07a), Color::hex(0xc8602a)));
   c.fill(Difference(Ellipse(planet.x, planet.y, m.s(0.34), m.s(0.08)),
                     Ellipse(planet.x, planet.y - m.s(0.02), m.s(0.24), m.s(0.05))),
          Color{255, 255, 255, 200});
@@ -637,15 +594,13 @@ void rack(Canvas& c, double l, double t, double r, double b) {
       carton(c, x + 2, y - 48, 36, 42);
     }
   }
-  for (double x = l; x <= r; x += (r - l) / 2)
-    rect(c, x - 3, t, x + 3, b + 20, Color::hex(0x2f5c9a));
+  for (double x = l; x <= r; x += (r - l) / 2) rect(c, x - 3, t, x + 3, b + 20, Color::hex(0x2f5c9a));
 }
 
 // A small arrow button filling r, pointing up or down.
 void arrowButton(Canvas& c, Rect r, bool up, bool pressed) {
   keyButton(c, r, Color::hex(0x3e6a9a), pressed, "");
-  const double cx = (r.left + r.right) / 2.0 + (pressed ? 1 : 0),
-               cy = (r.top + r.bottom) / 2.0 + (pressed ? 1 : 0);
+  const double cx = (r.left + r.right) / 2.0 + (pressed ? 1 : 0), cy = (r.top + r.bottom) / 2.0 + (pressed ? 1 : 0);
   if (up)
     c.fill(Polygon({{cx - 6, cy + 3}, {cx + 6, cy + 3}, {cx, cy - 4}}), pal::white);
   else
@@ -663,8 +618,7 @@ void paintWarehouse(Canvas& c) {
   rect(c, 180, 408, 186, 470, kTruss);
   rect(c, 556, 408, 562, 470, kTruss);
   c.fill(RoundRect(118, 76, 662, 440, 6), Color{0, 0, 0, 100});
-  panel(c, {112, 70, 656, 434}, Color::hex(0x3a4452), Color::hex(0x2a323e), pal::ink, 6, 1,
-        Color::hex(0x7a8698));
+  panel(c, {112, 70, 656, 434}, Color::hex(0x3a4452), Color::hex(0x2a323e), pal::ink, 6, 1, Color::hex(0x7a8698));
   sign(c, {260, 76, 508, 100}, "STOCK IN THE WAREHOUSE", Color::hex(0x8a3a22), pal::white, 13);
   rect(c, 120, 106, 648, 130, Color::hex(0x1e2530));
   for (int k = 0; k < 7; ++k) {
@@ -690,14 +644,15 @@ void sellOffPanel(Canvas& c, Rect r) {
   words(c, {r.left + 86, r.top + 94, r.left + 100, r.top + 114}, "$", 16, pal::gold, Align::Left);
 }
 
-// The shop's mark: a little shopping bag on a round badge.
+// The shop's mark: a little shop front on a round badge.
 void shopMark(Canvas& c, Rect r) {
-  const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0,
-               rad = r.Width() / 2.0 - 0.5;
+  const double cx = (r.left + r.right) / 2.0, cy = (r.top + r.bottom) / 2.0, rad = r.Width() / 2.0 - 0.5;
   c.fill(Ellipse(cx, cy, rad, rad), Color::hex(0x2f7d45));
   c.fill(Difference(Ellipse(cx, cy, rad, rad), Ellipse(cx, cy, rad - 1.5, rad - 1.5)), pal::white);
-  rect(c, cx - 5, cy - 2, cx + 5, cy + 6, pal::white);
-  c.fill(Difference(Ellipse(cx, cy - 2, 3.5, 4), Ellipse(cx, cy - 2, 2, 2.5)), pal::white);
+  // A small shop front: the game is on the shop's shelves (a padlock would read as locked).
+  icon(c, "shop",
+       {static_cast<int>(cx - 6), static_cast<int>(cy - 6), static_cast<int>(cx + 6), static_cast<int>(cy + 6)},
+       pal::white);
 }
 
 }  // namespace
@@ -722,9 +677,7 @@ void spriteMachinePiece(const SpriteArgs& a) {
     lampPlate(a.c, a.r, a.p.str("glow", "green") == "amber" ? kLampAmber : kLampGreen, on);
   } else if (piece == "key") {
     const std::string mark = a.p.str("mark", "");
-    const Color face = mark == "+"   ? Color::hex(0x3e7d4a)
-                       : mark == "-" ? Color::hex(0x8a3a32)
-                                     : Color::hex(0x3e6a9a);
+    const Color face = mark == "+" ? Color::hex(0x3e7d4a) : mark == "-" ? Color::hex(0x8a3a32) : Color::hex(0x3e6a9a);
     keyButton(a.c, a.r, face, pressed, mark);
   } else if (piece == "switch") {
     runSwitch(a.c, a.r, on, pressed);

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "art.h"
+#include "art_kit.h"
 #include "sprites.h"
 
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-// A quadrilateral from four corners.
-Polygon quad(Pt a, Pt b, Pt c, Pt d) { return Polygon({a, b, c, d}); }
 
 // Wood panelling: vertical boards with a darker seam every `board` pixels.
 void panelling(Canvas& c, double l, double t, double r, double b, Color wood, double board) {
@@ -30,18 +28,24 @@ void chairBack(Canvas& c, double cx, double seatY, double w, Color col) {
   rect(c, cx + w / 2 - 5, seatY, cx + w / 2 - 2, seatY + w * 0.7, shade(col, -0.4));
 }
 
-// A bidder seen from behind: shoulders and a head over a chair back.
+// A bidder seen from behind, facing the auctioneer: shoulders with a collar, the neck, the ears
+// either side of the head and the hair on the back of it.
 void bidderBack(Canvas& c, double cx, double seatY, double s, Color coat, Color hair) {
+  const Color skin = Color::hex(0xe2b48e);
+  c.fill(RoundRect(cx - 4 * s, seatY - 38 * s, cx + 4 * s, seatY - 30 * s, 2 * s), shade(skin, -0.15));
   c.fill(RoundRect(cx - 13 * s, seatY - 34 * s, cx + 13 * s, seatY - 8 * s, 8 * s), coat);
+  c.fill(Polygon({{cx - 6 * s, seatY - 34 * s}, {cx + 6 * s, seatY - 34 * s}, {cx, seatY - 28 * s}}),
+         shade(coat, 0.35));
+  c.fill(Ellipse(cx - 8 * s, seatY - 42 * s, 2.2 * s, 3 * s), skin);
+  c.fill(Ellipse(cx + 8 * s, seatY - 42 * s, 2.2 * s, 3 * s), skin);
   c.fill(Ellipse(cx, seatY - 42 * s, 8 * s, 9 * s), hair);
+  c.fill(Ellipse(cx - 2.5 * s, seatY - 46 * s, 3 * s, 2 * s), shade(hair, 0.25));
 }
 
 // The auctioneer's gavel, its head centred at (x, y).
 void gavel(Canvas& c, double x, double y, double s, double angle) {
   const double ca = std::cos(angle), sa = std::sin(angle);
-  auto at = [&](double u, double v) {
-    return Pt{x + (u * ca - v * sa) * s, y + (u * sa + v * ca) * s};
-  };
+  auto at = [&](double u, double v) { return Pt{x + (u * ca - v * sa) * s, y + (u * sa + v * ca) * s}; };
   c.fill(Stroke({at(0, 0), at(0, 26)}, 2.2 * s), Color::hex(0x7a4a22));
   c.fill(quad(at(-12, -5), at(12, -5), at(12, 5), at(-12, 5)), Color::hex(0x5a3214));
   c.fill(quad(at(-12, -5), at(-8, -5), at(-8, 5), at(-12, 5)), Color::hex(0xc9a357));
@@ -54,9 +58,7 @@ void hourglass(Canvas& c, const Rect& r, bool lit) {
   c.fill(RoundRect(m(0.2, 0.08).x, m(0.2, 0.08).y, m(0.8, 0.16).x, m(0.8, 0.16).y, 3), frame);
   c.fill(RoundRect(m(0.2, 0.84).x, m(0.2, 0.84).y, m(0.8, 0.92).x, m(0.8, 0.92).y, 3), frame);
   const Color glass = lit ? Color{220, 240, 255, 200} : Color{170, 190, 210, 170};
-  c.fill(Polygon({m(0.28, 0.16), m(0.72, 0.16), m(0.53, 0.5), m(0.72, 0.84), m(0.28, 0.84),
-                  m(0.47, 0.5)}),
-         glass);
+  c.fill(Polygon({m(0.28, 0.16), m(0.72, 0.16), m(0.53, 0.5), m(0.72, 0.84), m(0.28, 0.84), m(0.47, 0.5)}), glass);
   const Color sand = lit ? Color::hex(0xf7d77a) : Color::hex(0xc8a24a);
   c.fill(Polygon({m(0.36, 0.28), m(0.64, 0.28), m(0.5, 0.48)}), sand);
   c.fill(Polygon({m(0.5, 0.6), m(0.68, 0.82), m(0.32, 0.82)}), sand);
@@ -68,16 +70,13 @@ void bomb(Canvas& c, const Rect& r, bool lit) {
   UnitMap m(r);
   const Pt centre = m(0.46, 0.58);
   const double rad = m.s(0.32);
-  c.fill(Ellipse(centre.x, centre.y, rad, rad),
-         radial({centre.x - rad * 0.35, centre.y - rad * 0.35}, rad * 1.3,
-                Color::hex(lit ? 0x6a7488 : 0x4a5060), Color::hex(0x10121a)));
-  c.fill(RoundRect(m(0.56, 0.2).x, m(0.56, 0.2).y, m(0.74, 0.32).x, m(0.74, 0.32).y, 2),
-         Color::hex(0x2a2e38));
+  c.fill(Ellipse(centre.x, centre.y, rad, rad), radial({centre.x - rad * 0.35, centre.y - rad * 0.35}, rad * 1.3,
+                                                       Color::hex(lit ? 0x6a7488 : 0x4a5060), Color::hex(0x10121a)));
+  c.fill(RoundRect(m(0.56, 0.2).x, m(0.56, 0.2).y, m(0.74, 0.32).x, m(0.74, 0.32).y, 2), Color::hex(0x2a2e38));
   c.fill(Stroke({m(0.68, 0.22), m(0.76, 0.1), m(0.86, 0.12)}, 1.6), Color::hex(0xb08a5a));
   const Color spark = lit ? Color::hex(0xffe070) : Color::hex(0xd08a30);
   c.fill(starShape(m(0.88, 0.1), m.s(lit ? 0.12 : 0.08), m.s(0.03), 6), spark);
-  c.fill(Ellipse(centre.x - rad * 0.4, centre.y - rad * 0.4, rad * 0.18, rad * 0.12),
-         Color{255, 255, 255, 90});
+  c.fill(Ellipse(centre.x - rad * 0.4, centre.y - rad * 0.4, rad * 0.18, rad * 0.12), Color{255, 255, 255, 90});
 }
 
 void magnet(Canvas& c, const Rect& r, bool lit) {
@@ -86,9 +85,7 @@ void magnet(Canvas& c, const Rect& r, bool lit) {
   // A horseshoe: the outer half ring less the inner one, with two legs.
   const Pt centre = m(0.5, 0.42);
   const double outer = m.s(0.34), inner = m.s(0.16);
-  c.fill(Difference(Ellipse(centre.x, centre.y, outer, outer),
-                    Ellipse(centre.x, centre.y, inner, inner)),
-         red);
+  c.fill(Difference(Ellipse(centre.x, centre.y, outer, outer), Ellipse(centre.x, centre.y, inner, inner)), red);
   rect(c, centre.x - outer, centre.y, centre.x + outer, m(0, 0.92).y, Color{0, 0, 0, 0});
   rect(c, centre.x - outer, centre.y, centre.x - inner, m(0, 0.72).y, red);
   rect(c, centre.x + inner, centre.y, centre.x + outer, m(0, 0.72).y, red);
@@ -98,8 +95,7 @@ void magnet(Canvas& c, const Rect& r, bool lit) {
   if (lit) {
     for (int k = 0; k < 3; ++k) {
       const double y = m(0, 0.9).y + 3 * k;
-      c.fill(Stroke({{centre.x - outer * 0.6, y}, {centre.x + outer * 0.6, y}}, 0.8),
-             Color{255, 240, 150, 160});
+      c.fill(Stroke({{centre.x - outer * 0.6, y}, {centre.x + outer * 0.6, y}}, 0.8), Color{255, 240, 150, 160});
     }
   }
 }
@@ -149,17 +145,15 @@ void spriteAuctionHall(const SpriteArgs& a) {
   rect(c, 0, 330, W, H, linear({0, 330}, Color::hex(0x4a2a18), {0, H}, Color::hex(0x24140a)));
   for (double y = 360; y < H; y += 36) rect(c, 0, y, W, y + 1.5, Color{0, 0, 0, 70});
   Rng rng(11);
-  const Color coats[] = {Color::hex(0x2c3d5c), Color::hex(0x4a4a52), Color::hex(0x5c2c2c),
-                         Color::hex(0x2c4a3a), Color::hex(0x3a2c4a)};
-  const Color hair[] = {Color::hex(0x2a1a10), Color::hex(0x6b4a2a), Color::hex(0x1a1a1a),
-                        Color::hex(0xb09060)};
+  const Color coats[] = {Color::hex(0x2c3d5c), Color::hex(0x4a4a52), Color::hex(0x5c2c2c), Color::hex(0x2c4a3a),
+                         Color::hex(0x3a2c4a)};
+  const Color hair[] = {Color::hex(0x2a1a10), Color::hex(0x6b4a2a), Color::hex(0x1a1a1a), Color::hex(0xb09060)};
   for (int row = 0; row < 3; ++row) {
     const double seatY = 400 + row * 58, s = 1.0 + row * 0.22, w = 30 + row * 7;
     for (double x = 60 + row * 10; x < W - 40; x += 68 + row * 10) {
       if (x > 360 && x < 440) continue;  // the aisle
       chairBack(c, x, seatY, w, Color::hex(0x7a1620));
-      if (rng.unit() < 0.7)
-        bidderBack(c, x, seatY - w * 0.3, s, coats[rng.range(0, 4)], hair[rng.range(0, 3)]);
+      if (rng.unit() < 0.7) bidderBack(c, x, seatY - w * 0.3, s, coats[rng.range(0, 4)], hair[rng.range(0, 3)]);
     }
   }
   // One bidder raises a paddle.
@@ -199,8 +193,7 @@ void spriteSabotageTool(const SpriteArgs& a) {
   const Rect r = a.r;
   const bool lit = a.p.flag("lit");
   if (a.p.flag("tile")) {
-    panel(a.c, r, lit ? Color::hex(0x6a5a2a) : Color::hex(0x2e2a28),
-          lit ? Color::hex(0x3a300e) : Color::hex(0x1a1816),
+    panel(a.c, r, lit ? Color::hex(0x6a5a2a) : Color::hex(0x2e2a28), lit ? Color::hex(0x3a300e) : Color::hex(0x1a1816),
           lit ? Color::hex(0xf2c14e) : Color::hex(0x5a5048), 8, lit ? 3 : 1);
   }
   const Rect art = r.Inset(r.Width() / 8);
@@ -242,28 +235,24 @@ void spriteShadyShop(const SpriteArgs& a) {
     rect(c, 520, y - 40, 790, y - 32, Color::hex(0x4a3020));
     for (double x = 30; x < 290; x += 64) {
       rect(c, x, y - 44, x + 54, y, Color::hex(0x8a6a3a));
-      c.frameRect({static_cast<int>(x), static_cast<int>(y - 44), static_cast<int>(x + 54),
-                   static_cast<int>(y)},
+      c.frameRect({static_cast<int>(x), static_cast<int>(y - 44), static_cast<int>(x + 54), static_cast<int>(y)},
                   Color::hex(0x4a3418), 2);
       c.fill(Stroke({{x + 4, y - 40}, {x + 50, y - 4}}, 1.5), Color::hex(0x5a4424));
     }
   }
   // A crate of dynamite on the right shelf, a pile of hourglasses beside it.
   rect(c, 540, 236, 620, 280, Color::hex(0x7a4a22));
-  for (double x = 548; x < 612; x += 12)
-    c.fill(RoundRect(x, 226, x + 9, 250, 3), Color::hex(0xc0302c));
+  for (double x = 548; x < 612; x += 12) c.fill(RoundRect(x, 226, x + 9, 250, 3), Color::hex(0xc0302c));
   hourglass(c, {640, 236, 676, 280}, false);
   hourglass(c, {684, 240, 716, 280}, false);
   // The floor and the counter in front.
   rect(c, 0, 400, W, H, linear({0, 400}, Color::hex(0x3a322c), {0, H}, Color::hex(0x1a1614)));
   for (int i = 0; i < 9; ++i) {
-    c.fill(
-        Ellipse(rng.unit() * W, 430 + rng.unit() * 150, 20 + rng.unit() * 30, 5 + rng.unit() * 5),
-        Color{0, 0, 0, 60});
+    c.fill(Ellipse(rng.unit() * W, 430 + rng.unit() * 150, 20 + rng.unit() * 30, 5 + rng.unit() * 5),
+           Color{0, 0, 0, 60});
   }
   c.fill(quad({220, 380}, {580, 380}, {620, 430}, {180, 430}), Color::hex(0x5a3a24));
-  rect(c, 180, 430, 620, 520,
-       linear({0, 430}, Color::hex(0x4a2e1c), {0, 520}, Color::hex(0x2a1a10)));
+  rect(c, 180, 430, 620, 520, linear({0, 430}, Color::hex(0x4a2e1c), {0, 520}, Color::hex(0x2a1a10)));
   rect(c, 180, 428, 620, 434, Color::hex(0x8a6040));
   // A bare bulb over the counter, casting its cone.
   c.fill(Stroke({{300, 0}, {300, 60}}, 1.0), Color::hex(0x1a1a1a));
@@ -277,8 +266,7 @@ void spriteShadyShop(const SpriteArgs& a) {
 void spriteSaboteur(const SpriteArgs& a) {
   Canvas& c = a.c;
   UnitMap m(a.r);
-  const Color coat = Color::hex(0x6a5a3a), coatDark = Color::hex(0x44381e),
-              skin = Color::hex(0xd8a27a);
+  const Color coat = Color::hex(0x6a5a3a), coatDark = Color::hex(0x44381e), skin = Color::hex(0xd8a27a);
   // The coat with its raised collar.
   c.fill(Polygon({m(0.14, 0.3), m(0.86, 0.3), m(0.98, 0.98), m(0.02, 0.98)}), coat);
   c.fill(Polygon({m(0.5, 0.3), m(0.62, 0.98), m(0.5, 0.98)}), coatDark);
@@ -288,8 +276,7 @@ void spriteSaboteur(const SpriteArgs& a) {
   // Head, hat, glasses and grin.
   c.fill(Ellipse(m(0.5, 0.2).x, m(0.5, 0.2).y, m.sx(0.17), m.sy(0.08)), skin);
   c.fill(Ellipse(m(0.5, 0.11).x, m(0.5, 0.11).y, m.sx(0.36), m.sy(0.022)), Color::hex(0x2a2420));
-  c.fill(RoundRect(m(0.3, 0.03).x, m(0.3, 0.03).y, m(0.7, 0.11).x, m(0.7, 0.11).y, 6),
-         Color::hex(0x3a3228));
+  c.fill(RoundRect(m(0.3, 0.03).x, m(0.3, 0.03).y, m(0.7, 0.11).x, m(0.7, 0.11).y, 6), Color::hex(0x3a3228));
   rect(c, m(0.3, 0.09).x, m(0.3, 0.09).y, m(0.7, 0.11).x, m(0.7, 0.11).y, Color::hex(0x7a1620));
   c.fill(RoundRect(m(0.34, 0.17).x, m(0.34, 0.17).y, m(0.49, 0.2).x, m(0.49, 0.2).y, 3), pal::ink);
   c.fill(RoundRect(m(0.51, 0.17).x, m(0.51, 0.17).y, m(0.66, 0.2).x, m(0.66, 0.2).y, 3), pal::ink);
@@ -306,12 +293,10 @@ void spriteShopCorner(const SpriteArgs& a) {
   const Rect r = a.r;
   const int frame = a.p.integer("frame");
   const double l = r.left, t = r.top;
-  rect(c, l, t, r.right, r.bottom,
-       linear({0, t}, Color::hex(0x1e1412), {0, t + 140.0}, Color::hex(0x3a2420)));
+  rect(c, l, t, r.right, r.bottom, linear({0, t}, Color::hex(0x1e1412), {0, t + 140.0}, Color::hex(0x3a2420)));
   for (int row = 0; row < 9; ++row) {
     const double y = t + row * 16 + 8, off = row % 2 ? 0 : 22;
-    for (double x = l - off; x < r.right; x += 44)
-      rect(c, x + 1, y + 1, x + 43, y + 15, Color{110, 52, 40, 90});
+    for (double x = l - off; x < r.right; x += 44) rect(c, x + 1, y + 1, x + 43, y + 15, Color{110, 52, 40, 90});
   }
   // The fan: four blades a fifth of a quarter turn further each frame.
   const Pt hub{l + 96, t + 34};
@@ -324,22 +309,19 @@ void spriteShopCorner(const SpriteArgs& a) {
   c.fill(Ellipse(hub.x, hub.y, 9, 6), Color::hex(0x2a2420));
   // The neon sign: lit in frames 0, 1, 3; dark in 2; half in 4.
   const Rect sign{static_cast<int>(l) + 180, static_cast<int>(t) + 36, static_cast<int>(l) + 370,
-                   static_cast<int>(t) + 100};
+                  static_cast<int>(t) + 100};
   panel(c, sign, Color::hex(0x141018), Color::hex(0x0a080c), Color::hex(0x3a3040), 6, 2);
   const bool lit = frame != 2;
   FontSpec f;
   f.size = 20;
   f.bold = true;
-  const Color neon =
-      lit ? (frame == 4 ? Color::hex(0xa04070) : Color::hex(0xff4fa0)) : Color::hex(0x4a2030);
+  const Color neon = lit ? (frame == 4 ? Color::hex(0xa04070) : Color::hex(0xff4fa0)) : Color::hex(0x4a2030);
   if (lit)
-    c.fill(Ellipse(sign.left + sign.Width() / 2.0, sign.top + sign.Height() / 2.0, 110, 40),
-           Color{255, 80, 160, 40});
+    c.fill(Ellipse(sign.left + sign.Width() / 2.0, sign.top + sign.Height() / 2.0, 110, 40), Color{255, 80, 160, 40});
   text(c, sign, "NO QUESTIONS", f, neon, Align::Center);
 }
 
 const SpriteKinds kRivalKinds{
-    {"auction_hall", spriteAuctionHall},   {"leader_mark", spriteLeaderMark},
-    {"sabotage_tool", spriteSabotageTool}, {"shady_shop", spriteShadyShop},
-    {"saboteur", spriteSaboteur},          {"shop_corner", spriteShopCorner},
+    {"auction_hall", spriteAuctionHall}, {"leader_mark", spriteLeaderMark}, {"sabotage_tool", spriteSabotageTool},
+    {"shady_shop", spriteShadyShop},     {"saboteur", spriteSaboteur},      {"shop_corner", spriteShopCorner},
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "art.h"
+#include "art_kit.h"
 #include "sprites.h"
 
 namespace {
@@ -19,17 +20,8 @@ void arrowHead(Canvas& c, Rect b, bool up, Color col) {
   }
 }
 
-void words(Canvas& c, Rect r, const std::string& s, int size, Color col, Align al = Align::Center,
-           bool bold = true) {
-  FontSpec f;
-  f.size = size;
-  f.bold = bold;
-  text(c, r, s, f, col, al);
-}
-
-const Color kBoxColours[] = {Color::hex(0xc8382e), Color::hex(0x2f6fc0), Color::hex(0x3c9a4a),
-                             Color::hex(0xe0a020), Color::hex(0x7a3fa0), Color::hex(0x1f8f9a),
-                             Color::hex(0xd05a8a), Color::hex(0x404858)};
+const Color kBoxColours[] = {Color::hex(0xc8382e), Color::hex(0x2f6fc0), Color::hex(0x3c9a4a), Color::hex(0xe0a020),
+                             Color::hex(0x7a3fa0), Color::hex(0x1f8f9a), Color::hex(0xd05a8a), Color::hex(0x404858)};
 
 // A game box standing on a shelf, its foot at (x, foot): a coloured cover with a picture panel and a
 // title band.
@@ -65,8 +57,8 @@ void chartBoard(Canvas& c, Rect r, const std::string& heading, Color frame, Colo
   const double rowH = (in.Height() - 20.0) / rows;
   for (int i = 0; i < rows; ++i) {
     const double y = in.top + 20 + i * rowH;
-    words(c, {in.left + 2, static_cast<int>(y), in.left + 12, static_cast<int>(y + rowH)},
-          std::to_string(i + 1), 9, pal::white, Align::Left);
+    words(c, {in.left + 2, static_cast<int>(y), in.left + 12, static_cast<int>(y + rowH)}, std::to_string(i + 1), 9,
+          pal::white, Align::Left);
     const double len = (in.Width() - 18) * (1.0 - i * 0.12);
     rect(c, in.left + 14, y + rowH * 0.35, in.left + 14 + len, y + rowH * 0.35 + 3, Color{255, 255, 255, 150});
   }
@@ -76,7 +68,8 @@ void chartBoard(Canvas& c, Rect r, const std::string& heading, Color frame, Colo
 void demoScreen(Canvas& c, Rect r, int frame) {
   panel(c, r, Color::hex(0x2a2e36), Color::hex(0x15181e), Color::hex(0x0a0c10), 4, 2);
   const Rect s = r.Inset(6);
-  rect(c, s.left, s.top, s.right, s.bottom, linear({0, double(s.top)}, Color::hex(0x10204a), {0, double(s.bottom)}, Color::hex(0x3a5aa0)));
+  rect(c, s.left, s.top, s.right, s.bottom,
+       linear({0, double(s.top)}, Color::hex(0x10204a), {0, double(s.bottom)}, Color::hex(0x3a5aa0)));
   c.pushClip(s);
   for (int i = 0; i < 12; ++i) {
     const double x = s.left + std::fmod(i * 37.0 - frame * 9.0 + 400.0, s.Width() + 20.0) - 10;
@@ -101,8 +94,7 @@ void paintShop(Canvas& c, int frame, bool flicker) {
   rect(c, 0, 40, W, 345, linear({0, 40}, Color::hex(0xe9dcc2), {0, 345}, Color::hex(0xcdb996)));
   rect(c, 0, 40, W, 44, Color::hex(0x9a8460));
   rect(c, 0, 345, W, H, linear({0, 345}, Color::hex(0x8a6a4a), {0, H}, Color::hex(0x4e3a28)));
-  for (double x = -40; x < W + 40; x += 60)
-    c.fill(Stroke({{x + 30, 345}, {x - 60, H}}, 0.6), Color{0, 0, 0, 60});
+  for (double x = -40; x < W + 40; x += 60) c.fill(Stroke({{x + 30, 345}, {x - 60, H}}, 0.6), Color{0, 0, 0, 60});
   for (double y = 370; y < H; y += 30) rect(c, 0, y, W, y + 1, Color{0, 0, 0, 50});
   // The running banner under the ceiling: the words move one step a frame.
   c.fill(RoundRect(6, 8, 606, 34, 6), Color::hex(0x0c0e12));
@@ -112,7 +104,8 @@ void paintShop(Canvas& c, int frame, bool flicker) {
   f.bold = true;
   c.pushClip({4, 8, 608, 34});
   for (int k = -1; k < 2; ++k)
-    text(c, {k * 560 - frame * 28 + 8, 10, k * 560 - frame * 28 + 620, 32}, kBanner, f, Color::hex(0xff9a2e), Align::Left);
+    text(c, {k * 560 - frame * 28 + 8, 10, k * 560 - frame * 28 + 620, 32}, kBanner, f, Color::hex(0xff9a2e),
+         Align::Left);
   c.popClip();
   // Ceiling lamps, blinking in turn.
   for (int i = 0; i < 5; ++i) {
@@ -150,11 +143,12 @@ void paintShop(Canvas& c, int frame, bool flicker) {
   // Wall shelves behind the counter, the counter and its till.
   shelfOfGames(c, 200, 540, 270, 36, 3);
   shelfOfGames(c, 200, 540, 318, 36, 7);
+  // The clerk stands behind the counter, which hides him below the chest.
+  drawKind("figure", c, {560, 252, 605, 326}, {{"look", "7"}, {"pose", "9"}, {"dir", "3"}});
   rect(c, 530, 300, 676, 420, linear({0, 300}, Color::hex(0x6b4a2a), {0, 420}, Color::hex(0x3e2a18)));
   rect(c, 526, 296, 680, 304, Color::hex(0xa87848));
   rect(c, 600, 270, 650, 296, Color::hex(0x3a3f48));
   rect(c, 604, 274, 646, 286, Color::hex(0x8af0a0));
-  drawKind("figure", c, {560, 222, 605, 296}, {{"look", "7"}, {"pose", "9"}, {"dir", "3"}});
   // The magazine rack at the right.
   rect(c, 690, 270, 796, 404, Color::hex(0x5a5f6a));
   for (int row = 0; row < 3; ++row) {

@@ -33,8 +33,7 @@ Rect subRect(const SpriteArgs& a, const std::string& key, Rect def) {
 void framedBody(Canvas& c, const Rect& r, double radius) {
   panel(c, r, pal::uiLight, pal::uiMid, pal::ink, radius, 1, pal::uiHigh);
   Rect in = r.Inset(4);
-  panel(c, in, shade(pal::uiMid, -0.05), shade(pal::uiMid, -0.2), shade(pal::uiDark, -0.2),
-        radius - 3, 1);
+  panel(c, in, shade(pal::uiMid, -0.05), shade(pal::uiMid, -0.2), shade(pal::uiDark, -0.2), radius - 3, 1);
 }
 
 }  // namespace
@@ -97,8 +96,7 @@ void spriteDialogFrame(const SpriteArgs& a) {
   Rect band{a.r.left + 10, a.r.top + 8, a.r.right - 10, a.r.top + 22};
   panel(a.c, band, shade(pal::uiLight, 0.1), pal::uiMid, Color{0, 0, 0, 0}, 4);
   UnitMap m(band);
-  for (int i = 0; i < 3; ++i)
-    a.c.fill(starShape({band.left + 12.0 + i * 12, band.top + 7.0}, 4, 1.8, 5), pal::gold);
+  for (int i = 0; i < 3; ++i) a.c.fill(starShape({band.left + 12.0 + i * 12, band.top + 7.0}, 4, 1.8, 5), pal::gold);
   for (const char* key : {"no", "yes"}) {
     if (!a.p.has(key)) continue;
     Rect b = subRect(a, key, {});
@@ -124,22 +122,23 @@ void spriteTooltip(const SpriteArgs& a) {
   panel(a.c, body, shade(fillc, 0.25), shade(fillc, -0.1), pal::ink, 8, 1, shade(fillc, 0.6));
 }
 
-// A speech bubble for names, with its tail at the lower left.
+// The name bubble of the research lab, which the game draws twice, 70 pixels apart, behind one
+// name: a flat pill whose every row is one colour from end to end, so that the second copy
+// continues the first without a seam and the two make one bubble. Hard edges, no tail: a tail
+// or an outline would show twice.
 void spriteNameBubble(const SpriteArgs& a) {
-  Rect r = a.r;
-  Rect body{r.left, r.top, r.right, r.bottom - 5};
-  Color fillc = Color::hex(0xfdf6e3);
-  Polygon tail({{r.left + 14.0, r.bottom - 7.0},
-                {r.left + 28.0, r.bottom - 7.0},
-                {r.left + 10.0, r.bottom - 0.5}});
-  a.c.fill(Capsule({r.left + 12.0, r.bottom - 7.0}, {r.left + 10.0, r.bottom - 1.0}, 1.6),
-           pal::ink);
-  panel(a.c, body, fillc, shade(fillc, -0.1), pal::ink, 9, 1);
-  a.c.fill(tail, pal::ink);
-  Polygon tailIn({{r.left + 15.5, r.bottom - 8.0},
-                  {r.left + 26.0, r.bottom - 8.0},
-                  {r.left + 12.0, r.bottom - 2.5}});
-  a.c.fill(tailIn, shade(fillc, -0.1));
+  const Rect r = a.r;
+  const int h = r.Height(), radius = std::min(7, h / 2);
+  const Color fillc = a.p.color("fill", Color::hex(0x1f3357));
+  const Color topc = a.p.color("top", Color::hex(0x4a6694));
+  const Color bottomc = a.p.color("bottom", Color::hex(0x0e1626));
+  for (int y = 0; y < h; ++y) {
+    // How far the rounded ends cut into this row.
+    const double dy = y < radius ? radius - y - 0.5 : (y >= h - radius ? y - (h - radius) + 0.5 : 0);
+    const int inset = dy > 0 ? radius - static_cast<int>(std::floor(std::sqrt(radius * radius - dy * dy) + 0.5)) : 0;
+    const Color rowc = y == 0 ? topc : (y == h - 1 ? bottomc : fillc);
+    a.c.clearRect({r.left + inset, r.top + y, r.right - inset, r.top + y + 1}, rowc);
+  }
 }
 
 // Writing paper (letters, statements, notices); pin=yes adds a pin at the top,
@@ -157,11 +156,20 @@ void spritePaper(const SpriteArgs& a) {
     a.c.fill(RectShape(sheet.left + 12, y, sheet.right - 12, y + 2), Color::hex(0x8ea6cf));
     a.c.fill(starShape({sheet.right - 24.0, sheet.top + 22.0}, 10, 4.2, 5), Color::hex(0xd9b24a));
   }
+  // Ruled lines, two pixels thick: ruled=FIRST,PITCH,COUNT rows from the top, in rule_color.
+  if (a.p.has("ruled")) {
+    const std::vector<double> n = a.p.numbers("ruled", {0, 0, 0});
+    const int v[3] = {static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2])};
+    const Color rule = a.p.color("rule_color", Color::hex(0x8ea6cf));
+    for (int k = 0; k < v[2]; ++k) {
+      const int y = r.top + v[0] + v[1] * k;
+      a.c.clearRect({sheet.left + 12, y, sheet.right - 12, y + 2}, rule);
+    }
+  }
   if (a.p.flag("pin")) {
     double cx = sheet.left + sheet.Width() / 2.0, cy = sheet.top + 10;
     a.c.fill(Ellipse(cx + 2, cy + 3, 7, 5), Color{40, 40, 40, 90});
-    a.c.fill(Ellipse(cx, cy, 7, 7),
-             radial({cx - 2, cy - 2}, 8, Color::hex(0xff8a7a), Color::hex(0xb3261e)));
+    a.c.fill(Ellipse(cx, cy, 7, 7), radial({cx - 2, cy - 2}, 8, Color::hex(0xff8a7a), Color::hex(0xb3261e)));
   }
   if (a.p.has("close") && a.p.str("close_style") == "box") {
     closeBoxAt(a, "close");
@@ -171,8 +179,7 @@ void spritePaper(const SpriteArgs& a) {
     Rect ib = b.Inset(std::max(2, b.Height() / 4));
     int side = std::min(ib.Width(), ib.Height());
     icon(a.c, "close",
-         {ib.left + (ib.Width() - side) / 2, ib.top, ib.left + (ib.Width() - side) / 2 + side,
-          ib.top + side},
+         {ib.left + (ib.Width() - side) / 2, ib.top, ib.left + (ib.Width() - side) / 2 + side, ib.top + side},
          pal::white);
   }
 }
@@ -184,8 +191,7 @@ void spritePaperButton(const SpriteArgs& a) {
   Rect ib = b.Inset(std::max(2, b.Height() / 4)).Offset(1, 1);
   int side = std::min(ib.Width(), ib.Height());
   icon(a.c, "close",
-       {ib.left + (ib.Width() - side) / 2, ib.top, ib.left + (ib.Width() - side) / 2 + side,
-        ib.top + side},
+       {ib.left + (ib.Width() - side) / 2, ib.top, ib.left + (ib.Width() - side) / 2 + side, ib.top + side},
        pal::white);
 }
 
@@ -194,9 +200,16 @@ void spriteLoadingFrame(const SpriteArgs& a) {
   // Drawn opaque: no corner may stay transparent.
   a.c.clearRect(a.r, Color::hex(0x141a26));
   panel(a.c, a.r, Color::hex(0x46546c), Color::hex(0x232b3a), pal::ink, 4, 1, Color::hex(0x8090aa));
-  Rect well = a.r.Inset(2);
+  // The trough ends where the game's last segment does (34 segments of 7 pixels at a pitch of 8
+  // from x 2 of the frame, the last one ending at x 273); a small clock face fills the rest.
+  Rect well{a.r.left + 2, a.r.top + 2, std::min(a.r.right - 2, a.r.left + 275), a.r.bottom - 2};
   a.c.clearRect(well, Color::hex(0x0d121b));
   a.c.bevel(well, Color::hex(0x06090e), Color::hex(0x2a3446));
+  if (well.right < a.r.right - 12) {
+    const int side = a.r.Height() - 6;
+    const int cx = (well.right + a.r.right) / 2;
+    icon(a.c, "clock", {cx - side / 2, a.r.top + 3, cx - side / 2 + side, a.r.top + 3 + side}, Color::hex(0xc8d4e8));
+  }
 }
 
 void spriteLoadingSegment(const SpriteArgs& a) {
@@ -208,8 +221,7 @@ void spriteLoadingSegment(const SpriteArgs& a) {
 // The status bar's information panel: a dark glass panel.
 void spriteInfoPanel(const SpriteArgs& a) {
   panel(a.c, a.r, Color::hex(0x2a3a58), Color::hex(0x141d2e), pal::ink, 7, 1, Color::hex(0x7d93bd));
-  a.c.fill(RectShape(a.r.left + 12, a.r.top + 20, a.r.right - 12, a.r.top + 21),
-           Color::hex(0x3c5078));
+  a.c.fill(RectShape(a.r.left + 12, a.r.top + 20, a.r.right - 12, a.r.top + 21), Color::hex(0x3c5078));
 }
 
 // An item slot: a sunken square.
@@ -280,9 +292,9 @@ void spriteRoomButton(const SpriteArgs& a) {
     a.c.fill(RoundRect(d0.x, d0.y, d1.x, d1.y, 1), pal::white);
     Pt k = m(0.48, 0.5);
     a.c.fill(Ellipse(k.x, k.y, m.s(0.05), m.s(0.05)), face);
-    a.c.fill(Polygon({m(0.5, 0.38), m(0.76, 0.38), m(0.76, 0.26), m(0.98, 0.5), m(0.76, 0.74),
-                      m(0.76, 0.62), m(0.5, 0.62)}),
-             Color::hex(0xffe08a));
+    a.c.fill(
+        Polygon({m(0.5, 0.38), m(0.76, 0.38), m(0.76, 0.26), m(0.98, 0.5), m(0.76, 0.74), m(0.76, 0.62), m(0.5, 0.62)}),
+        Color::hex(0xffe08a));
   }
 }
 
@@ -291,8 +303,8 @@ void spriteAwardsPanel(const SpriteArgs& a) {
   Rect r = a.r;
   a.c.clearRect(r, Color::hex(0x1b2536));
   a.c.fill(RectShape(r.left, r.top, r.right, r.bottom),
-           linear({0, static_cast<double>(r.top)}, Color::hex(0x3a2a5e),
-                  {0, static_cast<double>(r.bottom)}, Color::hex(0x141a2c)));
+           linear({0, static_cast<double>(r.top)}, Color::hex(0x3a2a5e), {0, static_cast<double>(r.bottom)},
+                  Color::hex(0x141a2c)));
   // Rays behind the heading.
   Pt c0{r.left + r.Width() / 2.0, r.top + 58.0};
   for (int i = 0; i < 18; ++i) {
@@ -314,30 +326,24 @@ void spriteAwardsPanel(const SpriteArgs& a) {
   drawMaskGradient(a.c, m, x, y, Color::hex(0xfff3b0), Color::hex(0xe09a16));
   FontSpec sub;
   sub.size = 14;
-  text(a.c, {r.left, r.top + 62, r.right, r.top + 82},
-       a.p.str("subtitle", "The best-rated releases of the year"), sub, Color::hex(0xd8cfe8),
-       Align::Center);
+  text(a.c, {r.left, r.top + 62, r.right, r.top + 82}, a.p.str("subtitle", "The best-rated releases of the year"), sub,
+       Color::hex(0xd8cfe8), Align::Center);
   const Color medal[3] = {Color::hex(0xf2c14e), Color::hex(0xc9d1dc), Color::hex(0xc98a4e)};
   const char* place[3] = {"1", "2", "3"};
   for (int i = 0; i < 3; ++i) {
     int rowY = r.top + a.p.integer("first_row", 151) + 40 * i;  // the title's row
     Rect plate{r.left + 44, rowY - 8, r.right - 28, rowY + 24};
-    panel(a.c, plate, Color{255, 255, 255, 26}, Color{255, 255, 255, 10}, Color{255, 230, 160, 70},
-          8, 1);
+    panel(a.c, plate, Color{255, 255, 255, 26}, Color{255, 255, 255, 10}, Color{255, 230, 160, 70}, 8, 1);
     double mx = r.left + 86, my = rowY + 8;
-    a.c.fill(Polygon({{mx - 9, my - 22}, {mx - 3, my - 22}, {mx + 2, my - 8}, {mx - 4, my - 8}}),
-             Color::hex(0x3d6fd0));
-    a.c.fill(Polygon({{mx + 9, my - 22}, {mx + 3, my - 22}, {mx - 2, my - 8}, {mx + 4, my - 8}}),
-             Color::hex(0xd03d4a));
+    a.c.fill(Polygon({{mx - 9, my - 22}, {mx - 3, my - 22}, {mx + 2, my - 8}, {mx - 4, my - 8}}), Color::hex(0x3d6fd0));
+    a.c.fill(Polygon({{mx + 9, my - 22}, {mx + 3, my - 22}, {mx - 2, my - 8}, {mx + 4, my - 8}}), Color::hex(0xd03d4a));
     a.c.fill(Ellipse(mx, my, 12, 12), pal::ink);
-    a.c.fill(Ellipse(mx, my, 11, 11),
-             radial({mx - 3, my - 3}, 14, shade(medal[i], 0.5), shade(medal[i], -0.25)));
+    a.c.fill(Ellipse(mx, my, 11, 11), radial({mx - 3, my - 3}, 14, shade(medal[i], 0.5), shade(medal[i], -0.25)));
     FontSpec n;
     n.size = 14;
     n.bold = true;
     text(a.c,
-         {static_cast<int>(mx) - 11, static_cast<int>(my) - 11, static_cast<int>(mx) + 12,
-          static_cast<int>(my) + 12},
+         {static_cast<int>(mx) - 11, static_cast<int>(my) - 11, static_cast<int>(mx) + 12, static_cast<int>(my) + 12},
          place[i], n, Color::hex(0x3a2a0a));
   }
   closeBoxAt(a, "close");
@@ -366,8 +372,7 @@ void spriteLetter(const SpriteArgs& a) {
   bool lit = a.p.flag("lit");
   Rect r = a.r.Inset(2);
   Color env = lit ? Color::hex(0xfff6d8) : Color::hex(0xe8e2d2);
-  if (lit)
-    a.c.fill(RoundRect(a.r.left, a.r.top, a.r.right, a.r.bottom, 5), Color{255, 214, 90, 255});
+  if (lit) a.c.fill(RoundRect(a.r.left, a.r.top, a.r.right, a.r.bottom, 5), Color{255, 214, 90, 255});
   panel(a.c, r, env, shade(env, -0.12), pal::ink, 2, 1);
   UnitMap m(r);
   a.c.fill(Stroke({m(0.03, 0.06), m(0.5, 0.58), m(0.97, 0.06)}, 1.0), shade(env, -0.45));
@@ -381,12 +386,11 @@ void spriteLetter(const SpriteArgs& a) {
 void spriteSaleTag(const SpriteArgs& a) {
   Rect r = a.r;
   Color owner = a.p.color("owner", pal::gold);
-  panel(a.c, {r.left + 8, r.top + 1, r.right, r.bottom - 1}, Color::hex(0x1e2a40),
-        Color::hex(0x101724), pal::ink, 6, 1);
+  panel(a.c, {r.left + 8, r.top + 1, r.right, r.bottom - 1}, Color::hex(0x1e2a40), Color::hex(0x101724), pal::ink, 6,
+        1);
   double cx = r.left + 9.0, cy = r.top + r.Height() / 2.0;
   a.c.fill(Ellipse(cx, cy, 9, 9), pal::ink);
-  a.c.fill(Ellipse(cx, cy, 8, 8),
-           radial({cx - 2, cy - 3}, 10, shade(owner, 0.45), shade(owner, -0.25)));
+  a.c.fill(Ellipse(cx, cy, 8, 8), radial({cx - 2, cy - 3}, 10, shade(owner, 0.45), shade(owner, -0.25)));
   icon(a.c, "dollar", {r.left + 3, r.top + 4, r.left + 16, r.top + 17}, shade(owner, -0.65));
 }
 
@@ -396,8 +400,7 @@ void spriteToggleMarker(const SpriteArgs& a) {
   panel(a.c, r, Color::hex(0x9dff9a), Color::hex(0x2fae3e), pal::ink, 4, 1, Color::hex(0xe6ffe4));
   if (a.p.has("icon")) {
     int side = std::min(r.Width(), r.Height()) - 6;
-    Rect ib{r.left + (r.Width() - side) / 2, r.top + 3, r.left + (r.Width() - side) / 2 + side,
-             r.top + 3 + side};
+    Rect ib{r.left + (r.Width() - side) / 2, r.top + 3, r.left + (r.Width() - side) / 2 + side, r.top + 3 + side};
     icon(a.c, a.p.str("icon"), ib, Color::hex(0x0d3d14));
   }
 }
@@ -408,8 +411,8 @@ void spriteLitWindow(const SpriteArgs& a) {
   a.c.clearRect(r, Color::hex(0x3b3340));
   Rect glass = r.Inset(2);
   a.c.fill(RectShape(glass.left, glass.top, glass.right, glass.bottom),
-           radial({glass.left + glass.Width() / 2.0, glass.top + glass.Height() / 2.0},
-                  glass.Width() * 0.7, Color::hex(0xfff2b0), Color::hex(0xf0a53c)));
+           radial({glass.left + glass.Width() / 2.0, glass.top + glass.Height() / 2.0}, glass.Width() * 0.7,
+                  Color::hex(0xfff2b0), Color::hex(0xf0a53c)));
   a.c.vline(r.left + r.Width() / 2, glass.top, glass.bottom, Color::hex(0x5a4a3a));
   a.c.hline(glass.left, glass.right, r.top + r.Height() / 2, Color::hex(0x5a4a3a));
 }
@@ -423,7 +426,7 @@ void spriteSignFrame(const SpriteArgs& a) {
   a.c.frameRect(r.Inset(1), Color::hex(0x5a2650));
   // The chevrons light up one by one from the left, go out from the left again, and with all
   // three dark the frame flashes: six pictures, each different, run forwards and back.
-  constexpr bool kLit[6][3] = {{true, false, false}, {true, true, false}, {true, true, true},
+  constexpr bool kLit[6][3] = {{true, false, false}, {true, true, false},  {true, true, true},
                                {false, true, true},  {false, false, true}, {false, false, false}};
   const int f = std::clamp(frame, 0, 5);
   if (f == 5) a.c.frameRect(r, Color::hex(0xffd0ea));
@@ -431,10 +434,7 @@ void spriteSignFrame(const SpriteArgs& a) {
     const bool on = kLit[f][i];
     Color col = on ? Color::hex(0x7ef7ff) : Color::hex(0x2f5a66);
     double x = r.left + 4 + i * 6;
-    a.c.fill(
-        Polygon(
-            {{x, r.top + 4.0}, {x + 4, r.top + 8.0}, {x, r.top + 12.0}, {x + 1.5, r.top + 8.0}}),
-        col);
+    a.c.fill(Polygon({{x, r.top + 4.0}, {x + 4, r.top + 8.0}, {x, r.top + 12.0}, {x + 1.5, r.top + 8.0}}), col);
   }
 }
 

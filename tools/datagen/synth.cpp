@@ -4,6 +4,8 @@
 #include <cmath>
 #include <functional>
 #include <initializer_list>
+#include <iterator>
+#include <map>
 
 #include "sound_rng.h"
 
@@ -20,11 +22,9 @@ using Rng = SoundRng;
 struct Track {
   std::vector<double> s;
   bool loop;
-  double lead =
-      0;  // seconds by which every note comes later, so that a loop's seam falls between hits
+  double lead = 0;  // seconds by which every note comes later, so that a loop's seam falls between hits
 
-  Track(double seconds, bool loops)
-      : s(static_cast<size_t>(std::lround(seconds * kRate))), loop(loops) {}
+  Track(double seconds, bool loops) : s(static_cast<size_t>(std::lround(seconds * kRate))), loop(loops) {}
   Track(size_t samples, bool loops) : s(samples), loop(loops) {}
   long Size() const { return static_cast<long>(s.size()); }
   double Seconds() const { return static_cast<double>(s.size()) / kRate; }
@@ -50,22 +50,56 @@ struct Track {
   }
 };
 
+// The highest partial any oscillator was asked for while the current sound was made: every
+// oscillator keeps below kHighestPartial, so that nothing folds back from above half the rate.
+// Sounds are made on several threads at once: each keeps its own.
+constexpr double kHighestPartial = 0.45 * kRate;
+thread_local double g_highest = 0;
+void Heard(double frequency) { g_highest = std::max(g_highest, std::fabs(frequency)); }
+
 // Envelopes and oscillators.
 double Decay(double t, double tau) { return std::exp(-t / tau); }
-double AttackDecay(double t, double attack, double tau) {
-  return t < attack ? t / attack : Decay(t - attack, tau);
+double AttackDecay(double t, double attack, double tau) { return t < attack ? t / attack : Decay(t - attack, tau); }
+double Sine(double frequency, double t) {
+  Heard(frequency);
+  return std::sin(kTwoPi * frequency * t);
 }
-double Sine(double frequency, double t) { return std::sin(kTwoPi * frequency * t); }
+// The odd harmonics of tanh(hardness * sin x) / tanh(hardness), the first one first.
+const std::vector<double>& SoftSquareHarmonics(double hardness) {
+  thread_local std::map<double, std::vector<double>> cache;
+  std::vector<double>& h = cache[hardness];
+  if (h.empty()) {
+    constexpr int kSteps = 2048;
+    for (int k = 1; k <= 41; k += 2) {
+      double sum = 0;
+      for (int i = 0; i < kSteps; ++i) {
+        const double x = kPi * (i + 0.5) / kSteps;
+        sum += std::tanh(hardness * std::sin(x)) * std::sin(k * x);
+      }
+      h.push_back(2.0 * sum / kSteps / std::tanh(hardness));
+    }
+  }
+  return h;
+}
+// A rounded square wave: a sine driven into soft saturation, made of its harmonics below
+// kHighestPartial only.
 double SoftSquare(double frequency, double t, double hardness = 2.5) {
-  return std::tanh(hardness * Sine(frequency, t)) / std::tanh(hardness);
+  const std::vector<double>& harmonics = SoftSquareHarmonics(hardness);
+  double v = 0;
+  for (size_t n = 0; n < harmonics.size(); ++n) {
+    const double k = static_cast<double>(2 * n + 1);
+    if (k * frequency >= kHighestPartial) break;
+    v += harmonics[n] * Sine(k * frequency, t);
+  }
+  return v;
 }
 double MidiFrequency(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
 
 // A bell or struck metal: inharmonic partials, the higher ones dying faster.
-double Bell(double frequency, double t, double tau,
-            const std::vector<std::pair<double, double>>& partials) {
+double Bell(double frequency, double t, double tau, const std::vector<std::pair<double, double>>& partials) {
   double v = 0;
   for (size_t k = 0; k < partials.size(); ++k) {
+    if (frequency * partials[k].first >= kHighestPartial) continue;
     v += partials[k].second * Sine(frequency * partials[k].first, t) * Decay(t, tau / (1 + k));
   }
   return v;
@@ -149,8 +183,7 @@ std::vector<double> LoopWobble(const Track& t, Rng& rng, int cycles, double low,
   for (size_t i = 0; i < v.size(); ++i) {
     const double x = static_cast<double>(i) / static_cast<double>(v.size());
     double sum = 0;
-    for (int k = 0; k < cycles; ++k)
-      sum += std::sin(kTwoPi * (k + 1) * x + phases[static_cast<size_t>(k)]);
+    for (int k = 0; k < cycles; ++k) sum += std::sin(kTwoPi * (k + 1) * x + phases[static_cast<size_t>(k)]);
     v[i] = low + (high - low) * (0.5 + 0.5 * sum / cycles);
   }
   return v;
@@ -178,9 +211,10 @@ void Echoes(Track& t, const std::vector<std::pair<double, double>>& delaysAndGai
   }
 }
 
-// Scales to the given peak (full scale 1) and rounds to 16 bits. A one-shot fades out over its
-// last `fadeSeconds`, so that it ends in silence.
-std::vector<int16_t> Finish(Track t, double peak, double fadeSeconds = 0.01) {
+// Scales to the given peak (full scale 1) and rounds to 16 bits, with nothing below 20 Hz (no
+// offset). A one-shot fades out over its last `fadeSeconds`, so that it ends in silence.
+std::vector<int16_t> Finish(Track t, double peak, double fadeSeconds = 0.02) {
+  Apply(t.s, Filter(Pass::High, 20, 0.7), t.loop);
   if (!t.loop) {
     const long fade = std::max(1L, std::lround(fadeSeconds * kRate));
     for (long k = 0; k < fade && k < t.Size(); ++k) {
@@ -201,20 +235,18 @@ std::vector<int16_t> Finish(Track t, double peak, double fadeSeconds = 0.01) {
 
 // A button click: a bright tick and the softer release of the button.
 std::vector<int16_t> Click() {
-  Track t(0.045, false);
+  Track t(0.06, false);
   Rng rng(1);
   for (const auto& [start, level] : {std::pair{0.002, 1.0}, std::pair{0.020, 0.45}}) {
     NoiseBurst(t, rng, start, 0.0025, 0.7 * level, Filter(Pass::Band, 3200, 1.2));
-    t.Note(start, 0.02, [level = level](double time) {
-      return level * 0.5 * Sine(1900, time) * Decay(time, 0.003);
-    });
+    t.Note(start, 0.02, [level = level](double time) { return level * 0.5 * Sine(1900, time) * Decay(time, 0.003); });
   }
   return Finish(t, 0.7);
 }
 
 // A sheet of paper: crackles of bright noise while the sheet moves.
 std::vector<int16_t> Paper() {
-  Track t(0.42, false);
+  Track t(0.5, false);
   Rng rng(2);
   const Biquad crisp = Filter(Pass::High, 1800, 0.7);
   for (int k = 0; k < 34; ++k) {
@@ -225,35 +257,33 @@ std::vector<int16_t> Paper() {
   std::vector<double> hiss = ColouredNoise(t, rng, {Filter(Pass::Band, 5000, 0.6)});
   for (long i = 0; i < t.Size(); ++i) {
     const double time = static_cast<double>(i) / kRate;
-    t.s[static_cast<size_t>(i)] += 0.15 * hiss[static_cast<size_t>(i)] *
-                                   std::pow(std::sin(kPi * std::min(1.0, time / 0.38)), 2);
+    t.s[static_cast<size_t>(i)] +=
+        0.15 * hiss[static_cast<size_t>(i)] * std::pow(std::sin(kPi * std::min(1.0, time / 0.38)), 2);
   }
   return Finish(t, 0.6);
 }
 
-// A coin dropped on a counter: two bright metallic rings.
+// A coin dropped on a counter: two bright metallic rings, heard until they have died away.
 std::vector<int16_t> Coin() {
-  Track t(0.65, false);
+  Track t(1.3, false);
   Rng rng(3);
-  const std::vector<std::pair<double, double>> metal = {
-      {1, 1}, {2.41, 0.55}, {3.93, 0.3}, {5.34, 0.18}};
+  const std::vector<std::pair<double, double>> metal = {{1, 1}, {2.41, 0.55}, {3.93, 0.3}, {5.34, 0.18}};
   for (const auto& [start, frequency] : {std::pair{0.0, 2093.0}, std::pair{0.085, 2637.0}}) {
     NoiseBurst(t, rng, start, 0.002, 0.5, Filter(Pass::High, 4000, 0.7));
-    t.Note(start, 0.55, [frequency = frequency, &metal](double time) {
-      return Bell(frequency, time, 0.16, metal);
-    });
+    t.Note(start, 1.3 - start,
+           [frequency = frequency, &metal](double time) { return Bell(frequency, time, 0.16, metal); });
   }
   return Finish(t, 0.7);
 }
 
 // The letter reminder: a friendly rising chime of three soft bells.
 std::vector<int16_t> Reminder() {
-  Track t(1.1, false);
+  Track t(2.2, false);
   const std::vector<std::pair<double, double>> soft = {{1, 1}, {2, 0.22}, {3, 0.07}};
   const double notes[] = {72, 76, 79};
   for (int k = 0; k < 3; ++k) {
     const double frequency = MidiFrequency(notes[k]);
-    t.Note(0.13 * k, 1.1 - 0.13 * k, [frequency, &soft](double time) {
+    t.Note(0.13 * k, 2.2 - 0.13 * k, [frequency, &soft](double time) {
       return AttackDecay(time, 0.004, 1.0) * Bell(frequency, time, 0.38, soft);
     });
   }
@@ -262,9 +292,9 @@ std::vector<int16_t> Reminder() {
 
 // The lift: a short two-tone blip.
 std::vector<int16_t> Blip() {
-  Track t(0.17, false);
+  Track t(0.33, false);
   for (const auto& [start, frequency] : {std::pair{0.0, 988.0}, std::pair{0.07, 1319.0}}) {
-    t.Note(start, 0.09, [frequency = frequency](double time) {
+    t.Note(start, 0.26, [frequency = frequency](double time) {
       return SoftSquare(frequency, time, 1.5) * AttackDecay(time, 0.003, 0.035);
     });
   }
@@ -273,21 +303,18 @@ std::vector<int16_t> Blip() {
 
 // A can being opened: the pop of the tab, the rush of gas and the fizz after it.
 std::vector<int16_t> Cola() {
-  Track t(0.75, false);
+  Track t(1.2, false);
   Rng rng(7);
   NoiseBurst(t, rng, 0.02, 0.003, 1.0, Filter(Pass::Band, 2500, 0.8));
   t.Note(0.02, 0.06, [](double time) { return 0.6 * Sine(180, time) * Decay(time, 0.01); });
   std::vector<double> rush = ColouredNoise(t, rng, {Filter(Pass::High, 2800, 0.7)});
   for (long i = 0; i < t.Size(); ++i) {
     const double time = static_cast<double>(i) / kRate - 0.025;
-    if (time > 0)
-      t.s[static_cast<size_t>(i)] +=
-          0.45 * rush[static_cast<size_t>(i)] * AttackDecay(time, 0.006, 0.16);
+    if (time > 0) t.s[static_cast<size_t>(i)] += 0.45 * rush[static_cast<size_t>(i)] * AttackDecay(time, 0.006, 0.16);
   }
   for (int k = 0; k < 70; ++k) {
     const double at = rng.Range(0.06, 0.72);
-    NoiseBurst(t, rng, at, 0.0006, 0.5 * Decay(at, 0.3) * rng.Range(0.4, 1.0),
-               Filter(Pass::High, 5000, 0.7));
+    NoiseBurst(t, rng, at, 0.0006, 0.5 * Decay(at, 0.3) * rng.Range(0.4, 1.0), Filter(Pass::High, 5000, 0.7));
   }
   return Finish(t, 0.7);
 }
@@ -297,15 +324,13 @@ std::vector<int16_t> Thunder() {
   Track t(3.6, false);
   Rng rng(5);
   NoiseBurst(t, rng, 0.05, 0.09, 0.8, Filter(Pass::Low, 3000, 0.7));
-  std::vector<double> rumble =
-      ColouredNoise(t, rng, {Filter(Pass::Low, 140, 0.7), Filter(Pass::Low, 140, 0.7)});
+  std::vector<double> rumble = ColouredNoise(t, rng, {Filter(Pass::Low, 140, 0.7), Filter(Pass::Low, 140, 0.7)});
   std::vector<double> roll = ColouredNoise(t, rng, {Filter(Pass::Low, 3, 0.7)});
   double rollPeak = 1e-9;
   for (double x : roll) rollPeak = std::max(rollPeak, std::fabs(x));
   for (long i = 0; i < t.Size(); ++i) {
     const double time = static_cast<double>(i) / kRate;
-    const double swell =
-        AttackDecay(time, 0.35, 1.3) * (0.55 + 0.45 * roll[static_cast<size_t>(i)] / rollPeak);
+    const double swell = AttackDecay(time, 0.35, 1.3) * (0.55 + 0.45 * roll[static_cast<size_t>(i)] / rollPeak);
     t.s[static_cast<size_t>(i)] += 9.0 * rumble[static_cast<size_t>(i)] * swell;
   }
   for (double at : {0.7, 1.4, 2.2}) NoiseBurst(t, rng, at, 0.3, 0.25, Filter(Pass::Low, 420, 0.7));
@@ -320,8 +345,7 @@ std::vector<int16_t> Thunder() {
 // seam like everything else. A loop is brought to a loudness well below the music's.
 
 // Adds a quiet bed of filtered noise that swells slowly.
-void NoiseBed(Track& t, Rng& rng, double level, std::initializer_list<Biquad> filters,
-              double low = 0.6) {
+void NoiseBed(Track& t, Rng& rng, double level, std::initializer_list<Biquad> filters, double low = 0.6) {
   const std::vector<double> bed = ColouredNoise(t, rng, filters);
   const std::vector<double> swell = LoopWobble(t, rng, 5, low, 1.0);
   for (size_t i = 0; i < t.s.size(); ++i) t.s[i] += level * bed[i] * swell[i];
@@ -354,8 +378,10 @@ std::vector<double> Moments(Rng& rng, const Track& t, int count, double gap) {
   return out;
 }
 
-// Brings a loop to `rmsDb` below full scale (its peaks kept below 0.9 of it) and rounds to 16 bits.
-std::vector<int16_t> FinishLoop(const Track& t, double rmsDb) {
+// Brings a loop to `rmsDb` below full scale (its peaks kept below 0.9 of it) and rounds to 16 bits,
+// with nothing below 20 Hz: no offset that would step when the loop stops.
+std::vector<int16_t> FinishLoop(Track t, double rmsDb) {
+  Apply(t.s, Filter(Pass::High, 20, 0.7), true);
   double energy = 0, loudest = 1e-9;
   for (double x : t.s) {
     energy += x * x;
@@ -372,6 +398,8 @@ std::vector<int16_t> FinishLoop(const Track& t, double rmsDb) {
 
 // One bird's call: `syllables` short sweeps with a trill.
 void BirdCall(Track& t, double start, int syllables, double base, double sweep, double length, double level) {
+  // The phase's rate at its fastest: the base, the trill's swing and its growth over the note, the sweep.
+  Heard(base + 120 + 120 * kTwoPi * 35 * length + std::fabs(sweep));
   for (int k = 0; k < syllables; ++k) {
     t.Note(start + k * length * 1.4, length, [=](double time) {
       const double x = time / length;
@@ -409,6 +437,7 @@ std::vector<int16_t> Birds() {
     } else {
       const double length = rng.Range(0.4, 0.8);
       const double centre = rng.Range(2800, 3600);
+      Heard(centre + 6 * 14);
       t.Note(at, length, [=](double time) {
         const double phase = kTwoPi * centre * time + 6 * std::sin(kTwoPi * 14 * time);
         return 0.6 * level * std::sin(phase) * std::sin(kPi * time / length);
@@ -421,7 +450,7 @@ std::vector<int16_t> Birds() {
 // A vehicle going by: an engine whose note falls as it passes, and its tyres.
 void PassingVehicle(Track& t, Rng& rng, double start, double pass, double hum, double level, int harmonics) {
   std::vector<double> tyres = WhiteNoise(static_cast<size_t>(pass * kRate) + 1, rng);
-  Apply(tyres, Filter(Pass::Band, rng.Range(380, 560), 0.8), false);
+  Apply(tyres, Filter(Pass::Band, rng.Range(700, 1200), 0.6), false);
   t.Note(start, pass, [=, tyres = std::move(tyres)](double time) {
     const double x = time / pass;
     const double near = std::pow(std::sin(kPi * x), 3);
@@ -433,17 +462,33 @@ void PassingVehicle(Track& t, Rng& rng, double start, double pass, double hum, d
   });
 }
 
-// Street traffic: the rumble of the town, cars and now and then a motorbike going by, a horn far off.
+// Footsteps on the pavement: a scuff of the heel and the sole, `steps` of them.
+void Footsteps(Track& t, Rng& rng, double start, int steps, double pace, double level) {
+  for (int step = 0; step < steps; ++step) {
+    const double at = start + step * pace + rng.Range(-0.02, 0.02);
+    NoiseBurst(t, rng, at, 0.008, level, Filter(Pass::Band, rng.Range(900, 1600), 1.2));
+    NoiseBurst(t, rng, at + 0.03, 0.02, 0.5 * level, Filter(Pass::Band, rng.Range(2500, 4000), 1.0));
+  }
+}
+
+// Street traffic: the town's rumble under the hiss of tyres on the road and the murmur of the
+// town, cars and now and then a motorbike going by, passers-by's steps, a horn far off. Most of it
+// sounds above 200 Hz, so that small speakers carry it too.
 std::vector<int16_t> Traffic() {
   Track t(45.0, true);
   Rng rng(22);
-  NoiseBed(t, rng, 4.0, {Filter(Pass::Low, 160, 0.7), Filter(Pass::Low, 160, 0.7)}, 0.7);
+  NoiseBed(t, rng, 1.6, {Filter(Pass::Low, 160, 0.7), Filter(Pass::Low, 160, 0.7)}, 0.7);
+  NoiseBed(t, rng, 0.22, {Filter(Pass::Band, 800, 0.6), Filter(Pass::Low, 3000, 0.7)}, 0.4);
+  NoiseBed(t, rng, 0.05, {Filter(Pass::High, 2500, 0.7)}, 0.3);
   for (double at : Moments(rng, t, 9, 2.5)) {
     if (rng.Unit() < 0.2) {
       PassingVehicle(t, rng, at, rng.Range(1.6, 2.2), rng.Range(150, 190), 0.7, 10);
     } else {
       PassingVehicle(t, rng, at, rng.Range(2.2, 3.6), rng.Range(65, 100), rng.Range(0.6, 1.1), 6);
     }
+  }
+  for (double at : Moments(rng, t, 6, 4)) {
+    Footsteps(t, rng, at, 4 + static_cast<int>(rng.Unit() * 6), rng.Range(0.5, 0.62), rng.Range(0.05, 0.1));
   }
   for (double at : Moments(rng, t, 2, 10)) {
     const double pitch = rng.Range(400, 470);
@@ -457,27 +502,27 @@ std::vector<int16_t> Traffic() {
 // A keystroke: a bright tick over a dull thock.
 void Keystroke(Track& t, Rng& rng, double at, double level) {
   NoiseBurst(t, rng, at, 0.003, level, Filter(Pass::Band, 2600, 1.0));
-  t.Note(at, 0.03,
-         [level](double time) { return 0.5 * level * Sine(420, time) * Decay(time, 0.006); });
+  t.Note(at, 0.03, [level](double time) { return 0.5 * level * Sine(420, time) * Decay(time, 0.006); });
 }
 
-// A telephone in the next room: an electronic ring of two warbling tones, rung twice.
+// A telephone a few rooms away: one short electronic ring of two warbling tones, answered.
 void Telephone(Track& t, double at, double level) {
-  for (int ring = 0; ring < 2; ++ring) {
-    t.Note(at + ring * 2.2, 1.1, [level](double time) {
-      const double warble = std::sin(kTwoPi * 18 * time) > 0 ? 1320 : 1100;
-      return level * SoftSquare(warble, time, 1.3) * std::min(1.0, time / 0.01);
-    });
-  }
+  t.Note(at, 0.7, [level](double time) {
+    const double high = 0.5 + 0.5 * std::tanh(6 * std::sin(kTwoPi * 18 * time));
+    const double ring = high * SoftSquare(1320, time, 1.3) + (1 - high) * SoftSquare(1100, time, 1.3);
+    return level * ring * std::min(1.0, time / 0.02) * std::min(1.0, (0.7 - time) / 0.1);
+  });
 }
 
-// The office: typing in bursts, the odd mouse click and sheet of paper, a telephone once, a fan.
+// The office: typing in bursts, the odd mouse click and sheet of paper, a fan, and once, far off and
+// softer than the typing, a telephone that somebody answers.
 std::vector<int16_t> Office() {
-  Track t(36.0, true);
+  Track t(60.0, true);
   Rng rng(23);
-  NoiseBed(t, rng, 0.5, {Filter(Pass::Low, 350, 0.7)});
-  Hum(t, {{100, 0.015}, {200, 0.0075}});
-  for (double start : Moments(rng, t, 9, 2.5)) {
+  NoiseBed(t, rng, 0.3, {Filter(Pass::Low, 350, 0.7)});
+  NoiseBed(t, rng, 0.3, {Filter(Pass::Band, 700, 0.7)});
+  Hum(t, {{100, 0.008}, {200, 0.006}});
+  for (double start : Moments(rng, t, 15, 2.5)) {
     double at = start;
     const int keys = 5 + static_cast<int>(rng.Unit() * 14);
     for (int k = 0; k < keys; ++k) {
@@ -485,15 +530,15 @@ std::vector<int16_t> Office() {
       at += rng.Range(0.08, 0.19);
     }
   }
-  for (double at : Moments(rng, t, 7, 1.5)) {
+  for (double at : Moments(rng, t, 12, 1.5)) {
     NoiseBurst(t, rng, at, 0.002, 0.3, Filter(Pass::Band, 3500, 1.5));
     if (rng.Unit() < 0.5) NoiseBurst(t, rng, at + 0.09, 0.002, 0.2, Filter(Pass::Band, 3500, 1.5));
   }
   const Biquad crisp = Filter(Pass::High, 1800, 0.7);
-  for (double at : Moments(rng, t, 3, 6)) {
+  for (double at : Moments(rng, t, 5, 6)) {
     for (int k = 0; k < 12; ++k) NoiseBurst(t, rng, at + rng.Range(0, 0.3), rng.Range(0.004, 0.012), 0.12, crisp);
   }
-  Telephone(t, rng.Range(0, t.Seconds()), 0.05);
+  Telephone(t, rng.Range(20, 45), 0.015);
   return FinishLoop(t, -30);
 }
 
@@ -507,18 +552,19 @@ std::vector<int16_t> Lab() {
     const double frequency = 1200 + 200 * std::floor(rng.Unit() * 7);
     const int beeps = 1 + static_cast<int>(rng.Unit() * 3);
     for (int b = 0; b < beeps; ++b) {
-      t.Note(at + b * 0.12, 0.07,
-             [frequency](double time) { return 0.12 * SoftSquare(frequency, time, 1.2); });
+      t.Note(at + b * 0.12, 0.07, [frequency](double time) { return 0.12 * SoftSquare(frequency, time, 1.2); });
     }
   }
   for (double at : Moments(rng, t, 60, 0.15)) {
     const double from = rng.Range(250, 450);
+    Heard(from * 3.2);
     t.Note(at, 0.04, [from](double time) {
       const double phase = kTwoPi * (from * time + 0.5 * (from * 2.2) * time * time / 0.04);
       return 0.22 * std::sin(phase) * std::sin(kPi * time / 0.04);
     });
   }
   for (double at : Moments(rng, t, 2, 12)) {
+    Heard(2 * 700);
     t.Note(at, 5.0, [](double time) {
       // A whine rising from 180 to 700 Hz and falling again; its phase is the frequency's integral.
       const double speed = std::sin(kPi * time / 5.0);
@@ -529,20 +575,103 @@ std::vector<int16_t> Lab() {
   return FinishLoop(t, -30);
 }
 
-// Voices in a room: noise in the speech band, shaped into syllables.
-void Murmur(Track& t, Rng& rng, int voices, double lowHz, double highHz, double level) {
+// A filter given new coefficients, going on from the state the old ones left.
+void Retune(Biquad& f, const Biquad& to) {
+  f.b0 = to.b0;
+  f.b1 = to.b1;
+  f.b2 = to.b2;
+  f.a1 = to.a1;
+  f.a2 = to.a2;
+}
+
+// Voices in a room, talking out of earshot: each voice a pitched buzz (the harmonics of its voice
+// below 3.5 kHz, from a low man's to a high woman's pitch, with the rise and fall of speech)
+// through three formant resonances that glide from one vowel to the next, syllable by syllable,
+// with a breath of noise for the consonants between. The vowels are drawn at random, so no word
+// is ever spoken; the voices talk in turns and fall silent for a while.
+void Murmur(Track& t, Rng& rng, int voices, double level) {
+  struct Vowel {
+    double f1, f2, f3;
+  };
+  const Vowel vowels[] = {{730, 1090, 2440}, {530, 1840, 2480}, {270, 2290, 3010}, {570, 840, 2410},
+                          {300, 870, 2240},  {660, 1720, 2410}, {490, 1350, 1690}, {440, 1020, 2240}};
+  const double length = t.Seconds();
   for (int v = 0; v < voices; ++v) {
-    const std::vector<double> voice =
-        ColouredNoise(t, rng, {Filter(Pass::Band, rng.Range(lowHz, highHz), 2.5)});
-    std::vector<double> syllables = WhiteNoise(t.s.size(), rng);
-    Apply(syllables, Filter(Pass::Low, rng.Range(3, 6), 0.7), t.loop);
-    double peak = 1e-9;
-    for (double x : syllables) peak = std::max(peak, std::fabs(x));
+    const double pitch = v % 2 ? rng.Range(170, 240) : rng.Range(95, 140);
+    const double scale = v % 2 ? 1.15 : 1.0;  // a higher voice has higher formants
+    // The syllables: their starts, vowels, pitches and strengths, from a random start on.
+    struct Syllable {
+      double start, seconds, pitch, strength;
+      Vowel vowel;
+    };
+    std::vector<Syllable> syllables;
+    for (double at = rng.Range(0, 1); at < length;) {
+      const int words = 3 + static_cast<int>(rng.Unit() * 8);
+      double phraseRise = rng.Range(0.9, 1.2);
+      for (int w = 0; w < words; ++w) {
+        const double seconds = rng.Range(0.12, 0.26);
+        if (at + seconds > length - 0.1) break;  // the loop's end falls between syllables
+        const Vowel& vowel = vowels[static_cast<size_t>(rng.Unit() * std::size(vowels))];
+        syllables.push_back({at,
+                             seconds,
+                             pitch * phraseRise * rng.Range(0.94, 1.06),
+                             rng.Range(0.5, 1.0),
+                             {vowel.f1 * scale, vowel.f2 * scale, vowel.f3 * scale}});
+        phraseRise *= rng.Range(0.95, 0.99);  // a phrase's pitch falls towards its end
+        at += seconds + (rng.Unit() < 0.2 ? rng.Range(0.05, 0.15) : 0.0);
+      }
+      at += rng.Range(0.3, 1.2);
+    }
     // Each voice talks for a while and falls silent for a while.
     const std::vector<double> turns = LoopWobble(t, rng, 4, -0.6, 1.0);
-    for (size_t i = 0; i < t.s.size(); ++i) {
-      t.s[i] += level * voice[i] * std::max(0.0, syllables[i] / peak) * std::max(0.0, turns[i]);
+    const std::vector<double> breath = ColouredNoise(t, rng, {Filter(Pass::Band, 3000 * scale, 1.0)});
+    std::vector<double> out(t.s.size());
+    double phase = 0;
+    double f0 = pitch, f1 = 500, f2 = 1500, f3 = 2500, loud = 0;
+    Biquad b1, b2, b3;
+    size_t next = 0;
+    double weights[64];
+    for (int k = 1; k <= 64; ++k) weights[k - 1] = 2.0 / (k + 1);
+    // Glides: the pitch and the formants follow the syllable within some 25 ms, the strength within 12.
+    const double glide = 1 - std::exp(-1.0 / (0.025 * kRate)), swell = 1 - std::exp(-1.0 / (0.012 * kRate));
+    for (size_t i = 0; i < out.size(); ++i) {
+      const double time = static_cast<double>(i) / kRate;
+      while (next + 1 < syllables.size() && syllables[next + 1].start <= time) ++next;
+      const Syllable& now = syllables[next];
+      const double into = (time - now.start) / now.seconds;
+      const bool voiced = into >= 0 && into < 1;
+      f0 += (now.pitch - f0) * glide;
+      f1 += (now.vowel.f1 - f1) * glide;
+      f2 += (now.vowel.f2 - f2) * glide;
+      f3 += (now.vowel.f3 - f3) * glide;
+      const double target = voiced ? now.strength * std::sqrt(std::sin(kPi * std::min(1.0, into * 1.15))) : 0;
+      loud += (target - loud) * swell;
+      if (i % 32 == 0) {
+        Retune(b1, Filter(Pass::Band, f1, 6));
+        Retune(b2, Filter(Pass::Band, f2, 9));
+        Retune(b3, Filter(Pass::Band, f3, 12));
+      }
+      // The buzz of the vocal folds: harmonics falling off at 6 dB an octave, below 3.5 kHz.
+      phase += kTwoPi * f0 * (1 + 0.004 * breath[i]) / kRate;
+      if (phase > kTwoPi) phase -= kTwoPi;
+      double buzz = 0;
+      const int harmonics = std::min(64, static_cast<int>(3500 / f0));
+      const double c = std::cos(phase), sn = std::sin(phase);
+      double re = c, im = sn;
+      for (int k = 1; k <= harmonics; ++k) {
+        buzz += im * weights[k - 1];
+        const double r = re * c - im * sn;
+        im = re * sn + im * c;
+        re = r;
+      }
+      const double source = loud * buzz;
+      const double voice = b1.Run(source) + 0.6 * b2.Run(source) + 0.25 * b3.Run(source);
+      const double consonant = voiced && into < 0.15 ? 0.15 * now.strength * breath[i] * (1 - into / 0.15) : 0;
+      out[i] = voice + consonant;
     }
+    Heard(3500);
+    Apply(out, Filter(Pass::High, 150, 0.7), t.loop);
+    for (size_t i = 0; i < t.s.size(); ++i) t.s[i] += level * out[i] * std::max(0.0, turns[i]);
   }
 }
 
@@ -558,7 +687,7 @@ void Till(Track& t, Rng& rng, double at, double level) {
 std::vector<int16_t> GameShop() {
   Track t(36.0, true);
   Rng rng(25);
-  Murmur(t, rng, 7, 450, 1100, 1.0);
+  Murmur(t, rng, 7, 1.0);
   const std::vector<std::vector<double>> tunes = {
       {72, 76, 79, 84, 79, 76, 72, 67}, {67, 69, 71, 74, 71, 69}, {84, 83, 79, 76, 74, 72, 71, 72}};
   for (double start : Moments(rng, t, 6, 3)) {
@@ -576,7 +705,7 @@ std::vector<int16_t> GameShop() {
       return 0.05 * SoftSquare(300 + drop, time, 3) * AttackDecay(time, 0.005, 0.4);
     });
   }
-  for (double at : Moments(rng, t, 2, 10)) Till(t, rng, at, 0.18);
+  for (double at : Moments(rng, t, 2, 10)) Till(t, rng, at, 0.05);
   return FinishLoop(t, -29);
 }
 
@@ -584,20 +713,20 @@ std::vector<int16_t> GameShop() {
 std::vector<int16_t> GamesHall() {
   Track t(40.0, true);
   Rng rng(26);
-  Murmur(t, rng, 10, 300, 700, 0.8);
+  Murmur(t, rng, 10, 0.8);
   for (double start : Moments(rng, t, 8, 3)) {
     const int steps = 5 + static_cast<int>(rng.Unit() * 8);
     const double pace = rng.Range(0.48, 0.62);
     const double level = rng.Range(0.15, 0.3);
     for (int step = 0; step < steps; ++step) {
       const double at = start + step * pace;
-      NoiseBurst(t, rng, at, 0.012, level, Filter(Pass::Low, 1500, 0.7));
-      t.Note(at, 0.12, [level](double time) { return level * 1.2 * Sine(90, time) * Decay(time, 0.03); });
+      NoiseBurst(t, rng, at, 0.012, level, Filter(Pass::Band, 1200, 0.9));
+      t.Note(at, 0.12, [level](double time) { return level * 0.3 * Sine(110, time) * Decay(time, 0.02); });
     }
   }
   for (double at : Moments(rng, t, 2, 12)) {
-    NoiseBurst(t, rng, at, 0.06, 0.5, Filter(Pass::Low, 400, 0.7));
-    t.Note(at, 0.3, [](double time) { return 0.4 * Sine(70, time) * Decay(time, 0.08); });
+    NoiseBurst(t, rng, at, 0.06, 0.5, Filter(Pass::Band, 600, 0.8));
+    t.Note(at, 0.3, [](double time) { return 0.12 * Sine(80, time) * Decay(time, 0.06); });
   }
   Echoes(t, {{0.09, 0.45}, {0.17, 0.3}, {0.29, 0.18}});
   return FinishLoop(t, -29);
@@ -606,9 +735,7 @@ std::vector<int16_t> GamesHall() {
 // A metallic click: a bright crack with a short ring.
 void MetalClick(Track& t, Rng& rng, double at, double level) {
   NoiseBurst(t, rng, at, 0.002, level, Filter(Pass::Band, 4200, 1.5));
-  t.Note(at, 0.08, [level](double time) {
-    return 0.4 * level * Bell(3100, time, 0.03, {{1, 1}, {1.52, 0.6}});
-  });
+  t.Note(at, 0.08, [level](double time) { return 0.4 * level * Bell(3100, time, 0.03, {{1, 1}, {1.52, 0.6}}); });
 }
 
 // The spy shop: a quiet shop with a ticking clock, the click-clack of a mechanism being tried now
@@ -617,7 +744,9 @@ std::vector<int16_t> GunShop() {
   Track t(36.0, true);
   t.lead = 0.25;
   Rng rng(27);
-  NoiseBed(t, rng, 0.35, {Filter(Pass::Low, 300, 0.7)});
+  NoiseBed(t, rng, 0.2, {Filter(Pass::Low, 300, 0.7)});
+  Rng air(127);  // the room's air, drawn apart from the rest
+  NoiseBed(t, air, 0.2, {Filter(Pass::Band, 600, 0.7)});
   Hum(t, {{120, 0.01}});
   for (int tick = 0; tick < 72; ++tick) {
     NoiseBurst(t, rng, tick * 0.5, 0.0015, 0.3, Filter(Pass::Band, tick % 2 ? 2100 : 3400, 3));
@@ -636,37 +765,55 @@ std::vector<int16_t> GunShop() {
   return FinishLoop(t, -32);
 }
 
-// The production hall: a stamping press on its steady cycle, a motor, a rattling conveyor, and at
-// irregular times bursts of air, a clank and a reversing truck's beeps.
+// The production hall: a motor, a rattling conveyor and three machines that each run for a spell
+// on a cycle of their own (a stamping press, a punch, a packer's air), pause and start again, so
+// that the hall falls into no pattern; and at irregular times a clank and a reversing truck.
 std::vector<int16_t> Production() {
-  Track t(40.0, true);
+  Track t(52.0, true);
   Rng rng(28);
-  const std::vector<double> rattle = ColouredNoise(t, rng, {Filter(Pass::Band, 1200, 1.0)});
-  const std::vector<double> belt = LoopWobble(t, rng, 6, 0.5, 1.0);
+  const std::vector<double> rattle = ColouredNoise(t, rng, {Filter(Pass::Band, 1400, 0.9)});
+  const std::vector<double> belt = LoopWobble(t, rng, 7, 0.3, 1.0);
+  const std::vector<double> hiss = ColouredNoise(t, rng, {Filter(Pass::Band, 2500, 0.7)});
   for (long i = 0; i < t.Size(); ++i) {
     const double time = static_cast<double>(i) / kRate;
     double motor = 0;
-    for (int k = 1; k <= 10; ++k) motor += Sine(100 * k, time) / k;
+    for (int k = 1; k <= 12; ++k) motor += Sine(100 * k, time) / (k < 3 ? 4 : k);
     const double wobble = 1 + 0.15 * std::sin(kTwoPi * 7 * time);
     const double pulse = std::pow(0.5 + 0.5 * std::sin(kTwoPi * 16 * time), 4);
-    t.s[static_cast<size_t>(i)] += 0.05 * motor * wobble +
-                                   0.2 * rattle[static_cast<size_t>(i)] * pulse * belt[static_cast<size_t>(i)];
+    const size_t n = static_cast<size_t>(i);
+    t.s[n] += 0.04 * motor * wobble + 0.25 * rattle[n] * pulse * belt[n] + 0.05 * hiss[n];
   }
-  for (int press = 0; press < 50; ++press) {
-    const double at = press * 0.8;
-    t.Note(at, 0.3, [](double time) {
-      const double phase = kTwoPi * (50 * time + 60 * 0.05 * (1 - Decay(time, 0.05)));
-      return 0.7 * std::sin(phase) * Decay(time, 0.08);
-    });
-    NoiseBurst(t, rng, at, 0.05, 0.35, Filter(Pass::Low, 700, 0.7));
-    t.Note(at + 0.01, 0.6, [](double time) {
-      return 0.12 * Bell(230, time, 0.25, {{1, 1}, {1.78, 0.7}, {2.83, 0.5}});
-    });
+  // A machine's strokes: `kind` 0 the press, 1 the punch, 2 the packer's air.
+  auto stroke = [&](int kind, double at) {
+    if (kind == 0) {
+      Heard(50 + 60);
+      t.Note(at, 0.3, [](double time) {
+        const double phase = kTwoPi * (50 * time + 60 * 0.05 * (1 - Decay(time, 0.05)));
+        return 0.25 * std::sin(phase) * Decay(time, 0.06);
+      });
+      NoiseBurst(t, rng, at, 0.04, 0.45, Filter(Pass::Band, 900, 0.8));
+      t.Note(at + 0.01, 0.6, [](double time) {
+        return 0.14 * Bell(460, time, 0.22, {{1, 1}, {1.78, 0.7}, {2.83, 0.5}});
+      });
+    } else if (kind == 1) {
+      MetalClick(t, rng, at, 0.35);
+      NoiseBurst(t, rng, at + 0.005, 0.015, 0.25, Filter(Pass::Band, 1800, 1.0));
+    } else {
+      NoiseBurst(t, rng, at, 0.09, 0.16, Filter(Pass::High, 3000, 0.7));
+    }
+  };
+  const double periods[] = {0.82, 0.47, 2.3};
+  for (int kind = 0; kind < 3; ++kind) {
+    double at = rng.Range(0, 4);
+    while (at < t.Seconds()) {
+      const double spell = rng.Range(5, 15), period = periods[kind] * rng.Range(0.88, 1.12);
+      for (double x = at; x < std::min(at + spell, t.Seconds()); x += period * rng.Range(0.97, 1.03)) stroke(kind, x);
+      at += spell + rng.Range(1.5, 6);
+    }
   }
-  for (double at : Moments(rng, t, 7, 2)) NoiseBurst(t, rng, at, 0.15, 0.14, Filter(Pass::High, 3000, 0.7));
-  for (double at : Moments(rng, t, 4, 5)) {
+  for (double at : Moments(rng, t, 5, 5)) {
     const double ring = rng.Range(380, 620);
-    t.Note(at, 0.8, [ring](double time) { return 0.22 * Bell(ring, time, 0.3, {{1, 1}, {2.32, 0.6}, {4.25, 0.3}}); });
+    t.Note(at, 0.8, [ring](double time) { return 0.18 * Bell(ring, time, 0.3, {{1, 1}, {2.32, 0.6}, {4.25, 0.3}}); });
   }
   const double truck = rng.Range(0, t.Seconds());
   for (int beep = 0; beep < 6; ++beep) {
@@ -682,21 +829,11 @@ struct Recipe {
 
 const std::vector<Recipe>& Recipes() {
   static const std::vector<Recipe> recipes = {
-      {{"click", false}, Click},
-      {{"paper", false}, Paper},
-      {{"coin", false}, Coin},
-      {{"chime", false}, Reminder},
-      {{"blip", false}, Blip},
-      {{"can", false}, Cola},
-      {{"thunder", false}, Thunder},
-      {{"birds", true}, Birds},
-      {{"traffic", true}, Traffic},
-      {{"office", true}, Office},
-      {{"lab", true}, Lab},
-      {{"game-shop", true}, GameShop},
-      {{"games-hall", true}, GamesHall},
-      {{"gun-shop", true}, GunShop},
-      {{"production", true}, Production},
+      {{"click", false}, Click},         {{"paper", false}, Paper},     {{"coin", false}, Coin},
+      {{"chime", false}, Reminder},      {{"blip", false}, Blip},       {{"can", false}, Cola},
+      {{"thunder", false}, Thunder},     {{"birds", true}, Birds},      {{"traffic", true}, Traffic},
+      {{"office", true}, Office},        {{"lab", true}, Lab},          {{"game-shop", true}, GameShop},
+      {{"games-hall", true}, GamesHall}, {{"gun-shop", true}, GunShop}, {{"production", true}, Production},
   };
   return recipes;
 }
@@ -717,6 +854,12 @@ std::vector<int16_t> Synthesize(const std::string& kind) {
     if (kind == r.kind.name) return r.make();
   }
   return {};
+}
+
+double HighestPartial(const std::string& kind) {
+  g_highest = 0;
+  if (Synthesize(kind).empty()) return 0;
+  return g_highest;
 }
 
 }  // namespace synth

@@ -21,5 +21,8 @@ struct Kind {
 const std::vector<Kind>& Kinds();
 // The samples of a kind; empty for a name that is not one of Kinds().
 std::vector<int16_t> Synthesize(const std::string& kind);
+// The highest frequency of any partial an oscillator makes in the kind (Hz), noise aside: below
+// half the rate for every kind, so that no partial folds back as a whistle.
+double HighestPartial(const std::string& kind);
 
 }  // namespace synth

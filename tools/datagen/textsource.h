@@ -8,6 +8,8 @@
 //   12: Text of line 12
 //   : Text of line 13   (one more than the line before)
 //   14:                 (an empty line)
+//   @name BankLoanDesk  the next line is one the game's code reads by name
+//   15: Loans           (the generator writes kLineBankLoanDesk = 15 for the code)
 //
 // Numbers must rise strictly. Lines that no entry gives are empty, but for the
 // lines the generator supplies from its own tables (the genre names), which the
@@ -19,6 +21,7 @@
 // Header-only so that the tests can run the same rules on their own cases.
 #pragma once
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <map>
@@ -36,9 +39,7 @@ constexpr std::string_view kFiller = "  ";
 
 struct Error : std::runtime_error {
   Error(const std::string& file, int line, const std::string& what)
-      : std::runtime_error(file + ":" + std::to_string(line) + ": " + what),
-        file(file),
-        line(line) {}
+      : std::runtime_error(file + ":" + std::to_string(line) + ": " + what), file(file), line(line) {}
   std::string file;
   int line;
 };
@@ -49,12 +50,11 @@ inline std::optional<uint8_t> toWindows1252(uint32_t cp) {
   static constexpr struct {
     uint16_t cp;
     uint8_t byte;
-  } kHigh[] = {{0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
-               {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
-               {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
-               {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
-               {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
-               {0x017E, 0x9E}, {0x0178, 0x9F}};
+  } kHigh[] = {{0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85}, {0x2020, 0x86},
+               {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A}, {0x2039, 0x8B}, {0x0152, 0x8C},
+               {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95},
+               {0x2013, 0x96}, {0x2014, 0x97}, {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B},
+               {0x0153, 0x9C}, {0x017E, 0x9E}, {0x0178, 0x9F}};
   for (const auto& e : kHigh)
     if (e.cp == cp) return e.byte;
   return std::nullopt;
@@ -120,11 +120,28 @@ struct SuppliedLine {
   std::string from;
 };
 
+// A line named by "@name NAME": the name and the number of the line it names.
+struct NamedLine {
+  std::string name;
+  int number;
+};
+
+inline bool isIdentifier(std::string_view name) {
+  if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])))) return false;
+  for (char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
 // Compiles one source into the bytes of the game's text file, with the supplied lines. `file`
-// names the source in error messages, which also give the source line.
+// names the source in error messages, which also give the source line. The lines the source names
+// go into `names` when it is given.
 inline std::string compile(std::string_view source, const std::string& file,
-                           const std::vector<SuppliedLine>& supplied = {}) {
-  std::vector<std::string> lines;  // index 0 = game line 1
+                           const std::vector<SuppliedLine>& supplied = {}, std::vector<NamedLine>* names = nullptr) {
+  std::vector<NamedLine> named;
+  std::string pendingName;  // the name of the next line
+  int pendingAt = 0;
+  std::vector<std::string> lines;   // index 0 = game line 1
   std::map<int, int> sourceLineOf;  // game line -> source line that gives it
   size_t minLines = 0;
   int last = 0;
@@ -145,8 +162,18 @@ inline std::string compile(std::string_view source, const std::string& file,
     if (raw[first] == '#') continue;
     if (raw[first] == '@') {
       std::string_view d = raw.substr(first);
-      if (d.substr(0, 7) != "@lines ")
-        throw Error(file, srcLine, "unknown directive '" + std::string(d) + "'");
+      if (d.substr(0, 6) == "@name ") {
+        std::string_view name = d.substr(6);
+        while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
+        if (!isIdentifier(name)) throw Error(file, srcLine, "@name needs a name of letters and digits");
+        if (!pendingName.empty()) throw Error(file, srcLine, "@name " + pendingName + " names no line");
+        for (const NamedLine& n : named)
+          if (n.name == name) throw Error(file, srcLine, "the name " + n.name + " is given twice");
+        pendingName = std::string(name);
+        pendingAt = srcLine;
+        continue;
+      }
+      if (d.substr(0, 7) != "@lines ") throw Error(file, srcLine, "unknown directive '" + std::string(d) + "'");
       std::string_view num = d.substr(7);
       if (num.empty() || num.find_first_not_of("0123456789") != std::string_view::npos)
         throw Error(file, srcLine, "@lines needs a number");
@@ -155,17 +182,14 @@ inline std::string compile(std::string_view source, const std::string& file,
     }
     size_t colon = raw.find(':');
     std::string_view num = raw.substr(0, colon == std::string_view::npos ? 0 : colon);
-    if (colon == std::string_view::npos ||
-        num.find_first_not_of("0123456789") != std::string_view::npos)
+    if (colon == std::string_view::npos || num.find_first_not_of("0123456789") != std::string_view::npos)
       throw Error(file, srcLine, "expected 'N: text' or ': text'");
     int number = num.empty() ? last + 1 : std::stoi(std::string(num));
     if (number < 1) throw Error(file, srcLine, "line numbers start at 1");
-    if (number == last)
-      throw Error(file, srcLine, "line " + std::to_string(number) + " is given twice");
+    if (number == last) throw Error(file, srcLine, "line " + std::to_string(number) + " is given twice");
     if (number < last)
       throw Error(file, srcLine,
-                  "line " + std::to_string(number) + " goes backwards (after line " +
-                      std::to_string(last) + ")");
+                  "line " + std::to_string(number) + " goes backwards (after line " + std::to_string(last) + ")");
     std::string_view text = raw.substr(colon + 1);
     if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     std::string why;
@@ -179,7 +203,10 @@ inline std::string compile(std::string_view source, const std::string& file,
     lines[static_cast<size_t>(number) - 1] = std::move(*encoded);
     sourceLineOf[number] = srcLine;
     last = number;
+    if (!pendingName.empty()) named.push_back({std::move(pendingName), number});
+    pendingName.clear();
   }
+  if (!pendingName.empty()) throw Error(file, pendingAt, "@name " + pendingName + " names no line");
   for (const SuppliedLine& s : supplied) {
     if (s.number < 1) throw Error(file, 0, "a supplied line numbered " + std::to_string(s.number));
     auto given = sourceLineOf.find(s.number);
@@ -190,13 +217,15 @@ inline std::string compile(std::string_view source, const std::string& file,
     auto encoded = utf8ToWindows1252(s.text, why);
     if (!encoded) throw Error(file, 0, "line " + std::to_string(s.number) + " from " + s.from + ": " + why);
     if (encoded->size() > kMaxTextBytes)
-      throw Error(file, 0, "line " + std::to_string(s.number) + " from " + s.from + " has " +
-                               std::to_string(encoded->size()) + " bytes of text");
+      throw Error(file, 0,
+                  "line " + std::to_string(s.number) + " from " + s.from + " has " + std::to_string(encoded->size()) +
+                      " bytes of text");
     if (lines.size() < static_cast<size_t>(s.number)) lines.resize(static_cast<size_t>(s.number));
     lines[static_cast<size_t>(s.number) - 1] = std::move(*encoded);
     sourceLineOf[s.number] = 0;
   }
   if (lines.size() < minLines) lines.resize(minLines);
+  if (names) *names = std::move(named);
   std::string out;
   for (const std::string& l : lines) {
     out += l;

@@ -1,0 +1,144 @@
+// The concept editor's page 3: the platforms, the extras and level options, and finishing or
+// discarding the concept.
+#include "concept/concept.h"
+
+#include "concept/concept_editor.h"
+
+using namespace concept_editor;
+
+namespace {
+
+int32_t AudienceOf(int32_t platform) {
+  int32_t count = 0;
+  for (int32_t f = 3; f <= 98; ++f) count += g_figures[f].preferredPlatform == platform ? 1 : 0;
+  return count;
+}
+
+// The finish button's release: the tests in order, then the concept into the hand. True when the
+// scene was left.
+bool FinishConcept() {
+  ConceptRecord& c = Edited();
+  if (c.basicsConfirmed == 0) {
+    FinishRefused(DialogConceptNotConfirmed);
+    return false;
+  }
+  if (!TitleGiven(c)) {
+    FinishRefused(DialogConceptNameMissing);
+    return false;
+  }
+  if (c.extras[0] == 0 && c.extras[1] == 0 && c.extras[2] == 0 && c.extras[3] == 0) {
+    FinishRefused(DialogConceptOptionMissing);
+    return false;
+  }
+  g_carriedItem = ItemConcept;
+  g_carriedItemValue = g_editedConcept;
+  LeaveToOffice();
+  c.finished = 1;
+  g_editedConcept = kNoConcept;
+  PlayClickSound();
+  return true;
+}
+
+}  // namespace
+
+void RunPlatformOptionsPage() {
+  ConceptRecord& c = Edited();
+  g_backdrop.Draw(kOptionsLayers);
+  int32_t extrasOn = 0;
+  for (int32_t k = 0; k < 4; ++k) {
+    Draw(kExtras[k].off, kExtras[k].x, kExtras[k].y);
+    if (c.extras[k] == 1) Draw(kExtras[k].on, kExtras[k].x, kExtras[k].y);
+    extrasOn += c.extras[k] == 1 ? 1 : 0;
+  }
+  int32_t optionCost = 0;
+  for (int32_t k = 0; k < 3; ++k) {
+    Draw(kLevelOptions[k].off, kLevelOptions[k].x, kLevelOptions[k].y);
+    if (c.levelOptions[k] == 1) Draw(kLevelOptions[k].on, kLevelOptions[k].x, kLevelOptions[k].y);
+    optionCost += kLevelOptionCost[k] * c.levelOptions[k];
+  }
+  const FileLines labels(kConceptText, 1, 9);
+  const FileLines buttons(kConceptText, 409, 414);
+  DrawLines(labels, g_fontArial16Heavy, kBlack, {{3, 525, 120}, {5, 525, 214}});
+  DrawLines(labels, g_fontArial16, kBlack, {{1, 100, 100}, {2, 430, 100}, {4, 430, 177}, {6, 430, 303}});
+  {
+    TextBlock block(kBlack, g_fontArial16);
+    block.Number(630, 177, kExtraCost * extrasOn);
+    block.Number(575, 303, optionCost);
+  }
+  for (const Toggle& extra : kExtras) {
+    if (g_leftClick == 1 && PointerIn(extra.area)) {
+      int32_t& on = c.extras[&extra - kExtras];
+      on = on == 0 ? 1 : 0;
+      g_leftClick = 0;
+      PlayClickSound();
+    }
+  }
+  for (int32_t k = 0; k < 3; ++k) {
+    const Toggle& option = kLevelOptions[k];
+    if (g_leftClick == 1 && PointerIn(option.area)) {
+      const bool wasOn = c.levelOptions[k] == 1;
+      for (int32_t& o : c.levelOptions) o = 0;
+      if (!wasOn) c.levelOptions[k] = 1;
+      g_leftClick = 0;
+      PlayClickSound();
+    }
+  }
+  for (const Toggle& platform : kPlatforms) Draw(platform.off, platform.x, platform.y);
+  if (c.platform >= 0 && c.platform <= 2) {
+    const Toggle& chosen = kPlatforms[c.platform];
+    Draw(chosen.on, chosen.x, chosen.y);
+  }
+  for (int32_t p = 0; p < 3; ++p) Draw(kAudienceFrame, 194, 180 + 100 * p);
+  DrawLines(labels, g_fontArial16Heavy, kBlack, {{7, 194, 140}, {8, 194, 240}});
+  DrawLines(labels, g_fontArial16, kBlack, {{9, 194, 160}, {9, 194, 260}, {9, 194, 360}});
+  DrawLines(buttons, g_fontArial16Heavy, kBlack, {{414, 194, 340}});
+  for (int32_t p = 0; p < 3; ++p) {
+    const int32_t width = AudienceOf(p) * 157 / 100;
+    if (width > 0) {
+      const SheetRegion& bar = kConceptRegions[kAudienceBar];
+      DrawSheetRect(bar.surfaceId, 199, 184 + 100 * p,
+                    {bar.source.left, bar.source.top, bar.source.left + width, bar.source.bottom}, bar.mode);
+    }
+  }
+  if (PointerIn(kPlatforms[0].area) && g_leftClick == 1) {
+    g_leftClick = 0;
+    PlayClickSound();
+    c.platform = 0;
+  }
+  if (PointerIn(kPlatforms[1].area) && g_leftClick == 1) {
+    g_leftClick = 0;
+    PlayClickSound();
+    c.platform = 1;
+  }
+  if (PointerIn(kPlatforms[2].area)) {
+    if (g_year < 1990) {
+      OpenTextAtLine("text\\hints.txt", 92, g_textLines[0]);
+      ShowTooltipRight();
+    } else if (g_leftClick == 1) {
+      g_leftClick = 0;
+      PlayClickSound();
+      c.platform = 2;
+    }
+  }
+  if (g_openLetter == 0 && HeldPicture(kDiscard)) {
+    if (g_leftClick == 2) {
+      OpenDialog(DialogDiscardConcept);
+      g_leftClick = 0;
+      PlayClickSound();
+    }
+  }
+  if (g_openLetter == 0 && HeldPicture(kFinish)) {
+    // The release acts only with an empty hand: an item taken from the status bar on this page
+    // stays in the hand and is never replaced by the concept.
+    if (g_leftClick == 2 && g_carriedItem == 0 && FinishConcept()) return;
+  }
+  UpdateConceptPageButtons();
+  if (g_sceneId != SceneConcept) return;
+  DrawLines(buttons, g_fontArial14, kBlack, {{409, 471, 272}, {410, 549, 272}, {411, 623, 272}});
+  DrawLines(buttons, g_fontArial16Heavy, kDarkRed, {{412, 506, 345}});
+  DrawLines(buttons, g_fontArial16Heavy, kGreen, {{413, 508, 396}});
+  // The icons of the extras carry no words: the pointer over one names it.
+  for (int32_t k = 0; k < 4; ++k) {
+    if (PointerIn(kExtras[k].area)) ShowHintLeft(kLineFirstExtraHint + k);
+  }
+}

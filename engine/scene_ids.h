@@ -1,0 +1,46 @@
+#pragma once
+
+// The scene numbers: g_sceneId (engine/scene_values.h) holds one of them, and the scene table
+// (engine/scene_table.cpp) has one row for each.
+#include <cstdint>
+
+enum SceneId : int32_t {
+  SceneLogoVideo = 1,
+  SceneTitle = 2,
+  SceneCredits = 3,
+  SceneNewGame = 4,
+  SceneOffice = 5,
+  SceneMissionSelect = 6,
+  SceneResearch = 7,
+  SceneCharts = 8,
+  SceneMagazine = 10,
+  SceneConcept = 11,
+  SceneLaptop = 12,
+  SceneProductionHall = 13,
+  SceneSabotage = 14,
+  SceneMachines = 15,
+  SceneGameShop = 16,
+  SceneCupboard = 17,
+  SceneOptions = 18,
+  SceneGameTesting = 19,
+  SceneAllTimeCharts = 20,
+  SceneMarketing = 21,
+  SceneGameOver = 22,
+  SceneJobCentre = 23,
+  SceneDevelopment = 24,
+  SceneMagazineReview = 25,
+  ScenePersonnelOffice = 26,
+  ScenePackaging = 27,
+  SceneAssortment = 28,
+  SceneLoadGame = 29,
+  SceneSaveGame = 30,
+  SceneLicenceAuction = 31,
+  SceneSurvey = 32,
+  SceneWarehouse = 34,
+  SceneMarketShare = 35,
+  SceneMissionGoal = 36,
+  SceneEnd = 37,
+  SceneBank = 50,
+  SceneStreetView = 1000,
+  SceneStart = 5278,
+};

@@ -1,0 +1,225 @@
+// The game's own program as a Linux program: its command line (--help, --version and the arguments
+// it refuses), its window's ties to the desktop (the pack's icon, the class the menu entry names),
+// and its stderr, which holds the game's own lines and none of its libraries'.
+#include <fstream>
+#include <regex>
+
+#include "app/command_line.h"
+#include "tests/x_session.h"
+
+namespace {
+
+using namespace xsession;
+
+// The value of a key of a desktop entry; empty when the entry has none.
+std::string DesktopValue(const std::string& entry, const std::string& key) {
+  const size_t at = entry.find("\n" + key + "=");
+  if (at == std::string::npos) return std::string();
+  const size_t from = at + key.size() + 2, to = entry.find('\n', from);
+  return entry.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+// The lines a library writes on its own: ALSA's errors, libwayland's.
+bool HoldsALibrarysLine(const std::string& log) {
+  std::stringstream lines(log);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("ALSA lib") || line.starts_with("error: ") ||
+        line.find("XDG_RUNTIME_DIR") != std::string::npos)
+      return true;
+  }
+  return false;
+}
+
+// --help and --version print the program's text on stdout and end with 0; any other argument is
+// refused on stderr with the text and 2, before the game sets up anything.
+TEST(GameProgram, AnswersHelpAndVersionAndRefusesAnyOtherArgument) {
+  const struct {
+    std::vector<std::string> args;
+    int exitCode;
+    std::string refused;  // the argument named in the refusal; empty when none is refused
+  } cases[] = {
+      {{"--help"}, 0, ""},
+      {{"--version"}, 0, ""},
+      {{"--version", "--help"}, 0, ""},
+      {{"-h"}, 2, "-h"},
+      {{"--fullscreen"}, 2, "--fullscreen"},
+      {{"save1.dat"}, 2, "save1.dat"},
+      {{"--help", "x"}, 2, "x"},
+      {{""}, 2, ""},
+      {{"--HELP"}, 2, "--HELP"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : std::string()));
+    const support::RunResult r = support::RunProgram(VANTORIC_GAME, c.args);
+    EXPECT_EQ(r.exitCode, c.exitCode);
+    if (c.exitCode == 0) {
+      EXPECT_EQ(r.output, kUsageText);
+      EXPECT_EQ(r.errors, "");
+    } else {
+      EXPECT_EQ(r.output, "");
+      EXPECT_EQ(r.errors, "vantoric: unknown argument '" + c.refused + "'\n\n" + kUsageText);
+    }
+  }
+  // The text says what the game is, which version, the files it uses and the variables that move
+  // them, in lines a terminal shows whole.
+  const std::string text = kUsageText;
+  for (const char* word :
+       {"business game", "Vantoric " VANTORIC_VERSION ",", "--help", "--version", "datapack.manifest",
+        "VANTORIC_PACK_DIR", "VANTORIC_SAVE_DIR", "XDG_DATA_HOME", "~/.local/share/vantoric/save"}) {
+    EXPECT_NE(text.find(word), std::string::npos) << word;
+  }
+  std::stringstream lines(text);
+  for (std::string line; std::getline(lines, line);) EXPECT_LE(line.size(), 78u) << line;
+
+  // A refused argument starts nothing: without a display the game would make its save folder
+  // before it ends.
+  const support::TempFolder root{support::FilesOnly{}};
+  {
+    Child game({VANTORIC_GAME, "--save"},
+               {{"DISPLAY", ""},
+                {"WAYLAND_DISPLAY", ""},
+                {"SDL_VIDEODRIVER", ""},
+                {"SDL_AUDIODRIVER", "dummy"},
+                {"XDG_DATA_HOME", root.path() + "/xdg"},
+                {"VANTORIC_SAVE_DIR", ""},
+                {"VANTORIC_PACK_DIR", ""}},
+               root.path(), root.path() + "/game.log");
+    WaitFor([&] { return !game.Running(); });
+    EXPECT_EQ(game.ExitCode(), 2);
+  }
+  EXPECT_FALSE(fs::exists(root.path() + "/xdg"));
+}
+
+// The platform layer's PNGs: pixels with alpha written and read back as they were; a file that is
+// no PNG, a cut one and a missing one are refused. The pack's icon is the desktop's icon of its
+// size, the same picture in the title bar as in the menu.
+TEST(WindowIcon, PngsReadBackAsWrittenAndThePacksIconIsTheDesktops) {
+  const support::TempFolder root{support::FilesOnly{}};
+  const int32_t width = 7, height = 5;
+  std::vector<uint8_t> pixels(width * height * 4);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<uint8_t>(i * 37 + 11);
+  const std::string file = root.path() + "/written.png";
+  ASSERT_TRUE(WriteRgbaPng(file.c_str(), width, height, pixels.data()));
+  int32_t w = 0, h = 0;
+  std::vector<uint8_t> read;
+  ASSERT_TRUE(ReadRgbaPng(file.c_str(), &w, &h, &read));
+  EXPECT_EQ(w, width);
+  EXPECT_EQ(h, height);
+  EXPECT_EQ(read, pixels);
+
+  const std::string bytes = support::ReadFile(file);
+  support::WriteFile(root.path() + "/cut.png", bytes.substr(0, bytes.size() / 2));
+  support::WriteFile(root.path() + "/picture.bmp.png",
+                     support::ReadFile(std::string(VANTORIC_DATA_DIR) + "/Grafik/startup.bmp"));
+  for (const char* name : {"cut.png", "picture.bmp.png", "missing.png"}) {
+    EXPECT_FALSE(ReadRgbaPng((root.path() + "/" + name).c_str(), &w, &h, &read)) << name;
+  }
+
+  std::vector<uint8_t> pack, desktop;
+  ASSERT_TRUE(ReadRgbaPng((std::string(VANTORIC_DATA_DIR) + "/" + kWindowIconFile).c_str(), &w, &h, &pack));
+  ASSERT_TRUE(ReadRgbaPng(
+      (std::string(VANTORIC_BUILD_DIR) + "/icons/vantoric-" + std::to_string(kWindowIconSize) + ".png").c_str(), &w, &h,
+      &desktop));
+  EXPECT_EQ(pack, desktop);
+}
+
+// Under a window manager the window carries the pack's icon, pixel for pixel (_NET_WM_ICON: its
+// width, its height, then its rows as ARGB), and the class the menu entry names as its
+// StartupWMClass, which is the entry's own name (and the app id on Wayland).
+TEST(GameWindow, CarriesThePacksIconAndTheClassItsMenuEntryNames) {
+  XSession x(1024, 768, true);
+  SkipWithoutTools(x);
+  ASSERT_TRUE(x.ready()) << "the X server or its window manager did not start";
+  ASSERT_TRUE(x.StartGame()) << x.GameLog();
+
+  const std::string entry = support::ReadFile(VANTORIC_SOURCE_DIR "/tools/install/org.vantoric.Vantoric.desktop");
+  const std::string windowClass = DesktopValue(entry, "StartupWMClass");
+  EXPECT_EQ(windowClass, "org.vantoric.Vantoric");
+  // SDL may make its window afresh while it sets up (slower in the checked build), so each look
+  // finds the window that shows then.
+  const std::string wantedClass = "WM_CLASS(STRING) = \"" + windowClass + "\", \"" + windowClass + "\"\n";
+  std::string saidClass;
+  EXPECT_TRUE(WaitFor([&] {
+    x.FindWindow();
+    saidClass = x.Tool({"xprop", "-id", x.window(), "WM_CLASS"});
+    return saidClass == wantedClass;
+  })) << saidClass;
+
+  int32_t width = 0, height = 0;
+  std::vector<uint8_t> rgba;
+  ASSERT_TRUE(ReadRgbaPng((std::string(VANTORIC_DATA_DIR) + "/" + kWindowIconFile).c_str(), &width, &height, &rgba));
+  EXPECT_EQ(width, kWindowIconSize);
+  EXPECT_EQ(height, kWindowIconSize);
+  std::vector<uint32_t> values;
+  ASSERT_TRUE(WaitFor([&] {
+    x.FindWindow();
+    const std::string said =
+        x.Tool({"xprop", "-id", x.window(), "-notype", "-f", "_NET_WM_ICON", "32c", " $0+\n", "_NET_WM_ICON"});
+    std::stringstream numbers(said.substr(std::min(said.size(), said.find(' ') + 1)));
+    values.clear();
+    for (std::string n; std::getline(numbers, n, ',');) values.push_back(static_cast<uint32_t>(std::stoull(n)));
+    return values.size() >= 2;
+  })) << x.Tool({"xprop", "-id", x.window()});
+  EXPECT_EQ(values[0], static_cast<uint32_t>(width));
+  EXPECT_EQ(values[1], static_cast<uint32_t>(height));
+  ASSERT_EQ(values.size(), 2 + static_cast<size_t>(width) * height);
+  int different = 0, opaque = 0;
+  for (size_t i = 0; i + 2 < values.size(); ++i) {
+    const uint8_t* p = &rgba[i * 4];
+    const uint32_t argb = uint32_t{p[3]} << 24 | uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+    different += values[i + 2] != argb;
+    opaque += p[3] == 255;
+  }
+  EXPECT_EQ(different, 0);
+  // The pack's icon is a picture, not an empty square.
+  EXPECT_GT(opaque, width * height / 2);
+}
+
+// With no sound device (an ALSA without any: its configuration names no device) the game's line
+// saying so is all stderr holds, where ALSA wrote a dozen lines before; without a display the
+// game's words stand without libwayland's line about XDG_RUNTIME_DIR.
+TEST(GameStderr, HoldsTheGamesLinesAndNoneOfItsLibraries) {
+  const support::TempFolder root{support::FilesOnly{}};
+  const std::string program = MakeGameTree(fs::path(root.path()) / "tree");
+  const std::string alsa = root.path() + "/alsa.conf";
+  support::WriteFile(alsa, "# no sound device\n");
+  {
+    XSession x(1024, 768, false);
+    SkipWithoutTools(x);
+    ASSERT_TRUE(x.ready()) << "the X server did not start";
+    ASSERT_TRUE(x.StartProgram(program, root.path(),
+                               {{"XDG_DATA_HOME", root.path() + "/xdg"},
+                                {"VANTORIC_SAVE_DIR", ""},
+                                {"VANTORIC_PACK_DIR", ""},
+                                {"SDL_AUDIODRIVER", "alsa"},
+                                {"ALSA_CONFIG_PATH", alsa}}))
+        << x.GameLog();
+    Match m;
+    ASSERT_TRUE(Shows(x, View{0, 0, 1}, "Grafik/startup.bmp", 0.9, &m)) << m.shown << "\n" << x.GameLog();
+    ASSERT_TRUE(WaitFor([&] { return x.GameLog().find("without sound") != std::string::npos; })) << x.GameLog();
+    EXPECT_TRUE(
+        std::regex_match(x.GameLog(), std::regex("no sound device \\([^\n]*\\): the game goes on without sound\n")))
+        << x.GameLog();
+  }
+
+  const std::string log = root.path() + "/nodisplay.log";
+  {
+    Child game({program},
+               {{"DISPLAY", ""},
+                {"WAYLAND_DISPLAY", ""},
+                {"XDG_RUNTIME_DIR", ""},
+                {"SDL_VIDEODRIVER", ""},
+                {"SDL_AUDIODRIVER", ""},
+                {"XDG_DATA_HOME", root.path() + "/xdg"},
+                {"VANTORIC_SAVE_DIR", ""},
+                {"VANTORIC_PACK_DIR", ""}},
+               root.path(), log);
+    WaitFor([&] { return !game.Running(); });
+    EXPECT_GT(game.ExitCode(), 0);
+  }
+  const std::string words = support::ReadFile(log);
+  EXPECT_NE(words.find("no display"), std::string::npos) << words;
+  EXPECT_FALSE(HoldsALibrarysLine(words)) << words;
+}
+
+}  // namespace
