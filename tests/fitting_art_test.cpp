@@ -298,6 +298,17 @@ TEST(FittingArt, TheAdvertisingFormsListHeadingLiesBetweenTheDaysAndTheList) {
   EXPECT_LT(bottom, 259);
 }
 
+// The saboteur's toolbox (its panel the sheet's (4, 168)-(520, 494), drawn at (142, 100)) writes a
+// tool's price in the 20-pixel bold font white at (374, 364) and black one pixel below right over
+// it: the black is what is read, so the price's field is light under the widest price.
+TEST(FittingArt, TheToolboxsPriceReadsBlackOnItsField) {
+  const Bitmap sheet = LoadPackPicture("sabotage B1.bmp");
+  constexpr uint16_t kBlack565 = 0x0000;
+  for (const char* price : {"$50,000", "$75,000", "$100,000"}) {
+    ExpectOnOneField(sheet, {"price", price, g_fontArial20Bold, 20, 375 - 142 + 4, 365 - 100 + 168, kBlack565});
+  }
+}
+
 // Where a piece of furniture lies on a scene's background, seen from a point on it: the run of
 // rows (or columns) through the point whose pixels differ from the bare room beside it, the pixel
 // of column `bare` in the same row (the walls and floors shade from top to bottom only).
