@@ -298,6 +298,62 @@ TEST(FittingArt, TheAdvertisingFormsListHeadingLiesBetweenTheDaysAndTheList) {
   EXPECT_LT(bottom, 259);
 }
 
+// Each rival has one colour on every picture that tells the companies apart: the share bars of the
+// laptop and of the market-share screen, the auction's bid boxes and leader marks and the street
+// shops' sale tags. A picture's colour is the mean of its strongly coloured pixels; what must agree
+// is whether it is bluish or reddish.
+TEST(FittingArt, EachRivalHasOneColourOnEveryPicture) {
+  struct Piece {
+    const char* sheet;
+    int left, top, right, bottom;
+  };
+  const struct {
+    const char* rival;
+    Piece pieces[5];
+  } kRivals[] = {
+      {"first rival",
+       {{"laptop b1.bmp", 193, 205, 278, 405},
+        {"image B1.bmp", 124, 20, 202, 157},
+        {"versteigerung.bmp", 303, 454, 494, 489},
+        {"versteigerung b1.bmp", 49, 0, 91, 47},
+        {"standard.bmp", 833, 107, 851, 127}}},
+      {"second rival",
+       {{"laptop b1.bmp", 279, 205, 364, 405},
+        {"image B1.bmp", 12, 20, 89, 157},
+        {"versteigerung.bmp", 544, 454, 735, 489},
+        {"versteigerung b1.bmp", 93, 0, 135, 49},
+        {"standard.bmp", 833, 128, 851, 148}}},
+  };
+  std::map<std::string, Bitmap> sheets;
+  bool bluish[2] = {};
+  for (int r = 0; r < 2; ++r) {
+    SCOPED_TRACE(kRivals[r].rival);
+    for (int p = 0; p < 5; ++p) {
+      const Piece& piece = kRivals[r].pieces[p];
+      SCOPED_TRACE(piece.sheet);
+      if (!sheets.count(piece.sheet)) sheets[piece.sheet] = LoadPackPicture(piece.sheet);
+      const Bitmap& sheet = sheets[piece.sheet];
+      long red = 0, blue = 0, counted = 0;
+      for (int y = piece.top; y < piece.bottom; ++y) {
+        for (int x = piece.left; x < piece.right; ++x) {
+          const uint16_t c = PixelAt(sheet, x, y);
+          if (c == kMagenta565) continue;
+          const int cr = (c >> 11) << 3, cg = ((c >> 5) & 0x3F) << 2, cb = (c & 0x1F) << 3;
+          if (std::max({cr, cg, cb}) - std::min({cr, cg, cb}) < 60) continue;
+          red += cr;
+          blue += cb;
+          ++counted;
+        }
+      }
+      ASSERT_GT(counted, 20) << "no colour in the piece";
+      ASSERT_NE(red, blue);
+      if (p == 0) bluish[r] = blue > red;
+      EXPECT_EQ(blue > red, bluish[r]) << "not the colour of the rival's share bar";
+    }
+  }
+  EXPECT_NE(bluish[0], bluish[1]) << "the two rivals share a colour";
+}
+
 // The saboteur's toolbox (its panel the sheet's (4, 168)-(520, 494), drawn at (142, 100)) writes a
 // tool's price in the 20-pixel bold font white at (374, 364) and black one pixel below right over
 // it: the black is what is read, so the price's field is light under the widest price.

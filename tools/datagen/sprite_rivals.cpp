@@ -175,8 +175,8 @@ void spriteLeaderMark(const SpriteArgs& a) {
   const double cx = r.left + r.Width() / 2.0, cy = r.top + r.Height() / 2.0;
   const double rad = std::min(r.Width(), r.Height()) / 2.0 - 1;
   Color disc = Color::hex(0xf2c14e);
-  if (mark == "rival1") disc = Color::hex(0xd0453c);
-  if (mark == "rival2") disc = Color::hex(0x3b7fd9);
+  if (mark == "rival1") disc = Color::hex(0x3b7fd9);
+  if (mark == "rival2") disc = Color::hex(0xd0453c);
   a.c.fill(Ellipse(cx, cy, rad, rad), pal::ink);
   a.c.fill(Ellipse(cx, cy, rad - 2, rad - 2),
            radial({cx - rad / 3, cy - rad / 3}, rad * 1.4, shade(disc, 0.5), shade(disc, -0.3)));
