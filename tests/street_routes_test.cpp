@@ -25,8 +25,8 @@
 #include "street/street.h"
 #include "street/street_regions.h"
 #include "street/street_steps.h"
-#include "tests/sound_fixture.h"
 #include "tests/support/pack_texts.h"
+#include "tests/support/sound_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -606,7 +606,7 @@ class ColaTest : public StreetRoutesTest {
  protected:
   void SetUp() override {
     StreetRoutesTest::SetUp();
-    sound_fixture::WriteSoundFiles(folder_.path(), {{"Sound\\cola.wav", 1000}});
+    support::WriteSoundFiles(folder_.path(), {{"Sound\\cola.wav", 1000}});
     for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
     g_directSound = CreateTimedSoundDevice(nullptr);
     ASSERT_EQ(LoadSoundEffects(), 1);
