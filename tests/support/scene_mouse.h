@@ -30,29 +30,33 @@ constexpr Spot Middle(const HitArea& area) {
   return {(area.left + 1 + area.right) / 2, (area.top + 1 + area.bottom) / 2};
 }
 
-// The middle of the control of a table (a scene's or one drawn over the scenes) that the table
-// names so, among those its pictures carry or those it draws itself. A name the table lacks is a fault of the test: it
-// stops the program, naming it.
-inline Spot ControlSpot(const SceneLayout& layout, std::string_view name) {
+// The hit area of the control of a table (a scene's or one drawn over the scenes) that the table
+// names so, among those its pictures carry or those it draws itself: for the rows of a list or the
+// cells of a grid that the table holds as one area. A name the table lacks is a fault of the test:
+// it stops the program, naming it.
+inline const HitArea& ControlArea(const SceneLayout& layout, std::string_view name) {
   for (const PictureControl& control : layout.controls) {
-    if (name == control.name) return Middle(control.area);
+    if (name == control.name) return control.area;
   }
   for (const DrawnControl& control : layout.drawnControls) {
-    if (name == control.name) return Middle(control.area);
+    if (name == control.name) return control.area;
   }
   std::fprintf(stderr, "the table \"%s\" has no control \"%.*s\"\n", layout.name, static_cast<int>(name.size()),
                name.data());
   std::abort();
 }
 // The same for the table of a scene of the scene table.
-inline Spot ControlSpot(int32_t sceneId, std::string_view name) {
+inline const HitArea& ControlArea(int32_t sceneId, std::string_view name) {
   const SceneRow* row = FindSceneRow(sceneId);
   if (row == nullptr || row->layout == nullptr) {
     std::fprintf(stderr, "scene %d has no table\n", static_cast<int>(sceneId));
     std::abort();
   }
-  return ControlSpot(*row->layout, name);
+  return ControlArea(*row->layout, name);
 }
+// The middle of such a control: where a test presses it.
+inline Spot ControlSpot(const SceneLayout& layout, std::string_view name) { return Middle(ControlArea(layout, name)); }
+inline Spot ControlSpot(int32_t sceneId, std::string_view name) { return Middle(ControlArea(sceneId, name)); }
 
 // Where a right press falls for a scene step that takes it (a panel that closes, a hand that is
 // emptied): above the status bar it is the scene's; on the bar it is the bar's, whose mailbox
