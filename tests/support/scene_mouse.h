@@ -75,14 +75,6 @@ inline std::array<RightPressPlace, 4> RightPressPlaces() {
            {"on the letter in the mailbox", {slot.x + 10, slot.y + 10}, false, true}}};
 }
 
-// The pointer at (x, y) with the left button in a state (1 pressed, 2 released), then one frame.
-inline void LeftButtonFrame(int32_t x, int32_t y, int32_t state) {
-  g_mouseX = x;
-  g_mouseY = y;
-  g_leftClick = state;
-  RunFrame();
-}
-
 // The mouse over one scene, a frame of its handler at each step: a press is 1, its release turns a
 // press that is still standing (and not taken by an open dialog) into 2, and the next message
 // clears the release. SceneMouse<RunFrame> drives whole frames.
@@ -95,6 +87,13 @@ struct SceneMouse {
   // One frame with the pointer at a spot and the buttons as they are.
   static void Frame(Spot at) {
     Point(at);
+    RunScene();
+  }
+  // One frame with the pointer at a spot and the left button in a state (1 pressed, 2 released),
+  // which stays as the frame leaves it.
+  static void LeftFrame(Spot at, int32_t state) {
+    Point(at);
+    g_leftClick = state;
     RunScene();
   }
   static void Press(Spot at) {
@@ -149,5 +148,28 @@ struct SceneMouse {
     Release();
   }
 };
+
+// The mouse over a dialog or a popup, which takes the left button's state from g_popupClick (the
+// window procedure raises it while one is open): one call of the handler at each step.
+template <void (*RunPopup)()>
+struct PopupMouse {
+  // One call with the pointer at a spot and the button in a state (1 pressed, 2 released, 0 up),
+  // which stays as the handler leaves it.
+  static void Frame(Spot at, int32_t state) {
+    g_mouseX = at.x;
+    g_mouseY = at.y;
+    g_popupClick = state;
+    RunPopup();
+  }
+  // A press and its release at a spot: the release reaches the handler only when the press was not
+  // taken, as the window procedure raises a release only from a press.
+  static void Click(Spot at) {
+    Frame(at, 1);
+    Frame(at, g_popupClick == 1 ? 2 : 0);
+  }
+};
+
+// The pointer at (x, y) with the left button in a state (1 pressed, 2 released), then one frame.
+inline void LeftButtonFrame(int32_t x, int32_t y, int32_t state) { SceneMouse<RunFrame>::LeftFrame({x, y}, state); }
 
 }  // namespace support
