@@ -11,8 +11,11 @@
 // options and finish) with the dialogs'.
 constexpr int32_t kLastConceptPage = 3;
 // The feature list of the plan page: its tab (the staff group), the first row's index in the tab's
-// list, and the frames the left button has been held on a scroll button.
+// list, and the frames the left button has been held on a scroll button. It shows ten rows, each
+// kFeatureRowHeight pixels high from the top of the list's area in the editor's table.
 constexpr int32_t kLastFeatureTab = 2;
+constexpr int32_t kFeatureListRows = 10;
+constexpr int32_t kFeatureRowHeight = 19;
 extern int32_t g_featureTab;
 extern int32_t g_featureScrollHold;
 extern int32_t g_featureListScroll;

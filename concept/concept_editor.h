@@ -260,7 +260,9 @@ inline constexpr int32_t kTabY = 100;
 constexpr HitArea TabArea(int32_t tab) {
   return HitArea{XRange{kTabX[tab], kTabX[tab] + 27}, YRange{kTabY, 123}, kBothEndsIn};
 }
-inline constexpr HitArea kFeatureList{XRange{450, 658}, YRange{120, 309}, kBothEndsIn};
+inline constexpr int32_t kFeatureListTop = 120;
+inline constexpr int32_t kFeatureListBottom = kFeatureListTop + kFeatureListRows * kFeatureRowHeight - 1;  // 309
+inline constexpr HitArea kFeatureList{XRange{450, 658}, YRange{kFeatureListTop, kFeatureListBottom}, kBothEndsIn};
 inline constexpr PictureButton kScrollUp{HitArea{XRange{659, 676}, YRange{122, 138}, kBothEndsIn}, 659, 122,
                                          &kConceptRegions[kScrollUpPressed]};
 inline constexpr PictureButton kScrollDown{HitArea{XRange{659, 676}, YRange{292, 309}, kBothEndsIn}, 659, 291,
@@ -323,10 +325,11 @@ inline constexpr PictureControl kConceptControls[] = {
     {"the feature list's down", &kConceptRegions[kListPanel], kListPanelX, kListPanelY, kScrollDown.area, false},
     {"the concept's title field", &kConceptRegions[kBasicsPanel], kBasicsPanelX, kBasicsPanelY, kTitleField, false},
 };
-// The controls of pages 0 and 3 that no picture of the table shows against its surroundings: the
-// basics' confirm button and the palette's cells (whose frames run on into each other), and the
-// last page's extras, level options, platforms, discard and finish; each button and switch is a
-// picture of its own drawn at its place, no larger than its area.
+// The controls that no picture of the table shows against its surroundings: the basics' confirm
+// button and the palette's cells (whose frames run on into each other); the plan page's tabs, its
+// feature list (one area for its rows) and its grid; the licence slot and the sliders' steps; and
+// the last page's extras, level options, platforms, discard and finish. Each button, tab, slot and
+// switch is a picture of its own drawn at its place, no larger than its area.
 inline constexpr DrawnControl kConceptDrawnControls[] = {
     {"the basics' confirm button", kConfirmButton.area},
     {"the genre palette's cell 1", PaletteCell(1).area},
@@ -344,6 +347,32 @@ inline constexpr DrawnControl kConceptDrawnControls[] = {
     {"the genre palette's cell 13", PaletteCell(13).area},
     {"the genre palette's cell 14", PaletteCell(14).area},
     {"the genre palette's cell 15", PaletteCell(15).area},
+    {"the code tab", TabArea(0)},
+    {"the graphics tab", TabArea(1)},
+    {"the sound tab", TabArea(2)},
+    {"the feature list", kFeatureList},
+    {"the plan grid", kPlanGrid},
+    {"the licence slot", kLicenceSlotArea},
+    {"the slider 1's step 1", SliderStepArea(0, 0)},
+    {"the slider 1's step 2", SliderStepArea(0, 1)},
+    {"the slider 1's step 3", SliderStepArea(0, 2)},
+    {"the slider 1's step 4", SliderStepArea(0, 3)},
+    {"the slider 1's step 5", SliderStepArea(0, 4)},
+    {"the slider 2's step 1", SliderStepArea(1, 0)},
+    {"the slider 2's step 2", SliderStepArea(1, 1)},
+    {"the slider 2's step 3", SliderStepArea(1, 2)},
+    {"the slider 2's step 4", SliderStepArea(1, 3)},
+    {"the slider 2's step 5", SliderStepArea(1, 4)},
+    {"the slider 3's step 1", SliderStepArea(2, 0)},
+    {"the slider 3's step 2", SliderStepArea(2, 1)},
+    {"the slider 3's step 3", SliderStepArea(2, 2)},
+    {"the slider 3's step 4", SliderStepArea(2, 3)},
+    {"the slider 3's step 5", SliderStepArea(2, 4)},
+    {"the slider 4's step 1", SliderStepArea(3, 0)},
+    {"the slider 4's step 2", SliderStepArea(3, 1)},
+    {"the slider 4's step 3", SliderStepArea(3, 2)},
+    {"the slider 4's step 4", SliderStepArea(3, 3)},
+    {"the slider 4's step 5", SliderStepArea(3, 4)},
     {"the extra 1", kExtras[0].area},
     {"the extra 2", kExtras[1].area},
     {"the extra 3", kExtras[2].area},

@@ -33,7 +33,7 @@ void DrawFeatureListRow(int32_t tab) {
   const int32_t task = ResearchedTaskOfRow(tab, g_scratchB);
   if (task == 0) return;
   const TaskInfo& info = kTaskCatalogue[task];
-  const int32_t y = 123 + 19 * g_scratchC;
+  const int32_t y = kFeatureListTop + 3 + kFeatureRowHeight * g_scratchC;
   {
     const TextLine name(g_listNames, kOtherText, info.listNameLine);
     TextBlock block(Edited().taskStates[task - 2] == TaskFree ? kWhite : kBlack, g_fontArial16);
@@ -85,7 +85,8 @@ bool ScrollButtonHeld(const PictureButton& button) {
 
 void UpdateScrollDown() {
   if (!ScrollButtonHeld(kScrollDown)) return;
-  if (ScrollStepDue() && g_featureListScroll < 50 && ResearchedFrom(g_featureTab, g_featureListScroll + 10)) {
+  if (ScrollStepDue() && g_featureListScroll < 50 &&
+      ResearchedFrom(g_featureTab, g_featureListScroll + kFeatureListRows)) {
     ++g_featureListScroll;
   }
   ++g_featureScrollHold;
@@ -177,7 +178,7 @@ void RunFeaturePlanPage() {
   constexpr void (*kDrawRow[3])() = {DrawFeatureListA, DrawFeatureListB, DrawFeatureListC};
   const bool tabShown = g_featureTab >= 0 && g_featureTab <= kLastFeatureTab;
   if (PointerIn(kFeatureList)) {
-    g_scratchB = g_featureListScroll + (g_mouseY - 120) / 19;
+    g_scratchB = g_featureListScroll + (g_mouseY - kFeatureListTop) / kFeatureRowHeight;
     if ((g_leftClick == 1 || g_rightClick == 1) && c.basicsConfirmed == 0) {
       OpenDialog(DialogConceptNotConfirmed);
       g_leftClick = 0;
@@ -200,7 +201,7 @@ void RunFeaturePlanPage() {
   {
     const FileLines names = ReadListNames();
     g_listNames = &names;
-    for (int32_t r = 0; r < 10; ++r) {
+    for (int32_t r = 0; r < kFeatureListRows; ++r) {
       g_scratchB = g_featureListScroll + r;
       if (tabShown) kDrawRow[g_featureTab]();
     }

@@ -3,6 +3,7 @@
 // licence and the sliders, and every way of finishing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "concept/tasks.h"
 #include "concept/uses_from_above.h"
 #include "dialogs/dialogs.h"
+#include "engine/controls.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/scene_ids.h"
@@ -28,7 +30,8 @@
 namespace {
 
 using support::Spot;
-// The controls of the editor's table where it puts them, and other places of its pages.
+// The controls of the editor's table where it puts them; the rows of the feature list, the cells of
+// the plan grid and the gaps between the sliders' steps from the areas the table holds them in.
 const Spot kPrevious = support::ControlSpot(SceneConcept, "the folder's previous page");
 const Spot kNext = support::ControlSpot(SceneConcept, "the folder's next page");
 const Spot kClose = support::ControlSpot(SceneConcept, "the folder's close");
@@ -37,18 +40,46 @@ const Spot kOk = support::ControlSpot(SceneConcept, "the basics' confirm button"
 const Spot kMainSlot = support::ControlSpot(SceneConcept, "the concept's main genre");
 const Spot kSubSlot1 = support::ControlSpot(SceneConcept, "the concept's first sub-genre");
 const Spot kSubSlot2 = support::ControlSpot(SceneConcept, "the concept's second sub-genre");
-constexpr Spot kListRow0{520, 128};
+const HitArea& kFeatureList = support::ControlArea(SceneConcept, "the feature list");
+const Spot kOnTheList = support::Middle(kFeatureList);
 const Spot kScrollDown = support::ControlSpot(SceneConcept, "the feature list's down");
-constexpr Spot kPlan{200, 300};
-constexpr Spot kLicenceSlot{560, 330};
+const HitArea& kPlanGrid = support::ControlArea(SceneConcept, "the plan grid");
+const Spot kPlan = support::Middle(kPlanGrid);
+const Spot kLicenceSlot = support::ControlSpot(SceneConcept, "the licence slot");
 const Spot kFinish = support::ControlSpot(SceneConcept, "the concept's finish button");
 const Spot kDiscard = support::ControlSpot(SceneConcept, "the concept's discard button");
 const Spot kCdPlatform = support::ControlSpot(SceneConcept, "the CD console platform");
+// Right presses on the status bar's top row and on the row above it.
+constexpr Spot kOnTheBar{400, kStatusBarTop}, kAboveTheBar{400, kStatusBarTop - 1};
 Spot PaletteCell(int32_t genre) {
   return support::ControlSpot(SceneConcept, "the genre palette's cell " + std::to_string(genre));
 }
-Spot Tab(int32_t tab) { return {480 + 30 * tab, 110}; }
-Spot SliderStep(int32_t k, int32_t v) { return {130 + 50 * v, 165 + 70 * k}; }
+const HitArea& TabArea(int32_t tab) {
+  constexpr const char* kNames[3] = {"the code tab", "the graphics tab", "the sound tab"};
+  return support::ControlArea(SceneConcept, kNames[tab]);
+}
+Spot Tab(int32_t tab) { return support::Middle(TabArea(tab)); }
+// The middle of row r of the feature list as it shows (the list's first row is its area's top).
+Spot ListRow(int32_t r) { return {kOnTheList.x, kFeatureList.top + 1 + kFeatureRowHeight * r + kFeatureRowHeight / 2}; }
+// The middle of cell k of the plan grid, the cells kPlanCellsPerRow a row from the grid's corner.
+Spot PlanCell(int32_t k) {
+  return {kPlanGrid.left + 1 + kPlanCellWidth * (k % kPlanCellsPerRow) + kPlanCellWidth / 2,
+          kPlanGrid.top + 1 + kPlanCellHeight * (k / kPlanCellsPerRow) + kPlanCellHeight / 2};
+}
+const HitArea& SliderStepArea(int32_t k, int32_t v) {
+  return support::ControlArea(SceneConcept, "the slider " + std::to_string(k + 1) + "'s step " + std::to_string(v + 1));
+}
+Spot SliderStep(int32_t k, int32_t v) { return support::Middle(SliderStepArea(k, v)); }
+// The middle of the gap between steps v and v + 1 of slider k, level with the steps.
+Spot SliderGap(int32_t k, int32_t v) {
+  const HitArea &step = SliderStepArea(k, v), &next = SliderStepArea(k, v + 1);
+  return {(step.right + 1 + next.left) / 2, support::Middle(step).y};
+}
+// The middle of where two areas overlap.
+Spot Overlap(const HitArea& a, const HitArea& b) {
+  return {(std::max(a.left, b.left) + 1 + std::min(a.right, b.right)) / 2,
+          (std::max(a.top, b.top) + 1 + std::min(a.bottom, b.bottom)) / 2};
+}
 Spot Extra(int32_t k) { return support::ControlSpot(SceneConcept, "the extra " + std::to_string(k + 1)); }
 Spot LevelOption(int32_t k) {
   constexpr const char* kNames[3] = {"the few levels option", "the more levels option", "the most levels option"};
@@ -318,7 +349,7 @@ TEST_F(ConceptSceneTest, NameFieldOpensTheTypingBeforeTheFrameIsDrawn) {
 // the arrows and the close do nothing, and a right press gives it back before the next one leaves.
 TEST_F(ConceptSceneTest, EveryExitWorksWithWhatTheHandBroughtIn) {
   Frame();
-  RightPress({400, 530});
+  RightPress(kOnTheBar);
   EXPECT_EQ(g_sceneId, SceneConcept);
   const struct {
     int32_t kind, value;
@@ -338,7 +369,7 @@ TEST_F(ConceptSceneTest, EveryExitWorksWithWhatTheHandBroughtIn) {
         if (byClose) {
           Click(kClose);
         } else {
-          RightPress({400, 529});
+          RightPress(kAboveTheBar);
         }
         EXPECT_EQ(g_sceneId, SceneOffice);
         EXPECT_EQ(g_carriedItem, hand.kind);
@@ -411,7 +442,7 @@ TEST_F(ConceptSceneTest, PlanPageListsNeedConfirmationAndTabsResetTheScroll) {
   Frame();
   g_conceptPage = 1;
   Frame();
-  Click(kListRow0);
+  Click(ListRow(0));
   EXPECT_EQ(g_openDialog, DialogConceptNotConfirmed);
   EXPECT_EQ(g_carriedItem, 0);
   g_openDialog = 0;
@@ -428,15 +459,17 @@ TEST_F(ConceptSceneTest, PlanPageListsNeedConfirmationAndTabsResetTheScroll) {
   EXPECT_EQ(g_featureListScroll, 0);
   EXPECT_EQ(g_carriedItem, 0);
   Release();
-  // The tab and the list overlap at y 120..123: the tab takes the press, row 0 is not picked.
-  Press({480, 121});
+  // Where the first tab and the list overlap, the tab takes the press and row 0 is not picked.
+  const Spot overlap = Overlap(TabArea(0), kFeatureList);
+  ASSERT_TRUE(Contains(TabArea(0), overlap.x, overlap.y) && Contains(kFeatureList, overlap.x, overlap.y));
+  Press(overlap);
   EXPECT_EQ(g_featureTab, 0);
   EXPECT_EQ(g_carriedItem, 0);
   Release();
-  Click(kListRow0);
+  Click(ListRow(0));
   EXPECT_EQ(g_carriedItem, ItemTaskFirst);  // task 2
   // A left press on the list gives it back.
-  Click({520, 200});
+  Click(kOnTheList);
   EXPECT_EQ(g_carriedItem, 0);
 }
 
@@ -486,16 +519,16 @@ TEST_F(ConceptSceneTest, DropsGoToTheFirstEmptyCellAndRefusedOnesKeepHandAndPres
   Release();
   // Task 2 (3 cells) fits, wherever the press is.
   g_carriedItem = 2 + 14;
-  Click({330, 190});
+  Click(PlanCell(13));  // on task 40
   EXPECT_EQ(g_carriedItem, 0);
   EXPECT_EQ(plan.cells[126], 2);
   EXPECT_EQ(plan.cells[128], 2);
   EXPECT_EQ(plan.cells[129], 0);
   EXPECT_EQ(Edited().taskStates[0], TaskPlaced);
   // The base cannot be picked; a block can, and the cells behind it close up.
-  Click({112, 186});  // cell 0
+  Click(PlanCell(0));
   EXPECT_EQ(g_carriedItem, 0);
-  Click({112 + 16 * 11, 186});  // cell 11: task 40
+  Click(PlanCell(11));  // task 40
   EXPECT_EQ(g_carriedItem, 40 + 14);
   EXPECT_EQ(Edited().taskStates[38], TaskFree);
   EXPECT_EQ(plan.cells[11], 2);
@@ -526,7 +559,9 @@ TEST_F(ConceptSceneTest, LicenceGoesIntoAnEmptySlotAndBackToAnEmptyHand) {
   // Sliders: each step of each slider, the gaps between steps nothing.
   Click(SliderStep(3, 4));
   Click(SliderStep(1, 2));
-  Click({160, 165});  // between steps 0 and 1 of slider 0
+  const Spot gap = SliderGap(0, 0);
+  ASSERT_FALSE(Contains(SliderStepArea(0, 0), gap.x, gap.y) || Contains(SliderStepArea(0, 1), gap.x, gap.y));
+  Click(gap);
   EXPECT_EQ(Edited().sliders[0], 0);
   EXPECT_EQ(Edited().sliders[1], 2);
   EXPECT_EQ(Edited().sliders[3], 4);

@@ -85,7 +85,7 @@ void FillInts(void* first, int count, int32_t base) {
   for (int i = 0; i < count; ++i) static_cast<int32_t*>(first)[i] = base + i;
 }
 
-class DialogTest : public support::EngineTest {
+class DialogTest : public support::EngineTest, protected support::PopupMouse<UpdateModalDialog> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -104,20 +104,6 @@ class DialogTest : public support::EngineTest {
     EmptyUnsavedDiscardSlots();
     g_pinBoardLine = 0;
     EngineTest::TearDown();
-  }
-
-  // One call of the dialog manager with the pointer at (x, y) and the left button in a state.
-  static void Frame(int32_t x, int32_t y, int32_t state) {
-    g_mouseX = x;
-    g_mouseY = y;
-    g_popupClick = state;
-    UpdateModalDialog();
-  }
-  // A press and its release at (x, y): the release reaches the dialog only when the press was not
-  // taken, as the window procedure raises a release only from a press.
-  static void Click(int32_t x, int32_t y) {
-    Frame(x, y, 1);
-    Frame(x, y, g_popupClick == 1 ? 2 : 0);
   }
 
   support::TempFolder dir_;  // no text files: the dialogs draw no text and work as usual
@@ -164,9 +150,9 @@ TEST_F(DialogTest, ButtonsActOnTheReleaseInsideTheirEdges) {
     SCOPED_TRACE(std::to_string(c.dialog) + " at " + std::to_string(c.x) + "," + std::to_string(c.y));
     g_openDialog = c.dialog;
     g_quitRequested = 0;
-    Frame(c.x, c.y, 1);
+    Frame({c.x, c.y}, 1);
     EXPECT_EQ(g_openDialog, c.dialog) << "a press only shows the pressed picture";
-    Frame(c.x, c.y, 2);
+    Frame({c.x, c.y}, 2);
     EXPECT_EQ(g_openDialog, c.open);
     EXPECT_EQ(g_quitRequested, c.quitting);
     EXPECT_EQ(g_popupClick, c.open == 0 ? 0 : 2);
@@ -176,8 +162,8 @@ TEST_F(DialogTest, ButtonsActOnTheReleaseInsideTheirEdges) {
 
 TEST_F(DialogTest, APressInsideAndAReleaseOutsideDoNothing) {
   g_openDialog = DialogQuitProgram;
-  Frame(kYesX, kButtonY, 1);
-  Frame(600, kButtonY, 2);
+  Frame({kYesX, kButtonY}, 1);
+  Frame({600, kButtonY}, 2);
   EXPECT_EQ(g_openDialog, DialogQuitProgram);
   EXPECT_EQ(g_quitRequested, 0);
 }
@@ -186,7 +172,7 @@ TEST_F(DialogTest, APressInsideAndAReleaseOutsideDoNothing) {
 // the opener cleared it.
 TEST_F(DialogTest, AReleaseLeftFromTheOpeningFrameCounts) {
   g_openDialog = DialogQuitProgram;
-  Frame(kYesX, kButtonY, 2);
+  Frame({kYesX, kButtonY}, 2);
   EXPECT_EQ(g_openDialog, 0);
   EXPECT_EQ(g_quitRequested, 1);
   g_quitRequested = 0;
@@ -228,11 +214,11 @@ TEST_F(DialogTest, OpenDialogTakesTheClickThatOpenedIt) {
 TEST_F(DialogTest, ANumberWithoutADialogIsClosedAtOnce) {
   for (int32_t id : {7, 10, 22, 41, 999}) {
     g_openDialog = id;
-    Frame(0, 0, 0);
+    Frame({0, 0}, 0);
     EXPECT_EQ(g_openDialog, 0) << id;
   }
   g_openDialog = DialogModalLock;
-  Frame(kYesX, kButtonY, 2);
+  Frame({kYesX, kButtonY}, 2);
   EXPECT_EQ(g_openDialog, DialogModalLock) << "the lock is its owner's";
 }
 
@@ -371,7 +357,7 @@ TEST_F(DialogTest, EachButtonWritesExactlyItsFields) {
     if (c.setUp) c.setUp();
     g_openDialog = c.dialog;
     const std::vector<int32_t> before = StateWords();
-    Click(c.x, kButtonY);
+    Click({c.x, kButtonY});
     EXPECT_EQ(g_openDialog, 0);
     std::set<const int32_t*> expected = c.writes();
     expected.insert(&g_openDialog);
@@ -386,38 +372,38 @@ TEST_F(DialogTest, EachButtonWritesExactlyItsFields) {
 TEST_F(DialogTest, TheActionsWriteTheirValues) {
   StaffSetUp();
   g_openDialog = DialogFireConfirm;
-  Click(kYesX, kButtonY);
+  Click({kYesX, kButtonY});
   EXPECT_EQ(g_groupBPersons[5].employed, 0);
   EXPECT_EQ(g_groupBPersons[5].mood, 100);
 
   StaffSetUp();
   g_openDialog = DialogHireConfirm;
-  Click(kYesX, kButtonY);
+  Click({kYesX, kButtonY});
   EXPECT_EQ(g_groupCPersons[7].employed, 1);
   EXPECT_EQ(g_groupCPersons[7].jobMarketRoll, 0);
   EXPECT_EQ(g_groupCPersons[7].mood, 40);
 
   MachineSetUp();
   g_openDialog = DialogBuyMachine;
-  Click(kYesX, kButtonY);
+  Click({kYesX, kButtonY});
   EXPECT_EQ(g_productionLines[1].machines, 3);
   EXPECT_EQ(g_money, 50000);
   EXPECT_EQ(g_runningAccounts[AccountMachines], 100007);
   g_openDialog = DialogSellMachine;
-  Click(kYesX, kButtonY);
+  Click({kYesX, kButtonY});
   EXPECT_EQ(g_productionLines[1].machines, 2);
   EXPECT_EQ(g_money, 80000);
   EXPECT_EQ(g_runningAccounts[AccountOtherIncome], 30011);
 
   g_openDialog = DialogQuitToTitle;
-  Click(kYesX, kButtonY);
+  Click({kYesX, kButtonY});
   EXPECT_EQ(g_sceneId, SceneTitle);
   EXPECT_EQ(g_sceneLoaded, 0);
   EXPECT_EQ(g_money, 80000) << "the game stays as it is";
 
   ProjectSetUp();
   g_openDialog = DialogAbortProject;
-  Click(kYesX, kButtonY);
+  Click({kYesX, kButtonY});
   EXPECT_EQ(g_projectState, ProjectNone);
   EXPECT_EQ(g_sceneLoaded, 2);
   EXPECT_EQ(g_conceptPlans[6].reservedTail[14], 0) << "int 149 of the plan";
@@ -440,7 +426,7 @@ TEST_F(DialogTest, AGroupOrPersonOutsideTheStaffWritesAndDrawsNothing) {
       g_nameTextColour = 7;
       g_openDialog = dialog;
       const std::vector<int32_t> before = StateWords();
-      Click(kYesX, kButtonY);
+      Click({kYesX, kButtonY});
       EXPECT_EQ(g_openDialog, 0);
       EXPECT_EQ(g_nameTextColour, 7);
       for (const int32_t* p : ChangedSince(before)) {
@@ -451,7 +437,7 @@ TEST_F(DialogTest, AGroupOrPersonOutsideTheStaffWritesAndDrawsNothing) {
   g_scenePanel = 2;
   g_personToDismiss = 100;
   g_openDialog = DialogEmployeeBusy;
-  Frame(0, 0, 0);
+  Frame({0, 0}, 0);
   EXPECT_EQ(g_nameTextColour, 1) << "a name was drawn black and then white";
 }
 
@@ -482,13 +468,13 @@ TEST_F(DialogTest, TheDeskTakesAConceptAndGivesItBack) {
   for (int32_t item : {ItemNone, ItemLicence, ItemFinishedGame, ItemSabotageShare}) {
     g_carriedItem = item;
     g_carriedItemValue = 3;
-    Frame(kDeskX, kDeskY, 1);
+    Frame({kDeskX, kDeskY}, 1);
     EXPECT_EQ(g_projectState, ProjectNone) << item;
     EXPECT_EQ(g_carriedItem, item);
   }
   g_carriedItem = ItemConcept;
   g_carriedItemValue = 5;
-  Frame(kDeskX, kDeskY, 1);
+  Frame({kDeskX, kDeskY}, 1);
   EXPECT_EQ(g_projectState, ProjectConceptOnDesk);
   EXPECT_EQ(g_projectConcept, 5);
   EXPECT_EQ(g_carriedItem, ItemNone);
@@ -497,21 +483,21 @@ TEST_F(DialogTest, TheDeskTakesAConceptAndGivesItBack) {
   // A second concept finds the desk taken.
   g_carriedItem = ItemConcept;
   g_carriedItemValue = 8;
-  Frame(kDeskX, kDeskY, 1);
+  Frame({kDeskX, kDeskY}, 1);
   EXPECT_EQ(g_projectConcept, 5);
   EXPECT_EQ(g_carriedItemValue, 8);
   g_carriedItem = ItemNone;
   g_carriedItemValue = 0;
-  Frame(kDeskX, kDeskY, 2);
+  Frame({kDeskX, kDeskY}, 2);
   EXPECT_EQ(g_projectState, ProjectConceptOnDesk) << "the desk acts on the press";
-  Frame(kDeskX, kDeskY, 1);
+  Frame({kDeskX, kDeskY}, 1);
   EXPECT_EQ(g_projectState, ProjectNone);
   EXPECT_EQ(g_carriedItem, ItemConcept);
   EXPECT_EQ(g_carriedItemValue, 5);
   EXPECT_EQ(g_projectConcept, 0);
   EXPECT_EQ(g_openDialog, DialogDevelopmentDesk);
   // The empty desk's button closes it on the press.
-  Frame(kButtonX, kDeskButtonY, 1);
+  Frame({kButtonX, kDeskButtonY}, 1);
   EXPECT_EQ(g_openDialog, 0);
 }
 
@@ -524,7 +510,7 @@ TEST_F(DialogTest, StartCopiesTheConceptIntoTheReservedRecord) {
   g_projectState = ProjectConceptOnDesk;
   g_projectConcept = 5;
   g_openDialog = DialogDevelopmentDesk;
-  Frame(kButtonX, kDeskButtonY, 1);
+  Frame({kButtonX, kDeskButtonY}, 1);
   EXPECT_EQ(g_openDialog, 0) << "the start acts on the press";
   EXPECT_EQ(g_popupClick, 0);
   EXPECT_EQ(g_projectState, ProjectInDevelopment);
@@ -559,7 +545,7 @@ TEST_F(DialogTest, StartWritesNoRecordThatIsTaken) {
   g_projectState = ProjectConceptOnDesk;
   g_projectConcept = 5;
   g_openDialog = DialogDevelopmentDesk;
-  Frame(kButtonX, kDeskButtonY, 1);
+  Frame({kButtonX, kDeskButtonY}, 1);
   EXPECT_EQ(g_openDialog, DialogDevelopmentDesk);
   EXPECT_EQ(g_projectState, ProjectConceptOnDesk);
   EXPECT_EQ(g_games[300].genre, 2);
@@ -576,14 +562,14 @@ TEST_F(DialogTest, TheFinishedGameIsTakenIntoTheEmptyHand) {
   g_openDialog = DialogFinishedGameDesk;
   g_carriedItem = ItemLicence;
   g_carriedItemValue = 3;
-  Frame(kDeskX, kDeskY, 1);
+  Frame({kDeskX, kDeskY}, 1);
   EXPECT_EQ(g_openDialog, DialogFinishedGameDesk) << "a full hand takes nothing";
   EXPECT_EQ(g_games[40].occupied, 0);
   g_carriedItem = ItemNone;
   g_carriedItemValue = 0;
-  Frame(kButtonX, kDeskButtonY, 1);
+  Frame({kButtonX, kDeskButtonY}, 1);
   EXPECT_EQ(g_openDialog, DialogFinishedGameDesk) << "its button acts on the release";
-  Frame(kDeskX, kDeskY, 1);
+  Frame({kDeskX, kDeskY}, 1);
   EXPECT_EQ(g_carriedItem, ItemFinishedGame);
   EXPECT_EQ(g_carriedItemValue, 40);
   EXPECT_EQ(g_games[40].occupied, 1);
@@ -598,7 +584,7 @@ TEST_F(DialogTest, TheFinishedGameIsTakenIntoTheEmptyHand) {
 
   g_openDialog = DialogFinishedGameDesk;
   g_projectState = ProjectTimeUp;
-  Frame(kButtonX, kDeskButtonY, 2);
+  Frame({kButtonX, kDeskButtonY}, 2);
   EXPECT_EQ(g_openDialog, 0);
 }
 
@@ -633,7 +619,7 @@ TEST_F(DialogTest, TheDeskShowsTheFinishedGameByPlatformAndBox) {
     g_games[9].boxVariant = c.boxVariant;
     g_projectState = c.state;
     g_openDialog = c.dialog;
-    Frame(0, 0, 0);
+    Frame({0, 0}, 0);
     EXPECT_EQ(support::ScreenPixel(206 + 194, 110 + 124), support::MarkColour(c.picture));
   }
 }
@@ -749,29 +735,29 @@ TEST_F(DialogTest, TheSlotTakesOnlyTheRoomsToolsAndButtonsWaitForIt) {
   // A tool of another room stays in the hand.
   g_openDialog = DialogSabotageRoomA;
   g_carriedItem = ItemSabotageShare;
-  Frame(kSlotX, kSlotY, 1);
+  Frame({kSlotX, kSlotY}, 1);
   EXPECT_EQ(g_objectDialogItem, 0);
   EXPECT_EQ(g_carriedItem, ItemSabotageShare);
   // Use with an empty slot does nothing; a tool in the slot blocks leave until it is taken back.
-  Frame(kUseX, kRoomButtonY, 2);
+  Frame({kUseX, kRoomButtonY}, 2);
   EXPECT_EQ(g_openDialog, DialogSabotageRoomA);
   g_carriedItem = ItemSabotageDelay;
-  Frame(kSlotX, kSlotY, 1);
+  Frame({kSlotX, kSlotY}, 1);
   EXPECT_EQ(g_objectDialogItem, ItemSabotageDelay);
   EXPECT_EQ(g_carriedItem, ItemNone);
-  Frame(kLeaveX, kRoomButtonY, 2);
+  Frame({kLeaveX, kRoomButtonY}, 2);
   EXPECT_EQ(g_openDialog, DialogSabotageRoomA);
-  Frame(kSlotX, kSlotY, 1);
+  Frame({kSlotX, kSlotY}, 1);
   EXPECT_EQ(g_carriedItem, ItemSabotageDelay);
   EXPECT_EQ(g_objectDialogItem, 0);
   // With the door open neither button acts.
   g_doorOpenLowerRight = 1;
-  Frame(kLeaveX, kRoomButtonY, 2);
+  Frame({kLeaveX, kRoomButtonY}, 2);
   EXPECT_EQ(g_openDialog, DialogSabotageRoomA);
   g_doorOpenLowerRight = 0;
-  Frame(kLeaveX, kRoomButtonY, 1);
+  Frame({kLeaveX, kRoomButtonY}, 1);
   EXPECT_EQ(g_openDialog, DialogSabotageRoomA) << "leave acts on the release";
-  Frame(kLeaveX, kRoomButtonY, 2);
+  Frame({kLeaveX, kRoomButtonY}, 2);
   EXPECT_EQ(g_openDialog, 0);
   EXPECT_EQ(g_figures[kPlayerFigure].buildingRoute, 15);
   EXPECT_EQ(g_carriedItem, ItemSabotageDelay);
@@ -780,8 +766,8 @@ TEST_F(DialogTest, TheSlotTakesOnlyTheRoomsToolsAndButtonsWaitForIt) {
   g_doorOpenUpperMiddle = 1;
   g_carriedItem = ItemSabotagePenalty;
   g_openDialog = DialogSabotageRoomC;
-  Frame(kSlotX, kSlotY, 1);
-  Frame(kUseX, kRoomButtonY, 2);
+  Frame({kSlotX, kSlotY}, 1);
+  Frame({kUseX, kRoomButtonY}, 2);
   EXPECT_EQ(g_openDialog, DialogSabotageRoomC);
   EXPECT_EQ(g_objectDialogItem, ItemSabotagePenalty) << "not spent behind an open door";
 }
@@ -791,18 +777,18 @@ TEST_F(DialogTest, TheSlotTakesOnlyTheRoomsToolsAndButtonsWaitForIt) {
 TEST_F(DialogTest, AToolLeftInTheSlotWaitsForARoomThatTakesIt) {
   g_objectDialogItem = ItemSabotageDelay;
   g_openDialog = DialogSabotageRoomC;
-  Frame(kUseX, kRoomButtonY, 2);
+  Frame({kUseX, kRoomButtonY}, 2);
   EXPECT_EQ(g_openDialog, DialogSabotageRoomC);
-  Frame(kSlotX, kSlotY, 1);
+  Frame({kSlotX, kSlotY}, 1);
   EXPECT_EQ(g_carriedItem, ItemNone);
-  Frame(kLeaveX, kRoomButtonY, 2);
+  Frame({kLeaveX, kRoomButtonY}, 2);
   EXPECT_EQ(g_openDialog, 0);
   EXPECT_EQ(g_objectDialogItem, ItemSabotageDelay);
 
   g_rivals[1].releaseCountdown = 5;
   support::SetGeneratorWhere([] { return GameRand() % 50 == 12; });
   g_openDialog = DialogSabotageRoomB;
-  Frame(kUseX, kRoomButtonY, 2);
+  Frame({kUseX, kRoomButtonY}, 2);
   EXPECT_EQ(g_openDialog, 0);
   EXPECT_EQ(g_objectDialogItem, 0);
   EXPECT_EQ(g_rivals[1].releaseCountdown, 17);
@@ -821,16 +807,16 @@ TEST_F(DialogTest, TheDiscardBoxExchangesWithTheHandButNeverSwaps) {
   g_discardBoxFirstValue = 82;
   g_carriedItem = ItemConcept;
   g_carriedItemValue = 4;
-  Frame(SlotX(0), SlotY(0), 1);
+  Frame({SlotX(0), SlotY(0)}, 1);
   EXPECT_EQ(g_discardBoxFirstKind, 1);
   EXPECT_EQ(g_discardBoxFirstValue, 82);
   EXPECT_EQ(g_carriedItem, ItemConcept);
-  Frame(SlotX(5), SlotY(5), 1);
+  Frame({SlotX(5), SlotY(5)}, 1);
   EXPECT_EQ(g_discardBoxKinds[4], 2);
   EXPECT_EQ(g_discardBoxValues[4], 4);
   EXPECT_EQ(g_carriedItem, ItemNone);
   EXPECT_EQ(g_carriedItemValue, 0);
-  Frame(SlotX(0), SlotY(0), 1);
+  Frame({SlotX(0), SlotY(0)}, 1);
   EXPECT_EQ(g_carriedItem, ItemLicence);
   EXPECT_EQ(g_carriedItemValue, 82);
   EXPECT_EQ(g_discardBoxFirstKind, 0);
@@ -851,7 +837,7 @@ TEST_F(DialogTest, TheDiscardBoxTakesWhatTheCupboardTakes) {
     g_discardBoxKinds[0] = 0;
     g_carriedItem = c.item;
     g_carriedItemValue = 1;
-    Frame(SlotX(1), SlotY(1), 1);
+    Frame({SlotX(1), SlotY(1)}, 1);
     EXPECT_EQ(g_discardBoxKinds[0], c.taken ? c.item - kGridKindOffset : 0);
     EXPECT_EQ(g_carriedItem, c.taken ? ItemNone : c.item);
   }
@@ -873,7 +859,7 @@ TEST_F(DialogTest, TheDiscardBoxsOkErasesTheConceptsInItAndEmptiesIt) {
   g_discardBoxValues[3] = 12;
   g_openDialog = DialogDiscardBox;
   const std::vector<int32_t> before = StateWords();
-  Click(kOkX, kButtonY);
+  Click({kOkX, kButtonY});
   EXPECT_EQ(g_openDialog, 0);
   std::set<const int32_t*> expected{&g_openDialog, &g_discardBoxFirstKind, &g_discardBoxFirstValue};
   AddInts(&expected, &g_concepts[3], 101);
@@ -895,7 +881,7 @@ TEST_F(DialogTest, TheDiscardBoxsOkErasesTheConceptsInItAndEmptiesIt) {
   // Empty, OK only closes.
   g_openDialog = DialogDiscardBox;
   const std::vector<int32_t> empty = StateWords();
-  Click(kOkX, kButtonY);
+  Click({kOkX, kButtonY});
   EXPECT_EQ(ChangedSince(empty), (std::set<const int32_t*>{&g_openDialog}));
 }
 

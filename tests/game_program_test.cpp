@@ -5,11 +5,11 @@
 #include <regex>
 
 #include "app/command_line.h"
-#include "tests/x_session.h"
+#include "tests/support/x_session.h"
 
 namespace {
 
-using namespace xsession;
+using namespace support;
 
 // The value of a key of a desktop entry; empty when the entry has none.
 std::string DesktopValue(const std::string& entry, const std::string& key) {

@@ -9,7 +9,7 @@
 #include "engine/scene_ids.h"
 #include "engine/scene_values.h"
 #include "engine/sound.h"
-#include "tests/sound_fixture.h"
+#include "tests/support/sound_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -25,8 +25,8 @@ struct LoggedOperation {
 struct DataFolder {
   DataFolder() {
     support::WriteFixtureDataDir(folder.path());
-    sound_fixture::WriteBytes(path / "Sound" / "klick.wav",
-                              sound_fixture::MonoWave16(22050, std::vector<int16_t>(22050 * 50 / 1000, 900)));
+    support::WriteBytes(path / "Sound" / "klick.wav",
+                        support::MonoWave16(22050, std::vector<int16_t>(22050 * 50 / 1000, 900)));
   }
   const support::TempFolder folder{support::FilesOnly{}};
   const std::filesystem::path path = folder.path();

@@ -9,11 +9,11 @@
 #include <iostream>
 #include <set>
 
-#include "tests/x_session.h"
+#include "tests/support/x_session.h"
 
 namespace {
 
-using namespace xsession;
+using namespace support;
 
 bool Exists(const std::string& path) {
   struct stat st;

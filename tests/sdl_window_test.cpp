@@ -3,11 +3,11 @@
 // full-screen request cannot be granted and the game shows in a window of its own size; with one it
 // takes the whole screen. Either way, and after the window is resized, the picture fills the window
 // as it really is (letterboxed, in whole steps) and a click lands where the picture shows it.
-#include "tests/x_session.h"
+#include "tests/support/x_session.h"
 
 namespace {
 
-using namespace xsession;
+using namespace support;
 
 // The view of a picture in a window: whole steps where at least the picture's own size fits,
 // centred with a black border; a smaller window shrinks it to fit. A point of the window maps to

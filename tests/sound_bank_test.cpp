@@ -10,9 +10,9 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "street/street.h"
-#include "tests/sound_fixture.h"
+#include "tests/support/sound_fixture.h"
 
-using namespace sound_fixture;
+using namespace support;
 
 namespace {
 

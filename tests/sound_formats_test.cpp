@@ -10,7 +10,7 @@
 #include "engine/wave.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
-#include "tests/sound_fixture.h"
+#include "tests/support/sound_fixture.h"
 
 namespace {
 
@@ -61,8 +61,8 @@ TEST(SoundFormats, FilesWrittenBySoxLoadAndPlay) {
     for (int channels : {1, 2}) {
       for (int rate : {11025, 22050, 44100}) {
         const Made made{bits, channels, rate};
-        SCOPED_TRACE(std::to_string(bits) + " bit, " + std::to_string(channels) + " channels, " +
-                     std::to_string(rate) + " Hz");
+        SCOPED_TRACE(std::to_string(bits) + " bit, " + std::to_string(channels) + " channels, " + std::to_string(rate) +
+                     " Hz");
         WaveData wave;
         ASSERT_EQ(wave.LoadFile(MakeWithSox(dir, made).c_str()), 1);
         SoundFormat format;
@@ -76,7 +76,7 @@ TEST(SoundFormats, FilesWrittenBySoxLoadAndPlay) {
         // Mixed at 44,100 Hz stereo: a quarter of a second (11,025 frames) of the tone in both
         // channels, then silence.
         const std::unique_ptr<SoundDevice, void (*)(SoundDevice*)> mixingDevice(CreateMixingSoundDevice(44100, 2),
-                                                                               ReleaseSoundDevice);
+                                                                                ReleaseSoundDevice);
         SoundDevice* mixing = mixingDevice.get();
         SoundBuffer* buffer = LoadInto(mixing, wave);
         ASSERT_NE(buffer, nullptr);
@@ -99,7 +99,7 @@ TEST(SoundFormats, FilesWrittenBySoxLoadAndPlay) {
 
         // Without output the same buffer sounds for its quarter of a second.
         const std::unique_ptr<SoundDevice, void (*)(SoundDevice*)> timedDevice(CreateTimedSoundDevice(nullptr),
-                                                                              ReleaseSoundDevice);
+                                                                               ReleaseSoundDevice);
         SoundBuffer* timed = LoadInto(timedDevice.get(), wave);
         ASSERT_NE(timed, nullptr);
         PlaySoundBuffer(timed, 0);

@@ -268,14 +268,10 @@ const support::Spot kYes = support::ControlSpot(kDialogLayout, "the question's y
 const int32_t kYesX = kYes.x, kNoX = support::ControlSpot(kDialogLayout, "the question's no").x,
               kDialogButtonY = kYes.y;
 
-// A press and its release on a dialog's button, as the dialog manager takes them.
+// A press and its release on a dialog's button, as the dialog manager takes them; the next message
+// clears the release.
 void AnswerDialog(int32_t x) {
-  g_mouseX = x;
-  g_mouseY = kDialogButtonY;
-  g_popupClick = 1;
-  UpdateModalDialog();
-  g_popupClick = 2;
-  UpdateModalDialog();
+  support::PopupMouse<UpdateModalDialog>::Click({x, kDialogButtonY});
   g_popupClick = 0;
 }
 
@@ -479,8 +475,6 @@ class PersonnelOfficeTest : public StaffTest, protected support::SceneMouse<RunP
     Point({5, 5});
     RunPersonnelOfficeScene();
   }
-  // Holds plus or minus for a number of frames and lets it go there.
-  void HoldFor(support::Spot button, int frames) { Hold(button, frames); }
 };
 
 TEST_F(PersonnelOfficeTest, ABonusOfFiveHundredLiftsTheMoodAndIsBookedInFull) {
@@ -488,7 +482,7 @@ TEST_F(PersonnelOfficeTest, ABonusOfFiveHundredLiftsTheMoodAndIsBookedInFull) {
   Click(kBonusButton);
   ASSERT_EQ(g_sceneTab, 1);
   EXPECT_EQ(g_bonusAmount, 0);
-  HoldFor(kPlus, 29);  // 50 at once, then from the twenty-first frame 50 a frame
+  Hold(kPlus, 29);  // 50 at once, then from the twenty-first frame 50 a frame
   EXPECT_EQ(g_bonusAmount, 500);
   Click(kOk);
   EXPECT_EQ(g_sceneTab, 0);
@@ -506,14 +500,14 @@ TEST_F(PersonnelOfficeTest, PlusAndMinusRepeatFromTheTwentiethFrameWithinTheirBo
   } plus[] = {{1, 50}, {20, 50}, {21, 100}, {22, 150}, {39, 1000}, {60, 1000}};
   for (const auto& c : plus) {
     g_bonusAmount = 0;
-    HoldFor(kPlus, c.frames);
+    Hold(kPlus, c.frames);
     EXPECT_EQ(g_bonusAmount, c.amount) << c.frames << " frames";
   }
   g_bonusAmount = 150;
-  HoldFor(kMinus, 40);
+  Hold(kMinus, 40);
   EXPECT_EQ(g_bonusAmount, 0);
   g_bonusAmount = 1000;
-  HoldFor(kPlus, 1);
+  Hold(kPlus, 1);
   EXPECT_EQ(g_bonusAmount, 1000);
 }
 
@@ -521,14 +515,14 @@ TEST_F(PersonnelOfficeTest, AFullBonusCapsTheMoodAndIsPaidAtAnyBalance) {
   Person(StaffGroupA, 4).mood = 95;
   g_money = -5000;
   Click(kBonusButton);
-  HoldFor(kPlus, 39);
+  Hold(kPlus, 39);
   Click(kOk);
   EXPECT_EQ(Person(StaffGroupA, 4).mood, 100);
   EXPECT_EQ(g_money, -6000);
   EXPECT_EQ(g_runningAccounts[AccountOtherExpenses], 1000);
   // A right press cancels unpaid, and only the next one leaves.
   Click(kBonusButton);
-  HoldFor(kPlus, 1);
+  Hold(kPlus, 1);
   RightPress(kHall);
   EXPECT_EQ(g_sceneTab, 0);
   EXPECT_EQ(g_sceneId, ScenePersonnelOffice);
@@ -566,7 +560,7 @@ TEST_F(PersonnelOfficeTest, TheBonusAndHolidayPanelsLeaveTheStatusBarItsRightPre
 TEST_F(PersonnelOfficeTest, AHolidayOfTenDaysAndNoSecondWhileItRuns) {
   Click(kHolidayButton);
   ASSERT_EQ(g_subPanelOpen, 1);
-  HoldFor(kPlus, 29);
+  Hold(kPlus, 29);
   EXPECT_EQ(g_holidayDays, 10);
   Click(kOk);
   EXPECT_EQ(g_subPanelOpen, 0);
@@ -579,9 +573,9 @@ TEST_F(PersonnelOfficeTest, AHolidayOfTenDaysAndNoSecondWhileItRuns) {
   Click(kNextPage);
   ASSERT_EQ(g_scratchC, 9);
   Click(kHolidayButton);
-  HoldFor(kPlus, 60);
+  Hold(kPlus, 60);
   EXPECT_EQ(g_holidayDays, 30);
-  HoldFor(kMinus, 60);
+  Hold(kMinus, 60);
   Click(kOk);
   EXPECT_EQ(Person(StaffGroupA, 9).mood, 40);
   EXPECT_EQ(Person(StaffGroupA, 9).holidayDaysLeft, 0);
@@ -635,7 +629,7 @@ TEST_F(PersonnelOfficeTest, WorkOnTheScheduleRefusesHolidayAndNotice) {
 
 TEST_F(PersonnelOfficeTest, APanelWhosePersonQuitsUnderItClosesUnpaid) {
   Click(kBonusButton);
-  HoldFor(kPlus, 30);
+  Hold(kPlus, 30);
   Person(StaffGroupA, 4).employed = 0;  // quits at a low mood while the panel is open
   Point({5, 5});
   RunPersonnelOfficeScene();
@@ -647,7 +641,7 @@ TEST_F(PersonnelOfficeTest, APanelWhosePersonQuitsUnderItClosesUnpaid) {
 
   ASSERT_EQ(g_scratchC, 9);
   Click(kHolidayButton);
-  HoldFor(kPlus, 5);
+  Hold(kPlus, 5);
   Person(StaffGroupA, 9).employed = 0;
   Click(kOk);
   EXPECT_EQ(g_subPanelOpen, 0);

@@ -17,13 +17,14 @@
 #include "engine/surfaces.h"
 #include "platform/platform.h"
 #include "state/records.h"
+#include "tests/support/scene_mouse.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
 // An in-game frame of the status bar in the office, with the state zeroed and the clock far from
 // a day change; the pointer parks outside the bar.
-class StatusBarTest : public support::EngineTest {
+class StatusBarTest : public support::EngineTest, protected support::SceneMouse<UpdateStatusBarAndClock> {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
@@ -35,17 +36,7 @@ class StatusBarTest : public support::EngineTest {
     g_framesPerClockStep = kNormalFramesPerClockStep;
     g_noEventSlowdown = g_fewerLetters = g_noMonthlyStatement = 0;
     CloseDialogLetterAndPopups();
-    Point(10, 10);
-  }
-  static void Point(int32_t x, int32_t y) {
-    g_mouseX = x;
-    g_mouseY = y;
-  }
-  // One frame with a left press or release at (x, y).
-  static void LeftAt(int32_t x, int32_t y, int32_t state) {
-    Point(x, y);
-    g_leftClick = state;
-    UpdateStatusBarAndClock();
+    Point({10, 10});
   }
 };
 
@@ -54,7 +45,7 @@ TEST_F(StatusBarTest, GridPicksUpAndDrops) {
   g_inventoryValues[1][0] = 42;
   // A dialog is open: only the dialog's click state is raised, and the grid still answers it.
   g_openDialog = DialogBuyMachine;
-  Point(281 + 26, 544);
+  Point({281 + 26, 544});
   g_popupClick = 1;
   UpdateItemGrid();
   EXPECT_EQ(g_carriedItem, ItemLicence);
@@ -63,7 +54,7 @@ TEST_F(StatusBarTest, GridPicksUpAndDrops) {
   EXPECT_EQ(g_popupClick, 0);
 
   // Dropped into the cell at the lower right.
-  Point(280 + 26 * 2 + 5, 543 + 25 + 5);
+  Point({280 + 26 * 2 + 5, 543 + 25 + 5});
   g_popupClick = 1;
   UpdateItemGrid();
   EXPECT_EQ(g_carriedItem, ItemNone);
@@ -76,7 +67,7 @@ TEST_F(StatusBarTest, GridPicksUpAndDrops) {
                        int32_t{ItemBoxPart0}}) {
     g_carriedItem = item;
     g_carriedItemValue = 3;
-    Point(285, 548);
+    Point({285, 548});
     g_leftClick = 1;
     UpdateItemGrid();
     EXPECT_EQ(g_carriedItem, item);
@@ -84,7 +75,7 @@ TEST_F(StatusBarTest, GridPicksUpAndDrops) {
     EXPECT_EQ(g_leftClick, 1) << item;
   }
   g_carriedItem = ItemConcept;
-  Point(280 + 26 * 2 + 5, 543 + 25 + 5);
+  Point({280 + 26 * 2 + 5, 543 + 25 + 5});
   UpdateItemGrid();
   EXPECT_EQ(g_carriedItem, ItemConcept);
   EXPECT_EQ(g_inventoryKinds[2][1], ItemLicence - kGridKindOffset);
@@ -95,7 +86,7 @@ TEST_F(StatusBarTest, OpeningALetterMovesThePileUp) {
   g_mailbox[6] = {1, 29};
   g_mailbox[12] = {1, 30};
   g_mailbox[1] = {1, 12};
-  LeftAt(kMailSlots[0].area.left + 5, kMailSlots[0].area.top + 5, 1);
+  LeftFrame({kMailSlots[0].area.left + 5, kMailSlots[0].area.top + 5}, 1);
   EXPECT_EQ(g_openLetter, 25);
   EXPECT_EQ(g_openDialog, DialogModalLock);
   EXPECT_EQ(g_leftClick, 0);
@@ -105,7 +96,7 @@ TEST_F(StatusBarTest, OpeningALetterMovesThePileUp) {
   EXPECT_EQ(g_mailbox[12].used, 0);
 
   // The close box acts on the release, and not while the month statement is open.
-  Point(520, 425);
+  Point({520, 425});
   g_leftClick = 0;
   g_showClosedStatement = 1;
   g_popupClick = 2;
@@ -125,7 +116,7 @@ TEST_F(StatusBarTest, OpeningALetterMovesThePileUp) {
   EXPECT_EQ(g_openDialog, 0);
 
   // A right press throws the letter of slot 1 away unread.
-  Point(kMailSlots[1].area.left + 5, kMailSlots[1].area.bottom);
+  Point({kMailSlots[1].area.left + 5, kMailSlots[1].area.bottom});
   g_rightClick = 1;
   UpdateMailbox();
   EXPECT_EQ(g_mailbox[1].used, 0);
@@ -148,12 +139,12 @@ TEST_F(StatusBarTest, RightPressOnTheBarBelongsToTheBarNotToTheScene) {
     g_sceneLoaded = 1;
     g_openDialog = 0;
     g_mailbox[0] = {1, 25};
-    Point(kMailSlots[0].area.left + 5, kMailSlots[0].area.top + 5);
+    Point({kMailSlots[0].area.left + 5, kMailSlots[0].area.top + 5});
     g_rightClick = 1;
     RunFrame();
     EXPECT_EQ(g_sceneId, c.scene);
     EXPECT_EQ(g_mailbox[0].used, 0);
-    Point(400, kStatusBarTop - 1);
+    Point({400, kStatusBarTop - 1});
     g_rightClick = 1;
     RunFrame();
     EXPECT_EQ(g_sceneId, c.exit);
@@ -177,13 +168,13 @@ TEST_F(StatusBarTest, SeveralGapsCloseOnePerFrame) {
 }
 
 TEST_F(StatusBarTest, SpeedButtons) {
-  LeftAt(430, 580, 1);
+  LeftFrame({430, 580}, 1);
   EXPECT_EQ(g_framesPerClockStep, kFastFramesPerClockStep);
   EXPECT_EQ(g_leftClick, 0);
   // The fast button does nothing while the game already runs fast.
-  LeftAt(430, 580, 1);
+  LeftFrame({430, 580}, 1);
   EXPECT_EQ(g_leftClick, 1);
-  LeftAt(400, 580, 1);
+  LeftFrame({400, 580}, 1);
   EXPECT_EQ(g_framesPerClockStep, kNormalFramesPerClockStep);
 }
 
@@ -204,27 +195,27 @@ TEST_F(StatusBarTest, OptionsAndLaptopButtons) {
     g_hudButtonsLocked = c.locked;
     g_sceneId = c.scene;
     // Options: the press only shows the pressed button; the release switches.
-    LeftAt(520, 580, 1);
+    LeftFrame({520, 580}, 1);
     EXPECT_EQ(g_sceneId, c.scene);
-    LeftAt(520, 580, 2);
+    LeftFrame({520, 580}, 2);
     EXPECT_EQ(g_sceneId, c.options ? SceneOptions : c.scene) << c.carried << " " << c.locked << " " << c.scene;
     if (c.options) {
       EXPECT_EQ(g_returnScene, c.scene);
     }
     g_sceneId = c.scene;
     // The laptop switches on the press.
-    LeftAt(600, 550, 1);
+    LeftFrame({600, 550}, 1);
     EXPECT_EQ(g_sceneId, c.laptop ? SceneLaptop : c.scene) << c.carried << " " << c.locked << " " << c.scene;
   }
 }
 
 TEST_F(StatusBarTest, RunningStatementOpensAndClosesFromItsButton) {
-  LeftAt(370, 580, 1);
+  LeftFrame({370, 580}, 1);
   EXPECT_EQ(g_showRunningStatement, 1);
   EXPECT_EQ(g_leftClick, 0);
   // While the popup is open the window procedure raises only the popup's press; it closes the
   // popup on the press itself.
-  Point(370, 580);
+  Point({370, 580});
   g_popupClick = 1;
   UpdateRunningMonthStatementPopup();
   EXPECT_EQ(g_showRunningStatement, 0);
@@ -232,7 +223,7 @@ TEST_F(StatusBarTest, RunningStatementOpensAndClosesFromItsButton) {
 
   // The popup's close button waits for the release.
   g_showRunningStatement = 1;
-  Point(550, 455);
+  Point({550, 455});
   g_popupClick = 1;
   UpdateRunningMonthStatementPopup();
   EXPECT_EQ(g_showRunningStatement, 1);
@@ -242,17 +233,17 @@ TEST_F(StatusBarTest, RunningStatementOpensAndClosesFromItsButton) {
 }
 
 TEST_F(StatusBarTest, TogglesAndTheHiddenStatement) {
-  LeftAt(110, 515, 1);
+  LeftFrame({110, 515}, 1);
   EXPECT_EQ(g_noMonthlyStatement, 1);
-  LeftAt(130, 515, 1);
+  LeftFrame({130, 515}, 1);
   EXPECT_EQ(g_noEventSlowdown, 1);
-  LeftAt(150, 515, 1);
+  LeftFrame({150, 515}, 1);
   EXPECT_EQ(g_fewerLetters, 1);
-  LeftAt(150, 515, 1);
+  LeftFrame({150, 515}, 1);
   EXPECT_EQ(g_fewerLetters, 0);
   // With no statements wanted, a statement opened by the month close is gone the next frame.
   g_showClosedStatement = 1;
-  Point(10, 10);
+  Point({10, 10});
   g_leftClick = 0;
   UpdateStatusBarAndClock();
   EXPECT_EQ(g_showClosedStatement, 0);

@@ -23,8 +23,8 @@
 #include "state/records.h"
 #include "street/street.h"
 #include "street/street_steps.h"
-#include "tests/sound_fixture.h"
 #include "tests/support/folders.h"
+#include "tests/support/sound_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -228,7 +228,7 @@ class SaleTest : public StreetErrandsTest {
  protected:
   void SetUp() override {
     StreetErrandsTest::SetUp();
-    sound_fixture::WriteSoundFiles(folder_.path());
+    support::WriteSoundFiles(folder_.path());
     for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
     g_directSound = CreateTimedSoundDevice(nullptr);
     ASSERT_EQ(LoadSoundEffects(), 1);

@@ -15,8 +15,8 @@
 #include "state/records.h"
 #include "street/street.h"
 #include "street/street_steps.h"
-#include "tests/sound_fixture.h"
 #include "tests/support/folders.h"
+#include "tests/support/sound_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -328,7 +328,7 @@ class LiftBlipTest : public StreetMotionTest {
  protected:
   void SetUp() override {
     StreetMotionTest::SetUp();
-    sound_fixture::WriteSoundFiles(folder_.path(), {{"Sound\\blip.wav", 1000}});
+    support::WriteSoundFiles(folder_.path(), {{"Sound\\blip.wav", 1000}});
     for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
     g_directSound = CreateTimedSoundDevice(nullptr);
     ASSERT_EQ(LoadSoundEffects(), 1);

@@ -25,8 +25,9 @@
 #include "street/street.h"
 #include "street/street_regions.h"
 #include "street/street_steps.h"
-#include "tests/sound_fixture.h"
 #include "tests/support/pack_texts.h"
+#include "tests/support/scene_mouse.h"
+#include "tests/support/sound_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -72,15 +73,9 @@ class StreetRoutesTest : public support::EngineTest {
   }
   static FigureRecord& Player() { return g_figures[kPlayerFigure]; }
 
-  // A left press at a screen point, taken by the street's press handler alone.
-  static void Press(int32_t x, int32_t y) {
-    g_mouseX = x;
-    g_mouseY = y;
-    g_leftClick = 1;
-    UpdateStreetClicks();
-  }
-  // The screen point of a world point under the camera.
-  static void PressWorld(int32_t wx, int32_t y) { Press(wx - g_cameraX, y); }
+  // A left press at the screen point of a world point under the camera, taken by the street's press
+  // handler alone.
+  static void PressWorld(int32_t wx, int32_t y) { support::SceneMouse<UpdateStreetClicks>::Press({wx - g_cameraX, y}); }
 
   // One street frame of the parts that move the player: the lift, the player's step, the presses
   // and the route step, in the street's order.
@@ -606,7 +601,7 @@ class ColaTest : public StreetRoutesTest {
  protected:
   void SetUp() override {
     StreetRoutesTest::SetUp();
-    sound_fixture::WriteSoundFiles(folder_.path(), {{"Sound\\cola.wav", 1000}});
+    support::WriteSoundFiles(folder_.path(), {{"Sound\\cola.wav", 1000}});
     for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
     g_directSound = CreateTimedSoundDevice(nullptr);
     ASSERT_EQ(LoadSoundEffects(), 1);

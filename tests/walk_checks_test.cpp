@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "state/save_file.h"
-#include "tests/walk_pictures.h"
-#include "tests/walk_probes.h"
+#include "tests/support/walk_pictures.h"
+#include "tests/support/walk_probes.h"
 
 namespace {
 
@@ -19,15 +19,15 @@ TEST(WalkChecks, AValueMeetsTheOneWanted) {
     const char* wanted;
     bool meets;
   } cases[] = {
-      {"12", "12", true},          {"12", "13", false},        {"Street view", "Street view", true},
-      {"6", ">5", true},           {"5", ">5", false},         {"4", "<5", true},
-      {"5", "<5", false},          {"-3", ">-4", true},        {"abc", ">5", false},
-      {"", "<5", false},           {"3", "3..7", true},        {"7", "3..7", true},
-      {"2", "3..7", false},        {"8", "3..7", false},       {"5x", "3..7", false},
-      {"1 1 2", "1 1 2", true},    {"1 1 2", "1 1", false},    {">5", ">5", false},
+      {"12", "12", true},       {"12", "13", false},     {"Street view", "Street view", true},
+      {"6", ">5", true},        {"5", ">5", false},      {"4", "<5", true},
+      {"5", "<5", false},       {"-3", ">-4", true},     {"abc", ">5", false},
+      {"", "<5", false},        {"3", "3..7", true},     {"7", "3..7", true},
+      {"2", "3..7", false},     {"8", "3..7", false},    {"5x", "3..7", false},
+      {"1 1 2", "1 1 2", true}, {"1 1 2", "1 1", false}, {">5", ">5", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(walk::Meets(c.shown, c.wanted), c.meets) << c.shown << " against " << c.wanted;
+    EXPECT_EQ(support::Meets(c.shown, c.wanted), c.meets) << c.shown << " against " << c.wanted;
   }
 }
 
@@ -56,28 +56,30 @@ TEST(WalkChecks, ALookIsReadFromItsLineOrNamesItsFault) {
   };
   for (const auto& c : cases) {
     std::istringstream words(c.words);
-    walk::PictureCheck check;
-    EXPECT_EQ(walk::ReadPictureCheck(c.directive, words, &check).empty(), c.reads) << c.directive << " " << c.words;
+    support::PictureCheck check;
+    EXPECT_EQ(support::ReadPictureCheck(c.directive, words, &check).empty(), c.reads) << c.directive << " " << c.words;
   }
 }
 
 TEST(WalkChecks, ALookCountsWhatItSees) {
   // Two 4 x 2 pictures: the second's right half is shifted and differs in one pixel.
-  walk::Picture first{4, 2, {0x000000, 0x102030, 0x000000, 0xFFFFFF, 0x000000, 0x000000, 0x000000, 0x000000}};
-  walk::Picture second = first;
+  support::Picture first{4, 2, {0x000000, 0x102030, 0x000000, 0xFFFFFF, 0x000000, 0x000000, 0x000000, 0x000000}};
+  support::Picture second = first;
   second.pixels[3] = 0xFFFFFE;  // the same on the 16-bit screen
   second.pixels[7] = 0x00FF00;
-  const auto frame = [&](uint64_t at) -> const walk::Picture* { return at == 1 ? &first : at == 2 ? &second : nullptr; };
+  const auto frame = [&](uint64_t at) -> const support::Picture* {
+    return at == 1 ? &first : at == 2 ? &second : nullptr;
+  };
   const auto look = [&](const std::string& directive, const std::string& words) {
     std::istringstream line(words);
-    walk::PictureCheck check;
-    EXPECT_EQ(walk::ReadPictureCheck(directive, line, &check), "") << words;
-    return walk::LookAt(check, frame, {}, "");
+    support::PictureCheck check;
+    EXPECT_EQ(support::ReadPictureCheck(directive, line, &check), "") << words;
+    return support::LookAt(check, frame, {}, "");
   };
   EXPECT_EQ(look("#count", "1 0 0 4 2 000000 0").shown, "6");
   EXPECT_EQ(look("#differ", "1 0 0 4 2 2 0").shown, "1");
   EXPECT_EQ(look("#differ", "2 0 0 2 1 1@2,1 0").shown, "1");  // (0,0) 000000 and (1,0) 102030 on 000000
-  const walk::Seen pixel = look("#pixel", "1 1 0 2@3,0");
+  const support::Seen pixel = look("#pixel", "1 1 0 2@3,0");
   EXPECT_EQ(pixel.shown, "102030");
   EXPECT_EQ(pixel.wanted, "F8FCF8");
   EXPECT_EQ(look("#size", "2 4 2").shown, "4 2");
@@ -95,15 +97,9 @@ TEST(WalkChecks, ASaveThatDiffersNamesItsValues) {
   } cases[] = {
       {kSaveFileBytes, {}, ""},
       {kSaveFileBytes, {1644}, "1 bytes differ, in 1 values: g_money at byte 1644"},
-      {kSaveFileBytes,
-       {1646, 1645, 0},
-       "3 bytes differ, in 2 values: g_freePlay at byte 0, g_money at byte 1645"},
-      {kSaveFileBytes,
-       {kSaveFileBytes - 1},
-       "1 bytes differ, in 1 values: g_rivals at byte 473271"},
-      {kAutosaveFileBytes,
-       {1652, 0},
-       "2 bytes differ, in 2 values: g_autosaveYear at byte 0, g_money at byte 1652"},
+      {kSaveFileBytes, {1646, 1645, 0}, "3 bytes differ, in 2 values: g_freePlay at byte 0, g_money at byte 1645"},
+      {kSaveFileBytes, {kSaveFileBytes - 1}, "1 bytes differ, in 1 values: g_rivals at byte 473271"},
+      {kAutosaveFileBytes, {1652, 0}, "2 bytes differ, in 2 values: g_autosaveYear at byte 0, g_money at byte 1652"},
       {kAutosaveFileBytes, {8}, "1 bytes differ, in 1 values: g_freePlay at byte 8"},
       {kSaveFileBytes,
        {0, 4, 8, 12, 16},
@@ -114,13 +110,12 @@ TEST(WalkChecks, ASaveThatDiffersNamesItsValues) {
     const std::string wanted(c.bytes, '\x05');
     std::string got = wanted;
     for (size_t at : c.changed) got[at] = '\x06';
-    EXPECT_EQ(walk::SaveFileDifference(got, wanted), c.says)
+    EXPECT_EQ(support::SaveFileDifference(got, wanted), c.says)
         << c.bytes << " bytes, " << c.changed.size() << " changed";
   }
-  EXPECT_EQ(
-      walk::SaveFileDifference(std::string(kSaveFileBytes, 0), std::string(kAutosaveFileBytes, 0)),
-      "a file of 473272 bytes, not 473280");
-  EXPECT_EQ(walk::SaveFileDifference("abc", "abd"), "files of 3 bytes, no save's size");
+  EXPECT_EQ(support::SaveFileDifference(std::string(kSaveFileBytes, 0), std::string(kAutosaveFileBytes, 0)),
+            "a file of 473272 bytes, not 473280");
+  EXPECT_EQ(support::SaveFileDifference("abc", "abd"), "files of 3 bytes, no save's size");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // lines say in a sentence what it walks through, and whose comments also say where it starts and
 // what the game must hold on the way:
 //   #after FILE                 the walk goes on from the end of another walk's inputs
-//   #save NAME                  save slot 1 holds the saved game NAME (walk_saves.cpp) to load
+//   #save NAME                  save slot 1 holds the saved game NAME (support/walk_saves.cpp) to load
 //   #leg AFTER WAIT SCENE: NAME a leg of the way, whose frames (those of the inputs and checks
 //                               below it up to the next leg) count from its frame 0, AFTER frames
 //                               after the walk's last input so far (AFTER may be negative). The
@@ -14,7 +14,7 @@
 //                               given notice); it holds inputs only
 //   #days FRAME COUNT           after FRAME, COUNT whole days pass as they would for a player who
 //                               simply waits (the runner's --days); the frames go on from there
-//   #expect FRAME NAME VALUE    after FRAME, the probe NAME (walk_probes.cpp) shows VALUE; a probe
+//   #expect FRAME NAME VALUE    after FRAME, the probe NAME (support/walk_probes.cpp) shows VALUE; a probe
 //                               of a table names its cell ("cupboardKind:1:2")
 //   #pixel FRAME X Y COLOUR     the pixel (X, Y) of the frame drawn after FRAME is COLOUR: RRGGBB,
 //                               or the pixel at X',Y' of frame F ("F@X',Y'") or of a sheet of the
@@ -61,8 +61,8 @@
 #include "state/small_files.h"
 #include "tests/support/folders.h"
 #include "tests/support/test_support.h"
-#include "tests/walk_pictures.h"
-#include "tests/walk_probes.h"
+#include "tests/support/walk_pictures.h"
+#include "tests/support/walk_probes.h"
 
 namespace fs = std::filesystem;
 
@@ -104,7 +104,7 @@ struct Walk {
   std::vector<std::string> inputs;  // the scripts the runner plays, the walks it goes on from first
   std::string save;                 // the saved game it starts from, if any
   std::vector<Expectation> expectations;
-  std::vector<walk::PictureCheck> pictures;
+  std::vector<support::PictureCheck> pictures;
   std::map<uint64_t, std::string> shots;
   std::vector<SavedFile> saved;
   std::vector<std::pair<uint64_t, uint64_t>> days;  // after a frame, whole days at once
@@ -119,7 +119,8 @@ bool IsNumber(const std::string& text) {
 
 // A directive that names frames: a check, a shot or the days that pass.
 bool HasFrames(const std::string& directive) {
-  return directive == "#expect" || directive == "#shot" || directive == "#days" || walk::IsPictureDirective(directive);
+  return directive == "#expect" || directive == "#shot" || directive == "#days" ||
+         support::IsPictureDirective(directive);
 }
 
 // A frame counted from the leg's start, counted from the walk's; false when it falls before the
@@ -254,20 +255,20 @@ Walk ReadWalk(const fs::path& file, std::set<fs::path> seen = {}) {
       walk.legs.legged = legged;
     } else if (directive == "#save") {
       words >> walk.save;
-      if (!walk::HasSavedGame(walk.save)) return walk.error = where + "needs one of the saved games", walk;
+      if (!support::HasSavedGame(walk.save)) return walk.error = where + "needs one of the saved games", walk;
     } else if (directive == "#expect") {
       Expectation e{number, 0, "", ""};
       words >> e.frame >> e.probe;
       e.value = Rest(words);
-      if (e.frame == 0 || !walk::FindProbe(e.probe) || e.value.empty() ||
-          (!e.other().empty() && !walk::FindProbe(e.other())))
+      if (e.frame == 0 || !support::FindProbe(e.probe) || e.value.empty() ||
+          (!e.other().empty() && !support::FindProbe(e.other())))
         return walk.error = where + "needs FRAME, one of the probes and a value", walk;
       walk.expectations.push_back(e);
-    } else if (walk::IsPictureDirective(directive)) {
-      walk::PictureCheck check;
+    } else if (support::IsPictureDirective(directive)) {
+      support::PictureCheck check;
       check.line = number;
       std::istringstream uncommented(Rest(words));
-      const std::string fault = walk::ReadPictureCheck(directive, uncommented, &check);
+      const std::string fault = support::ReadPictureCheck(directive, uncommented, &check);
       if (!fault.empty()) return walk.error = where + directive + " " + fault, walk;
       walk.pictures.push_back(check);
     } else if (directive == "#shot") {
@@ -315,7 +316,7 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
   support::TempFolder folder(VANTORIC_DATA_DIR, support::SaveFolder::TownFiguresOnly, &error);
   const std::string& dir = folder.path();
   ASSERT_NE(dir, "") << error;
-  if (!walk.save.empty()) walk::WriteSavedGame(walk.save, dir);
+  if (!walk.save.empty()) support::WriteSavedGame(walk.save, dir);
 
   // The frames whose states are dumped, and those whose pictures are kept: the frames of the
   // pictures looked at, and of every expectation, to be looked at when it fails.
@@ -326,8 +327,8 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
   }
   pictured = frames;
   std::set<uint64_t> withFigures;
-  for (const walk::PictureCheck& check : walk.pictures) {
-    for (uint64_t frame : walk::PictureFrames(check)) {
+  for (const support::PictureCheck& check : walk.pictures) {
+    for (uint64_t frame : support::PictureFrames(check)) {
       pictured.insert(frame);
       if (check.outsideFigures) withFigures.insert(frame), frames.insert(frame);
     }
@@ -337,8 +338,8 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
     ASSERT_LT(frame, lastFrame) << "the days after frame " << frame << " are never looked at";
   }
   for (const Expectation& e : walk.expectations) {
-    if (e.probe == walk::kFileProbe) {
-      ASSERT_EQ(e.frame, lastFrame) << GetParam() << ".txt:" << e.line << ": " << walk::kFileProbe
+    if (e.probe == support::kFileProbe) {
+      ASSERT_EQ(e.frame, lastFrame) << GetParam() << ".txt:" << e.line << ": " << support::kFileProbe
                                     << " is read once the run is over, for the last frame";
     }
   }
@@ -374,11 +375,11 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
     if (!e.other().empty()) probes.insert(e.other());
   }
   std::map<uint64_t, std::map<std::string, std::string>> shown;
-  std::map<uint64_t, walk::Figures> figures;
+  std::map<uint64_t, support::Figures> figures;
   for (uint64_t frame : frames) {
     ASSERT_TRUE(support::LoadDumpedState(dump(frame))) << "frame " << frame;
-    for (const std::string& name : probes) shown[frame][name] = walk::FindProbe(name)();
-    if (withFigures.count(frame)) figures[frame] = walk::FiguresNow();
+    for (const std::string& name : probes) shown[frame][name] = support::FindProbe(name)();
+    if (withFigures.count(frame)) figures[frame] = support::FiguresNow();
   }
 
   // A failing frame's picture, kept where it can be looked at.
@@ -395,7 +396,7 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
     const std::string want = e.earlier()          ? shown[e.earlier()][e.probe]
                              : !e.other().empty() ? shown[e.frame][e.other()]
                                                   : e.value;
-    if (!walk::Meets(seen, want)) {
+    if (!support::Meets(seen, want)) {
       ADD_FAILURE() << GetParam() << ".txt:" << e.line << ": " << e.probe << " after frame " << e.frame << " shows "
                     << seen << ", not " << e.value << (want == e.value ? "" : " (" + want + ")") << "; "
                     << keep(e.frame);
@@ -410,7 +411,7 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
     const bool exists = fs::exists(keptFile, failed);
     const std::string difference = got.empty() ? "the run wrote no " + saved.file
                                    : !exists   ? "there is no " + keptFile.string()
-                                               : walk::SaveFileDifference(got, support::ReadFile(keptFile.string()));
+                                               : support::SaveFileDifference(got, support::ReadFile(keptFile.string()));
     if (difference.empty()) continue;
     const fs::path copy = kept / (GetParam() + "-" + saved.file);
     fs::create_directories(kept, failed);
@@ -423,23 +424,23 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
                                    copy.string() + " " + keptFile.string());
   }
 
-  std::map<uint64_t, walk::Picture> read;
-  const auto frame = [&](uint64_t at) -> const walk::Picture* {
+  std::map<uint64_t, support::Picture> read;
+  const auto frame = [&](uint64_t at) -> const support::Picture* {
     auto found = read.find(at);
     if (found == read.end()) {
-      walk::Picture p;
+      support::Picture p;
       if (!support::ReadPng(picture(at), &p.width, &p.height, &p.pixels)) return nullptr;
       found = read.emplace(at, std::move(p)).first;
     }
     return &found->second;
   };
-  for (const walk::PictureCheck& check : walk.pictures) {
-    const walk::Seen seen = walk::LookAt(check, frame, figures, VANTORIC_DATA_DIR);
+  for (const support::PictureCheck& check : walk.pictures) {
+    const support::Seen seen = support::LookAt(check, frame, figures, VANTORIC_DATA_DIR);
     const std::string where =
         GetParam() + ".txt:" + Number(check.line) + ": " + check.directive + " after frame " + Number(check.frame);
     if (!seen.fault.empty()) {
       ADD_FAILURE() << where << ": " << seen.fault;
-    } else if (!walk::Meets(seen.shown, seen.wanted)) {
+    } else if (!support::Meets(seen.shown, seen.wanted)) {
       ADD_FAILURE() << where << " shows " << seen.shown << ", not " << seen.wanted << "; " << keep(check.frame);
     }
   }

@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "engine/wave.h"
-#include "tests/sound_fixture.h"
+#include "tests/support/sound_fixture.h"
 
-using namespace sound_fixture;
+using namespace support;
 
 namespace {
 
@@ -44,27 +44,38 @@ std::vector<WaveCase> Cases() {
   const Bytes six = Range(1, 6);
   return {
       // The four bytes after a 16-byte format chunk are the next chunk's id: they stay out of the record.
-      {"format of 16 bytes", Riff("WAVE", {Chunk("fmt ", FormatData(1, 22050, 16)), Chunk("data", six)}), 1,
-       kMono16, 6, six},
-      {"format of 18 bytes", Riff("WAVE", {Chunk("fmt ", FormatWithExtra(7)), Chunk("data", six)}), 1,
-       {kSoundFormatPcm, 2, 44100, 176400, 4, 16, 7}, 6, six},
-      {"data before format", Riff("WAVE", {Chunk("data", six), Chunk("fmt ", FormatData(1, 22050, 16))}), 1,
-       kMono16, 6, six},
+      {"format of 16 bytes", Riff("WAVE", {Chunk("fmt ", FormatData(1, 22050, 16)), Chunk("data", six)}), 1, kMono16, 6,
+       six},
+      {"format of 18 bytes",
+       Riff("WAVE", {Chunk("fmt ", FormatWithExtra(7)), Chunk("data", six)}),
+       1,
+       {kSoundFormatPcm, 2, 44100, 176400, 4, 16, 7},
+       6,
+       six},
+      {"data before format", Riff("WAVE", {Chunk("data", six), Chunk("fmt ", FormatData(1, 22050, 16))}), 1, kMono16, 6,
+       six},
       {"odd chunks padded to even sizes",
-       Riff("WAVE", {Chunk("junk", Range(9, 3)), Chunk("fmt ", FormatData(1, 11025, 8)),
-                     Chunk("LIST", Range(0x70, 5)), Chunk("data", Range(0x80, 5)), Chunk("cue ", Range(0, 4))}),
+       Riff("WAVE", {Chunk("junk", Range(9, 3)), Chunk("fmt ", FormatData(1, 11025, 8)), Chunk("LIST", Range(0x70, 5)),
+                     Chunk("data", Range(0x80, 5)), Chunk("cue ", Range(0, 4))}),
        1, kMono8, 5, Range(0x80, 5)},
       {"data larger than the file holds",
-       Cut(Riff("WAVE", {Chunk("fmt ", FormatData(1, 22050, 16)), Chunk("data", Range(1, 200))}), 12 + 24 + 8 + 10),
-       1, kMono16, 10, Range(1, 10)},
+       Cut(Riff("WAVE", {Chunk("fmt ", FormatData(1, 22050, 16)), Chunk("data", Range(1, 200))}), 12 + 24 + 8 + 10), 1,
+       kMono16, 10, Range(1, 10)},
       {"no format chunk", Riff("WAVE", {Chunk("data", six)}), 0, {}, 6, six},
       {"no data chunk", Riff("WAVE", {Chunk("fmt ", FormatData(1, 22050, 16))}), 1, kMono16, 0, {}},
-      {"a form other than WAVE", Riff("AVI ", {Chunk("fmt ", FormatData(1, 22050, 16)), Chunk("data", six)}), 0,
-       {}, 0, {}},
+      {"a form other than WAVE",
+       Riff("AVI ", {Chunk("fmt ", FormatData(1, 22050, 16)), Chunk("data", six)}),
+       0,
+       {},
+       0,
+       {}},
       // The format chunk's header promises 16 bytes; only the first 8 are there.
       {"format cut off by the end of the file",
        Cut(Riff("WAVE", {Chunk("data", Range(1, 2)), Chunk("fmt ", FormatData(1, 22050, 16))}), 12 + 10 + 8 + 8),
-       1, {kSoundFormatPcm, 1, 22050, 0, 0, 0, 0}, 2, Range(1, 2)},
+       1,
+       {kSoundFormatPcm, 1, 22050, 0, 0, 0, 0},
+       2,
+       Range(1, 2)},
       {"not a RIFF file", Chunk("data", six), 0, {}, 0, {}},
   };
 }

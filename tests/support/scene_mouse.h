@@ -30,29 +30,33 @@ constexpr Spot Middle(const HitArea& area) {
   return {(area.left + 1 + area.right) / 2, (area.top + 1 + area.bottom) / 2};
 }
 
-// The middle of the control of a table (a scene's or one drawn over the scenes) that the table
-// names so, among those its pictures carry or those it draws itself. A name the table lacks is a fault of the test: it
-// stops the program, naming it.
-inline Spot ControlSpot(const SceneLayout& layout, std::string_view name) {
+// The hit area of the control of a table (a scene's or one drawn over the scenes) that the table
+// names so, among those its pictures carry or those it draws itself: for the rows of a list or the
+// cells of a grid that the table holds as one area. A name the table lacks is a fault of the test:
+// it stops the program, naming it.
+inline const HitArea& ControlArea(const SceneLayout& layout, std::string_view name) {
   for (const PictureControl& control : layout.controls) {
-    if (name == control.name) return Middle(control.area);
+    if (name == control.name) return control.area;
   }
   for (const DrawnControl& control : layout.drawnControls) {
-    if (name == control.name) return Middle(control.area);
+    if (name == control.name) return control.area;
   }
   std::fprintf(stderr, "the table \"%s\" has no control \"%.*s\"\n", layout.name, static_cast<int>(name.size()),
                name.data());
   std::abort();
 }
 // The same for the table of a scene of the scene table.
-inline Spot ControlSpot(int32_t sceneId, std::string_view name) {
+inline const HitArea& ControlArea(int32_t sceneId, std::string_view name) {
   const SceneRow* row = FindSceneRow(sceneId);
   if (row == nullptr || row->layout == nullptr) {
     std::fprintf(stderr, "scene %d has no table\n", static_cast<int>(sceneId));
     std::abort();
   }
-  return ControlSpot(*row->layout, name);
+  return ControlArea(*row->layout, name);
 }
+// The middle of such a control: where a test presses it.
+inline Spot ControlSpot(const SceneLayout& layout, std::string_view name) { return Middle(ControlArea(layout, name)); }
+inline Spot ControlSpot(int32_t sceneId, std::string_view name) { return Middle(ControlArea(sceneId, name)); }
 
 // Where a right press falls for a scene step that takes it (a panel that closes, a hand that is
 // emptied): above the status bar it is the scene's; on the bar it is the bar's, whose mailbox
@@ -71,14 +75,6 @@ inline std::array<RightPressPlace, 4> RightPressPlaces() {
            {"on the letter in the mailbox", {slot.x + 10, slot.y + 10}, false, true}}};
 }
 
-// The pointer at (x, y) with the left button in a state (1 pressed, 2 released), then one frame.
-inline void LeftButtonFrame(int32_t x, int32_t y, int32_t state) {
-  g_mouseX = x;
-  g_mouseY = y;
-  g_leftClick = state;
-  RunFrame();
-}
-
 // The mouse over one scene, a frame of its handler at each step: a press is 1, its release turns a
 // press that is still standing (and not taken by an open dialog) into 2, and the next message
 // clears the release. SceneMouse<RunFrame> drives whole frames.
@@ -91,6 +87,13 @@ struct SceneMouse {
   // One frame with the pointer at a spot and the buttons as they are.
   static void Frame(Spot at) {
     Point(at);
+    RunScene();
+  }
+  // One frame with the pointer at a spot and the left button in a state (1 pressed, 2 released),
+  // which stays as the frame leaves it.
+  static void LeftFrame(Spot at, int32_t state) {
+    Point(at);
+    g_leftClick = state;
     RunScene();
   }
   static void Press(Spot at) {
@@ -145,5 +148,28 @@ struct SceneMouse {
     Release();
   }
 };
+
+// The mouse over a dialog or a popup, which takes the left button's state from g_popupClick (the
+// window procedure raises it while one is open): one call of the handler at each step.
+template <void (*RunPopup)()>
+struct PopupMouse {
+  // One call with the pointer at a spot and the button in a state (1 pressed, 2 released, 0 up),
+  // which stays as the handler leaves it.
+  static void Frame(Spot at, int32_t state) {
+    g_mouseX = at.x;
+    g_mouseY = at.y;
+    g_popupClick = state;
+    RunPopup();
+  }
+  // A press and its release at a spot: the release reaches the handler only when the press was not
+  // taken, as the window procedure raises a release only from a press.
+  static void Click(Spot at) {
+    Frame(at, 1);
+    Frame(at, g_popupClick == 1 ? 2 : 0);
+  }
+};
+
+// The pointer at (x, y) with the left button in a state (1 pressed, 2 released), then one frame.
+inline void LeftButtonFrame(int32_t x, int32_t y, int32_t state) { SceneMouse<RunFrame>::LeftFrame({x, y}, state); }
 
 }  // namespace support

@@ -12,7 +12,7 @@
 #include "engine/sound.h"
 #include "tests/support/test_support.h"
 
-namespace sound_fixture {
+namespace support {
 
 using Bytes = std::vector<uint8_t>;
 
@@ -68,7 +68,7 @@ inline Bytes MonoWave16(uint32_t rate, const std::vector<int16_t>& samples) {
 }
 
 inline void WriteBytes(const std::filesystem::path& path, const Bytes& bytes) {
-  support::WriteFile(path.string(), std::string(bytes.begin(), bytes.end()));
+  WriteFile(path.string(), std::string(bytes.begin(), bytes.end()));
 }
 
 // A game file name ("Sound\klick.wav") below a folder.
@@ -95,4 +95,4 @@ inline void WriteSoundFiles(const std::filesystem::path& dir, const std::map<std
   }
 }
 
-}  // namespace sound_fixture
+}  // namespace support

@@ -27,7 +27,7 @@
 #include "platform/platform.h"
 #include "tests/support/test_support.h"
 
-namespace xsession {
+namespace support {
 
 namespace fs = std::filesystem;
 
@@ -207,8 +207,7 @@ class XSession {
 
   // Runs a tool of the X session; its standard output.
   std::string Tool(const std::vector<std::string>& args) const {
-    const support::RunResult r =
-        support::RunProgram(FindTool(args[0]), std::vector<std::string>(args.begin() + 1, args.end()));
+    const RunResult r = RunProgram(FindTool(args[0]), std::vector<std::string>(args.begin() + 1, args.end()));
     return r.exitCode == 0 ? r.output : std::string();
   }
 
@@ -268,10 +267,9 @@ class XSession {
 
   bool Capture(WindowImage* image) {
     const std::string file = dir_ + "/window.xwd";
-    support::RunResult r = support::RunProgram(FindTool("xwd"), {"-id", window_, "-silent", "-out", file});
-    if (r.exitCode != 0 && FindWindow())
-      r = support::RunProgram(FindTool("xwd"), {"-id", window_, "-silent", "-out", file});
-    return r.exitCode == 0 && ParseXwd(support::ReadFile(file), image);
+    RunResult r = RunProgram(FindTool("xwd"), {"-id", window_, "-silent", "-out", file});
+    if (r.exitCode != 0 && FindWindow()) r = RunProgram(FindTool("xwd"), {"-id", window_, "-silent", "-out", file});
+    return r.exitCode == 0 && ParseXwd(ReadFile(file), image);
   }
 
   // Presses keys in the game's window (xdotool's names, "alt+Return": the modifiers held down
@@ -341,7 +339,7 @@ class XSession {
   std::string WindowState() const { return Tool({"xprop", "-id", window_, "_NET_WM_STATE"}); }
 
   bool GameRunning() { return game_ && game_->Running(); }
-  std::string GameLog() const { return support::ReadFile(dir_ + "/game.log"); }
+  std::string GameLog() const { return ReadFile(dir_ + "/game.log"); }
 
   ~XSession() {
     game_.reset();
@@ -352,7 +350,7 @@ class XSession {
 
  private:
   std::string missing_;
-  const support::TempFolder folder_{support::FilesOnly{}};
+  const TempFolder folder_{FilesOnly{}};
   std::string dir_;
   std::string display_;
   std::string window_;
@@ -425,4 +423,4 @@ inline void SkipWithoutTools(const XSession& x) {
   if (!x.missing().empty()) GTEST_SKIP() << "not installed: " << x.missing() << " (scripts/setup-deps installs them)";
 }
 
-}  // namespace xsession
+}  // namespace support

@@ -26,9 +26,9 @@
 #include "state/uses_from_above.h"
 #include "tests/support/running_project.h"
 #include "tests/support/test_support.h"
-#include "tests/walk_probes.h"
+#include "tests/support/walk_probes.h"
 
-namespace walk {
+namespace support {
 namespace {
 
 enum class SaveBase { NewGame, Zero };
@@ -371,7 +371,7 @@ const std::map<std::string, SavedGame> kSaves = {
         g_sceneId = SceneOptions;
         g_returnScene = SceneOffice;
         g_currentGame = 0;
-        support::SetUpRunningProject(1);
+        SetUpRunningProject(1);
       }}},
     {"testingProject", {SaveBase::Zero, [] { TestingProject(2); }}},
     {"testingLastDay", {SaveBase::Zero, [] { TestingProject(101); }}},
@@ -383,11 +383,11 @@ bool HasSavedGame(const std::string& name) { return kSaves.count(name) != 0; }
 
 void WriteSavedGame(const std::string& name, const std::string& dir) {
   const SavedGame& save = kSaves.at(name);
-  if (save.base == SaveBase::NewGame) return support::SaveNewGameIn(dir, save.change);
-  support::ZeroPersistedState();
+  if (save.base == SaveBase::NewGame) return SaveNewGameIn(dir, save.change);
+  ZeroPersistedState();
   save.change();
-  support::WriteStateAsSave(dir);
-  support::ZeroPersistedState();
+  WriteStateAsSave(dir);
+  ZeroPersistedState();
 }
 
 std::string SaveFileDifference(const std::string& got, const std::string& wanted) {
@@ -414,4 +414,4 @@ std::string SaveFileDifference(const std::string& got, const std::string& wanted
   return number(bytes) + " bytes differ, in " + number(values) + " values: " + named + (values > kNamed ? ", ..." : "");
 }
 
-}  // namespace walk
+}  // namespace support

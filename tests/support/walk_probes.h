@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace walk {
+namespace support {
 
 // The probe a walk names, "NAME" or "NAME:I:J" for a cell of a table; empty when there is none.
 std::function<std::string()> FindProbe(const std::string& name);
@@ -27,4 +27,4 @@ void WriteSavedGame(const std::string& name, const std::string& dir);
 // table with the first differing byte's place in the file; empty when the two are the same.
 std::string SaveFileDifference(const std::string& got, const std::string& wanted);
 
-}  // namespace walk
+}  // namespace support

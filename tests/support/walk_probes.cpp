@@ -1,6 +1,6 @@
 // The probes of the walks: each shows a value of the state as text, numbers side by side apart by
 // spaces, and "-" for an empty name or list.
-#include "tests/walk_probes.h"
+#include "tests/support/walk_probes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,7 +30,7 @@
 #include "street/street.h"
 #include "testing/testing.h"
 
-namespace walk {
+namespace support {
 namespace {
 
 std::string Number(int32_t value) { return std::to_string(value); }
@@ -373,4 +373,4 @@ bool Meets(const std::string& shown, const std::string& wanted) {
   return shown == wanted;
 }
 
-}  // namespace walk
+}  // namespace support

@@ -1,5 +1,5 @@
-// The looks of the walks at the frames drawn (tests/walk_pictures.h).
-#include "tests/walk_pictures.h"
+// The looks of the walks at the frames drawn (tests/support/walk_pictures.h).
+#include "tests/support/walk_pictures.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,7 +9,7 @@
 #include "state/records.h"
 #include "state/uses_from_above.h"
 
-namespace walk {
+namespace support {
 namespace {
 
 // A colour as the 16-bit screen keeps it: the top five, six and five bits of red, green and blue.
@@ -179,4 +179,4 @@ Seen LookAt(const PictureCheck& check, const std::function<const Picture*(uint64
   return seen;
 }
 
-}  // namespace walk
+}  // namespace support

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-namespace walk {
+namespace support {
 
 struct PictureCheck {
   int line = 0;
@@ -52,4 +52,4 @@ struct Seen {
 Seen LookAt(const PictureCheck& check, const std::function<const Picture*(uint64_t)>& frame,
             const std::map<uint64_t, Figures>& figures, const std::string& dataDir);
 
-}  // namespace walk
+}  // namespace support
