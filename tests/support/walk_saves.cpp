@@ -151,6 +151,10 @@ void PlayerAndRivalsOnTheLists(int32_t back) {
   std::copy(std::begin(kPixelworks), std::end(kPixelworks), g_companyName);
   RankMonthlyUnitsChart();
   RankMonthlyRevenueChart();
+  // The issue a month start would draw: the first article and two different news items.
+  g_magazineArticleLine = 3;
+  g_magazineNewsLines[0] = 1;
+  g_magazineNewsLines[1] = 3;
 }
 
 // A new game saved in the options with the office as the way back, its lamp off and the first
