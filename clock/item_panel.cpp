@@ -10,6 +10,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "state/genres.h"
 #include "state/records.h"
 
 namespace {
@@ -44,7 +45,7 @@ void DrawPanelTitle(const int32_t* title) { DrawBitmapTitle(title, 585, 463, Sur
 
 // A genre's name (genres 1..15) in the panel's second row; other values draw nothing.
 void DrawGenreName(TextBlock* text, int32_t genre, int32_t y) {
-  if (genre < 1 || genre > 15) return;
+  if (genre < GenreSkill || genre > GenreInteractiveMovie) return;
   char line[kTextLineBytes];
   ReadFileLine("text\\sonstiges.txt", genre + 4, line);
   text->Line(585, y, line);

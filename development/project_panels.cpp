@@ -20,6 +20,7 @@
 #include "engine/text.h"
 #include "engine/textblock.h"
 #include "office/office_room.h"
+#include "state/genres.h"
 #include "state/records.h"
 
 namespace {
@@ -199,7 +200,8 @@ void DrawProjectFacts(const GameRecord& game) {
   DrawBitmapTitle(game.title, kValueX, kTitleY, SurfaceBitmapFont1);
   char genre[kTextLineBytes] = "";
   char platform[kTextLineBytes] = "";
-  if (game.genre >= 1 && game.genre <= 15) ReadFileLine(kOtherText, kGenreLineBase + game.genre, genre);
+  if (game.genre >= GenreSkill && game.genre <= GenreInteractiveMovie)
+    ReadFileLine(kOtherText, kGenreLineBase + game.genre, genre);
   if (game.platform >= 0 && game.platform <= 2) ReadFileLine(kOtherText, kPlatformLines[game.platform], platform);
   TextBlock text(kBlack, g_fontArial16);
   text.Line(kValueX, kGenreY, genre);

@@ -13,6 +13,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "state/genres.h"
 #include "state/newgame.h"
 #include "state/records.h"
 #include "state/small_files.h"
@@ -330,7 +331,7 @@ constexpr MissionGoal kMissionGoals[kMissionCount] = {
     {2000, false,
      [] {
        return PlayerGameWhere(
-           [](const GameRecord& g) { return g.daysFinished >= 15 && g.rating >= 90 && g.genre >= 14; });
+           [](const GameRecord& g) { return g.daysFinished >= 15 && g.rating >= 90 && g.genre >= Genre3DAction; });
      }},
     {1998, true, [] { return g_awardGoalFlags[3] == 1; }},
     {2004, false, [] { return SoldAtLeast(100000); }},
@@ -347,7 +348,7 @@ constexpr MissionGoal kMissionGoals[kMissionCount] = {
        return PlayerGameWhere([](const GameRecord& g) { return g.daysFinished >= 15 && GameProfit(g) >= 2000000; });
      }},
     {2005, false,
-     [] { return PlayerGameWhere([](const GameRecord& g) { return g.unitsSold >= 100000 && g.genre >= 13; }); }},
+     [] { return PlayerGameWhere([](const GameRecord& g) { return g.unitsSold >= 100000 && g.genre >= GenreRealTimeStrategy; }); }},
     {2004, true, [] { return g_awardGoalFlags[0] == 1 && g_awardGoalFlags[1] == 1 && g_awardGoalFlags[2] == 1; }},
 };
 
