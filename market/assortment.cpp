@@ -77,7 +77,7 @@ constexpr int32_t kMaxPrice = 60;
 constexpr const char* kLabelFile = "text\\sortiment.txt";
 constexpr const char* kMiscTextFile = "text\\sonstiges.txt";
 constexpr int32_t kLabelLines = 18;
-constexpr int32_t kUnderlineLine = 17;
+constexpr int32_t kUnderlineLine = kLineAssortmentUnderline;
 constexpr int32_t kPlatform2Line = kLineCdConsole;
 
 // The fixed labels: a line of text\sortiment.txt, its font, its place, and whether the underline of

@@ -13,6 +13,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "state/genres.h"
 #include "state/newgame.h"
 #include "state/records.h"
@@ -224,18 +225,18 @@ void RunMissionList() {
       g_leftClick = 0;
       g_scratchA = 1;
     }
-    ShowHintLeft(68);
+    ShowHintLeft(kLineHintReadBriefing);
   }
   if (HeldPicture(kBackButton)) {
     if (g_leftClick == 2) {
       SwitchScene(SceneNewGame);
       PlayClickSound();
     }
-    ShowHintLeft(66);
+    ShowHintLeft(kLineHintBack);
   }
   if (HeldPicture(kStartButton)) {
     if (g_leftClick == 2) StartMission();
-    ShowHintLeft(67);
+    ShowHintLeft(kLineHintGoOn);
   }
 }
 
@@ -250,7 +251,7 @@ void RunBriefing() {
       g_scratchA = 0;
       PlayClickSound();
     }
-    ShowHintLeft(66);
+    ShowHintLeft(kLineHintBack);
   }
   if (g_rightClick == 1) {
     g_leftClick = 0;
@@ -348,7 +349,10 @@ constexpr MissionGoal kMissionGoals[kMissionCount] = {
        return PlayerGameWhere([](const GameRecord& g) { return g.daysFinished >= 15 && GameProfit(g) >= 2000000; });
      }},
     {2005, false,
-     [] { return PlayerGameWhere([](const GameRecord& g) { return g.unitsSold >= 100000 && g.genre >= GenreRealTimeStrategy; }); }},
+     [] {
+       return PlayerGameWhere(
+           [](const GameRecord& g) { return g.unitsSold >= 100000 && g.genre >= GenreRealTimeStrategy; });
+     }},
     {2004, true, [] { return g_awardGoalFlags[0] == 1 && g_awardGoalFlags[1] == 1 && g_awardGoalFlags[2] == 1; }},
 };
 
