@@ -3,6 +3,7 @@
 #include "clock/bank.h"
 
 #include <cstdio>
+#include <iterator>
 
 #include "clock/calendar.h"
 #include "clock/clock.h"
@@ -469,9 +470,9 @@ struct Hotspot {
   int32_t panel;
 };
 const Hotspot kHotspots[] = {
-    {HitArea{XRange{46, 201}, YRange{356, 513}}, 34, false, BankPanelLoanDesk},
-    {HitArea{XRange{385, 482}, YRange{272, 371}}, 35, false, BankPanelInvestmentDesk},
-    {HitArea{XRange{743, 800}, YRange{319, 424}}, 36, true, BankPanelStatement},
+    {HitArea{XRange{46, 201}, YRange{356, 513}}, kLineHintLoanDesk, false, BankPanelLoanDesk},
+    {HitArea{XRange{385, 482}, YRange{272, 371}}, kLineHintInvestmentDesk, false, BankPanelInvestmentDesk},
+    {HitArea{XRange{743, 800}, YRange{319, 424}}, kLineHintBankStatement, true, BankPanelStatement},
 };
 // The desks and the statement's counter as the hall's picture shows them, for the data pack's
 // check and the tests.
@@ -482,7 +483,8 @@ const PictureControl kBankControls[] = {
 };
 
 void ShowAllHints() {
-  static const int32_t kPlaces[][3] = {{34, 57, 430}, {35, 400, 320}, {36, 620, 370}};
+  static const int32_t kPlaces[][3] = {
+      {kLineHintLoanDesk, 57, 430}, {kLineHintInvestmentDesk, 400, 320}, {kLineHintBankStatement, 620, 370}};
   for (const auto& place : kPlaces) ShowHintAt(place[0], place[1], place[2]);
 }
 
@@ -529,10 +531,11 @@ const SceneLayout kBankOverviewLayout{"Bank overview", {}, kOverviewRegions};
 const SheetRegion& CloseBoxHighlight() { return kOverviewRegions[kOverviewCloseLit]; }
 
 void DrawBankStatement(int32_t dx, int32_t dy) {
-  char headings[4][kTextLineBytes];  // text\sonstiges.txt lines 199..202
-  ReadLines("text\\sonstiges.txt", 199, headings);
-  char rows[8][kTextLineBytes];  // text\bank.txt lines 34..41
-  ReadLines("text\\bank.txt", 34, rows);
+  char headings[kLineBankStatementLastHeading - kLineBankStatementFirstHeading + 1][kTextLineBytes];
+  static_assert(std::size(headings) == 4, "the statement draws four headings");
+  ReadLines("text\\sonstiges.txt", kLineBankStatementFirstHeading, headings);
+  char rows[kLineBankStatementLastRow - kLineBankStatementFirstRow + 1][kTextLineBytes];
+  ReadLines("text\\bank.txt", kLineBankStatementFirstRow, rows);
 
   TextBlock text(kBlack, g_fontArial16Heavy);
   text.Line(247 + dx, 158 + dy, headings[0]);
@@ -541,8 +544,8 @@ void DrawBankStatement(int32_t dx, int32_t dy) {
   text.Line(466 + dx, 180 + dy, headings[2]);
   text.Line(643 + dx, 180 + dy, headings[3]);
   text.Font(g_fontArial16);
-  static const int32_t kRowY[8] = {198, 212, 240, 254, 281, 295, 323, 337};
-  for (int i = 0; i < 8; ++i) text.Line(248 + dx, kRowY[i] + dy, rows[i]);
+  static const int32_t kRowY[std::size(rows)] = {198, 212, 240, 254, 281, 295, 323, 337};
+  for (size_t i = 0; i < std::size(rows); ++i) text.Line(248 + dx, kRowY[i] + dy, rows[i]);
   Money(text, 586 + dx, 594 + dx, 198 + dy, g_savings);
   Money(text, 586 + dx, 594 + dx, 212 + dy, MonthlySavingsInterest(g_savings));
   Money(text, 586 + dx, 594 + dx, 240 + dy, g_depositAPayout);

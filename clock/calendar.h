@@ -3,12 +3,15 @@
 // The game's calendar: every year has 366 days in twelve fixed months, with no leap rules.
 #include <cstdint>
 
+#include "generated/text_lines.h"
+
 constexpr int kMonthCount = 12;
 constexpr int32_t kDaysPerYear = 366;
 // The first day of each month.
 inline constexpr int32_t MonthStartDays[kMonthCount] = {1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336};
-// The first line of the month names in text\sonstiges.txt is this line + month.
-constexpr int32_t kMonthNameLineBase = 19;
+// The line of a month's name in text\sonstiges.txt is this line + month.
+constexpr int32_t kMonthNameLineBase = kLineJanuary - 1;
+static_assert(kLineDecember == kMonthNameLineBase + kMonthCount, "the month names are twelve lines in a row");
 
 // True when the day is the first day of a month (tested against each entry, never computed).
 bool IsMonthStart(int32_t dayOfYear);

@@ -10,6 +10,8 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
+#include "state/genres.h"
 #include "state/records.h"
 
 namespace {
@@ -44,7 +46,7 @@ void DrawPanelTitle(const int32_t* title) { DrawBitmapTitle(title, 585, 463, Sur
 
 // A genre's name (genres 1..15) in the panel's second row; other values draw nothing.
 void DrawGenreName(TextBlock* text, int32_t genre, int32_t y) {
-  if (genre < 1 || genre > 15) return;
+  if (genre < GenreSkill || genre > GenreInteractiveMovie) return;
   char line[kTextLineBytes];
   ReadFileLine("text\\sonstiges.txt", genre + 4, line);
   text->Line(585, y, line);
@@ -57,7 +59,7 @@ void DrawSabotagePanel(int32_t first, int32_t second) {
   char line[kTextLineBytes];
   {
     TextBlock text(kWhite);
-    ReadFileLine("text\\sonstiges.txt", 163, line);
+    ReadFileLine("text\\sonstiges.txt", kLineSabotageToolHeading, line);
     text.Line(585, 462, line);
   }
   if (first == 0) return;
@@ -115,7 +117,7 @@ void DrawItemPanel(int32_t item, int32_t value) {
         TextBlock text(kWhite, g_fontArial16);
         if (item == ItemProduct) {
           char line[kTextLineBytes];
-          ReadFileLine("text\\sonstiges.txt", 211, line);
+          ReadFileLine("text\\sonstiges.txt", kLineReadyForTheShops, line);
           text.Line(585, 478, line);
         } else {
           DrawGenreName(&text, game.genre, 478);
@@ -159,7 +161,7 @@ void DrawProjectPanel() {
   TextBlock text(kWhite, g_fontArial16);
   DrawGenreName(&text, game.genre, 478);
   char line[kTextLineBytes];
-  ReadFileLine("text\\entwicklung.txt", 53, line);
+  ReadFileLine("text\\entwicklung.txt", kLineProjectDaysLeft, line);
   text.Line(585, 495, line);
   text.Number(722, 495, g_developmentDurationMode == 1 ? EstimateProjectDays() : game.daysLeft);
 }

@@ -11,6 +11,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 
 int32_t g_money = 0;
 int32_t g_runningAccounts[kAccountCount] = {};
@@ -65,19 +66,19 @@ int32_t StatementBalance(const int32_t* a) { return Wrap(int64_t{StatementIncome
 
 int32_t StatementLineAmount(const int32_t* a, int32_t line) {
   switch (line) {
-    case 3: return Wrap(int64_t{a[AccountSalariesA]} + a[AccountSalariesB] + a[AccountSalariesC]);
-    case 4: return a[AccountDevelopmentOptions];
-    case 5: return Wrap(int64_t{a[AccountMachines]} + a[AccountProduction]);
-    case 6: return a[AccountMarketing];
-    case 7: return a[AccountResearch];
-    case 8: return a[AccountSabotage];
-    case 9: return a[AccountLicences];
-    case 10: return a[AccountOtherExpenses];
-    case 11: return StatementExpenses(a);
-    case 13: return a[AccountSales];
-    case 14: return a[AccountWarehouseSales];
-    case 15: return a[AccountOtherIncome];
-    case 16: return StatementIncome(a);
+    case kLineStatementSalaries: return Wrap(int64_t{a[AccountSalariesA]} + a[AccountSalariesB] + a[AccountSalariesC]);
+    case kLineStatementExtrasAndLevels: return a[AccountDevelopmentOptions];
+    case kLineStatementMachines: return Wrap(int64_t{a[AccountMachines]} + a[AccountProduction]);
+    case kLineStatementMarketing: return a[AccountMarketing];
+    case kLineStatementResearch: return a[AccountResearch];
+    case kLineStatementSabotage: return a[AccountSabotage];
+    case kLineStatementLicences: return a[AccountLicences];
+    case kLineStatementOtherExpenses: return a[AccountOtherExpenses];
+    case kLineStatementTotalExpenses: return StatementExpenses(a);
+    case kLineStatementGameSales: return a[AccountSales];
+    case kLineStatementWarehouseSales: return a[AccountWarehouseSales];
+    case kLineStatementOtherIncome: return a[AccountOtherIncome];
+    case kLineStatementTotalIncome: return StatementIncome(a);
     default: return 0;
   }
 }
@@ -97,32 +98,42 @@ void CloseMonthAccounts() {
 namespace {
 
 // The statement's lines of text\monatsabrechnung.txt with the month's values, in black. The title
-// is line 1 for the closed month; the running month's title, line 19, is read in a second opening
+// is the closed month's, read with the rest; the running month's title is read in a second opening
 // of the file and drawn in a second drawing block.
 void DrawStatementText(const int32_t* a, int32_t titleLine) {
   struct Row {
     int32_t y, line, value;
   };
   const Row rows[] = {
-      {125, 3, StatementLineAmount(a, 3)},   {140, 4, StatementLineAmount(a, 4)},
-      {155, 5, StatementLineAmount(a, 5)},   {170, 6, StatementLineAmount(a, 6)},
-      {185, 7, StatementLineAmount(a, 7)},   {200, 8, StatementLineAmount(a, 8)},
-      {215, 9, StatementLineAmount(a, 9)},   {230, 10, StatementLineAmount(a, 10)},
-      {245, 11, StatementLineAmount(a, 11)}, {280, 13, StatementLineAmount(a, 13)},
-      {295, 14, StatementLineAmount(a, 14)}, {310, 15, StatementLineAmount(a, 15)},
-      {325, 16, StatementLineAmount(a, 16)},
+      {125, kLineStatementSalaries, StatementLineAmount(a, kLineStatementSalaries)},
+      {140, kLineStatementExtrasAndLevels, StatementLineAmount(a, kLineStatementExtrasAndLevels)},
+      {155, kLineStatementMachines, StatementLineAmount(a, kLineStatementMachines)},
+      {170, kLineStatementMarketing, StatementLineAmount(a, kLineStatementMarketing)},
+      {185, kLineStatementResearch, StatementLineAmount(a, kLineStatementResearch)},
+      {200, kLineStatementSabotage, StatementLineAmount(a, kLineStatementSabotage)},
+      {215, kLineStatementLicences, StatementLineAmount(a, kLineStatementLicences)},
+      {230, kLineStatementOtherExpenses, StatementLineAmount(a, kLineStatementOtherExpenses)},
+      {245, kLineStatementTotalExpenses, StatementLineAmount(a, kLineStatementTotalExpenses)},
+      {280, kLineStatementGameSales, StatementLineAmount(a, kLineStatementGameSales)},
+      {295, kLineStatementWarehouseSales, StatementLineAmount(a, kLineStatementWarehouseSales)},
+      {310, kLineStatementOtherIncome, StatementLineAmount(a, kLineStatementOtherIncome)},
+      {325, kLineStatementTotalIncome, StatementLineAmount(a, kLineStatementTotalIncome)},
   };
   OpenTextFile("text\\monatsabrechnung.txt");
-  for (int i = 0; i < 18; ++i) ReadTextLine(g_textLines[i]);
+  for (int i = 0; i < kLineStatementUnderline; ++i) ReadTextLine(g_textLines[i]);
   const auto line = [](int32_t n) { return g_textLines[n - 1]; };
   {
     TextBlock text(0x000000);
-    if (titleLine == 1) {
+    if (titleLine == kLineStatementClosedTitle) {
       text.Font(g_fontArial20Bold);
-      text.Line(295, 80, line(1));
+      text.Line(295, 80, line(kLineStatementClosedTitle));
     }
     text.Font(g_fontArial16Heavy);
-    const int32_t headings[][3] = {{2, 295, 110}, {18, 295, 110}, {12, 295, 265}, {18, 295, 265}, {17, 295, 345}};
+    const int32_t headings[][3] = {{kLineStatementExpenses, 295, 110},
+                                   {kLineStatementUnderline, 295, 110},
+                                   {kLineStatementIncome, 295, 265},
+                                   {kLineStatementUnderline, 295, 265},
+                                   {kLineStatementBalance, 295, 345}};
     for (const auto& h : headings) text.Line(h[1], h[2], line(h[0]));
     text.Text(480, 345, "$");
     text.Number(490, 345, StatementBalance(a));
@@ -134,7 +145,7 @@ void DrawStatementText(const int32_t* a, int32_t titleLine) {
     }
   }
   CloseTextFile();
-  if (titleLine == 1) return;
+  if (titleLine == kLineStatementClosedTitle) return;
   char title[kTextLineBytes];
   ReadFileLine("text\\monatsabrechnung.txt", titleLine, title);
   TextBlock text(0x000000, g_fontArial20Bold);
@@ -165,13 +176,13 @@ void HandleStatementCloseButton(int32_t* flag) {
 
 void UpdateLastMonthStatementPopup() {
   DrawStatementFrame();
-  DrawStatementText(g_closedAccounts, 1);
+  DrawStatementText(g_closedAccounts, kLineStatementClosedTitle);
   HandleStatementCloseButton(&g_showClosedStatement);
 }
 
 void UpdateRunningMonthStatementPopup() {
   DrawStatementFrame();
-  DrawStatementText(g_runningAccounts, 19);
+  DrawStatementText(g_runningAccounts, kLineStatementRunningTitle);
   // A press on the status bar's statistics button closes the running month at once.
   if (g_popupClick == 1 && PointerIn(HitArea{XRange{364, 390}, YRange{566, 592}})) {
     CloseStatementPopup(&g_showRunningStatement);

@@ -62,9 +62,9 @@ void BookIncome(AccountId account, int32_t amount);
 int32_t StatementExpenses(const int32_t* accounts);
 int32_t StatementIncome(const int32_t* accounts);
 int32_t StatementBalance(const int32_t* accounts);
-// The amount beside a line of text\monatsabrechnung.txt: the salaries (line 3) and the other
-// expense rows down to the expenses' sum (line 11), the income rows and their sum (13..16); 0 for
-// any other line.
+// The amount beside a line of text\monatsabrechnung.txt: the salaries (kLineStatementSalaries) and
+// the other expense rows down to the expenses' sum (kLineStatementTotalExpenses), the income rows and
+// their sum (kLineStatementGameSales .. kLineStatementTotalIncome); 0 for any other line.
 int32_t StatementLineAmount(const int32_t* accounts, int32_t line);
 
 // The month close of every month start: the running month becomes the last closed month, the two

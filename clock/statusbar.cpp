@@ -23,6 +23,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "state/newgame.h"
 #include "state/records.h"
 
@@ -92,7 +93,7 @@ void UpdateStatisticsButtonAndResearch() {
     TextBlock text(kWhite, g_fontArial16);
     text.Number(23, 511, g_researchRemaining[0] / g_researchDailyRates[0]);
   }
-  if (PointerIn(HitArea{XRange{13, 60}, YRange{508, 524}})) ShowHintRight(101);
+  if (PointerIn(HitArea{XRange{13, 60}, YRange{508, 524}})) ShowHintRight(kLineHintResearchDays);
 }
 
 void UpdateToggles() {
@@ -101,9 +102,9 @@ void UpdateToggles() {
     int32_t left, right, hint;
   };
   const Toggle toggles[] = {
-      {&g_noEventSlowdown, 119, 144, 96},
-      {&g_fewerLetters, 146, 171, 97},
-      {&g_noMonthlyStatement, 104, 118, 98},
+      {&g_noEventSlowdown, 119, 144, kLineHintLettersKeepSpeed},
+      {&g_fewerLetters, 146, 171, kLineHintFewerLetters},
+      {&g_noMonthlyStatement, 104, 118, kLineHintNoMonthStatements},
   };
   for (const Toggle& toggle : toggles) {
     if (!PointerIn(HitArea{XRange{toggle.left, toggle.right}, YRange{508, 524}})) continue;
@@ -119,14 +120,14 @@ void UpdateBankAndProjectHover() {
   if (PointerIn(HitArea{XRange{67, 84}, YRange{508, 524}})) {
     DrawRegion(TooltipBubble(), g_mouseX + 35, g_mouseY);
     char line[kTextLineBytes];
-    ReadFileLine("text\\bank.txt", 40, line);
+    ReadFileLine("text\\bank.txt", kLineBankStatementLoan, line);
     TextBlock text(kWhite, g_fontArial16);
     text.Line(g_mouseX + 55, g_mouseY, line);
     text.Text(g_mouseX + 95, g_mouseY, "$");
     text.Number(g_mouseX + 103, g_mouseY, g_loan);
   }
   if (PointerIn(HitArea{XRange{87, 102}, YRange{508, 524}})) {
-    ShowHintRight(99);
+    ShowHintRight(kLineHintYourProject);
     if (g_projectState == ProjectInDevelopment) DrawProjectPanel();
   }
 }
@@ -295,10 +296,10 @@ void DrawDate() {
 }
 
 void ShowButtonHints() {
-  if (PointerIn(HitArea{XRange{364, 390}, YRange{566, 592}})) ShowHintRight(75);
-  if (PointerIn(HitArea{XRange{396, 422}, YRange{566, 592}})) ShowHintRight(76);
-  if (PointerIn(HitArea{XRange{427, 452}, YRange{566, 592}})) ShowHintRight(77);
-  if (PointerIn(HitArea{XRange{516, 542}, YRange{566, 592}})) ShowHintRight(78);
+  if (PointerIn(HitArea{XRange{364, 390}, YRange{566, 592}})) ShowHintRight(kLineHintMonthAccounts);
+  if (PointerIn(HitArea{XRange{396, 422}, YRange{566, 592}})) ShowHintRight(kLineHintNormalSpeed);
+  if (PointerIn(HitArea{XRange{427, 452}, YRange{566, 592}})) ShowHintRight(kLineHintFastSpeed);
+  if (PointerIn(HitArea{XRange{516, 542}, YRange{566, 592}})) ShowHintRight(kLineHintOptions);
 }
 
 void UpdateLaptopButton() {
@@ -306,7 +307,7 @@ void UpdateLaptopButton() {
       PointerIn(HitArea{XRange{587, 623}, YRange{535, 576}}) || PointerIn(HitArea{XRange{566, 605}, YRange{571, 590}});
   if (!over || g_hudButtonsLocked != 0) return;
   Draw(kLaptopLit, 578, 534);
-  ShowHintLeft(79);
+  ShowHintLeft(kLineHintOpenLaptop);
   if (g_leftClick == 1) SwitchSceneFromBar(SceneLaptop);
 }
 

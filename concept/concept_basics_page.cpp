@@ -3,6 +3,7 @@
 #include "concept/concept.h"
 
 #include "concept/concept_editor.h"
+#include "generated/text_lines.h"
 
 using namespace concept_editor;
 
@@ -73,7 +74,7 @@ void UpdateGenrePalette(const ConceptRecord& c) {
 void UpdateOkButton(ConceptRecord& c, const FileLines& text) {
   if (g_openLetter != 0 || !HeldPicture(kConfirmButton)) return;
   if (g_leftClick == 1) {
-    DrawLines(text, g_fontArial16, kBlack, {{40, 506, 432}});
+    DrawLines(text, g_fontArial16, kBlack, {{kLineConfirmConcept, 506, 432}});
   }
   if (g_leftClick != 2) return;
   if (c.genre > 0) {
@@ -120,12 +121,20 @@ void RunConceptBasicsPage() {
   }
   g_backdrop.Draw(kBasicsLayers);
   if (c.basicsConfirmed == 1) Draw(kConfirmTicked, 424, 418);
-  const FileLines text(kDevelopmentText, 35, 40);
-  DrawLines(text, g_fontArial20Bold, kWhite, {{35, 200, 101}});
-  DrawLines(text, g_fontArial20Bold, kBlack, {{35, 201, 102}});
-  DrawLines(text, g_fontArial16Heavy, kBlack, {{36, 209, 168}, {37, 105, 251}, {38, 259, 251}, {39, 181, 344}});
-  DrawLines(text, g_fontArial16Heavy, kWhite, {{36, 210, 169}, {37, 106, 252}, {38, 260, 252}, {39, 182, 345}});
-  DrawLines(text, g_fontArial16, kBlack, {{40, 505, 431}});
+  const FileLines text(kDevelopmentText, kLineNewGameHeading, kLineConfirmConcept);
+  DrawLines(text, g_fontArial20Bold, kWhite, {{kLineNewGameHeading, 200, 101}});
+  DrawLines(text, g_fontArial20Bold, kBlack, {{kLineNewGameHeading, 201, 102}});
+  DrawLines(text, g_fontArial16Heavy, kBlack,
+            {{kLineMainGenreLabel, 209, 168},
+             {kLineFirstSubGenreLabel, 105, 251},
+             {kLineSecondSubGenreLabel, 259, 251},
+             {kLineCoreWorkLabel, 181, 344}});
+  DrawLines(text, g_fontArial16Heavy, kWhite,
+            {{kLineMainGenreLabel, 210, 169},
+             {kLineFirstSubGenreLabel, 106, 252},
+             {kLineSecondSubGenreLabel, 260, 252},
+             {kLineCoreWorkLabel, 182, 345}});
+  DrawLines(text, g_fontArial16, kBlack, {{kLineConfirmConcept, 505, 431}});
   UpdateOkButton(c, text);
   DrawBitmapTitle(c.title, 133, 132, SurfaceBitmapFont5);
   for (int32_t g = 1; g <= 15; ++g) {

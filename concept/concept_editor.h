@@ -26,6 +26,7 @@
 #include "engine/text.h"
 #include "engine/textblock.h"
 #include "engine/uses_from_above.h"
+#include "generated/text_lines.h"
 #include "office/office_room.h"
 #include "state/records.h"
 
@@ -39,10 +40,8 @@ inline constexpr const char* kDevelopmentText = "text\\entwicklung.txt";
 inline constexpr const char* kOtherText = "text\\sonstiges.txt";
 inline constexpr const char* kLicenceText = "text\\lizenzen.txt";
 
-// The notice shown when every slot holds a finished concept.
-inline constexpr int32_t kLineAllSlotsFull = 242;
-// The hints of text\hints.txt that name the four extras, in their order.
-inline constexpr int32_t kLineFirstExtraHint = 103;
+// The notice shown when every slot holds a finished concept is kLineAllSlotsFull of text\sonstiges.txt;
+// the hints of text\hints.txt that name the four extras follow kLineFirstExtraHint in their order.
 
 // ---------------------------------------------------------------------------------------------
 // The editor's table: its sheets, the regions it draws from them, and the controls of its pages.

@@ -3,6 +3,7 @@
 #include "concept/concept.h"
 
 #include "concept/concept_editor.h"
+#include "generated/text_lines.h"
 
 using namespace concept_editor;
 
@@ -56,10 +57,15 @@ void RunPlatformOptionsPage() {
     if (c.levelOptions[k] == 1) Draw(kLevelOptions[k].on, kLevelOptions[k].x, kLevelOptions[k].y);
     optionCost += kLevelOptionCost[k] * c.levelOptions[k];
   }
-  const FileLines labels(kConceptText, 1, 9);
-  const FileLines buttons(kConceptText, 409, 414);
-  DrawLines(labels, g_fontArial16Heavy, kBlack, {{3, 525, 120}, {5, 525, 214}});
-  DrawLines(labels, g_fontArial16, kBlack, {{1, 100, 100}, {2, 430, 100}, {4, 430, 177}, {6, 430, 303}});
+  const FileLines labels(kConceptText, kLineConceptPlatformLabel, kLineConceptBuyersInTown);
+  const FileLines buttons(kConceptText, kLineConceptLevelsFew, kLineConceptCdConsole);
+  DrawLines(labels, g_fontArial16Heavy, kBlack,
+            {{kLineConceptExtrasHeading, 525, 120}, {kLineConceptLevelsHeading, 525, 214}});
+  DrawLines(labels, g_fontArial16, kBlack,
+            {{kLineConceptPlatformLabel, 100, 100},
+             {kLineConceptExtrasAndLevels, 430, 100},
+             {kLineConceptExtrasCost, 430, 177},
+             {kLineConceptLevelsCost, 430, 303}});
   {
     TextBlock block(kBlack, g_fontArial16);
     block.Number(630, 177, kExtraCost * extrasOn);
@@ -89,9 +95,13 @@ void RunPlatformOptionsPage() {
     Draw(chosen.on, chosen.x, chosen.y);
   }
   for (int32_t p = 0; p < 3; ++p) Draw(kAudienceFrame, 194, 180 + 100 * p);
-  DrawLines(labels, g_fontArial16Heavy, kBlack, {{7, 194, 140}, {8, 194, 240}});
-  DrawLines(labels, g_fontArial16, kBlack, {{9, 194, 160}, {9, 194, 260}, {9, 194, 360}});
-  DrawLines(buttons, g_fontArial16Heavy, kBlack, {{414, 194, 340}});
+  DrawLines(labels, g_fontArial16Heavy, kBlack,
+            {{kLineConceptHomeComputer, 194, 140}, {kLineConceptGamesConsole, 194, 240}});
+  DrawLines(labels, g_fontArial16, kBlack,
+            {{kLineConceptBuyersInTown, 194, 160},
+             {kLineConceptBuyersInTown, 194, 260},
+             {kLineConceptBuyersInTown, 194, 360}});
+  DrawLines(buttons, g_fontArial16Heavy, kBlack, {{kLineConceptCdConsole, 194, 340}});
   for (int32_t p = 0; p < 3; ++p) {
     const int32_t width = AudienceOf(p) * 157 / 100;
     if (width > 0) {
@@ -112,7 +122,7 @@ void RunPlatformOptionsPage() {
   }
   if (PointerIn(kPlatforms[2].area)) {
     if (g_year < 1990) {
-      OpenTextAtLine("text\\hints.txt", 92, g_textLines[0]);
+      OpenTextAtLine("text\\hints.txt", kLineHintCdConsoleFrom1990, g_textLines[0]);
       ShowTooltipRight();
     } else if (g_leftClick == 1) {
       g_leftClick = 0;
@@ -134,9 +144,11 @@ void RunPlatformOptionsPage() {
   }
   UpdateConceptPageButtons();
   if (g_sceneId != SceneConcept) return;
-  DrawLines(buttons, g_fontArial14, kBlack, {{409, 471, 272}, {410, 549, 272}, {411, 623, 272}});
-  DrawLines(buttons, g_fontArial16Heavy, kDarkRed, {{412, 506, 345}});
-  DrawLines(buttons, g_fontArial16Heavy, kGreen, {{413, 508, 396}});
+  DrawLines(
+      buttons, g_fontArial14, kBlack,
+      {{kLineConceptLevelsFew, 471, 272}, {kLineConceptLevelsMore, 549, 272}, {kLineConceptLevelsMost, 623, 272}});
+  DrawLines(buttons, g_fontArial16Heavy, kDarkRed, {{kLineConceptDiscard, 506, 345}});
+  DrawLines(buttons, g_fontArial16Heavy, kGreen, {{kLineConceptFinish, 508, 396}});
   // The icons of the extras carry no words: the pointer over one names it.
   for (int32_t k = 0; k < 4; ++k) {
     if (PointerIn(kExtras[k].area)) ShowHintLeft(kLineFirstExtraHint + k);

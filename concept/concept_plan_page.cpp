@@ -3,6 +3,7 @@
 #include "concept/concept.h"
 
 #include "concept/concept_editor.h"
+#include "generated/text_lines.h"
 
 using namespace concept_editor;
 
@@ -156,9 +157,9 @@ void RunFeaturePlanPage() {
   RightPressEmptiesHand();
   g_backdrop.Draw(kPlanLayers);
   {
-    const FileLines heading(kDevelopmentText, 42, 42);
-    DrawLines(heading, g_fontArial16Heavy, kBlack, {{42, 202, 118}});
-    DrawLines(heading, g_fontArial16Heavy, kWhite, {{42, 203, 119}});
+    const FileLines heading(kDevelopmentText, kLineFeaturePlanHeading, kLineFeaturePlanHeading);
+    DrawLines(heading, g_fontArial16Heavy, kBlack, {{kLineFeaturePlanHeading, 202, 118}});
+    DrawLines(heading, g_fontArial16Heavy, kWhite, {{kLineFeaturePlanHeading, 203, 119}});
   }
   UpdateConceptPageButtons();
   constexpr ConceptPicture kShownTabs[3] = {kTabShown0, kTabShown1, kTabShown2};

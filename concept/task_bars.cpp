@@ -5,6 +5,7 @@
 #include "engine/scratch.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/text_lines.h"
 #include "state/records.h"
 
 namespace {
@@ -16,7 +17,7 @@ constexpr int32_t kTileStep = 17;          // tiles lie 17 pixels apart: left en
 constexpr int32_t kGroupStep = 51;         // three tiles a staff group
 constexpr int32_t kScheduleFirstInt = 20;  // the schedule's cell 0 is int 20 of the person record
 constexpr int32_t kLabelOffset = 5;
-constexpr int32_t kShortNameFirstLine = 32;  // line 31 + t
+constexpr int32_t kShortNameFirstLine = kLineFirstShortTaskName;  // of task 1
 constexpr int32_t kKeyed = 1;
 
 // Where a sheet keeps its tiles: the open tiles of the three staff groups in one row, and the

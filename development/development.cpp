@@ -13,6 +13,7 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/text_lines.h"
 #include "state/records.h"
 
 int32_t g_currentGame = 0;
@@ -89,18 +90,19 @@ constexpr PictureControl kDevelopmentControls[] = {
 };
 
 // Lines of text\hints.txt.
-constexpr int32_t kStaffHint = 44;
-constexpr int32_t kDurationHint = 46;
-constexpr int32_t kOverviewHint = 47;
-constexpr int32_t kDeskHint = 83;
+constexpr int32_t kStaffHint = kLineHintDevelopmentStaff;
+constexpr int32_t kDurationHint = kLineHintDuration;
+constexpr int32_t kOverviewHint = kLineHintProjectCosts;
+constexpr int32_t kDeskHint = kLineHintDevelopmentDesk;
 // What the help button shows at once: each hint at its fixed point.
 struct FixedHint {
   int32_t line, x, y;
 };
-constexpr FixedHint kAllHints[] = {{44, 50, 160}, {45, 556, 302}, {46, 500, 171}, {47, 408, 270}, {83, 380, 323}};
-// Of text\sonstiges.txt: every game record is taken, so no project can start.
-constexpr int32_t kLineGameRecordsFull = 243;
-
+constexpr FixedHint kAllHints[] = {{kStaffHint, 50, 160},
+                                   {kLineHintTestMonitor, 556, 302},
+                                   {kDurationHint, 500, 171},
+                                   {kOverviewHint, 408, 270},
+                                   {kDeskHint, 380, 323}};
 constexpr int32_t kDevelopmentDoorRoute = 5;
 
 void ClearClicks() {

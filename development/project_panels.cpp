@@ -19,7 +19,9 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "office/office_room.h"
+#include "state/genres.h"
 #include "state/records.h"
 
 namespace {
@@ -38,8 +40,9 @@ const PictureButton kPlusButton{kDurationPlusArea, 395, 322, &DevelopmentRegion(
 constexpr int32_t kCloseX = 508, kCloseY = 392;
 
 // Lines of text\entwicklung.txt.
-constexpr int32_t kDaysWordLine = 46, kDurationHeadingLine = 47, kEndDateLine = 48, kUntilDoneLine = 49,
-                  kStartLine = 50, kAbortLine = 51, kDaysLeftLine = 53;
+constexpr int32_t kDaysWordLine = kLineDaysWord, kDurationHeadingLine = kLineDurationHeading,
+                  kEndDateLine = kLineEndDateLabel, kUntilDoneLine = kLineUntilDoneLabel, kStartLine = kLineStartWork,
+                  kAbortLine = kLineAbortProject, kDaysLeftLine = kLineProjectDaysLeft;
 constexpr int32_t kStartX = 363, kAbortX = 353, kButtonLabelY = 385;
 
 void UpdateDayButtons() {
@@ -107,23 +110,36 @@ struct OverviewLabel {
   HFONT* font;
 };
 const OverviewLabel kOverviewLabels[] = {
-    {54, 213, 245, &g_fontArial16},     {54, 213, 347, &g_fontArial16},      {1, 211, 74, &g_fontArial20Bold},
-    {2, 213, 110, &g_fontArial16},      {3, 213, 127, &g_fontArial16},       {4, 213, 144, &g_fontArial16},
-    {5, 211, 180, &g_fontArial16Heavy}, {6, 213, 194, &g_fontArial16},       {7, 213, 211, &g_fontArial16},
-    {8, 213, 228, &g_fontArial16},      {9, 213, 262, &g_fontArial16},       {10, 211, 282, &g_fontArial16Heavy},
-    {11, 213, 296, &g_fontArial16},     {12, 213, 313, &g_fontArial16},      {13, 213, 330, &g_fontArial16},
-    {14, 213, 364, &g_fontArial16},     {15, 211, 382, &g_fontArial16Heavy}, {16, 213, 397, &g_fontArial16},
-    {17, 213, 414, &g_fontArial16},     {18, 213, 431, &g_fontArial16},
+    {kLineOverviewExtrasAndLevels, 213, 245, &g_fontArial16},
+    {kLineOverviewExtrasAndLevels, 213, 347, &g_fontArial16},
+    {kLineOverviewTitle, 211, 74, &g_fontArial20Bold},
+    {kLineOverviewTitleLabel, 213, 110, &g_fontArial16},
+    {kLineOverviewGenreLabel, 213, 127, &g_fontArial16},
+    {kLineOverviewPlatformLabel, 213, 144, &g_fontArial16},
+    {kLineOverviewCostsSoFar, 211, 180, &g_fontArial16Heavy},
+    {kLineOverviewProgrammersSoFar, 213, 194, &g_fontArial16},
+    {kLineOverviewArtistsSoFar, 213, 211, &g_fontArial16},
+    {kLineOverviewMusiciansSoFar, 213, 228, &g_fontArial16},
+    {kLineOverviewTotalSoFar, 213, 262, &g_fontArial16},
+    {kLineOverviewCostsToCome, 211, 282, &g_fontArial16Heavy},
+    {kLineOverviewProgrammersToCome, 213, 296, &g_fontArial16},
+    {kLineOverviewArtistsToCome, 213, 313, &g_fontArial16},
+    {kLineOverviewMusiciansToCome, 213, 330, &g_fontArial16},
+    {kLineOverviewTotalToCome, 213, 364, &g_fontArial16},
+    {kLineOverviewDays, 211, 382, &g_fontArial16Heavy},
+    {kLineOverviewDaysWorked, 213, 397, &g_fontArial16},
+    {kLineOverviewDaysToGo, 213, 414, &g_fontArial16},
+    {kLineOverviewDaysInAll, 213, 431, &g_fontArial16},
 };
-constexpr int32_t kOverviewLastLine = 54;
-constexpr int32_t kTimelineHeadingLine = 44;
-constexpr int32_t kTimelineSwitchHint = 93;  // of text\hints.txt
+constexpr int32_t kOverviewLastLine = kLineOverviewExtrasAndLevels;
+constexpr int32_t kTimelineHeadingLine = kLineTaskTimelineHeading;
+constexpr int32_t kTimelineSwitchHint = kLineHintTimelineSwitch;  // of text\hints.txt
 
 constexpr int32_t kValueX = 447, kDollarX = 437;
 constexpr int32_t kTitleY = 110, kGenreY = 127, kPlatformY = 144;
 // Of text\sonstiges.txt: genre g is line g + 4, platforms 0 and 1 lines 3 and 4, platform 2 line 214.
 constexpr int32_t kGenreLineBase = 4;
-constexpr int32_t kPlatformLines[3] = {3, 4, 214};
+constexpr int32_t kPlatformLines[3] = {kLineSharedFirstPlatform, kLineSharedFirstPlatform + 1, kLineCdConsole};
 
 constexpr int32_t kBackPressedX = 329, kBackPressedY = 420;
 constexpr int32_t kClosePressedX = 614, kClosePressedY = 456;
@@ -150,7 +166,7 @@ int32_t DailyOptionsCost(const GameRecord& game) {
 }
 
 void DrawOverviewLabels() {
-  const FileLines lines(kDevelopmentText, 1, kOverviewLastLine);
+  const FileLines lines(kDevelopmentText, kLineOverviewTitle, kOverviewLastLine);
   TextBlock text(kBlack, g_fontArial16);
   for (const OverviewLabel& label : kOverviewLabels) {
     text.Font(*label.font);
@@ -199,7 +215,8 @@ void DrawProjectFacts(const GameRecord& game) {
   DrawBitmapTitle(game.title, kValueX, kTitleY, SurfaceBitmapFont1);
   char genre[kTextLineBytes] = "";
   char platform[kTextLineBytes] = "";
-  if (game.genre >= 1 && game.genre <= 15) ReadFileLine(kOtherText, kGenreLineBase + game.genre, genre);
+  if (game.genre >= GenreSkill && game.genre <= GenreInteractiveMovie)
+    ReadFileLine(kOtherText, kGenreLineBase + game.genre, genre);
   if (game.platform >= 0 && game.platform <= 2) ReadFileLine(kOtherText, kPlatformLines[game.platform], platform);
   TextBlock text(kBlack, g_fontArial16);
   text.Line(kValueX, kGenreY, genre);

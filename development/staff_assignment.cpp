@@ -16,6 +16,7 @@
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "office/office_room.h"
 #include "office/staff_panel.h"
 #include "state/records.h"
@@ -33,7 +34,8 @@ constexpr int32_t kBaseBlockScheduleRoom = 8;
 
 // The card's texts of text\sonstiges.txt: the professions (164 + group), the rating words (167 +
 // rating) and the page label.
-constexpr int32_t kProfessionLine = 164, kRatingLine = 167, kPageLine = 171;
+constexpr int32_t kProfessionLine = kLineStaffFirstProfession, kRatingLine = kLineStaffFirstRating,
+                  kPageLine = kLineStaffPageLabel;
 constexpr int32_t kValueX = 520;
 // The wage is written as money is everywhere else, its "$" first.
 constexpr int32_t kDollarNumberX = kValueX + 10;
@@ -43,14 +45,17 @@ constexpr int32_t kPageY = 471, kPageLabelX = 403, kPagePositionX = 446, kPageSl
 
 // The panel's labels of text\entwicklung.txt: the tab names (heavy), then the card's fields and the
 // skills' names.
-constexpr int32_t kFirstTabLine = 20;
+constexpr int32_t kFirstTabLine = kLineFirstStaffTab;
 constexpr int32_t kTabLabelX[3] = {414, 531, 609};
 constexpr int32_t kTabLabelY = 112;
 struct Label {
   int32_t line, x, y;
 };
-constexpr Label kFieldLabels[] = {{23, 405, 139}, {24, 405, 156}, {25, 405, 191}, {26, 405, 208}, {27, 405, 225},
-                                  {28, 405, 242}, {29, 443, 315}, {30, 584, 315}, {31, 441, 395}, {32, 580, 395}};
+constexpr Label kFieldLabels[] = {{kLineStaffNameLabel, 405, 139},       {kLineStaffJobLabel, 405, 156},
+                                  {kLineStaffAgeLabel, 405, 191},        {kLineStaffMoodLabel, 405, 208},
+                                  {kLineStaffSkillLevelLabel, 405, 225}, {kLineStaffDailyWageLabel, 405, 242},
+                                  {kLineStaffCraftLabel, 443, 315},      {kLineStaffSpeedLabel, 584, 315},
+                                  {kLineStaffIdeasLabel, 441, 395},      {kLineStaffStaminaLabel, 580, 395}};
 
 constexpr DevelopmentPicture kTabHeaders[3] = {kStaffTabHeaderA, kStaffTabHeaderB, kStaffTabHeaderC};
 struct Spot {

@@ -15,6 +15,7 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/text_lines.h"
 #include "state/records.h"
 
 namespace {
@@ -44,7 +45,7 @@ constexpr int32_t kDeskX = 206, kDeskY = 110;
 
 constexpr HitArea kDeskArea{XRange{265, 554}, YRange{144, 301}};
 constexpr HitArea kDeskButton{XRange{339, 454}, YRange{330, 358}};
-constexpr int32_t kDeskButtonHint = 91;  // of text\hints.txt
+constexpr int32_t kDeskButtonHint = kLineHintDeskButton;  // of text\hints.txt
 
 // The desk's wood around the blotter is grained, and its button lies on the picture's front edge:
 // the test checks that each lies under its whole hit area.

@@ -4,10 +4,9 @@
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/text.h"
+#include "generated/text_lines.h"
 
 namespace {
-
-constexpr int32_t kOkLabelLine = 210;  // of text\sonstiges.txt
 
 // The no and yes printed on the frame and the OK on its strip: the test checks that each picture
 // shows its button over the hit area.
@@ -42,6 +41,6 @@ void DrawOkStrip() { DrawRegion(kDialogRegions[kOkStrip], kOkStripX, kOkStripY);
 bool OkButtonReleased() { return DialogButtonReleased(kOkButton); }
 
 void DrawOkLabel() {
-  static const TextLinePlacement kOk[] = {{kOkLabelLine, 487, 286}};
+  static const TextLinePlacement kOk[] = {{kLineOk, 487, 286}};
   DrawTextFileLines("text\\sonstiges.txt", g_fontArial16, kOk, 1);
 }

@@ -10,6 +10,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "state/records.h"
 
 int32_t g_openDialog = 0;
@@ -24,8 +25,6 @@ namespace {
 // The front end's box, which no code shows (g_frontEndBoxShown stays 0): it shares its place on the
 // common sheet with the dialog frame, so it is in no table.
 constexpr Rect kFrontEndBox{129, 36, 471, 162};
-constexpr int32_t kNoLabelLine = 208;  // of text\sonstiges.txt
-constexpr int32_t kYesLabelLine = 209;
 
 // The name of the person the dialog is about, above its text: black, then white one pixel right and
 // down. A group or person the opener left outside the staff draws nothing.
@@ -56,7 +55,7 @@ void RunQuestion(const DialogRow& row) {
   DrawDialogText(row.firstLine, TextTop(row));
   if (DialogButtonReleased(kYesButton) && row.confirm) row.confirm();
   if (DialogButtonReleased(kNoButton) && row.decline) row.decline();
-  static const TextLinePlacement kLabels[] = {{kNoLabelLine, 403, 286}, {kYesLabelLine, 490, 286}};
+  static const TextLinePlacement kLabels[] = {{kLineNo, 403, 286}, {kLineYes, 490, 286}};
   DrawTextFileLines("text\\sonstiges.txt", g_fontArial16, kLabels, 2);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
+#include "generated/text_lines.h"
 #include "platform/text_lines.h"
 
 HFONT g_fontArial35 = nullptr;
@@ -242,7 +243,7 @@ void UpdateHelpAndPickButtons() {
   g_blitSurfaceId = SurfaceCommon;
   g_showAllHints = 0;
   if (PointerIn(HitArea{XRange{486, 512}, YRange{566, 591}})) {
-    ShowHintRight(80);
+    ShowHintRight(kLineHintShowAllHints);
     if (g_sceneId != SceneStreetView) {
       if (g_leftClick == 1) {
         DrawRegion(kTextRegions[kHelpButtonPressed], 483, 563);
@@ -254,7 +255,7 @@ void UpdateHelpAndPickButtons() {
     }
   }
   if (PointerIn(HitArea{XRange{455, 482}, YRange{565, 591}}) && g_carriedItem == 0) {
-    ShowHintRight(81);
+    ShowHintRight(kLineHintPickPasserBy);
     if (g_sceneId == SceneStreetView) {
       if (g_leftClick == 1 && g_pickPersonMode == 0) {
         g_leftClick = 0;

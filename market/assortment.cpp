@@ -21,6 +21,7 @@
 #include "engine/textblock.h"
 #include "generated/text_lines.h"
 #include "market/market.h"
+#include "state/genres.h"
 #include "state/records.h"
 
 namespace {
@@ -76,7 +77,7 @@ constexpr int32_t kMaxPrice = 60;
 constexpr const char* kLabelFile = "text\\sortiment.txt";
 constexpr const char* kMiscTextFile = "text\\sonstiges.txt";
 constexpr int32_t kLabelLines = 18;
-constexpr int32_t kUnderlineLine = 17;
+constexpr int32_t kUnderlineLine = kLineAssortmentUnderline;
 constexpr int32_t kPlatform2Line = kLineCdConsole;
 
 // The fixed labels: a line of text\sortiment.txt, its font, its place, and whether the underline of
@@ -226,7 +227,7 @@ void DrawDetails(GameRecord& game) {
   if (game.owner == OwnerRival1 || game.owner == OwnerRival2) text.Line(367, 93, lines[game.owner - OwnerRival1]);
   if (game.platform == 0 || game.platform == 1) text.Line(566, 93, lines[kLineSharedFirstPlatform - 1 + game.platform]);
   if (game.platform == 2) text.Line(566, 93, platform2);
-  if (game.genre >= 1 && game.genre <= 15) text.Line(558, 75, lines[3 + game.genre]);
+  if (game.genre >= GenreSkill && game.genre <= GenreInteractiveMovie) text.Line(558, 75, lines[3 + game.genre]);
   const int32_t scores[4] = {game.scoreA, game.scoreB, game.scoreC, game.rating};
   for (int i = 0; i < 4; ++i) {
     text.NumberEndingAt(400, 237 + 18 * i, scores[i]);

@@ -15,6 +15,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "market/market.h"
 #include "market/press.h"
 #include "state/records.h"
@@ -78,9 +79,9 @@ constexpr PictureControl kAllTimeControls[] = {
 };
 
 // The headings of the units tab and of the revenue tab (the same four columns), and the tab labels.
-constexpr int32_t kHeadingLines[2] = {195, 218};
+constexpr int32_t kHeadingLines[2] = {kLineChartFirstHeading, kLineChartSecondHeading};
 constexpr int32_t kHeadingX[4] = {73, 115, 297, 559};
-constexpr int32_t kTabLabelLine = 222;
+constexpr int32_t kTabLabelLine = kLineChartFirstTabLabel;
 
 int32_t GameRecord::*const kMonthKeys[2] = {&GameRecord::unitsLastMonth, &GameRecord::revenueLastMonth};
 int32_t GameRecord::*const kTotalKeys[2] = {&GameRecord::unitsSold, &GameRecord::revenueTotal};

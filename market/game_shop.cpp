@@ -12,6 +12,7 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/text_lines.h"
 #include "market/market.h"
 #include "state/records.h"
 
@@ -60,10 +61,11 @@ struct ShopHotspot {
 };
 // Tested in this order; the shelves' area starts left of the screen, so that x 0 counts.
 constexpr ShopHotspot kShopHotspots[] = {
-    {HitArea{XRange{685, 800}, YRange{273, 402}}, 25, TooltipSide::Left, 632, 324, SceneMagazine},
-    {HitArea{XRange{561, 643}, YRange{71, 191}}, 26, TooltipSide::Left, 576, 124, SceneCharts},
-    {HitArea{XRange{-1, 514}, YRange{347, 491}}, 27, TooltipSide::Right, 188, 417, SceneAssortment},
-    {HitArea{XRange{106, 165}, YRange{109, 184}}, 62, TooltipSide::Right, 126, 142, SceneAllTimeCharts},
+    {HitArea{XRange{685, 800}, YRange{273, 402}}, kLineHintMagazine, TooltipSide::Left, 632, 324, SceneMagazine},
+    {HitArea{XRange{561, 643}, YRange{71, 191}}, kLineHintCharts, TooltipSide::Left, 576, 124, SceneCharts},
+    {HitArea{XRange{-1, 514}, YRange{347, 491}}, kLineHintAssortment, TooltipSide::Right, 188, 417, SceneAssortment},
+    {HitArea{XRange{106, 165}, YRange{109, 184}}, kLineHintAllTimeCharts, TooltipSide::Right, 126, 142,
+     SceneAllTimeCharts},
 };
 
 }  // namespace

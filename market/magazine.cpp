@@ -17,6 +17,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "market/market.h"
 #include "market/press.h"
 #include "state/records.h"
@@ -61,7 +62,7 @@ constexpr int32_t kReleaseX = 422;
 constexpr int32_t kReleaseY = 498;
 constexpr int32_t kReleasePitch = 18;
 constexpr int32_t kArticleLines = 10;
-constexpr int32_t kCaptionLine = 318;
+constexpr int32_t kCaptionLine = kLineMagazineCaption;
 
 bool IsRival(const GameRecord& game) { return game.owner == OwnerRival1 || game.owner == OwnerRival2; }
 

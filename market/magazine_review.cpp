@@ -17,6 +17,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "market/market.h"
 #include "market/press.h"
 #include "rating/genre_sheets.h"
@@ -85,7 +86,10 @@ constexpr int32_t kColumnFoot = 517;
 struct CommentBlock {
   int32_t firstLine, lines, x, y;
 };
-constexpr CommentBlock kComments[4] = {{166, 4, 213, 110}, {201, 6, 423, 110}, {236, 4, 213, 180}, {271, 6, 426, 300}};
+constexpr CommentBlock kComments[4] = {{kLineReviewFirstGameplayComment, 4, 213, 110},
+                                       {kLineReviewFirstLooksComment, 6, 423, 110},
+                                       {kLineReviewFirstSoundComment, 4, 213, 180},
+                                       {kLineReviewFirstOverallComment, 6, 426, 300}};
 constexpr int32_t kCommentStep = 7;
 constexpr int32_t kVerdictLines = 10;
 constexpr int32_t kLastGenre = GenreInteractiveMovie;
@@ -112,37 +116,37 @@ void DrawBars(const GameRecord& game) {
 }
 
 void DrawLabelsAndNumbers(const GameRecord& game) {
-  char lines[11][kTextLineBytes];
+  char lines[kLineReviewLastPlatform - kLineReviewGenreLabel + 1][kTextLineBytes];
   OpenTextFile(kReviewTextFile);
-  SkipTextLines(307);
+  SkipTextLines(kLineReviewGenreLabel);
   for (auto& line : lines) ReadTextLine(line);
   CloseTextFile();
-  auto label = [&](int32_t line) { return lines[line - 307]; };
+  auto label = [&](int32_t line) { return lines[line - kLineReviewGenreLabel]; };
   TextBlock text(kWhite, g_fontArial35);
   text.NumberEndingAt(577, 486, game.rating);
   text.Text(577, 486, "%");
   text.Colour(kBlack);
   text.Font(g_fontArial16Heavy);
-  text.Line(575, 526, label(313));
+  text.Line(575, 526, label(kLineReviewPageLabel));
   text.Colour(kWhite);
-  text.Line(214, 31, label(312));
+  text.Line(214, 31, label(kLineReviewsHeading));
   text.Colour(kBlack);
   text.Font(g_fontArial20Heavy);
-  text.Line(426, 275, label(314));
+  text.Line(426, 275, label(kLineReviewVerdictHeading));
   text.Colour(kWhite);
   text.Font(g_fontArial14);
-  text.Line(259, 448, label(307));
-  text.Line(252, 463, label(308));
-  text.Line(238, 477, label(310));
-  text.Line(258, 491, label(309));
-  text.Line(256, 505, label(311));
+  text.Line(259, 448, label(kLineReviewGenreLabel));
+  text.Line(252, 463, label(kLineReviewSystemLabel));
+  text.Line(238, 477, label(kLineReviewGameplayLabel));
+  text.Line(258, 491, label(kLineReviewLooksLabel));
+  text.Line(256, 505, label(kLineReviewSoundLabel));
   text.Colour(kBlack);
   const int32_t scores[3] = {game.scoreA, game.scoreB, game.scoreC};
   for (int32_t k = 0; k < 3; ++k) {
     text.NumberEndingAt(317, kBarY[k], scores[k]);
     text.Text(317, kBarY[k], "%");
   }
-  if (game.platform >= 0 && game.platform <= 2) text.Line(300, 463, label(315 + game.platform));
+  if (game.platform >= 0 && game.platform <= 2) text.Line(300, 463, label(kLineReviewFirstPlatform + game.platform));
 }
 
 void DrawVerdictAndComments(const GameRecord& game) {

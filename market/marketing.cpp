@@ -177,7 +177,7 @@ constexpr PictureControl kMarketingControls[] = {
 
 constexpr HitArea kListArea{XRange{475, 635}, YRange{259, 369}};
 constexpr int32_t kListRows = 6;
-constexpr int32_t kHallHint = 54;
+constexpr int32_t kHallHint = kLineHintMarketingHall;
 constexpr HallPage kHall{kHallArea, kHallHint, 10, 10};
 constexpr int32_t kAgencyDoorRoute = 28;  // the player's step out of the agency's door
 

@@ -12,6 +12,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "market/market.h"
 #include "market/release_date.h"
 #include "state/records.h"
@@ -88,14 +89,14 @@ struct BoxPart {
   int32_t maxX, maxY;
 };
 constexpr BoxPart kBoxParts[kBoxPartCount] = {
-    {ItemBoxPart0, 1, HitArea{XRange{725, 783}, YRange{183, 249}}, 6, true, 365, 358},
-    {ItemBoxPart1 + 0, 1, HitArea{XRange{725, 783}, YRange{47, 113}}, 2, false, 365, 338},
-    {ItemBoxPart1 + 1, 1, HitArea{XRange{663, 723}, YRange{115, 181}}, 3, false, 416, 149},
-    {ItemBoxPart1 + 2, 1, HitArea{XRange{725, 783}, YRange{115, 181}}, 4, false, 384, 225},
-    {ItemBoxPart1 + 3, 3, HitArea{XRange{663, 723}, YRange{47, 113}}, 1, false, 272, 206},
-    {ItemBoxPart1 + 4, 1, HitArea{XRange{663, 723}, YRange{183, 249}}, 5, true, 370, 356},
-    {ItemBoxPart1 + 5, 2, HitArea{XRange{725, 783}, YRange{282, 348}}, 8, true, 302, 219},
-    {ItemBoxPart1 + 6, 3, HitArea{XRange{662, 723}, YRange{282, 348}}, 7, true, 302, 219},
+    {ItemBoxPart0, 1, HitArea{XRange{725, 783}, YRange{183, 249}}, kLineBoxManual, true, 365, 358},
+    {ItemBoxPart1 + 0, 1, HitArea{XRange{725, 783}, YRange{47, 113}}, kLineBoxStickers, false, 365, 338},
+    {ItemBoxPart1 + 1, 1, HitArea{XRange{663, 723}, YRange{115, 181}}, kLineBoxPoster, false, 416, 149},
+    {ItemBoxPart1 + 2, 1, HitArea{XRange{725, 783}, YRange{115, 181}}, kLineBoxMap, false, 384, 225},
+    {ItemBoxPart1 + 3, 3, HitArea{XRange{663, 723}, YRange{47, 113}}, kLineBoxTShirt, false, 272, 206},
+    {ItemBoxPart1 + 4, 1, HitArea{XRange{663, 723}, YRange{183, 249}}, kLineBoxReferenceCard, true, 370, 356},
+    {ItemBoxPart1 + 5, 2, HitArea{XRange{725, 783}, YRange{282, 348}}, kLineBoxCardInlay, true, 302, 219},
+    {ItemBoxPart1 + 6, 3, HitArea{XRange{662, 723}, YRange{282, 348}}, kLineBoxFoamTray, true, 302, 219},
 };
 // The two inlays exclude each other.
 constexpr int32_t kCardInlay = 6;

@@ -8,6 +8,7 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/text_lines.h"
 #include "market/market.h"
 #include "state/records.h"
 
@@ -41,9 +42,12 @@ struct Hotspot {
 };
 // The packing table's area starts above the picture's top row, so that y 0 counts.
 constexpr Hotspot kHotspots[] = {
-    {HitArea{XRange{419, 604}, YRange{205, 430}}, 40, TooltipSide::Right, 308, 315, SceneMachines, true},
-    {HitArea{XRange{590, 674}, YRange{-1, 100}}, 41, TooltipSide::Left, 460, 42, ScenePackaging, false},
-    {HitArea{XRange{664, 800}, YRange{337, 500}}, 42, TooltipSide::Left, 600, 414, SceneWarehouse, false},
+    {HitArea{XRange{419, 604}, YRange{205, 430}}, kLineHintMachineRoom, TooltipSide::Right, 308, 315, SceneMachines,
+     true},
+    {HitArea{XRange{590, 674}, YRange{-1, 100}}, kLineHintPackingTable, TooltipSide::Left, 460, 42, ScenePackaging,
+     false},
+    {HitArea{XRange{664, 800}, YRange{337, 500}}, kLineHintWarehouse, TooltipSide::Left, 600, 414, SceneWarehouse,
+     false},
 };
 
 }  // namespace

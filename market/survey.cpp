@@ -12,6 +12,7 @@
 #include "engine/surfaces.h"
 #include "engine/uses_from_above.h"
 #include "market/market.h"
+#include "state/genres.h"
 #include "state/records.h"
 
 namespace {
@@ -56,7 +57,7 @@ HitArea SurveyRow(int32_t genre) {
   return HitArea{XRange{244, 663}, YRange{138 + 17 * (genre - 1), 154 + 17 * (genre - 1)}};
 }
 
-int32_t SurveyBarY(int32_t genre) { return genre == 1 ? 141 : 157 + 17 * (genre - 2); }
+int32_t SurveyBarY(int32_t genre) { return genre == GenreSkill ? 141 : 157 + 17 * (genre - GenreArcade); }
 
 int32_t SurveyBarWidth(int32_t count) { return static_cast<int32_t>(int64_t{count} * 157 / 100); }
 

@@ -1,6 +1,7 @@
 // The warehouse: the player's packaged games with their stock, newest first, seven rows at a time,
 // and the sell-off of one game's whole stock below its unit cost.
 #include <cstdint>
+#include <iterator>
 
 #include "clock/statements.h"
 #include "engine/bitmapfont.h"
@@ -14,6 +15,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "market/market.h"
 #include "state/records.h"
 
@@ -75,7 +77,9 @@ constexpr HitArea RowHotspot(int32_t row) {
 }
 
 constexpr const char* kMiscTextFile = "text\\sonstiges.txt";
-constexpr TextLinePlacement kHeadings[] = {{205, 126, 111}, {206, 341, 111}, {207, 501, 111}};
+constexpr TextLinePlacement kHeadings[] = {{kLineWarehouseGameHeading, 126, 111},
+                                           {kLineWarehouseStockHeading, 341, 111},
+                                           {kLineWarehouseValueHeading, 501, 111}};
 
 // A listed game: the player's, packaged at least once (its unit cost set), whatever its stock.
 bool IsListed(const GameRecord& game) { return game.owner == OwnerPlayer && game.unitCost >= 1; }
@@ -103,7 +107,9 @@ void ShownRows(int32_t (&rows)[kRows]) {
 
 // The headings in white with a black copy one pixel right and down.
 void DrawHeadings() {
-  char lines[3][kTextLineBytes];
+  // The headings are lines in a row, read in one pass.
+  static_assert(kLineWarehouseValueHeading - kLineWarehouseGameHeading + 1 == std::size(kHeadings));
+  char lines[std::size(kHeadings)][kTextLineBytes];
   OpenTextFile(kMiscTextFile);
   SkipTextLines(kHeadings[0].line);
   for (auto& line : lines) ReadTextLine(line);
@@ -111,7 +117,7 @@ void DrawHeadings() {
   TextBlock text(kWhite, g_fontArial16Heavy);
   for (int pass = 0; pass < 2; ++pass) {
     if (pass == 1) text.Colour(kBlack);
-    for (int i = 0; i < 3; ++i) text.Line(kHeadings[i].x + pass, kHeadings[i].y + pass, lines[i]);
+    for (size_t i = 0; i < std::size(kHeadings); ++i) text.Line(kHeadings[i].x + pass, kHeadings[i].y + pass, lines[i]);
   }
 }
 

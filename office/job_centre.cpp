@@ -11,6 +11,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/uses_from_above.h"
+#include "generated/text_lines.h"
 #include "office/office.h"
 #include "office/staff_panel.h"
 #include "state/records.h"
@@ -95,9 +96,9 @@ struct HallHotspot {
   HallAction action;
 };
 constexpr HallHotspot kHallHotspots[] = {
-    {HitArea{XRange{230, 344}, YRange{157, 266}}, 60, false, 282, 213, HallAction::ToggleScreen},
-    {HitArea{XRange{323, 564}, YRange{192, 368}}, 38, false, 523, 288, HallAction::OpenApplicants},
-    {HitArea{XRange{610, 780}, YRange{140, 320}}, 102, true, 620, 200, HallAction::OpenSurvey},
+    {HitArea{XRange{230, 344}, YRange{157, 266}}, kLineHintWallScreen, false, 282, 213, HallAction::ToggleScreen},
+    {HitArea{XRange{323, 564}, YRange{192, 368}}, kLineHintApplicants, false, 523, 288, HallAction::OpenApplicants},
+    {HitArea{XRange{610, 780}, YRange{140, 320}}, kLineHintMarketSurvey, true, 620, 200, HallAction::OpenSurvey},
 };
 
 // The counter and the board as the hall's picture shows them and the hire button as the

@@ -93,7 +93,7 @@ constexpr int32_t kAppCount = 4;
 constexpr HitArea AppButton(int32_t app) { return HitArea{XRange{11, 119}, YRange{64 + 53 * app, 116 + 53 * app}}; }
 
 void DrawLaptopDateLine() {
-  const FileLines months("text\\sonstiges.txt", 20, 31);
+  const FileLines months("text\\sonstiges.txt", kLineJanuary, kLineDecember);
   constexpr NamedDatePlaces kDate{629, 635, 706};
   TextBlock text(kLaptopBlack, g_fontArial16);
   const int32_t month = MonthOfDay(g_dayOfYear);

@@ -1,6 +1,7 @@
 // The laptop's finance application: the staff costs, the bank's accounts and the production lines,
 // with the month statements on the fourth tab (office/laptop_statements.cpp).
 #include <initializer_list>
+#include <iterator>
 
 #include "clock/bank.h"
 #include "clock/calendar.h"
@@ -82,9 +83,9 @@ void DrawStaffCostTab() {
   // and is shown whole.
   for (int32_t group = 0; group < 3; ++group) g_staffCostTotals[group].salarySum = static_cast<int32_t>(sums[group]);
 
-  const FileLines lines("text\\laptop.txt", 87, 95);
+  const FileLines lines("text\\laptop.txt", kLineStaffCostsTabHeading, kLineStaffCostsTabLastRow);
   TextBlock text(kLaptopBlack, g_fontArial16);
-  DrawLabels(text, lines, 87);
+  DrawLabels(text, lines, kLineStaffCostsTabHeading);
   for (int32_t group = 0; group < 3; ++group) {
     // NOLINTNEXTLINE(bugprone-implicit-widening-of-multiplication-result): group is 0..2
     text.Number(312, kLabelRowsY[2 * group], g_staffCostTotals[group].employedCount);
@@ -106,16 +107,16 @@ void DrawDueDate(TextBlock& text, const FileLines& months, int32_t y, int32_t da
 
 void DrawBankTab() {
   DrawStripes(96, {113, 144, 175, 208}, {128, 159, 190, 223});
-  const FileLines lines("text\\laptop.txt", 77, 85);
+  const FileLines lines("text\\laptop.txt", kLineBankTabHeading, kLineBankTabLastRow);
   TextBlock text(kLaptopBlack, g_fontArial16);
-  DrawLabels(text, lines, 77);
+  DrawLabels(text, lines, kLineBankTabHeading);
   DrawDollars(text, 312, 320, 112, g_savings);
   DrawDollars(text, 312, 320, 127, g_savings / 100 / 12);
   DrawDollars(text, 312, 320, 143, g_depositAPayout);
   DrawDollars(text, 312, 320, 174, g_depositBPayout);
   DrawDollars(text, 312, 320, 207, g_loan);
   DrawDollars(text, 312, 320, 222, int64_t{g_loan} * 9 / 100 / 12);
-  const FileLines months("text\\sonstiges.txt", 20, 31);
+  const FileLines months("text\\sonstiges.txt", kLineJanuary, kLineDecember);
   if (g_depositAPayout > 0) DrawDueDate(text, months, 158, g_depositADaysLeft);
   if (g_depositBPayout > 0) DrawDueDate(text, months, 189, g_depositBDaysLeft);
 }
@@ -137,7 +138,7 @@ void DrawProductionLinesTab() {
     if (!game) continue;
     DrawBitmapTitle(game->title, 312, 113 + kBlockHeight * k, SurfaceBitmapFont1);
   }
-  const FileLines lines("text\\laptop.txt", kLineGameInStock, kLineProductionFirstRow + 5);
+  const FileLines lines("text\\laptop.txt", kLineGameInStock, kLineProductionLastRow);
   TextBlock text(kLaptopBlack, g_fontArial16);
   for (int32_t k = 0; k < kProductionLineCount; ++k) {
     const int32_t d = kBlockHeight * k;
@@ -146,8 +147,9 @@ void DrawProductionLinesTab() {
     text.Colour(kLaptopWhite);
     text.Line(138, 95 + d, lines[kLineProductionFirstLine + k]);
     text.Colour(kLaptopBlack);
-    const int32_t rows[6] = {112, 127, 143, 158, 189, 204};
-    for (int32_t i = 0; i < 6; ++i) text.Line(138, rows[i] + d, lines[kLineProductionFirstRow + i]);
+    constexpr int32_t kRowY[] = {112, 127, 143, 158, 189, 204};
+    static_assert(std::size(kRowY) == kLineProductionLastRow - kLineProductionFirstRow + 1, "a row for each label");
+    for (int32_t i = 0; i < std::ssize(kRowY); ++i) text.Line(138, kRowY[i] + d, lines[kLineProductionFirstRow + i]);
   }
   for (int32_t k = 0; k < kProductionLineCount; ++k) {
     const ProductionLineRecord& line = g_productionLines[k];
@@ -174,9 +176,9 @@ void DrawFinanceApp() {
   if (g_sceneTab >= 0 && g_sceneTab < kTabCount) DrawLaptopPicture(kTabs[g_sceneTab].lit, kTabs[g_sceneTab].x, kTabY);
 
   if (g_sceneTab >= FinanceTabStaffCosts && g_sceneTab <= FinanceTabProductionLines) {
-    const FileLines titles("text\\laptop.txt", 114, 116);
+    const FileLines titles("text\\laptop.txt", kLineFirstFinanceTabTitle, kLineLastFinanceTabTitle);
     TextBlock text(kLaptopBlack, g_fontArial16);
-    text.Line(128, 18, titles[114 + g_sceneTab]);
+    text.Line(128, 18, titles[kLineFirstFinanceTabTitle + g_sceneTab]);
   }
 
   for (int32_t tab = 0; tab < kTabCount; ++tab) {

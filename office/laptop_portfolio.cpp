@@ -1,6 +1,8 @@
 // The laptop's portfolio: the player's games, one a page, with their facts, scores, costs and sales,
 // from which a finished game is taken into the hand; and the finished concepts that no project has
 // taken yet, with their settings.
+#include <iterator>
+
 #include "clock/calendar.h"
 #include "clock/uses_from_above.h"
 #include "engine/bitmapfont.h"
@@ -128,7 +130,7 @@ void DrawGamesBackground() {
 }
 
 void DrawGameFacts(const GameRecord& game, bool isProject) {
-  const FileLines laptop("text\\laptop.txt", 23, kLineGameInProgress);
+  const FileLines laptop("text\\laptop.txt", kLineGameFirstLabel, kLineGameInProgress);
   const FileLines other("text\\sonstiges.txt", 1, kLineCdConsole);
   TextBlock text(kLaptopBlack, g_fontArial16);
   constexpr int32_t kValueX = X + 302;
@@ -174,17 +176,19 @@ void DrawGameFacts(const GameRecord& game, bool isProject) {
   text.Number(X + 676, 157, game.stock);
 
   // The labels, the white headings among them.
-  for (int32_t line = 23; line <= 46; ++line) {
-    constexpr int32_t kRowY[24] = {112, 127, 142, 157, 172, 187, 202, 217, 234, 251, 266, 281,
-                                   296, 313, 330, 345, 360, 375, 390, 405, 420, 435, 450, 465};
-    const bool heading = line == 31 || line == 36;
+  constexpr int32_t kRowY[] = {112, 127, 142, 157, 172, 187, 202, 217, 234, 251, 266, 281,
+                               296, 313, 330, 345, 360, 375, 390, 405, 420, 435, 450, 465};
+  static_assert(std::size(kRowY) == kLineGameLastLabel - kLineGameFirstLabel + 1, "a row for each label");
+  for (int32_t line = kLineGameFirstLabel; line <= kLineGameLastLabel; ++line) {
+    const bool heading = line == kLineGameScoresHeading || line == kLineGameCostsHeading;
     text.Colour(heading ? kLaptopWhite : kLaptopBlack);
-    text.Line(X + 128, kRowY[line - 23], laptop[line]);
+    text.Line(X + 128, kRowY[line - kLineGameFirstLabel], laptop[line]);
   }
   const struct {
     int32_t line, y;
     bool heading;
-  } sales[] = {{47, 95, true}, {48, 112, false}, {49, 127, false}, {50, 142, false}, {51, 157, false}, {52, 174, true}};
+  } sales[] = {{kLineGameSalesHeading, 95, true}, {kLineGameCopiesSold, 112, false}, {kLineGameLastMonth, 127, false},
+               {kLineGameThisMonth, 142, false},  {kLineGameInStock, 157, false},    {kLineGameAppeal, 174, true}};
   for (const auto& s : sales) {
     text.Colour(s.heading ? kLaptopWhite : kLaptopBlack);
     text.Line(X + 522, s.y, laptop[s.line]);
@@ -196,7 +200,7 @@ void DrawGameFacts(const GameRecord& game, bool isProject) {
 void DrawPortfolioGamesTab() {
   {
     char title[kTextLineBytes];
-    ReadFileLine("text\\laptop.txt", 122, title);
+    ReadFileLine("text\\laptop.txt", kLineGamesTitle, title);
     TextBlock text(kLaptopBlack, g_fontArial16);
     text.Line(128, 18, title);
   }
@@ -241,11 +245,13 @@ void FindShownConcept() {
 }
 
 void DrawConceptFacts(const ConceptRecord& shown) {
-  const FileLines laptop("text\\laptop.txt", 1, kLineConceptFirstLevels + 2);
+  const FileLines laptop("text\\laptop.txt", kLineConceptFirstLabel, kLineConceptLastLevels);
   const FileLines other("text\\sonstiges.txt", 1, kLineCdConsole);
   TextBlock text(kLaptopBlack, g_fontArial16);
-  constexpr int32_t kRowY[14] = {112, 127, 142, 157, 173, 188, 203, 218, 234, 250, 265, 280, 295, 311};
-  for (int32_t line = 1; line <= 14; ++line) text.Line(X + 128, kRowY[line - 1], laptop[line]);
+  constexpr int32_t kRowY[] = {112, 127, 142, 157, 173, 188, 203, 218, 234, 250, 265, 280, 295, 311};
+  static_assert(std::size(kRowY) == kLineConceptLastLabel - kLineConceptFirstLabel + 1, "a row for each label");
+  for (int32_t line = kLineConceptFirstLabel; line <= kLineConceptLastLabel; ++line)
+    text.Line(X + 128, kRowY[line - kLineConceptFirstLabel], laptop[line]);
   constexpr int32_t kValueX = X + 302;
   DrawPlatform(text, laptop, other, kValueX, 112, shown.platform, kLineConceptFirstPlatform);
   DrawGenre(text, other, kValueX, 127, shown.genre);
@@ -265,7 +271,7 @@ void DrawConceptFacts(const ConceptRecord& shown) {
 void DrawPortfolioConceptsTab() {
   {
     char title[kTextLineBytes];
-    ReadFileLine("text\\laptop.txt", 120, title);
+    ReadFileLine("text\\laptop.txt", kLineConceptsTitle, title);
     TextBlock text(kLaptopBlack, g_fontArial16);
     text.Line(128, 18, title);
   }

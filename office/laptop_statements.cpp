@@ -47,7 +47,7 @@ void DrawStatementStripes() {
 }
 
 void DrawStatementBody(const int32_t* a) {
-  const FileLines lines("text\\monatsabrechnung.txt", 1, 17);
+  const FileLines lines("text\\monatsabrechnung.txt", kLineStatementClosedTitle, kLineStatementBalance);
   TextBlock text(kLaptopWhite, g_fontArial16);
   text.Line(138, 95, lines[kLineStatementExpenses]);
   text.Line(138, 252, lines[kLineStatementIncome]);
@@ -58,8 +58,12 @@ void DrawStatementBody(const int32_t* a) {
   struct Row {
     int32_t line, y;
   };
-  constexpr Row kRows[] = {{3, 112},  {4, 127},  {5, 142},  {6, 157},  {7, 172},  {8, 187}, {9, 202},
-                           {10, 217}, {11, 232}, {13, 269}, {14, 284}, {15, 299}, {16, 314}};
+  constexpr Row kRows[] = {
+      {kLineStatementSalaries, 112},   {kLineStatementExtrasAndLevels, 127}, {kLineStatementMachines, 142},
+      {kLineStatementMarketing, 157},  {kLineStatementResearch, 172},        {kLineStatementSabotage, 187},
+      {kLineStatementLicences, 202},   {kLineStatementOtherExpenses, 217},   {kLineStatementTotalExpenses, 232},
+      {kLineStatementGameSales, 269},  {kLineStatementWarehouseSales, 284},  {kLineStatementOtherIncome, 299},
+      {kLineStatementTotalIncome, 314}};
   for (const Row& row : kRows) {
     text.Line(138, row.y, lines[row.line]);
     text.Text(332, row.y, "$");

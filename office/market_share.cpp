@@ -121,7 +121,7 @@ void RunMarketShareScene() {
   };
   {
     char title[kTextLineBytes];
-    ReadFileLine("text\\sonstiges.txt", 193, title);
+    ReadFileLine("text\\sonstiges.txt", kLineMarketSharesTitle, title);
     TextBlock text(kLaptopBlack, g_fontArial20Bold);
     text.Line(299, 47, title);
     for (const Column& c : columns) DrawPercent(text, c.x + 30, 407, c.share);

@@ -3,13 +3,14 @@
 #include "engine/scene_values.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "office/office.h"
 #include "office/office_room.h"
 #include "state/missions.h"
 
 namespace {
 
-constexpr int32_t kTitleLine = 194;  // of text\sonstiges.txt
+constexpr int32_t kTitleLine = kLineMissionGoalTitle;  // of text\sonstiges.txt
 // Each mission has a block of 21 lines; the first 20 are shown.
 constexpr int32_t kBlockLines = 21;
 constexpr int32_t kShownLines = 20;

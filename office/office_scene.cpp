@@ -8,6 +8,7 @@
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "engine/uses_from_above.h"
+#include "generated/text_lines.h"
 #include "office/office.h"
 #include "office/office_room.h"
 #include "state/records.h"
@@ -36,14 +37,17 @@ struct Hotspot {
 
 // In the order they are tested.
 constexpr Hotspot kHotspots[kOfficeObjectCount] = {
-    {kOfficeObjectAreas[kDeskLampObject], 16, HintSide::Right, 481, 295, OfficeAction::ToggleLamp},
-    {kOfficeObjectAreas[kLaptopObject], 17, HintSide::Right, 368, 251, OfficeAction::Laptop},
-    {kOfficeObjectAreas[kDiscardBoxObject], 23, HintSide::Left, 564, 363, OfficeAction::DiscardBox},
-    {kOfficeObjectAreas[kMissionNoteObject], 18, HintSide::Right, 252, 291, OfficeAction::MissionNote},
-    {kOfficeObjectAreas[kShareChartObject], 19, HintSide::Right, 264, 191, OfficeAction::MarketShare},
-    {kOfficeObjectAreas[kPersonnelDoorObject], 20, HintSide::Left, 622, 254, OfficeAction::PersonnelOffice},
-    {kOfficeObjectAreas[kCupboardObject], 21, HintSide::Left, 442, 216, OfficeAction::Cupboard},
-    {kOfficeObjectAreas[kConceptBoardObject], 22, HintSide::Right, 57, 238, OfficeAction::Concept},
+    {kOfficeObjectAreas[kDeskLampObject], kLineHintDeskLamp, HintSide::Right, 481, 295, OfficeAction::ToggleLamp},
+    {kOfficeObjectAreas[kLaptopObject], kLineHintLaptop, HintSide::Right, 368, 251, OfficeAction::Laptop},
+    {kOfficeObjectAreas[kDiscardBoxObject], kLineHintDiscardBox, HintSide::Left, 564, 363, OfficeAction::DiscardBox},
+    {kOfficeObjectAreas[kMissionNoteObject], kLineHintMissionNote, HintSide::Right, 252, 291,
+     OfficeAction::MissionNote},
+    {kOfficeObjectAreas[kShareChartObject], kLineHintMarketShares, HintSide::Right, 264, 191,
+     OfficeAction::MarketShare},
+    {kOfficeObjectAreas[kPersonnelDoorObject], kLineHintPersonnelOffice, HintSide::Left, 622, 254,
+     OfficeAction::PersonnelOffice},
+    {kOfficeObjectAreas[kCupboardObject], kLineHintCupboard, HintSide::Left, 442, 216, OfficeAction::Cupboard},
+    {kOfficeObjectAreas[kConceptBoardObject], kLineHintConceptBoard, HintSide::Right, 57, 238, OfficeAction::Concept},
 };
 
 constexpr int32_t kLampX = 439;

@@ -14,6 +14,7 @@
 #include "engine/text.h"
 #include "engine/textblock.h"
 #include "engine/uses_from_above.h"
+#include "generated/text_lines.h"
 #include "office/office.h"
 #include "office/office_room.h"
 #include "office/person_names.h"
@@ -82,7 +83,8 @@ constexpr PictureControl kPersonnelControls[] = {
     {"the amount's plus", Picture(kAmountSheet), kAmountSheetX, kAmountSheetY, kPlusButton.area, false},
     {"the amount's minus", Picture(kAmountSheet), kAmountSheetX, kAmountSheetY, kMinusButton.area, false},
 };
-constexpr int32_t kBonusHint = 72, kNoticeHint = 73, kHolidayHint = 94;  // of text\hints.txt
+constexpr int32_t kBonusHint = kLineHintBonus, kNoticeHint = kLineHintNotice,
+                  kHolidayHint = kLineHintHoliday;  // of text\hints.txt
 
 // g_sceneTab while the list shows, while the bonus panel is open and while a dialog opened from
 // here is pending.
@@ -213,7 +215,7 @@ void DrawAmountTexts(int32_t firstLine, int32_t amountX, int32_t amount) {
 
 void DrawOkLabelTwice() {
   char line[kTextLineBytes];
-  ReadFileLine("text\\sonstiges.txt", 210, line);
+  ReadFileLine("text\\sonstiges.txt", kLineOk, line);
   TextBlock text(0x000000, g_fontArial16);
   text.Line(487, 286, line);
   text.Colour(0xFFFFFF);

@@ -45,7 +45,7 @@ constexpr Stripe kStripes[] = {
 constexpr int32_t kLabelX = X + 128, kValueX = X + 255;
 constexpr int32_t kFirstSheetLine = kLineStaffSheetJob;
 constexpr int32_t kLastSheetLine = kLineStaffSheetFirstSkill + 3;  // the four skills
-constexpr int32_t kFirstTitleLine = 124;
+constexpr int32_t kFirstTitleLine = kLineStaffAppFirstTitle;
 
 void DrawSheet(int32_t group, const PersonRecord& person, int32_t position, int32_t count) {
   const FileLines lines("text\\laptop.txt", kFirstSheetLine, kLastSheetLine);

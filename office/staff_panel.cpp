@@ -1,6 +1,7 @@
 // The staff panel of the job centre and the personnel office: paging, rating, stars, the panel's
 // fixed texts and the person card.
 #include "office/staff_panel.h"
+#include "generated/text_lines.h"
 
 #include "engine/colours.h"
 #include "engine/input.h"
@@ -23,12 +24,14 @@ struct PanelLabel {
   int32_t officeX, officeY;
 };
 constexpr PanelLabel kFieldLabels[] = {
-    {23, 214, 140, 214, 140}, {24, 214, 157, 214, 157}, {25, 214, 174, 214, 174}, {26, 214, 208, 214, 208},
-    {27, 214, 225, 214, 225}, {28, 214, 260, 214, 260}, {29, 329, 361, 317, 361}, {30, 469, 361, 469, 361},
-    {31, 326, 442, 321, 442}, {32, 464, 442, 464, 442},
+    {kLineStaffNameLabel, 214, 140, 214, 140},       {kLineStaffJobLabel, 214, 157, 214, 157},
+    {kLineStaffAgeLabel, 214, 174, 214, 174},        {kLineStaffMoodLabel, 214, 208, 214, 208},
+    {kLineStaffSkillLevelLabel, 214, 225, 214, 225}, {kLineStaffDailyWageLabel, 214, 260, 214, 260},
+    {kLineStaffCraftLabel, 329, 361, 317, 361},      {kLineStaffSpeedLabel, 469, 361, 469, 361},
+    {kLineStaffIdeasLabel, 326, 442, 321, 442},      {kLineStaffStaminaLabel, 464, 442, 464, 442},
 };
-constexpr int32_t kTitleLine = 33;
-constexpr int32_t kFirstTabLine = 20;
+constexpr int32_t kTitleLine = kLinePersonnelFileTitle;
+constexpr int32_t kFirstTabLine = kLineFirstStaffTab;
 // A tab's label: where it stands while its group is shown, and else.
 struct TabLabel {
   int32_t shownX, otherX;
@@ -51,9 +54,10 @@ struct PageCounter {
 };
 constexpr PageCounter kPageCounters[2] = {{287, 330, 352, 367}, {203, 246, 268, 283}};
 constexpr int32_t kNoticeX = 454, kNoticeY = 208, kHolidayDaysX = 558;
-constexpr int32_t kGroupNameLine = 164, kRatingLine = 167, kPageLine = 171;
-constexpr int32_t kHolidayLine = 217;  // of text\sonstiges.txt
-constexpr int32_t kWorkLine = 4;       // of text\startup.txt
+constexpr int32_t kGroupNameLine = kLineStaffFirstProfession, kRatingLine = kLineStaffFirstRating,
+                  kPageLine = kLineStaffPageLabel;
+constexpr int32_t kHolidayLine = kLineOnHolidayLabel;  // of text\sonstiges.txt
+constexpr int32_t kWorkLine = kLineHasWorkScheduled;   // of text\startup.txt
 
 // The four arcs of five stars, one per skill.
 struct StarPoint {

@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/scratch.h"
 #include "rating/uses_from_above.h"
+#include "state/genres.h"
 #include "state/newgame.h"
 #include "state/records.h"
 
@@ -59,8 +60,8 @@ void ApplyLevelOptions(const GameRecord& game, const RatingTarget& target) {
 void ApplySubGenreAffinity(const GameRecord& game, const RatingTarget& target) {
   const int32_t main = game.genre;
   if (!IsRatedGenre(main)) return;
-  if (game.subGenres[1] == 0) target.rating -= 5;
-  if (game.subGenres[0] == 0) target.rating -= 5;
+  if (game.subGenres[1] == GenreNone) target.rating -= 5;
+  if (game.subGenres[0] == GenreNone) target.rating -= 5;
   for (int32_t genre = 1; genre <= kRatedGenreCount; ++genre) {
     if (game.subGenres[0] == genre || game.subGenres[1] == genre) {
       target.rating += kSubGenreAffinity[main - 1][genre - 1];

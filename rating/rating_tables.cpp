@@ -8,11 +8,11 @@ constexpr RatingValue kC = RatingValueScoreC;
 constexpr RatingValue kR = RatingValueRating;
 
 // A licence whose genres fit it alike in the main slot and in the sub-genre slots.
-constexpr LicenceFit Fit(int32_t mainWeight, int32_t subWeight, std::initializer_list<int32_t> fit) {
+constexpr LicenceFit Fit(int32_t mainWeight, int32_t subWeight, std::initializer_list<Genre> fit) {
   return {mainWeight, subWeight, Genres(fit), Genres(fit)};
 }
-constexpr LicenceFit Fit(int32_t mainWeight, int32_t subWeight, std::initializer_list<int32_t> mainFit,
-                         std::initializer_list<int32_t> subFit) {
+constexpr LicenceFit Fit(int32_t mainWeight, int32_t subWeight, std::initializer_list<Genre> mainFit,
+                         std::initializer_list<Genre> subFit) {
   return {mainWeight, subWeight, Genres(mainFit), Genres(subFit)};
 }
 
@@ -168,122 +168,137 @@ const YearFactorTable kPreviewYearFactorScores = {400, 380, 360, 340, 320, 300, 
 // Licence 1..116: main weight, sub weight, the fitting genres (main slot, then the sub-genre slots
 // where they differ).
 const LicenceFit kLicenceFit[kLicenceCount] = {
-    Fit(30, 15, {2, 4, 14, 15}),                                                 // 1
-    Fit(15, 5, {8, 9, 14}),                                                      // 2
-    Fit(20, 10, {4, 5, 6, 14, 15}),                                              // 3
-    Fit(10, 5, {5, 6, 15}),                                                      // 4
-    Fit(25, 10, {4, 6, 15}, {4, 6, 11, 15}),                                     // 5
-    Fit(15, 5, {1, 3, 7, 10}),                                                   // 6
-    Fit(10, 5, {7, 14}),                                                         // 7
-    Fit(35, 15, {2, 4, 5, 6, 7, 8, 10, 13, 14, 15}),                             // 8
-    Fit(20, 10, {2, 4}),                                                         // 9
-    Fit(20, 10, {2, 14}),                                                        // 10
-    Fit(30, 15, {4, 6, 14}),                                                     // 11
-    Fit(20, 10, {2, 4}),                                                         // 12
-    Fit(5, 5, {4, 8, 9}),                                                        // 13
-    Fit(35, 15, {2, 5, 6, 10, 13, 14, 15}),                                      // 14
-    Fit(15, 5, {2, 4, 6}),                                                       // 15
-    Fit(20, 10, {2, 4, 14}),                                                     // 16
-    Fit(15, 5, {8, 9}),                                                          // 17
-    Fit(10, 5, {1, 3, 4}),                                                       // 18
-    Fit(30, 15, {4, 14}),                                                        // 19
-    Fit(20, 10, {10}),                                                           // 20
-    Fit(10, 5, {4, 14}),                                                         // 21
-    Fit(5, 5, {8, 9}),                                                           // 22
-    Fit(35, 15, {2, 5, 6, 7, 10, 13, 14, 15}, {2, 4, 5, 6, 7, 10, 13, 14, 15}),  // 23
-    Fit(30, 15, {2, 4, 14}),                                                     // 24
-    Fit(20, 10, {2, 4, 14, 15}),                                                 // 25
-    Fit(25, 10, {2, 4, 14}),                                                     // 26
-    Fit(30, 15, {2, 4, 14}),                                                     // 27
-    Fit(15, 15, {1, 3, 4}),                                                      // 28
-    Fit(10, 5, {4, 5, 6}),                                                       // 29
-    Fit(20, 10, {2, 14}),                                                        // 30
-    Fit(30, 15, {2, 4, 14}),                                                     // 31
-    Fit(30, 15, {2, 4, 6, 14, 15}),                                              // 32
-    Fit(20, 10, {2, 4, 6, 14, 15}),                                              // 33
-    Fit(15, 5, {1, 4, 6}),                                                       // 34
-    Fit(15, 5, {2, 4, 14}),                                                      // 35
-    Fit(30, 15, {2, 4, 14}),                                                     // 36
-    Fit(15, 5, {1, 2, 3, 4}),                                                    // 37
-    Fit(15, 5, {6, 15}),                                                         // 38
-    Fit(20, 10, {2, 7, 10, 13}),                                                 // 39
-    Fit(25, 10, {2, 4, 8}, {2, 4}),                                              // 40
-    Fit(25, 10, {2, 4, 14}),                                                     // 41
-    Fit(20, 10, {2, 4}),                                                         // 42
-    Fit(30, 15, {2, 4, 14}),                                                     // 43
-    Fit(20, 10, {5, 6, 11, 12}),                                                 // 44
-    Fit(25, 10, {2, 4}),                                                         // 45
-    Fit(15, 5, {1, 2, 3, 4, 6}),                                                 // 46
-    Fit(35, 15, {4, 6}),                                                         // 47
-    Fit(15, 5, {1, 2, 3, 4}),                                                    // 48
-    Fit(30, 15, {2, 4}),                                                         // 49
-    Fit(25, 10, {2, 4, 14}),                                                     // 50
-    Fit(15, 5, {2, 4, 9, 14}),                                                   // 51
-    Fit(35, 10, {4, 5, 6, 11, 12, 14, 15}),                                      // 52
-    Fit(20, 10, {1, 2, 3, 4}),                                                   // 53
-    Fit(10, 5, {2, 4, 14}),                                                      // 54
-    Fit(15, 5, {2, 4, 14}),                                                      // 55
-    Fit(35, 15, {2, 4}),                                                         // 56
-    Fit(25, 10, {4, 14}),                                                        // 57
-    Fit(20, 10, {1, 3, 4, 6}),                                                   // 58
-    Fit(30, 15, {2, 10, 14}),                                                    // 59
-    Fit(20, 10, {2, 4, 14}),                                                     // 60
-    Fit(15, 5, {2, 4, 14}),                                                      // 61
-    Fit(30, 15, {1, 2, 3, 4, 6, 14}),                                            // 62
-    Fit(30, 15, {2, 4, 14}),                                                     // 63
-    Fit(30, 15, {2, 4, 14}),                                                     // 64
-    Fit(20, 10, {1, 2, 3, 4, 5, 6}),                                             // 65
-    Fit(25, 10, {2, 4, 14}),                                                     // 66
-    Fit(30, 15, {2, 4, 10, 14}),                                                 // 67
-    Fit(20, 10, {2, 4, 14}),                                                     // 68
-    Fit(35, 15, {2, 4, 14}),                                                     // 69
-    Fit(30, 15, {1, 2, 3, 4}),                                                   // 70
-    Fit(25, 10, {2, 4, 14}),                                                     // 71
-    Fit(35, 15, {1, 3, 5, 6, 15}),                                               // 72
-    Fit(30, 15, {2, 4, 14}),                                                     // 73
-    Fit(35, 15, {2, 4, 14}),                                                     // 74
-    Fit(25, 10, {2, 4, 10, 14}),                                                 // 75
-    Fit(30, 15, {2, 4, 14}),                                                     // 76
-    Fit(25, 10, {2, 4, 14}),                                                     // 77
-    Fit(30, 15, {2, 4, 14}),                                                     // 78
-    Fit(25, 10, {2, 4, 14}),                                                     // 79
-    Fit(20, 10, {2, 4, 14}),                                                     // 80
-    Fit(20, 10, {2, 4, 14}),                                                     // 81
-    Fit(35, 15, {2, 4, 14}),                                                     // 82
-    Fit(25, 10, {2, 4, 6, 14}),                                                  // 83
-    Fit(35, 15, {2, 4, 14}),                                                     // 84
-    Fit(35, 15, {2, 4, 14}),                                                     // 85
-    Fit(25, 10, {2, 4, 5, 6, 14}),                                               // 86
-    Fit(35, 15, {2, 4, 14}),                                                     // 87
-    Fit(35, 15, {2, 4, 9, 14}),                                                  // 88
-    Fit(20, 10, {2, 4, 14}),                                                     // 89
-    Fit(10, 5, {2, 4, 5, 6, 14, 15}),                                            // 90
-    Fit(20, 10, {2, 4, 5, 6, 14}),                                               // 91
-    Fit(30, 15, {2, 4, 5, 6, 14}),                                               // 92
-    Fit(20, 10, {4, 5, 6, 14}),                                                  // 93
-    Fit(35, 10, {2, 10}),                                                        // 94
-    Fit(20, 10, {2, 4, 5, 6, 14}),                                               // 95
-    Fit(35, 15, {2, 4, 5, 6, 14}),                                               // 96
-    Fit(35, 15, {2, 4, 5, 6, 13, 14}),                                           // 97
-    Fit(30, 15, {2, 4, 5, 6, 14}),                                               // 98
-    Fit(30, 15, {2, 4, 5, 6, 14}),                                               // 99
-    Fit(15, 5, {2, 4, 5, 6, 14}),                                                // 100
-    Fit(35, 15, {5, 6, 14}),                                                     // 101
-    Fit(5, 5, {2, 4, 5, 6, 14}),                                                 // 102
-    Fit(25, 10, {2, 4, 5, 6, 10, 13, 14}),                                       // 103
-    Fit(35, 15, {2, 4, 5, 6, 14}),                                               // 104
-    Fit(30, 15, {2, 4, 5, 6, 14}),                                               // 105
-    Fit(20, 10, {2, 4, 5, 6, 14}),                                               // 106
-    Fit(35, 15, {2, 4, 5, 6, 14}),                                               // 107
-    Fit(35, 15, {2, 4, 5, 6, 14}),                                               // 108
-    Fit(20, 10, {2, 4, 5, 6, 14}),                                               // 109
-    Fit(35, 15, {8, 11}),                                                        // 110
-    Fit(30, 15, {8, 11}),                                                        // 111
-    Fit(35, 15, {8, 11}),                                                        // 112
-    Fit(25, 10, {8, 9, 11}),                                                     // 113
-    Fit(20, 10, {8, 11}),                                                        // 114
-    Fit(20, 10, {8, 11}),                                                        // 115
-    Fit(25, 10, {8, 11}),                                                        // 116
+    Fit(30, 15, {GenreArcade, GenrePlatformer, Genre3DAction, GenreInteractiveMovie}),                       // 1
+    Fit(15, 5, {GenreSports, GenreFighting, Genre3DAction}),                                                 // 2
+    Fit(20, 10, {GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction, GenreInteractiveMovie}),  // 3
+    Fit(10, 5, {GenreRolePlaying, GenreAdventure, GenreInteractiveMovie}),                                   // 4
+    Fit(25, 10, {GenrePlatformer, GenreAdventure, GenreInteractiveMovie},
+        {GenrePlatformer, GenreAdventure, GenreBusiness, GenreInteractiveMovie}),  // 5
+    Fit(15, 5, {GenreSkill, GenrePuzzle, GenreStrategy, GenreSimulation}),         // 6
+    Fit(10, 5, {GenreStrategy, Genre3DAction}),                                    // 7
+    Fit(35, 15,
+        {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, GenreStrategy, GenreSports, GenreSimulation,
+         GenreRealTimeStrategy, Genre3DAction, GenreInteractiveMovie}),  // 8
+    Fit(20, 10, {GenreArcade, GenrePlatformer}),                         // 9
+    Fit(20, 10, {GenreArcade, Genre3DAction}),                           // 10
+    Fit(30, 15, {GenrePlatformer, GenreAdventure, Genre3DAction}),       // 11
+    Fit(20, 10, {GenreArcade, GenrePlatformer}),                         // 12
+    Fit(5, 5, {GenrePlatformer, GenreSports, GenreFighting}),            // 13
+    Fit(35, 15,
+        {GenreArcade, GenreRolePlaying, GenreAdventure, GenreSimulation, GenreRealTimeStrategy, Genre3DAction,
+         GenreInteractiveMovie}),                                // 14
+    Fit(15, 5, {GenreArcade, GenrePlatformer, GenreAdventure}),  // 15
+    Fit(20, 10, {GenreArcade, GenrePlatformer, Genre3DAction}),  // 16
+    Fit(15, 5, {GenreSports, GenreFighting}),                    // 17
+    Fit(10, 5, {GenreSkill, GenrePuzzle, GenrePlatformer}),      // 18
+    Fit(30, 15, {GenrePlatformer, Genre3DAction}),               // 19
+    Fit(20, 10, {GenreSimulation}),                              // 20
+    Fit(10, 5, {GenrePlatformer, Genre3DAction}),                // 21
+    Fit(5, 5, {GenreSports, GenreFighting}),                     // 22
+    Fit(35, 15,
+        {GenreArcade, GenreRolePlaying, GenreAdventure, GenreStrategy, GenreSimulation, GenreRealTimeStrategy,
+         Genre3DAction, GenreInteractiveMovie},
+        {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, GenreStrategy, GenreSimulation,
+         GenreRealTimeStrategy, Genre3DAction, GenreInteractiveMovie}),                                 // 23
+    Fit(30, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                         // 24
+    Fit(20, 10, {GenreArcade, GenrePlatformer, Genre3DAction, GenreInteractiveMovie}),                  // 25
+    Fit(25, 10, {GenreArcade, GenrePlatformer, Genre3DAction}),                                         // 26
+    Fit(30, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                         // 27
+    Fit(15, 15, {GenreSkill, GenrePuzzle, GenrePlatformer}),                                            // 28
+    Fit(10, 5, {GenrePlatformer, GenreRolePlaying, GenreAdventure}),                                    // 29
+    Fit(20, 10, {GenreArcade, Genre3DAction}),                                                          // 30
+    Fit(30, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                         // 31
+    Fit(30, 15, {GenreArcade, GenrePlatformer, GenreAdventure, Genre3DAction, GenreInteractiveMovie}),  // 32
+    Fit(20, 10, {GenreArcade, GenrePlatformer, GenreAdventure, Genre3DAction, GenreInteractiveMovie}),  // 33
+    Fit(15, 5, {GenreSkill, GenrePlatformer, GenreAdventure}),                                          // 34
+    Fit(15, 5, {GenreArcade, GenrePlatformer, Genre3DAction}),                                          // 35
+    Fit(30, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                         // 36
+    Fit(15, 5, {GenreSkill, GenreArcade, GenrePuzzle, GenrePlatformer}),                                // 37
+    Fit(15, 5, {GenreAdventure, GenreInteractiveMovie}),                                                // 38
+    Fit(20, 10, {GenreArcade, GenreStrategy, GenreSimulation, GenreRealTimeStrategy}),                  // 39
+    Fit(25, 10, {GenreArcade, GenrePlatformer, GenreSports}, {GenreArcade, GenrePlatformer}),           // 40
+    Fit(25, 10, {GenreArcade, GenrePlatformer, Genre3DAction}),                                         // 41
+    Fit(20, 10, {GenreArcade, GenrePlatformer}),                                                        // 42
+    Fit(30, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                         // 43
+    Fit(20, 10, {GenreRolePlaying, GenreAdventure, GenreBusiness, GenreBuilding}),                      // 44
+    Fit(25, 10, {GenreArcade, GenrePlatformer}),                                                        // 45
+    Fit(15, 5, {GenreSkill, GenreArcade, GenrePuzzle, GenrePlatformer, GenreAdventure}),                // 46
+    Fit(35, 15, {GenrePlatformer, GenreAdventure}),                                                     // 47
+    Fit(15, 5, {GenreSkill, GenreArcade, GenrePuzzle, GenrePlatformer}),                                // 48
+    Fit(30, 15, {GenreArcade, GenrePlatformer}),                                                        // 49
+    Fit(25, 10, {GenreArcade, GenrePlatformer, Genre3DAction}),                                         // 50
+    Fit(15, 5, {GenreArcade, GenrePlatformer, GenreFighting, Genre3DAction}),                           // 51
+    Fit(35, 10,
+        {GenrePlatformer, GenreRolePlaying, GenreAdventure, GenreBusiness, GenreBuilding, Genre3DAction,
+         GenreInteractiveMovie}),                                                                            // 52
+    Fit(20, 10, {GenreSkill, GenreArcade, GenrePuzzle, GenrePlatformer}),                                    // 53
+    Fit(10, 5, {GenreArcade, GenrePlatformer, Genre3DAction}),                                               // 54
+    Fit(15, 5, {GenreArcade, GenrePlatformer, Genre3DAction}),                                               // 55
+    Fit(35, 15, {GenreArcade, GenrePlatformer}),                                                             // 56
+    Fit(25, 10, {GenrePlatformer, Genre3DAction}),                                                           // 57
+    Fit(20, 10, {GenreSkill, GenrePuzzle, GenrePlatformer, GenreAdventure}),                                 // 58
+    Fit(30, 15, {GenreArcade, GenreSimulation, Genre3DAction}),                                              // 59
+    Fit(20, 10, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 60
+    Fit(15, 5, {GenreArcade, GenrePlatformer, Genre3DAction}),                                               // 61
+    Fit(30, 15, {GenreSkill, GenreArcade, GenrePuzzle, GenrePlatformer, GenreAdventure, Genre3DAction}),     // 62
+    Fit(30, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 63
+    Fit(30, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 64
+    Fit(20, 10, {GenreSkill, GenreArcade, GenrePuzzle, GenrePlatformer, GenreRolePlaying, GenreAdventure}),  // 65
+    Fit(25, 10, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 66
+    Fit(30, 15, {GenreArcade, GenrePlatformer, GenreSimulation, Genre3DAction}),                             // 67
+    Fit(20, 10, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 68
+    Fit(35, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 69
+    Fit(30, 15, {GenreSkill, GenreArcade, GenrePuzzle, GenrePlatformer}),                                    // 70
+    Fit(25, 10, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 71
+    Fit(35, 15, {GenreSkill, GenrePuzzle, GenreRolePlaying, GenreAdventure, GenreInteractiveMovie}),         // 72
+    Fit(30, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 73
+    Fit(35, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 74
+    Fit(25, 10, {GenreArcade, GenrePlatformer, GenreSimulation, Genre3DAction}),                             // 75
+    Fit(30, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 76
+    Fit(25, 10, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 77
+    Fit(30, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 78
+    Fit(25, 10, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 79
+    Fit(20, 10, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 80
+    Fit(20, 10, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 81
+    Fit(35, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 82
+    Fit(25, 10, {GenreArcade, GenrePlatformer, GenreAdventure, Genre3DAction}),                              // 83
+    Fit(35, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 84
+    Fit(35, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 85
+    Fit(25, 10, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),            // 86
+    Fit(35, 15, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 87
+    Fit(35, 15, {GenreArcade, GenrePlatformer, GenreFighting, Genre3DAction}),                               // 88
+    Fit(20, 10, {GenreArcade, GenrePlatformer, Genre3DAction}),                                              // 89
+    Fit(10, 5,
+        {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction, GenreInteractiveMovie}),  // 90
+    Fit(20, 10, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),                 // 91
+    Fit(30, 15, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),                 // 92
+    Fit(20, 10, {GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),                              // 93
+    Fit(35, 10, {GenreArcade, GenreSimulation}),                                                                  // 94
+    Fit(20, 10, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),                 // 95
+    Fit(35, 15, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),                 // 96
+    Fit(35, 15,
+        {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, GenreRealTimeStrategy, Genre3DAction}),  // 97
+    Fit(30, 15, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),                 // 98
+    Fit(30, 15, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),                 // 99
+    Fit(15, 5, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),                  // 100
+    Fit(35, 15, {GenreRolePlaying, GenreAdventure, Genre3DAction}),                                               // 101
+    Fit(5, 5, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),                   // 102
+    Fit(25, 10,
+        {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, GenreSimulation, GenreRealTimeStrategy,
+         Genre3DAction}),                                                                          // 103
+    Fit(35, 15, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),  // 104
+    Fit(30, 15, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),  // 105
+    Fit(20, 10, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),  // 106
+    Fit(35, 15, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),  // 107
+    Fit(35, 15, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),  // 108
+    Fit(20, 10, {GenreArcade, GenrePlatformer, GenreRolePlaying, GenreAdventure, Genre3DAction}),  // 109
+    Fit(35, 15, {GenreSports, GenreBusiness}),                                                     // 110
+    Fit(30, 15, {GenreSports, GenreBusiness}),                                                     // 111
+    Fit(35, 15, {GenreSports, GenreBusiness}),                                                     // 112
+    Fit(25, 10, {GenreSports, GenreFighting, GenreBusiness}),                                      // 113
+    Fit(20, 10, {GenreSports, GenreBusiness}),                                                     // 114
+    Fit(20, 10, {GenreSports, GenreBusiness}),                                                     // 115
+    Fit(25, 10, {GenreSports, GenreBusiness}),                                                     // 116
 };
 
 constexpr ScreenshotTable kScreenshotRanges = MakeScreenshotRanges();

@@ -63,9 +63,9 @@ struct GenreSet {
   uint32_t bits = 0;
   constexpr bool Has(int32_t genre) const { return IsRatedGenre(genre) && (bits >> genre & 1u) != 0; }
 };
-constexpr GenreSet Genres(std::initializer_list<int32_t> genres) {
+constexpr GenreSet Genres(std::initializer_list<Genre> genres) {
   GenreSet set;
-  for (int32_t genre : genres) set.bits |= 1u << genre;
+  for (Genre genre : genres) set.bits |= 1u << genre;
   return set;
 }
 

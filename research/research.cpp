@@ -42,10 +42,10 @@ struct LabArea {
 };
 // Tested in this order: A the genres, B group A, C group B, D group C.
 constexpr LabArea kAreas[] = {
-    {kLabAreas[0], 49, 160, 318, 11, 24, ResearchPanelGenres, 35, 37, 2, 37, 68},
-    {kLabAreas[1], 50, 420, 400, 26, 44, ResearchPanelGroupA, -216, -214, 1, -214, -183},
-    {kLabAreas[2], 51, 601, 316, 46, 54, ResearchPanelGroupB, -216, -214, 1, -214, -183},
-    {kLabAreas[3], 52, 352, 259, 56, 65, ResearchPanelGroupC, 35, 37, 1, 37, 68},
+    {kLabAreas[0], kLineHintGenreResearch, 160, 318, 11, 24, ResearchPanelGenres, 35, 37, 2, 37, 68},
+    {kLabAreas[1], kLineHintProgrammingResearch, 420, 400, 26, 44, ResearchPanelGroupA, -216, -214, 1, -214, -183},
+    {kLabAreas[2], kLineHintGraphicsResearch, 601, 316, 46, 54, ResearchPanelGroupB, -216, -214, 1, -214, -183},
+    {kLabAreas[3], kLineHintSoundResearch, 352, 259, 56, 65, ResearchPanelGroupC, 35, 37, 1, 37, 68},
 };
 constexpr int32_t kBubbleIconDy = 21;
 constexpr int32_t kBubbleBarDy = 25;

@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 
+#include "state/genres.h"
 #include "state/records.h"
 #include "state/uses_from_above.h"
 
@@ -90,7 +91,9 @@ bool ResearchItemLocked(int32_t item) {
   return !IsResearched(item - 1) || (g_year <= info->gateYear + 2 && !IsResearched(item));
 }
 
-bool GenreResearched(int32_t genre) { return genre >= 1 && genre <= 15 && IsResearched(GenreResearchItem(genre)); }
+bool GenreResearched(int32_t genre) {
+  return genre >= GenreSkill && genre <= GenreInteractiveMovie && IsResearched(GenreResearchItem(genre));
+}
 
 bool TaskResearched(int32_t task) {
   if (task == 1) return true;

@@ -12,6 +12,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "rivals/auction_days.h"
 #include "rivals/licence_info.h"
 #include "rivals/rivals.h"
@@ -20,7 +21,7 @@
 namespace {
 
 constexpr int32_t kAuctionDoorRoute = 31;
-constexpr int32_t kHallHint = 56;
+constexpr int32_t kHallHint = kLineHintAuctionHall;
 
 enum AuctionPicture : int32_t {
   kHall,
@@ -68,7 +69,7 @@ constexpr int32_t kBidX[3] = {80, 320, 561};
 constexpr int32_t kBidY = 465;
 
 constexpr const char* kMiscTextFile = "text\\sonstiges.txt";
-constexpr int32_t kFirstLabelLine = 189;
+constexpr int32_t kFirstLabelLine = kLineAuctionFirstLabel;
 struct Spot {
   int32_t x, y;
 };

@@ -15,13 +15,14 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "rivals/rivals.h"
 #include "state/records.h"
 
 namespace {
 
 constexpr int32_t kShopDoorRoute = 25;
-constexpr int32_t kSaboteurHint = 58;
+constexpr int32_t kSaboteurHint = kLineHintSaboteur;
 constexpr int32_t kNoToolChosen = 1;
 constexpr int32_t kAnimFrames = 5;
 constexpr int32_t kAnimFrameTime = 5;

@@ -13,6 +13,8 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
+#include "state/genres.h"
 #include "state/newgame.h"
 #include "state/records.h"
 #include "state/small_files.h"
@@ -223,18 +225,18 @@ void RunMissionList() {
       g_leftClick = 0;
       g_scratchA = 1;
     }
-    ShowHintLeft(68);
+    ShowHintLeft(kLineHintReadBriefing);
   }
   if (HeldPicture(kBackButton)) {
     if (g_leftClick == 2) {
       SwitchScene(SceneNewGame);
       PlayClickSound();
     }
-    ShowHintLeft(66);
+    ShowHintLeft(kLineHintBack);
   }
   if (HeldPicture(kStartButton)) {
     if (g_leftClick == 2) StartMission();
-    ShowHintLeft(67);
+    ShowHintLeft(kLineHintGoOn);
   }
 }
 
@@ -249,7 +251,7 @@ void RunBriefing() {
       g_scratchA = 0;
       PlayClickSound();
     }
-    ShowHintLeft(66);
+    ShowHintLeft(kLineHintBack);
   }
   if (g_rightClick == 1) {
     g_leftClick = 0;
@@ -330,7 +332,7 @@ constexpr MissionGoal kMissionGoals[kMissionCount] = {
     {2000, false,
      [] {
        return PlayerGameWhere(
-           [](const GameRecord& g) { return g.daysFinished >= 15 && g.rating >= 90 && g.genre >= 14; });
+           [](const GameRecord& g) { return g.daysFinished >= 15 && g.rating >= 90 && g.genre >= Genre3DAction; });
      }},
     {1998, true, [] { return g_awardGoalFlags[3] == 1; }},
     {2004, false, [] { return SoldAtLeast(100000); }},
@@ -347,7 +349,10 @@ constexpr MissionGoal kMissionGoals[kMissionCount] = {
        return PlayerGameWhere([](const GameRecord& g) { return g.daysFinished >= 15 && GameProfit(g) >= 2000000; });
      }},
     {2005, false,
-     [] { return PlayerGameWhere([](const GameRecord& g) { return g.unitsSold >= 100000 && g.genre >= 13; }); }},
+     [] {
+       return PlayerGameWhere(
+           [](const GameRecord& g) { return g.unitsSold >= 100000 && g.genre >= GenreRealTimeStrategy; });
+     }},
     {2004, true, [] { return g_awardGoalFlags[0] == 1 && g_awardGoalFlags[1] == 1 && g_awardGoalFlags[2] == 1; }},
 };
 

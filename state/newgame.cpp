@@ -11,6 +11,7 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/text_lines.h"
 #include "state/records.h"
 #include "state/uses_from_above.h"
 
@@ -147,7 +148,7 @@ void RunBackAndOk() {
       SwitchScene(SceneTitle);
       PlayClickSound();
     }
-    ShowHintLeft(66);
+    ShowHintLeft(kLineHintBack);
   }
   if (PointerIn(kOk.area)) {
     const bool named = CompanyNamePresent();
@@ -162,7 +163,7 @@ void RunBackAndOk() {
       }
       PlayClickSound();
     }
-    ShowHintLeft(67);
+    ShowHintLeft(kLineHintGoOn);
   }
 }
 

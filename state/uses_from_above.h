@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "engine/uses_from_above.h"
+#include "generated/text_lines.h"
 
 // The calendar (clock/clock.h): 366 days a year.
 extern int32_t g_year;
@@ -42,9 +43,7 @@ extern int32_t g_walkStep;
 
 // The dialogs (dialogs/dialogs.h): the notice of a save or load that failed, one line of
 // text\sonstiges.txt shown at the top of the screen for a few seconds, over every scene after which
-// dialogs are drawn.
-constexpr int32_t kLineSaveFailed = 240;
-constexpr int32_t kLineLoadFailed = 241;
+// dialogs are drawn. The notices are kLineSaveFailed and kLineLoadFailed.
 void ShowFailureNotice(int32_t line);
 // Slot 1 of the office's discard box (dialogs/discard_box.h), saved: an item kind - 56 (0 empty) and
 // its value. Slots 2..6 and the rooms' tool slot are not saved: a new game and every load empty

@@ -10,6 +10,7 @@
 #include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/text.h"
+#include "generated/text_lines.h"
 #include "state/records.h"
 #include "street/street.h"
 #include "street/street_regions.h"
@@ -20,10 +21,10 @@ namespace {
 constexpr int32_t kFirstPickedFigure = 3;
 constexpr int32_t kLastPickedFigure = 99;
 constexpr char kTextFile[] = "text\\sonstiges.txt";
-constexpr int32_t kGenreLabelLine = 203;
-constexpr int32_t kPlatformLabelLine = 204;
-constexpr int32_t kFirstCaptionLine = 177;  // looks 0..10
-constexpr int32_t kLadyCaptionLine = 188;   // look 12
+constexpr int32_t kGenreLabelLine = kLineFavouriteGenreLabel;
+constexpr int32_t kPlatformLabelLine = kLineFavouritePlatformLabel;
+constexpr int32_t kFirstCaptionLine = kLineFirstLookCaption;  // looks 0..10
+constexpr int32_t kLadyCaptionLine = kLineLadyCaption;        // look 12
 constexpr int32_t kLastGenreTile = 14;
 constexpr int32_t kLastPlatformPicture = 1;
 

@@ -5,6 +5,7 @@
 #include "engine/scene_values.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/text_lines.h"
 #include "street/street.h"
 #include "street/street_regions.h"
 #include "street/street_steps.h"
@@ -24,7 +25,7 @@ void DrawStreetPause() {
   DrawMousePointer();
   const int32_t worldX = g_mouseX + g_cameraX;
   if (worldX >= 2898 && worldX / 32 <= 94 && g_mouseY / 32 >= 8 && g_mouseY / 32 <= 11) {
-    OpenTextAtLine("text\\hints.txt", 4, g_textLines[0]);
+    OpenTextAtLine("text\\hints.txt", kLineHintProductionHall, g_textLines[0]);
     if (g_mouseX <= 400) {
       ShowTooltipRight();
     } else {

@@ -14,6 +14,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
 #include "rating/genre_sheets.h"
 #include "state/records.h"
 
@@ -52,7 +53,7 @@ constexpr int32_t kScreenshotY = 76;
 // The development room's test monitor, x 697..729 and y 288..321 with both bounds included, and its
 // hint.
 constexpr HitArea kTestMonitor{XRange{696, 729}, YRange{287, 321}};
-constexpr int32_t kTestMonitorHint = 45;
+constexpr int32_t kTestMonitorHint = kLineHintTestMonitor;
 
 // The report: the title, then the verdicts on A, B and C, each a block of nine pairs of lines.
 constexpr int32_t kReportX = 216;

@@ -37,8 +37,8 @@ TEST(RatingTables, FeatureTargetsFollowTheStaffGroupsAndBonusesOnlyAdd) {
   for (int32_t task = 32; task <= 42; ++task) expected[task] = RatingValueScoreC;
 
   const std::set<int32_t> allowed = {1, 2, 3, 5, 8, 10, 15, 20, 25, 30, 40, 45, 50, 55};
-  const std::set<int32_t> sameForEveryGenre = {2, 5, 16, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32,
-                                               33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
+  const std::set<int32_t> sameForEveryGenre = {2,  5,  16, 22, 23, 24, 25, 26, 27, 28, 29, 30,
+                                               31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42};
   int fortyFives = 0;
   for (int32_t task = 2; task <= 42; ++task) {
     SCOPED_TRACE("task " + std::to_string(task));
@@ -166,7 +166,8 @@ TEST(RatingTables, LicenceFitsAreTheSameInBothSlotsButForThreeLicences) {
     int fits = 0;
     for (int32_t genre = 1; genre <= 15; ++genre) {
       fits += fit.mainFit.Has(genre);
-      const bool flipped = (licence == 5 && genre == 11) || (licence == 23 && genre == 4) || (licence == 40 && genre == 8);
+      const bool flipped = (licence == 5 && genre == GenreBusiness) || (licence == 23 && genre == GenrePlatformer) ||
+                           (licence == 40 && genre == GenreSports);
       EXPECT_EQ(fit.subFit.Has(genre), flipped ? !fit.mainFit.Has(genre) : fit.mainFit.Has(genre)) << genre;
     }
     EXPECT_GE(fits, 1);
@@ -178,11 +179,12 @@ TEST(RatingTables, LicenceFitsAreTheSameInBothSlotsButForThreeLicences) {
   int eightFits = 0;
   for (int32_t genre = 1; genre <= 15; ++genre) eightFits += kLicenceFit[8 - 1].mainFit.Has(genre);
   EXPECT_EQ(eightFits, 10);
-  for (int32_t genre = 1; genre <= 15; ++genre) EXPECT_EQ(kLicenceFit[20 - 1].mainFit.Has(genre), genre == 10);
+  for (int32_t genre = 1; genre <= 15; ++genre)
+    EXPECT_EQ(kLicenceFit[20 - 1].mainFit.Has(genre), genre == GenreSimulation);
   // The flipped genres: the sub slot adds where the main slot takes and the other way round.
-  EXPECT_TRUE(kLicenceFit[5 - 1].subFit.Has(11));
-  EXPECT_FALSE(kLicenceFit[23 - 1].mainFit.Has(4));
-  EXPECT_TRUE(kLicenceFit[40 - 1].mainFit.Has(8));
+  EXPECT_TRUE(kLicenceFit[5 - 1].subFit.Has(GenreBusiness));
+  EXPECT_FALSE(kLicenceFit[23 - 1].mainFit.Has(GenrePlatformer));
+  EXPECT_TRUE(kLicenceFit[40 - 1].mainFit.Has(GenreSports));
   // Nothing outside 1..15 fits.
   EXPECT_FALSE(kLicenceFit[8 - 1].mainFit.Has(0));
   EXPECT_FALSE(kLicenceFit[8 - 1].mainFit.Has(16));
