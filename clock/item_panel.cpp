@@ -48,7 +48,7 @@ void DrawPanelTitle(const int32_t* title) { DrawBitmapTitle(title, 585, 463, Sur
 void DrawGenreName(TextBlock* text, int32_t genre, int32_t y) {
   if (genre < GenreSkill || genre > GenreInteractiveMovie) return;
   char line[kTextLineBytes];
-  ReadFileLine("text\\sonstiges.txt", genre + 4, line);
+  ReadFileLine("text\\sonstiges.txt", kLineGenreNameBase + genre, line);
   text->Line(585, y, line);
 }
 

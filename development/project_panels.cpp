@@ -138,7 +138,7 @@ constexpr int32_t kTimelineSwitchHint = kLineHintTimelineSwitch;  // of text\hin
 constexpr int32_t kValueX = 447, kDollarX = 437;
 constexpr int32_t kTitleY = 110, kGenreY = 127, kPlatformY = 144;
 // Of text\sonstiges.txt: genre g is line g + 4, platforms 0 and 1 lines 3 and 4, platform 2 line 214.
-constexpr int32_t kGenreLineBase = 4;
+constexpr int32_t kGenreLineBase = kLineGenreNameBase;
 constexpr int32_t kPlatformLines[3] = {kLineSharedFirstPlatform, kLineSharedFirstPlatform + 1, kLineCdConsole};
 
 constexpr int32_t kBackPressedX = 329, kBackPressedY = 420;

@@ -178,7 +178,7 @@ void DrawNameGenreAndPage(const GameRecord& game) {
   if (IsRival(game)) DrawRivalGameTitle(game.rivalTitleIndex, 210, 65, game.genre);
   char genres[kLastGenre][kTextLineBytes];
   OpenTextFile("text\\sonstiges.txt");
-  SkipTextLines(5);
+  SkipTextLines(kLineGenreNameBase + GenreSkill);
   for (auto& line : genres) ReadTextLine(line);
   CloseTextFile();
   if (g_reviewFromList == 1) g_listScroll = 1;

@@ -51,9 +51,9 @@ void DrawRows(std::initializer_list<int32_t> rows) {
 // The title of a record, 20 character codes, in the portfolio's bitmap font.
 void DrawTitle(const int32_t* title) { DrawBitmapTitle(title, X + 128, 96, SurfaceBitmapFont5); }
 
-// A genre's name, line genre + 4 of text\sonstiges.txt; nothing for a value that is no genre.
+// A genre's name, line kLineGenreNameBase + genre of text\sonstiges.txt; nothing for a value that is no genre.
 void DrawGenre(TextBlock& text, const FileLines& other, int32_t x, int32_t y, int32_t genre) {
-  if (genre >= 1 && genre <= kLastGenre) text.Line(x, y, other[genre + 4]);
+  if (genre >= 1 && genre <= kLastGenre) text.Line(x, y, other[kLineGenreNameBase + genre]);
 }
 
 // "---" without a licence, else its name from text\lizenzen.txt (nothing for a value that names none).

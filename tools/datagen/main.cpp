@@ -31,6 +31,7 @@
 #include "bmp.h"
 #include "film.h"
 #include "genre_pack.h"
+#include "genres.h"
 #include "layout.h"
 #include "platform/backend.h"
 #include "sounds.h"
@@ -198,6 +199,10 @@ void writeLineNames(const fs::path& src, const fs::path& header) {
         throw std::runtime_error(name + ": the name " + n.name + " is given in " + fileOf[n.name] + " too");
       text << "constexpr int32_t kLine" << n.name << " = " << n.number << ";\n";
     }
+    // The genre names the generator writes itself from its genre table: genre g's name is the
+    // line after this one.
+    if (p.filename() == "sonstiges.txt")
+      text << "constexpr int32_t kLineGenreNameBase = " << genres::sharedNameLine(1) - 1 << ";\n";
   }
   std::error_code ec;
   if (fs::exists(header, ec) && readFile(header) == text.str()) return;
