@@ -50,7 +50,8 @@ const Spot kFinish = support::ControlSpot(SceneConcept, "the concept's finish bu
 const Spot kDiscard = support::ControlSpot(SceneConcept, "the concept's discard button");
 const Spot kCdPlatform = support::ControlSpot(SceneConcept, "the CD console platform");
 // Right presses on the status bar's top row and on the row above it.
-constexpr Spot kOnTheBar{400, kStatusBarTop}, kAboveTheBar{400, kStatusBarTop - 1};
+using support::kAboveTheBar;
+using support::kOnTheBar;
 Spot PaletteCell(int32_t genre) {
   return support::ControlSpot(SceneConcept, "the genre palette's cell " + std::to_string(genre));
 }

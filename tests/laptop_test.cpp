@@ -391,8 +391,13 @@ TEST_F(LaptopTest, StatementsLeaveTheInterestOutAndPageWithinTheirFour) {
   EXPECT_TRUE(Frame(230, 10, 420, 40) == ByHand(230, 10, 420, 40, {{273, 18, "1985"}, {238, 18, "01.02."}}));
 
   // The page before it has no month yet: no date. The limits: older stops at 3, newer at 0; a
-  // release at x 168, inside both, goes older.
-  Click({168, 520});
+  // release on the left button's last column, which the right button shares, goes older; one a
+  // column further is the right button's alone.
+  const HitArea& left = support::ControlArea(SceneLaptop, "the left page button");
+  const support::Spot inBoth{left.right, kLeftPage.y};
+  const support::Spot rightOnly{left.right + 1, kLeftPage.y};
+  ASSERT_TRUE(Contains(support::ControlArea(SceneLaptop, "the right page button"), inBoth.x, inBoth.y));
+  Click(inBoth);
   EXPECT_EQ(g_scenePage, 3);
   EXPECT_TRUE(Frame(230, 10, 420, 40) == ByHand(230, 10, 420, 40, {}));
   Click(kLeftPage);
@@ -401,9 +406,9 @@ TEST_F(LaptopTest, StatementsLeaveTheInterestOutAndPageWithinTheirFour) {
     Click(kRightPage);
     EXPECT_EQ(g_scenePage, expected);
   }
-  Click({169, 520});
+  Click(rightOnly);
   EXPECT_EQ(g_scenePage, 0);
-  Click({168, 520});
+  Click(inBoth);
   EXPECT_EQ(g_scenePage, 1);
 }
 

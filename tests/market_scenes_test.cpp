@@ -104,7 +104,7 @@ TEST_F(MarketScenesTest, ShopSpotsActOnThePressInTheirOrder) {
   Enter(SceneGameShop);
   RightPress(kStatusBar);
   EXPECT_EQ(g_sceneId, SceneGameShop);
-  EXPECT_TRUE(Clicked([] { RightPress({400, 529}); }));
+  EXPECT_TRUE(Clicked([] { RightPress(support::kAboveTheBar); }));
   EXPECT_EQ(g_sceneId, SceneStreetView);
   EXPECT_EQ(g_figures[kPlayerFigure].streetRoute, 13);
 }
@@ -450,7 +450,7 @@ TEST_F(AgencyTest, TheGameListScrollsToTheCountMinusFive) {
 TEST_F(AgencyTest, PagesAndWaysOut) {
   RightPress(kStatusBar);
   EXPECT_EQ(g_scenePage, 1);
-  RightPress({400, 529});
+  RightPress(support::kAboveTheBar);
   EXPECT_EQ(g_scenePage, 0);
   EXPECT_EQ(g_sceneId, SceneMarketing);
   Press({400, 502});
@@ -560,7 +560,9 @@ TEST_F(SurveyTest, TheJobCentresBoardLeadsInAndBothWaysOutLeadBack) {
   g_leftClick = 0;
   EXPECT_EQ(g_sceneId, SceneJobCentre) << "the board is dead while the applicants are shown";
   g_scenePanel = 0;
-  EXPECT_TRUE(Clicked([] { Press({780, 320}); }));
+  // The board's far corner, its last pixel, still leads in.
+  const HitArea& board = support::ControlArea(SceneJobCentre, "the survey board");
+  EXPECT_TRUE(Clicked([&board] { Press({board.right, board.bottom}); }));
   g_leftClick = 0;
   EXPECT_EQ(g_sceneId, SceneSurvey);
   Frame(kNowhere);
@@ -569,7 +571,7 @@ TEST_F(SurveyTest, TheJobCentresBoardLeadsInAndBothWaysOutLeadBack) {
   g_subPanelOpen = 1;
   RightPress({400, 300});
   EXPECT_EQ(g_sceneId, SceneSurvey) << "only the leave button leaves with a panel flag set";
-  Click({660, 466});
+  Click(support::ControlSpot(SceneSurvey, "the survey's leave button"));
   EXPECT_EQ(g_sceneId, SceneJobCentre);
   g_subPanelOpen = 0;
   Enter(SceneSurvey);

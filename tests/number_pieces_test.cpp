@@ -315,10 +315,10 @@ class LaptopDatesTest : public NumberPiecesTest, protected support::SceneMouse<R
 };
 
 TEST_F(LaptopDatesTest, TheStatementsHeaderAndAGamesCompletionDateStandApartOnTheScreen) {
-  Tap({250, 60});  // the statements
+  Tap(support::ControlSpot(SceneLaptop, "the page's tab 4"));  // the statements
   g_closedStatementDate[0] = 1982;
   g_closedStatementDate[1] = 336;
-  Click({150, 520});  // one page older: the closed month
+  Click(support::ControlSpot(SceneLaptop, "the left page button"));  // one page older: the closed month
   ASSERT_EQ(g_scenePage, 1);
   Frame("laptop-statement-date.png");
   // "01.12." and "1982" drawn by the screen: ten glyphs, each its own run of ink, the first
@@ -334,7 +334,7 @@ TEST_F(LaptopDatesTest, TheStatementsHeaderAndAGamesCompletionDateStandApartOnTh
     g_games[index].completedYear = 1982;
     g_games[index].completedDay = 250;
   }
-  Tap({60, 200});  // the portfolio
+  Tap(support::ControlSpot(SceneLaptop, "the portfolio application"));
   ASSERT_EQ(g_scenePanel, 2);
   Frame("laptop-portfolio-date.png");
   const std::string september = Drawn(months_[8].c_str());

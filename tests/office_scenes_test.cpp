@@ -156,7 +156,7 @@ TEST_F(OfficeScenesTest, TheNoteAndTheCupboardKeepTheOfficeSheetsAndItsFan) {
     EXPECT_EQ(g_sceneBackground, background);
     EXPECT_EQ(g_sceneButtons, buttons);
     EXPECT_EQ(g_sceneAnimFrame, 2);
-    RightPress({400, 529});
+    RightPress(support::kAboveTheBar);
     EXPECT_EQ(g_sceneId, SceneOffice);
     EXPECT_EQ(g_sceneLoaded, 1);
     EXPECT_EQ(g_sceneBackground, background);
@@ -258,9 +258,9 @@ TEST_F(CupboardTest, TheGridEndsAtItsInclusiveEdges) {
 }
 
 TEST_F(CupboardTest, OnlyARightPressAboveTheStatusBarReturns) {
-  RightPress({400, 530});
+  RightPress(support::kOnTheBar);
   EXPECT_EQ(g_sceneId, SceneCupboard);
-  RightPress({400, 529});
+  RightPress(support::kAboveTheBar);
   EXPECT_EQ(g_sceneId, SceneOffice);
   EXPECT_EQ(g_sceneLoaded, 1);
 }
@@ -293,9 +293,9 @@ TEST_F(OfficeScenesTest, TheNoteShowsTheTwentyLinesOfTheMissionsBlock) {
     }
     EXPECT_TRUE(support::ScreenRectPixels(312, 160, 640, 530) == drawn);
   }
-  RightPress({400, 530});
+  RightPress(support::kOnTheBar);
   EXPECT_EQ(g_sceneId, SceneMissionGoal);
-  RightPress({400, 529});
+  RightPress(support::kAboveTheBar);
   EXPECT_EQ(g_sceneId, SceneOffice);
 }
 
@@ -350,9 +350,9 @@ TEST_F(OfficeScenesTest, TheShareBoardShowsTheLastDaysShares) {
     }
     EXPECT_TRUE(support::ScreenRectPixels(190, 400, 500, 430) == drawn);
   }
-  RightPress({400, 530});
+  RightPress(support::kOnTheBar);
   EXPECT_EQ(g_sceneId, SceneMarketShare);
-  RightPress({400, 529});
+  RightPress(support::kAboveTheBar);
   EXPECT_EQ(g_sceneId, SceneOffice);
   EXPECT_EQ(g_sceneLoaded, 0);
 }

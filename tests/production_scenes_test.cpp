@@ -142,9 +142,9 @@ TEST_F(ProductionScenesTest, HallWaysOpenOnThePressAndTheMachinesNotUnderALetter
 
 TEST_F(ProductionScenesTest, HallRightPressLeavesToTheStreetOnlyAboveTheStatusBar) {
   Enter(SceneProductionHall);
-  RightPress({400, 530});
+  RightPress(support::kOnTheBar);
   EXPECT_EQ(g_sceneId, SceneProductionHall);
-  RightPress({400, 529});
+  RightPress(support::kAboveTheBar);
   EXPECT_EQ(g_sceneId, SceneStreetView);
   EXPECT_EQ(g_figures[kPlayerFigure].streetRoute, 19);
 }

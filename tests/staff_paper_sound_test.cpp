@@ -45,7 +45,7 @@ TEST_F(StaffPackTest, AHeldPageButtonAsksForThePaperSoundEveryFrameAndPagesOnIts
   g_sceneLoaded = 0;
   Point({5, 5});
   RunFrame();
-  Tap({400, 300});
+  Tap(support::ControlSpot(SceneJobCentre, "the applicants' counter"));
   Tap({330, 80});
   ASSERT_EQ(g_sceneTab, StaffGroupB);
   for (int frame = 0; frame < 25; ++frame) {

@@ -58,6 +58,11 @@ inline const HitArea& ControlArea(int32_t sceneId, std::string_view name) {
 inline Spot ControlSpot(const SceneLayout& layout, std::string_view name) { return Middle(ControlArea(layout, name)); }
 inline Spot ControlSpot(int32_t sceneId, std::string_view name) { return Middle(ControlArea(sceneId, name)); }
 
+// The first row of the status bar and the last row of the scene above it: a right press on the one
+// is the bar's, on the other the scene's.
+inline constexpr Spot kOnTheBar{400, kStatusBarTop};
+inline constexpr Spot kAboveTheBar{400, kStatusBarTop - 1};
+
 // Where a right press falls for a scene step that takes it (a panel that closes, a hand that is
 // emptied): above the status bar it is the scene's; on the bar it is the bar's, whose mailbox
 // throws away the letter of the first slot when pressed on it, and the scene keeps what it showed.
@@ -71,7 +76,7 @@ inline std::array<RightPressPlace, 4> RightPressPlaces() {
   const MailSlot& slot = kMailSlots[0];
   return {{{"in the room", {300, 300}, true, false},
            {"just above the bar", {slot.x + 10, kStatusBarTop - 1}, true, false},
-           {"on the bar beside the mailbox", {400, kStatusBarTop}, false, false},
+           {"on the bar beside the mailbox", kOnTheBar, false, false},
            {"on the letter in the mailbox", {slot.x + 10, slot.y + 10}, false, true}}};
 }
 
