@@ -273,10 +273,10 @@ TEST(TextLineReader, SkippingLinesEndsWhereReadingThemEnds) {
 
 // Only regular files are read, and none without a bound: a FIFO (which would hold an opening, or
 // a read, until something writes to it) or a link to an endless device in the place of a picture,
-// a save, a slot's name, the missions, the town's figures, a text, a sound, the journal or the
-// window's icon is refused at once, as a file that cannot be read. Each reading runs in a child
-// process, which the test ends should it hang; the child times itself, and a refusal takes well
-// under a second.
+// a save, a slot's name, the missions, the town's figures, a text, a sound, the journal, the
+// window's icon or the logo film is refused at once, as a file that cannot be read. Each reading
+// runs in a child process, which the test ends should it hang; the child times itself, and a
+// refusal takes well under a second.
 TEST(GameFileReaders, AFifoOrAnEndlessFileIsRefusedAtOnce) {
   support::TempFolder dir(true);
   struct Reader {
@@ -315,6 +315,14 @@ TEST(GameFileReaders, AFifoOrAnEndlessFileIsRefusedAtOnce) {
          int32_t width = 0, height = 0;
          std::vector<uint8_t> rgba;
          return !ReadRgbaPng("Grafik/vantoric.png", &width, &height, &rgba);
+       }},
+      {"avi/orvelle.avi", "the logo film",
+       [] {
+         // The video window needs a parent but no display: the opening is all that is asked.
+         PlatformWindow parent{0};
+         HWND video = CreateVideoWindow(&parent);
+         static const char kFilm[] = "avi\\orvelle.avi";
+         return SendVideoMessage(video, MCIWNDM_OPEN, 0, reinterpret_cast<LPARAM>(kFilm)) != 0 && !VideoIsOpen();
        }},
   };
   for (const char* kind : {"a FIFO", "a link to /dev/zero"}) {
