@@ -47,8 +47,7 @@ extern const char kOldPlaceCopyNote[];
 // alone), each file whole into a temporary file first and given the old file's time. The copy
 // leaves a note in the new folder; with the note there, or no player's file in the old folder,
 // nothing happens. What was done is told on `log` (nothing when nothing ran).
-PlayerFilesCopy CopyOldPlayerFiles(const std::string& oldFolder, const std::string& newFolder,
-                                   FILE* log);
+PlayerFilesCopy CopyOldPlayerFiles(const std::string& oldFolder, const std::string& newFolder, FILE* log);
 
 // The whole set-up of the game's own program: finds the pack, makes the player's save folder,
 // copies the files of the old place (the build tree's pack's save folder) once and points the

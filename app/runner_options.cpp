@@ -5,7 +5,6 @@
 
 namespace {
 
-
 bool ParseFrameNumber(const std::string& text, uint64_t* value) {
   if (text.empty()) return false;
   char* end = nullptr;
@@ -24,8 +23,8 @@ bool ParseFrameAndFile(const std::string& text, uint64_t* frame, std::string* fi
 }
 
 // Adds "N=FILE" to a list of actions after frames; false with the usage when it cannot be read.
-bool AddFrameAndFile(const std::string& arg, std::vector<std::pair<uint64_t, std::string>>* list,
-                     const char* usage, std::string* error) {
+bool AddFrameAndFile(const std::string& arg, std::vector<std::pair<uint64_t, std::string>>* list, const char* usage,
+                     std::string* error) {
   uint64_t frame = 0;
   std::string file;
   if (!ParseFrameAndFile(arg, &frame, &file)) {
@@ -43,23 +42,33 @@ struct Option {
 };
 
 const Option kOptions[] = {
-    {"--data", [](const std::string& arg, RunnerOptions* o, std::string*) { o->dataDir = arg; return true; }},
+    {"--data",
+     [](const std::string& arg, RunnerOptions* o, std::string*) {
+       o->dataDir = arg;
+       return true;
+     }},
     {"--frames",
      [](const std::string& arg, RunnerOptions* o, std::string* error) {
        if (ParseFrameNumber(arg, &o->frames)) return true;
        *error = "--frames needs a frame count above 0";
        return false;
      }},
-    {"--script", [](const std::string& arg, RunnerOptions* o, std::string*) { o->scripts.push_back(arg); return true; }},
-    {"--shot",
-     [](const std::string& arg, RunnerOptions* o, std::string* error) {
-       return AddFrameAndFile(arg, &o->shots, "--shot needs N=FILE.png", error);
+    {"--script",
+     [](const std::string& arg, RunnerOptions* o, std::string*) {
+       o->scripts.push_back(arg);
+       return true;
      }},
+    {"--shot", [](const std::string& arg, RunnerOptions* o,
+                  std::string* error) { return AddFrameAndFile(arg, &o->shots, "--shot needs N=FILE.png", error); }},
     {"--dump-state",
      [](const std::string& arg, RunnerOptions* o, std::string* error) {
        return AddFrameAndFile(arg, &o->stateDumps, "--dump-state needs N=FILE", error);
      }},
-    {"--sound-log", [](const std::string& arg, RunnerOptions* o, std::string*) { o->soundLog = arg; return true; }},
+    {"--sound-log",
+     [](const std::string& arg, RunnerOptions* o, std::string*) {
+       o->soundLog = arg;
+       return true;
+     }},
     {"--days",
      [](const std::string& arg, RunnerOptions* o, std::string* error) {
        uint64_t frame = 0;

@@ -37,5 +37,4 @@ std::vector<std::string> RunnerOptionNames();
 // (--help takes none)
 // an argument that does not fit, --monkey with other options than --data, --frames and --guide, or
 // --guide without --monkey.
-bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions* options,
-                        std::vector<std::string>* errors);
+bool ParseRunnerOptions(const std::vector<std::string>& args, RunnerOptions* options, std::vector<std::string>* errors);

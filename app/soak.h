@@ -37,4 +37,3 @@ struct SoakOptions {
 // legs of the known way played in the guided sittings: session 2 won 38 of 38; ..."); 0 when the
 // run ended without a fault.
 int RunSoak(const SoakOptions& options);
-

@@ -35,8 +35,8 @@ struct BlitSetup {
     sdlOpaque = SDL_CreateRGBSurfaceWithFormatFrom(sheet->pixels.data(), 800, 600, 16, 800 * 2, SDL_PIXELFORMAT_RGB565);
     sdlKeyed = SDL_CreateRGBSurfaceWithFormatFrom(sheet->pixels.data(), 800, 600, 16, 800 * 2, SDL_PIXELFORMAT_RGB565);
     SDL_SetColorKey(sdlKeyed, SDL_TRUE, 0xF81F);
-    sdlTarget = SDL_CreateRGBSurfaceWithFormatFrom(g_backBuffer->pixels.data(), 800, 600, 16, 800 * 2,
-                                                   SDL_PIXELFORMAT_RGB565);
+    sdlTarget =
+        SDL_CreateRGBSurfaceWithFormatFrom(g_backBuffer->pixels.data(), 800, 600, 16, 800 * 2, SDL_PIXELFORMAT_RGB565);
   }
   Surface* sheet = nullptr;
   SDL_Surface* sdlOpaque = nullptr;

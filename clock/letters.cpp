@@ -1,10 +1,10 @@
 #include "clock/letters.h"
 
 #include "clock/clock.h"
-#include "engine/textblock.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "engine/textblock.h"
 #include "state/records.h"
 
 void PostLetter(int32_t letterId) { PostLetter(letterId, 0, kPostedMailEntries - 1); }

@@ -21,9 +21,8 @@ int32_t GenresOfYear(int32_t year) {
   struct FirstYear {
     int32_t year, genres;
   };
-  static const FirstYear kFirstYears[] = {{1995, 15}, {1994, 14}, {1993, 13}, {1992, 12}, {1991, 11},
-                                          {1990, 10}, {1989, 9},  {1987, 8},  {1986, 7},  {1985, 6},
-                                          {1983, 5}};
+  static const FirstYear kFirstYears[] = {{1995, 15}, {1994, 14}, {1993, 13}, {1992, 12}, {1991, 11}, {1990, 10},
+                                          {1989, 9},  {1987, 8},  {1986, 7},  {1985, 6},  {1983, 5}};
   for (const FirstYear& f : kFirstYears) {
     if (year >= f.year) return f.genres;
   }

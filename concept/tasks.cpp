@@ -17,8 +17,16 @@ constexpr int32_t ExclusiveGroupOf(int32_t task) {
 // A feature's row: its list tab (= staff group), its index in the list and its block size; every
 // other column follows from its number.
 constexpr TaskInfo Feature(int32_t task, int32_t tab, int32_t row, int32_t cells) {
-  return TaskInfo{tab,       tab,       row,        cells,          task + 14,
-                  task + 23, task + 31, task + 72,  task + 114,     108 + 7 * task,
+  return TaskInfo{tab,
+                  tab,
+                  row,
+                  cells,
+                  task + 14,
+                  task + 23,
+                  task + 31,
+                  task + 72,
+                  task + 114,
+                  108 + 7 * task,
                   ExclusiveGroupOf(task)};
 }
 
@@ -138,9 +146,7 @@ bool PlaceTaskCells(std::span<int32_t> cells, int32_t task, int32_t size) {
   return true;
 }
 
-bool PlaceTaskBlock(PlanRecord* plan, int32_t task) {
-  return PlaceTaskCells(plan->cells, task, TaskBlockSize(task));
-}
+bool PlaceTaskBlock(PlanRecord* plan, int32_t task) { return PlaceTaskCells(plan->cells, task, TaskBlockSize(task)); }
 
 int32_t RemoveTaskCells(std::span<int32_t> cells, int32_t task) {
   size_t first = 0;

@@ -15,8 +15,7 @@ MmioChunk::MmioChunk(const char (&id)[5]) { chunk.id = FourCC(id); }
 
 MmioFormChunk::MmioFormChunk(const char (&formType)[5]) { chunk.formType = FourCC(formType); }
 
-MmioFile::MmioFile(const MmioInfo& description)
-    : file_(OpenMemoryFile(description.info, kMemoryFileReadWrite)) {}
+MmioFile::MmioFile(const MmioInfo& description) : file_(OpenMemoryFile(description.info, kMemoryFileReadWrite)) {}
 
 MmioFile::~MmioFile() { CloseMemoryFile(file_); }
 
@@ -30,6 +29,4 @@ uint32_t MmioFile::DescendInto(MmioChunkInfo& chunk, const MmioChunkInfo& parent
   return DescendMemoryFile(file_, &chunk.chunk, &parent.chunk, flags);
 }
 
-uint32_t MmioFile::Ascend(MmioChunkInfo& chunk, uint32_t flags) {
-  return AscendMemoryFile(file_, &chunk.chunk, flags);
-}
+uint32_t MmioFile::Ascend(MmioChunkInfo& chunk, uint32_t flags) { return AscendMemoryFile(file_, &chunk.chunk, flags); }

@@ -62,9 +62,8 @@ inline void CheckBlock(const Surface& surface, const uint16_t* p, int32_t n, int
 
 }  // namespace
 
-bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t srcLeft,
-                 int32_t srcTop, int32_t srcRight, int32_t srcBottom, bool keyed,
-                 const Rect& clip) {
+bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t srcLeft, int32_t srcTop,
+                 int32_t srcRight, int32_t srcBottom, bool keyed, const Rect& clip) {
   if (!dst || !src || dst == src) return false;
   if (srcRight <= srcLeft || srcBottom <= srcTop) return false;
   if (srcLeft < 0 || srcTop < 0 || srcRight > src->width || srcBottom > src->height) return false;
@@ -78,8 +77,14 @@ bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t
   int64_t dl = x, dt = y;
   int64_t dr = dl + (srcRight - srcLeft), db = dt + (srcBottom - srcTop);
   int64_t sl = srcLeft, st = srcTop;
-  if (dl < clipLeft) { sl += clipLeft - dl; dl = clipLeft; }
-  if (dt < clipTop) { st += clipTop - dt; dt = clipTop; }
+  if (dl < clipLeft) {
+    sl += clipLeft - dl;
+    dl = clipLeft;
+  }
+  if (dt < clipTop) {
+    st += clipTop - dt;
+    dt = clipTop;
+  }
   if (dr > clipRight) dr = clipRight;
   if (db > clipBottom) db = clipBottom;
   if (dr <= dl || db <= dt) return true;
@@ -125,8 +130,7 @@ bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t
   return true;
 }
 
-void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom,
-                     uint16_t color) {
+void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom, uint16_t color) {
   if (!dst) return;
   left = std::max(left, 0);
   top = std::max(top, 0);
@@ -219,8 +223,8 @@ Rect FitPicture(int32_t windowWidth, int32_t windowHeight, int32_t width, int32_
   return {left, top, left + static_cast<int32_t>(viewWidth), top + static_cast<int32_t>(viewHeight)};
 }
 
-void WindowPointToPicture(const Rect& view, int32_t width, int32_t height, int32_t windowX, int32_t windowY,
-                          int32_t* x, int32_t* y) {
+void WindowPointToPicture(const Rect& view, int32_t width, int32_t height, int32_t windowX, int32_t windowY, int32_t* x,
+                          int32_t* y) {
   auto map = [](int32_t at, int32_t start, int32_t span, int32_t size) {
     if (span <= 0 || size <= 0) return 0;
     const int64_t p = (int64_t{at} - start) * size / span;

@@ -22,8 +22,8 @@ namespace {
 // Plain loops
 // ---------------------------------------------------------------------------------------------
 // Every pixel written, the old one where the key is, by a select of bits without a branch.
-VANTORIC_UNCHECKED_PIXELS void KeyedPlain(uint16_t* __restrict d, const uint16_t* __restrict s,
-                                          int32_t n, uint16_t key) {
+VANTORIC_UNCHECKED_PIXELS void KeyedPlain(uint16_t* __restrict d, const uint16_t* __restrict s, int32_t n,
+                                          uint16_t key) {
   for (int32_t i = 0; i < n; ++i) {
     const uint16_t p = s[i];
     const uint16_t keep = static_cast<uint16_t>(-static_cast<int>(p == key));
@@ -35,8 +35,7 @@ VANTORIC_UNCHECKED_PIXELS void FillPlain(uint16_t* d, int32_t n, uint16_t color)
   for (int32_t i = 0; i < n; ++i) d[i] = color;
 }
 
-VANTORIC_UNCHECKED_PIXELS void MaskedPlain(uint16_t* d, const uint8_t* mask, int32_t n,
-                                           uint16_t color) {
+VANTORIC_UNCHECKED_PIXELS void MaskedPlain(uint16_t* d, const uint8_t* mask, int32_t n, uint16_t color) {
   for (int32_t i = 0; i < n; ++i) {
     if (mask[i] != 0) d[i] = color;
   }
@@ -62,16 +61,14 @@ VANTORIC_UNCHECKED_PIXELS inline void KeyedBlock8(uint16_t* d, const uint16_t* s
   const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
   const __m128i hole = _mm_cmpeq_epi16(p, key);
   const __m128i old = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d));
-  _mm_storeu_si128(reinterpret_cast<__m128i*>(d),
-                   _mm_or_si128(_mm_and_si128(hole, old), _mm_andnot_si128(hole, p)));
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_and_si128(hole, old), _mm_andnot_si128(hole, p)));
 }
 
 VANTORIC_UNCHECKED_PIXELS inline void KeyedBlock4(uint16_t* d, const uint16_t* s, __m128i key) {
   const __m128i p = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s));
   const __m128i hole = _mm_cmpeq_epi16(p, key);
   const __m128i old = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(d));
-  _mm_storel_epi64(reinterpret_cast<__m128i*>(d),
-                   _mm_or_si128(_mm_and_si128(hole, old), _mm_andnot_si128(hole, p)));
+  _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_or_si128(_mm_and_si128(hole, old), _mm_andnot_si128(hole, p)));
 }
 
 VANTORIC_UNCHECKED_PIXELS void KeyedSse2(uint16_t* d, const uint16_t* s, int32_t n, uint16_t key) {
@@ -102,10 +99,8 @@ VANTORIC_UNCHECKED_PIXELS void FillSse2(uint16_t* d, int32_t n, uint16_t color) 
   }
 }
 
-VANTORIC_UNCHECKED_PIXELS inline void MaskedBlock8(uint16_t* d, const uint8_t* mask,
-                                                   __m128i color) {
-  const __m128i empty =
-      _mm_cmpeq_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(mask)), _mm_setzero_si128());
+VANTORIC_UNCHECKED_PIXELS inline void MaskedBlock8(uint16_t* d, const uint8_t* mask, __m128i color) {
+  const __m128i empty = _mm_cmpeq_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(mask)), _mm_setzero_si128());
   const int holes = _mm_movemask_epi8(empty) & 0xFF;
   if (holes == 0xFF) return;
   if (holes == 0) {
@@ -118,8 +113,7 @@ VANTORIC_UNCHECKED_PIXELS inline void MaskedBlock8(uint16_t* d, const uint8_t* m
                    _mm_or_si128(_mm_and_si128(keep, old), _mm_andnot_si128(keep, color)));
 }
 
-VANTORIC_UNCHECKED_PIXELS void MaskedSse2(uint16_t* d, const uint8_t* mask, int32_t n,
-                                          uint16_t color) {
+VANTORIC_UNCHECKED_PIXELS void MaskedSse2(uint16_t* d, const uint8_t* mask, int32_t n, uint16_t color) {
   if (n < 8) {
     MaskedPlain(d, mask, n, color);
     return;
@@ -142,7 +136,8 @@ VANTORIC_UNCHECKED_PIXELS void CopySse2(uint16_t* d, const uint16_t* s, int32_t 
     }
   } else if (n >= 4) {
     _mm_storel_epi64(reinterpret_cast<__m128i*>(d), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s)));
-    _mm_storel_epi64(reinterpret_cast<__m128i*>(d + n - 4), _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + n - 4)));
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(d + n - 4),
+                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(s + n - 4)));
   } else {
     CopyPlain(d, s, n);
   }
@@ -155,16 +150,14 @@ constexpr PixelRowLoops kSse2Rows{KeyedSse2, FillSse2, MaskedSse2, CopySse2};
 // ---------------------------------------------------------------------------------------------
 #define VANTORIC_AVX2 __attribute__((target("avx2")))
 
-VANTORIC_AVX2 VANTORIC_UNCHECKED_PIXELS inline void KeyedBlock16(uint16_t* d, const uint16_t* s,
-                                                                 __m256i key) {
+VANTORIC_AVX2 VANTORIC_UNCHECKED_PIXELS inline void KeyedBlock16(uint16_t* d, const uint16_t* s, __m256i key) {
   const __m256i p = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s));
   const __m256i hole = _mm256_cmpeq_epi16(p, key);
   const __m256i old = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(d));
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(p, old, hole));
 }
 
-VANTORIC_AVX2 VANTORIC_UNCHECKED_PIXELS void KeyedAvx2(uint16_t* d, const uint16_t* s, int32_t n,
-                                                       uint16_t key) {
+VANTORIC_AVX2 VANTORIC_UNCHECKED_PIXELS void KeyedAvx2(uint16_t* d, const uint16_t* s, int32_t n, uint16_t key) {
   if (n < 16) {
     KeyedSse2(d, s, n, key);
     return;
@@ -186,10 +179,8 @@ VANTORIC_AVX2 VANTORIC_UNCHECKED_PIXELS void FillAvx2(uint16_t* d, int32_t n, ui
   if (i < n) _mm256_storeu_si256(reinterpret_cast<__m256i*>(d + n - 16), c);
 }
 
-VANTORIC_AVX2 VANTORIC_UNCHECKED_PIXELS inline void MaskedBlock16(uint16_t* d, const uint8_t* mask,
-                                                                  __m256i color) {
-  const __m128i empty =
-      _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mask)), _mm_setzero_si128());
+VANTORIC_AVX2 VANTORIC_UNCHECKED_PIXELS inline void MaskedBlock16(uint16_t* d, const uint8_t* mask, __m256i color) {
+  const __m128i empty = _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(mask)), _mm_setzero_si128());
   const int holes = _mm_movemask_epi8(empty);
   if (holes == 0xFFFF) return;
   if (holes == 0) {
@@ -201,8 +192,7 @@ VANTORIC_AVX2 VANTORIC_UNCHECKED_PIXELS inline void MaskedBlock16(uint16_t* d, c
   _mm256_storeu_si256(reinterpret_cast<__m256i*>(d), _mm256_blendv_epi8(color, old, keep));
 }
 
-VANTORIC_AVX2 VANTORIC_UNCHECKED_PIXELS void MaskedAvx2(uint16_t* d, const uint8_t* mask, int32_t n,
-                                                        uint16_t color) {
+VANTORIC_AVX2 VANTORIC_UNCHECKED_PIXELS void MaskedAvx2(uint16_t* d, const uint8_t* mask, int32_t n, uint16_t color) {
   if (n < 16) {
     MaskedSse2(d, mask, n, color);
     return;
@@ -236,12 +226,9 @@ constexpr PixelRowLoops kAvx2Rows{KeyedAvx2, FillAvx2, MaskedAvx2, CopyAvx2};
 // ---------------------------------------------------------------------------------------------
 #define VANTORIC_AVX512 __attribute__((target("avx2,avx512f,avx512bw,avx512vl")))
 
-VANTORIC_AVX512 inline __mmask16 FirstLanes(int32_t n) {
-  return static_cast<__mmask16>((1u << n) - 1u);
-}
+VANTORIC_AVX512 inline __mmask16 FirstLanes(int32_t n) { return static_cast<__mmask16>((1u << n) - 1u); }
 
-VANTORIC_AVX512 VANTORIC_UNCHECKED_PIXELS void KeyedAvx512(uint16_t* d, const uint16_t* s,
-                                                           int32_t n, uint16_t key) {
+VANTORIC_AVX512 VANTORIC_UNCHECKED_PIXELS void KeyedAvx512(uint16_t* d, const uint16_t* s, int32_t n, uint16_t key) {
   const __m256i k = _mm256_set1_epi16(static_cast<short>(key));
   int32_t i = 0;
   for (; i + 16 <= n; i += 16) {
@@ -262,8 +249,8 @@ VANTORIC_AVX512 VANTORIC_UNCHECKED_PIXELS void FillAvx512(uint16_t* d, int32_t n
   if (i < n) _mm256_mask_storeu_epi16(d + i, FirstLanes(n - i), c);
 }
 
-VANTORIC_AVX512 VANTORIC_UNCHECKED_PIXELS void MaskedAvx512(uint16_t* d, const uint8_t* mask,
-                                                            int32_t n, uint16_t color) {
+VANTORIC_AVX512 VANTORIC_UNCHECKED_PIXELS void MaskedAvx512(uint16_t* d, const uint8_t* mask, int32_t n,
+                                                            uint16_t color) {
   const __m256i c = _mm256_set1_epi16(static_cast<short>(color));
   int32_t i = 0;
   for (; i + 16 <= n; i += 16) {

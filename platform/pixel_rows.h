@@ -1,16 +1,15 @@
 #pragma once
 
-// The inner loops of every keyed copy, fill and text drawing, and of the checked build's opaque copies: one row of RGB565 pixels at a time. Each
-// loop exists as a plain loop (any machine, and the reference the others are tested against) and
-// in vector forms: SSE2 (every x86-64 processor), AVX2 and AVX-512 (16-bit lanes with masks). The
-// widest form the processor runs is chosen once, when the first row is drawn.
+// The inner loops of every keyed copy, fill and text drawing, and of the checked build's opaque copies: one row of
+// RGB565 pixels at a time. Each loop exists as a plain loop (any machine, and the reference the others are tested
+// against) and in vector forms: SSE2 (every x86-64 processor), AVX2 and AVX-512 (16-bit lanes with masks). The widest
+// form the processor runs is chosen once, when the first row is drawn.
 //
 // Rows never overlap: a row of a copy comes from another surface than the one it goes to.
 #include <cstdint>
 
 enum class PixelPath : int32_t { Plain, Sse2, Avx2, Avx512 };
-constexpr PixelPath kPixelPaths[] = {PixelPath::Plain, PixelPath::Sse2, PixelPath::Avx2,
-                                     PixelPath::Avx512};
+constexpr PixelPath kPixelPaths[] = {PixelPath::Plain, PixelPath::Sse2, PixelPath::Avx2, PixelPath::Avx512};
 
 struct PixelRowLoops {
   // d[i] = s[i] wherever s[i] is not the key; key pixels leave d as it is.

@@ -59,8 +59,7 @@ class MaskFaces {
 
   // Asks fontconfig for the family and style; the match must be that very family.
   static std::string FindFile(const MaskFont& font, std::string* error) {
-    const std::string style =
-        font.bold ? (font.italic ? "Bold Italic" : "Bold") : (font.italic ? "Italic" : "Regular");
+    const std::string style = font.bold ? (font.italic ? "Bold Italic" : "Bold") : (font.italic ? "Italic" : "Regular");
     FcPattern* pat = FcPatternCreate();
     FcPatternAddString(pat, FC_FAMILY, reinterpret_cast<const FcChar8*>(font.family.c_str()));
     FcPatternAddString(pat, FC_STYLE, reinterpret_cast<const FcChar8*>(style.c_str()));
@@ -158,8 +157,8 @@ bool DrawTextMask(const MaskFont& font, const std::string& utf8, CoverageMask* m
     return true;
   }
   const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* s = font.crisp ? TTF_RenderUTF8_Solid(f, utf8.c_str(), white)
-                              : TTF_RenderUTF8_Blended(f, utf8.c_str(), white);
+  SDL_Surface* s =
+      font.crisp ? TTF_RenderUTF8_Solid(f, utf8.c_str(), white) : TTF_RenderUTF8_Blended(f, utf8.c_str(), white);
   return FromRendered(s, f, font.crisp, mask, error);
 }
 
@@ -168,8 +167,8 @@ bool DrawGlyphMask(const MaskFont& font, uint32_t codepoint, CoverageMask* mask,
   TTF_Font* f = OpenFace(font, error);
   if (!f) return false;
   const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* s = font.crisp ? TTF_RenderGlyph32_Solid(f, codepoint, white)
-                              : TTF_RenderGlyph32_Blended(f, codepoint, white);
+  SDL_Surface* s =
+      font.crisp ? TTF_RenderGlyph32_Solid(f, codepoint, white) : TTF_RenderGlyph32_Blended(f, codepoint, white);
   return FromRendered(s, f, font.crisp, mask, error);
 }
 

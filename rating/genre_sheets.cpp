@@ -23,7 +23,8 @@ constexpr CellTable MakeCells() {
   CellTable table{};
   for (int32_t i = 0; i < kScreenshotCells; ++i) {
     const int32_t left = 1 + (kCellWidth + 1) * (i % kColumns), top = 1 + (kCellHeight + 1) * (i / kColumns);
-    table.cells[i] = {i, kCellNames[i], SurfaceSceneButtons, {left, top, left + kCellWidth, top + kCellHeight}, BlitOpaque};
+    table.cells[i] = {
+        i, kCellNames[i], SurfaceSceneButtons, {left, top, left + kCellWidth, top + kCellHeight}, BlitOpaque};
   }
   return table;
 }

@@ -42,14 +42,14 @@ void FillRelease(int32_t k, GameRecord& game, int32_t period) {
   for (int32_t* score : scores) *score = static_cast<int32_t>(std::max<int64_t>(int64_t{*score} - penalty, INT32_MIN));
   penalty = 0;
   for (int32_t* score : scores) Floor(*score);
-  for (int32_t (&review)[4] : game.reviews) {
+  for (int32_t(&review)[4] : game.reviews) {
     const bool up = GameRand() % 10 >= 6;
     for (int32_t v = 0; v < 4; ++v) {
       const int32_t spread = GameRand() % 3;
       review[v] = *scores[v] + (up ? spread : -spread);
     }
   }
-  for (int32_t (&review)[4] : game.reviews) {
+  for (int32_t(&review)[4] : game.reviews) {
     for (int32_t& value : review) Floor(value);
   }
   game.screenshotIndex = ScreenshotCellFor(g_year, game.scoreB, game.screenshotIndex);

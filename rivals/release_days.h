@@ -14,10 +14,10 @@ int32_t RivalGenreCount(int32_t year);
 
 // The per-rival values of a release (k = 0 rival 1, 1 rival 2).
 struct RivalTraits {
-  int32_t owner;           // OwnerRival1, OwnerRival2
-  int32_t letter;          // the release's letter
-  int32_t capBase;         // a score above 90 becomes capBase + 0..4
-  int32_t firstTitle;      // title numbers firstTitle..firstTitle + 24
+  int32_t owner;       // OwnerRival1, OwnerRival2
+  int32_t letter;      // the release's letter
+  int32_t capBase;     // a score above 90 becomes capBase + 0..4
+  int32_t firstTitle;  // title numbers firstTitle..firstTitle + 24
 };
 extern const RivalTraits kRivalTraits[2];
 constexpr int32_t kRivalTitlesEach = 25;

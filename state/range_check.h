@@ -9,8 +9,7 @@
 // The name of a checked value: "array[index].field[cell] suffix", each part only where given. It is
 // spelled out only for the value that fails, since a load checks some ten thousand values.
 struct ValueName {
-  ValueName(const char* array, int index = -1, const char* field = nullptr, int cell = -1,
-            const char* suffix = nullptr)
+  ValueName(const char* array, int index = -1, const char* field = nullptr, int cell = -1, const char* suffix = nullptr)
       : array(array), index(index), field(field), cell(cell), suffix(suffix) {}
 
   const char* array;

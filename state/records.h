@@ -35,10 +35,10 @@ struct GameRecord {
   int32_t scoreA;
   int32_t scoreB;
   int32_t scoreC;
-  int32_t taskDone[42];  // element t-1: task t finished
-  int32_t wageCost[3];   // wages of staff groups A, B, C charged to the project
-  int32_t genre;         // main genre 1..15
-  int32_t subGenres[2];  // 0 none, 1..15
+  int32_t taskDone[42];     // element t-1: task t finished
+  int32_t wageCost[3];      // wages of staff groups A, B, C charged to the project
+  int32_t genre;            // main genre 1..15
+  int32_t subGenres[2];     // 0 none, 1..15
   int32_t taskQuality[41];  // quality points of tasks 2..42 (element t-2)
   int32_t rating;
   int32_t sliders[4];
@@ -73,7 +73,7 @@ struct GameRecord {
   int32_t levelOptionsCost;
   int32_t marketingSpend;
   int32_t boxVariant;
-  int32_t reviews[4][4];  // {scoreA, scoreB, scoreC, rating} of four magazines
+  int32_t reviews[4][4];    // {scoreA, scoreB, scoreC, rating} of four magazines
   int32_t screenshotIndex;  // 1..25 once rated
   int32_t outOfStockNoticeSent;
   int32_t lowStockNoticeSent;
@@ -348,7 +348,7 @@ extern StaffCostRecord g_staffCostTotals[3];
 // ---------------------------------------------------------------------------------------------
 // Persisted grids and tables
 
-constexpr int kCupboardSize = 31;  // [column][row]; columns 0..4 and rows 0..5 are used
+constexpr int kCupboardSize = 31;        // [column][row]; columns 0..4 and rows 0..5 are used
 constexpr int32_t kGridKindOffset = 56;  // a grid cell stores ItemKind - 56, 0 = empty
 
 extern int32_t g_cupboardKinds[kCupboardSize][kCupboardSize];

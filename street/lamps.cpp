@@ -21,8 +21,8 @@ void UpdateStreetLamps() {
     if (timer == 0) timer = GameRand() % 100;
     if (timer > kLitAbove) {
       const StreetLight& light = kStreetLights[k];
-      DrawRegion(StreetRegion(light.fromCommonSheet ? StreetLitWindow : StreetLightHead),
-                 StreetScreenX(light.x), light.y);
+      DrawRegion(StreetRegion(light.fromCommonSheet ? StreetLitWindow : StreetLightHead), StreetScreenX(light.x),
+                 light.y);
     }
     if (timer > 0) --timer;
   }
@@ -44,6 +44,6 @@ void UpdateAnimatedSign() {
       g_signFrame = 0;
     }
   }
-  DrawRegion(StreetRegion(StreetFirstSignImage + g_signFrame / kFramesPerImage),
-             StreetScreenX(kKioskScreenX), kKioskScreenY);
+  DrawRegion(StreetRegion(StreetFirstSignImage + g_signFrame / kFramesPerImage), StreetScreenX(kKioskScreenX),
+             kKioskScreenY);
 }

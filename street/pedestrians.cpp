@@ -31,9 +31,7 @@ void EndErrand(FigureRecord& f) {
 }
 
 // One draw of nine: five in nine the nearer lane of the direction, four the farther.
-int32_t DrawLane(int32_t nearer, int32_t farther) {
-  return GameRand() % 9 / 5 == 0 ? nearer : farther;
-}
+int32_t DrawLane(int32_t nearer, int32_t farther) { return GameRand() % 9 / 5 == 0 ? nearer : farther; }
 
 void RunDoorErrand(FigureRecord& f, int32_t figure) {
   const DoorErrand& e = kDoorErrands[f.errand];

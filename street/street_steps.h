@@ -70,7 +70,9 @@ constexpr int kLastGridFigure = 98;
 // The sprite cell of a figure sheet: pose k 0..8 walking, 9 standing; row 0 right, 1 left, 2 away
 // from the viewer, 3 towards the viewer. 45 x 74 at (1 + 47k, 1 + 76 row).
 constexpr int32_t kStandingPose = 9;
-constexpr Rect FigureCell(int32_t pose, int32_t row) { return {1 + 47 * pose, 1 + 76 * row, 46 + 47 * pose, 75 + 76 * row}; }
+constexpr Rect FigureCell(int32_t pose, int32_t row) {
+  return {1 + 47 * pose, 1 + 76 * row, 46 + 47 * pose, 75 + 76 * row};
+}
 constexpr int32_t kFigureSpriteLift = 42;  // the sprite's top lies 42 pixels above the figure's y
 // The sprite row of a facing 0..7; -1 for any other value.
 int32_t FigureSpriteRow(int32_t facing);
@@ -119,4 +121,3 @@ inline int32_t StreetScreenX(int32_t worldX) {
 inline int32_t WrapAdd(int32_t a, int32_t b) {
   return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
 }
-

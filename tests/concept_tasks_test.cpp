@@ -64,7 +64,8 @@ TEST(TaskCatalogue, ListsAndBlockSizes) {
   const std::pair<std::pair<int32_t, int32_t>, int32_t> rows[] = {
       {{0, 19}, 21}, {{0, 20}, 0}, {{1, 9}, 31}, {{1, 10}, 0}, {{2, 10}, 42}, {{2, -1}, 0}, {{3, 0}, 0}, {{-1, 0}, 0},
   };
-  for (const auto& [at, task] : rows) EXPECT_EQ(TaskOfListRow(at.first, at.second), task) << at.first << "," << at.second;
+  for (const auto& [at, task] : rows)
+    EXPECT_EQ(TaskOfListRow(at.first, at.second), task) << at.first << "," << at.second;
   EXPECT_EQ(TaskBlockSize(1), 0);  // the base block's size comes from the genres
   EXPECT_EQ(TaskBlockSize(43), 0);
 }
@@ -73,7 +74,7 @@ TEST(PlanGrid, PointsAddressTheirCells) {
   const struct {
     int32_t x, y, cell;
   } cases[] = {
-      {110, 184, 0},  {125, 209, 0},   {126, 184, 1},  {110, 210, 15}, {349, 184, 14}, {334, 392, 134},
+      {110, 184, 0},   {125, 209, 0},  {126, 184, 1},  {110, 210, 15}, {349, 184, 14}, {334, 392, 134},
       {349, 417, 134}, {109, 184, -1}, {350, 184, -1}, {110, 183, -1}, {110, 418, -1}, {200, 300, 4 * 15 + 5},
   };
   for (const auto& c : cases) EXPECT_EQ(PlanCellAt(c.x, c.y), c.cell) << c.x << "," << c.y;
@@ -114,22 +115,43 @@ TEST(PlanOperations, PlacingAndTakingOutKeepThePlanPacked) {
   };
   const Case cases[] = {
       {"the first feature after a base of 10 cells starts at cell 10", {{1, 10}}, Place, 2, 1, {{1, 10}, {2, 3}}},
-      {"10 free cells take task 21 to the last cell", {{1, 21}, {26, 14}, {28, 14}, {30, 18}, {31, 16}, {40, 14},
-                                                        {41, 16}, {42, 12}}, Place, 21, 1,
+      {"10 free cells take task 21 to the last cell",
+       {{1, 21}, {26, 14}, {28, 14}, {30, 18}, {31, 16}, {40, 14}, {41, 16}, {42, 12}},
+       Place,
+       21,
+       1,
        {{1, 21}, {26, 14}, {28, 14}, {30, 18}, {31, 16}, {40, 14}, {41, 16}, {42, 12}, {21, 10}}},
-      {"9 free cells refuse task 21", {{1, 21}, {26, 14}, {28, 14}, {30, 18}, {31, 16}, {40, 14}, {41, 16}, {42, 13}},
-       Place, 21, 0, {{1, 21}, {26, 14}, {28, 14}, {30, 18}, {31, 16}, {40, 14}, {41, 16}, {42, 13}}},
+      {"9 free cells refuse task 21",
+       {{1, 21}, {26, 14}, {28, 14}, {30, 18}, {31, 16}, {40, 14}, {41, 16}, {42, 13}},
+       Place,
+       21,
+       0,
+       {{1, 21}, {26, 14}, {28, 14}, {30, 18}, {31, 16}, {40, 14}, {41, 16}, {42, 13}}},
       {"a full plan refuses a block of 3", {{1, 135}}, Place, 2, 0, {{1, 135}}},
       {"a task already in the plan is refused", {{1, 10}, {2, 3}}, Place, 2, 0, {{1, 10}, {2, 3}}},
       {"as is one already finished there", {{1, 10}, {102, 3}}, Place, 2, 0, {{1, 10}, {102, 3}}},
       {"the base block and unknown tasks are no features", {{1, 10}}, Place, 1, 0, {{1, 10}}},
       {"task 43", {{1, 10}}, Place, 43, 0, {{1, 10}}},
-      {"a gap too small inside a damaged plan refuses", {{1, 5}, {0, 2}, {5, 4}}, Place, 2, 0, {{1, 5}, {0, 2}, {5, 4}}},
-      {"a block out of the middle: the later ones move left", {{1, 10}, {2, 3}, {25, 10}, {33, 6}}, Remove, 25, 10,
+      {"a gap too small inside a damaged plan refuses",
+       {{1, 5}, {0, 2}, {5, 4}},
+       Place,
+       2,
+       0,
+       {{1, 5}, {0, 2}, {5, 4}}},
+      {"a block out of the middle: the later ones move left",
+       {{1, 10}, {2, 3}, {25, 10}, {33, 6}},
+       Remove,
+       25,
+       10,
        {{1, 10}, {2, 3}, {33, 6}}},
       {"the last block: nothing else moves", {{1, 10}, {2, 3}, {25, 10}}, Remove, 25, 10, {{1, 10}, {2, 3}}},
       {"a task not in the plan changes nothing", {{1, 10}, {2, 3}}, Remove, 7, 0, {{1, 10}, {2, 3}}},
-      {"of a task held twice only the first run", {{1, 4}, {3, 3}, {2, 3}, {3, 3}}, Remove, 3, 3, {{1, 4}, {2, 3}, {3, 3}}},
+      {"of a task held twice only the first run",
+       {{1, 4}, {3, 3}, {2, 3}, {3, 3}},
+       Remove,
+       3,
+       3,
+       {{1, 4}, {2, 3}, {3, 3}}},
       {"a block ending at the last cell", {{1, 125}, {21, 10}}, Remove, 21, 10, {{1, 125}}},
   };
   for (const Case& c : cases) {
@@ -154,7 +176,7 @@ TEST(PlanOperations, TakingOutAndPlacingAgainPutsTheBlockLast) {
 
 TEST(PlanOperations, SchedulesUseTheSameRules) {
   int32_t schedule[30] = {};
-  EXPECT_TRUE(PlaceTaskCells(schedule, 1, 8));   // a base block of 8 cells
+  EXPECT_TRUE(PlaceTaskCells(schedule, 1, 8));  // a base block of 8 cells
   EXPECT_TRUE(PlaceTaskCells(schedule, 5, 4));
   EXPECT_FALSE(PlaceTaskCells(schedule, 20, 19));  // 18 free
   EXPECT_FALSE(PlaceTaskCells(schedule, 20, 0));
@@ -178,19 +200,43 @@ TEST(ExclusiveGroups, APlacedMemberExcludesItsPartnersAndTheirFreeingNeedsAllOfT
     States after;
   };
   const Case cases[] = {
-      {"group 4: placing 24 excludes the six others", {{24, TaskPlaced}},
-       {{22, TaskExcluded}, {23, TaskExcluded}, {24, TaskPlaced}, {25, TaskExcluded}, {27, TaskExcluded},
-        {29, TaskExcluded}, {31, TaskExcluded}}},
-      {"taking 24 out frees all six", {{22, TaskExcluded}, {23, TaskExcluded}, {25, TaskExcluded},
-                                       {27, TaskExcluded}, {29, TaskExcluded}, {31, TaskExcluded}},
+      {"group 4: placing 24 excludes the six others",
+       {{24, TaskPlaced}},
+       {{22, TaskExcluded},
+        {23, TaskExcluded},
+        {24, TaskPlaced},
+        {25, TaskExcluded},
+        {27, TaskExcluded},
+        {29, TaskExcluded},
+        {31, TaskExcluded}}},
+      {"taking 24 out frees all six",
+       {{22, TaskExcluded},
+        {23, TaskExcluded},
+        {25, TaskExcluded},
+        {27, TaskExcluded},
+        {29, TaskExcluded},
+        {31, TaskExcluded}},
        {}},
       {"group 2: with 21 free, taking 5 out frees nothing", {{11, TaskExcluded}}, {{11, TaskExcluded}}},
-      {"two placed members: the later one is excluded", {{25, TaskPlaced}, {22, TaskPlaced}},
-       {{22, TaskPlaced}, {23, TaskExcluded}, {24, TaskExcluded}, {25, TaskExcluded}, {27, TaskExcluded},
-        {29, TaskExcluded}, {31, TaskExcluded}}},
-      {"groups do not touch each other or the tasks of none", {{3, TaskPlaced}, {2, TaskPlaced}, {33, TaskPlaced}},
-       {{2, TaskPlaced}, {3, TaskPlaced}, {9, TaskExcluded}, {33, TaskPlaced}, {35, TaskExcluded},
-        {37, TaskExcluded}, {39, TaskExcluded}, {42, TaskExcluded}}},
+      {"two placed members: the later one is excluded",
+       {{25, TaskPlaced}, {22, TaskPlaced}},
+       {{22, TaskPlaced},
+        {23, TaskExcluded},
+        {24, TaskExcluded},
+        {25, TaskExcluded},
+        {27, TaskExcluded},
+        {29, TaskExcluded},
+        {31, TaskExcluded}}},
+      {"groups do not touch each other or the tasks of none",
+       {{3, TaskPlaced}, {2, TaskPlaced}, {33, TaskPlaced}},
+       {{2, TaskPlaced},
+        {3, TaskPlaced},
+        {9, TaskExcluded},
+        {33, TaskPlaced},
+        {35, TaskExcluded},
+        {37, TaskExcluded},
+        {39, TaskExcluded},
+        {42, TaskExcluded}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

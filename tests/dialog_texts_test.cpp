@@ -14,7 +14,9 @@
 
 namespace {
 
-int Width(HFONT font, const std::string& text) { return MeasureText(font, text.c_str(), static_cast<int>(text.size())); }
+int Width(HFONT font, const std::string& text) {
+  return MeasureText(font, text.c_str(), static_cast<int>(text.size()));
+}
 
 // The text column of a dialog runs from x 270 to 548, inside the frame's edge; a room's stops
 // before its slot at x 466, and its lines from the fourth on lie under the buttons. The discard

@@ -112,7 +112,8 @@ TEST(LaptopTexts, EveryMissionGoalFitsTheNote) {
       if (k >= 18) {
         EXPECT_TRUE(text.empty()) << "line " << first + k;
       }
-      EXPECT_LE(MeasureText(g_fontArial16, text.c_str(), static_cast<int>(text.size())), 600 - 346) << "line " << first + k;
+      EXPECT_LE(MeasureText(g_fontArial16, text.c_str(), static_cast<int>(text.size())), 600 - 346)
+          << "line " << first + k;
     }
   }
 }

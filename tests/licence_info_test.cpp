@@ -9,8 +9,8 @@ TEST(LicenceInfo, NameLinesAndStars) {
   const struct {
     int32_t licence, line, stars;
   } cases[] = {
-      {1, 3, 6},    {2, 5, 3},    {7, 15, 2},   {8, 18, 7},   {9, 21, 4},   {13, 29, 1},  {22, 49, 1},
-      {102, 225, 1}, {109, 240, 4}, {110, 244, 7}, {115, 254, 4}, {116, 256, 5},
+      {1, 3, 6},   {2, 5, 3},     {7, 15, 2},    {8, 18, 7},    {9, 21, 4},    {13, 29, 1},
+      {22, 49, 1}, {102, 225, 1}, {109, 240, 4}, {110, 244, 7}, {115, 254, 4}, {116, 256, 5},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(LicenceNameLine(c.licence), c.line) << c.licence;

@@ -74,11 +74,8 @@ std::vector<Place> Places() {
 }
 
 const std::map<std::string, size_t> kLineCounts = {
-    {"spiele.txt", 766},
-    {"lizenzen.txt", 257},
-    {"zeitschrift.txt", 318},
-    {"zeitschrift1.txt", 3301},
-    {"zeitschrift2.txt", 360},
+    {"spiele.txt", 766},        {"lizenzen.txt", 257},     {"zeitschrift.txt", 318},
+    {"zeitschrift1.txt", 3301}, {"zeitschrift2.txt", 360},
 };
 
 TEST(MarketTexts, EveryAddressedLineIsWrittenAndEveryOtherLineIsEmpty) {

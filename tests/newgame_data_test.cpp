@@ -31,7 +31,8 @@ class TextFile {
  public:
   explicit TextFile(const std::string& name) {
     std::istringstream in(ReadAll(kPack / "text" / (name + ".txt")));
-    for (std::string line; std::getline(in, line);) lines_.push_back(line.size() >= 2 ? line.substr(0, line.size() - 2) : "");
+    for (std::string line; std::getline(in, line);)
+      lines_.push_back(line.size() >= 2 ? line.substr(0, line.size() - 2) : "");
   }
   std::string Line(int n) const { return n >= 1 && n <= static_cast<int>(lines_.size()) ? lines_[n - 1] : ""; }
   std::string Block(int first, int count) const {
@@ -104,10 +105,10 @@ TEST(MissionTexts, BriefingsStateStartAndDeadline) {
     int32_t startYear;
     const char* deadline;
   } kMissions[15] = {
-      {1982, "1 January 2005"}, {1982, "1 January 1987"}, {1984, "1 January 1987"}, {1988, "1 January 1991"},
-      {1988, "1 January 1998"}, {1990, "1 January 1992"}, {1992, "1 January 1997"}, {1997, "1 January 2000"},
-      {1995, "1 February 1998"}, {1999, "1 January 2004"}, {1997, "1 January 1999"}, {2000, "1 January 2004"},
-      {2000, "1 January 2004"}, {2004, "1 January 2005"}, {2001, "1 February 2004"},
+      {1982, "1 January 2005"},  {1982, "1 January 1987"}, {1984, "1 January 1987"},  {1988, "1 January 1991"},
+      {1988, "1 January 1998"},  {1990, "1 January 1992"}, {1992, "1 January 1997"},  {1997, "1 January 2000"},
+      {1995, "1 February 1998"}, {1999, "1 January 2004"}, {1997, "1 January 1999"},  {2000, "1 January 2004"},
+      {2000, "1 January 2004"},  {2004, "1 January 2005"}, {2001, "1 February 2004"},
   };
   for (int m = 0; m < 15; ++m) {
     SCOPED_TRACE("mission " + std::to_string(m));
@@ -148,7 +149,9 @@ TEST(MissionSheets, SheetsHoldEveryRectangleTheScreensTake) {
     const char* file;
     int32_t width, height;
   } kSheets[] = {
-      {"neues spiel.bmp", 800, 600}, {"neuesspielb1.bmp", 210, 187}, {"missionen.bmp", 800, 600},
+      {"neues spiel.bmp", 800, 600},
+      {"neuesspielb1.bmp", 210, 187},
+      {"missionen.bmp", 800, 600},
       {"missionen B1.bmp", 648, 278},
   };
   for (const auto& s : kSheets) {

@@ -42,8 +42,8 @@ TEST(OfficeArt, OpaquePiecesJoinTheOfficeWithoutASeam) {
     int screenX, screenY;
   };
   const Piece kPieces[] = {
-      {"fan frame 0", {0, 83, 258, 165}, 541, 0},   {"fan frame 1", {0, 166, 258, 248}, 541, 0},
-      {"fan frame 2", {0, 249, 258, 331}, 541, 0},  {"fan frame 3", {0, 332, 258, 414}, 541, 0},
+      {"fan frame 0", {0, 83, 258, 165}, 541, 0},         {"fan frame 1", {0, 166, 258, 248}, 541, 0},
+      {"fan frame 2", {0, 249, 258, 331}, 541, 0},        {"fan frame 3", {0, 332, 258, 414}, 541, 0},
       {"lamp switched on", {5, 415, 103, 520}, 439, 235},
   };
   for (const Piece& piece : kPieces) {
@@ -71,7 +71,8 @@ TEST(OfficeArt, OpenCupboardHasAnOpaqueCellUnderEveryGridPlace) {
       SCOPED_TRACE(testing::Message() << col << "," << row);
       int keyed = 0;
       for (int y = 163 + 25 * row; y <= 187 + 25 * row; ++y)
-        for (int x = 584 + 25 * col; x <= 608 + 25 * col; ++x) keyed += PixelAt(pieces, x - 464 + 259, y - 116) == kMagenta565;
+        for (int x = 584 + 25 * col; x <= 608 + 25 * col; ++x)
+          keyed += PixelAt(pieces, x - 464 + 259, y - 116) == kMagenta565;
       EXPECT_EQ(keyed, 0);
     }
   }
@@ -85,9 +86,12 @@ TEST(OfficeArt, ShareBarsFillTheirWholeColumns) {
     bool sameAllTheWayUp;
   };
   const Bar kBars[] = {
-      {"image B1.bmp", "player", {6, 190, 84, 327}, true},       {"image B1.bmp", "rival 2", {12, 20, 89, 157}, true},
-      {"image B1.bmp", "rival 1", {124, 20, 202, 157}, true},    {"laptop b1.bmp", "player", {107, 205, 192, 405}, true},
-      {"laptop b1.bmp", "rival 1", {193, 205, 278, 405}, true},  {"laptop b1.bmp", "rival 2", {279, 205, 364, 405}, true},
+      {"image B1.bmp", "player", {6, 190, 84, 327}, true},
+      {"image B1.bmp", "rival 2", {12, 20, 89, 157}, true},
+      {"image B1.bmp", "rival 1", {124, 20, 202, 157}, true},
+      {"laptop b1.bmp", "player", {107, 205, 192, 405}, true},
+      {"laptop b1.bmp", "rival 1", {193, 205, 278, 405}, true},
+      {"laptop b1.bmp", "rival 2", {279, 205, 364, 405}, true},
       {"laptop b1.bmp", "bar background", {365, 205, 450, 405}, false},
   };
   for (const Bar& bar : kBars) {

@@ -26,8 +26,7 @@ std::vector<PixelPath> VectorPaths() {
 
 // Source rows: where the keys (or the mask's empty bytes) lie decides which branches a block takes.
 enum class Holes { None, All, FirstAndLast, Alternate, Scattered };
-constexpr Holes kHoles[] = {Holes::None, Holes::All, Holes::FirstAndLast, Holes::Alternate,
-                            Holes::Scattered};
+constexpr Holes kHoles[] = {Holes::None, Holes::All, Holes::FirstAndLast, Holes::Alternate, Holes::Scattered};
 
 bool IsHole(Holes holes, int i, int n) {
   switch (holes) {
@@ -79,8 +78,8 @@ TEST(PixelRows, VectorRowsMatchThePlainLoopsAtEveryWidthAndAlignment) {
             const std::vector<uint16_t> expected = RunRow(plain, kind, c);
             for (PixelPath path : paths) {
               ASSERT_EQ(RunRow(PixelRowsOf(path), kind, c), expected)
-                  << PixelPathName(path) << " " << kinds[kind] << " n " << n << " source at "
-                  << srcAt << " destination at " << dstAt << " holes " << static_cast<int>(holes);
+                  << PixelPathName(path) << " " << kinds[kind] << " n " << n << " source at " << srcAt
+                  << " destination at " << dstAt << " holes " << static_cast<int>(holes);
             }
           }
         }
@@ -114,14 +113,14 @@ TEST(PixelRows, PlainLoopsDrawExactlyTheRow) {
 }
 
 // Whole copies through BlitSurface, keyed and opaque, with each path in turn against the plain
-// path (the checked build makes opaque copies with the row loops too): widths 1..17 at odd offsets, clipped at every edge of the clip rectangle and of the destination, keys in the
-// first and last pixel of every row, sources that reach a sheet's right and bottom edge.
+// path (the checked build makes opaque copies with the row loops too): widths 1..17 at odd offsets, clipped at every
+// edge of the clip rectangle and of the destination, keys in the first and last pixel of every row, sources that reach
+// a sheet's right and bottom edge.
 TEST(PixelRows, KeyedAndOpaqueCopiesMatchThePlainPathByteForByte) {
   Surface* sheet = CreateSurface(37, 23);
   for (int y = 0; y < sheet->height; ++y) {
     for (int x = 0; x < sheet->width; ++x) {
-      sheet->pixels[y * sheet->width + x] =
-          (x * 5 + y * 3) % 7 == 0 ? kKey : static_cast<uint16_t>(x + 64 * y + 1);
+      sheet->pixels[y * sheet->width + x] = (x * 5 + y * 3) % 7 == 0 ? kKey : static_cast<uint16_t>(x + 64 * y + 1);
     }
   }
   sheet->hasColorKey = true;
@@ -136,24 +135,21 @@ TEST(PixelRows, KeyedAndOpaqueCopiesMatchThePlainPathByteForByte) {
   const Rect inner{5, 4, 50, 40};
   std::vector<Copy> copies;
   for (int w = 1; w <= 17; ++w) {
-    copies.push_back({1 + w % 4, 2, {3, 1, 3 + w, 6}, all});  // odd offsets on both sides
-    copies.push_back(
-        {2, 3, {37 - w, 23 - w % 5 - 1, 37, 23}, all});  // at the sheet's right and bottom edge
-    copies.push_back({0, 0, {0, 0, w, 4}, all});        // at its left and top edge
+    copies.push_back({1 + w % 4, 2, {3, 1, 3 + w, 6}, all});               // odd offsets on both sides
+    copies.push_back({2, 3, {37 - w, 23 - w % 5 - 1, 37, 23}, all});       // at the sheet's right and bottom edge
+    copies.push_back({0, 0, {0, 0, w, 4}, all});                           // at its left and top edge
     copies.push_back({inner.left - w / 2, 10, {1, 2, 1 + w, 9}, inner});   // clipped on the left
     copies.push_back({inner.right - w / 2, 10, {1, 2, 1 + w, 9}, inner});  // on the right
     copies.push_back({9, inner.top - 3, {2, 0, 2 + w, 8}, inner});         // at the top
     copies.push_back({9, inner.bottom - 3, {2, 0, 2 + w, 8}, inner});      // at the bottom
-    copies.push_back(
-        {61 - w / 3 - 1, 45 - 2, {4, 4, 4 + w, 10}, {-9, -9, 99, 99}});  // the destination's edge
+    copies.push_back({61 - w / 3 - 1, 45 - 2, {4, 4, 4 + w, 10}, {-9, -9, 99, 99}});  // the destination's edge
   }
   copies.push_back({-3, -2, {0, 0, 37, 23}, all});  // the whole sheet, off the top-left corner
   copies.push_back({30, 28, {0, 0, 37, 23}, all});  // off the bottom-right corner
 
   bool keyed = true;
   auto draw = [&](const Copy& c) {
-    for (size_t i = 0; i < target->pixels.size(); ++i)
-      target->pixels[i] = static_cast<uint16_t>(0x8000 + i);
+    for (size_t i = 0; i < target->pixels.size(); ++i) target->pixels[i] = static_cast<uint16_t>(0x8000 + i);
     // Keys in the first and the last pixel of each row of the copy.
     std::vector<uint16_t> saved = sheet->pixels;
     const auto [left, top, right, bottom] = c.source;
@@ -173,9 +169,9 @@ TEST(PixelRows, KeyedAndOpaqueCopiesMatchThePlainPathByteForByte) {
       const std::vector<uint16_t> expected = draw(c);
       for (PixelPath path : paths) {
         ASSERT_TRUE(UsePixelPath(path));
-        EXPECT_EQ(draw(c), expected)
-            << PixelPathName(path) << (keyed ? " keyed" : " opaque") << " copy of " << c.source.left << ","
-            << c.source.top << "-" << c.source.right << "," << c.source.bottom << " to " << c.x << "," << c.y;
+        EXPECT_EQ(draw(c), expected) << PixelPathName(path) << (keyed ? " keyed" : " opaque") << " copy of "
+                                     << c.source.left << "," << c.source.top << "-" << c.source.right << ","
+                                     << c.source.bottom << " to " << c.x << "," << c.y;
       }
     }
   }
@@ -201,9 +197,9 @@ TEST(PixelRows, KeyedAndOpaqueCopiesMatchThePlainPathByteForByte) {
   const Copy probe{10, 10, {3, 1, 9, 3}, all};
   const std::vector<uint16_t> drawn = draw(probe);
   UsePixelPath(ChosenPixelPath());
-  EXPECT_EQ(drawn[10 * 61 + 10], 0x8000 + 10 * 61 + 10);      // the key at the row's start
-  EXPECT_EQ(drawn[10 * 61 + 11], sheet->pixels[1 * 37 + 4]);  // the pixel after it
-  EXPECT_EQ(drawn[11 * 61 + 15], 0x8000 + 11 * 61 + 15);      // the key at the row's end
+  EXPECT_EQ(drawn[10 * 61 + 10], 0x8000 + 10 * 61 + 10);                         // the key at the row's start
+  EXPECT_EQ(drawn[10 * 61 + 11], sheet->pixels[1 * 37 + 4]);                     // the pixel after it
+  EXPECT_EQ(drawn[11 * 61 + 15], 0x8000 + 11 * 61 + 15);                         // the key at the row's end
   EXPECT_EQ(drawn[12 * 61 + 11], static_cast<uint16_t>(0x8000 + 12 * 61 + 11));  // below the copy
   ReleaseSurface(target);
   ReleaseSurface(sheet);

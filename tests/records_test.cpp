@@ -154,8 +154,14 @@ TEST(Figures, LookSelectsItsSheet) {
   const struct {
     int32_t look;
     int32_t surface;
-  } cases[] = {{0, SurfaceFigures1}, {1, SurfaceFigures2},   {9, SurfaceFigures10}, {10, SurfaceFigures11},
-               {14, SurfaceFigures15}, {15, SurfaceAlien}, {16, 0},                 {-1, 0}};
+  } cases[] = {{0, SurfaceFigures1},
+               {1, SurfaceFigures2},
+               {9, SurfaceFigures10},
+               {10, SurfaceFigures11},
+               {14, SurfaceFigures15},
+               {15, SurfaceAlien},
+               {16, 0},
+               {-1, 0}};
   for (const auto& c : cases) EXPECT_EQ(FigureLookSurface(c.look), c.surface) << c.look;
 }
 

@@ -40,7 +40,8 @@ TEST(TextMasks, AMissingFamilyFailsInsteadOfASubstitute) {
   EXPECT_FALSE(DrawTextMask(missing, "Abc", &mask, &errors[0]));
   EXPECT_FALSE(DrawGlyphMask(missing, 'A', &mask, &errors[1]));
   EXPECT_FALSE(MeasureTextMask(missing, "Abc", &width, &errors[2]));
-  for (const std::string& error : errors) EXPECT_NE(error.find("Vantoric Nonexistent Grotesk"), std::string::npos) << error;
+  for (const std::string& error : errors)
+    EXPECT_NE(error.find("Vantoric Nonexistent Grotesk"), std::string::npos) << error;
 
   std::string error;
   EXPECT_TRUE(MeasureTextMask(missing, "", &width, &error));

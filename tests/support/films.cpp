@@ -35,7 +35,8 @@ std::string AviBytes(int width, int height, int fps, int pictures,
   PutLe16(&strf, 1);
   PutLe16(&strf, 24);
   for (uint32_t v : {0u, frameBytes, 0u, 0u, 0u, 0u}) PutLe32(&strf, v);
-  const std::string header = list("hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
+  const std::string header =
+      list("hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
   std::string movi = "movi";
   std::string index;
   for (int n = 0; n < pictures; ++n) {

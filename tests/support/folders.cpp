@@ -81,8 +81,7 @@ TempFolder::TempFolder(FilesOnly) : path_(MakeTempFolderOrEnd()) {}
 TempFolder::TempFolder(const std::string& dataDir, SaveFolder save, std::string* error)
     : path_(MakePackWorkingFolder(dataDir, save, error)) {}
 
-TempFolder::TempFolder(TempFolder&& other) noexcept
-    : path_(std::move(other.path_)), before_(std::move(other.before_)) {
+TempFolder::TempFolder(TempFolder&& other) noexcept : path_(std::move(other.path_)), before_(std::move(other.before_)) {
   other.path_.clear();
   other.before_.clear();
 }

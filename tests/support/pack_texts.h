@@ -19,7 +19,8 @@ namespace support {
 inline std::vector<std::string> PackLines(const std::string& file) {
   std::ifstream in(std::string(VANTORIC_DATA_DIR) + "/text/" + file, std::ios::binary);
   std::vector<std::string> lines;
-  for (std::string line; std::getline(in, line);) lines.push_back(line.substr(0, line.size() >= 2 ? line.size() - 2 : 0));
+  for (std::string line; std::getline(in, line);)
+    lines.push_back(line.substr(0, line.size() >= 2 ? line.size() - 2 : 0));
   return lines;
 }
 
@@ -40,7 +41,8 @@ inline void ExpectEveryLineFits(const std::vector<TextPlace>& places) {
     ASSERT_GE(lines.size(), static_cast<size_t>(p.lines.back()));
     for (int n : p.lines) {
       const std::string& text = lines[static_cast<size_t>(n) - 1];
-      EXPECT_LE(MeasureText(p.font, text.c_str(), static_cast<int>(text.size())), p.width) << "line " << n << ": " << text;
+      EXPECT_LE(MeasureText(p.font, text.c_str(), static_cast<int>(text.size())), p.width)
+          << "line " << n << ": " << text;
     }
   }
 }

@@ -40,17 +40,16 @@ struct UnitMap {
 // A rectangle element's panel: fill (or gradient fill..to), optional border,
 // rounded corners, a light line along the top inside edge (shine).
 void drawPanel(Canvas& c, const Rect& r, const Params& p);
-void panel(Canvas& c, const Rect& r, Color top, Color bottom, Color border, double radius,
-           int borderWidth = 1, Color shine = Color{0, 0, 0, 0});
+void panel(Canvas& c, const Rect& r, Color top, Color bottom, Color border, double radius, int borderWidth = 1,
+           Color shine = Color{0, 0, 0, 0});
 
 // A text label inside a rectangle (see data/README.md for its parameters).
 void drawLabel(Canvas& c, const Rect& r, const Params& p);
 
 enum class Align { Left, Center, Right };
 // One line of text with its top-left corner placed by alignment inside r.
-void text(Canvas& c, const Rect& r, const std::string& s, const FontSpec& f, Color colour,
-          Align a = Align::Center, Color shadow = Color{0, 0, 0, 0},
-          Color outline = Color{0, 0, 0, 0});
+void text(Canvas& c, const Rect& r, const std::string& s, const FontSpec& f, Color colour, Align a = Align::Center,
+          Color shadow = Color{0, 0, 0, 0}, Color outline = Color{0, 0, 0, 0});
 // Font families by short name: sans, serif, mono or a full family name.
 std::string fontFamily(const std::string& shortName);
 
@@ -71,9 +70,7 @@ class Rng {
     s_ ^= s_ << 5;
     return s_;
   }
-  int range(int lo, int hi) {
-    return lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1));
-  }
+  int range(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<uint32_t>(hi - lo + 1)); }
   double unit() { return (next() & 0xffffff) / static_cast<double>(0x1000000); }
 
  private:

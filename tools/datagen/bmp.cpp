@@ -1,14 +1,11 @@
 #include "bmp.h"
 #include "platform/little_endian.h"
 
-Color keyColor(KeyKind k) {
-  return k == KeyKind::Magenta ? Color{255, 0, 255, 255} : Color{0, 0, 0, 255};
-}
+Color keyColor(KeyKind k) { return k == KeyKind::Magenta ? Color{255, 0, 255, 255} : Color{0, 0, 0, 255}; }
 
 bool nearKey(KeyKind k, uint8_t r, uint8_t g, uint8_t b) {
   switch (k) {
-    case KeyKind::Magenta:
-      return r >= 224 && g <= 32 && b >= 224 && !(r == 255 && g == 0 && b == 255);
+    case KeyKind::Magenta: return r >= 224 && g <= 32 && b >= 224 && !(r == 255 && g == 0 && b == 255);
     case KeyKind::Black: return r < 16 && g < 16 && b < 16 && (r | g | b) != 0;
     case KeyKind::None: break;
   }

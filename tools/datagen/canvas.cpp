@@ -15,19 +15,16 @@ constexpr double kPi = 3.14159265358979323846;
 
 }  // namespace
 
-Color Color::rgb(int r, int g, int b, int a) {
-  return {clamp8(r), clamp8(g), clamp8(b), clamp8(a)};
-}
+Color Color::rgb(int r, int g, int b, int a) { return {clamp8(r), clamp8(g), clamp8(b), clamp8(a)}; }
 
 Color Color::hex(uint32_t v) {
-  return {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v),
-          255};
+  return {static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v), 255};
 }
 
 Color mix(Color a, Color b, double t) {
   t = std::clamp(t, 0.0, 1.0);
-  return {clamp8(a.r + (b.r - a.r) * t), clamp8(a.g + (b.g - a.g) * t),
-          clamp8(a.b + (b.b - a.b) * t), clamp8(a.a + (b.a - a.a) * t)};
+  return {clamp8(a.r + (b.r - a.r) * t), clamp8(a.g + (b.g - a.g) * t), clamp8(a.b + (b.b - a.b) * t),
+          clamp8(a.a + (b.a - a.a) * t)};
 }
 
 Color shade(Color c, double amount) {
@@ -176,19 +173,15 @@ void Canvas::draw(const Canvas& src, int x0, int y0) {
 
 namespace {
 Rect boxOf(double l, double t, double r, double b) {
-  return {static_cast<int>(std::floor(l)), static_cast<int>(std::floor(t)),
-          static_cast<int>(std::ceil(r)) + 1, static_cast<int>(std::ceil(b)) + 1};
+  return {static_cast<int>(std::floor(l)), static_cast<int>(std::floor(t)), static_cast<int>(std::ceil(r)) + 1,
+          static_cast<int>(std::ceil(b)) + 1};
 }
 }  // namespace
 
 Rect RectShape::bounds() const { return boxOf(l_, t_, r_, b_); }
 
 RoundRect::RoundRect(double l, double t, double r, double b, double radius)
-    : l_(l),
-      t_(t),
-      r_(r),
-      b_(b),
-      rad_(std::max(0.0, std::min(radius, std::min(r - l, b - t) / 2))) {}
+    : l_(l), t_(t), r_(r), b_(b), rad_(std::max(0.0, std::min(radius, std::min(r - l, b - t) / 2))) {}
 
 bool RoundRect::contains(double x, double y) const {
   if (x < l_ || x >= r_ || y < t_ || y >= b_) return false;
@@ -217,8 +210,8 @@ bool Capsule::contains(double x, double y) const {
 }
 
 Rect Capsule::bounds() const {
-  return boxOf(std::min(p0_.x, p1_.x) - hw_, std::min(p0_.y, p1_.y) - hw_,
-               std::max(p0_.x, p1_.x) + hw_, std::max(p0_.y, p1_.y) + hw_);
+  return boxOf(std::min(p0_.x, p1_.x) - hw_, std::min(p0_.y, p1_.y) - hw_, std::max(p0_.x, p1_.x) + hw_,
+               std::max(p0_.y, p1_.y) + hw_);
 }
 
 bool Polygon::contains(double x, double y) const {
@@ -265,8 +258,7 @@ Rect Stroke::bounds() const {
   Rect r = parts_[0].bounds();
   for (const Capsule& c : parts_) {
     Rect b = c.bounds();
-    r = {std::min(r.left, b.left), std::min(r.top, b.top), std::max(r.right, b.right),
-         std::max(r.bottom, b.bottom)};
+    r = {std::min(r.left, b.left), std::min(r.top, b.top), std::max(r.right, b.right), std::max(r.bottom, b.bottom)};
   }
   return r;
 }

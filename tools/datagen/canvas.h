@@ -96,9 +96,7 @@ class Canvas {
 class RectShape : public Shape {
  public:
   RectShape(double l, double t, double r, double b) : l_(l), t_(t), r_(r), b_(b) {}
-  bool contains(double x, double y) const override {
-    return x >= l_ && x < r_ && y >= t_ && y < b_;
-  }
+  bool contains(double x, double y) const override { return x >= l_ && x < r_ && y >= t_ && y < b_; }
   Rect bounds() const override;
 
  private:
@@ -153,9 +151,7 @@ template <class A, class B>
 class Difference : public Shape {
  public:
   Difference(A a, B b) : a_(std::move(a)), b_(std::move(b)) {}
-  bool contains(double x, double y) const override {
-    return a_.contains(x, y) && !b_.contains(x, y);
-  }
+  bool contains(double x, double y) const override { return a_.contains(x, y) && !b_.contains(x, y); }
   Rect bounds() const override { return a_.bounds(); }
 
  private:
@@ -168,9 +164,7 @@ template <class A, class B>
 class Intersection : public Shape {
  public:
   Intersection(A a, B b) : a_(std::move(a)), b_(std::move(b)) {}
-  bool contains(double x, double y) const override {
-    return a_.contains(x, y) && b_.contains(x, y);
-  }
+  bool contains(double x, double y) const override { return a_.contains(x, y) && b_.contains(x, y); }
   Rect bounds() const override { return a_.bounds().Intersect(b_.bounds()); }
 
  private:

@@ -24,9 +24,7 @@ std::string chunk(const std::string& id, const std::string& body) {
   if (body.size() % 2) c.push_back('\0');
   return c;
 }
-std::string list(const std::string& type, const std::string& body) {
-  return chunk("LIST", type + body);
-}
+std::string list(const std::string& type, const std::string& body) { return chunk("LIST", type + body); }
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 double easeOut(double t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
@@ -46,14 +44,12 @@ FilmPicture paintFrame(const FilmFormat& format, int f) {
            radial({cx, cy}, radius * 1.6, Color{255, 176, 64, 90}, Color{255, 176, 64, 0}));
     Params p;
     const int r = static_cast<int>(std::lround(radius));
-    Rect box{static_cast<int>(cx) - r, static_cast<int>(cy) - r, static_cast<int>(cx) + r,
-              static_cast<int>(cy) + r};
+    Rect box{static_cast<int>(cx) - r, static_cast<int>(cy) - r, static_cast<int>(cx) + r, static_cast<int>(cy) + r};
     if (SpriteFn emblem = findSprite("emblem")) emblem(SpriteArgs{c, box, p, KeyKind::None});
   }
 
   // The name is written in from the left between a quarter and two thirds of the film.
-  const Rect nameBox{0, static_cast<int>(format.height * 0.58), format.width,
-                      static_cast<int>(format.height * 0.78)};
+  const Rect nameBox{0, static_cast<int>(format.height * 0.58), format.width, static_cast<int>(format.height * 0.78)};
   FontSpec big;
   big.size = format.height / 6;
   big.bold = true;
@@ -61,8 +57,7 @@ FilmPicture paintFrame(const FilmFormat& format, int f) {
   if (write > 0) {
     const int revealRight = static_cast<int>(format.width * (0.12 + 0.76 * write));
     c.pushClip({0, nameBox.top, revealRight, nameBox.bottom});
-    text(c, nameBox, "VANTORIC", big, Color::hex(0xffe07a), Align::Center, Color::hex(0x000000),
-         Color::hex(0x3a1604));
+    text(c, nameBox, "VANTORIC", big, Color::hex(0xffe07a), Align::Center, Color::hex(0x000000), Color::hex(0x3a1604));
     c.popClip();
   }
   // A light runs over the finished name.
@@ -83,16 +78,14 @@ FilmPicture paintFrame(const FilmFormat& format, int f) {
     FontSpec small;
     small.size = format.height / 16;
     small.italic = true;
-    const Rect tagBox{0, static_cast<int>(format.height * 0.8), format.width,
-                       static_cast<int>(format.height * 0.9)};
+    const Rect tagBox{0, static_cast<int>(format.height * 0.8), format.width, static_cast<int>(format.height * 0.9)};
     text(c, tagBox, "G A M E S", small, mix(Color::hex(0x2a1c4a), Color::hex(0xe8e0ff), fade));
   }
   // A thin ring of stars turns slowly around the emblem.
   for (int s = 0; s < 12; ++s) {
     const double a = 2 * kPi * s / 12 + t * kPi;
     const double rr = format.height * 0.27;
-    c.fill(Ellipse(cx + rr * std::cos(a), cy + rr * 0.55 * std::sin(a), 1.6, 1.6),
-           Color{255, 240, 200, 200});
+    c.fill(Ellipse(cx + rr * std::cos(a), cy + rr * 0.55 * std::sin(a), 1.6, 1.6), Color{255, 240, 200, 200});
   }
 
   FilmPicture picture{format.width, format.height,
@@ -168,26 +161,22 @@ std::string aviBytes(const std::vector<FilmPicture>& pictures, int fps) {
     largest = std::max(largest, static_cast<uint32_t>(codes.back().size()));
   }
   std::string avih;
-  for (uint32_t v :
-       {1000000u / fps, largest * fps, 0u, 0x10u /* has an index */, count, 0u, 1u, largest,
-        static_cast<uint32_t>(width), static_cast<uint32_t>(height), 0u, 0u, 0u, 0u}) {
+  for (uint32_t v : {1000000u / fps, largest * fps, 0u, 0x10u /* has an index */, count, 0u, 1u, largest,
+                     static_cast<uint32_t>(width), static_cast<uint32_t>(height), 0u, 0u, 0u, 0u}) {
     PutLe32(&avih, v);
   }
   std::string strh = "vidsmrle";
-  for (uint32_t v :
-       {0u, 0u, 0u, 1u, static_cast<uint32_t>(fps), 0u, count, largest, 0xffffffffu, 0u})
+  for (uint32_t v : {0u, 0u, 0u, 1u, static_cast<uint32_t>(fps), 0u, count, largest, 0xffffffffu, 0u})
     PutLe32(&strh, v);
   PutLe16(&strh, 0);
   PutLe16(&strh, 0);
   PutLe16(&strh, static_cast<uint32_t>(width));
   PutLe16(&strh, static_cast<uint32_t>(height));
   std::string strf;
-  for (uint32_t v : {40u, static_cast<uint32_t>(width), static_cast<uint32_t>(height)})
-    PutLe32(&strf, v);
+  for (uint32_t v : {40u, static_cast<uint32_t>(width), static_cast<uint32_t>(height)}) PutLe32(&strf, v);
   PutLe16(&strf, 1);
   PutLe16(&strf, 8);
-  for (uint32_t v :
-       {1u /* 8-bit run lengths */, static_cast<uint32_t>(width * height), 0u, 0u, 256u, 0u})
+  for (uint32_t v : {1u /* 8-bit run lengths */, static_cast<uint32_t>(width * height), 0u, 0u, 256u, 0u})
     PutLe32(&strf, v);
   const std::vector<Color>& palette = filmPalette();
   for (size_t i = 0; i < 256; ++i) {

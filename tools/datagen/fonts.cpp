@@ -78,6 +78,5 @@ void drawMaskOutline(Canvas& c, const TextMask& m, int x, int y, Color colour, i
     }
   for (int j = 0; j < h; ++j)
     for (int i = 0; i < w; ++i)
-      if (uint8_t a = grown[static_cast<size_t>(j) * w + i])
-        c.blend(x - radius + i, y - radius + j, colour, a / 255.0);
+      if (uint8_t a = grown[static_cast<size_t>(j) * w + i]) c.blend(x - radius + i, y - radius + j, colour, a / 255.0);
 }

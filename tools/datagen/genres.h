@@ -50,7 +50,7 @@ inline constexpr std::array<Genre, kGenreCount> kGenres = {{
 constexpr const Genre& genre(int number) { return kGenres[static_cast<size_t>(number - 1)]; }
 
 // The game's text lines that carry the names.
-constexpr int sharedNameLine(int number) { return number + 4; }                // text\sonstiges.txt
+constexpr int sharedNameLine(int number) { return number + 4; }              // text\sonstiges.txt
 constexpr int descriptionLine(int number) { return 17 + 7 * (number - 1); }  // text\konzeptentwicklung.txt
 
 }  // namespace genres

@@ -64,8 +64,8 @@ void repeatOf(const Params& p, int& cols, int& rows, int& dx, int& dy) {
 }
 
 bool isElementKind(const std::string& k) {
-  return k == "fill" || k == "gradient" || k == "frame" || k == "bevel" || k == "panel" ||
-         k == "label" || k == "copy" || k == "sprite";
+  return k == "fill" || k == "gradient" || k == "frame" || k == "bevel" || k == "panel" || k == "label" ||
+         k == "copy" || k == "sprite";
 }
 
 // Calls `statement` with the words of each line of a layout or groups file that is neither empty
@@ -106,8 +106,7 @@ Element parseElement(const std::vector<std::string>& w, const std::string& where
 }
 
 // Every copy of a repeated element must lie inside the sheet (or the group) it is painted on.
-void checkInside(const Element& e, int width, int height, const std::string& where,
-                 const char* what) {
+void checkInside(const Element& e, int width, int height, const std::string& where, const char* what) {
   int cols = 1, rows = 1, dx = 0, dy = 0;
   repeatOf(e.params, cols, rows, dx, dy);
   Rect last = e.rect.Offset((cols - 1) * dx, (rows - 1) * dy);
@@ -118,9 +117,8 @@ void checkInside(const Element& e, int width, int height, const std::string& whe
 // `place NAME left top`: the group's elements moved to (left, top), each inside the sheet or group
 // of size width x height. Only the rectangles move; a parameter that names a point is the group's
 // own.
-void placeGroup(const std::vector<std::string>& w, const std::string& where,
-                const GroupLibrary& groups, int width, int height, const char* what,
-                std::vector<Element>& out) {
+void placeGroup(const std::vector<std::string>& w, const std::string& where, const GroupLibrary& groups, int width,
+                int height, const char* what, std::vector<Element>& out) {
   if (w.size() != 4) throw std::runtime_error(where + ": place takes a group name, left and top");
   auto it = groups.find(w[1]);
   if (it == groups.end()) throw std::runtime_error(where + ": no group named '" + w[1] + "'");
@@ -138,8 +136,7 @@ void placeGroup(const std::vector<std::string>& w, const std::string& where,
 
 }  // namespace
 
-SheetLayout parseLayout(const std::string& text, const std::string& source,
-                        const GroupLibrary& groups) {
+SheetLayout parseLayout(const std::string& text, const std::string& source, const GroupLibrary& groups) {
   SheetLayout s;
   s.source = source;
   bool keySeen = false, bgSeen = false;
@@ -211,16 +208,13 @@ void parseGroups(const std::string& text, const std::string& source, GroupLibrar
       if (g.width <= 0 || g.height <= 0 || g.width > 4096 || g.height > 4096)
         throw std::runtime_error(where + ": size out of range");
       auto [it, fresh] = groups.emplace(w[1], std::move(g));
-      if (!fresh)
-        throw std::runtime_error(where + ": group '" + w[1] + "' is defined already at " +
-                                 it->second.where);
+      if (!fresh) throw std::runtime_error(where + ": group '" + w[1] + "' is defined already at " + it->second.where);
       open = w[1];
       group = &it->second;
     } else if (k == "end") {
       if (!group) throw std::runtime_error(where + ": end without a group");
       if (w.size() != 1) throw std::runtime_error(where + ": end takes nothing");
-      if (group->elements.empty())
-        throw std::runtime_error(where + ": group '" + open + "' is empty");
+      if (group->elements.empty()) throw std::runtime_error(where + ": group '" + open + "' is empty");
       group = nullptr;
     } else if (!group) {
       throw std::runtime_error(where + ": '" + k + "' outside a group");
@@ -229,8 +223,7 @@ void parseGroups(const std::string& text, const std::string& source, GroupLibrar
       checkInside(e, group->width, group->height, where, "group");
       group->elements.push_back(std::move(e));
     } else if (k == "place") {
-      if (w.size() > 1 && w[1] == open)
-        throw std::runtime_error(where + ": group '" + open + "' places itself");
+      if (w.size() > 1 && w[1] == open) throw std::runtime_error(where + ": group '" + open + "' places itself");
       placeGroup(w, where, groups, group->width, group->height, "group", group->elements);
     } else {
       throw std::runtime_error(where + ": unknown statement '" + k + "'");
@@ -261,8 +254,7 @@ void paintElement(Canvas& c, const Element& e, KeyKind key) {
       } else if (e.kind == "frame") {
         c.frameRect(r, p.color("color"), p.integer("width", 1));
       } else if (e.kind == "bevel") {
-        Color light = p.color("light", Color::hex(0xffffff)),
-              dark = p.color("dark", Color::hex(0x404040));
+        Color light = p.color("light", Color::hex(0xffffff)), dark = p.color("dark", Color::hex(0x404040));
         if (p.flag("sunken")) std::swap(light, dark);
         c.bevel(r, light, dark, p.integer("width", 1));
       } else if (e.kind == "panel") {

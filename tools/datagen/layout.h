@@ -46,8 +46,7 @@ using GroupLibrary = std::map<std::string, ElementGroup>;
 void parseGroups(const std::string& text, const std::string& source, GroupLibrary& groups);
 // Parses a layout file, its `place` statements taking their groups from
 // `groups`; throws std::runtime_error naming file and line.
-SheetLayout parseLayout(const std::string& text, const std::string& source,
-                        const GroupLibrary& groups = {});
+SheetLayout parseLayout(const std::string& text, const std::string& source, const GroupLibrary& groups = {});
 // Paints every element of the layout.
 Canvas paintLayout(const SheetLayout& layout);
 // Paints one element (with its repeats) onto the canvas.

@@ -46,12 +46,10 @@ std::vector<double> Params::numbers(const std::string& key, std::vector<double> 
     char* end = nullptr;
     const double v = std::strtod(item.c_str(), &end);
     while (*end == ' ') ++end;
-    if (end == item.c_str() || *end)
-      fail("parameter '" + key + "' must be a list of numbers: " + it->second);
+    if (end == item.c_str() || *end) fail("parameter '" + key + "' must be a list of numbers: " + it->second);
     out.push_back(v);
   }
-  if (out.size() != def.size())
-    fail("parameter '" + key + "' needs " + std::to_string(def.size()) + " numbers");
+  if (out.size() != def.size()) fail("parameter '" + key + "' needs " + std::to_string(def.size()) + " numbers");
   return out;
 }
 
@@ -60,8 +58,7 @@ int Params::integer(const std::string& key, int def) const {
   if (it == kv_.end()) return def;
   char* end = nullptr;
   long v = std::strtol(it->second.c_str(), &end, 10);
-  if (end == it->second.c_str() || *end)
-    fail("parameter '" + key + "' is not a whole number: " + it->second);
+  if (end == it->second.c_str() || *end) fail("parameter '" + key + "' is not a whole number: " + it->second);
   return static_cast<int>(v);
 }
 
@@ -70,8 +67,7 @@ double Params::number(const std::string& key, double def) const {
   if (it == kv_.end()) return def;
   char* end = nullptr;
   double v = std::strtod(it->second.c_str(), &end);
-  if (end == it->second.c_str() || *end)
-    fail("parameter '" + key + "' is not a number: " + it->second);
+  if (end == it->second.c_str() || *end) fail("parameter '" + key + "' is not a number: " + it->second);
   return v;
 }
 

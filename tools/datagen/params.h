@@ -30,9 +30,7 @@ class Params {
   // "file:line" of the element, for messages.
   const std::string& where() const { return where_; }
   void setWhere(std::string where) { where_ = std::move(where); }
-  [[noreturn]] void fail(const std::string& what) const {
-    throw std::runtime_error(where_ + ": " + what);
-  }
+  [[noreturn]] void fail(const std::string& what) const { throw std::runtime_error(where_ + ": " + what); }
 
   const std::map<std::string, std::string>& all() const { return kv_; }
 

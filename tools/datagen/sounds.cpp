@@ -76,17 +76,14 @@ std::vector<SoundEntry> parseSoundBank(const std::string& text, const std::strin
     if (w.empty() || w[0][0] == '#') continue;
     if (w.size() < 2) throw std::runtime_error(where + ": expected FILE KIND [name=value ...]");
     SoundEntry e{w[0], w[1], Params(where)};
-    if (!soundKindExists(e.kind))
-      throw std::runtime_error(where + ": unknown sound kind '" + e.kind + "'");
+    if (!soundKindExists(e.kind)) throw std::runtime_error(where + ": unknown sound kind '" + e.kind + "'");
     for (size_t i = 2; i < w.size(); ++i) {
       size_t eq = w[i].find('=');
-      if (eq == std::string::npos || eq == 0)
-        throw std::runtime_error(where + ": expected name=value");
+      if (eq == std::string::npos || eq == 0) throw std::runtime_error(where + ": expected name=value");
       e.params.set(w[i].substr(0, eq), w[i].substr(eq + 1));
     }
     for (const SoundEntry& o : out)
-      if (o.outputPath() == e.outputPath())
-        throw std::runtime_error(where + ": " + e.fileName + " listed twice");
+      if (o.outputPath() == e.outputPath()) throw std::runtime_error(where + ": " + e.fileName + " listed twice");
     out.push_back(std::move(e));
   }
   return out;

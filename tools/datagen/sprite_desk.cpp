@@ -52,10 +52,8 @@ void spriteDesk(const SpriteArgs& a) {
   const Rect button = relRect(a, "button");
   // The desk top, a little wider than the blotter, and its front edge.
   const Rect top{blotter.left - 34, blotter.top - 18, blotter.right + 34, blotter.bottom + 20};
-  a.c.fill(RoundRect(top.left + 4, top.top + 6, top.right + 4, top.bottom + 14, 10),
-           Color{8, 10, 16, 120});
-  panel(a.c, top, Color::hex(0xb97a44), Color::hex(0x8a5228), Color::hex(0x3b2210), 10, 1,
-        Color::hex(0xe0a874));
+  a.c.fill(RoundRect(top.left + 4, top.top + 6, top.right + 4, top.bottom + 14, 10), Color{8, 10, 16, 120});
+  panel(a.c, top, Color::hex(0xb97a44), Color::hex(0x8a5228), Color::hex(0x3b2210), 10, 1, Color::hex(0xe0a874));
   // The grain of the wood.
   Rng rng(0xde5c);
   for (int i = 0; i < 26; ++i) {
@@ -66,13 +64,10 @@ void spriteDesk(const SpriteArgs& a) {
   }
   const Rect front{top.left + 6, top.bottom - 2, top.right - 6, top.bottom + 12};
   a.c.fill(RectShape(front.left, front.top, front.right, front.bottom),
-           linear({0, double(front.top)}, Color::hex(0x7a4620), {0, double(front.bottom)},
-                  Color::hex(0x4a2a12)));
-  a.c.fill(RectShape(front.left, front.bottom - 1, front.right, front.bottom),
-           Color::hex(0x2a170a));
+           linear({0, double(front.top)}, Color::hex(0x7a4620), {0, double(front.bottom)}, Color::hex(0x4a2a12)));
+  a.c.fill(RectShape(front.left, front.bottom - 1, front.right, front.bottom), Color::hex(0x2a170a));
   // The green leather blotter with its corner pieces, a dashed drop mark in the middle.
-  panel(a.c, blotter, Color::hex(0x356b4a), Color::hex(0x224a32), Color::hex(0x10241a), 4, 1,
-        Color::hex(0x5e9b74));
+  panel(a.c, blotter, Color::hex(0x356b4a), Color::hex(0x224a32), Color::hex(0x10241a), 4, 1, Color::hex(0x5e9b74));
   const Color corner = Color::hex(0x5a3216);
   a.c.fill(Polygon({{double(blotter.left), double(blotter.top)},
                     {blotter.left + 26.0, double(blotter.top)},
@@ -110,8 +105,7 @@ void spriteDesk(const SpriteArgs& a) {
   const double mx = top.right - 30, my = top.top + 26;
   a.c.fill(RoundRect(mx - 9, my - 10, mx + 9, my + 12, 3), Color::hex(0xe9ecf2));
   a.c.fill(Ellipse(mx, my - 10, 9, 3), Color::hex(0x5a3216));
-  a.c.fill(Difference(Ellipse(mx + 11, my, 6, 6), Ellipse(mx + 11, my, 3.5, 3.5)),
-           Color::hex(0xe9ecf2));
+  a.c.fill(Difference(Ellipse(mx + 11, my, 6, 6), Ellipse(mx + 11, my, 3.5, 3.5)), Color::hex(0xe9ecf2));
   const double px = top.right - 26, py = top.bottom - 34;
   a.c.fill(RoundRect(px - 8, py - 6, px + 8, py + 14, 2), Color::hex(0x44506a));
   a.c.fill(Capsule({px - 4, py - 6}, {px - 9, py - 22}, 1.6), Color::hex(0xf2c14e));
@@ -121,9 +115,7 @@ void spriteDesk(const SpriteArgs& a) {
 }
 
 // The plate button alone, drawn over the desk's own (label=..., start=yes for the green one).
-void spriteDeskButton(const SpriteArgs& a) {
-  deskButton(a.c, a.r, a.p.need("label"), a.p.flag("start"));
-}
+void spriteDeskButton(const SpriteArgs& a) { deskButton(a.c, a.r, a.p.need("label"), a.p.flag("start")); }
 
 // The kinds this file draws.
 const SpriteKinds kDeskKinds{

@@ -34,8 +34,8 @@ struct Look {
 };
 
 Look lookOf(int k) {
-  const Color light = Color::hex(0xf1c9a5), tan = Color::hex(0xd9a06e),
-              brown = Color::hex(0x8d5a3b), dark = Color::hex(0x5b3a26);
+  const Color light = Color::hex(0xf1c9a5), tan = Color::hex(0xd9a06e), brown = Color::hex(0x8d5a3b),
+              dark = Color::hex(0x5b3a26);
   switch (k) {
     case 0:
       return {64,
@@ -284,9 +284,8 @@ void drawHat(Canvas& c, const Look& L, double hx, double hy, double headR, View 
   switch (L.hat) {
     case Hat::Cap:
     case Hat::Peaked:
-      c.fill(Intersection(
-                 Ellipse(hx, hy - 1, headR + (side ? 0.6 : 0.7), headR + (side ? 0.6 : 0.7)),
-                 RectShape(hx - headR - 2, hy - headR - 3, hx + headR + 2, hy - headR * 0.25)),
+      c.fill(Intersection(Ellipse(hx, hy - 1, headR + (side ? 0.6 : 0.7), headR + (side ? 0.6 : 0.7)),
+                          RectShape(hx - headR - 2, hy - headR - 3, hx + headR + 2, hy - headR * 0.25)),
              L.hatColour);
       if (side)
         c.fill(RoundRect(hx + headR * 0.3, hy - headR * 0.45, hx + headR + 4, hy - headR * 0.15, 1),
@@ -298,28 +297,22 @@ void drawHat(Canvas& c, const Look& L, double hx, double hy, double headR, View 
       break;
     case Hat::Helmet: {
       const double crown = side ? 1.2 : 1.4;
-      c.fill(
-          Intersection(Ellipse(hx, hy - 1, headR + crown, headR + crown),
-                       RectShape(hx - headR - 3, hy - headR - 3, hx + headR + 3, hy - headR * 0.1)),
-          L.hatColour);
+      c.fill(Intersection(Ellipse(hx, hy - 1, headR + crown, headR + crown),
+                          RectShape(hx - headR - 3, hy - headR - 3, hx + headR + 3, hy - headR * 0.1)),
+             L.hatColour);
       if (side)
-        c.fill(RectShape(hx - headR - 2, hy - headR * 0.25, hx + headR + 3, hy),
-               shade(L.hatColour, -0.2));
+        c.fill(RectShape(hx - headR - 2, hy - headR * 0.25, hx + headR + 3, hy), shade(L.hatColour, -0.2));
       else
-        c.fill(RectShape(hx - headR - 2.5, hy - headR * 0.25, hx + headR + 2.5, hy + 0.5),
-               shade(L.hatColour, -0.2));
+        c.fill(RectShape(hx - headR - 2.5, hy - headR * 0.25, hx + headR + 2.5, hy + 0.5), shade(L.hatColour, -0.2));
       break;
     }
     case Hat::Brim:
-      c.fill(RoundRect(hx - headR * 0.8, hy - headR - 3, hx + headR * 0.8, hy - headR * 0.3, 2),
-             L.hatColour);
-      c.fill(Ellipse(hx, hy - headR * 0.35, headR + (side ? 3 : 3.5), side ? 1.5 : 1.6),
-             shade(L.hatColour, -0.2));
+      c.fill(RoundRect(hx - headR * 0.8, hy - headR - 3, hx + headR * 0.8, hy - headR * 0.3, 2), L.hatColour);
+      c.fill(Ellipse(hx, hy - headR * 0.35, headR + (side ? 3 : 3.5), side ? 1.5 : 1.6), shade(L.hatColour, -0.2));
       break;
     case Hat::Beanie:
-      c.fill(Intersection(
-                 Ellipse(side ? hx - 0.5 : hx, hy - 2, headR + (side ? 0.8 : 0.9), headR + 1.8),
-                 RectShape(hx - headR - 2, hy - headR - 4, hx + headR + 2, hy - headR * 0.3)),
+      c.fill(Intersection(Ellipse(side ? hx - 0.5 : hx, hy - 2, headR + (side ? 0.8 : 0.9), headR + 1.8),
+                          RectShape(hx - headR - 2, hy - headR - 4, hx + headR + 2, hy - headR * 0.3)),
              L.hatColour);
       break;
     case Hat::Headband:
@@ -328,10 +321,8 @@ void drawHat(Canvas& c, const Look& L, double hx, double hy, double headR, View 
     case Hat::Antennae: {
       // From the side the far antenna leans less, so its tip stands nearer the head.
       const double root = side ? 2 : 3, leftTip = side ? 5 : 6, rightTip = side ? 4 : 6;
-      c.fill(Stroke({{hx - root, hy - headR + 1}, {hx - leftTip, hy - headR - 6}}, 0.7),
-             shade(L.skin, -0.3));
-      c.fill(Stroke({{hx + root, hy - headR + 1}, {hx + rightTip, hy - headR - 6}}, 0.7),
-             shade(L.skin, -0.3));
+      c.fill(Stroke({{hx - root, hy - headR + 1}, {hx - leftTip, hy - headR - 6}}, 0.7), shade(L.skin, -0.3));
+      c.fill(Stroke({{hx + root, hy - headR + 1}, {hx + rightTip, hy - headR - 6}}, 0.7), shade(L.skin, -0.3));
       c.fill(Ellipse(hx - leftTip, hy - headR - 6.5, 1.6, 1.6), L.hatColour);
       c.fill(Ellipse(hx + rightTip, hy - headR - 6.5, 1.6, 1.6), L.hatColour);
       if (side) c.fill(Ellipse(hx + headR * 0.45, hy - 1, 2.2, 1.6), pal::ink);
@@ -356,8 +347,7 @@ void drawSide(Canvas& c, double cx, double foot, const Look& L, const Pose& p) {
     Pt hip{cx, hipY + bob};
     double bend = s < 0 ? -s * 0.5 : 0;  // the back leg bends at the knee
     Pt knee{hip.x + std::sin(ang) * legLen * 0.5, hip.y + std::cos(ang) * legLen * 0.5};
-    Pt ankle{knee.x + std::sin(ang - bend) * legLen * 0.5,
-             knee.y + std::cos(ang - bend) * legLen * 0.5};
+    Pt ankle{knee.x + std::sin(ang - bend) * legLen * 0.5, knee.y + std::cos(ang - bend) * legLen * 0.5};
     if (ankle.y > foot - 2) ankle.y = foot - 2;
     limb(c, hip, knee, H * 0.1, col);
     limb(c, knee, ankle, H * 0.085, col);
@@ -373,42 +363,31 @@ void drawSide(Canvas& c, double cx, double foot, const Look& L, const Pose& p) {
     limb(c, elbow, hand, H * 0.075, col);
     c.fill(Ellipse(hand.x, hand.y, 2, 2), L.skin);
     if (bag) {
-      c.fill(RoundRect(hand.x - 4, hand.y + 1, hand.x + 4, hand.y + 9, 1.5),
-             shade(L.topAccent, -0.2));
-      c.fill(
-          Stroke({{hand.x - 2, hand.y + 1.5}, {hand.x, hand.y - 0.5}, {hand.x + 2, hand.y + 1.5}},
-                 0.6),
-          pal::ink);
+      c.fill(RoundRect(hand.x - 4, hand.y + 1, hand.x + 4, hand.y + 9, 1.5), shade(L.topAccent, -0.2));
+      c.fill(Stroke({{hand.x - 2, hand.y + 1.5}, {hand.x, hand.y - 0.5}, {hand.x + 2, hand.y + 1.5}}, 0.6), pal::ink);
     }
   };
   Color legBack = shade(L.legs, -0.25), topBack = shade(L.top, -0.25);
   // Far limbs first.
   if (!L.skirt) legAt(-swing, legBack, false);
   armAt(swing, topBack, false);
-  if (L.backpack)
-    c.fill(RoundRect(cx - 9, neckY + 3 + bob, cx - 2, hipY - 2 + bob, 2.5),
-           shade(L.topAccent, -0.1));
+  if (L.backpack) c.fill(RoundRect(cx - 9, neckY + 3 + bob, cx - 2, hipY - 2 + bob, 2.5), shade(L.topAccent, -0.1));
   // Torso.
   double tw = H * 0.12;
   Pt t0{cx - tw, neckY + 1 + bob}, t1{cx + tw, hipY + 3 + bob};
   if (L.skirt) {
     legAt(-swing * 0.5, legBack, false);
     legAt(swing * 0.5, L.legs, true);
-    c.fill(Polygon({{t0.x + 1, t0.y},
-                    {t1.x - 1, t0.y},
-                    {t1.x + 4, foot - H * 0.16},
-                    {t0.x - 4, foot - H * 0.16}}),
+    c.fill(Polygon({{t0.x + 1, t0.y}, {t1.x - 1, t0.y}, {t1.x + 4, foot - H * 0.16}, {t0.x - 4, foot - H * 0.16}}),
            L.top);
-    c.fill(RectShape(t0.x - 3, foot - H * 0.17, t1.x + 4, foot - H * 0.16 + 0.5),
-           shade(L.top, -0.3));
+    c.fill(RectShape(t0.x - 3, foot - H * 0.17, t1.x + 4, foot - H * 0.16 + 0.5), shade(L.top, -0.3));
   } else {
     c.fill(RoundRect(t0.x, t0.y, t1.x, t1.y, 3), L.top);
     if (L.stripes) c.fill(RectShape(cx - 1, t0.y + 2, cx + 1, t1.y - 1), L.topAccent);
     if (L.vest) c.fill(RoundRect(cx + 1, t0.y + 1, t1.x, t1.y - 2, 2), L.topAccent);
     if (L.tie) c.fill(RectShape(t1.x - 2, t0.y + 1, t1.x - 0.5, t0.y + 8), L.topAccent);
     if (L.dots)
-      for (int i = 0; i < 4; ++i)
-        c.fill(Ellipse(cx - 2 + (i % 2) * 5, t0.y + 4 + i * 3.5, 1.2, 1.2), L.topAccent);
+      for (int i = 0; i < 4; ++i) c.fill(Ellipse(cx - 2 + (i % 2) * 5, t0.y + 4 + i * 3.5, 1.2, 1.2), L.topAccent);
     legAt(swing, L.legs, true);
   }
   // Head.
@@ -417,16 +396,14 @@ void drawSide(Canvas& c, double cx, double foot, const Look& L, const Pose& p) {
   c.fill(Ellipse(hx, hy, headR, headR * 1.05), L.skin);
   c.fill(Ellipse(hx + headR * 0.95, hy + 1, 1.3, 1.6), L.skin);    // nose
   c.fill(Ellipse(hx + headR * 0.45, hy - 1, 0.9, 1.1), pal::ink);  // eye
-  if (L.glasses)
-    c.fill(Stroke({{hx + headR * 0.2, hy - 1.2}, {hx + headR * 0.85, hy - 1.2}}, 0.9), pal::ink);
+  if (L.glasses) c.fill(Stroke({{hx + headR * 0.2, hy - 1.2}, {hx + headR * 0.85, hy - 1.2}}, 0.9), pal::ink);
   if (L.beard) c.fill(Ellipse(hx + 1, hy + headR * 0.6, headR * 0.75, headR * 0.45), L.hair);
   switch (L.hairStyle) {
     case Hair::Short:
     case Hair::Spiky:
     case Hair::Messy:
-      c.fill(Intersection(
-                 Ellipse(hx - 0.5, hy - 1, headR + 0.8, headR + 0.3),
-                 RectShape(hx - headR - 2, hy - headR - 3, hx + headR * 0.7, hy - headR * 0.2)),
+      c.fill(Intersection(Ellipse(hx - 0.5, hy - 1, headR + 0.8, headR + 0.3),
+                          RectShape(hx - headR - 2, hy - headR - 3, hx + headR * 0.7, hy - headR * 0.2)),
              L.hair);
       c.fill(Ellipse(hx - headR * 0.55, hy, headR * 0.5, headR * 0.6), L.hair);
       if (L.hairStyle == Hair::Spiky)
@@ -438,9 +415,8 @@ void drawSide(Canvas& c, double cx, double foot, const Look& L, const Pose& p) {
       break;
     case Hair::Long:
     case Hair::Ponytail:
-      c.fill(Intersection(
-                 Ellipse(hx - 0.5, hy - 1, headR + 1, headR + 0.5),
-                 RectShape(hx - headR - 2, hy - headR - 3, hx + headR * 0.7, hy - headR * 0.2)),
+      c.fill(Intersection(Ellipse(hx - 0.5, hy - 1, headR + 1, headR + 0.5),
+                          RectShape(hx - headR - 2, hy - headR - 3, hx + headR * 0.7, hy - headR * 0.2)),
              L.hair);
       if (L.hairStyle == Hair::Long)
         c.fill(RoundRect(hx - headR - 1, hy - 2, hx - 1, hy + headR + 6, 3), L.hair);
@@ -448,11 +424,9 @@ void drawSide(Canvas& c, double cx, double foot, const Look& L, const Pose& p) {
         c.fill(Ellipse(hx - headR - 1.5, hy + 1, 2.5, 4), L.hair);
       break;
     case Hair::Mohawk:
-      c.fill(Polygon({{hx - headR, hy - 2},
-                      {hx - 2, hy - headR - 5},
-                      {hx + 2, hy - headR - 3},
-                      {hx + 3, hy - headR + 1}}),
-             L.hair);
+      c.fill(
+          Polygon({{hx - headR, hy - 2}, {hx - 2, hy - headR - 5}, {hx + 2, hy - headR - 3}, {hx + 3, hy - headR + 1}}),
+          L.hair);
       break;
     case Hair::Bald: break;
   }
@@ -486,28 +460,21 @@ void drawFront(Canvas& c, double cx, double foot, const Look& L, const Pose& p, 
     limb(c, sh, hand, H * 0.085, shade(L.top, -0.08));
     c.fill(Ellipse(hand.x, hand.y + 1, 2, 2), L.skin);
     if (L.bag && side == 1)
-      c.fill(RoundRect(hand.x - 3, hand.y + 2, hand.x + 4, hand.y + 10, 1.5),
-             shade(L.topAccent, -0.2));
+      c.fill(RoundRect(hand.x - 3, hand.y + 2, hand.x + 4, hand.y + 10, 1.5), shade(L.topAccent, -0.2));
   }
   Pt t0{cx - tw, neckY + 1 + bob}, t1{cx + tw, hipY + 3 + bob};
   if (L.skirt) {
-    c.fill(Polygon({{t0.x + 1, t0.y},
-                    {t1.x - 1, t0.y},
-                    {t1.x + 3, foot - H * 0.16},
-                    {t0.x - 3, foot - H * 0.16}}),
+    c.fill(Polygon({{t0.x + 1, t0.y}, {t1.x - 1, t0.y}, {t1.x + 3, foot - H * 0.16}, {t0.x - 3, foot - H * 0.16}}),
            L.top);
   } else {
     c.fill(RoundRect(t0.x, t0.y, t1.x, t1.y, 3.5), L.top);
   }
   if (back && L.backpack)
-    c.fill(RoundRect(cx - tw + 2, t0.y + 2, cx + tw - 2, hipY - 1 + bob, 3),
-           shade(L.topAccent, -0.1));
+    c.fill(RoundRect(cx - tw + 2, t0.y + 2, cx + tw - 2, hipY - 1 + bob, 3), shade(L.topAccent, -0.1));
   if (!back) {
     if (L.vest) {
-      c.fill(Polygon({{t0.x, t0.y + 1}, {cx - 2, t0.y + 1}, {cx - 2, t1.y - 2}, {t0.x, t1.y - 2}}),
-             L.topAccent);
-      c.fill(Polygon({{cx + 2, t0.y + 1}, {t1.x, t0.y + 1}, {t1.x, t1.y - 2}, {cx + 2, t1.y - 2}}),
-             L.topAccent);
+      c.fill(Polygon({{t0.x, t0.y + 1}, {cx - 2, t0.y + 1}, {cx - 2, t1.y - 2}, {t0.x, t1.y - 2}}), L.topAccent);
+      c.fill(Polygon({{cx + 2, t0.y + 1}, {t1.x, t0.y + 1}, {t1.x, t1.y - 2}, {cx + 2, t1.y - 2}}), L.topAccent);
     }
     if (L.tie) {
       c.fill(Polygon({{cx - 3, t0.y}, {cx + 3, t0.y}, {cx, t0.y + 3}}), Color::hex(0xf2f2f2));
@@ -519,8 +486,7 @@ void drawFront(Canvas& c, double cx, double foot, const Look& L, const Pose& p, 
              L.topAccent);
     }
     if (L.dots)
-      for (int i = 0; i < 6; ++i)
-        c.fill(Ellipse(cx - 5 + (i % 3) * 5, t0.y + 4 + (i / 3) * 7, 1.3, 1.3), L.topAccent);
+      for (int i = 0; i < 6; ++i) c.fill(Ellipse(cx - 5 + (i % 3) * 5, t0.y + 4 + (i / 3) * 7, 1.3, 1.3), L.topAccent);
   }
   if (L.stripes) {
     c.fill(RectShape(t0.x, t0.y + 3, t0.x + 1.5, t1.y - 1), L.topAccent);
@@ -537,23 +503,19 @@ void drawFront(Canvas& c, double cx, double foot, const Look& L, const Pose& p, 
     } else {
       c.fill(Ellipse(hx - headR * 0.38, hy - 0.5, 0.9, 1.1), pal::ink);
       c.fill(Ellipse(hx + headR * 0.38, hy - 0.5, 0.9, 1.1), pal::ink);
-      c.fill(RectShape(hx - 1.5, hy + headR * 0.45, hx + 1.5, hy + headR * 0.45 + 0.9),
-             shade(L.skin, -0.45));
+      c.fill(RectShape(hx - 1.5, hy + headR * 0.45, hx + 1.5, hy + headR * 0.45 + 0.9), shade(L.skin, -0.45));
     }
     if (L.glasses) {
       c.fill(Stroke({{hx - headR * 0.7, hy - 0.8}, {hx + headR * 0.7, hy - 0.8}}, 0.6), pal::ink);
-      c.fill(Difference(Ellipse(hx - headR * 0.38, hy - 0.5, 2, 1.8),
-                        Ellipse(hx - headR * 0.38, hy - 0.5, 1.2, 1.0)),
+      c.fill(Difference(Ellipse(hx - headR * 0.38, hy - 0.5, 2, 1.8), Ellipse(hx - headR * 0.38, hy - 0.5, 1.2, 1.0)),
              pal::ink);
-      c.fill(Difference(Ellipse(hx + headR * 0.38, hy - 0.5, 2, 1.8),
-                        Ellipse(hx + headR * 0.38, hy - 0.5, 1.2, 1.0)),
+      c.fill(Difference(Ellipse(hx + headR * 0.38, hy - 0.5, 2, 1.8), Ellipse(hx + headR * 0.38, hy - 0.5, 1.2, 1.0)),
              pal::ink);
     }
     if (L.beard)
-      c.fill(
-          Intersection(Ellipse(hx, hy + 1, headR + 0.5, headR + 0.5),
-                       RectShape(hx - headR - 1, hy + headR * 0.3, hx + headR + 1, hy + headR + 2)),
-          L.hair);
+      c.fill(Intersection(Ellipse(hx, hy + 1, headR + 0.5, headR + 0.5),
+                          RectShape(hx - headR - 1, hy + headR * 0.3, hx + headR + 1, hy + headR + 2)),
+             L.hair);
   }
   // Hair: over the crown from the front, over the whole head from the back.
   double cover = back ? headR * 0.75 : -headR * 0.35;
@@ -571,8 +533,7 @@ void drawFront(Canvas& c, double cx, double foot, const Look& L, const Pose& p, 
                           {hx - 2.5 + i * 3.5, hy - headR + 1}}),
                  L.hair);
       if (L.hairStyle == Hair::Messy)
-        for (int i = 0; i < 3; ++i)
-          c.fill(Ellipse(hx - 4 + i * 4, hy - headR + 0.5, 2.2, 1.6), L.hair);
+        for (int i = 0; i < 3; ++i) c.fill(Ellipse(hx - 4 + i * 4, hy - headR + 0.5, 2.2, 1.6), L.hair);
       break;
     case Hair::Long:
       c.fill(Intersection(Ellipse(hx, hy - 0.5, headR + 1, headR + 0.8),
@@ -588,9 +549,7 @@ void drawFront(Canvas& c, double cx, double foot, const Look& L, const Pose& p, 
              L.hair);
       if (back) c.fill(RoundRect(hx - 2, hy, hx + 2, hy + headR + 5, 2), L.hair);
       break;
-    case Hair::Mohawk:
-      c.fill(RoundRect(hx - 1.8, hy - headR - 5, hx + 1.8, hy - headR * 0.3, 1.5), L.hair);
-      break;
+    case Hair::Mohawk: c.fill(RoundRect(hx - 1.8, hy - headR - 5, hx + 1.8, hy - headR * 0.3, 1.5), L.hair); break;
     case Hair::Bald: break;
   }
   drawHat(c, L, hx, hy, headR, back ? View::Back : View::Front);
@@ -629,8 +588,7 @@ void spriteFigure(const SpriteArgs& a) {
   };
   for (int y = 0; y < fig.height(); ++y)
     for (int x = 0; x < fig.width(); ++x)
-      if (!solidAt(x, y) &&
-          (solidAt(x - 1, y) || solidAt(x + 1, y) || solidAt(x, y - 1) || solidAt(x, y + 1)))
+      if (!solidAt(x, y) && (solidAt(x - 1, y) || solidAt(x + 1, y) || solidAt(x, y - 1) || solidAt(x, y + 1)))
         rim.set(x, y, Color::hex(0x1a1420));
   a.c.fill(Ellipse(a.r.left + cx, a.r.top + foot + 1, 10, 2.2), Color{0, 0, 0, 150});
   a.c.draw(rim, a.r.left, a.r.top);

@@ -32,14 +32,12 @@ void spritePointerArrow(const SpriteArgs& a) {
   a.c.fill(body, linear({x, y}, Color::hex(0xffffff), {x + 8, y + 26}, Color::hex(0xb9d2ff)));
   double t = frame / 8.0;
   double off = -10 + t * 44;
-  Polygon band(
-      {{x - 4, y + off}, {x + 20, y + off - 10}, {x + 20, y + off - 4}, {x - 4, y + off + 6}});
+  Polygon band({{x - 4, y + off}, {x + 20, y + off - 10}, {x + 20, y + off - 4}, {x - 4, y + off + 6}});
   a.c.fill(Intersection(body, band), Color{255, 226, 120, 220});
   a.c.fill(Stroke(rim, 0.55), Color::hex(0x1b2a4a));
   // A sparkle near the tail that grows and fades with the sweep.
   double sp = std::sin(t * kPi);
-  if (sp > 0.15)
-    a.c.fill(starShape({x + 17.5, y + 23}, 2 + 3.5 * sp, 0.8 + 0.6 * sp, 4), Color::hex(0xffe7a0));
+  if (sp > 0.15) a.c.fill(starShape({x + 17.5, y + 23}, 2 + 3.5 * sp, 0.8 + 0.6 * sp, 4), Color::hex(0xffe7a0));
 }
 
 // The pick-mode magnifier; person=yes shows a figure in the lens (over a passer-by).
@@ -51,8 +49,7 @@ void spritePointerPick(const SpriteArgs& a) {
   a.c.fill(Ellipse(cx, cy, R + 2, R + 2), pal::ink);
   Color lens = person ? Color::hex(0xbff5c4) : Color::hex(0xd5ecff);
   a.c.fill(Ellipse(cx, cy, R + 0.8, R + 0.8), Color::hex(0xd9dee8));
-  a.c.fill(Ellipse(cx, cy, R - 1.2, R - 1.2),
-           radial({cx - 3, cy - 4}, R * 1.4, Color::hex(0xffffff), lens));
+  a.c.fill(Ellipse(cx, cy, R - 1.2, R - 1.2), radial({cx - 3, cy - 4}, R * 1.4, Color::hex(0xffffff), lens));
   if (person) {
     a.c.fill(Ellipse(cx, cy - 3.5, 3.2, 3.2), Color::hex(0x1f6f3a));
     a.c.fill(RoundRect(cx - 5.5, cy + 0.5, cx + 5.5, cy + 9, 4), Color::hex(0x1f6f3a));
@@ -60,9 +57,7 @@ void spritePointerPick(const SpriteArgs& a) {
     a.c.fill(Capsule({cx - 5, cy - 5}, {cx - 1, cy - 7}, 1.2), Color{255, 255, 255, 230});
   }
   // The pointer's hot spot is the corner: mark it with a small tick.
-  a.c.fill(Polygon({{a.r.left + 0.5, a.r.top + 0.5},
-                    {a.r.left + 6.0, a.r.top + 1.5},
-                    {a.r.left + 1.5, a.r.top + 6.0}}),
+  a.c.fill(Polygon({{a.r.left + 0.5, a.r.top + 0.5}, {a.r.left + 6.0, a.r.top + 1.5}, {a.r.left + 1.5, a.r.top + 6.0}}),
            pal::ink);
 }
 
@@ -79,8 +74,7 @@ void spriteScrollArrow(const SpriteArgs& a) {
   rim.push_back(pts.front());
   a.c.fill(Stroke(rim, 1.6), pal::ink);
   a.c.fill(arrow, linear({0, top}, Color::hex(0xffe28a), {0, bottom}, Color::hex(0xe08a12)));
-  a.c.fill(Polygon({{X(5), mid - 1}, {X(17), top + 4}, {X(17), mid - 3}}),
-           Color{255, 255, 255, 150});
+  a.c.fill(Polygon({{X(5), mid - 1}, {X(17), top + 4}, {X(17), mid - 3}}), Color{255, 255, 255, 150});
 }
 
 namespace {

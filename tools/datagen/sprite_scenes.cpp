@@ -9,12 +9,10 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-Color param(const SpriteArgs& a, const char* k, uint32_t def) {
-  return a.p.color(k, Color::hex(def));
-}
+Color param(const SpriteArgs& a, const char* k, uint32_t def) { return a.p.color(k, Color::hex(def)); }
 
-void windowGrid(Canvas& c, Rng& rng, double l, double t, double r, double b, double w, double h,
-                double gapX, double gapY, double litShare, Color lit, Color dark) {
+void windowGrid(Canvas& c, Rng& rng, double l, double t, double r, double b, double w, double h, double gapX,
+                double gapY, double litShare, Color lit, Color dark) {
   for (double y = t; y + h <= b; y += h + gapY)
     for (double x = l; x + w <= r; x += w + gapX) {
       bool on = rng.unit() < litShare;
@@ -28,8 +26,7 @@ void windowGrid(Canvas& c, Rng& rng, double l, double t, double r, double b, dou
 // An evening sky: three-colour gradient, stars in its upper part and a low sun.
 void spriteSky(const SpriteArgs& a) {
   Rect r = a.r;
-  Color top = param(a, "top", 0x0d1238), mid = param(a, "mid", 0x3d2466),
-        low = param(a, "low", 0xf0904c);
+  Color top = param(a, "top", 0x0d1238), mid = param(a, "mid", 0x3d2466), low = param(a, "low", 0xf0904c);
   double midAt = a.p.number("mid_at", 0.55);
   for (int y = r.top; y < r.bottom; ++y) {
     double t = static_cast<double>(y - r.top) / std::max(1, r.Height() - 1);
@@ -38,8 +35,7 @@ void spriteSky(const SpriteArgs& a) {
   }
   if (a.p.has("sun")) {
     std::string s = a.p.str("sun");
-    double sx = r.left + std::stod(s.substr(0, s.find(','))),
-           sy = r.top + std::stod(s.substr(s.find(',') + 1));
+    double sx = r.left + std::stod(s.substr(0, s.find(','))), sy = r.top + std::stod(s.substr(s.find(',') + 1));
     double rad = a.p.number("sun_radius", 60);
     for (int i = 6; i >= 1; --i)
       a.c.fill(Ellipse(sx, sy, rad * (1 + i * 0.35), rad * (1 + i * 0.35)),
@@ -51,11 +47,9 @@ void spriteSky(const SpriteArgs& a) {
   int stars = a.p.integer("stars", 120);
   double band = a.p.number("star_band", 0.45);
   for (int i = 0; i < stars; ++i) {
-    double x = r.left + rng.unit() * r.Width(),
-           y = r.top + std::pow(rng.unit(), 1.6) * r.Height() * band;
+    double x = r.left + rng.unit() * r.Width(), y = r.top + std::pow(rng.unit(), 1.6) * r.Height() * band;
     double b = 0.4 + 0.6 * rng.unit();
-    Color col = mix(Color::hex(0x9fb4ff), Color::hex(0xffffff), rng.unit())
-                    .withAlpha(static_cast<int>(255 * b));
+    Color col = mix(Color::hex(0x9fb4ff), Color::hex(0xffffff), rng.unit()).withAlpha(static_cast<int>(255 * b));
     if (rng.unit() < 0.08)
       a.c.fill(starShape({x, y}, 3.2, 0.7, 4), col);
     else
@@ -100,8 +94,8 @@ void spriteSkyline(const SpriteArgs& a) {
       a.c.fill(RectShape(x + w / 2.0 - 0.7, top - 18, x + w / 2.0 + 0.7, top), bc);
       a.c.fill(Ellipse(x + w / 2.0, top - 18, 1.6, 1.6), Color::hex(0xff4a4a));
     }
-    windowGrid(a.c, rng, x + 5, top + 6, x + w - 4, r.bottom - 6, a.p.integer("win_w", 4),
-               a.p.integer("win_h", 5), 4, 5, litShare, lit, shade(bc, -0.25));
+    windowGrid(a.c, rng, x + 5, top + 6, x + w - 4, r.bottom - 6, a.p.integer("win_w", 4), a.p.integer("win_h", 5), 4,
+               5, litShare, lit, shade(bc, -0.25));
     x += w + rng.range(2, 12);
   }
 }
@@ -121,15 +115,13 @@ void spriteHeadquarters(const SpriteArgs& a) {
   TextMask m = renderText(f, name);
   int sx = static_cast<int>(l + (R - l - m.width) / 2), sy = r.top + 4;
   a.c.fill(RectShape(sx - 8, sy + m.height - 2, sx - 6, t - 6), Color::hex(0x4a4a5a));
-  a.c.fill(RectShape(sx + m.width + 6, sy + m.height - 2, sx + m.width + 8, t - 6),
-           Color::hex(0x4a4a5a));
+  a.c.fill(RectShape(sx + m.width + 6, sy + m.height - 2, sx + m.width + 8, t - 6), Color::hex(0x4a4a5a));
   for (int rad = 5; rad >= 1; --rad)
     drawMaskOutline(a.c, m, sx, sy, Color{255, 90, 170, static_cast<uint8_t>(40 / rad)}, rad);
   drawMask(a.c, m, sx, sy, Color::hex(0xffd6ec));
   // Windows: a warm, busy office.
   Rng rng(static_cast<uint32_t>(a.p.integer("seed", 5)));
-  windowGrid(a.c, rng, l + 8, t + 10, R - 6, B - 40, 9, 10, 5, 6, 0.72, Color::hex(0xffe09a),
-             Color::hex(0x1b1e3a));
+  windowGrid(a.c, rng, l + 8, t + 10, R - 6, B - 40, 9, 10, 5, 6, 0.72, Color::hex(0xffe09a), Color::hex(0x1b1e3a));
   // The entrance.
   double cx = (l + R) / 2;
   a.c.fill(RectShape(cx - 22, B - 34, cx + 22, B), Color::hex(0x141630));
@@ -144,14 +136,13 @@ void spriteStreet(const SpriteArgs& a) {
   Rect r = a.r;
   int kerb = a.p.integer("kerb", 20);
   a.c.fill(RectShape(r.left, r.top, r.right, r.top + kerb),
-           linear({0, static_cast<double>(r.top)}, Color::hex(0x4a4660),
-                  {0, static_cast<double>(r.top + kerb)}, Color::hex(0x35324a)));
-  for (int x = r.left; x < r.right; x += 46)
-    a.c.fill(RectShape(x, r.top, x + 1, r.top + kerb), Color::hex(0x2a2840));
+           linear({0, static_cast<double>(r.top)}, Color::hex(0x4a4660), {0, static_cast<double>(r.top + kerb)},
+                  Color::hex(0x35324a)));
+  for (int x = r.left; x < r.right; x += 46) a.c.fill(RectShape(x, r.top, x + 1, r.top + kerb), Color::hex(0x2a2840));
   a.c.fill(RectShape(r.left, r.top + kerb, r.right, r.top + kerb + 3), Color::hex(0x8a86a0));
   a.c.fill(RectShape(r.left, r.top + kerb + 3, r.right, r.bottom),
-           linear({0, static_cast<double>(r.top + kerb)}, Color::hex(0x242336),
-                  {0, static_cast<double>(r.bottom)}, Color::hex(0x16151f)));
+           linear({0, static_cast<double>(r.top + kerb)}, Color::hex(0x242336), {0, static_cast<double>(r.bottom)},
+                  Color::hex(0x16151f)));
   int mid = (r.top + kerb + 3 + r.bottom) / 2;
   for (int x = r.left + 10; x < r.right; x += 70)
     a.c.fill(RectShape(x, mid - 1, x + 36, mid + 2), Color::hex(0xd8c878));
@@ -162,12 +153,10 @@ void spriteLamp(const SpriteArgs& a) {
   Rect r = a.r;
   double cx = r.left + r.Width() / 2.0, top = r.top + 20;
   for (int i = 5; i >= 1; --i)
-    a.c.fill(Ellipse(cx, top + 4, 8.0 * i, 7.0 * i),
-             Color{255, 210, 130, static_cast<uint8_t>(8 + 3 * (5 - i))});
+    a.c.fill(Ellipse(cx, top + 4, 8.0 * i, 7.0 * i), Color{255, 210, 130, static_cast<uint8_t>(8 + 3 * (5 - i))});
   a.c.fill(RectShape(cx - 1.5, top + 6, cx + 1.5, r.bottom), Color::hex(0x2a2a36));
   a.c.fill(RectShape(cx - 4, r.bottom - 6, cx + 4, r.bottom), Color::hex(0x2a2a36));
-  a.c.fill(Polygon({{cx - 7, top + 6}, {cx + 7, top + 6}, {cx + 4, top - 4}, {cx - 4, top - 4}}),
-           Color::hex(0x2a2a36));
+  a.c.fill(Polygon({{cx - 7, top + 6}, {cx + 7, top + 6}, {cx + 4, top - 4}, {cx - 4, top - 4}}), Color::hex(0x2a2a36));
   a.c.fill(Ellipse(cx, top + 4, 5, 3.5), Color::hex(0xfff3c8));
 }
 
@@ -176,8 +165,7 @@ void spritePlate(const SpriteArgs& a) {
   Rect r = a.r;
   Color face = a.p.color("face", Color::hex(0x3f5f96));
   a.c.fill(RoundRect(r.left + 2, r.top + 3, r.right + 1, r.bottom + 2, 8), Color{0, 0, 0, 110});
-  panel(a.c, r, shade(face, 0.3), shade(face, -0.25), Color::hex(0x0c1220), 8, 1,
-        shade(face, 0.75));
+  panel(a.c, r, shade(face, 0.3), shade(face, -0.25), Color::hex(0x0c1220), 8, 1, shade(face, 0.75));
   // Small studs at both ends.
   for (double x : {r.left + 9.0, r.right - 9.0}) {
     double y = r.top + r.Height() / 2.0;
@@ -191,47 +179,40 @@ void spritePlate(const SpriteArgs& a) {
 void spriteGlass(const SpriteArgs& a) {
   Color c0 = a.p.color("color", Color{12, 16, 34, 150});
   a.c.fill(RoundRect(a.r.left, a.r.top, a.r.right, a.r.bottom, a.p.number("radius", 12)), c0);
-  a.c.fill(Difference(RoundRect(a.r.left, a.r.top, a.r.right, a.r.bottom, a.p.number("radius", 12)),
-                      RoundRect(a.r.left + 1, a.r.top + 1, a.r.right - 1, a.r.bottom - 1,
-                                a.p.number("radius", 12) - 1)),
-           a.p.color("edge", Color{160, 180, 230, 120}));
+  a.c.fill(
+      Difference(RoundRect(a.r.left, a.r.top, a.r.right, a.r.bottom, a.p.number("radius", 12)),
+                 RoundRect(a.r.left + 1, a.r.top + 1, a.r.right - 1, a.r.bottom - 1, a.p.number("radius", 12) - 1)),
+      a.p.color("edge", Color{160, 180, 230, 120}));
 }
 
 // The company emblem: a faceted gem with a play mark, the mark of the wordmark.
 void spriteEmblem(const SpriteArgs& a) {
   Rect r = a.r;
-  double cx = r.left + r.Width() / 2.0, cy = r.top + r.Height() / 2.0,
-         R = std::min(r.Width(), r.Height()) / 2.0 - 2;
+  double cx = r.left + r.Width() / 2.0, cy = r.top + r.Height() / 2.0, R = std::min(r.Width(), r.Height()) / 2.0 - 2;
   std::vector<Pt> hex;
   for (int i = 0; i < 6; ++i)
-    hex.push_back(
-        {cx + R * std::cos(kPi / 6 + i * kPi / 3), cy + R * std::sin(kPi / 6 + i * kPi / 3)});
+    hex.push_back({cx + R * std::cos(kPi / 6 + i * kPi / 3), cy + R * std::sin(kPi / 6 + i * kPi / 3)});
   Polygon outer(hex);
   a.c.fill(outer, Color::hex(0x2a1a04));
   std::vector<Pt> inner;
   for (int i = 0; i < 6; ++i)
-    inner.push_back({cx + (R - 3) * std::cos(kPi / 6 + i * kPi / 3),
-                     cy + (R - 3) * std::sin(kPi / 6 + i * kPi / 3)});
-  a.c.fill(Polygon(inner),
-           linear({cx, cy - R}, Color::hex(0xfff3b0), {cx, cy + R}, Color::hex(0xe0801a)));
+    inner.push_back({cx + (R - 3) * std::cos(kPi / 6 + i * kPi / 3), cy + (R - 3) * std::sin(kPi / 6 + i * kPi / 3)});
+  a.c.fill(Polygon(inner), linear({cx, cy - R}, Color::hex(0xfff3b0), {cx, cy + R}, Color::hex(0xe0801a)));
   // Facets.
   for (int i = 0; i < 6; i += 2) {
     Pt p0 = inner[i], p1 = inner[(i + 1) % 6];
     a.c.fill(Polygon({{cx, cy}, p0, p1}), Color{255, 255, 255, 50});
   }
   double s = R * 0.42;
-  a.c.fill(Polygon({{cx - s * 0.6, cy - s}, {cx + s, cy}, {cx - s * 0.6, cy + s}}),
-           Color::hex(0x7a1f3d));
+  a.c.fill(Polygon({{cx - s * 0.6, cy - s}, {cx + s, cy}, {cx - s * 0.6, cy + s}}), Color::hex(0x7a1f3d));
 }
 
 namespace {
 
 // The kinds this file draws.
 const SpriteKinds kSceneryKinds{
-    {"sky", spriteSky},         {"hills", spriteHills},
-    {"skyline", spriteSkyline}, {"headquarters", spriteHeadquarters},
-    {"street", spriteStreet},   {"lamp", spriteLamp},
-    {"plate", spritePlate},     {"glass", spriteGlass},
+    {"sky", spriteSky},       {"hills", spriteHills}, {"skyline", spriteSkyline}, {"headquarters", spriteHeadquarters},
+    {"street", spriteStreet}, {"lamp", spriteLamp},   {"plate", spritePlate},     {"glass", spriteGlass},
     {"emblem", spriteEmblem},
 };
 

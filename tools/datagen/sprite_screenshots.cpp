@@ -54,9 +54,7 @@ struct Shot {
   double range(double lo, double hi) { return lo + (hi - lo) * rng.unit(); }
   int pick(int n) { return rng.range(0, n - 1); }
   // Later pictures hold more: from `few` on the first to `many` on the last.
-  int count(int few, int many) const {
-    return few + static_cast<int>(std::lround((many - few) * t));
-  }
+  int count(int few, int many) const { return few + static_cast<int>(std::lround((many - few) * t)); }
 };
 
 Color hex(uint32_t v) { return Color::hex(v); }
@@ -67,38 +65,31 @@ void sphere(const Shot& s, double cu, double cv, double ru, Color col) {
   double r = ru * s.W;
   if (s.cell >= 10)
     s.c.fill(Ellipse(centre.x, centre.y, r, r),
-             radial({centre.x - r * 0.35, centre.y - r * 0.35}, r * 1.3, shade(col, 0.55),
-                    shade(col, -0.35)));
+             radial({centre.x - r * 0.35, centre.y - r * 0.35}, r * 1.3, shade(col, 0.55), shade(col, -0.35)));
   else
     s.c.fill(Ellipse(centre.x, centre.y, r, r), col);
 }
 
 // A standing figure: legs, body, arms, head; `lean` tips the body, `reach` lifts the front arm.
-void figure(const Shot& s, double cu, double footV, double heightV, Color suit, Color skin,
-            double lean = 0, double reach = 0, int facing = 1) {
+void figure(const Shot& s, double cu, double footV, double heightV, Color suit, Color skin, double lean = 0,
+            double reach = 0, int facing = 1) {
   const double h = heightV * s.H;  // pixels
   const Pt foot = s.P(cu, footV);
   const Pt hip{foot.x + lean * h * 0.08, foot.y - h * 0.42};
   const Pt neck{hip.x + lean * h * 0.12, foot.y - h * 0.76};
   const Color dark = shade(suit, -0.35);
-  auto limb = [&](Pt a, Pt b, double w, Color col) {
-    s.c.fill(Capsule(a, b, std::max(0.6, w * h)), col);
-  };
+  auto limb = [&](Pt a, Pt b, double w, Color col) { s.c.fill(Capsule(a, b, std::max(0.6, w * h)), col); };
   limb(hip, {foot.x - h * 0.1 - lean * h * 0.05, foot.y - h * 0.03}, 0.075, dark);
   limb(hip, {foot.x + h * 0.1 + lean * h * 0.1, foot.y - h * 0.03}, 0.075, dark);
   const Pt shoulder{neck.x, neck.y + h * 0.05};
-  limb(shoulder, {shoulder.x - facing * h * 0.14, shoulder.y + h * 0.24}, 0.055,
-       shade(suit, -0.15));
-  s.c.fill(RoundRect(std::min(hip.x, neck.x) - h * 0.14, neck.y, std::max(hip.x, neck.x) + h * 0.14,
-                     hip.y + h * 0.04, h * 0.06),
+  limb(shoulder, {shoulder.x - facing * h * 0.14, shoulder.y + h * 0.24}, 0.055, shade(suit, -0.15));
+  s.c.fill(RoundRect(std::min(hip.x, neck.x) - h * 0.14, neck.y, std::max(hip.x, neck.x) + h * 0.14, hip.y + h * 0.04,
+                     h * 0.06),
            suit);
-  limb(shoulder,
-       {shoulder.x + facing * h * (0.2 + 0.06 * reach), shoulder.y + h * (0.2 - 0.3 * reach)},
-       0.055, suit);
+  limb(shoulder, {shoulder.x + facing * h * (0.2 + 0.06 * reach), shoulder.y + h * (0.2 - 0.3 * reach)}, 0.055, suit);
   s.c.fill(Ellipse(neck.x + facing * h * 0.02, neck.y - h * 0.1, h * 0.12, h * 0.12), skin);
   if (s.cell >= 10)
-    s.c.fill(Ellipse(neck.x + facing * h * 0.07, neck.y - h * 0.12, std::max(0.5, h * 0.02),
-                     std::max(0.5, h * 0.025)),
+    s.c.fill(Ellipse(neck.x + facing * h * 0.07, neck.y - h * 0.12, std::max(0.5, h * 0.02), std::max(0.5, h * 0.025)),
              Color::hex(0x101010));
 }
 
@@ -110,8 +101,7 @@ void drawSkill(Shot& s) {
   s.rect(0.02, 0.03, 0.98, 0.97, hex(0x7a4a22));
   s.vgrad(0.05, 0.06, 0.95, 0.94, hex(0xe0b070), hex(0xb07a3c));
   if (s.cell >= 10) {
-    for (int k = 0; k < 14; ++k)
-      s.line(0.05, 0.08 + k * 0.065, 0.95, 0.1 + k * 0.065, 0.003, Color{120, 70, 30, 50});
+    for (int k = 0; k < 14; ++k) s.line(0.05, 0.08 + k * 0.065, 0.95, 0.1 + k * 0.065, 0.003, Color{120, 70, 30, 50});
   }
   const int cols = 4 + s.cell / 5, rows = 3 + s.cell / 7;
   const double cw = 0.9 / cols, ch = 0.88 / rows;
@@ -127,13 +117,11 @@ void drawSkill(Shot& s) {
     for (int i = 1; i < cols; ++i)
       for (int j = 0; j < rows; ++j)
         if (walls.unit() < 0.38)
-          s.rect(0.05 + cw * i - tw + dx, 0.06 + ch * j + dy, 0.05 + cw * i + tw + dx,
-                 0.06 + ch * (j + 1) + dy, col);
+          s.rect(0.05 + cw * i - tw + dx, 0.06 + ch * j + dy, 0.05 + cw * i + tw + dx, 0.06 + ch * (j + 1) + dy, col);
     for (int j = 1; j < rows; ++j)
       for (int i = 0; i < cols; ++i)
         if (walls.unit() < 0.38)
-          s.rect(0.05 + cw * i + dx, 0.06 + ch * j - th + dy, 0.05 + cw * (i + 1) + dx,
-                 0.06 + ch * j + th + dy, col);
+          s.rect(0.05 + cw * i + dx, 0.06 + ch * j - th + dy, 0.05 + cw * (i + 1) + dx, 0.06 + ch * j + th + dy, col);
   }
   const int holes = s.count(2, 9);
   for (int k = 0; k < holes; ++k) {
@@ -144,18 +132,14 @@ void drawSkill(Shot& s) {
   // The goal in the far corner, the ball near the start.
   s.ellipse(cellU(cols - 1), cellV(rows - 1), cw * 0.28, ch * 0.28, hex(0x2e8a3a));
   s.ellipse(cellU(cols - 1), cellV(rows - 1), cw * 0.14, ch * 0.14, hex(0xa8f0a0));
-  if (s.cell >= 10)
-    s.ellipse(cellU(0) + 0.02, cellV(0) + 0.03, cw * 0.2, ch * 0.14, Color{40, 20, 5, 90});
+  if (s.cell >= 10) s.ellipse(cellU(0) + 0.02, cellV(0) + 0.03, cw * 0.2, ch * 0.14, Color{40, 20, 5, 90});
   sphere(s, cellU(0), cellV(0), std::min(cw, ch * s.H / s.W) * 0.22, hex(0xb8c0cc));
 }
 
 // An enemy fighter seen from above, nose down: a diamond hull with swept wings.
 void fighter(const Shot& s, double cu, double cv, double size, Color col) {
   double w = size, h = size * s.W / s.H;
-  s.poly({{cu, cv + h * 0.6},
-          {cu + w * 0.5, cv - h * 0.3},
-          {cu, cv - h * 0.1},
-          {cu - w * 0.5, cv - h * 0.3}},
+  s.poly({{cu, cv + h * 0.6}, {cu + w * 0.5, cv - h * 0.3}, {cu, cv - h * 0.1}, {cu - w * 0.5, cv - h * 0.3}},
          shade(col, -0.25));
   s.poly({{cu, cv + h * 0.7}, {cu + w * 0.16, cv - h * 0.4}, {cu - w * 0.16, cv - h * 0.4}}, col);
   s.ellipse(cu, cv + h * 0.05, w * 0.07, h * 0.1, Color::hex(0xa0f0ff));
@@ -167,8 +151,7 @@ void drawArcade(Shot& s) {
   s.vgrad(0, 0, 1, 1, hex(0x02020c), s.cell >= 10 ? hex(0x141040) : hex(0x02020c));
   for (int k = 0, n = s.count(20, 70); k < n; ++k) {
     double b = s.unit();
-    s.ellipse(s.unit(), s.unit(), 0.004 + 0.004 * b, 0.005 + 0.004 * b,
-              mix(hex(0x6070a0), hex(0xffffff), b));
+    s.ellipse(s.unit(), s.unit(), 0.004 + 0.004 * b, 0.005 + 0.004 * b, mix(hex(0x6070a0), hex(0xffffff), b));
   }
   // A planet drifting past.
   double pu = s.range(0.1, 0.9), pr = s.range(0.12, 0.22);
@@ -177,8 +160,7 @@ void drawArcade(Shot& s) {
   if (s.cell >= 10) {
     Pt c = s.P(pu, 0.62);
     s.c.fill(Ellipse(c.x, c.y, pr * s.W, pr * s.W),
-             radial({c.x - pr * s.W * 0.4, c.y - pr * s.W * 0.4}, pr * s.W * 1.6, shade(pc, 0.3),
-                    shade(pc, -0.7)));
+             radial({c.x - pr * s.W * 0.4, c.y - pr * s.W * 0.4}, pr * s.W * 1.6, shade(pc, 0.3), shade(pc, -0.7)));
   } else {
     s.ellipse(pu, 0.62, pr, pr * s.W / s.H, pc);
   }
@@ -206,8 +188,7 @@ void drawArcade(Shot& s) {
   // The player's ship with its exhaust and two laser shots.
   double shipU = s.range(0.25, 0.75);
   s.poly({{shipU, 0.76}, {shipU + 0.05, 0.9}, {shipU - 0.05, 0.9}}, hex(0xd0e0ff));
-  s.poly({{shipU - 0.12, 0.9}, {shipU - 0.02, 0.82}, {shipU + 0.02, 0.82}, {shipU + 0.12, 0.9}},
-         hex(0x5070c0));
+  s.poly({{shipU - 0.12, 0.9}, {shipU - 0.02, 0.82}, {shipU + 0.02, 0.82}, {shipU + 0.12, 0.9}}, hex(0x5070c0));
   s.ellipse(shipU, 0.93, 0.015, 0.03, hex(0xffb040));
   for (int k = 0; k < 2; ++k) {
     double u = shipU + (k ? 0.05 : -0.05);
@@ -218,8 +199,7 @@ void drawArcade(Shot& s) {
 // 3: a board of coloured stones to match, a marked stone and the next piece.
 void drawPuzzle(Shot& s) {
   s.vgrad(0, 0, 1, 1, hex(0x2a1050), hex(0x602070));
-  const Color stones[] = {hex(0xe04040), hex(0x40a0f0), hex(0xf0d040),
-                          hex(0x50d060), hex(0xc060e0), hex(0xf08a30)};
+  const Color stones[] = {hex(0xe04040), hex(0x40a0f0), hex(0xf0d040), hex(0x50d060), hex(0xc060e0), hex(0xf08a30)};
   const int kinds = 3 + std::min(3, s.cell / 6);
   const int cols = 6, rows = 7;
   const double l = 0.06, top = 0.08, cw = 0.095, ch = 0.12;
@@ -230,32 +210,25 @@ void drawPuzzle(Shot& s) {
       Color col = stones[s.pick(kinds)];
       double u0 = l + i * cw + 0.008, v0 = top + j * ch + 0.01;
       if (s.cell >= 10) {
-        s.c.fill(RoundRect(u0 * s.W, v0 * s.H, (u0 + cw - 0.016) * s.W, (v0 + ch - 0.02) * s.H,
-                           s.W * 0.015),
+        s.c.fill(RoundRect(u0 * s.W, v0 * s.H, (u0 + cw - 0.016) * s.W, (v0 + ch - 0.02) * s.H, s.W * 0.015),
                  linear(s.P(0, v0), shade(col, 0.35), s.P(0, v0 + ch), shade(col, -0.3)));
-        if (s.cell >= 16)
-          s.ellipse(u0 + cw * 0.3, v0 + ch * 0.28, cw * 0.15, ch * 0.1, Color{255, 255, 255, 150});
+        if (s.cell >= 16) s.ellipse(u0 + cw * 0.3, v0 + ch * 0.28, cw * 0.15, ch * 0.1, Color{255, 255, 255, 150});
       } else {
         // Whole pixels with a gap of one.
-        const int x0 = static_cast<int>((l + i * cw) * s.W) + 1,
-                  y0 = static_cast<int>((top + j * ch) * s.H) + 1;
-        const int x1 = static_cast<int>((l + (i + 1) * cw) * s.W),
-                  y1 = static_cast<int>((top + (j + 1) * ch) * s.H);
+        const int x0 = static_cast<int>((l + i * cw) * s.W) + 1, y0 = static_cast<int>((top + j * ch) * s.H) + 1;
+        const int x1 = static_cast<int>((l + (i + 1) * cw) * s.W), y1 = static_cast<int>((top + (j + 1) * ch) * s.H);
         s.c.fillRect({x0, y0, x1, y1}, col);
       }
     }
   int si = s.pick(cols), sj = 2 + s.pick(rows - 2);
   s.c.frameRect({static_cast<int>((l + si * cw) * s.W), static_cast<int>((top + sj * ch) * s.H),
-                 static_cast<int>((l + (si + 1) * cw) * s.W) + 1,
-                 static_cast<int>((top + (sj + 1) * ch) * s.H) + 1},
+                 static_cast<int>((l + (si + 1) * cw) * s.W) + 1, static_cast<int>((top + (sj + 1) * ch) * s.H) + 1},
                 hex(0xffffff), std::max(1, static_cast<int>(s.W / 100)));
   // The side panel: the next piece and the score bars.
   s.rect(0.7, 0.08, 0.95, 0.5, hex(0x180c30));
+  for (int k = 0; k < 3; ++k) s.rect(0.76 + k * 0.05, 0.22, 0.8 + k * 0.05, 0.28, stones[(s.cell + k) % kinds]);
   for (int k = 0; k < 3; ++k)
-    s.rect(0.76 + k * 0.05, 0.22, 0.8 + k * 0.05, 0.28, stones[(s.cell + k) % kinds]);
-  for (int k = 0; k < 3; ++k)
-    s.rect(0.72, 0.6 + k * 0.1, 0.72 + 0.22 * (0.3 + 0.7 * s.unit()), 0.65 + k * 0.1,
-           hex(0xa080e0));
+    s.rect(0.72, 0.6 + k * 0.1, 0.72 + 0.22 * (0.3 + 0.7 * s.unit()), 0.65 + k * 0.1, hex(0xa080e0));
 }
 
 // 4: a side-scrolling jump game: sky, hills, ground, platforms, coins, the hero and a beetle.
@@ -267,8 +240,7 @@ void drawPlatform(Shot& s) {
     s.ellipse(u + 0.05, v + 0.01, 0.05, 0.035, hex(0xffffff));
   }
   if (s.cell >= 6) {
-    for (int k = 0; k < 3; ++k)
-      s.ellipse(0.15 + k * 0.35 + s.range(-0.05, 0.05), 0.82, 0.2, 0.16, hex(0x60b060));
+    for (int k = 0; k < 3; ++k) s.ellipse(0.15 + k * 0.35 + s.range(-0.05, 0.05), 0.82, 0.2, 0.16, hex(0x60b060));
   }
   // Ground of bricks with grass.
   s.rect(0, 0.82, 1, 1, hex(0xa05a28));
@@ -281,16 +253,14 @@ void drawPlatform(Shot& s) {
     platforms.push_back({u + w / 2, v});
     s.rect(u, v, u + w, v + 0.06, hex(0xc87838));
     s.rect(u, v, u + w, v + 0.015, hex(0x50c050));
-    for (int c = 0; c < 3; ++c)
-      sphere(s, u + w * (0.25 + 0.25 * c), v - 0.07, 0.018, hex(0xf8d030));
+    for (int c = 0; c < 3; ++c) sphere(s, u + w * (0.25 + 0.25 * c), v - 0.07, 0.018, hex(0xf8d030));
   }
   // A crate and the goal post.
   s.rect(0.78, 0.7, 0.86, 0.8, hex(0xb87830));
   s.line(0.78, 0.7, 0.86, 0.8, 0.01, hex(0x6a4018));
   s.line(0.86, 0.7, 0.78, 0.8, 0.01, hex(0x6a4018));
   // The hero, blue with a yellow scarf, in the middle of a jump.
-  double hu = platforms.empty() ? 0.3 : platforms[0].first,
-         hv = platforms.empty() ? 0.7 : platforms[0].second - 0.1;
+  double hu = platforms.empty() ? 0.3 : platforms[0].first, hv = platforms.empty() ? 0.7 : platforms[0].second - 0.1;
   figure(s, hu, hv, 0.2, hex(0x2850d0), kSkins[0], 0.2, 1.0);
   s.line(hu - 0.01, hv - 0.15, hu - 0.05, hv - 0.13, 0.015, hex(0xf0d020));
   // A beetle on the ground, the goal flag at the end.
@@ -331,12 +301,10 @@ void drawRpg(Shot& s) {
   // The party walking the path.
   const Color suits[] = {hex(0xc03030), hex(0x3050c0), hex(0xe0e0e0)};
   double startU = s.range(0.25, 0.55);
-  for (int k = 0; k < 3; ++k)
-    figure(s, startU + k * 0.07, pathV + 0.07, 0.14, suits[k], kSkins[k], 0, 0);
+  for (int k = 0; k < 3; ++k) figure(s, startU + k * 0.07, pathV + 0.07, 0.14, suits[k], kSkins[k], 0, 0);
   // The status panel: three rows of hit points and magic.
   s.rect(0, 0.72, 1, 1, hex(0x101850));
-  s.c.frameRect({0, static_cast<int>(0.72 * s.H), static_cast<int>(s.W), static_cast<int>(s.H)},
-                hex(0xe0e0ff), 1);
+  s.c.frameRect({0, static_cast<int>(0.72 * s.H), static_cast<int>(s.W), static_cast<int>(s.H)}, hex(0xe0e0ff), 1);
   for (int k = 0; k < 3; ++k) {
     double v = 0.78 + k * 0.07;
     s.rect(0.05, v, 0.11, v + 0.04, suits[k]);
@@ -373,8 +341,7 @@ void drawAdventure(Shot& s) {
     // A plant in a pot.
     double bu = doorRight ? 0.93 : 0.85;
     s.rect(bu - 0.03, 0.52, bu + 0.03, 0.6, hex(0xa04a2a));
-    for (int k = 0; k < 5; ++k)
-      s.ellipse(bu + s.range(-0.04, 0.04), s.range(0.36, 0.5), 0.03, 0.04, hex(0x2a7a2a));
+    for (int k = 0; k < 5; ++k) s.ellipse(bu + s.range(-0.04, 0.04), s.range(0.36, 0.5), 0.03, 0.04, hex(0x2a7a2a));
   }
   s.rect(wu + 0.3, 0.15, wu + 0.42, 0.27, hex(0xc0a040));
   s.rect(wu + 0.31, 0.165, wu + 0.41, 0.255, hex(0x406a3a));
@@ -398,8 +365,7 @@ void drawStrategy(Shot& s) {
   s.rect(0, 0, 1, 1, hex(0x1a2430));
   const int cols = 6 + s.cell / 5, rows = 5 + s.cell / 6;
   const double hw = 1.0 / (cols + 0.5), hh = 1.0 / (rows * 0.75 + 0.25);
-  const Color terrain[] = {hex(0x8ab04a), hex(0x3a7a30), hex(0x3a70c0), hex(0xa08a60),
-                           hex(0xd8c880)};
+  const Color terrain[] = {hex(0x8ab04a), hex(0x3a7a30), hex(0x3a70c0), hex(0xa08a60), hex(0xd8c880)};
   for (int j = 0; j < rows; ++j)
     for (int i = 0; i < cols; ++i) {
       double cu = hw * (i + 0.5 + (j % 2) * 0.5), cv = hh * (0.5 + j * 0.75);
@@ -412,14 +378,12 @@ void drawStrategy(Shot& s) {
       }
       s.c.fill(Polygon(pts), col);
       if (s.cell >= 8)
-        s.c.fill(Stroke({pts[0], pts[1], pts[2], pts[3], pts[4], pts[5], pts[0]}, 0.5),
-                 Color{0, 0, 0, 70});
+        s.c.fill(Stroke({pts[0], pts[1], pts[2], pts[3], pts[4], pts[5], pts[0]}, 0.5), Color{0, 0, 0, 70});
       // The armies: red in the west, blue in the east.
       if (col == terrain[0] && s.unit() < 0.18) {
         Color army = cu < 0.5 ? hex(0xd03030) : hex(0x3050d0);
         s.rect(cu - hw * 0.22, cv - hh * 0.18, cu + hw * 0.22, cv + hh * 0.18, army);
-        s.line(cu + hw * 0.22, cv - hh * 0.18, cu + hw * 0.22, cv - hh * 0.45, 0.008,
-               hex(0x202020));
+        s.line(cu + hw * 0.22, cv - hh * 0.18, cu + hw * 0.22, cv - hh * 0.45, 0.008, hex(0x202020));
         s.rect(cu + hw * 0.22, cv - hh * 0.45, cu + hw * 0.4, cv - hh * 0.32, army);
       }
     }
@@ -437,12 +401,11 @@ void drawSport(Shot& s) {
   const Color* team = kits[fixture % 4];
   if (kind == 0) {
     const Color grass = fixture % 2 ? hex(0x2f8a3a) : hex(0x3a9a3a);
-    for (int k = 0; k < 8; ++k)
-      s.rect(k / 8.0, 0, (k + 1) / 8.0, 1, k % 2 ? grass : shade(grass, 0.12));
+    for (int k = 0; k < 8; ++k) s.rect(k / 8.0, 0, (k + 1) / 8.0, 1, k % 2 ? grass : shade(grass, 0.12));
     Color chalk = hex(0xf0f0f0);
     double lw = 0.008;
-    s.c.frameRect({static_cast<int>(0.04 * s.W), static_cast<int>(0.06 * s.H),
-                   static_cast<int>(0.96 * s.W), static_cast<int>(0.94 * s.H)},
+    s.c.frameRect({static_cast<int>(0.04 * s.W), static_cast<int>(0.06 * s.H), static_cast<int>(0.96 * s.W),
+                   static_cast<int>(0.94 * s.H)},
                   chalk, std::max(1, static_cast<int>(s.W / 150)));
     s.line(0.5, 0.06, 0.5, 0.94, lw, chalk);
     s.c.fill(Difference(Ellipse(0.5 * s.W, 0.5 * s.H, 0.1 * s.W, 0.13 * s.H),
@@ -507,13 +470,11 @@ void drawFight(Shot& s) {
   if (s.cell >= 12) {
     for (int k = 0; k < 6; ++k) s.line(k * 0.2, 0.7, k * 0.3 - 0.25, 1, 0.004, Color{0, 0, 0, 60});
   }
-  const Color outfits[] = {hex(0xf0f0f0), hex(0xd03030), hex(0x3050d0),
-                           hex(0x208a40), hex(0xe0a020), hex(0x202020)};
+  const Color outfits[] = {hex(0xf0f0f0), hex(0xd03030), hex(0x3050d0), hex(0x208a40), hex(0xe0a020), hex(0x202020)};
   Color left = outfits[s.cell % 6], right = outfits[(s.cell + 3) % 6];
   double gap = s.range(0.15, 0.3);
   figure(s, 0.5 - gap, 0.92, 0.5, left, kSkins[s.cell % 4], 0.3, s.unit() < 0.5 ? 1.2 : 0.2, 1);
-  figure(s, 0.5 + gap, 0.92, 0.5, right, kSkins[(s.cell + 1) % 4], -0.2, s.unit() < 0.5 ? 1.0 : 0.1,
-         -1);
+  figure(s, 0.5 + gap, 0.92, 0.5, right, kSkins[(s.cell + 1) % 4], -0.2, s.unit() < 0.5 ? 1.0 : 0.1, -1);
   if (s.cell >= 16) {
     s.ellipse(0.5 - gap * 0.2, 0.55, 0.04, 0.05, Color{255, 240, 160, 200});
     s.c.fill(starShape(s.P(0.5 - gap * 0.2, 0.55), s.W * 0.04, s.W * 0.015, 6), hex(0xffffff));
@@ -561,10 +522,7 @@ void drawSimulation(Shot& s) {
     s.ellipse(u, v, 0.075, 0.1, hex(0x101010));
     s.ellipse(u, v, 0.065, 0.085, k == 2 ? hex(0x2a4a8a) : hex(0x202428));
     if (k == 2) {
-      s.poly({{u - 0.065, v + bank * 0.2},
-              {u + 0.065, v - bank * 0.2},
-              {u + 0.065, v + 0.085},
-              {u - 0.065, v + 0.085}},
+      s.poly({{u - 0.065, v + bank * 0.2}, {u + 0.065, v - bank * 0.2}, {u + 0.065, v + 0.085}, {u - 0.065, v + 0.085}},
              hex(0x6a4a2a));
     } else {
       double a = s.range(0, 2 * kPi);
@@ -589,21 +547,18 @@ void drawEconomy(Shot& s) {
     for (int k = 0; k < bars; ++k) {
       level = std::clamp(level + s.range(-0.06, 0.1), 0.08, 0.45);
       double u = 0.07 + k * 0.45 / bars;
-      Color col =
-          s.cell >= 10 ? mix(hex(0x3a8a3a), hex(0x80d060), k / double(bars)) : hex(0x3a8a3a);
+      Color col = s.cell >= 10 ? mix(hex(0x3a8a3a), hex(0x80d060), k / double(bars)) : hex(0x3a8a3a);
       s.rect(u, 0.58 - level, u + 0.3 / bars, 0.58, col);
     }
   } else {
-    const Color slices[5] = {hex(0x3a8a3a), hex(0xd03030), hex(0x2a5a8a), hex(0xe0a030),
-                             hex(0x8a4ab0)};
+    const Color slices[5] = {hex(0x3a8a3a), hex(0xd03030), hex(0x2a5a8a), hex(0xe0a030), hex(0x8a4ab0)};
     const Pt centre = s.P(0.295, 0.37);
     const double radius = std::min(0.2 * s.W, 0.22 * s.H);
     const int parts = 3 + s.cell % 3;
     const double first = s.range(0, 2 * kPi);
     double start = first;
     for (int k = 0; k < parts; ++k) {
-      const double stop =
-          k + 1 == parts ? first + 2 * kPi : start + s.range(0.6, 1.2) / parts * 2 * kPi;
+      const double stop = k + 1 == parts ? first + 2 * kPi : start + s.range(0.6, 1.2) / parts * 2 * kPi;
       std::vector<Pt> wedge{centre};
       for (int step = 0; step <= 24; ++step) {
         const double angle = start + (stop - start) * step / 24.0;
@@ -624,14 +579,12 @@ void drawEconomy(Shot& s) {
   window(0.6, 0.5, 0.96, 0.94);
   for (int k = 0; k < 6; ++k) {
     s.rect(0.63, 0.6 + k * 0.055, 0.75, 0.62 + k * 0.055, hex(0x707070));
-    s.rect(0.8, 0.6 + k * 0.055, 0.8 + s.range(0.05, 0.13), 0.62 + k * 0.055,
-           k % 2 ? hex(0xb03030) : hex(0x205a20));
+    s.rect(0.8, 0.6 + k * 0.055, 0.8 + s.range(0.05, 0.13), 0.62 + k * 0.055, k % 2 ? hex(0xb03030) : hex(0x205a20));
   }
   // A factory on the desk's corner.
   s.rect(0.06, 0.72, 0.4, 0.92, hex(0x8a5a3a));
   for (int k = 0; k < 3; ++k)
-    s.poly({{0.06 + k * 0.11, 0.72}, {0.17 + k * 0.11, 0.72}, {0.17 + k * 0.11, 0.66}},
-           hex(0x6a4a2a));
+    s.poly({{0.06 + k * 0.11, 0.72}, {0.17 + k * 0.11, 0.72}, {0.17 + k * 0.11, 0.66}}, hex(0x6a4a2a));
   s.rect(0.42, 0.66, 0.46, 0.92, hex(0x6a6a6a));
   if (s.cell >= 6) s.ellipse(0.49, 0.645, 0.035, 0.018, Color{200, 200, 200, 160});
 }
@@ -641,8 +594,7 @@ void isoHouse(const Shot& s, double cu, double cv, double size, Color wall, Colo
   double w = size, h = size * 0.5 * s.W / s.H, tall = size * 0.9 * s.W / s.H;
   s.poly({{cu - w, cv}, {cu, cv + h}, {cu, cv + h - tall}, {cu - w, cv - tall}}, shade(wall, -0.2));
   s.poly({{cu, cv + h}, {cu + w, cv}, {cu + w, cv - tall}, {cu, cv + h - tall}}, wall);
-  s.poly({{cu - w, cv - tall}, {cu, cv + h - tall}, {cu + w, cv - tall}, {cu, cv - tall - h * 1.6}},
-         roof);
+  s.poly({{cu - w, cv - tall}, {cu, cv + h - tall}, {cu + w, cv - tall}, {cu, cv - tall - h * 1.6}}, roof);
 }
 
 // 12: a building game: a settlement growing on an isometric field of grass, roads and fields.
@@ -655,13 +607,10 @@ void drawBuilder(Shot& s) {
   for (int j = 0; j < n; ++j)
     for (int i = 0; i < n; ++i) {
       Pt c = at(i, j);
-      Color col = (i == road || j == road)
-                      ? hex(0x9a9080)
-                      : ((i * 7 + j * 3 + s.cell) % 9 == 0 ? hex(0xd8c050) : hex(0x4a9a40));
+      Color col = (i == road || j == road) ? hex(0x9a9080)
+                                           : ((i * 7 + j * 3 + s.cell) % 9 == 0 ? hex(0xd8c050) : hex(0x4a9a40));
       if (s.cell >= 8 && col == hex(0x4a9a40)) col = mix(col, hex(0x60b050), s.unit() * 0.6);
-      s.poly(
-          {{c.x, c.y}, {c.x + tw / 2, c.y + th / 2}, {c.x, c.y + th}, {c.x - tw / 2, c.y + th / 2}},
-          col);
+      s.poly({{c.x, c.y}, {c.x + tw / 2, c.y + th / 2}, {c.x, c.y + th}, {c.x - tw / 2, c.y + th / 2}}, col);
     }
   const Color walls[] = {hex(0xe0d0b0), hex(0xd0a080), hex(0xc0c0c8)};
   const Color roofs[] = {hex(0xb03a2a), hex(0x5a4a8a), hex(0x3a6a3a)};
@@ -690,8 +639,7 @@ void drawRealTime(Shot& s) {
       s.rect(i * 0.1, j * 0.11, (i + 1) * 0.1, (j + 1) * 0.11, col);
     }
   // Ore, the base and its walls.
-  for (int k = 0; k < 4; ++k)
-    s.ellipse(s.range(0.5, 0.75), s.range(0.15, 0.35), 0.02, 0.02, hex(0xf0c040));
+  for (int k = 0; k < 4; ++k) s.ellipse(s.range(0.5, 0.75), s.range(0.15, 0.35), 0.02, 0.02, hex(0xf0c040));
   double bu = 0.12, bv = 0.5;
   s.rect(bu, bv, bu + 0.18, bv + 0.2, hex(0x6a6a78));
   s.rect(bu + 0.02, bv + 0.02, bu + 0.16, bv + 0.08, hex(0x3050a0));
@@ -708,8 +656,8 @@ void drawRealTime(Shot& s) {
   }
   for (int k = 0, n = s.count(2, 8); k < n; ++k)
     s.ellipse(s.range(0.6, 0.9), s.range(0.05, 0.3), 0.015, 0.02, hex(0xd03030));
-  s.c.frameRect({static_cast<int>(0.13 * s.W), static_cast<int>(0.33 * s.H),
-                 static_cast<int>(0.47 * s.W), static_cast<int>(0.52 * s.H)},
+  s.c.frameRect({static_cast<int>(0.13 * s.W), static_cast<int>(0.33 * s.H), static_cast<int>(0.47 * s.W),
+                 static_cast<int>(0.52 * s.H)},
                 hex(0x40ff40), 1);
   // The side panel with the minimap.
   s.rect(0.76, 0.62, 1, 1, hex(0x202020));
@@ -735,19 +683,14 @@ void drawAction(Shot& s) {
     double x0 = f * l, x1 = 1 - f * (1 - r);
     s.line(x0, f * t, x0, 1 - f * (1 - b), 0.006, shade(wall, -0.45));
     s.line(x1, f * t, x1, 1 - f * (1 - b), 0.006, shade(wall, -0.45));
-    if (s.cell >= 10)
-      s.ellipse((x0 + x1) / 2, f * t * 0.9, 0.04 * (1 - f), 0.015 * (1 - f),
-                Color{255, 240, 200, 200});
+    if (s.cell >= 10) s.ellipse((x0 + x1) / 2, f * t * 0.9, 0.04 * (1 - f), 0.015 * (1 - f), Color{255, 240, 200, 200});
   }
-  s.rect(l, t, r, b,
-         s.cell >= 6 ? linear(s.P(0, t), hex(0xf0d080), s.P(0, b), hex(0xa05020))
-                     : solid(hex(0xd08040)));
+  s.rect(l, t, r, b, s.cell >= 6 ? linear(s.P(0, t), hex(0xf0d080), s.P(0, b), hex(0xa05020)) : solid(hex(0xd08040)));
   // The foe in the doorway.
   figure(s, vu + 0.02, b, 0.22, hex(0x5a2a2a), hex(0x90a060), 0, 1, -1);
   if (s.cell >= 14) {
     for (int k = 0; k < 3; ++k)
-      s.line(vu, vv + 0.05, vu + s.range(-0.3, 0.3), vv + s.range(0.2, 0.4), 0.004,
-             Color{255, 220, 120, 160});
+      s.line(vu, vv + 0.05, vu + s.range(-0.3, 0.3), vv + s.range(0.2, 0.4), 0.004, Color{255, 220, 120, 160});
   }
   // The weapon, the cross-hair, health and ammunition.
   s.poly({{0.44, 1}, {0.47, 0.72}, {0.55, 0.72}, {0.6, 1}}, hex(0x3a3a40));
@@ -781,8 +724,7 @@ void drawMovie(Shot& s) {
     s.vgrad(0, top, 1, bottom, hex(0x3a2418), hex(0x140a06));
     s.rect(0.62, top + 0.06, 0.9, 0.6, hex(0x6a90b0));
     s.line(0.76, top + 0.06, 0.76, 0.6, 0.012, hex(0x20140c));
-    if (s.cell >= 10)
-      s.poly({{0.62, 0.6}, {0.9, 0.6}, {0.7, bottom}, {0.2, bottom}}, Color{160, 190, 220, 50});
+    if (s.cell >= 10) s.poly({{0.62, 0.6}, {0.9, 0.6}, {0.7, bottom}, {0.2, bottom}}, Color{160, 190, 220, 50});
   }
   // The actor, head and shoulders against the light.
   double au = s.range(0.25, 0.45);
@@ -798,8 +740,7 @@ void drawMovie(Shot& s) {
   // A second actor in the later pictures, turned away.
   if (s.cell >= 16) {
     double bu = au + s.range(0.3, 0.4);
-    s.poly({{bu - 0.18, bottom}, {bu - 0.12, 0.66}, {bu + 0.12, 0.66}, {bu + 0.18, bottom}},
-           hex(0x20242a));
+    s.poly({{bu - 0.18, bottom}, {bu - 0.12, 0.66}, {bu + 0.12, 0.66}, {bu + 0.18, bottom}}, hex(0x20242a));
     s.ellipse(bu, 0.52, 0.07, 0.12, hex(0x2a1a10));
   }
 }
@@ -863,8 +804,7 @@ void spriteScreenshot(const SpriteArgs& a) {
   const int scale = cell <= 4 ? 4 : cell <= 9 ? 3 : cell <= 15 ? 2 : 1;
   const int bits = cell <= 4 ? 2 : cell <= 9 ? 3 : cell <= 15 ? 5 : 8;
   const Rect r = a.r;
-  Canvas low((r.Width() + scale - 1) / scale, (r.Height() + scale - 1) / scale,
-             Color{0, 0, 0, 255});
+  Canvas low((r.Width() + scale - 1) / scale, (r.Height() + scale - 1) / scale, Color{0, 0, 0, 255});
   low.setAntialias(scale == 1);
   Shot shot{low,
             static_cast<double>(low.width()),
@@ -889,20 +829,18 @@ void spriteScreenshot(const SpriteArgs& a) {
   const Rect band = kind.bottom ? Rect{r.left + 4, r.bottom - 17, r.right - 4, r.bottom - 3}
                                 : Rect{r.left + 4, r.top + 3, r.right - 4, r.top + 17};
   a.c.pushClip(r);
-  text(a.c, band, label, f, Color::hex(kind.colour), kind.align, Color{0, 0, 0, 0},
-       Color::hex(0x000000));
+  text(a.c, band, label, f, Color::hex(kind.colour), kind.align, Color{0, 0, 0, 0}, Color::hex(0x000000));
   // The film's subtitles in the black bar below the picture.
   if (kind.subtitles) {
-    static const char* const kLines[] = {"Who sent you?",           "The files are gone.",
-                                         "We leave at dawn.",       "Trust no one.",
-                                         "It was never the money.", "Not tonight.",
-                                         "Then we do it my way.",   "You kept the key?"};
+    static const char* const kLines[] = {"Who sent you?",         "The files are gone.",     "We leave at dawn.",
+                                         "Trust no one.",         "It was never the money.", "Not tonight.",
+                                         "Then we do it my way.", "You kept the key?"};
     FontSpec sub;
     sub.size = cell <= 9 ? 10 : 11;
     sub.italic = cell > 9;
     sub.crisp = cell <= 15;
-    text(a.c, {r.left, r.bottom - 20, r.right, r.bottom - 4}, kLines[cell % 8], sub,
-         Color::hex(0xf0e8a0), Align::Center);
+    text(a.c, {r.left, r.bottom - 20, r.right, r.bottom - 4}, kLines[cell % 8], sub, Color::hex(0xf0e8a0),
+         Align::Center);
   }
   a.c.popClip();
 }

@@ -14,8 +14,7 @@ namespace {
 void spriteIcon(const SpriteArgs& a) {
   Rect r = a.r;
   if (a.p.has("badge")) {
-    panel(a.c, r, shade(a.p.color("badge"), 0.15), shade(a.p.color("badge"), -0.2), pal::ink,
-          a.p.number("radius", 4));
+    panel(a.c, r, shade(a.p.color("badge"), 0.15), shade(a.p.color("badge"), -0.2), pal::ink, a.p.number("radius", 4));
     int in = a.p.integer("padding", 3);
     r = r.Inset(in);
   }

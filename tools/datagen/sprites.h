@@ -15,7 +15,7 @@
 
 struct SpriteArgs {
   Canvas& c;
-  Rect r{};        // the element's rectangle; drawing is clipped to it
+  Rect r{};         // the element's rectangle; drawing is clipped to it
   const Params& p;  // the element's parameters (with col, row, index of a repeat)
   KeyKind key;      // the sheet's colour key
 };
@@ -46,9 +46,7 @@ void drawKind(const std::string& kind, Canvas& c, Rect r,
               std::initializer_list<std::pair<const char*, std::string>> values);
 
 // A rectangle (left, top, right, bottom in pixels) filled with a colour or a paint.
-inline void rect(Canvas& c, double l, double t, double r, double b, Color col) {
-  c.fill(RectShape(l, t, r, b), col);
-}
+inline void rect(Canvas& c, double l, double t, double r, double b, Color col) { c.fill(RectShape(l, t, r, b), col); }
 inline void rect(Canvas& c, double l, double t, double r, double b, const Paint& p) {
   c.fill(RectShape(l, t, r, b), p);
 }
