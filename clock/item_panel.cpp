@@ -46,7 +46,7 @@ void DrawPanelTitle(const int32_t* title) { DrawBitmapTitle(title, 585, 463, Sur
 
 // A genre's name (genres 1..15) in the panel's second row; other values draw nothing.
 void DrawGenreName(TextBlock* text, int32_t genre, int32_t y) {
-  if (genre < GenreSkill || genre > GenreInteractiveMovie) return;
+  if (!IsGenre(genre)) return;
   char line[kTextLineBytes];
   ReadFileLine("text\\sonstiges.txt", kLineGenreNameBase + genre, line);
   text->Line(585, y, line);

@@ -40,9 +40,6 @@ inline constexpr const char* kDevelopmentText = "text\\entwicklung.txt";
 inline constexpr const char* kOtherText = "text\\sonstiges.txt";
 inline constexpr const char* kLicenceText = "text\\lizenzen.txt";
 
-// The notice shown when every slot holds a finished concept is kLineAllSlotsFull of text\sonstiges.txt;
-// the hints of text\hints.txt that name the four extras follow kLineFirstExtraHint in their order.
-
 // ---------------------------------------------------------------------------------------------
 // The editor's table: its sheets, the regions it draws from them, and the controls of its pages.
 // The editor hits its controls on inclusive ranges ("x 92..121, y 431..447"), written with

@@ -215,8 +215,7 @@ void DrawProjectFacts(const GameRecord& game) {
   DrawBitmapTitle(game.title, kValueX, kTitleY, SurfaceBitmapFont1);
   char genre[kTextLineBytes] = "";
   char platform[kTextLineBytes] = "";
-  if (game.genre >= GenreSkill && game.genre <= GenreInteractiveMovie)
-    ReadFileLine(kOtherText, kGenreLineBase + game.genre, genre);
+  if (IsGenre(game.genre)) ReadFileLine(kOtherText, kGenreLineBase + game.genre, genre);
   if (game.platform >= 0 && game.platform <= 2) ReadFileLine(kOtherText, kPlatformLines[game.platform], platform);
   TextBlock text(kBlack, g_fontArial16);
   text.Line(kValueX, kGenreY, genre);

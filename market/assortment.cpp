@@ -227,8 +227,7 @@ void DrawDetails(GameRecord& game) {
   if (game.owner == OwnerRival1 || game.owner == OwnerRival2) text.Line(367, 93, lines[game.owner - OwnerRival1]);
   if (game.platform == 0 || game.platform == 1) text.Line(566, 93, lines[kLineSharedFirstPlatform - 1 + game.platform]);
   if (game.platform == 2) text.Line(566, 93, platform2);
-  if (game.genre >= GenreSkill && game.genre <= GenreInteractiveMovie)
-    text.Line(558, 75, lines[kLineGenreNameBase - 1 + game.genre]);
+  if (IsGenre(game.genre)) text.Line(558, 75, lines[kLineGenreNameBase - 1 + game.genre]);
   const int32_t scores[4] = {game.scoreA, game.scoreB, game.scoreC, game.rating};
   for (int i = 0; i < 4; ++i) {
     text.NumberEndingAt(400, 237 + 18 * i, scores[i]);

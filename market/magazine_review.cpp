@@ -150,7 +150,7 @@ void DrawLabelsAndNumbers(const GameRecord& game) {
 }
 
 void DrawVerdictAndComments(const GameRecord& game) {
-  if (game.genre >= 1 && game.genre <= kLastGenre) {
+  if (IsGenre(game.genre)) {
     char verdicts[kVerdictLines][kTextLineBytes];
     OpenTextFile(kReviewTextFile);
     SkipTextLines(11 * game.genre - 10);
@@ -186,7 +186,7 @@ void DrawNameGenreAndPage(const GameRecord& game) {
   text.Number(618, 526, g_listScroll);
   text.Colour(kBlack);
   text.Font(g_fontArial14);
-  if (game.genre >= 1 && game.genre <= kLastGenre) text.Line(300, 448, genres[game.genre - 1]);
+  if (IsGenre(game.genre)) text.Line(300, 448, genres[game.genre - 1]);
 }
 
 // A browse button's pictures; true on its release.

@@ -34,7 +34,6 @@ constexpr PictureButton kPickUpButton{kPickUpArea, 209, 511, nullptr};
 
 constexpr int32_t kLastGameRecord = 300;
 constexpr int32_t kLastLicence = 116;
-constexpr int32_t kLastGenre = GenreInteractiveMovie;
 constexpr int32_t X = g_laptopOriginX;
 
 // The table background of a page: light and dark rows alternating from the first, each cut in a
@@ -53,7 +52,7 @@ void DrawTitle(const int32_t* title) { DrawBitmapTitle(title, X + 128, 96, Surfa
 
 // A genre's name, line kLineGenreNameBase + genre of text\sonstiges.txt; nothing for a value that is no genre.
 void DrawGenre(TextBlock& text, const FileLines& other, int32_t x, int32_t y, int32_t genre) {
-  if (genre >= 1 && genre <= kLastGenre) text.Line(x, y, other[kLineGenreNameBase + genre]);
+  if (IsGenre(genre)) text.Line(x, y, other[kLineGenreNameBase + genre]);
 }
 
 // "---" without a licence, else its name from text\lizenzen.txt (nothing for a value that names none).

@@ -91,9 +91,7 @@ bool ResearchItemLocked(int32_t item) {
   return !IsResearched(item - 1) || (g_year <= info->gateYear + 2 && !IsResearched(item));
 }
 
-bool GenreResearched(int32_t genre) {
-  return genre >= GenreSkill && genre <= GenreInteractiveMovie && IsResearched(GenreResearchItem(genre));
-}
+bool GenreResearched(int32_t genre) { return IsGenre(genre) && IsResearched(GenreResearchItem(genre)); }
 
 bool TaskResearched(int32_t task) {
   if (task == 1) return true;

@@ -23,3 +23,6 @@ enum Genre : int32_t {
   GenreInteractiveMovie = 15,
 };
 constexpr int32_t kGenreCount = GenreInteractiveMovie;
+
+// Whether a stored value names one of the fifteen genres (0 is no genre).
+constexpr bool IsGenre(int32_t value) { return value >= GenreSkill && value <= GenreInteractiveMovie; }
