@@ -28,11 +28,14 @@ int FailSlot(int slot, const char* what) {
   return 0;
 }
 
-// The two pieces of music, minutes long, play from their files; every other sound is held whole.
-bool StreamsFromItsFile(int slot) { return slot == SoundMusic1 || slot == SoundMusic2; }
+// A sound of more than ten seconds (the two pieces of music, minutes long, and the ambient loops)
+// plays from its file, read a few seconds ahead; the short effects are held whole.
+bool StreamsFromItsFile(const SoundFormat& format, int bytes) {
+  return static_cast<int64_t>(bytes) > int64_t{10} * format.samplesPerSecond * format.blockAlign;
+}
 
 // Fills one slot from its file: the samples read straight into the buffer that plays them, or, for
-// the music, left in the file for the buffer to read as it plays.
+// a long sound, left in the file for the buffer to read as it plays.
 int FillSlot(int slot, const WaveData& wave) {
   SoundFormat format;
   const int bytes = wave.GetDataSize();
@@ -41,7 +44,7 @@ int FillSlot(int slot, const WaveData& wave) {
   // The buffer of an earlier load is replaced.
   ReleaseSoundBuffer(g_soundBuffers[slot]);
   g_soundBuffers[slot] = nullptr;
-  if (StreamsFromItsFile(slot)) {
+  if (StreamsFromItsFile(format, bytes)) {
     if (!CreateStreamedSoundBuffer(g_directSound, format, wave.FileDescriptor(),
                                    static_cast<uint64_t>(wave.GetDataOffset()), static_cast<uint32_t>(bytes), slot,
                                    &g_soundBuffers[slot])) {

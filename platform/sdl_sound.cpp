@@ -132,8 +132,8 @@ SoundDevice* SdlSoundOutput::Open() {
 }
 
 void SdlSoundOutput::Event(const SDL_Event& event) {
-  if (event.type != SDL_AUDIODEVICEREMOVED || event.adevice.iscapture || audio_ == 0 ||
-      event.adevice.which != audio_ || gone_) {
+  if (event.type != SDL_AUDIODEVICEREMOVED || event.adevice.iscapture || audio_ == 0 || event.adevice.which != audio_ ||
+      gone_) {
     return;
   }
   // The output's thread has stopped; closing the device waits for it, and the keeper thread mixes

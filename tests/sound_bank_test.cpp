@@ -226,11 +226,11 @@ TEST_F(SoundBankTest, RestoreReloadsTheBank) {
   EXPECT_EQ(PlayingSlots(), Slots{SoundOffice});
 }
 
-// On a mixing device the two pieces of music play from their files: the in-game piece, longer than
-// what is read ahead of it, comes out sample for sample from its file's data chunk, keeps its place
-// while stopped and loops to its start; every other slot is filled.
-TEST_F(SoundBankTest, MusicPlaysFromItsFile) {
-  constexpr int kFrames = 100000;
+// On a mixing device a sound of more than ten seconds plays from its file: the in-game music comes
+// out sample for sample from its file's data chunk, keeps its place while stopped and loops to its
+// start; a short one is filled.
+TEST_F(SoundBankTest, LongSoundsPlayFromTheirFiles) {
+  constexpr int kFrames = 240000;  // 10.9 s
   std::vector<int16_t> music(kFrames);
   for (int i = 0; i < kFrames; ++i) music[static_cast<size_t>(i)] = static_cast<int16_t>(i % 20000 - 10000);
   WriteBytes(GamePath(folder_, "Sound\\musik1.wav"),
@@ -255,12 +255,12 @@ TEST_F(SoundBankTest, MusicPlaysFromItsFile) {
     return v;
   };
   KeepSoundSlotLooping(SoundMusic1);
-  EXPECT_EQ(mix(70000), from(0, 70000));
+  EXPECT_EQ(mix(200000), from(0, 200000));
   StopSoundSlot(SoundMusic1);
   EXPECT_EQ(mix(3000), std::vector<int16_t>(3000, 0));
   KeepSoundSlotLooping(SoundMusic1);
-  EXPECT_EQ(mix(40000), from(70000, 40000)) << "on from where it stopped, and round to its start";
-  EXPECT_EQ(Position(SoundMusic1), 10000u * 2);
+  EXPECT_EQ(mix(60000), from(200000, 60000)) << "on from where it stopped, and round to its start";
+  EXPECT_EQ(Position(SoundMusic1), 20000u * 2);
   StopSoundSlot(SoundMusic1);
   PlayClickSound();
   EXPECT_EQ(mix(1000)[0], -100 * (SoundClick2 + 1)) << "the click's file (written last for slot 11), filled";
