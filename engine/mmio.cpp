@@ -11,6 +11,12 @@ MmioMemoryInfo::MmioMemoryInfo(uint8_t* buffer, int32_t size, uint32_t firstInfo
   info.growBy = firstInfoWord;
 }
 
+MmioDiskInfo::MmioDiskInfo(int fd, int32_t size) {
+  info.ioProcedure = kDiskFileProcedure;
+  info.fd = fd;
+  info.bufferSize = size;
+}
+
 MmioChunk::MmioChunk(const char (&id)[5]) { chunk.id = FourCC(id); }
 
 MmioFormChunk::MmioFormChunk(const char (&formType)[5]) { chunk.formType = FourCC(formType); }

@@ -1,7 +1,8 @@
 #pragma once
 
-// Thin classes over the layer's memory files: the description of a memory file, the open file with
-// its chunk calls, and chunk records made from four characters.
+// Thin classes over the layer's memory files: the description of a memory file (an image in memory
+// or a file on the disk), the open file with its chunk calls, and chunk records made from four
+// characters.
 #include <cstdint>
 
 #include "platform/platform.h"
@@ -16,6 +17,13 @@ class MmioInfo {
 class MmioMemoryInfo : public MmioInfo {
  public:
   MmioMemoryInfo(uint8_t* buffer, int32_t size, uint32_t firstInfoWord);
+};
+
+// A memory file over a file on the disk (open for reading, its size given): chunks and bytes are
+// read from the file itself.
+class MmioDiskInfo : public MmioInfo {
+ public:
+  MmioDiskInfo(int fd, int32_t size);
 };
 
 class MmioChunkInfo {

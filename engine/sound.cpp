@@ -28,7 +28,14 @@ int FailSlot(int slot, const char* what) {
   return 0;
 }
 
-// Fills one slot from its loaded file.
+// A sound of more than ten seconds (the two pieces of music, minutes long, and the ambient loops)
+// plays from its file, read a few seconds ahead; the short effects are held whole.
+bool StreamsFromItsFile(const SoundFormat& format, int bytes) {
+  return static_cast<int64_t>(bytes) > int64_t{10} * format.samplesPerSecond * format.blockAlign;
+}
+
+// Fills one slot from its file: the samples read straight into the buffer that plays them, or, for
+// a long sound, left in the file for the buffer to read as it plays.
 int FillSlot(int slot, const WaveData& wave) {
   SoundFormat format;
   const int bytes = wave.GetDataSize();
@@ -37,6 +44,14 @@ int FillSlot(int slot, const WaveData& wave) {
   // The buffer of an earlier load is replaced.
   ReleaseSoundBuffer(g_soundBuffers[slot]);
   g_soundBuffers[slot] = nullptr;
+  if (StreamsFromItsFile(format, bytes)) {
+    if (!CreateStreamedSoundBuffer(g_directSound, format, wave.FileDescriptor(),
+                                   static_cast<uint64_t>(wave.GetDataOffset()), static_cast<uint32_t>(bytes), slot,
+                                   &g_soundBuffers[slot])) {
+      return FailSlot(slot, "is in a format that cannot be played");
+    }
+    return 1;
+  }
   if (!CreateSoundBuffer(g_directSound, format, static_cast<uint32_t>(bytes), slot, &g_soundBuffers[slot])) {
     return FailSlot(slot, "is in a format that cannot be played");
   }
@@ -71,9 +86,8 @@ void StopSlotsBut(int32_t kept, int32_t alsoKept) {
 }  // namespace
 
 int LoadSoundEffects() {
-  // Every file is read before the first buffer is made; the images go with the objects, each as
-  // soon as its samples are in their buffer, so that the pieces of music are not held twice over
-  // while the rest is filled.
+  // Every file is opened and its chunks found before the first buffer is made; each file is closed
+  // as soon as its samples are in their buffer (a streamed one keeps a descriptor of its own).
   WaveData waves[kSoundSlotCount];
   for (int slot = 0; slot < kSoundSlotCount; ++slot) waves[slot].LoadFile(kSoundFiles[slot]);
   for (int slot = 0; slot < kSoundSlotCount; ++slot) {

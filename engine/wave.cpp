@@ -1,16 +1,16 @@
 #include "engine/wave.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <cstdio>
 
 #include "engine/mmio.h"
 
 namespace {
 
-// The largest sound file read: the pack's longest piece of music is about 6 MB.
+// The largest sound file taken: the pack's longest piece of music is about 16 MB.
 constexpr long kMaxWaveFileBytes = long{64} << 20;
 
-// Opens the image and descends into the "WAVE" form and then to the chunk; false when either is missing.
+// Opens the file and descends into the "WAVE" form and then to the chunk; false when either is missing.
 bool FindWaveChunk(MmioFile& file, MmioChunk& chunk) {
   MmioFormChunk form("WAVE");
   if (!file.IsOpen() || file.Descend(form, kFindRiff) != kMemoryFileOk) return false;
@@ -29,32 +29,19 @@ int WaveData::LoadFile(const char* fileName) {
   if (!f) return 0;
   long size = -1;
   if (std::fseek(f, 0, SEEK_END) == 0) size = std::ftell(f);
-  if (size <= 0 || size > kMaxWaveFileBytes || std::fseek(f, 0, SEEK_SET) != 0) {
+  if (size <= 0 || size > kMaxWaveFileBytes) {
     refusal_ = size == 0 ? "is empty" : size > kMaxWaveFileBytes ? "is too large" : "cannot be read";
     std::fclose(f);
     return 0;
   }
-  image_ = static_cast<uint8_t*>(std::calloc(static_cast<size_t>(size), 1));
-  if (!image_) {
-    refusal_ = "cannot be read";
-    std::fclose(f);
-    return 0;
-  }
-  // A file that shrank while it was read keeps only what was read.
-  size_ = static_cast<int32_t>(std::fread(image_, 1, static_cast<size_t>(size), f));
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  if (failed || size_ == 0) {
-    refusal_ = failed ? "cannot be read" : "is empty";
-    Free();
-    return 0;
-  }
+  file_ = f;
+  size_ = static_cast<int32_t>(size);
   return 1;
 }
 
 int WaveData::GetFormat(SoundFormat* format) const {
-  if (!image_ || !format) return 0;
-  MmioMemoryInfo description(image_, size_, 0);
+  if (!file_ || !format) return 0;
+  MmioDiskInfo description(fileno(file_), size_);
   MmioFile file(description);
   MmioChunk chunk("fmt ");
   if (!FindWaveChunk(file, chunk)) return 0;
@@ -67,8 +54,8 @@ int WaveData::GetFormat(SoundFormat* format) const {
 }
 
 int WaveData::GetDataSize() const {
-  if (!image_) return 0;
-  MmioMemoryInfo description(image_, size_, 0);
+  if (!file_) return 0;
+  MmioDiskInfo description(fileno(file_), size_);
   MmioFile file(description);
   MmioChunk chunk("data");
   if (!FindWaveChunk(file, chunk)) return 0;
@@ -76,9 +63,20 @@ int WaveData::GetDataSize() const {
   return static_cast<int>(std::min(chunk.chunk.size, held));
 }
 
+int WaveData::GetDataOffset() const {
+  if (!file_) return 0;
+  MmioDiskInfo description(fileno(file_), size_);
+  MmioFile file(description);
+  MmioChunk chunk("data");
+  if (!FindWaveChunk(file, chunk)) return 0;
+  return static_cast<int>(chunk.chunk.dataOffset);
+}
+
+int WaveData::FileDescriptor() const { return file_ ? fileno(file_) : -1; }
+
 int WaveData::ReadData(void* buffer, uint32_t maximum) const {
-  if (!image_ || !buffer) return 0;
-  MmioMemoryInfo description(image_, size_, 0);
+  if (!file_ || !buffer) return 0;
+  MmioDiskInfo description(fileno(file_), size_);
   MmioFile file(description);
   MmioChunk chunk("data");
   if (!FindWaveChunk(file, chunk)) return 0;
@@ -88,9 +86,9 @@ int WaveData::ReadData(void* buffer, uint32_t maximum) const {
 }
 
 int WaveData::Free() {
-  if (!image_) return 0;
-  std::free(image_);
-  image_ = nullptr;
+  if (!file_) return 0;
+  std::fclose(file_);
+  file_ = nullptr;
   size_ = 0;
   return 1;
 }

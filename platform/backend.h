@@ -20,7 +20,17 @@ class SoundObserver {
 // A device that mixes into an output of `rate` frames a second and 1 or 2 channels of signed 16-bit
 // samples; the backend's audio thread calls MixSoundDevice for every block it needs.
 SoundDevice* CreateMixingSoundDevice(int32_t rate, int32_t channels);
+// It never waits for the game's thread, allocates or reads a file: one thread at a time calls it.
 void MixSoundDevice(SoundDevice* device, int16_t* out, int32_t frames);
+// Starts the device's keeper thread, which reads its streamed buffers ahead every 100 ms (the
+// backend starts it for the device of an output; a test that mixes by itself reads ahead by itself).
+void StartSoundDeviceKeeper(SoundDevice* device);
+// One pass of that reading ahead: each streamed buffer's ring topped up from its file.
+void ReadSoundStreamsAhead(SoundDevice* device);
+// The output has gone (true) or is back (false). While it is gone the keeper thread mixes the
+// buffers by the clock into nothing, so that they play on, end and loop as they would be heard;
+// the call that ends it returns once that mixing has stopped, and MixSoundDevice may be called again.
+void SetSoundDeviceOutputGone(SoundDevice* device, bool gone);
 // A device without output: buffers play by the elapsed time of timeGetTime. The observer (optional)
 // sees every operation.
 SoundDevice* CreateTimedSoundDevice(SoundObserver* observer);

@@ -329,7 +329,8 @@ int MeasureText(HFONT font, const char* text, int count);
 // Sound: one device with static buffers. Each buffer keeps its own PCM format (8 or 16 bit, mono
 // or stereo, any rate), is filled once through a lock and is played once or looping from where it
 // stands; the layer mixes all playing buffers into the machine's output. Without an output the
-// buffers behave the same and their positions follow the elapsed time.
+// buffers behave the same and their positions follow the elapsed time. A streamed buffer plays the
+// same, its samples left in their file and read ahead of the mixing.
 // ---------------------------------------------------------------------------------------------
 // The format record of a WAV file's format chunk, 18 bytes as stored (little-endian).
 struct SoundFormat {
@@ -358,9 +359,17 @@ constexpr uint32_t kSoundPlayLooping = 1;
 // Never fails: a machine without sound gets a silent device.
 SoundDevice* CreateSoundDevice();
 // A buffer of `bytes` bytes in the given format, silent until filled. `tag` names the buffer in
-// logs. False (and *buffer none) for a size of 0 or a format other than PCM 8/16 bit, 1/2 channels.
+// logs. False (and *buffer none) for a size of 0 or a format other than PCM 8/16 bit, 1/2 channels;
+// std::bad_alloc when its memory cannot be had.
 bool CreateSoundBuffer(SoundDevice* device, const SoundFormat& format, uint32_t bytes, int32_t tag,
                        SoundBuffer** buffer);
+// A buffer of `bytes` bytes of samples that stay in the open file `fd` from `offset` on (the buffer
+// keeps a descriptor of its own; the caller's stays the caller's). It plays, stops, loops and tells
+// its position as a filled buffer does and cannot be locked. A format that the output does not take
+// as it stands is read and converted whole at once. False as CreateSoundBuffer, and when the file
+// cannot be had.
+bool CreateStreamedSoundBuffer(SoundDevice* device, const SoundFormat& format, int fd, uint64_t offset, uint32_t bytes,
+                               int32_t tag, SoundBuffer** buffer);
 // Gives the writable bytes from `offset` on, at most `bytes` of them.
 bool LockSoundBuffer(SoundBuffer* buffer, uint32_t offset, uint32_t bytes, void** area, uint32_t* areaBytes);
 // Ends a lock; `written` bytes of the area now hold samples.
@@ -379,23 +388,27 @@ bool GetSoundBufferPosition(SoundBuffer* buffer, uint32_t* position);
 void ReleaseSoundBuffer(SoundBuffer* buffer);
 
 // ---------------------------------------------------------------------------------------------
-// Memory files: a file image held in memory, read through its RIFF chunks. A chunk is an id and a
-// size followed by its data, padded to an even size; "RIFF" and "LIST" chunks start their data with
-// a form type and hold further chunks.
+// Memory files: a file image held in memory, or a file on the disk, read through its RIFF chunks. A
+// chunk is an id and a size followed by its data, padded to an even size; "RIFF" and "LIST" chunks
+// start their data with a form type and hold further chunks.
 // ---------------------------------------------------------------------------------------------
 constexpr uint32_t MakeFourCC(char a, char b, char c, char d) {
   return static_cast<uint32_t>(static_cast<uint8_t>(a)) | static_cast<uint32_t>(static_cast<uint8_t>(b)) << 8 |
          static_cast<uint32_t>(static_cast<uint8_t>(c)) << 16 | static_cast<uint32_t>(static_cast<uint8_t>(d)) << 24;
 }
 constexpr uint32_t kMemoryFileProcedure = MakeFourCC('M', 'E', 'M', ' ');
+// A file on the disk, whose chunks and bytes are read from it as they are asked for.
+constexpr uint32_t kDiskFileProcedure = MakeFourCC('F', 'I', 'L', 'E');
 
 // How to open a memory file: the I/O procedure (kMemoryFileProcedure), the image and its size, and
-// the growth step (0: the file never grows).
+// the growth step (0: the file never grows); for kDiskFileProcedure the open file `fd` (the
+// caller's, left open) in place of the image, and its size.
 struct MemoryFileInfo {
   uint32_t ioProcedure = 0;
   uint8_t* buffer = nullptr;
   int32_t bufferSize = 0;
   uint32_t growBy = 0;
+  int fd = -1;
 };
 
 // A chunk found by a descent. `dataOffset` is where its data starts (at the form type for "RIFF"
@@ -420,8 +433,8 @@ constexpr uint32_t kMemoryFileChunkNotFound = 1;
 constexpr uint32_t kMemoryFileBadCall = 2;
 
 struct MemoryFile;
-// Opens a memory file over the caller's image; none for a procedure other than kMemoryFileProcedure
-// or an image without bytes.
+// Opens a memory file over the caller's image or file; none for another procedure or an image or
+// file without bytes.
 MemoryFile* OpenMemoryFile(const MemoryFileInfo& info, uint32_t mode);
 void CloseMemoryFile(MemoryFile* file);
 // Reads up to `count` bytes from the current position; the bytes read (fewer at the end), -1 on a bad call.

@@ -11,6 +11,7 @@
 #include "platform/backend.h"
 #include "platform/desktop_identity.h"
 #include "platform/library_messages.h"
+#include "platform/sdl_sound.h"
 
 #ifdef VANTORIC_WITH_X11
 #include <X11/Xatom.h>
@@ -209,9 +210,10 @@ class SdlBackend final : public PlatformBackend {
           }
           queue.PushInput(MSG{w, WM_KEYUP, static_cast<WPARAM>(VirtualKeyOf(e.key.keysym)), 0});
           break;
-        default: break;
+        default: sound_.Event(e); break;
       }
     }
+    sound_.Poll(SDL_GetTicks());
   }
 
   void IdleWait() override { SDL_WaitEventTimeout(nullptr, 10); }
@@ -243,39 +245,7 @@ class SdlBackend final : public PlatformBackend {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window_);
   }
 
-  // The default output in signed 16-bit stereo at 22,050 Hz, the rate of the game's own sounds, so
-  // that they are mixed without resampling and their loops stay seamless; SDL converts the mixed
-  // stream to what the machine has. Without an output the game goes on with silent buffers.
-  SoundDevice* OpenSoundDevice() override {
-    SDL_AudioSpec want{};
-    want.freq = 22050;
-    want.format = AUDIO_S16SYS;
-    want.channels = 2;
-    want.samples = 1024;
-    want.callback = [](void* userdata, Uint8* stream, int len) {
-      SoundDevice* device = *static_cast<SoundDevice**>(userdata);
-      if (!device) {
-        SDL_memset(stream, 0, static_cast<size_t>(len));
-        return;
-      }
-      MixSoundDevice(device, reinterpret_cast<int16_t*>(stream), len / static_cast<int>(2 * sizeof(int16_t)));
-    };
-    want.userdata = &mixingDevice_;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || (audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0)) == 0) {
-      std::fprintf(stderr, "no sound device (%s): the game goes on without sound\n", SDL_GetError());
-      return CreateTimedSoundDevice(nullptr);
-    }
-    SoundDevice* device = CreateMixingSoundDevice(want.freq, want.channels);
-    SDL_LockAudioDevice(audio_);
-    mixingDevice_ = device;
-    SDL_UnlockAudioDevice(audio_);
-    SDL_PauseAudioDevice(audio_, 0);
-    return device;
-  }
-
-  ~SdlBackend() override {
-    if (audio_ != 0) SDL_CloseAudioDevice(audio_);
-  }
+  SoundDevice* OpenSoundDevice() override { return sound_.Open(); }
 
  private:
   static bool IsFullScreenSwitch(const SDL_Keysym& key) {
@@ -341,8 +311,7 @@ class SdlBackend final : public PlatformBackend {
   SDL_Texture* texture_ = nullptr;
   int32_t width_ = 800;
   int32_t height_ = 600;
-  SDL_AudioDeviceID audio_ = 0;
-  SoundDevice* mixingDevice_ = nullptr;  // read by the audio thread, which holds SDL's device lock
+  SdlSoundOutput sound_;
 };
 
 }  // namespace

@@ -1,39 +1,101 @@
-// The sound device: static buffers, each in its own PCM format, mixed by the layer into the
-// machine's output, or, without an output, played by the elapsed time alone. A buffer of 16-bit
-// samples at the output's rate (mono, or in the output's channels) is mixed straight from its own
-// memory; any other is converted to the output's format when filled, into a copy of its own.
+// The sound device: buffers, each in its own PCM format, mixed by the layer into the machine's
+// output, or, without an output, played by the elapsed time alone. A buffer of 16-bit samples at the
+// output's rate (mono, or in the output's channels) is mixed straight from its own memory; any other
+// is converted to the output's format when filled, into a copy of its own. A streamed buffer keeps
+// its samples in its file: a keeper thread reads them ahead into a ring that the mixing takes them
+// from.
+//
+// The mixing runs on the output's own thread and never waits for the game: it takes no lock,
+// allocates nothing and reads no file. What the two threads share is atomic: the list of buffers
+// (pointers in fixed places), each buffer's flags (playing, looping; the game sets them, the mixing
+// clears "playing" at a one-shot's end) and frames played (the mixing's alone), and each stream's
+// frames read ahead (the keeper's alone). Where the game changes what the mixing reads (a buffer
+// released, a buffer's memory written or replaced) it first takes the buffer out of the mixing's
+// sight and waits for a block under way to end; only the game ever waits.
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <thread>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/little_endian.h"
 
+namespace {
+
+// The buffers a device holds at most (the game's bank has 19).
+constexpr size_t kMaxSoundBuffers = 256;
+// The frames one pass of the mixing sums at most; a longer request is mixed in passes.
+constexpr size_t kMixFrames = 4096;
+// A stream's ring: about three seconds of the output's frames at 22,050 Hz, read ahead in pieces of
+// at least a quarter of it; the keeper looks every 100 ms.
+constexpr uint64_t kRingFrames = 65536;
+constexpr uint64_t kReadAheadPiece = kRingFrames / 4;
+constexpr auto kKeeperPeriod = std::chrono::milliseconds(100);
+
+// A buffer's flags: playing and looping, below a count of the game's plays and stops, so that the
+// mixing's end of a one-shot never undoes a play or stop that came while it mixed.
+constexpr uint32_t kPlaying = 1;
+constexpr uint32_t kLooping = 2;
+constexpr uint32_t kStateBits = kPlaying | kLooping;
+constexpr uint32_t kCommand = 4;
+
+struct FreeDeleter {
+  void operator()(void* p) const { std::free(p); }
+};
+
+}  // namespace
+
+// A streamed buffer's samples: the file's data from `offset`, `frames` frames of `frameBytes`, and
+// the ring read ahead of the mixing. Frame k of the ring (counted from the buffer's start, across
+// its wraps) is frame k mod `frames` of the file.
+struct SoundStream {
+  int fd = -1;
+  uint64_t offset = 0;
+  uint64_t frames = 0;
+  size_t frameBytes = 0;
+  std::unique_ptr<uint8_t[]> ring;
+  std::atomic<uint64_t> readTo{0};  // frames in the ring up to here (the keeper's)
+  ~SoundStream() {
+    if (fd >= 0) ::close(fd);
+  }
+};
+
 struct SoundBuffer {
   SoundDevice* device = nullptr;
   int32_t tag = 0;
   SoundFormat format;
-  std::vector<uint8_t> bytes;  // the buffer's own memory, as locked and filled
+  std::unique_ptr<uint8_t, FreeDeleter> bytes;  // the buffer's own memory, as locked and filled
+  size_t byteCount = 0;
   uint64_t ownFrames = 0;
 
-  // Shared with the audio thread (the device's lock). Positions count frames of the clock the
-  // buffer plays by: output frames on a mixing device, the buffer's own frames on a timed one.
   bool direct = false;       // mixed from `bytes` itself (a mixing device, 16 bits at the output's rate)
-  bool locked = false;       // a direct buffer's memory is being written: it is not mixed meanwhile
   std::vector<int16_t> mix;  // the samples converted to the output's format (other mixing buffers)
-  uint64_t length = 0;
-  uint64_t position = 0;
-  bool playing = false;
-  bool looping = false;
-  uint32_t startTime = 0;  // timed devices: when the buffer started and where it stood then
+  uint64_t length = 0;       // frames of the clock the buffer plays by
+  std::unique_ptr<SoundStream> stream;
+
+  // Shared with the mixing. `played` counts frames from the start across every wrap: the position
+  // is `played` mod `length`.
+  std::atomic<uint32_t> flags{0};
+  std::atomic<uint64_t> played{0};
+  std::atomic<bool> locked{false};  // a direct buffer's memory is being written: mixed as silence
+  std::atomic<bool> hidden{false};  // its converted copy is being replaced: not mixed at all
+
+  // Timed devices (the game's thread alone): when the buffer started and where it stood then.
+  uint32_t startTime = 0;
   uint64_t startPosition = 0;
 };
 
@@ -42,10 +104,20 @@ struct SoundDevice {
   int32_t rate = 0;  // mixing devices: the output's format
   int32_t channels = 0;
   SoundObserver* observer = nullptr;
-  std::mutex lock;
-  std::vector<std::unique_ptr<SoundBuffer>> buffers;
-  std::vector<int32_t> sums;  // the audio thread's scratch
-  double limiterGain = 1;     // the output limiter's gain, carried from block to block
+
+  std::atomic<SoundBuffer*> buffers[kMaxSoundBuffers] = {};
+  std::atomic<uint64_t> blocks{0};  // odd while the mixing is under way
+  std::vector<int32_t> sums;        // the mixing's scratch, kMixFrames frames
+  double limiterGain = 1;           // the output limiter's gain, carried from block to block
+
+  // The keeper thread: reads the streams ahead and, while the output is gone, mixes by the clock.
+  std::mutex keeperLock;
+  std::condition_variable keeperWake;
+  std::vector<SoundBuffer*> streams;  // under keeperLock
+  bool keeperStop = false;            // under keeperLock
+  bool outputGone = false;            // under keeperLock
+  std::thread keeper;
+  std::vector<int16_t> discarded;  // the clock's mixing writes here (the keeper's alone)
 };
 
 namespace {
@@ -69,20 +141,42 @@ void Tell(const SoundBuffer& buffer, const char* operation, const char* detail =
   if (buffer.device->observer) buffer.device->observer->SoundOperation(buffer.tag, operation, detail);
 }
 
+// Waits until a block of mixing that may have seen the buffers as they were before has ended.
+void WaitForTheMixing(SoundDevice& device) {
+  const uint64_t at = device.blocks.load();
+  if ((at & 1) == 0) return;
+  while (device.blocks.load() == at) std::this_thread::yield();
+}
+
 // Brings a timed buffer's position up to the present.
 void Settle(SoundBuffer& b) {
-  if (b.device->mixing || !b.playing) return;
+  if (b.device->mixing || !(b.flags.load() & kPlaying)) return;
   const uint32_t elapsed = timeGetTime() - b.startTime;
   const uint64_t at = b.startPosition + static_cast<uint64_t>(elapsed) * b.format.samplesPerSecond / 1000;
   if (at < b.length) {
-    b.position = at;
-  } else if (b.looping) {
-    b.position = at % b.length;
+    b.played = at;
+  } else if (b.flags.load() & kLooping) {
+    b.played = at % b.length;
   } else {
-    b.playing = false;
-    b.position = 0;
+    b.flags = b.flags.load() & ~kStateBits;
+    b.played = 0;
   }
 }
+
+// The game's play or stop: the new state under the next count.
+void Command(SoundBuffer& b, uint32_t state) {
+  b.flags.store(((b.flags.load() & ~kStateBits) + kCommand) | state, std::memory_order_release);
+}
+
+// Whether a buffer of the format is mixed straight from its own samples on the device.
+bool MixedDirect(const SoundDevice& device, const SoundFormat& format) {
+  // Samples in the host's order are the file's little-endian ones on the machines this runs on.
+  return device.mixing && std::endian::native == std::endian::little && format.bitsPerSample == 16 &&
+         static_cast<int32_t>(format.samplesPerSecond) == device.rate &&
+         (format.channels == 1 || format.channels == device.channels);
+}
+
+uint64_t PositionOf(const SoundBuffer& b) { return b.length > 0 ? b.played.load() % b.length : 0; }
 
 // SDL's conversion of the whole buffer at once (a stream would hold back its last frames).
 std::vector<int16_t> ConvertForOutput(const SoundBuffer& b, int32_t rate, int32_t channels) {
@@ -96,7 +190,7 @@ std::vector<int16_t> ConvertForOutput(const SoundBuffer& b, int32_t rate, int32_
     return out;
   }
   std::vector<uint8_t> work(bytes * static_cast<size_t>(std::max(cvt.len_mult, 1)) + 64);
-  std::copy(b.bytes.begin(), b.bytes.begin() + static_cast<std::ptrdiff_t>(bytes), work.begin());
+  std::copy(b.bytes.get(), b.bytes.get() + bytes, work.begin());
   cvt.buf = work.data();
   cvt.len = static_cast<int>(bytes);
   if (SDL_ConvertAudio(&cvt) != 0) return out;
@@ -126,7 +220,184 @@ void Limit(SoundDevice& device, const std::vector<int32_t>& sums, int16_t* out, 
   device.limiterGain = gain;
 }
 
+// Adds `frames` frames of 16-bit samples in `own` channels (1, or the output's) to the sums.
+void AddSamples(int32_t* to, const uint8_t* from, size_t frames, size_t own, size_t channels) {
+  auto sample = [from](size_t i) {
+    int16_t v;
+    std::memcpy(&v, from + i * sizeof v, sizeof v);
+    return v;
+  };
+  if (own == channels) {
+    for (size_t i = 0; i < frames * channels; ++i) to[i] += sample(i);
+  } else {
+    for (size_t f = 0; f < frames; ++f)
+      for (size_t c = 0; c < channels; ++c) to[f * channels + c] += sample(f);
+  }
+}
+
+// Mixes `frames` frames of one playing buffer into the sums, from where it stands.
+void MixBuffer(SoundBuffer& b, int32_t* sums, size_t frames, size_t channels) {
+  const uint32_t flags = b.flags.load(std::memory_order_acquire);
+  if (!(flags & kPlaying) || b.hidden.load(std::memory_order_acquire) || b.length == 0) return;
+  const bool silent = b.locked.load(std::memory_order_acquire);
+  uint64_t played = b.played.load(std::memory_order_relaxed);
+  const uint64_t readTo = b.stream ? b.stream->readTo.load(std::memory_order_acquire) : 0;
+  size_t done = 0;
+  bool ended = false;
+  while (done < frames) {
+    const uint64_t position = played % b.length;
+    size_t n = static_cast<size_t>(std::min<uint64_t>(frames - done, b.length - position));
+    if (b.stream) {
+      // From the ring, up to its end and up to what was read ahead; what the keeper has not read
+      // yet is silence, and the buffer keeps its time.
+      const uint64_t at = played % kRingFrames;
+      n = static_cast<size_t>(std::min<uint64_t>(n, kRingFrames - at));
+      const uint64_t ready = readTo > played ? std::min<uint64_t>(readTo - played, n) : 0;
+      if (!silent && ready > 0) {
+        AddSamples(sums + done * channels, b.stream->ring.get() + at * b.stream->frameBytes, static_cast<size_t>(ready),
+                   b.format.channels, channels);
+      }
+    } else if (!b.direct) {
+      const int16_t* from = b.mix.data() + position * channels;
+      int32_t* to = sums + done * channels;
+      for (size_t i = 0; i < n * channels; ++i) to[i] += from[i];
+    } else if (!silent) {
+      AddSamples(sums + done * channels, b.bytes.get() + position * b.format.blockAlign, n, b.format.channels,
+                 channels);
+    }
+    done += n;
+    played += n;
+    if (played % b.length == 0 && !(flags & kLooping)) {
+      ended = true;
+      break;
+    }
+  }
+  b.played.store(played, std::memory_order_release);
+  if (ended) {
+    // A one-shot at its end stops, unless the game has played or stopped it meanwhile.
+    uint32_t expected = flags;
+    b.flags.compare_exchange_strong(expected, flags & ~kStateBits, std::memory_order_acq_rel);
+  }
+}
+
+// One pass of reading ahead: every stream's ring topped up from its file.
+void ReadStreamsAhead(SoundDevice& device) {
+  std::lock_guard<std::mutex> hold(device.keeperLock);
+  for (SoundBuffer* b : device.streams) {
+    SoundStream& s = *b->stream;
+    const uint64_t played = b->played.load(std::memory_order_acquire);
+    uint64_t from = std::max(s.readTo.load(std::memory_order_relaxed), played);
+    const uint64_t to = played + kRingFrames;
+    if (to - from < kReadAheadPiece && from > played) continue;
+    while (from < to) {
+      const uint64_t fileFrame = from % s.frames;
+      const uint64_t ringFrame = from % kRingFrames;
+      const uint64_t n = std::min({to - from, s.frames - fileFrame, kRingFrames - ringFrame});
+      uint8_t* into = s.ring.get() + ringFrame * s.frameBytes;
+      const size_t bytes = static_cast<size_t>(n) * s.frameBytes;
+      size_t got = 0;
+      while (got < bytes) {
+        const ssize_t r =
+            ::pread(s.fd, into + got, bytes - got, static_cast<off_t>(s.offset + fileFrame * s.frameBytes + got));
+        if (r <= 0) break;
+        got += static_cast<size_t>(r);
+      }
+      // A file that shrank under the game gives silence where its samples were.
+      if (got < bytes) std::memset(into + got, 0, bytes - got);
+      from += n;
+    }
+    s.readTo.store(from, std::memory_order_release);
+  }
+}
+
+void Keep(SoundDevice* device) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point goneSince;
+  int64_t mixedSince = -1;  // frames mixed by the clock since the output went, -1 while it is there
+  for (;;) {
+    ReadStreamsAhead(*device);
+    std::unique_lock<std::mutex> hold(device->keeperLock);
+    device->keeperWake.wait_for(hold, device->outputGone ? kKeeperPeriod / 5 : kKeeperPeriod);
+    if (device->keeperStop) return;
+    if (!device->outputGone) {
+      mixedSince = -1;
+      continue;
+    }
+    // No output takes the sound: it is mixed by the clock and thrown away, so that the buffers
+    // play on, end and loop as they would be heard. The output's return waits for this mixing.
+    const Clock::time_point now = Clock::now();
+    if (mixedSince < 0) {
+      goneSince = now;
+      mixedSince = 0;
+    }
+    const int64_t due =
+        std::chrono::duration_cast<std::chrono::microseconds>(now - goneSince).count() * device->rate / 1000000;
+    const int32_t frames = static_cast<int32_t>(std::min<int64_t>(due - mixedSince, device->rate));
+    MixSoundDevice(device, device->discarded.data(), frames);
+    mixedSince = due - mixedSince > device->rate ? due : mixedSince + frames;  // a stall is not made up
+  }
+}
+
+void StartKeeper(SoundDevice& device) {
+  if (device.keeper.joinable()) return;
+  device.discarded.resize(static_cast<size_t>(device.rate) * static_cast<size_t>(device.channels));
+  device.keeper = std::thread(Keep, &device);
+}
+
+// Puts a buffer where the mixing sees it: false when the device holds as many as it can.
+bool Publish(SoundDevice& device, SoundBuffer* b) {
+  for (std::atomic<SoundBuffer*>& place : device.buffers) {
+    if (place.load() == nullptr) {
+      place.store(b);
+      return true;
+    }
+  }
+  return false;
+}
+
 SoundDevice* g_soundDevice = nullptr;
+
+bool Finish(SoundDevice* device, std::unique_ptr<SoundBuffer> owned, uint32_t bytes, SoundBuffer** buffer) {
+  SoundBuffer* b = owned.get();
+  if (b->stream) {
+    std::lock_guard<std::mutex> hold(device->keeperLock);
+    device->streams.push_back(b);
+  }
+  if (!Publish(*device, b)) {
+    if (b->stream) {
+      std::lock_guard<std::mutex> hold(device->keeperLock);
+      device->streams.pop_back();
+    }
+    return false;
+  }
+  owned.release();
+  char detail[64];
+  std::snprintf(detail, sizeof detail, "%u %u %u %u", b->format.samplesPerSecond, b->format.bitsPerSample,
+                b->format.channels, bytes);
+  Tell(*b, "create", detail);
+  *buffer = b;
+  return true;
+}
+
+// A buffer of the format with its memory, silent until filled (std::bad_alloc when the memory cannot
+// be had).
+std::unique_ptr<SoundBuffer> NewBuffer(SoundDevice* device, const SoundFormat& format, uint32_t bytes, int32_t tag,
+                                       bool withMemory) {
+  auto b = std::make_unique<SoundBuffer>();
+  b->device = device;
+  b->tag = tag;
+  b->format = format;
+  b->byteCount = bytes;
+  b->ownFrames = bytes / format.blockAlign;
+  if (withMemory) {
+    // Zeros are 16-bit silence; fresh memory from the system comes zeroed without being written.
+    b->bytes.reset(static_cast<uint8_t*>(format.bitsPerSample == 8 ? std::malloc(bytes) : std::calloc(bytes, 1)));
+    if (!b->bytes) throw std::bad_alloc();
+    if (format.bitsPerSample == 8) std::memset(b->bytes.get(), 0x80, bytes);
+  }
+  b->direct = MixedDirect(*device, format);
+  return b;
+}
 
 }  // namespace
 
@@ -147,6 +418,7 @@ SoundDevice* CreateMixingSoundDevice(int32_t rate, int32_t channels) {
   device->mixing = true;
   device->rate = rate;
   device->channels = channels;
+  device->sums.resize(kMixFrames * static_cast<size_t>(channels));
   return device;
 }
 
@@ -156,48 +428,54 @@ SoundDevice* CreateTimedSoundDevice(SoundObserver* observer) {
   return device;
 }
 
-void ReleaseSoundDevice(SoundDevice* device) { delete device; }
+void ReleaseSoundDevice(SoundDevice* device) {
+  if (!device) return;
+  if (device->keeper.joinable()) {
+    {
+      std::lock_guard<std::mutex> hold(device->keeperLock);
+      device->keeperStop = true;
+    }
+    device->keeperWake.notify_all();
+    device->keeper.join();
+  }
+  for (std::atomic<SoundBuffer*>& place : device->buffers) delete place.load();
+  delete device;
+}
 
 void MixSoundDevice(SoundDevice* device, int16_t* out, int32_t frames) {
-  if (!device || frames <= 0) return;
+  if (!device || frames <= 0 || !device->mixing) return;
   const size_t channels = static_cast<size_t>(device->channels);
-  const size_t samples = static_cast<size_t>(frames) * channels;
-  std::lock_guard<std::mutex> hold(device->lock);
-  std::vector<int32_t>& sums = device->sums;
-  sums.assign(samples, 0);
-  for (const auto& owned : device->buffers) {
-    SoundBuffer& b = *owned;
-    size_t done = 0;
-    while (b.playing && done < static_cast<size_t>(frames)) {
-      const size_t n = static_cast<size_t>(std::min<uint64_t>(frames - done, b.length - b.position));
-      if (!b.direct) {
-        const int16_t* from = b.mix.data() + b.position * channels;
-        for (size_t i = 0; i < n * channels; ++i) sums[done * channels + i] += from[i];
-      } else if (!b.locked) {
-        const size_t own = b.format.channels;
-        const uint8_t* from = b.bytes.data() + b.position * own * sizeof(int16_t);
-        int32_t* to = sums.data() + done * channels;
-        auto sample = [from](size_t i) {
-          int16_t v;
-          std::memcpy(&v, from + i * sizeof v, sizeof v);
-          return v;
-        };
-        if (own == channels) {
-          for (size_t i = 0; i < n * channels; ++i) to[i] += sample(i);
-        } else {
-          for (size_t f = 0; f < n; ++f)
-            for (size_t c = 0; c < channels; ++c) to[f * channels + c] += sample(f);
-        }
-      }
-      done += n;
-      b.position += n;
-      if (b.position >= b.length) {
-        b.position = 0;
-        b.playing = b.looping;
-      }
+  device->blocks.fetch_add(1);
+  for (size_t done = 0; done < static_cast<size_t>(frames);) {
+    const size_t n = std::min(kMixFrames, static_cast<size_t>(frames) - done);
+    std::fill_n(device->sums.begin(), n * channels, 0);
+    for (std::atomic<SoundBuffer*>& place : device->buffers) {
+      if (SoundBuffer* b = place.load(std::memory_order_acquire)) MixBuffer(*b, device->sums.data(), n, channels);
     }
+    Limit(*device, device->sums, out + done * channels, n);
+    done += n;
   }
-  Limit(*device, sums, out, static_cast<size_t>(frames));
+  device->blocks.fetch_add(1);
+}
+
+void ReadSoundStreamsAhead(SoundDevice* device) {
+  if (device) ReadStreamsAhead(*device);
+}
+
+void StartSoundDeviceKeeper(SoundDevice* device) {
+  if (!device || !device->mixing) return;
+  std::lock_guard<std::mutex> hold(device->keeperLock);
+  StartKeeper(*device);
+}
+
+void SetSoundDeviceOutputGone(SoundDevice* device, bool gone) {
+  if (!device || !device->mixing) return;
+  {
+    std::lock_guard<std::mutex> hold(device->keeperLock);
+    device->outputGone = gone;
+    StartKeeper(*device);
+  }
+  device->keeperWake.notify_all();
 }
 
 SoundDevice* CreateSoundDevice() {
@@ -212,66 +490,86 @@ bool CreateSoundBuffer(SoundDevice* device, const SoundFormat& format, uint32_t 
                        SoundBuffer** buffer) {
   if (buffer) *buffer = nullptr;
   if (!device || !buffer || bytes == 0 || !UsableFormat(format)) return false;
-  auto owned = std::make_unique<SoundBuffer>();
-  SoundBuffer* b = owned.get();
-  b->device = device;
-  b->tag = tag;
-  b->format = format;
-  b->bytes.assign(bytes, format.bitsPerSample == 8 ? 0x80 : 0);  // silence
-  b->ownFrames = bytes / format.blockAlign;
-  // Samples in the host's order are the file's little-endian ones on the machines this runs on.
-  b->direct = device->mixing && std::endian::native == std::endian::little && format.bitsPerSample == 16 &&
-              static_cast<int32_t>(format.samplesPerSecond) == device->rate &&
-              (format.channels == 1 || format.channels == device->channels);
-  if (b->direct) {
+  std::unique_ptr<SoundBuffer> b = NewBuffer(device, format, bytes, tag, true);
+  if (b->direct || !device->mixing) {
     b->length = b->ownFrames;
-  } else if (device->mixing) {
+  } else {
     b->mix = ConvertForOutput(*b, device->rate, device->channels);
     b->length = b->mix.size() / static_cast<size_t>(device->channels);
-  } else {
-    b->length = b->ownFrames;
   }
-  {
-    std::lock_guard<std::mutex> hold(device->lock);
-    device->buffers.push_back(std::move(owned));
+  return Finish(device, std::move(b), bytes, buffer);
+}
+
+bool CreateStreamedSoundBuffer(SoundDevice* device, const SoundFormat& format, int fd, uint64_t offset, uint32_t bytes,
+                               int32_t tag, SoundBuffer** buffer) {
+  if (buffer) *buffer = nullptr;
+  if (!device || !buffer || fd < 0 || bytes == 0 || !UsableFormat(format)) return false;
+  if (device->mixing && (!MixedDirect(*device, format) || bytes / format.blockAlign == 0)) {
+    // A format the output cannot take as it stands is converted whole, as a filled buffer is.
+    if (!CreateSoundBuffer(device, format, bytes, tag, buffer)) return false;
+    void* area = nullptr;
+    uint32_t areaBytes = 0;
+    LockSoundBuffer(*buffer, 0, bytes, &area, &areaBytes);
+    size_t got = 0;
+    while (got < areaBytes) {
+      const ssize_t r =
+          ::pread(fd, static_cast<uint8_t*>(area) + got, areaBytes - got, static_cast<off_t>(offset + got));
+      if (r <= 0) break;
+      got += static_cast<size_t>(r);
+    }
+    return UnlockSoundBuffer(*buffer, area, static_cast<uint32_t>(got));
   }
-  char detail[64];
-  std::snprintf(detail, sizeof detail, "%u %u %u %u", format.samplesPerSecond, format.bitsPerSample, format.channels,
-                bytes);
-  Tell(*b, "create", detail);
-  *buffer = b;
+  std::unique_ptr<SoundBuffer> b = NewBuffer(device, format, bytes, tag, false);
+  b->length = b->ownFrames;
+  if (device->mixing) {
+    auto s = std::make_unique<SoundStream>();
+    s->fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (s->fd < 0) return false;
+    s->offset = offset;
+    s->frames = b->ownFrames;
+    s->frameBytes = format.blockAlign;
+    s->ring.reset(new uint8_t[kRingFrames * s->frameBytes]);
+    b->stream = std::move(s);
+  }
+  SoundBuffer* made = b.get();
+  if (!Finish(device, std::move(b), bytes, buffer)) return false;
+  if (made->stream) ReadStreamsAhead(*device);  // the ring full before the first play
+  char detail[16];
+  std::snprintf(detail, sizeof detail, "%u", bytes);
+  Tell(*made, "fill", detail);
   return true;
 }
 
 bool LockSoundBuffer(SoundBuffer* buffer, uint32_t offset, uint32_t bytes, void** area, uint32_t* areaBytes) {
-  if (!buffer || !area || !areaBytes || offset >= buffer->bytes.size()) return false;
+  if (!buffer || !area || !areaBytes || !buffer->bytes || offset >= buffer->byteCount) return false;
   if (buffer->direct) {
-    std::lock_guard<std::mutex> hold(buffer->device->lock);
-    buffer->locked = true;
+    buffer->locked.store(true);
+    WaitForTheMixing(*buffer->device);
   }
-  *area = buffer->bytes.data() + offset;
-  *areaBytes = std::min<uint32_t>(bytes, static_cast<uint32_t>(buffer->bytes.size() - offset));
+  *area = buffer->bytes.get() + offset;
+  *areaBytes = std::min<uint32_t>(bytes, static_cast<uint32_t>(buffer->byteCount - offset));
   return true;
 }
 
 bool UnlockSoundBuffer(SoundBuffer* buffer, void* area, uint32_t written) {
-  if (!buffer || !area) return false;
-  const uint8_t* begin = buffer->bytes.data();
+  if (!buffer || !area || !buffer->bytes) return false;
+  const uint8_t* begin = buffer->bytes.get();
   const uint8_t* at = static_cast<const uint8_t*>(area);
-  if (at < begin || at > begin + buffer->bytes.size() ||
-      written > static_cast<size_t>(begin + buffer->bytes.size() - at)) {
+  if (at < begin || at > begin + buffer->byteCount || written > static_cast<size_t>(begin + buffer->byteCount - at)) {
     return false;
   }
   if (buffer->direct) {
-    std::lock_guard<std::mutex> hold(buffer->device->lock);
-    buffer->locked = false;
+    buffer->locked.store(false);
   } else if (buffer->device->mixing) {
     std::vector<int16_t> mix = ConvertForOutput(*buffer, buffer->device->rate, buffer->device->channels);
-    std::lock_guard<std::mutex> hold(buffer->device->lock);
-    buffer->mix = std::move(mix);
+    buffer->hidden.store(true);
+    WaitForTheMixing(*buffer->device);
+    const uint64_t position = PositionOf(*buffer);
+    buffer->mix.swap(mix);
     buffer->length = buffer->mix.size() / static_cast<size_t>(buffer->device->channels);
-    if (buffer->position >= buffer->length) buffer->position = 0;
-    if (buffer->length == 0) buffer->playing = false;
+    buffer->played = position < buffer->length ? position : 0;
+    if (buffer->length == 0) Command(*buffer, 0);
+    buffer->hidden.store(false);
   }
   char detail[16];
   std::snprintf(detail, sizeof detail, "%u", written);
@@ -281,11 +579,8 @@ bool UnlockSoundBuffer(SoundBuffer* buffer, void* area, uint32_t written) {
 
 bool GetSoundBufferStatus(SoundBuffer* buffer, uint32_t* status) {
   if (!buffer || !status) return false;
-  {
-    std::lock_guard<std::mutex> hold(buffer->device->lock);
-    Settle(*buffer);
-    *status = buffer->playing ? kSoundStatusPlaying : 0;
-  }
+  Settle(*buffer);
+  *status = buffer->flags.load(std::memory_order_acquire) & kPlaying ? kSoundStatusPlaying : 0;
   Tell(*buffer, "status", *status & kSoundStatusPlaying ? "playing" : "silent");
   return true;
 }
@@ -293,25 +588,18 @@ bool GetSoundBufferStatus(SoundBuffer* buffer, uint32_t* status) {
 bool PlaySoundBuffer(SoundBuffer* buffer, uint32_t flags) {
   if (!buffer) return false;
   const bool looping = (flags & kSoundPlayLooping) != 0;
-  {
-    std::lock_guard<std::mutex> hold(buffer->device->lock);
-    Settle(*buffer);
-    buffer->looping = looping;
-    buffer->playing = buffer->length > 0;
-    buffer->startTime = timeGetTime();
-    buffer->startPosition = buffer->position;
-  }
+  Settle(*buffer);
+  buffer->startTime = timeGetTime();
+  buffer->startPosition = PositionOf(*buffer);
+  Command(*buffer, buffer->length > 0 ? kPlaying | (looping ? kLooping : 0) : 0);
   Tell(*buffer, "play", looping ? "loop" : "once");
   return true;
 }
 
 bool StopSoundBuffer(SoundBuffer* buffer) {
   if (!buffer) return false;
-  {
-    std::lock_guard<std::mutex> hold(buffer->device->lock);
-    Settle(*buffer);
-    buffer->playing = false;
-  }
+  Settle(*buffer);
+  Command(*buffer, 0);
   Tell(*buffer, "stop");
   return true;
 }
@@ -324,9 +612,8 @@ bool RestoreSoundBuffer(SoundBuffer* buffer) {
 
 bool GetSoundBufferPosition(SoundBuffer* buffer, uint32_t* position) {
   if (!buffer || !position) return false;
-  std::lock_guard<std::mutex> hold(buffer->device->lock);
   Settle(*buffer);
-  uint64_t frames = buffer->position;
+  uint64_t frames = PositionOf(*buffer);
   if (buffer->device->mixing && buffer->length > 0) frames = frames * buffer->ownFrames / buffer->length;
   *position = static_cast<uint32_t>(frames * buffer->format.blockAlign);
   return true;
@@ -336,8 +623,14 @@ void ReleaseSoundBuffer(SoundBuffer* buffer) {
   if (!buffer) return;
   Tell(*buffer, "release");
   SoundDevice* device = buffer->device;
-  std::lock_guard<std::mutex> hold(device->lock);
-  auto it = std::find_if(device->buffers.begin(), device->buffers.end(),
-                         [buffer](const std::unique_ptr<SoundBuffer>& b) { return b.get() == buffer; });
-  if (it != device->buffers.end()) device->buffers.erase(it);
+  for (std::atomic<SoundBuffer*>& place : device->buffers) {
+    SoundBuffer* expected = buffer;
+    if (place.compare_exchange_strong(expected, nullptr)) break;
+  }
+  WaitForTheMixing(*device);
+  if (buffer->stream) {
+    std::lock_guard<std::mutex> hold(device->keeperLock);
+    device->streams.erase(std::remove(device->streams.begin(), device->streams.end(), buffer), device->streams.end());
+  }
+  delete buffer;
 }

@@ -175,9 +175,10 @@ TEST(GameWindow, CarriesThePacksIconAndTheClassItsMenuEntryNames) {
   EXPECT_GT(opaque, width * height / 2);
 }
 
-// With no sound device (an ALSA without any: its configuration names no device) the game's line
-// saying so is all stderr holds, where ALSA wrote a dozen lines before; without a display the
-// game's words stand without libwayland's line about XDG_RUNTIME_DIR.
+// With no sound at all (no sound server to be found, an ALSA whose configuration names no device)
+// the game's line says what was missing and what SDL tried, and is all stderr holds, where ALSA
+// and sndio wrote their own lines before; without a display the game's words stand without
+// libwayland's line about XDG_RUNTIME_DIR.
 TEST(GameStderr, HoldsTheGamesLinesAndNoneOfItsLibraries) {
   const support::TempFolder root{support::FilesOnly{}};
   const std::string program = MakeGameTree(fs::path(root.path()) / "tree");
@@ -191,14 +192,19 @@ TEST(GameStderr, HoldsTheGamesLinesAndNoneOfItsLibraries) {
                                {{"XDG_DATA_HOME", root.path() + "/xdg"},
                                 {"VANTORIC_SAVE_DIR", ""},
                                 {"VANTORIC_PACK_DIR", ""},
-                                {"SDL_AUDIODRIVER", "alsa"},
+                                {"SDL_AUDIODRIVER", ""},
+                                {"PULSE_SERVER", "unix:" + root.path() + "/no-pulse"},
+                                {"PIPEWIRE_REMOTE", root.path() + "/no-pipewire"},
+                                {"JACK_NO_START_SERVER", "1"},
+                                {"AUDIODEVICE", root.path() + "/no-sndio"},
                                 {"ALSA_CONFIG_PATH", alsa}}))
         << x.GameLog();
     Match m;
     ASSERT_TRUE(Shows(x, View{0, 0, 1}, "Grafik/startup.bmp", 0.9, &m)) << m.shown << "\n" << x.GameLog();
     ASSERT_TRUE(WaitFor([&] { return x.GameLog().find("without sound") != std::string::npos; })) << x.GameLog();
-    EXPECT_TRUE(
-        std::regex_match(x.GameLog(), std::regex("no sound device \\([^\n]*\\): the game goes on without sound\n")))
+    EXPECT_TRUE(std::regex_match(x.GameLog(), std::regex("no sound: no sound server answered and no sound card could "
+                                                         "be opened \\([^\n]*pulseaudio: [^\n]*; alsa: [^\n]*\\): "
+                                                         "the game goes on without sound\n")))
         << x.GameLog();
   }
 

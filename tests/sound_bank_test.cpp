@@ -226,6 +226,48 @@ TEST_F(SoundBankTest, RestoreReloadsTheBank) {
   EXPECT_EQ(PlayingSlots(), Slots{SoundOffice});
 }
 
+// On a mixing device a sound of more than ten seconds plays from its file: the in-game music comes
+// out sample for sample from its file's data chunk, keeps its place while stopped and loops to its
+// start; a short one is filled.
+TEST_F(SoundBankTest, LongSoundsPlayFromTheirFiles) {
+  constexpr int kFrames = 240000;  // 10.9 s
+  std::vector<int16_t> music(kFrames);
+  for (int i = 0; i < kFrames; ++i) music[static_cast<size_t>(i)] = static_cast<int16_t>(i % 20000 - 10000);
+  WriteBytes(GamePath(folder_, "Sound\\musik1.wav"),
+             Riff("WAVE", {Chunk("fmt ", FormatData(1, 22050, 16)), Chunk("LIST", Bytes(7, 1)),
+                           Chunk("data", Samples16(music)), Chunk("cue ", Bytes(4, 2))}));
+  SoundDevice* mixing = CreateMixingSoundDevice(22050, 1);
+  g_directSound = mixing;
+  Load();
+  auto mix = [mixing](int frames) {
+    std::vector<int16_t> out;
+    for (; frames > 0; frames -= 1000) {
+      ReadSoundStreamsAhead(mixing);
+      std::vector<int16_t> block(1000);
+      MixSoundDevice(mixing, block.data(), 1000);
+      out.insert(out.end(), block.begin(), block.end());
+    }
+    return out;
+  };
+  auto from = [&music](int first, int count) {
+    std::vector<int16_t> v;
+    for (int i = 0; i < count; ++i) v.push_back(music[static_cast<size_t>((first + i) % kFrames)]);
+    return v;
+  };
+  KeepSoundSlotLooping(SoundMusic1);
+  EXPECT_EQ(mix(200000), from(0, 200000));
+  StopSoundSlot(SoundMusic1);
+  EXPECT_EQ(mix(3000), std::vector<int16_t>(3000, 0));
+  KeepSoundSlotLooping(SoundMusic1);
+  EXPECT_EQ(mix(60000), from(200000, 60000)) << "on from where it stopped, and round to its start";
+  EXPECT_EQ(Position(SoundMusic1), 20000u * 2);
+  StopSoundSlot(SoundMusic1);
+  PlayClickSound();
+  EXPECT_EQ(mix(1000)[0], -100 * (SoundClick2 + 1)) << "the click's file (written last for slot 11), filled";
+  for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
+  ReleaseSoundDevice(mixing);
+}
+
 // A file that is missing or unusable ends the load at its slot and names the file; the slots before
 // it keep their buffers.
 TEST_F(SoundBankTest, AnUnusableFileEndsTheLoadAtItsSlot) {

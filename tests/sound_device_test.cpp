@@ -1,15 +1,41 @@
 // The layer's sound device: buffers in their own formats, the position rules while mixing and,
-// without an output, by the elapsed time.
+// without an output, by the elapsed time; streamed buffers, whose samples stay in their file; the
+// mixing that allocates nothing; the buffers playing on by the clock while the output is gone.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <new>
+#include <thread>
 #include <vector>
 
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "tests/support/test_support.h"
+
+// Allocations counted on the thread that asks for it (the mixing must make none). GCC takes the
+// replaced operators' malloc and free for a mismatch with new and delete.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+#endif
+namespace {
+thread_local bool t_countAllocations = false;
+thread_local int t_allocations = 0;
+}  // namespace
+
+void* operator new(size_t bytes) {
+  if (t_countAllocations) ++t_allocations;
+  if (void* p = std::malloc(bytes ? bytes : 1)) return p;
+  throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -268,6 +294,191 @@ TEST(SoundDevice, WithoutOutputPlayingFollowsTheClock) {
   PacingWait(2250);
   EXPECT_TRUE(Playing(buffer));
   EXPECT_EQ(Position(buffer), 5512u * 2);
+}
+
+// A file of `frames` 16-bit mono samples counting up from 1 (wrapping at 30,000), after a header
+// of `offset` bytes of 0x55, open for reading.
+struct SampleFile {
+  SampleFile(int frames, int offset) {
+    std::vector<uint8_t> bytes(static_cast<size_t>(offset), 0x55);
+    for (int i = 0; i < frames; ++i) {
+      const int16_t v = static_cast<int16_t>(i % 30000 + 1);
+      bytes.push_back(static_cast<uint8_t>(v));
+      bytes.push_back(static_cast<uint8_t>(v >> 8));
+    }
+    support::WriteFile(path, std::string(bytes.begin(), bytes.end()));
+    file = std::fopen(path.c_str(), "rb");
+  }
+  ~SampleFile() {
+    if (file) std::fclose(file);
+  }
+  int fd() const { return fileno(file); }
+  static int16_t At(uint64_t frame) { return static_cast<int16_t>(frame % 30000 + 1); }
+
+  const support::TempFolder folder{support::FilesOnly{}};
+  const std::string path = folder.path() + "/samples.raw";
+  FILE* file = nullptr;
+};
+
+// Mixes `frames` frames in blocks of 1,024 with a pass of reading ahead before each, as the keeper
+// thread keeps the rings full.
+std::vector<int16_t> MixWithReading(SoundDevice* device, int frames) {
+  std::vector<int16_t> out;
+  while (frames > 0) {
+    const int n = std::min(frames, 1024);
+    ReadSoundStreamsAhead(device);
+    const std::vector<int16_t> block = Mix(device, n);
+    out.insert(out.end(), block.begin(), block.end());
+    frames -= n;
+  }
+  return out;
+}
+
+std::vector<int16_t> FileFrames(uint64_t from, int count, uint64_t length) {
+  std::vector<int16_t> v;
+  for (int i = 0; i < count; ++i) v.push_back(SampleFile::At((from + static_cast<uint64_t>(i)) % length));
+  return v;
+}
+
+// A streamed buffer far longer than its ring plays its file's samples in order, keeps its place across
+// a stop and a play, loops back to the file's first sample and, played once, ends at the file's end
+// and starts there again; the file's header is never heard.
+TEST(SoundDevice, StreamedBufferPlaysItsFileAsAFilledOneWould) {
+  constexpr int kFrames = 200000;  // 9 s, three rings
+  const SampleFile file(kFrames, 44);
+  const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 1));
+  SoundDevice* device = owned.get();
+  SoundBuffer* buffer = nullptr;
+  ASSERT_TRUE(CreateStreamedSoundBuffer(device, kMono16At22050, file.fd(), 44, kFrames * 2, 0, &buffer));
+  EXPECT_FALSE(Playing(buffer));
+  void* area = nullptr;
+  uint32_t areaBytes = 0;
+  EXPECT_FALSE(LockSoundBuffer(buffer, 0, 2, &area, &areaBytes)) << "a streamed buffer cannot be locked";
+
+  ASSERT_TRUE(PlaySoundBuffer(buffer, kSoundPlayLooping));
+  EXPECT_EQ(MixWithReading(device, 100000), FileFrames(0, 100000, kFrames));
+  StopSoundBuffer(buffer);
+  EXPECT_EQ(MixWithReading(device, 5000), std::vector<int16_t>(5000, 0));
+  EXPECT_EQ(Position(buffer), 200000u);
+  ASSERT_TRUE(PlaySoundBuffer(buffer, kSoundPlayLooping));
+  EXPECT_EQ(MixWithReading(device, 150000), FileFrames(100000, 150000, kFrames)) << "across the loop's seam";
+  EXPECT_EQ(Position(buffer), 50000u * 2);
+
+  ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
+  std::vector<int16_t> expected = FileFrames(50000, 150000, kFrames);
+  expected.resize(expected.size() + 3000, 0);
+  EXPECT_EQ(MixWithReading(device, 153000), expected) << "once to its end";
+  EXPECT_FALSE(Playing(buffer));
+  EXPECT_EQ(Position(buffer), 0u);
+  ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
+  EXPECT_EQ(MixWithReading(device, 2000), FileFrames(0, 2000, kFrames));
+}
+
+// What has not been read ahead when it is due is silence, and the buffer keeps its time: after the
+// reading catches up it goes on where it would have been.
+TEST(SoundDevice, StreamedBufferKeepsItsTimeWhenTheReadingFallsBehind) {
+  constexpr int kFrames = 150000;
+  const SampleFile file(kFrames, 0);
+  const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 2));
+  SoundDevice* device = owned.get();
+  SoundBuffer* buffer = nullptr;
+  ASSERT_TRUE(CreateStreamedSoundBuffer(device, kMono16At22050, file.fd(), 0, kFrames * 2, 0, &buffer));
+  ASSERT_TRUE(PlaySoundBuffer(buffer, kSoundPlayLooping));
+  // The ring holds 65,536 frames when made: 70,000 frames without reading run 4,464 past it.
+  std::vector<int16_t> out(2 * 70000);
+  MixSoundDevice(device, out.data(), 70000);
+  for (size_t f = 0; f < 70000; ++f) {
+    const int16_t want = f < 65536 ? SampleFile::At(f) : 0;
+    ASSERT_EQ(out[2 * f], want) << f;
+    ASSERT_EQ(out[2 * f + 1], want) << f;
+  }
+  EXPECT_EQ(Position(buffer), 70000u * 2);
+  ReadSoundStreamsAhead(device);
+  out.assign(2 * 10, 0);
+  MixSoundDevice(device, out.data(), 10);
+  EXPECT_EQ(out[0], SampleFile::At(70000));
+  EXPECT_EQ(out[18], SampleFile::At(70009));
+}
+
+// Without an output a streamed buffer plays by the clock as a filled one does; on an output of
+// another rate its samples are converted whole, as a filled buffer's are.
+TEST(SoundDevice, StreamedBufferWithoutOutputOrAtAnotherRate) {
+  InstallHeadlessBackend();
+  const SampleFile file(22050, 8);
+  const OwnedDevice timed = Owned(CreateTimedSoundDevice(nullptr));
+  SoundBuffer* buffer = nullptr;
+  ASSERT_TRUE(CreateStreamedSoundBuffer(timed.get(), kMono16At22050, file.fd(), 8, 22050 * 2, 0, &buffer));
+  PlaySoundBuffer(buffer, 0);
+  PacingWait(400);
+  EXPECT_EQ(Position(buffer), 8820u * 2);
+  PacingWait(600);
+  EXPECT_FALSE(Playing(buffer));
+
+  const OwnedDevice other = Owned(CreateMixingSoundDevice(44100, 1));
+  SoundBuffer* streamed = nullptr;
+  ASSERT_TRUE(CreateStreamedSoundBuffer(other.get(), kMono16At22050, file.fd(), 8, 22050 * 2, 0, &streamed));
+  std::vector<int16_t> samples(22050);
+  for (size_t i = 0; i < samples.size(); ++i) samples[i] = SampleFile::At(i);
+  SoundBuffer* filled = MakeBuffer(other.get(), samples);
+  PlaySoundBuffer(streamed, 0);
+  const std::vector<int16_t> fromTheFile = Mix(other.get(), 44100);
+  StopSoundBuffer(streamed);
+  PlaySoundBuffer(filled, 0);
+  EXPECT_EQ(Mix(other.get(), 44100), fromTheFile);
+  EXPECT_EQ(Position(streamed), 0u);
+}
+
+// The mixing of every kind of buffer (direct, converted, streamed, looping and ending) allocates
+// nothing, also over a request longer than its own scratch.
+TEST(SoundDevice, MixingAllocatesNothing) {
+  const SampleFile file(100000, 0);
+  const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 2));
+  SoundDevice* device = owned.get();
+  SoundBuffer* streamed = nullptr;
+  ASSERT_TRUE(CreateStreamedSoundBuffer(device, kMono16At22050, file.fd(), 0, 100000 * 2, 0, &streamed));
+  SoundBuffer* direct = MakeBuffer(device, Counting(3000));
+  SoundBuffer* converted = MakeBuffer(device, Counting(3000), {kSoundFormatPcm, 1, 11025, 22050, 2, 16, 0});
+  PlaySoundBuffer(streamed, kSoundPlayLooping);
+  PlaySoundBuffer(direct, 0);
+  PlaySoundBuffer(converted, kSoundPlayLooping);
+  std::vector<int16_t> out(2 * 10000);
+  t_allocations = 0;
+  t_countAllocations = true;
+  MixSoundDevice(device, out.data(), 10000);
+  MixSoundDevice(device, out.data(), 1024);
+  t_countAllocations = false;
+  EXPECT_EQ(t_allocations, 0);
+  EXPECT_FALSE(Playing(direct));
+  EXPECT_TRUE(Playing(converted));
+}
+
+// While the output is gone the buffers play on by the clock (a one-shot ends, a loop goes on), and
+// once it is back the mixing is the output's again.
+TEST(SoundDevice, BuffersPlayOnByTheClockWhileTheOutputIsGone) {
+  const SampleFile file(100000, 0);
+  const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 2));
+  SoundDevice* device = owned.get();
+  SoundBuffer* once = MakeBuffer(device, std::vector<int16_t>(2205, 7));  // 100 ms
+  SoundBuffer* music = nullptr;
+  ASSERT_TRUE(CreateStreamedSoundBuffer(device, kMono16At22050, file.fd(), 0, 100000 * 2, 0, &music));
+  PlaySoundBuffer(once, 0);
+  PlaySoundBuffer(music, kSoundPlayLooping);
+  SetSoundDeviceOutputGone(device, true);
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (Playing(once) && std::chrono::steady_clock::now() < until) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_FALSE(Playing(once)) << "the one-shot ended by the clock";
+  EXPECT_TRUE(Playing(music));
+  EXPECT_GT(Position(music), 0u);
+  SetSoundDeviceOutputGone(device, false);
+  const uint32_t at = Position(music);
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  EXPECT_EQ(Position(music), at) << "only the output mixes again";
+  ReadSoundStreamsAhead(device);
+  std::vector<int16_t> out(2 * 4);
+  MixSoundDevice(device, out.data(), 4);
+  EXPECT_EQ(out[0], SampleFile::At(at / 2));
 }
 
 }  // namespace

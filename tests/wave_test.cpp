@@ -1,4 +1,4 @@
-// The WAV reader: format and sample data found through the RIFF chunks of a file held in memory.
+// The WAV reader: format and sample data found through the RIFF chunks of a file on the disk.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -105,6 +105,12 @@ TEST(WaveData, FindsFormatAndDataInHandMadeFiles) {
     ASSERT_EQ(wave.ReadData(copied.data(), static_cast<uint32_t>(copied.size())), c.dataSize);
     EXPECT_EQ(Bytes(copied.begin(), copied.begin() + c.dataSize), c.dataStart);
     EXPECT_EQ(copied[c.dataSize], 0xEE) << "nothing beyond the data is written";
+    // Where a reader of its own finds the same bytes in the file.
+    if (c.dataSize > 0) {
+      const size_t at = static_cast<size_t>(wave.GetDataOffset());
+      ASSERT_LE(at + static_cast<size_t>(c.dataSize), c.image.size());
+      EXPECT_EQ(Bytes(c.image.begin() + at, c.image.begin() + at + c.dataSize), c.dataStart);
+    }
   }
 }
 
@@ -117,7 +123,7 @@ TEST(WaveData, ReadDataStopsAtTheMaximum) {
   Bytes copied(40, 0);
   EXPECT_EQ(wave.ReadData(copied.data(), 7), 7);
   EXPECT_EQ(Bytes(copied.begin(), copied.begin() + 8), (Bytes{1, 2, 3, 4, 5, 6, 7, 0}));
-  // Every call works from the start of the image.
+  // Every call works from the start of the file.
   EXPECT_EQ(wave.ReadData(copied.data(), 3), 3);
   EXPECT_EQ(copied[0], 1);
 }
