@@ -101,7 +101,8 @@ void ShowFilm(benchmark::State& state, int width, int height) {
 void BM_NarrowFilmOfTheDisplaysHeight(benchmark::State& state) { ShowFilm(state, 16, 600); }
 BENCHMARK(BM_NarrowFilmOfTheDisplaysHeight);
 
-void BM_NarrowFilmFiftyTimesTheDisplaysHeight(benchmark::State& state) { ShowFilm(state, 16, 30000); }
-BENCHMARK(BM_NarrowFilmFiftyTimesTheDisplaysHeight);
+// 27 times: a film's side is at most that of a surface (16,384).
+void BM_NarrowFilmTwentySevenTimesTheDisplaysHeight(benchmark::State& state) { ShowFilm(state, 16, 27 * 600); }
+BENCHMARK(BM_NarrowFilmTwentySevenTimesTheDisplaysHeight);
 
 }  // namespace

@@ -4,6 +4,10 @@
 // picture or the screen, and the screen outside the film's pictures stays black. A film whose
 // pictures are larger than 1,024 on a side is opened and closed only (kPlayedSide below says what
 // that leaves out).
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "fuzz/support.h"
@@ -55,12 +59,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         SendVideoMessage(video, MCI_PLAY, 0, 0);
       }
     }
-    // Outside the film's pictures the screen stays black.
+    // Outside the film's pictures the screen stays black (compared a row at a time: a comparison
+    // of every pixel here would be traced as the fuzzer's guidance, many times the input's cost).
     const Surface* front = GetFrontBuffer();
+    static const std::vector<uint16_t> black(kMaxSurfaceSide);
     for (int y = 0; y < front->height; ++y) {
-      for (int x = y < height ? width : 0; x < front->width; ++x) {
-        FUZZ_CHECK(front->pixels[static_cast<size_t>(y) * front->width + x] == 0);
-      }
+      const int from = y < height ? std::min(width, front->width) : 0;
+      FUZZ_CHECK(std::memcmp(&front->pixels[static_cast<size_t>(y) * front->width + from], black.data(),
+                             static_cast<size_t>(front->width - from) * 2) == 0);
     }
   }
   FUZZ_CHECK(SendVideoMessage(video, MCI_CLOSE, 0, 0) == 0);
