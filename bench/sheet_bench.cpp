@@ -84,7 +84,7 @@ void ShowFilm(benchmark::State& state, int width, int height) {
   if (!Started(state)) return;
   const std::string name = "bench" + std::to_string(width) + "x" + std::to_string(height) + ".avi";
   std::ofstream(name, std::ios::binary) << support::AviBytes(width, height, 10, 1, [](int, int x, int y) {
-    return static_cast<uint32_t>(x * 0x010203 + y * 0x030201) & 0xFFFFFF;
+    return (static_cast<uint32_t>(x * 3 + y * 5) & 0xFF) * 0x010203;  // the 256 colours of a film
   });
   static HWND video = CreateVideoWindow(GetMainWindow() ? GetMainWindow() : reinterpret_cast<HWND>(&g_directDraw));
   for (auto _ : state) {
@@ -101,7 +101,8 @@ void ShowFilm(benchmark::State& state, int width, int height) {
 void BM_NarrowFilmOfTheDisplaysHeight(benchmark::State& state) { ShowFilm(state, 16, 600); }
 BENCHMARK(BM_NarrowFilmOfTheDisplaysHeight);
 
-void BM_NarrowFilmFiftyTimesTheDisplaysHeight(benchmark::State& state) { ShowFilm(state, 16, 30000); }
-BENCHMARK(BM_NarrowFilmFiftyTimesTheDisplaysHeight);
+// 27 times: a film's side is at most that of a surface (16,384).
+void BM_NarrowFilmTwentySevenTimesTheDisplaysHeight(benchmark::State& state) { ShowFilm(state, 16, 27 * 600); }
+BENCHMARK(BM_NarrowFilmTwentySevenTimesTheDisplaysHeight);
 
 }  // namespace

@@ -111,10 +111,10 @@ LRESULT SendVideoMessage(HWND videoWindow, uint32_t message, WPARAM wParam, LPAR
 bool VideoIsOpen();
 // True from an open (even one that failed: the window then shows black) until the close.
 bool VideoWindowShown();
-// Pictures of the open film shown so far.
+// The pictures of the open film played so far: the one on the screen counted from 1 (pictures a
+// late update passed over count).
 int VideoPicturesShown();
-// The size of the open film's pictures as the film declares it (0 x 0 for a film that declares
-// none); 0 x 0 with nothing open.
+// The size of the open film's pictures as the film declares it; 0 x 0 with nothing open.
 int VideoPictureWidth();
 int VideoPictureHeight();
 // Shows the pictures of the playing film whose time has come; the layer calls it after every frame.

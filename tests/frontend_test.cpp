@@ -436,9 +436,10 @@ TEST_F(FrontEndTest, LogoFilmOpensAndIsSkippedByEnterOrSpace) {
 // display's edges: every pixel that shows is the film's own, whatever the film's size on either
 // side (odd ones too), and the rest stays black.
 TEST_F(FrontEndTest, FilmPicturesShowAtTheTopLeftCutAtTheDisplaysEdges) {
+  // All 256 colours of a film, in a pattern that tells each pixel from its neighbours.
   const auto colour = [](int, int x, int y) -> uint32_t {
-    return (static_cast<uint32_t>(x * 7 + y) & 0xFF) << 16 | (static_cast<uint32_t>(y * 5) & 0xFF) << 8 |
-           (static_cast<uint32_t>(x ^ y) & 0xFF);
+    const uint32_t i = static_cast<uint32_t>(x * 7 + y * 3) & 0xFF;
+    return i << 16 | ((i * 37) & 0xFF) << 8 | (255 - i);
   };
   struct Case {
     int width, height;

@@ -316,9 +316,13 @@ TEST(DebianPackage, NamesTheRuntimePackagesAndHoldsTheInstalledGame) {
   ASSERT_FALSE(deb.empty()) << made.output;
 
   const std::string depends = support::RunProgram(FindTool("dpkg-deb"), {"-f", deb, "Depends"}).output;
-  for (const char* package : {"libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libfontconfig1", "libavformat", "libavcodec",
-                              "libswscale", "libavutil", "fonts-liberation2 | fonts-liberation"}) {
+  for (const char* package :
+       {"libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libfontconfig1", "fonts-liberation2 | fonts-liberation"}) {
     EXPECT_NE(depends.find(package), std::string::npos) << package << " in: " << depends;
+  }
+  // The game reads its film itself: no film library of any kind.
+  for (const char* library : {"libav", "libswscale", "libswresample", "libpostproc"}) {
+    EXPECT_EQ(depends.find(library), std::string::npos) << library << " in: " << depends;
   }
   const std::string contents = support::RunProgram(FindTool("dpkg-deb"), {"-c", deb}).output;
   for (const char* file :

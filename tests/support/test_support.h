@@ -42,9 +42,10 @@ constexpr uint32_t kFixtureSlotScreenColour = 0x504030;
 // `leaveOut` (as the game names them, e.g. "Grafik/infoleiste.bmp") are not written.
 void WriteFixtureDataDir(const std::string& dir, const std::vector<std::string>& leaveOut = {});
 
-// An uncompressed AVI film of 24-bit pictures at `fps`, each picture one flat colour (0xRRGGBB).
+// A film (support::AviBytes) at `fps`, each picture one flat colour (0xRRGGBB).
 void WriteFlatAvi(const std::string& path, int width, int height, int fps, const std::vector<uint32_t>& colours);
-// The same with pictures of any colours: colour(picture, x, y) as 0x00RRGGBB, y from the top.
+// The same with pictures of up to 256 colours in all: colour(picture, x, y) as 0x00RRGGBB, y from
+// the top.
 void WriteAvi(const std::string& path, int width, int height, int fps, int pictures,
               const std::function<uint32_t(int picture, int x, int y)>& colour);
 

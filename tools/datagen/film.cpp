@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "art.h"
+#include "avi_film.h"
 #include "platform/little_endian.h"
 #include "sprites.h"
 
@@ -16,15 +18,6 @@ constexpr int kSkyShades = 40;
 constexpr int kCubeLevels = 6;
 const Color kSkyTop = Color::hex(0x06081a);
 const Color kSkyBottom = Color::hex(0x2a1c4a);
-
-std::string chunk(const std::string& id, const std::string& body) {
-  std::string c = id;
-  PutLe32(&c, static_cast<uint32_t>(body.size()));
-  c += body;
-  if (body.size() % 2) c.push_back('\0');
-  return c;
-}
-std::string list(const std::string& type, const std::string& body) { return chunk("LIST", type + body); }
 
 double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 double easeOut(double t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
@@ -133,75 +126,35 @@ uint8_t filmIndex(Color c) {
   return known[key] = static_cast<uint8_t>(best);
 }
 
-std::string rle8Bytes(const FilmPicture& picture) {
-  std::string out;
-  for (int y = picture.height - 1; y >= 0; --y) {
-    const uint8_t* row = &picture.index[static_cast<size_t>(y) * picture.width];
-    for (int x = 0; x < picture.width;) {
-      int run = 1;
-      while (x + run < picture.width && run < 255 && row[x + run] == row[x]) ++run;
-      out.push_back(static_cast<char>(run));
-      out.push_back(static_cast<char>(row[x]));
-      x += run;
-    }
-    out.push_back('\0');
-    out.push_back(y == 0 ? '\1' : '\0');  // end of the row, or of the picture after the top row
-  }
-  return out;
-}
+namespace {
 
-std::string aviBytes(const std::vector<FilmPicture>& pictures, int fps) {
-  const int width = pictures.empty() ? 0 : pictures[0].width;
-  const int height = pictures.empty() ? 0 : pictures[0].height;
-  const uint32_t count = static_cast<uint32_t>(pictures.size());
-  std::vector<std::string> codes;
-  uint32_t largest = 0;
-  for (const FilmPicture& p : pictures) {
-    codes.push_back(rle8Bytes(p));
-    largest = std::max(largest, static_cast<uint32_t>(codes.back().size()));
-  }
-  std::string avih;
-  for (uint32_t v : {1000000u / fps, largest * fps, 0u, 0x10u /* has an index */, count, 0u, 1u, largest,
-                     static_cast<uint32_t>(width), static_cast<uint32_t>(height), 0u, 0u, 0u, 0u}) {
-    PutLe32(&avih, v);
-  }
-  std::string strh = "vidsmrle";
-  for (uint32_t v : {0u, 0u, 0u, 1u, static_cast<uint32_t>(fps), 0u, count, largest, 0xffffffffu, 0u})
-    PutLe32(&strh, v);
-  PutLe16(&strh, 0);
-  PutLe16(&strh, 0);
-  PutLe16(&strh, static_cast<uint32_t>(width));
-  PutLe16(&strh, static_cast<uint32_t>(height));
-  std::string strf;
-  for (uint32_t v : {40u, static_cast<uint32_t>(width), static_cast<uint32_t>(height)}) PutLe32(&strf, v);
-  PutLe16(&strf, 1);
-  PutLe16(&strf, 8);
-  for (uint32_t v : {1u /* 8-bit run lengths */, static_cast<uint32_t>(width * height), 0u, 0u, 256u, 0u})
-    PutLe32(&strf, v);
-  const std::vector<Color>& palette = filmPalette();
-  for (size_t i = 0; i < 256; ++i) {
-    const Color c = i < palette.size() ? palette[i] : Color{};
-    strf.push_back(static_cast<char>(c.b));
-    strf.push_back(static_cast<char>(c.g));
-    strf.push_back(static_cast<char>(c.r));
-    strf.push_back('\0');
-  }
-  const std::string header =
-      list("hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
-  std::string movi = "movi";
-  std::string index;
-  for (const std::string& code : codes) {
-    index += "00dc";
-    PutLe32(&index, 0x10);  // a key picture
-    PutLe32(&index, static_cast<uint32_t>(movi.size()));
-    PutLe32(&index, static_cast<uint32_t>(code.size()));
-    movi += chunk("00dc", code);
-  }
-  return chunk("RIFF", "AVI " + header + chunk("LIST", movi) + chunk("idx1", index));
-}
-
-std::string logoFilmBytes(const FilmFormat& format) {
+std::vector<FilmPicture> logoFilmPictures(const FilmFormat& format) {
   std::vector<FilmPicture> pictures;
   for (int f = 0; f < format.frames; ++f) pictures.push_back(paintFrame(format, f));
-  return aviBytes(pictures, format.fps);
+  return pictures;
+}
+
+std::vector<uint32_t> paletteWords() {
+  std::vector<uint32_t> words;
+  for (const Color& c : filmPalette())
+    words.push_back(static_cast<uint32_t>(c.r) << 16 | static_cast<uint32_t>(c.g) << 8 | c.b);
+  return words;
+}
+
+}  // namespace
+
+std::string logoFilmBytes(const FilmFormat& format) {
+  std::vector<std::vector<uint8_t>> indices;
+  for (FilmPicture& p : logoFilmPictures(format)) indices.push_back(std::move(p.index));
+  return rle8AviBytes(format.width, format.height, format.fps, paletteWords(), indices);
+}
+
+std::string logoFilmPictureBytes(const FilmFormat& format) {
+  std::string out;
+  for (int v : {format.width, format.height, format.fps, format.frames}) PutLe32(&out, static_cast<uint32_t>(v));
+  std::vector<uint32_t> palette = paletteWords();
+  palette.resize(256);
+  for (uint32_t c : palette) PutLe32(&out, c);
+  for (const FilmPicture& p : logoFilmPictures(format)) out.append(p.index.begin(), p.index.end());
+  return out;
 }

@@ -1,5 +1,5 @@
-// The company's logo film (avi\orvelle.avi): an uncompressed-palette AVI whose
-// pictures are coded with 8-bit run lengths, which every common player reads.
+// The company's logo film (avi\orvelle.avi): an AVI of 8-bit palette pictures coded with
+// run lengths (avi_film.h), which the game's own reader and every common player read.
 #pragma once
 
 #include <cstdint>
@@ -25,11 +25,9 @@ struct FilmPicture {
 const std::vector<Color>& filmPalette();
 // The nearest colour of the palette.
 uint8_t filmIndex(Color c);
-// The run-length code of a picture: bottom-up rows of (count, index) runs, each row ending with
-// 0, 0 and the picture with 0, 1.
-std::string rle8Bytes(const FilmPicture& picture);
-// The whole AVI file of the pictures.
-std::string aviBytes(const std::vector<FilmPicture>& pictures, int fps);
-
 // The logo film itself: the emblem grows, the name is written in and a light runs over it.
 std::string logoFilmBytes(const FilmFormat& format = {});
+// The logo film's pictures as they stand, which the tests set beside what the game's reader makes
+// of the film: its width, height, pictures a second and picture count, the 256 colours as
+// 0x00RRGGBB (each a little-endian 32-bit word), then every picture's indices, top row first.
+std::string logoFilmPictureBytes(const FilmFormat& format = {});

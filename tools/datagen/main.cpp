@@ -2,6 +2,7 @@
 //
 //   vantoric-datagen --src <repo>/data --out <build>/data [--repair]
 //   vantoric-datagen --icons <folder>
+//   vantoric-datagen --film-pictures <file>
 //
 // Writes Grafik/ (sheets from data/sheets/*.sheet, placing the groups of data/sheets/*.groups, and
 // the genres' screenshot sheets from the genre table, and the window's icon Grafik/vantoric.png),
@@ -11,7 +12,8 @@
 // rewritten. The pack's manifest (datapack.manifest: each file with its size and checksum) is written last. With
 // --repair the pack is first checked against its manifest and built again only when a file is missing or differs, or
 // the manifest itself is. --icons writes the game's icon for the desktop at every size (vantoric-SIZE.png), which is no
-// part of the pack; the pack holds it at the window's size only.
+// part of the pack; the pack holds it at the window's size only. --film-pictures writes the logo film's pictures as
+// they stand (film.h), for the tests of the game's film reader.
 #include <algorithm>
 #include <atomic>
 #include <cctype>
@@ -178,7 +180,8 @@ std::thread buildSounds(const fs::path& src, const fs::path& out, std::map<std::
 int usage() {
   std::cerr << "usage: vantoric-datagen --src <data dir> --out <pack dir> [--repair]\n"
                "       vantoric-datagen --src <data dir> --line-names <header>\n"
-               "       vantoric-datagen --icons <folder>\n";
+               "       vantoric-datagen --icons <folder>\n"
+               "       vantoric-datagen --film-pictures <file>\n";
   return 2;
 }
 
@@ -249,7 +252,7 @@ std::string packDamage(const fs::path& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  std::string src, out, icons, lineNames;
+  std::string src, out, icons, lineNames, filmPictures;
   bool repair = false;
   for (int i = 1; i < argc; ++i) {
     std::string a = argv[i];
@@ -263,6 +266,8 @@ int main(int argc, char** argv) {
       repair = true;
     else if (a == "--line-names" && i + 1 < argc)
       lineNames = argv[++i];
+    else if (a == "--film-pictures" && i + 1 < argc)
+      filmPictures = argv[++i];
     else
       return usage();
   }
@@ -271,6 +276,14 @@ int main(int argc, char** argv) {
     std::string error;
     if (writeAppIcons(icons, &error)) return 0;
     std::cerr << "vantoric-datagen: " << error << "\n";
+    return 1;
+  }
+  if (!filmPictures.empty()) {
+    if (!src.empty() || !out.empty() || repair || !icons.empty() || !lineNames.empty()) return usage();
+    std::ofstream file(filmPictures, std::ios::binary);
+    file << logoFilmPictureBytes();
+    if (file.flush()) return 0;
+    std::cerr << "vantoric-datagen: cannot write " << filmPictures << "\n";
     return 1;
   }
   if (!lineNames.empty()) {
