@@ -370,7 +370,7 @@ bool Finish(SoundDevice* device, std::unique_ptr<SoundBuffer> owned, uint32_t by
     }
     return false;
   }
-  owned.release();
+  static_cast<void>(owned.release());  // the device owns it from here
   char detail[64];
   std::snprintf(detail, sizeof detail, "%u %u %u %u", b->format.samplesPerSecond, b->format.bitsPerSample,
                 b->format.channels, bytes);

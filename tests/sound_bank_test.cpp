@@ -237,6 +237,7 @@ TEST_F(SoundBankTest, LongSoundsPlayFromTheirFiles) {
              Riff("WAVE", {Chunk("fmt ", FormatData(1, 22050, 16)), Chunk("LIST", Bytes(7, 1)),
                            Chunk("data", Samples16(music)), Chunk("cue ", Bytes(4, 2))}));
   SoundDevice* mixing = CreateMixingSoundDevice(22050, 1);
+  ReleaseSoundDevice(g_directSound);
   g_directSound = mixing;
   Load();
   auto mix = [mixing](int frames) {

@@ -20,7 +20,9 @@
 #include "tests/support/test_support.h"
 
 // Allocations counted on the thread that asks for it (the mixing must make none). GCC takes the
-// replaced operators' malloc and free for a mismatch with new and delete.
+// replaced operators' malloc and free for a mismatch with new and delete. The nothrow forms are
+// replaced too, so that no memory of one family is given back to the other (the sanitizers' own
+// nothrow new would otherwise meet the free below).
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 #endif
@@ -34,8 +36,13 @@ void* operator new(size_t bytes) {
   if (void* p = std::malloc(bytes ? bytes : 1)) return p;
   throw std::bad_alloc();
 }
+void* operator new(size_t bytes, const std::nothrow_t&) noexcept {
+  if (t_countAllocations) ++t_allocations;
+  return std::malloc(bytes ? bytes : 1);
+}
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
