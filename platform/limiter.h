@@ -39,8 +39,9 @@ class OutputLimiter {
   double Gain() const { return gain_; }
 
  private:
-  static constexpr size_t kDelaySamples = 2048;  // the delay line, of every channel's samples
+  static constexpr size_t kDelaySamples = 2048;     // the delay line, of every channel's samples
   static constexpr size_t kWindow = kDelaySamples;  // frames of the look-ahead and the frame in hand, at most
+  static_assert((kWindow & (kWindow - 1)) == 0, "the queue's positions wrap by a mask");
 
   void Start(int32_t rate, int32_t channels) {
     rate_ = rate;
@@ -51,27 +52,33 @@ class OutputLimiter {
     std::fill(std::begin(delay_), std::end(delay_), 0);
     std::fill(std::begin(held_), std::end(held_), 1.0);
     heldSum_ = static_cast<double>(lookahead_ + 1);
+    perSpan_ = 1.0 / heldSum_;
     heldBelowOne_ = 0;
     released_ = 1;
     gain_ = 1;
     frame_ = 0;
+    slot_ = 0;
     first_ = last_ = 0;
   }
 
-  void Step(const int32_t* in, int16_t* out) {
-    const size_t span = lookahead_ + 1;
-    const size_t slot = static_cast<size_t>(frame_ % span);
+#if defined(__GNUC__)
+  [[gnu::always_inline]]
+#endif
+  inline void
+  Step(const int32_t* in, int16_t* out) {
+    const size_t span = lookahead_ + 1, slot = slot_, next = slot + 1 == span ? 0 : slot + 1;
     int64_t peak = 0;
     for (size_t c = 0; c < width_; ++c) peak = std::max<int64_t>(peak, std::llabs(static_cast<int64_t>(in[c])));
     const double need = peak > kCeiling ? static_cast<double>(kCeiling) / static_cast<double>(peak) : 1.0;
 
     // The lowest need of the frames from `lookahead_` ago to this one: a queue of rising needs.
-    while (last_ > first_ && needs_[(last_ - 1) % kWindow] >= need) --last_;
-    needs_[last_ % kWindow] = need;
-    needFrames_[last_ % kWindow] = frame_;
+    constexpr size_t kMask = kWindow - 1;
+    while (last_ > first_ && needs_[(last_ - 1) & kMask] >= need) --last_;
+    needs_[last_ & kMask] = need;
+    needFrames_[last_ & kMask] = frame_;
     ++last_;
-    if (needFrames_[first_ % kWindow] + lookahead_ < frame_) ++first_;
-    const double lowest = needs_[first_ % kWindow];
+    if (needFrames_[first_ & kMask] + lookahead_ < frame_) ++first_;
+    const double lowest = needs_[first_ & kMask];
 
     // Down at once to what the window needs, back up slowly; then averaged over the window, so that
     // the gain ramps down across the look-ahead and reaches what the loudest frame needs as it
@@ -83,22 +90,25 @@ class OutputLimiter {
     heldBelowOne_ += static_cast<int>(released_ < 1) - static_cast<int>(old < 1);
     heldSum_ += released_ - old;
     if (heldBelowOne_ == 0) heldSum_ = static_cast<double>(span);  // no rounding drift while it rests
-    gain_ = heldBelowOne_ == 0 ? 1.0 : std::min(1.0, heldSum_ / static_cast<double>(span));
+    gain_ = heldBelowOne_ == 0 ? 1.0 : std::min(1.0, heldSum_ * perSpan_);
 
     // The delay line: this frame goes in, the one `lookahead_` frames ago comes out.
     if (width_ * span > kDelaySamples) {  // more channels than the line holds: no delay
       for (size_t c = 0; c < width_; ++c) out[c] = Scaled(in[c]);
     } else {
-      std::copy(in, in + width_, delay_ + slot * width_);
-      const int32_t* from = delay_ + static_cast<size_t>((frame_ + 1) % span) * width_;
+      int32_t* to = delay_ + slot * width_;
+      const int32_t* from = delay_ + next * width_;
+      for (size_t c = 0; c < width_; ++c) to[c] = in[c];
       for (size_t c = 0; c < width_; ++c) out[c] = Scaled(from[c]);
     }
     ++frame_;
+    slot_ = next;
   }
 
   int16_t Scaled(int32_t v) const {
-    const double scaled = gain_ == 1.0 ? static_cast<double>(v) : std::round(v * gain_);
-    return static_cast<int16_t>(std::clamp(scaled, -32767.0, 32767.0));
+    if (gain_ == 1.0) return static_cast<int16_t>(std::clamp(v, -32767, 32767));
+    const double scaled = std::clamp(v * gain_, -32767.0, 32767.0);
+    return static_cast<int16_t>(scaled + (scaled < 0 ? -0.5 : 0.5));  // to the nearest, halves away from 0
   }
 
   int32_t rate_ = -1, channels_ = -1;
@@ -106,9 +116,10 @@ class OutputLimiter {
   double release_ = 1;
   int32_t delay_[kDelaySamples] = {};
   double held_[kWindow] = {};
-  double heldSum_ = 1, released_ = 1, gain_ = 1;
+  double heldSum_ = 1, perSpan_ = 1, released_ = 1, gain_ = 1;
   int64_t heldBelowOne_ = 0;
   uint64_t frame_ = 0;
+  size_t slot_ = 0;             // where this frame goes in the delay line and the window of gains
   double needs_[kWindow] = {};  // the queue of the window's rising needs and their frames
   uint64_t needFrames_[kWindow] = {};
   uint64_t first_ = 0, last_ = 0;

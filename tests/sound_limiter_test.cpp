@@ -15,7 +15,8 @@ constexpr int32_t kRate = 22050;
 
 std::vector<int32_t> Sine(size_t frames, double amplitude, double hz) {
   std::vector<int32_t> v(frames);
-  for (size_t i = 0; i < frames; ++i) v[i] = static_cast<int32_t>(std::lround(amplitude * std::sin(2 * M_PI * hz * i / kRate)));
+  for (size_t i = 0; i < frames; ++i)
+    v[i] = static_cast<int32_t>(std::lround(amplitude * std::sin(2 * M_PI * hz * i / kRate)));
   return v;
 }
 
