@@ -103,39 +103,41 @@ void LimitPeaks(std::vector<double>& s, double ceiling, bool loop, double releas
   const size_t n = s.size(), lookahead = static_cast<size_t>(0.005 * kRate);
   if (n == 0) return;
   // What each sample needs, run on past the end (round the seam, or into silence).
-  std::vector<double> need(n + lookahead, 1.0);
-  for (size_t i = 0; i < need.size(); ++i) {
+  auto need = [&](size_t i) {
     const double v = i < n ? std::fabs(s[i]) : loop ? std::fabs(s[i % n]) : 0.0;
-    if (v > ceiling) need[i] = ceiling / v;
-  }
+    return v > ceiling ? ceiling / v : 1.0;
+  };
   // The lowest need from each sample to `lookahead` samples on (a queue of rising needs).
-  std::vector<double> lowest(n);
-  std::deque<size_t> queue;
-  for (size_t i = 0; i < need.size(); ++i) {
-    while (!queue.empty() && need[queue.back()] >= need[i]) queue.pop_back();
-    queue.push_back(i);
+  std::vector<double> gain(n);
+  std::deque<std::pair<size_t, double>> queue;
+  for (size_t i = 0; i < n + lookahead; ++i) {
+    const double v = need(i);
+    while (!queue.empty() && queue.back().second >= v) queue.pop_back();
+    queue.emplace_back(i, v);
     if (i < lookahead) continue;
-    while (queue.front() < i - lookahead) queue.pop_front();
-    lowest[i - lookahead] = need[queue.front()];
+    while (queue.front().first < i - lookahead) queue.pop_front();
+    gain[i - lookahead] = queue.front().second;
   }
-  // Down at once, back up slowly (round a loop twice, so that the seam carries the gain on).
+  // Down at once, back up slowly (round a loop once first, so that the seam carries the gain on).
   const double release = 1 - std::exp(-1000.0 / (releaseMs * kRate));
-  std::vector<double> held(n);
   double g = 1;
-  for (int pass = loop ? 0 : 1; pass < 2; ++pass) {
-    for (size_t i = 0; i < n; ++i) held[i] = g = std::min(lowest[i], g + (1 - g) * release);
+  if (loop) {
+    for (size_t i = 0; i < n; ++i) g = std::min(gain[i], g + (1 - g) * release);
   }
+  for (size_t i = 0; i < n; ++i) gain[i] = g = std::min(gain[i], g + (1 - g) * release);
   // Averaged over the look-ahead before each sample, so that the gain ramps down to each peak's
-  // need as it comes: sums of the held gains from `lookahead` samples before the start on (before
-  // a one-shot's start, the gain its first samples need).
-  std::vector<double> sums(n + lookahead + 1);
-  for (size_t k = 0; k < n + lookahead; ++k) {
-    const double h = k >= lookahead ? held[k - lookahead] : loop ? held[(k + n - lookahead % n) % n] : held[0];
-    sums[k + 1] = sums[k] + h;
-  }
+  // need as it comes (before a one-shot's start, the gain its first samples need).
+  auto held = [&](long i) {
+    if (i >= 0) return gain[static_cast<size_t>(i)];
+    return loop ? gain[static_cast<size_t>((i % static_cast<long>(n) + static_cast<long>(n)) % static_cast<long>(n))]
+                : gain[0];
+  };
+  const long span = static_cast<long>(lookahead) + 1;
+  double sum = 0;
+  for (long k = 1 - span; k <= 0; ++k) sum += held(k);
   for (size_t i = 0; i < n; ++i) {
-    const double mean = (sums[i + lookahead + 1] - sums[i]) / static_cast<double>(lookahead + 1);
-    s[i] *= std::min(1.0, mean);
+    s[i] *= std::min(1.0, sum / static_cast<double>(span));
+    if (i + 1 < n) sum += gain[i + 1] - held(static_cast<long>(i) + 1 - span);
   }
 }
 
