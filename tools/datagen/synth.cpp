@@ -212,10 +212,10 @@ void Echoes(Track& t, const std::vector<std::pair<double, double>>& delaysAndGai
   }
 }
 
-// The level an effect is mastered to against the in-game piece (mastered to a median loudness of
-// some -21 LUFS, its peaks at -8 dBFS): `loudness` its loudest 400 ms (LUFS), `peakDb` the highest
-// its peaks may reach (dBFS), so that the music, a place's loops and a burst of effects sum below
-// the mixer's limiter.
+// The level an effect is mastered to against the in-game piece (which the sound list brings to
+// -21 dB RMS, a median loudness of some -22 LUFS, with its peaks at -9 dBFS): `loudness` its
+// loudest 400 ms (LUFS), `peakDb` the highest its peaks may reach (dBFS), so that the music, a
+// place's loops and a burst of five effects sum below the mixer's limiter.
 struct Level {
   double loudness, peakDb;
 };
@@ -693,7 +693,7 @@ void Murmur(Track& t, Rng& rng, int voices, double level) {
     std::vector<Biquad> hiss;
     for (const Noise& noise : noises) hiss.push_back(Filter(noise.pass, noise.hz, noise.q));
     Biquad breathBand = Filter(Pass::High, 1200, 0.7);
-    Biquad far = Filter(Pass::Low, 7500 / std::pow(distance, 0.75), 0.7);
+    Biquad far = Filter(Pass::Low, 9000 / std::pow(distance, 0.6), 0.7);
     size_t next = 0;
     // Glides: the pitch follows its contour within some 8 ms, the formants their vowel within 25,
     // the strength within 12.
@@ -733,8 +733,9 @@ void Murmur(Track& t, Rng& rng, int voices, double level) {
         shimmer = 1 + 0.12 * (rng.Unit() + rng.Unit() - 1);
       }
       const double white = rng.Bipolar();
+      const size_t at = static_cast<size_t>((i + offset) % n);
       double buzz = 0;
-      if (loud > 1e-6) {
+      if (loud > 1e-6 && turns[at] > 0) {  // the harmonics only while the voice is heard
         const int harmonics = std::min(80, static_cast<int>(kTopHarmonic / f0));
         const double c = std::cos(phase), sn = std::sin(phase);
         double re = c, im = sn;
@@ -756,7 +757,7 @@ void Murmur(Track& t, Rng& rng, int voices, double level) {
         const double x = into / noise.share;
         voice += noise.strength * now.strength * filtered * std::min(1.0, x * 6) * (1 - x);
       }
-      out[static_cast<size_t>((i + offset) % n)] = far.Run(voice) / distance;
+      out[at] = far.Run(voice) / distance;
     }
     Apply(out, Filter(Pass::High, 150, 0.7), t.loop);
     for (size_t i = 0; i < t.s.size(); ++i) t.s[i] += level * out[i] * std::max(0.0, turns[i]);
