@@ -90,11 +90,12 @@ struct Listening {
   int channels = 1;
   std::vector<int16_t> heard, expected;
 
-  void Mix(int frames, const std::vector<int16_t>& expect) {
-    const std::vector<int16_t> out = ::Mix(device, frames, channels);
+  // A block the test mixed, beside what it should hold.
+  void Add(const std::vector<int16_t>& out, const std::vector<int16_t>& expect) {
     heard.insert(heard.end(), out.begin(), out.end());
     expected.insert(expected.end(), expect.begin(), expect.end());
   }
+  void Mix(int frames, const std::vector<int16_t>& expect) { Add(::Mix(device, frames, channels), expect); }
   void Silence(int frames) { Mix(frames, std::vector<int16_t>(static_cast<size_t>(frames * channels), 0)); }
   // What came out, less the first kLag frames of silence and the last kLag frames still to come.
   std::vector<int16_t> Heard() {
@@ -350,23 +351,25 @@ TEST(SoundDevice, StreamedBufferPlaysItsFileAsAFilledOneWould) {
   uint32_t areaBytes = 0;
   EXPECT_FALSE(LockSoundBuffer(buffer, 0, 2, &area, &areaBytes)) << "a streamed buffer cannot be locked";
 
+  Listening output{device, 1, {}, {}};
   ASSERT_TRUE(PlaySoundBuffer(buffer, kSoundPlayLooping));
-  EXPECT_EQ(MixWithReading(device, 100000), FileFrames(0, 100000, kFrames));
+  output.Add(MixWithReading(device, 100000), FileFrames(0, 100000, kFrames));
   StopSoundBuffer(buffer);
-  EXPECT_EQ(MixWithReading(device, 5000), std::vector<int16_t>(5000, 0));
+  output.Add(MixWithReading(device, 5000), std::vector<int16_t>(5000, 0));
   EXPECT_EQ(Position(buffer), 200000u);
   ASSERT_TRUE(PlaySoundBuffer(buffer, kSoundPlayLooping));
-  EXPECT_EQ(MixWithReading(device, 150000), FileFrames(100000, 150000, kFrames)) << "across the loop's seam";
+  output.Add(MixWithReading(device, 150000), FileFrames(100000, 150000, kFrames));  // across the loop's seam
   EXPECT_EQ(Position(buffer), 50000u * 2);
 
   ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
   std::vector<int16_t> expected = FileFrames(50000, 150000, kFrames);
   expected.resize(expected.size() + 3000, 0);
-  EXPECT_EQ(MixWithReading(device, 153000), expected) << "once to its end";
+  output.Add(MixWithReading(device, 153000), expected);  // once to its end
   EXPECT_FALSE(Playing(buffer));
   EXPECT_EQ(Position(buffer), 0u);
   ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
-  EXPECT_EQ(MixWithReading(device, 2000), FileFrames(0, 2000, kFrames));
+  output.Add(MixWithReading(device, 2000), FileFrames(0, 2000, kFrames));
+  EXPECT_EQ(output.Heard(), output.expected);
 }
 
 // What has not been read ahead when it is due is silence, and the buffer keeps its time: after the
@@ -379,20 +382,22 @@ TEST(SoundDevice, StreamedBufferKeepsItsTimeWhenTheReadingFallsBehind) {
   SoundBuffer* buffer = nullptr;
   ASSERT_TRUE(CreateStreamedSoundBuffer(device, kMono16At22050, file.fd(), 0, kFrames * 2, 0, &buffer));
   ASSERT_TRUE(PlaySoundBuffer(buffer, kSoundPlayLooping));
-  // The ring holds 65,536 frames when made: 70,000 frames without reading run 4,464 past it.
+  // The ring holds 65,536 frames when made: 70,000 frames without reading run 4,464 past it. The
+  // output comes the limiter's look-ahead late.
+  const size_t lag = OutputLimiter::LookaheadFrames(22050, 2);
   std::vector<int16_t> out(2 * 70000);
   MixSoundDevice(device, out.data(), 70000);
   for (size_t f = 0; f < 70000; ++f) {
-    const int16_t want = f < 65536 ? SampleFile::At(f) : 0;
+    const int16_t want = f >= lag && f - lag < 65536 ? SampleFile::At(f - lag) : 0;
     ASSERT_EQ(out[2 * f], want) << f;
     ASSERT_EQ(out[2 * f + 1], want) << f;
   }
   EXPECT_EQ(Position(buffer), 70000u * 2);
   ReadSoundStreamsAhead(device);
-  out.assign(2 * 10, 0);
-  MixSoundDevice(device, out.data(), 10);
-  EXPECT_EQ(out[0], SampleFile::At(70000));
-  EXPECT_EQ(out[18], SampleFile::At(70009));
+  out.assign(2 * (lag + 10), 0);
+  MixSoundDevice(device, out.data(), static_cast<int32_t>(lag + 10));
+  EXPECT_EQ(out[2 * lag], SampleFile::At(70000));
+  EXPECT_EQ(out[2 * lag + 18], SampleFile::At(70009));
 }
 
 // Without an output a streamed buffer plays by the clock as a filled one does; on an output of
@@ -415,11 +420,13 @@ TEST(SoundDevice, StreamedBufferWithoutOutputOrAtAnotherRate) {
   std::vector<int16_t> samples(22050);
   for (size_t i = 0; i < samples.size(); ++i) samples[i] = SampleFile::At(i);
   SoundBuffer* filled = MakeBuffer(other.get(), samples);
+  // Each mixed on for the limiter's look-ahead after its end, so that the next starts from silence.
+  const int frames = 44100 + static_cast<int>(OutputLimiter::LookaheadFrames(44100, 1));
   PlaySoundBuffer(streamed, 0);
-  const std::vector<int16_t> fromTheFile = Mix(other.get(), 44100);
+  const std::vector<int16_t> fromTheFile = Mix(other.get(), frames);
   StopSoundBuffer(streamed);
   PlaySoundBuffer(filled, 0);
-  EXPECT_EQ(Mix(other.get(), 44100), fromTheFile);
+  EXPECT_EQ(Mix(other.get(), frames), fromTheFile);
   EXPECT_EQ(Position(streamed), 0u);
 }
 
@@ -471,9 +478,10 @@ TEST(SoundDevice, BuffersPlayOnByTheClockWhileTheOutputIsGone) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(Position(music), at) << "only the output mixes again";
   ReadSoundStreamsAhead(device);
-  std::vector<int16_t> out(2 * 4);
-  MixSoundDevice(device, out.data(), 4);
-  EXPECT_EQ(out[0], SampleFile::At(at / 2));
+  const size_t lag = OutputLimiter::LookaheadFrames(22050, 2);  // the output comes this much later
+  std::vector<int16_t> out(2 * (lag + 4));
+  MixSoundDevice(device, out.data(), static_cast<int32_t>(lag + 4));
+  EXPECT_EQ(out[2 * lag], SampleFile::At(at / 2));
 }
 
 }  // namespace
