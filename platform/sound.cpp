@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/limiter.h"
 #include "platform/little_endian.h"
 
 namespace {
@@ -108,7 +109,7 @@ struct SoundDevice {
   std::atomic<SoundBuffer*> buffers[kMaxSoundBuffers] = {};
   std::atomic<uint64_t> blocks{0};  // odd while the mixing is under way
   std::vector<int32_t> sums;        // the mixing's scratch, kMixFrames frames
-  double limiterGain = 1;           // the output limiter's gain, carried from block to block
+  OutputLimiter limiter;            // the output's limiter, carried from block to block
 
   // The keeper thread: reads the streams ahead and, while the output is gone, mixes by the clock.
   std::mutex keeperLock;
@@ -121,13 +122,6 @@ struct SoundDevice {
 };
 
 namespace {
-
-// The output limiter: a sum up to kLimiterCeiling passes unchanged; a louder frame turns the gain
-// down at once to bring it to the ceiling, and the gain comes back up with a time constant of 80 ms,
-// never above what the frame in hand allows. So no sum of buffers, however many sound together, is
-// cut off at full scale, and what sounds at the usual levels comes out sample for sample.
-constexpr int32_t kLimiterCeiling = 31000;
-constexpr double kLimiterRecoveryMs = 80;
 
 bool UsableFormat(const SoundFormat& f) {
   if (f.formatTag != kSoundFormatPcm) return false;
@@ -203,21 +197,7 @@ std::vector<int16_t> ConvertForOutput(const SoundBuffer& b, int32_t rate, int32_
 
 // Brings the mixed sums to 16 bits through the output limiter.
 void Limit(SoundDevice& device, const std::vector<int32_t>& sums, int16_t* out, size_t frames) {
-  const size_t channels = static_cast<size_t>(device.channels);
-  const double recovery = 1 - std::exp(-1000.0 / (kLimiterRecoveryMs * device.rate));
-  double gain = device.limiterGain;
-  for (size_t f = 0; f < frames; ++f) {
-    int32_t peak = 0;
-    for (size_t c = 0; c < channels; ++c) peak = std::max(peak, std::abs(sums[f * channels + c]));
-    const double allowed = peak > kLimiterCeiling ? static_cast<double>(kLimiterCeiling) / peak : 1.0;
-    gain = std::min(gain + (1 - gain) * recovery, allowed);
-    if (gain > 0.9999) gain = std::min(1.0, allowed);
-    for (size_t c = 0; c < channels; ++c) {
-      const int32_t v = sums[f * channels + c];
-      out[f * channels + c] = static_cast<int16_t>(gain == 1.0 ? v : std::lround(v * gain));
-    }
-  }
-  device.limiterGain = gain;
+  device.limiter.Run(device.rate, device.channels, sums.data(), out, frames);
 }
 
 // Adds `frames` frames of 16-bit samples in `own` channels (1, or the output's) to the sums.

@@ -144,4 +144,28 @@ TEST(HeadlessSound, MenuMusicAndStreetLoops) {
   }
 }
 
+// Two paid queries of the survey board 50 frames (0.95 s) apart ring the pack's own coin twice:
+// it has ended before the second (a sound still playing would be left alone). The board is
+// reached through a saved game that was left there.
+TEST(HeadlessSound, TheCoinRingsForEachOfTwoQueries) {
+  const DataFolder folder;
+  const std::filesystem::path& data = folder.path;
+  std::filesystem::copy_file(std::filesystem::path(VANTORIC_DATA_DIR) / "Sound" / "geld.wav",
+                             data / "Sound" / "geld.wav", std::filesystem::copy_options::overwrite_existing);
+  const std::vector<uint8_t> save = support::SaveImageWith(
+      {{&g_sceneId, SceneSurvey}, {&g_returnScene, SceneSurvey}, {&g_musicOn, 1}, {&g_soundEffectsOn, 1}});
+  support::WriteFile((data / "save" / "save1.dat").string(), std::string(save.begin(), save.end()));
+  const std::string script =
+      "2 click 390 452\n"    // the start screen's first button: the title
+      "5 click 400 287\n"    // the title's load button
+      "8 click 400 245\n"    // slot 1: the options
+      "10 click 400 248\n"   // the options' back button: the survey board from frame 11 on
+      "14 click 300 146\n"   // the first genre's row: a query
+      "64 click 300 163\n";  // the second genre's row, 50 frames later
+  const auto log = RunWithSoundLog(data, script, 80);
+  const std::vector<uint64_t> plays = Frames(Of(log, SoundMoney, "play"));
+  ASSERT_EQ(plays.size(), 2u);
+  EXPECT_EQ(plays[1] - plays[0], 50u);
+}
+
 }  // namespace

@@ -9,21 +9,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
 #include <memory>
+#include <numeric>
 #include <set>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/wave.h"
 #include "platform/backend.h"
+#include "platform/limiter.h"
 #include "tests/support/folders.h"
 #include "tests/support/test_support.h"
+#include "tools/datagen/mastering.h"
 #include "tools/datagen/music.h"
 
 namespace {
@@ -261,42 +266,133 @@ std::vector<double> Filtered(const std::vector<double>& s, double hz, bool high)
   return out;
 }
 std::vector<double> HighPass(const std::vector<double>& s, double hz) { return Filtered(s, hz, true); }
-std::vector<double> SmallSpeaker(const std::vector<double>& s) { return HighPass(HighPass(s, 200), 200); }
 
-// The loudness of every 400-ms stretch (dB below full scale), every 100 ms.
-std::vector<double> MomentaryDb(const std::vector<double>& s) {
-  const size_t window = static_cast<size_t>(0.4 * kRate), step = static_cast<size_t>(0.1 * kRate);
-  std::vector<double> out;
-  for (size_t start = 0; start + window <= s.size(); start += step) {
-    out.push_back(RmsDb(
-        std::vector<double>(s.begin() + static_cast<long>(start), s.begin() + static_cast<long>(start + window))));
-  }
+// A sound at full scale 1, as the loudness measure takes it.
+std::vector<double> FullScale(const std::vector<int16_t>& s) {
+  std::vector<double> out(s.size());
+  for (size_t i = 0; i < s.size(); ++i) out[i] = s[i] / 32768.0;
   return out;
 }
 
-// A place's loop as it sounds in its scenes: the street's birds and traffic sound together.
-struct Place {
+// The loudness of every 400-ms stretch of a loop (LUFS), as it plays round and round, flat or
+// through a small speaker.
+std::vector<double> Momentary(const std::vector<int16_t>& s, bool small) {
+  std::vector<double> x = FullScale(s);
+  if (small) x = mastering::SmallSpeaker(std::move(x), true);
+  return mastering::MomentaryLoudness(std::move(x), true);
+}
+
+// What sounds together in the scenes: a piece, a place's loops and the effects its scenes play
+// (the click of the buttons, the paper of the status bar and the statements and the letters'
+// chime everywhere; the coin of the sales, the lift's blip and the cola machines in the street,
+// the coin of the paid queries at the job centre's survey board, the concept editor's second
+// click in the office). The street's two loops always start and stop together.
+struct Scene {
   const char* name;
+  const char* music;
   std::vector<const char*> loops;
+  std::vector<const char*> effects;
 };
-const Place kPlaces[] = {{"street", {"birds", "bground"}},   {"office", {"buero"}},         {"lab", {"forschung"}},
-                         {"game shop", {"gameshop"}},        {"job centre", {"gameshall"}}, {"spy shop", {"gunshop"}},
-                         {"production hall", {"produktion"}}};
-
-std::vector<double> PlaceSound(const Place& place) {
-  std::vector<std::vector<int16_t>> loops;
-  size_t length = 0;
-  for (const char* file : place.loops) {
-    loops.push_back(Samples(file));
-    length = std::max(length, loops.back().size());
-  }
-  std::vector<double> out(length);
-  for (const auto& loop : loops)
-    for (size_t i = 0; i < length; ++i) out[i] += loop[i % loop.size()];
-  return out;
-}
+const Scene kScenes[] = {
+    {"street", "musik1", {"birds", "bground"}, {"klick", "papier", "reminder", "geld", "blip", "cola"}},
+    {"office", "musik1", {"buero"}, {"klick", "klick", "papier", "reminder"}},
+    {"lab", "musik1", {"forschung"}, {"klick", "papier", "reminder"}},
+    {"game shop", "musik1", {"gameshop"}, {"klick", "papier", "reminder"}},
+    {"job centre", "musik1", {"gameshall"}, {"klick", "papier", "reminder", "geld"}},
+    {"spy shop", "musik1", {"gunshop"}, {"klick", "papier", "reminder"}},
+    {"production hall", "musik1", {"produktion"}, {"klick", "papier", "reminder"}},
+    {"magazine", "musik1", {}, {"klick", "papier", "reminder"}},
+    {"menus", "musik2", {}, {"klick"}},
+};
 
 const char* const kEffects[] = {"klick", "papier", "geld", "reminder", "blip", "cola", "Thunder"};
+
+// The sounds of the pack by name, each read once.
+const std::vector<int16_t>& Sound(const std::string& file) {
+  static std::map<std::string, std::vector<int16_t>> sounds;
+  auto it = sounds.find(file);
+  if (it == sounds.end()) it = sounds.emplace(file, Samples(file)).first;
+  return it->second;
+}
+
+// A small generator of the plays' moments, the same on every run.
+struct Draw {
+  uint64_t state;
+  size_t Below(size_t n) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<size_t>((state >> 33) % n);
+  }
+};
+
+// The sum of a scene's piece and loops from the given moments on, for `frames` frames, with the
+// effects started at the given frames.
+std::vector<int32_t> SceneSum(const Scene& scene, size_t frames, Draw& draw,
+                              const std::vector<std::pair<const char*, size_t>>& effects) {
+  const std::vector<int16_t>& music = Sound(scene.music);
+  std::vector<int32_t> sum(frames);
+  const size_t from = draw.Below(music.size());
+  for (size_t i = 0; i < frames; ++i) sum[i] = music[(from + i) % music.size()];
+  for (const char* file : scene.loops) {
+    const std::vector<int16_t>& loop = Sound(file);
+    const size_t at = draw.Below(loop.size());
+    for (size_t i = 0; i < frames; ++i) sum[i] += loop[(at + i) % loop.size()];
+  }
+  for (const auto& [file, start] : effects) {
+    const std::vector<int16_t>& effect = Sound(file);
+    for (size_t i = 0; i < effect.size() && start + i < frames; ++i) sum[start + i] += effect[i];
+  }
+  return sum;
+}
+
+// An effect played at any moment of its scene's music and loops needs the mixer's limiter (its sum
+// goes beyond the limiter's ceiling) in at most 5 % of its plays: the music leaves it room.
+TEST(PackMix, EffectsRarelyNeedTheLimiter) {
+  Draw draw{1};
+  for (const Scene& scene : kScenes) {
+    for (const std::string& effect : std::set<std::string>(scene.effects.begin(), scene.effects.end())) {
+      SCOPED_TRACE(std::string(scene.name) + ", " + effect);
+      constexpr int kPlays = 200;
+      int limited = 0;
+      for (int play = 0; play < kPlays; ++play) {
+        const std::vector<int32_t> sum = SceneSum(scene, Sound(effect).size(), draw, {{effect.c_str(), 0}});
+        limited += std::any_of(sum.begin(), sum.end(), [](int32_t v) { return std::abs(v) > OutputLimiter::kCeiling; });
+      }
+      EXPECT_LE(limited, kPlays * 5 / 100);
+    }
+  }
+}
+
+// The lowest gain of the mixer's limiter over a sum (mono at the pack's rate).
+double LimiterGainDb(const std::vector<int32_t>& sum) {
+  if (std::none_of(sum.begin(), sum.end(), [](int32_t v) { return std::abs(v) > OutputLimiter::kCeiling; })) return 0;
+  OutputLimiter limiter;
+  double lowest = 1;
+  int16_t out = 0;
+  for (const int32_t& v : sum) {
+    limiter.Run(22050, 1, &v, &out, 1);
+    lowest = std::min(lowest, limiter.Gain());
+  }
+  return 20 * std::log10(lowest);
+}
+
+// A burst of five of a scene's effects (all of them where it plays fewer), started in one frame or
+// in frames (19 ms) spread over a quarter of a second, at any moment of its music and loops: the
+// limiter takes the mix down by at most 1 dB.
+TEST(PackMix, ABurstOfFiveEffectsBarelyTouchesTheLimiter) {
+  Draw draw{2};
+  for (const Scene& scene : kScenes) {
+    SCOPED_TRACE(scene.name);
+    double worst = 0;
+    for (int burst = 0; burst < 160; ++burst) {
+      std::vector<const char*> effects = scene.effects;
+      while (effects.size() > 5) effects.erase(effects.begin() + static_cast<long>(draw.Below(effects.size())));
+      std::vector<std::pair<const char*, size_t>> starts;
+      for (const char* effect : effects) starts.push_back({effect, burst % 2 ? 0 : 420 * draw.Below(14)});
+      worst = std::min(worst, LimiterGainDb(SceneSum(scene, static_cast<size_t>(1.5 * kRate), draw, starts)));
+    }
+    EXPECT_GE(worst, -1.0);
+  }
+}
 
 struct Mixed {
   int peak;             // of the output
@@ -305,7 +401,7 @@ struct Mixed {
 
 // Music, one place's loops and the given effects, the effects started where the music and the loops
 // together are loudest, played for four seconds by the mixer itself into a stereo output at the
-// pack's rate in blocks of 1,024 frames.
+// pack's rate in blocks of 1,024 frames (its output comes its limiter's look-ahead late).
 Mixed MixAtTheLoudestMoment(const std::vector<int16_t>& music, const std::vector<std::vector<int16_t>>& loops,
                             const std::vector<const std::vector<int16_t>*>& effects) {
   size_t worst = 0;
@@ -318,6 +414,7 @@ Mixed MixAtTheLoudestMoment(const std::vector<int16_t>& music, const std::vector
   const size_t start = worst - std::min<size_t>(worst, 64);
   std::unique_ptr<SoundDevice, void (*)(SoundDevice*)> device(CreateMixingSoundDevice(22050, 2), ReleaseSoundDevice);
   constexpr size_t kFrames = 4 * 22050;
+  const size_t lag = OutputLimiter::LookaheadFrames(22050, 2);
   std::vector<double> sum(kFrames);
   // A buffer of what is left of the samples from `from` on, played once.
   auto play = [&](const std::vector<int16_t>& samples, size_t from) {
@@ -336,64 +433,171 @@ Mixed MixAtTheLoudestMoment(const std::vector<int16_t>& music, const std::vector
   play(music, start);
   for (const auto& loop : loops) play(loop, start % loop.size());
   for (const auto* effect : effects) play(*effect, 0);
-  std::vector<int16_t> out(2 * kFrames);
-  for (size_t f = 0; f < kFrames; f += 1024) {
-    MixSoundDevice(device.get(), out.data() + 2 * f, static_cast<int32_t>(std::min<size_t>(1024, kFrames - f)));
+  std::vector<int16_t> out(2 * (kFrames + lag));
+  for (size_t f = 0; f < kFrames + lag; f += 1024) {
+    MixSoundDevice(device.get(), out.data() + 2 * f, static_cast<int32_t>(std::min<size_t>(1024, kFrames + lag - f)));
   }
   Mixed mixed{0, 1};
   for (size_t f = 0; f < kFrames; ++f) {
-    mixed.peak =
-        std::max({mixed.peak, std::abs(static_cast<int>(out[2 * f])), std::abs(static_cast<int>(out[2 * f + 1]))});
-    if (std::fabs(sum[f]) > 8000) mixed.smallestGain = std::min(mixed.smallestGain, out[2 * f] / sum[f]);
+    const int16_t left = out[2 * (f + lag)], right = out[2 * (f + lag) + 1];
+    mixed.peak = std::max({mixed.peak, std::abs(static_cast<int>(left)), std::abs(static_cast<int>(right))});
+    if (std::fabs(sum[f]) > 8000) mixed.smallestGain = std::min(mixed.smallestGain, left / sum[f]);
   }
   return mixed;
 }
 
-// The worst sum a scene can play (the music, the place's loops and every effect at once, from the
-// loudest moment of music and loops) reaches no sample at full scale, and the mixer's limiter takes
-// it down by no more than 9 dB; music, loops and any one effect by no more than 4.5 dB.
+// The worst sum a place can play (the music, its loops and every effect at once, from the loudest
+// moment of music and loops) reaches no sample at full scale, and the mixer's limiter takes it down
+// by no more than 4 dB; music, loops and any one effect by no more than 1 dB.
 TEST(PackMix, TheWorstSumOfAScenePlaysWithoutClipping) {
-  const std::vector<int16_t> music = Samples("musik1");
-  std::vector<std::vector<int16_t>> effects;
-  for (const char* file : kEffects) effects.push_back(Samples(file));
-  for (const Place& place : kPlaces) {
-    SCOPED_TRACE(place.name);
+  const std::vector<int16_t>& music = Sound("musik1");
+  for (const Scene& scene : kScenes) {
+    if (scene.loops.empty()) continue;
+    SCOPED_TRACE(scene.name);
     std::vector<std::vector<int16_t>> loops;
-    for (const char* file : place.loops) loops.push_back(Samples(file));
+    for (const char* file : scene.loops) loops.push_back(Sound(file));
     std::vector<const std::vector<int16_t>*> all;
-    for (const auto& effect : effects) all.push_back(&effect);
+    for (const char* file : kEffects) all.push_back(&Sound(file));
     const Mixed worst = MixAtTheLoudestMoment(music, loops, all);
     EXPECT_LT(worst.peak, 32767) << "nothing at full scale";
-    EXPECT_GT(worst.smallestGain, 0.35);
-    for (size_t e = 0; e < effects.size(); ++e) {
-      SCOPED_TRACE(kEffects[e]);
-      const Mixed one = MixAtTheLoudestMoment(music, loops, {&effects[e]});
+    EXPECT_GT(worst.smallestGain, std::pow(10, -4 / 20.0));
+    for (const char* file : kEffects) {
+      SCOPED_TRACE(file);
+      const Mixed one = MixAtTheLoudestMoment(music, loops, {&Sound(file)});
       EXPECT_LT(one.peak, 32767);
-      EXPECT_GT(one.smallestGain, 0.6);
+      EXPECT_GT(one.smallestGain, std::pow(10, -1 / 20.0));
     }
   }
 }
 
-// Through a small speaker's 200-Hz high pass each place loses about as much as the music does, it
-// keeps most of its energy above 200 Hz, and none of it, at no moment, is louder than the music is
-// half the time.
-TEST(PackMix, PlacesSoundLikeThemselvesOnSmallSpeakers) {
-  const std::vector<double> music = AsDouble(Samples("musik1"));
-  const double musicDrop = RmsDb(SmallSpeaker(music)) - RmsDb(music);
-  const double musicMedian = Percentile(MomentaryDb(music), 0.5);
-  for (const Place& place : kPlaces) {
-    SCOPED_TRACE(place.name);
-    const std::vector<double> s = PlaceSound(place);
-    const double full = RmsDb(s);
-    const double small = RmsDb(SmallSpeaker(s));
-    const double above = std::pow(10, (RmsDb(HighPass(HighPass(s, 200), 200)) - full) / 10);
-    std::vector<double> moments = MomentaryDb(s);
-    const double loudest = *std::max_element(moments.begin(), moments.end());
-    EXPECT_GE(small - full, musicDrop - 3) << "the small speaker takes little more from the place than from the music";
-    EXPECT_GE(above, 0.5) << "most of its energy above 200 Hz";
-    EXPECT_LE(loudest, musicMedian) << "no moment above the music's median";
-    EXPECT_LE(small, RmsDb(SmallSpeaker(music)) - 4) << "below the music on a small speaker too";
+// Each effect stands out over the music: its loudest 400 ms against the music's median 400 ms.
+TEST(PackMix, EffectsAreHeardOverTheMusic) {
+  const double median = mastering::Median(Momentary(Sound("musik1"), false));
+  const struct {
+    const char* file;
+    double above;  // dB
+  } effects[] = {{"klick", -13}, {"papier", -5}, {"geld", 1.5}, {"reminder", 1}, {"blip", -2}, {"cola", -1}};
+  for (const auto& e : effects) {
+    SCOPED_TRACE(e.file);
+    const double loudest = mastering::Loudest(mastering::MomentaryLoudness(FullScale(Sound(e.file)), false));
+    EXPECT_GE(loudest - median, e.above);
   }
+}
+
+// A place's loops as they sound together, flat or through a small speaker, weighted as the ear
+// hears them or not, round all the ways the one's start meets the other's (the street's two start
+// and stop together: 40 and 45 s meet again after 360 s). Each loop is filtered round its own seam.
+std::vector<double> PlaceSound(const Scene& scene, bool small, bool weighted) {
+  std::vector<std::vector<double>> loops;
+  size_t length = 1;
+  for (const char* file : scene.loops) {
+    std::vector<double> x = FullScale(Sound(file));
+    if (small) x = mastering::SmallSpeaker(std::move(x), true);
+    if (weighted) x = mastering::EarWeighted(std::move(x), true);
+    length = std::lcm(length, x.size());
+    loops.push_back(std::move(x));
+  }
+  if (loops.size() == 1) return loops[0];
+  std::vector<double> sum(length);
+  for (const std::vector<double>& loop : loops) {
+    for (size_t i = 0; i < length; ++i) sum[i] += loop[i % loop.size()];
+  }
+  return sum;
+}
+
+// Through a small speaker's 200-Hz high pass each place loses about as much as the music does and
+// keeps most of its energy above 200 Hz; and no 400 ms of it is ever as loud as the music is half
+// the time, flat and through the small speaker (each against the music through the same).
+TEST(PackMix, PlacesStayUnderTheMusicAlsoOnSmallSpeakers) {
+  const std::vector<double> music = FullScale(Sound("musik1"));
+  const double musicDrop = mastering::RmsDb(mastering::SmallSpeaker(music, true)) - mastering::RmsDb(music);
+  const double flatMedian = mastering::Median(Momentary(Sound("musik1"), false));
+  const double smallMedian = mastering::Median(Momentary(Sound("musik1"), true));
+  for (const Scene& scene : kScenes) {
+    if (scene.loops.empty()) continue;
+    SCOPED_TRACE(scene.name);
+    const double full = mastering::RmsDb(PlaceSound(scene, false, false));
+    const double small = mastering::RmsDb(PlaceSound(scene, true, false));
+    EXPECT_GE(small - full, musicDrop - 3) << "the small speaker takes little more from the place than from the music";
+    EXPECT_GE(small - full, -3) << "most of its energy above 200 Hz";
+    const double loudest = mastering::Loudest(mastering::LoudnessOfWeighted(PlaceSound(scene, false, true), true));
+    const double loudestSmall = mastering::Loudest(mastering::LoudnessOfWeighted(PlaceSound(scene, true, true), true));
+    EXPECT_LT(loudest, flatMedian) << "no moment as loud as the music's median";
+    EXPECT_LT(loudestSmall, smallMedian) << "on a small speaker neither";
+  }
+}
+
+// No loop falls silent: over every 20 ms the room carries on within 30 dB of the loop's usual
+// loudness, and no sample repeats as an exact zero for so long.
+TEST(PackMix, NoLoopHoldsASilence) {
+  const size_t window = static_cast<size_t>(0.02 * kRate);
+  for (const Track& t : kAmbience) {
+    SCOPED_TRACE(t.file);
+    const std::vector<int16_t>& s = Sound(t.file);
+    const double usual = mastering::Median(Momentary(s, false));
+    double quietest = 0;
+    size_t zeros = 0, longest = 0;
+    for (size_t start = 0; start < s.size(); start += window / 2) {
+      double energy = 0;
+      for (size_t i = start; i < start + window; ++i) {
+        const double v = s[i % s.size()] / 32768.0;
+        energy += v * v;
+      }
+      quietest = std::min(quietest, 10 * std::log10(energy / static_cast<double>(window) + 1e-30) - usual);
+    }
+    for (size_t i = 0; i < 2 * s.size(); ++i) {
+      zeros = s[i % s.size()] == 0 ? zeros + 1 : 0;
+      longest = std::max(longest, zeros);
+    }
+    EXPECT_GE(quietest, -30) << "dB under its median loudness";
+    EXPECT_LT(longest, window) << "samples of exact silence in a row";
+  }
+}
+
+// Every effect's file ends with its sound and soon enough to be played again: the part above
+// -45 dBFS lasts less than 1.2 s, the file at most 0.1 s longer than it, the click and the coin
+// (played by every button and every sale) under 0.9 s in all.
+TEST(PackMix, EffectsEndWithTheirSound) {
+  const double threshold = 32768 * std::pow(10, -45 / 20.0);
+  for (const char* file : kEffects) {
+    SCOPED_TRACE(file);
+    const std::vector<int16_t>& s = Sound(file);
+    size_t first = s.size(), last = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+      if (std::abs(s[i]) <= threshold) continue;
+      first = std::min(first, i);
+      last = i;
+    }
+    ASSERT_LT(first, s.size());
+    EXPECT_LT((last - first) / kRate, 1.2) << "seconds above -45 dBFS";
+    EXPECT_LE((s.size() - last) / kRate, 0.1) << "seconds of the file after it";
+    if (file == std::string("klick") || file == std::string("geld")) {
+      EXPECT_LT(s.size() / kRate, 0.9) << "seconds of the whole file";
+    }
+  }
+}
+
+// Two paid queries 50 frames (0.95 s) apart ring the coin twice: played by the mixer in SDL's
+// blocks of 1,024 frames, the coin has stopped playing by the second even when the block before
+// it was mixed a whole block early.
+TEST(PackMix, TheCoinRingsForEachOfTwoQueriesASecondApart) {
+  std::unique_ptr<SoundDevice, void (*)(SoundDevice*)> device(CreateMixingSoundDevice(22050, 2), ReleaseSoundDevice);
+  const std::vector<int16_t>& coin = Sound("geld");
+  SoundBuffer* b = nullptr;
+  const uint32_t bytes = static_cast<uint32_t>(coin.size() * 2);
+  ASSERT_TRUE(CreateSoundBuffer(device.get(), {kSoundFormatPcm, 1, 22050, 44100, 2, 16, 0}, bytes, 15, &b));
+  void* area = nullptr;
+  uint32_t areaBytes = 0;
+  ASSERT_TRUE(LockSoundBuffer(b, 0, bytes, &area, &areaBytes));
+  std::memcpy(area, coin.data(), bytes);
+  ASSERT_TRUE(UnlockSoundBuffer(b, area, bytes));
+  ASSERT_TRUE(PlaySoundBuffer(b, 0));
+  std::vector<int16_t> out(2 * 1024);
+  const size_t blocks = static_cast<size_t>(0.95 * kRate) / 1024 - 1;
+  for (size_t k = 0; k < blocks; ++k) MixSoundDevice(device.get(), out.data(), 1024);
+  uint32_t status = 0;
+  ASSERT_TRUE(GetSoundBufferStatus(b, &status));
+  EXPECT_EQ(status & kSoundStatusPlaying, 0u) << "still ringing after " << blocks * 1024 / kRate << " s";
 }
 
 // No sound of the pack carries an offset: over every second the samples average out near zero, so
@@ -488,4 +692,97 @@ TEST(PackMix, CrowdsHaveVoices) {
     EXPECT_GE(periodicity, noisePeriodicity + 0.15);
   }
 }
+// ---- how the crowds talk ----
+
+// An FFT of a power-of-two length, in place.
+void Fft(std::vector<std::complex<double>>& a) {
+  const size_t n = a.size();
+  for (size_t i = 1, j = 0; i < n; ++i) {
+    size_t bit = n >> 1;
+    for (; j & bit; bit >>= 1) j ^= bit;
+    j ^= bit;
+    if (i < j) std::swap(a[i], a[j]);
+  }
+  for (size_t length = 2; length <= n; length <<= 1) {
+    const std::complex<double> turn = std::polar(1.0, -2 * M_PI / static_cast<double>(length));
+    for (size_t i = 0; i < n; i += length) {
+      std::complex<double> w = 1;
+      for (size_t j = 0; j < length / 2; ++j, w *= turn) {
+        const std::complex<double> u = a[i + j], v = a[i + j + length / 2] * w;
+        a[i + j] = u + v;
+        a[i + j + length / 2] = u - v;
+      }
+    }
+  }
+}
+
+// How fast the partials of the voices move (semitones a second, the median): the spectral peaks
+// of the voice band (150 Hz to 1.5 kHz, within 20 dB of the frame's strongest) in frames of 93 ms
+// every 5.8 ms, each followed to the nearest peak of the next frame within half a semitone. A
+// voice that holds one pitch a syllable and steps to the next leaves its partials still.
+double PartialSpeed(const std::vector<int16_t>& s) {
+  constexpr size_t kFrame = 2048, kHop = 128;
+  const size_t low = static_cast<size_t>(150.0 * kFrame / kRate), high = static_cast<size_t>(1500.0 * kFrame / kRate);
+  std::vector<double> before, speeds;
+  for (size_t start = 0; start + kFrame <= s.size(); start += kHop) {
+    std::vector<std::complex<double>> x(kFrame);
+    for (size_t i = 0; i < kFrame; ++i) x[i] = s[start + i] * (0.5 - 0.5 * std::cos(2 * M_PI * i / kFrame));
+    Fft(x);
+    std::vector<double> db(high + 2);
+    for (size_t k = low - 1; k <= high + 1; ++k) db[k] = 10 * std::log10(std::norm(x[k]) + 1e-9);
+    const double top = *std::max_element(db.begin() + static_cast<long>(low), db.begin() + static_cast<long>(high));
+    std::vector<double> peaks;  // in semitones
+    for (size_t k = low; k < high; ++k) {
+      if (db[k] <= db[k - 1] || db[k] < db[k + 1] || db[k] < top - 20 || db[k] < 60) continue;
+      const double shift = 0.5 * (db[k - 1] - db[k + 1]) / (db[k - 1] - 2 * db[k] + db[k + 1]);
+      peaks.push_back(12 * std::log2((static_cast<double>(k) + shift) * kRate / kFrame / 440));
+    }
+    for (double p : before) {
+      double nearest = 1;
+      for (double q : peaks) {
+        if (std::fabs(q - p) < std::fabs(nearest)) nearest = q - p;
+      }
+      if (std::fabs(nearest) < 0.5) speeds.push_back(std::fabs(nearest) * kRate / kHop);
+    }
+    before = peaks;
+  }
+  return speeds.empty() ? 0 : Percentile(speeds, 0.5);
+}
+
+// The energy above 3.5 kHz (breath and fricatives) against that of the voice band, 150 Hz to
+// 3.5 kHz (dB), of each 400 ms.
+std::vector<double> HighShare(const std::vector<int16_t>& s) {
+  const std::vector<double> x = AsDouble(s);
+  const std::vector<double> above = HighPass(HighPass(HighPass(HighPass(x, 3500), 3500), 3500), 3500);
+  const std::vector<double> band = HighPass(
+      HighPass(Filtered(Filtered(Filtered(Filtered(x, 3500, false), 3500, false), 3500, false), 3500, false), 150),
+      150);
+  std::vector<double> shares;
+  const size_t window = static_cast<size_t>(0.4 * kRate);
+  for (size_t start = 0; start + window <= s.size(); start += window) {
+    double high = 0, voice = 0;
+    for (size_t i = start; i < start + window; ++i) {
+      high += above[i] * above[i];
+      voice += band[i] * band[i];
+    }
+    shares.push_back(10 * std::log10(high / (voice + 1e-9) + 1e-12));
+  }
+  return shares;
+}
+
+// The crowds talk as people do: their partials glide within the syllables (the voices' pitch
+// rises and falls as speech's does, rather than holding one note a syllable: about 2 to 4
+// semitones a second then), and breath and fricatives sound above 3.5 kHz (about 30 dB under the
+// voice band then) through most of the loop.
+TEST(PackMix, CrowdsTalkLikePeople) {
+  for (const char* crowd : {"gameshop", "gameshall"}) {
+    SCOPED_TRACE(crowd);
+    const std::vector<int16_t>& s = Sound(crowd);
+    EXPECT_GE(PartialSpeed(s), 6.0) << "semitones a second";
+    const std::vector<double> shares = HighShare(s);
+    EXPECT_GE(Percentile(shares, 0.5), -25.0) << "dB above 3.5 kHz against the voice band, half the time";
+    EXPECT_GE(Percentile(shares, 0.1), -31.0) << "and nearly all the time";
+  }
+}
+
 }  // namespace

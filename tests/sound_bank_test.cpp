@@ -9,6 +9,7 @@
 #include "engine/sound.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/limiter.h"
 #include "street/street.h"
 #include "tests/support/sound_fixture.h"
 
@@ -240,15 +241,17 @@ TEST_F(SoundBankTest, LongSoundsPlayFromTheirFiles) {
   ReleaseSoundDevice(g_directSound);
   g_directSound = mixing;
   Load();
-  auto mix = [mixing](int frames) {
-    std::vector<int16_t> out;
+  // What the output lets out, gathered beside what it should hold: it comes the limiter's
+  // look-ahead late, so the two are compared once the last block is out.
+  std::vector<int16_t> heard, expected;
+  auto mix = [&](int frames, const std::vector<int16_t>& expect) {
     for (; frames > 0; frames -= 1000) {
       ReadSoundStreamsAhead(mixing);
       std::vector<int16_t> block(1000);
       MixSoundDevice(mixing, block.data(), 1000);
-      out.insert(out.end(), block.begin(), block.end());
+      heard.insert(heard.end(), block.begin(), block.end());
     }
-    return out;
+    expected.insert(expected.end(), expect.begin(), expect.end());
   };
   auto from = [&music](int first, int count) {
     std::vector<int16_t> v;
@@ -256,15 +259,21 @@ TEST_F(SoundBankTest, LongSoundsPlayFromTheirFiles) {
     return v;
   };
   KeepSoundSlotLooping(SoundMusic1);
-  EXPECT_EQ(mix(200000), from(0, 200000));
+  mix(200000, from(0, 200000));
   StopSoundSlot(SoundMusic1);
-  EXPECT_EQ(mix(3000), std::vector<int16_t>(3000, 0));
+  mix(3000, std::vector<int16_t>(3000, 0));
   KeepSoundSlotLooping(SoundMusic1);
-  EXPECT_EQ(mix(60000), from(200000, 60000)) << "on from where it stopped, and round to its start";
+  mix(60000, from(200000, 60000));  // on from where it stopped, and round to its start
   EXPECT_EQ(Position(SoundMusic1), 20000u * 2);
   StopSoundSlot(SoundMusic1);
+  const size_t lag = OutputLimiter::LookaheadFrames(22050, 1);
+  ASSERT_EQ(heard.size(), expected.size());
+  EXPECT_EQ(std::vector<int16_t>(heard.begin(), heard.begin() + static_cast<long>(lag)), std::vector<int16_t>(lag, 0));
+  EXPECT_TRUE(std::equal(heard.begin() + static_cast<long>(lag), heard.end(), expected.begin()));
   PlayClickSound();
-  EXPECT_EQ(mix(1000)[0], -100 * (SoundClick2 + 1)) << "the click's file (written last for slot 11), filled";
+  mix(1000, {});
+  EXPECT_EQ(heard[expected.size() + lag], -100 * (SoundClick2 + 1))
+      << "the click's file (written last for slot 11), filled";
   for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
   ReleaseSoundDevice(mixing);
 }

@@ -17,6 +17,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/limiter.h"
 #include "tests/support/test_support.h"
 
 // Allocations counted on the thread that asks for it (the mixing must make none). GCC takes the
@@ -73,11 +74,39 @@ std::vector<int16_t> Counting(int count) {
   return samples;
 }
 
-std::vector<int16_t> Mix(SoundDevice* device, int frames) {
-  std::vector<int16_t> out(static_cast<size_t>(frames));
+std::vector<int16_t> Mix(SoundDevice* device, int frames, int channels = 1) {
+  std::vector<int16_t> out(static_cast<size_t>(frames * channels));
   MixSoundDevice(device, out.data(), frames);
   return out;
 }
+
+// The output's limiter lets every frame out this many frames after it was mixed (at 22,050 Hz).
+const size_t kLag = OutputLimiter::LookaheadFrames(22050, 1);
+
+// A device's output gathered block by block beside what each block should hold: the blocks come
+// out kLag frames late, so the two are compared once the last one is out.
+struct Listening {
+  SoundDevice* device;
+  int channels = 1;
+  std::vector<int16_t> heard, expected;
+
+  // A block the test mixed, beside what it should hold.
+  void Add(const std::vector<int16_t>& out, const std::vector<int16_t>& expect) {
+    heard.insert(heard.end(), out.begin(), out.end());
+    expected.insert(expected.end(), expect.begin(), expect.end());
+  }
+  void Mix(int frames, const std::vector<int16_t>& expect) { Add(::Mix(device, frames, channels), expect); }
+  void Silence(int frames) { Mix(frames, std::vector<int16_t>(static_cast<size_t>(frames * channels), 0)); }
+  // What came out, less the first kLag frames of silence and the last kLag frames still to come.
+  std::vector<int16_t> Heard() {
+    const std::vector<int16_t> tail = ::Mix(device, static_cast<int>(kLag), channels);
+    std::vector<int16_t> all = heard;
+    all.insert(all.end(), tail.begin(), tail.end());
+    const size_t lag = kLag * static_cast<size_t>(channels);
+    EXPECT_EQ(std::vector<int16_t>(all.begin(), all.begin() + static_cast<long>(lag)), std::vector<int16_t>(lag, 0));
+    return {all.begin() + static_cast<long>(lag), all.end()};
+  }
+};
 
 std::vector<int16_t> Part(int first, int count) {
   std::vector<int16_t> samples(static_cast<size_t>(count));
@@ -98,30 +127,31 @@ uint32_t Position(SoundBuffer* buffer) {
   return position;
 }
 
-// The output runs in the buffer's own format here, so the samples come out as they went in.
+// The output runs in the buffer's own format here, so the samples come out as they went in (a
+// few milliseconds later, through the limiter).
 TEST(SoundDevice, MixingKeepsThePositionRules) {
   const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 1));
   SoundDevice* device = owned.get();
+  Listening output{device, 1, {}, {}};
   SoundBuffer* buffer = MakeBuffer(device, Counting(100));
   EXPECT_FALSE(Playing(buffer));
-  EXPECT_EQ(Mix(device, 4), std::vector<int16_t>(4, 0)) << "silent until played";
+  output.Silence(4);  // silent until played
 
   ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
-  EXPECT_EQ(Mix(device, 30), Part(1, 30));
+  output.Mix(30, Part(1, 30));
   EXPECT_EQ(Position(buffer), 60u);
 
   // Stop does not rewind: the next play resumes where it stopped.
   ASSERT_TRUE(StopSoundBuffer(buffer));
   EXPECT_FALSE(Playing(buffer));
-  EXPECT_EQ(Mix(device, 10), std::vector<int16_t>(10, 0));
+  output.Silence(10);
   EXPECT_EQ(Position(buffer), 60u);
   ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
-  EXPECT_EQ(Mix(device, 69), Part(31, 69));
+  output.Mix(69, Part(31, 69));
 
   // "Playing" holds until the last sample has been mixed; then the one-shot is back at 0.
   EXPECT_TRUE(Playing(buffer));
-  std::vector<int16_t> tail = Mix(device, 3);
-  EXPECT_EQ(tail, (std::vector<int16_t>{100, 0, 0}));
+  output.Mix(3, {100, 0, 0});
   EXPECT_FALSE(Playing(buffer));
   EXPECT_EQ(Position(buffer), 0u);
 
@@ -131,19 +161,17 @@ TEST(SoundDevice, MixingKeepsThePositionRules) {
   const std::vector<int16_t> again = Part(1, 50);
   expected.insert(expected.end(), expected.begin(), expected.end());
   expected.insert(expected.end(), again.begin(), again.end());
-  EXPECT_EQ(Mix(device, 250), expected);
+  output.Mix(250, expected);
   EXPECT_TRUE(Playing(buffer));
   EXPECT_EQ(Position(buffer), 100u);
 
   // Played once while it loops, it goes on from where it is and ends at its end.
   ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
-  EXPECT_EQ(Mix(device, 52), [] {
-    std::vector<int16_t> v = Part(51, 50);
-    v.push_back(0);
-    v.push_back(0);
-    return v;
-  }());
+  std::vector<int16_t> rest = Part(51, 50);
+  rest.insert(rest.end(), {0, 0});
+  output.Mix(52, rest);
   EXPECT_FALSE(Playing(buffer));
+  EXPECT_EQ(output.Heard(), output.expected);
 }
 
 TEST(SoundDevice, BuffersSoundTogether) {
@@ -153,58 +181,20 @@ TEST(SoundDevice, BuffersSoundTogether) {
   SoundBuffer* b = MakeBuffer(device, std::vector<int16_t>(5, 30000));
   PlaySoundBuffer(a, 0);
   PlaySoundBuffer(b, 0);
-  const std::vector<int16_t> out = Mix(device, 10);
-  EXPECT_EQ(out[0], 31000);
-  EXPECT_EQ(out[4], 31000);
-  EXPECT_EQ(out[5], 1000);
+  std::vector<int16_t> out = Mix(device, static_cast<int>(kLag) + 10);
+  EXPECT_EQ(out[kLag], 31000);
+  EXPECT_EQ(out[kLag + 4], 31000);
+  EXPECT_EQ(out[kLag + 5], 1000);
   // Louder sums are brought down to the limiter's ceiling, not clipped or wrapped.
   SoundBuffer* c = MakeBuffer(device, std::vector<int16_t>(5, 30000));
   PlaySoundBuffer(b, 0);
   PlaySoundBuffer(c, 0);
-  EXPECT_EQ(Mix(device, 1)[0], 31000);
+  out = Mix(device, static_cast<int>(kLag) + 5);
+  EXPECT_EQ(*std::max_element(out.begin(), out.end()), 31000);
   ReleaseSoundBuffer(b);
-  Mix(device, 22050);  // a second of silence: the limiter's gain is back at 1
+  Mix(device, 5 * 22050);  // five seconds of silence: the limiter's gain is back at 1
   PlaySoundBuffer(c, 0);
-  EXPECT_EQ(Mix(device, 1)[0], 30000) << "a released buffer no longer sounds";
-}
-
-// The output limiter: sums that fit pass sample for sample; a sum beyond full scale is turned
-// down at once, on both channels alike, without a sample at full scale, and the gain comes back
-// smoothly (no step between two samples larger than the sound's own) within a fraction of a
-// second.
-TEST(SoundDevice, LimiterKeepsLoudSumsBelowFullScale) {
-  const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 2));
-  SoundDevice* device = owned.get();
-  auto sine = [](int frames, double amplitude, double hz) {
-    std::vector<int16_t> v(static_cast<size_t>(frames));
-    for (int i = 0; i < frames; ++i)
-      v[static_cast<size_t>(i)] = static_cast<int16_t>(std::lround(amplitude * std::sin(2 * M_PI * hz * i / 22050)));
-    return v;
-  };
-  const std::vector<int16_t> quiet = sine(22050, 12000, 220);
-  const std::vector<int16_t> loud = sine(2205, 26000, 220);
-  SoundBuffer* bed = MakeBuffer(device, quiet);
-  SoundBuffer* burst = MakeBuffer(device, loud);
-  PlaySoundBuffer(bed, 0);
-  std::vector<int16_t> out(2 * 22050);
-  MixSoundDevice(device, out.data(), 4410);
-  for (size_t f = 0; f < 4410; ++f) {
-    ASSERT_EQ(out[2 * f], quiet[f]) << f;
-    ASSERT_EQ(out[2 * f + 1], quiet[f]) << f;
-  }
-  PlaySoundBuffer(burst, 0);
-  MixSoundDevice(device, out.data() + 2 * 4410, 22050 - 4410);
-  int peak = 0, largestStep = 0;
-  for (size_t i = 0; i < out.size(); ++i) {
-    peak = std::max(peak, std::abs(static_cast<int>(out[i])));
-    if (i >= 2) largestStep = std::max(largestStep, std::abs(out[i] - out[i - 2]));
-  }
-  EXPECT_LE(peak, 31000) << "the sum of 38,000 brought below full scale";
-  EXPECT_GT(peak, 29000) << "and no further down than it needs";
-  EXPECT_LE(largestStep, 2 * 38000 * 2 * M_PI * 220 / 22050) << "no jump between two samples";
-  for (size_t f = 0; f < 22050; ++f) ASSERT_EQ(out[2 * f], out[2 * f + 1]) << "both channels alike";
-  // Half a second after the burst the quiet sound is back at its own level.
-  for (size_t f = 4410 + 2205 + 11025; f < 22050; ++f) ASSERT_NEAR(out[2 * f], quiet[f], 120) << f;
+  EXPECT_EQ(Mix(device, static_cast<int>(kLag) + 1)[kLag], 30000) << "a released buffer no longer sounds";
 }
 
 // A buffer of 16 bits at the output's rate is mixed from its own memory: a mono one into both
@@ -212,23 +202,22 @@ TEST(SoundDevice, LimiterKeepsLoudSumsBelowFullScale) {
 TEST(SoundDevice, BufferAtTheOutputsRateIsMixedFromItsOwnSamples) {
   const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 2));
   SoundDevice* device = owned.get();
+  Listening output{device, 2, {}, {}};
   SoundBuffer* buffer = MakeBuffer(device, Counting(8));
   ASSERT_TRUE(PlaySoundBuffer(buffer, kSoundPlayLooping));
-  std::vector<int16_t> out(2 * 3);
-  MixSoundDevice(device, out.data(), 3);
-  EXPECT_EQ(out, (std::vector<int16_t>{1, 1, 2, 2, 3, 3}));
+  output.Mix(3, {1, 1, 2, 2, 3, 3});
 
   void* area = nullptr;
   uint32_t areaBytes = 0;
   ASSERT_TRUE(LockSoundBuffer(buffer, 0, 16, &area, &areaBytes));
-  MixSoundDevice(device, out.data(), 3);
-  EXPECT_EQ(out, std::vector<int16_t>(6, 0)) << "silent while its memory is written";
+  output.Silence(3);  // silent while its memory is written
   const std::vector<int16_t> tens = {10, 20, 30, 40, 50, 60, 70, 80};
   std::memcpy(area, tens.data(), areaBytes);
   ASSERT_TRUE(UnlockSoundBuffer(buffer, area, areaBytes));
-  MixSoundDevice(device, out.data(), 3);
-  EXPECT_EQ(out, (std::vector<int16_t>{70, 70, 80, 80, 10, 10})) << "the new samples, from where it had got to";
+  output.Mix(3, {70, 70, 80, 80, 10, 10});  // the new samples, from where it had got to
   EXPECT_EQ(Position(buffer), 2u);
+  ASSERT_TRUE(StopSoundBuffer(buffer));
+  EXPECT_EQ(output.Heard(), output.expected);
 }
 
 TEST(SoundDevice, RefusesWhatItCannotPlay) {
@@ -362,23 +351,25 @@ TEST(SoundDevice, StreamedBufferPlaysItsFileAsAFilledOneWould) {
   uint32_t areaBytes = 0;
   EXPECT_FALSE(LockSoundBuffer(buffer, 0, 2, &area, &areaBytes)) << "a streamed buffer cannot be locked";
 
+  Listening output{device, 1, {}, {}};
   ASSERT_TRUE(PlaySoundBuffer(buffer, kSoundPlayLooping));
-  EXPECT_EQ(MixWithReading(device, 100000), FileFrames(0, 100000, kFrames));
+  output.Add(MixWithReading(device, 100000), FileFrames(0, 100000, kFrames));
   StopSoundBuffer(buffer);
-  EXPECT_EQ(MixWithReading(device, 5000), std::vector<int16_t>(5000, 0));
+  output.Add(MixWithReading(device, 5000), std::vector<int16_t>(5000, 0));
   EXPECT_EQ(Position(buffer), 200000u);
   ASSERT_TRUE(PlaySoundBuffer(buffer, kSoundPlayLooping));
-  EXPECT_EQ(MixWithReading(device, 150000), FileFrames(100000, 150000, kFrames)) << "across the loop's seam";
+  output.Add(MixWithReading(device, 150000), FileFrames(100000, 150000, kFrames));  // across the loop's seam
   EXPECT_EQ(Position(buffer), 50000u * 2);
 
   ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
   std::vector<int16_t> expected = FileFrames(50000, 150000, kFrames);
   expected.resize(expected.size() + 3000, 0);
-  EXPECT_EQ(MixWithReading(device, 153000), expected) << "once to its end";
+  output.Add(MixWithReading(device, 153000), expected);  // once to its end
   EXPECT_FALSE(Playing(buffer));
   EXPECT_EQ(Position(buffer), 0u);
   ASSERT_TRUE(PlaySoundBuffer(buffer, 0));
-  EXPECT_EQ(MixWithReading(device, 2000), FileFrames(0, 2000, kFrames));
+  output.Add(MixWithReading(device, 2000), FileFrames(0, 2000, kFrames));
+  EXPECT_EQ(output.Heard(), output.expected);
 }
 
 // What has not been read ahead when it is due is silence, and the buffer keeps its time: after the
@@ -391,20 +382,22 @@ TEST(SoundDevice, StreamedBufferKeepsItsTimeWhenTheReadingFallsBehind) {
   SoundBuffer* buffer = nullptr;
   ASSERT_TRUE(CreateStreamedSoundBuffer(device, kMono16At22050, file.fd(), 0, kFrames * 2, 0, &buffer));
   ASSERT_TRUE(PlaySoundBuffer(buffer, kSoundPlayLooping));
-  // The ring holds 65,536 frames when made: 70,000 frames without reading run 4,464 past it.
+  // The ring holds 65,536 frames when made: 70,000 frames without reading run 4,464 past it. The
+  // output comes the limiter's look-ahead late.
+  const size_t lag = OutputLimiter::LookaheadFrames(22050, 2);
   std::vector<int16_t> out(2 * 70000);
   MixSoundDevice(device, out.data(), 70000);
   for (size_t f = 0; f < 70000; ++f) {
-    const int16_t want = f < 65536 ? SampleFile::At(f) : 0;
+    const int16_t want = f >= lag && f - lag < 65536 ? SampleFile::At(f - lag) : 0;
     ASSERT_EQ(out[2 * f], want) << f;
     ASSERT_EQ(out[2 * f + 1], want) << f;
   }
   EXPECT_EQ(Position(buffer), 70000u * 2);
   ReadSoundStreamsAhead(device);
-  out.assign(2 * 10, 0);
-  MixSoundDevice(device, out.data(), 10);
-  EXPECT_EQ(out[0], SampleFile::At(70000));
-  EXPECT_EQ(out[18], SampleFile::At(70009));
+  out.assign(2 * (lag + 10), 0);
+  MixSoundDevice(device, out.data(), static_cast<int32_t>(lag + 10));
+  EXPECT_EQ(out[2 * lag], SampleFile::At(70000));
+  EXPECT_EQ(out[2 * lag + 18], SampleFile::At(70009));
 }
 
 // Without an output a streamed buffer plays by the clock as a filled one does; on an output of
@@ -427,11 +420,13 @@ TEST(SoundDevice, StreamedBufferWithoutOutputOrAtAnotherRate) {
   std::vector<int16_t> samples(22050);
   for (size_t i = 0; i < samples.size(); ++i) samples[i] = SampleFile::At(i);
   SoundBuffer* filled = MakeBuffer(other.get(), samples);
+  // Each mixed on for the limiter's look-ahead after its end, so that the next starts from silence.
+  const int frames = 44100 + static_cast<int>(OutputLimiter::LookaheadFrames(44100, 1));
   PlaySoundBuffer(streamed, 0);
-  const std::vector<int16_t> fromTheFile = Mix(other.get(), 44100);
+  const std::vector<int16_t> fromTheFile = Mix(other.get(), frames);
   StopSoundBuffer(streamed);
   PlaySoundBuffer(filled, 0);
-  EXPECT_EQ(Mix(other.get(), 44100), fromTheFile);
+  EXPECT_EQ(Mix(other.get(), frames), fromTheFile);
   EXPECT_EQ(Position(streamed), 0u);
 }
 
@@ -483,9 +478,10 @@ TEST(SoundDevice, BuffersPlayOnByTheClockWhileTheOutputIsGone) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   EXPECT_EQ(Position(music), at) << "only the output mixes again";
   ReadSoundStreamsAhead(device);
-  std::vector<int16_t> out(2 * 4);
-  MixSoundDevice(device, out.data(), 4);
-  EXPECT_EQ(out[0], SampleFile::At(at / 2));
+  const size_t lag = OutputLimiter::LookaheadFrames(22050, 2);  // the output comes this much later
+  std::vector<int16_t> out(2 * (lag + 4));
+  MixSoundDevice(device, out.data(), static_cast<int32_t>(lag + 4));
+  EXPECT_EQ(out[2 * lag], SampleFile::At(at / 2));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/wave.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/limiter.h"
 #include "tests/support/sound_fixture.h"
 
 namespace {
@@ -86,7 +87,8 @@ TEST(SoundFormats, FilesWrittenBySoxLoadAndPlay) {
         EXPECT_TRUE(Playing(buffer));
         int crossings = 0;
         int loudest = 0;
-        for (size_t frame = 1; frame < 8820; ++frame) {  // the first 0.2 s
+        const size_t lag = OutputLimiter::LookaheadFrames(44100, 2);  // the limiter's delay
+        for (size_t frame = lag + 1; frame < lag + 8820; ++frame) {   // the first 0.2 s
           const int16_t left = out[2 * frame], right = out[2 * frame + 1], before = out[2 * frame - 2];
           EXPECT_NEAR(left, right, 2) << "frame " << frame;
           if ((before < 0) != (left < 0)) ++crossings;

@@ -9,9 +9,12 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 #include "engine/sound.h"
 #include "engine/wave.h"
+#include "tools/datagen/mastering.h"
 #include "tools/datagen/synth.h"
 
 namespace {
@@ -58,9 +61,12 @@ TEST(Synth, EveryKindIsMadeAlikeAndFitsSixteenBits) {
     int peak = 0;
     for (int16_t v : s) peak = std::max(peak, std::abs(static_cast<int>(v)));
     EXPECT_LT(peak, 32767) << "no clipped samples";
-    EXPECT_GT(peak, kind.loops ? 3000 : 8000) << "loud enough to hear";
     const double seconds = static_cast<double>(s.size()) / synth::kRate;
     if (kind.loops) {
+      // Loud enough to hear under the music (its median some -22 LUFS) most of the time.
+      std::vector<double> x(s.begin(), s.end());
+      for (double& v : x) v /= 32768;
+      EXPECT_GT(mastering::Median(mastering::MomentaryLoudness(std::move(x), true)), -42) << "LUFS, half the time";
       EXPECT_GE(seconds, 30.0);
       EXPECT_LE(seconds, 60.0);
       // Around the seam the sound is no sharper than it is at most places within itself.
@@ -69,6 +75,7 @@ TEST(Synth, EveryKindIsMadeAlikeAndFitsSixteenBits) {
       std::sort(inside.begin(), inside.end());
       EXPECT_LE(ClickEnergy(s, 0), inside[inside.size() * 9 / 10]);
     } else {
+      EXPECT_GT(peak, 8000) << "loud enough to hear";
       EXPECT_LE(seconds, 4.0);
       EXPECT_LE(std::abs(s.front()), 300) << "starts from silence";
       EXPECT_LE(std::abs(s.back()), 300) << "ends in silence";
@@ -151,7 +158,58 @@ TEST(Synth, PackSoundsAreWaveFilesSoxAccepts) {
     wave.ReadData(samples.data(), static_cast<uint32_t>(samples.size() * 2));
     int peak = 0;
     for (int16_t v : samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
-    EXPECT_GT(peak, 3000);
+    EXPECT_GT(peak, 1500) << "a sound, not silence";
+  }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<double> Tone(double hz, double amplitude, double seconds) {
+  std::vector<double> v(static_cast<size_t>(seconds * mastering::kRate));
+  for (size_t i = 0; i < v.size(); ++i) v[i] = amplitude * std::sin(2 * M_PI * hz * i / mastering::kRate);
+  return v;
+}
+
+// The loudness measure reads a full-scale sine of 1 kHz at about -3 LUFS and weights the highs up
+// as the ear does; the small speaker takes the bass and leaves the middle.
+TEST(Mastering, MeasuresAsTheEarHears) {
+  struct Case {
+    double hz, amplitude, lufs, within;
+  };
+  const Case cases[] = {{997, 1.0, -3.0, 0.2}, {997, 0.5, -9.0, 0.2}, {6000, 0.5, -5.5, 0.5}, {100, 0.5, -10.5, 0.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hz);
+    // Whole cycles in the second, so that it loops.
+    const std::vector<double> loudness = mastering::MomentaryLoudness(Tone(c.hz, c.amplitude, 1), true);
+    EXPECT_NEAR(mastering::Loudest(loudness), c.lufs, c.within);
+    EXPECT_NEAR(mastering::Median(loudness), c.lufs, c.within);
+  }
+  EXPECT_LT(mastering::RmsDb(mastering::SmallSpeaker(Tone(100, 0.5, 1), true)),
+            mastering::RmsDb(Tone(100, 0.5, 1)) - 12);
+  EXPECT_GT(mastering::RmsDb(mastering::SmallSpeaker(Tone(1000, 0.5, 1), true)),
+            mastering::RmsDb(Tone(1000, 0.5, 1)) - 0.5);
+  // A one-shot's stretches run into silence after it: a tenth of a second of a tone in 400 ms.
+  EXPECT_NEAR(mastering::Loudest(mastering::MomentaryLoudness(Tone(997, 1.0, 0.1), false)), -3.0 - 6.0, 0.3);
+}
+
+// The limiter takes a spike down to the ceiling along a ramp that starts before it and leaves the
+// sound far from it alone; round a loop's seam the ramp starts at the end.
+TEST(Mastering, LimitsPeaksAlongARamp) {
+  for (const bool loop : {false, true}) {
+    SCOPED_TRACE(loop ? "loop" : "one-shot");
+    std::vector<double> s = Tone(440, 0.3, 2);
+    const size_t spike = loop ? 10 : s.size() / 4;
+    for (size_t i = spike; i < spike + 20; ++i) s[i] += 0.6;
+    const std::vector<double> before = s;
+    mastering::LimitPeaks(s, 0.5, loop);
+    EXPECT_LE(mastering::Peak(s), 0.5 + 1e-12);
+    const size_t ramp = loop ? s.size() - 30 : spike - 40;  // 40 samples before the spike
+    EXPECT_LT(std::fabs(s[ramp]), std::fabs(before[ramp]) * 0.999) << "already on its way down";
+    for (size_t i = spike + mastering::kRate; i < spike + mastering::kRate + 1000; ++i) {
+      ASSERT_NEAR(s[i], before[i], 1e-4) << "a second later the sound is its own again";
+    }
   }
 }
 

@@ -6,6 +6,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "mastering.h"
 #include "music.h"
 #include "sound_rng.h"
 
@@ -155,7 +156,7 @@ std::vector<double> DownFilter() {
 
 }  // namespace
 
-std::vector<int16_t> Render(const score::Piece& piece, const std::string& soundfont, double rmsDb) {
+std::vector<int16_t> Render(const score::Piece& piece, const std::string& soundfont, double rmsDb, double peakDb) {
   QuietLog();
   Synth s;
   s.settings = new_fluid_settings();
@@ -245,21 +246,21 @@ std::vector<int16_t> Render(const score::Piece& piece, const std::string& soundf
       }
     }
   }
-  double energy = 0, peak = 1e-12;
-  for (double v : out) {
-    energy += v * v;
-    peak = std::max(peak, std::fabs(v));
-  }
+  double energy = 0;
+  for (double v : out) energy += v * v;
   const double rms = std::sqrt(energy / static_cast<double>(out.size()));
   if (rms <= 0) throw std::runtime_error(piece.name + ": the synthesiser played nothing");
-  double gain = std::pow(10.0, rmsDb / 20) / rms;
-  gain = std::min(gain, 0.93 / peak);
+  const double gain = std::pow(10.0, rmsDb / 20) / rms;
+  for (double& v : out) v *= gain;
+  // The loudest peaks taken down to `peakDb`, so that the effects and loops sounding with the piece
+  // have room above it before the mixer's limiter has to act.
+  mastering::LimitPeaks(out, std::pow(10.0, peakDb / 20), true);
   // To 16 bits with a triangular dither of its own, the same on every run.
   Rng dither(piece.seed + 77);
   std::vector<int16_t> samples(out.size());
   for (size_t i = 0; i < out.size(); ++i) {
     const double d = (dither.Unit() - dither.Unit());
-    samples[i] = static_cast<int16_t>(std::clamp(std::lround(out[i] * gain * 32767 + d), -32767L, 32767L));
+    samples[i] = static_cast<int16_t>(std::clamp(std::lround(out[i] * 32767 + d), -32767L, 32767L));
   }
   static_assert(kPackRate * 2 == kRenderRate);
   return samples;

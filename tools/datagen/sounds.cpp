@@ -32,12 +32,15 @@ std::vector<int16_t> synthesised(const Params& p) {
 }
 
 // A piece of music, named by `piece=` (one of music::PieceNames()), played from the soundfont the
-// build found, at the loudness `rms=` (dB below full scale).
+// build found, at the loudness `rms=` (dB below full scale), its peaks no higher than `peak=` (dB
+// below full scale).
 std::vector<int16_t> composed(const Params& p) {
   const double rms = p.number("rms", -18);
   if (rms >= -3 || rms < -40) p.fail("rms must lie in [-40, -3)");
+  const double peak = p.number("peak", -1);
+  if (peak > -0.5 || peak < rms + 6) p.fail("peak must lie in [rms + 6, -0.5]");
   try {
-    return music::Render(music::Composed(p.need("piece")), VANTORIC_SOUNDFONT, rms);
+    return music::Render(music::Composed(p.need("piece")), VANTORIC_SOUNDFONT, rms, peak);
   } catch (const std::runtime_error& e) {
     p.fail(e.what());
   }

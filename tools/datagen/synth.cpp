@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 
+#include "mastering.h"
 #include "sound_rng.h"
 
 namespace synth {
@@ -211,9 +212,17 @@ void Echoes(Track& t, const std::vector<std::pair<double, double>>& delaysAndGai
   }
 }
 
-// Scales to the given peak (full scale 1) and rounds to 16 bits, with nothing below 20 Hz (no
-// offset). A one-shot fades out over its last `fadeSeconds`, so that it ends in silence.
-std::vector<int16_t> Finish(Track t, double peak, double fadeSeconds = 0.02) {
+// The level an effect is mastered to against the in-game piece (which the sound list brings to
+// -21 dB RMS, a median loudness of some -22 LUFS, with its peaks at -9 dBFS): `loudness` its
+// loudest 400 ms (LUFS), `peakDb` the highest its peaks may reach (dBFS), so that the music, a
+// place's loops and a burst of five effects sum below the mixer's limiter.
+struct Level {
+  double loudness, peakDb;
+};
+
+// Masters a one-shot to its level and rounds it to 16 bits, with nothing below 20 Hz (no offset). It
+// fades out over its last `fadeSeconds`, so that it ends in silence.
+std::vector<int16_t> Finish(Track t, Level level, double fadeSeconds = 0.02) {
   Apply(t.s, Filter(Pass::High, 20, 0.7), t.loop);
   if (!t.loop) {
     const long fade = std::max(1L, std::lround(fadeSeconds * kRate));
@@ -221,12 +230,13 @@ std::vector<int16_t> Finish(Track t, double peak, double fadeSeconds = 0.02) {
       t.s[static_cast<size_t>(t.Size() - 1 - k)] *= static_cast<double>(k) / fade;
     }
   }
-  double loudest = 1e-9;
-  for (double x : t.s) loudest = std::max(loudest, std::fabs(x));
-  const double gain = peak * 32767 / loudest;
+  const double loudest = mastering::Loudest(mastering::MomentaryLoudness(t.s, false));
+  const double gain = std::pow(10.0, (level.loudness - loudest) / 20);
+  for (double& x : t.s) x *= gain;
+  mastering::LimitPeaks(t.s, std::pow(10.0, level.peakDb / 20), false, 40);
   std::vector<int16_t> out(t.s.size());
   for (size_t i = 0; i < out.size(); ++i) {
-    out[i] = static_cast<int16_t>(std::clamp(std::lround(t.s[i] * gain), -32767L, 32767L));
+    out[i] = static_cast<int16_t>(std::clamp(std::lround(t.s[i] * 32767), -32767L, 32767L));
   }
   return out;
 }
@@ -241,12 +251,12 @@ std::vector<int16_t> Click() {
     NoiseBurst(t, rng, start, 0.0025, 0.7 * level, Filter(Pass::Band, 3200, 1.2));
     t.Note(start, 0.02, [level = level](double time) { return level * 0.5 * Sine(1900, time) * Decay(time, 0.003); });
   }
-  return Finish(t, 0.7);
+  return Finish(t, {-31.5, -11});
 }
 
 // A sheet of paper: crackles of bright noise while the sheet moves.
 std::vector<int16_t> Paper() {
-  Track t(0.5, false);
+  Track t(0.42, false);
   Rng rng(2);
   const Biquad crisp = Filter(Pass::High, 1800, 0.7);
   for (int k = 0; k < 34; ++k) {
@@ -260,50 +270,51 @@ std::vector<int16_t> Paper() {
     t.s[static_cast<size_t>(i)] +=
         0.15 * hiss[static_cast<size_t>(i)] * std::pow(std::sin(kPi * std::min(1.0, time / 0.38)), 2);
   }
-  return Finish(t, 0.6);
+  return Finish(t, {-24.5, -11});
 }
 
-// A coin dropped on a counter: two bright metallic rings, heard until they have died away.
+// A coin dropped on a counter: two bright metallic rings that die away within the file, so that
+// the coin of a sale a second after the last one rings again.
 std::vector<int16_t> Coin() {
-  Track t(1.3, false);
+  Track t(0.68, false);
   Rng rng(3);
   const std::vector<std::pair<double, double>> metal = {{1, 1}, {2.41, 0.55}, {3.93, 0.3}, {5.34, 0.18}};
   for (const auto& [start, frequency] : {std::pair{0.0, 2093.0}, std::pair{0.085, 2637.0}}) {
     NoiseBurst(t, rng, start, 0.002, 0.5, Filter(Pass::High, 4000, 0.7));
-    t.Note(start, 1.3 - start,
-           [frequency = frequency, &metal](double time) { return Bell(frequency, time, 0.16, metal); });
+    t.Note(start, 0.68 - start,
+           [frequency = frequency, &metal](double time) { return Bell(frequency, time, 0.13, metal); });
   }
-  return Finish(t, 0.7);
+  return Finish(t, {-18.5, -11}, 0.1);
 }
 
-// The letter reminder: a friendly rising chime of three soft bells.
+// The letter reminder: a friendly rising chime of three soft bells, gone within a second.
 std::vector<int16_t> Reminder() {
-  Track t(2.2, false);
+  Track t(0.86, false);
   const std::vector<std::pair<double, double>> soft = {{1, 1}, {2, 0.22}, {3, 0.07}};
   const double notes[] = {72, 76, 79};
   for (int k = 0; k < 3; ++k) {
     const double frequency = MidiFrequency(notes[k]);
-    t.Note(0.13 * k, 2.2 - 0.13 * k, [frequency, &soft](double time) {
-      return AttackDecay(time, 0.004, 1.0) * Bell(frequency, time, 0.38, soft);
+    t.Note(0.13 * k, 0.86 - 0.13 * k, [frequency, &soft](double time) {
+      return AttackDecay(time, 0.004, 0.6) * Bell(frequency, time, 0.2, soft);
     });
   }
-  return Finish(t, 0.6);
+  return Finish(t, {-19.5, -11}, 0.2);
 }
 
 // The lift: a short two-tone blip.
 std::vector<int16_t> Blip() {
-  Track t(0.33, false);
+  Track t(0.28, false);
   for (const auto& [start, frequency] : {std::pair{0.0, 988.0}, std::pair{0.07, 1319.0}}) {
     t.Note(start, 0.26, [frequency = frequency](double time) {
       return SoftSquare(frequency, time, 1.5) * AttackDecay(time, 0.003, 0.035);
     });
   }
-  return Finish(t, 0.55);
+  return Finish(t, {-21.5, -11}, 0.07);
 }
 
 // A can being opened: the pop of the tab, the rush of gas and the fizz after it.
 std::vector<int16_t> Cola() {
-  Track t(1.2, false);
+  Track t(0.76, false);
   Rng rng(7);
   NoiseBurst(t, rng, 0.02, 0.003, 1.0, Filter(Pass::Band, 2500, 0.8));
   t.Note(0.02, 0.06, [](double time) { return 0.6 * Sine(180, time) * Decay(time, 0.01); });
@@ -313,28 +324,29 @@ std::vector<int16_t> Cola() {
     if (time > 0) t.s[static_cast<size_t>(i)] += 0.45 * rush[static_cast<size_t>(i)] * AttackDecay(time, 0.006, 0.16);
   }
   for (int k = 0; k < 70; ++k) {
-    const double at = rng.Range(0.06, 0.72);
+    const double at = rng.Range(0.06, 0.55);
     NoiseBurst(t, rng, at, 0.0006, 0.5 * Decay(at, 0.3) * rng.Range(0.4, 1.0), Filter(Pass::High, 5000, 0.7));
   }
-  return Finish(t, 0.7);
+  return Finish(t, {-20.5, -11}, 0.1);
 }
 
-// Thunder: a crack, then a long rolling rumble.
+// Thunder: a crack, then a short rolling rumble.
 std::vector<int16_t> Thunder() {
-  Track t(3.6, false);
+  Track t(0.96, false);
   Rng rng(5);
   NoiseBurst(t, rng, 0.05, 0.09, 0.8, Filter(Pass::Low, 3000, 0.7));
-  std::vector<double> rumble = ColouredNoise(t, rng, {Filter(Pass::Low, 140, 0.7), Filter(Pass::Low, 140, 0.7)});
+  std::vector<double> rumble =
+      ColouredNoise(t, rng, {Filter(Pass::Low, 140, 0.7), Filter(Pass::Low, 140, 0.7), Filter(Pass::High, 40, 0.7)});
   std::vector<double> roll = ColouredNoise(t, rng, {Filter(Pass::Low, 3, 0.7)});
   double rollPeak = 1e-9;
   for (double x : roll) rollPeak = std::max(rollPeak, std::fabs(x));
   for (long i = 0; i < t.Size(); ++i) {
     const double time = static_cast<double>(i) / kRate;
-    const double swell = AttackDecay(time, 0.35, 1.3) * (0.55 + 0.45 * roll[static_cast<size_t>(i)] / rollPeak);
+    const double swell = AttackDecay(time, 0.08, 0.3) * (0.55 + 0.45 * roll[static_cast<size_t>(i)] / rollPeak);
     t.s[static_cast<size_t>(i)] += 9.0 * rumble[static_cast<size_t>(i)] * swell;
   }
-  for (double at : {0.7, 1.4, 2.2}) NoiseBurst(t, rng, at, 0.3, 0.25, Filter(Pass::Low, 420, 0.7));
-  return Finish(t, 0.9, 0.8);
+  for (double at : {0.3, 0.55}) NoiseBurst(t, rng, at, 0.12, 0.25, Filter(Pass::Low, 420, 0.7));
+  return Finish(t, {-20.5, -9}, 0.3);
 }
 
 // ---- Ambient loops ----
@@ -378,20 +390,30 @@ std::vector<double> Moments(Rng& rng, const Track& t, int count, double gap) {
   return out;
 }
 
-// Brings a loop to `rmsDb` below full scale (its peaks kept below 0.9 of it) and rounds to 16 bits,
-// with nothing below 20 Hz: no offset that would step when the loop stops.
-std::vector<int16_t> FinishLoop(Track t, double rmsDb) {
+// The in-game piece's median loudness over 400 ms as mastered (LUFS), as it plays and through a
+// laptop's speakers: every loop stays below both at every moment, with a margin. Loops that sound
+// together (the street's two) share it.
+constexpr double kMusicMedian = -22.3, kMusicMedianSmall = -25.5, kLoopMargin = 1.5;
+// The highest peak of a loop (dBFS).
+constexpr double kLoopPeakDb = -14;
+
+// Brings a loop to `rmsDb` below full scale, or lower where its loudest 400 ms would reach the
+// music's median (flat or through a small speaker; `together` loops sounding at once share it), its
+// peaks no higher than kLoopPeakDb, and rounds it to 16 bits, with nothing below 20 Hz: no offset
+// that would step when the loop stops.
+std::vector<int16_t> FinishLoop(Track t, double rmsDb, int together = 1) {
   Apply(t.s, Filter(Pass::High, 20, 0.7), true);
-  double energy = 0, loudest = 1e-9;
-  for (double x : t.s) {
-    energy += x * x;
-    loudest = std::max(loudest, std::fabs(x));
-  }
-  const double rms = std::sqrt(energy / static_cast<double>(t.s.size())) + 1e-12;
-  const double gain = std::min(std::pow(10.0, rmsDb / 20) / rms, 0.9 / loudest) * 32767;
+  const double share = 10 * std::log10(together) + kLoopMargin;
+  const double flat = mastering::Loudest(mastering::MomentaryLoudness(t.s, true));
+  const double small = mastering::Loudest(mastering::MomentaryLoudness(mastering::SmallSpeaker(t.s, true), true));
+  const double headroom = std::min(kMusicMedian - share - flat, kMusicMedianSmall - share - small);
+  const double gain =
+      std::min(std::pow(10.0, rmsDb / 20) / std::pow(10.0, mastering::RmsDb(t.s) / 20), std::pow(10.0, headroom / 20));
+  for (double& x : t.s) x *= gain;
+  mastering::LimitPeaks(t.s, std::pow(10.0, kLoopPeakDb / 20), true);
   std::vector<int16_t> out(t.s.size());
   for (size_t i = 0; i < out.size(); ++i) {
-    out[i] = static_cast<int16_t>(std::clamp(std::lround(t.s[i] * gain), -32767L, 32767L));
+    out[i] = static_cast<int16_t>(std::clamp(std::lround(t.s[i] * 32767), -32767L, 32767L));
   }
   return out;
 }
@@ -426,8 +448,9 @@ std::vector<int16_t> Birds() {
   Track t(40.0, true);
   Rng rng(21);
   NoiseBed(t, rng, 0.5, {Filter(Pass::Low, 400, 0.7)});
+  NoiseBed(t, rng, 0.12, {Filter(Pass::Band, 1400, 0.5)}, 0.3);
   for (double at : Moments(rng, t, 26, 0.7)) {
-    const double level = rng.Range(0.25, 0.8);
+    const double level = rng.Range(0.1, 0.3);
     const double kind = rng.Unit();
     if (kind < 0.5) {
       BirdCall(t, at, 2 + static_cast<int>(rng.Unit() * 5), rng.Range(2600, 4600), rng.Range(-900, 900),
@@ -444,7 +467,7 @@ std::vector<int16_t> Birds() {
       });
     }
   }
-  return FinishLoop(t, -31);
+  return FinishLoop(t, -32, 2);
 }
 
 // A vehicle going by: an engine whose note falls as it passes, and its tyres.
@@ -477,14 +500,14 @@ void Footsteps(Track& t, Rng& rng, double start, int steps, double pace, double 
 std::vector<int16_t> Traffic() {
   Track t(45.0, true);
   Rng rng(22);
-  NoiseBed(t, rng, 1.6, {Filter(Pass::Low, 160, 0.7), Filter(Pass::Low, 160, 0.7)}, 0.7);
-  NoiseBed(t, rng, 0.22, {Filter(Pass::Band, 800, 0.6), Filter(Pass::Low, 3000, 0.7)}, 0.4);
+  NoiseBed(t, rng, 1.1, {Filter(Pass::Low, 160, 0.7), Filter(Pass::Low, 160, 0.7)}, 0.7);
+  NoiseBed(t, rng, 0.3, {Filter(Pass::Band, 800, 0.6), Filter(Pass::Low, 3000, 0.7)}, 0.4);
   NoiseBed(t, rng, 0.05, {Filter(Pass::High, 2500, 0.7)}, 0.3);
   for (double at : Moments(rng, t, 9, 2.5)) {
     if (rng.Unit() < 0.2) {
-      PassingVehicle(t, rng, at, rng.Range(1.6, 2.2), rng.Range(150, 190), 0.7, 10);
+      PassingVehicle(t, rng, at, rng.Range(1.6, 2.2), rng.Range(150, 190), 0.3, 10);
     } else {
-      PassingVehicle(t, rng, at, rng.Range(2.2, 3.6), rng.Range(65, 100), rng.Range(0.6, 1.1), 6);
+      PassingVehicle(t, rng, at, rng.Range(2.2, 3.6), rng.Range(65, 100), rng.Range(0.25, 0.45), 6);
     }
   }
   for (double at : Moments(rng, t, 6, 4)) {
@@ -496,7 +519,7 @@ std::vector<int16_t> Traffic() {
       return 0.05 * (SoftSquare(pitch, time) + SoftSquare(pitch * 1.26, time)) * AttackDecay(time, 0.01, 0.3);
     });
   }
-  return FinishLoop(t, -29);
+  return FinishLoop(t, -30, 2);
 }
 
 // A keystroke: a bright tick over a dull thock.
@@ -539,7 +562,7 @@ std::vector<int16_t> Office() {
     for (int k = 0; k < 12; ++k) NoiseBurst(t, rng, at + rng.Range(0, 0.3), rng.Range(0.004, 0.012), 0.12, crisp);
   }
   Telephone(t, rng.Range(20, 45), 0.015);
-  return FinishLoop(t, -30);
+  return FinishLoop(t, -31);
 }
 
 // The research lab: mains hum, the air system, computers beeping, liquids bubbling, a centrifuge.
@@ -572,7 +595,7 @@ std::vector<int16_t> Lab() {
       return 0.05 * speed * (std::sin(phase) + 0.4 * std::sin(2 * phase));
     });
   }
-  return FinishLoop(t, -30);
+  return FinishLoop(t, -31);
 }
 
 // A filter given new coefficients, going on from the state the old ones left.
@@ -584,92 +607,158 @@ void Retune(Biquad& f, const Biquad& to) {
   f.a2 = to.a2;
 }
 
-// Voices in a room, talking out of earshot: each voice a pitched buzz (the harmonics of its voice
-// below 3.5 kHz, from a low man's to a high woman's pitch, with the rise and fall of speech)
-// through three formant resonances that glide from one vowel to the next, syllable by syllable,
-// with a breath of noise for the consonants between. The vowels are drawn at random, so no word
-// is ever spoken; the voices talk in turns and fall silent for a while.
+// Voices in a room, talking out of earshot. Each voice is the buzz of vocal folds (the harmonics of
+// its pitch, from a low man's to a high woman's voice) through four formant resonances that glide
+// from one vowel to the next, syllable by syllable. Its pitch moves as speech does: it glides
+// within every syllable (up or down, with a lift on the stressed ones), falls over each phrase, and
+// wavers from one cycle of the folds to the next in length (jitter) and in strength (shimmer).
+// Breath rides on the buzz, and consonants lead into the vowels: the hiss of an s or an sh and the
+// puff of an f above 3.5 kHz, the burst of a t or a k, the breath of an h. The voices stand at
+// different distances, a far one quieter and duller than a near one. The sounds are drawn at
+// random, so no word is ever spoken; each voice talks for a while and falls silent for a while,
+// and talks on across the loop's seam.
 void Murmur(Track& t, Rng& rng, int voices, double level) {
   struct Vowel {
     double f1, f2, f3;
   };
   const Vowel vowels[] = {{730, 1090, 2440}, {530, 1840, 2480}, {270, 2290, 3010}, {570, 840, 2410},
                           {300, 870, 2240},  {660, 1720, 2410}, {490, 1350, 1690}, {440, 1020, 2240}};
+  enum Consonant { kNone, kS, kSh, kF, kBurst, kH, kConsonants };
+  // Each consonant's noise: its band and strength, and the share of the syllable it takes.
+  struct Noise {
+    Pass pass;
+    double hz, q, strength, share;
+  };
+  const Noise noises[kConsonants] = {{Pass::Band, 1000, 1, 0, 0},        {Pass::Band, 6200, 1.4, 0.8, 0.3},
+                                     {Pass::Band, 3900, 1.6, 0.7, 0.3},  {Pass::High, 3000, 0.7, 0.3, 0.25},
+                                     {Pass::High, 1500, 0.7, 0.8, 0.06}, {Pass::Band, 1800, 0.6, 0.15, 0.2}};
+  const long n = t.Size();
   const double length = t.Seconds();
+  double weights[80];
+  for (int k = 1; k <= 80; ++k) weights[k - 1] = 2.0 / (k + 1);
+  constexpr double kTopHarmonic = 5500;  // the buzz's highest harmonic (Hz)
+  Heard(kTopHarmonic);
   for (int v = 0; v < voices; ++v) {
-    const double pitch = v % 2 ? rng.Range(170, 240) : rng.Range(95, 140);
-    const double scale = v % 2 ? 1.15 : 1.0;  // a higher voice has higher formants
-    // The syllables: their starts, vowels, pitches and strengths, from a random start on.
+    const bool high = v % 2 == 1;
+    const double pitch = high ? rng.Range(175, 235) : rng.Range(95, 135);
+    const double scale = high ? 1.15 : 1.0;  // a higher voice has higher formants
+    // From near (1.2) to far (4), the voices spread over the distances.
+    const double distance = 1.2 + 2.8 * ((v * 5) % voices) / std::max(1, voices - 1);
+    // The voice's own time runs from a random point of the loop once round it.
+    const long offset = std::lround(rng.Range(0, length) * kRate);
     struct Syllable {
-      double start, seconds, pitch, strength;
+      double start, seconds, from, to, lift, strength;
       Vowel vowel;
+      Consonant consonant;
     };
     std::vector<Syllable> syllables;
-    for (double at = rng.Range(0, 1); at < length;) {
-      const int words = 3 + static_cast<int>(rng.Unit() * 8);
-      double phraseRise = rng.Range(0.9, 1.2);
-      for (int w = 0; w < words; ++w) {
-        const double seconds = rng.Range(0.12, 0.26);
-        if (at + seconds > length - 0.1) break;  // the loop's end falls between syllables
+    for (double at = rng.Range(0.1, 0.8); at < length - 0.4;) {
+      const int count = 3 + static_cast<int>(rng.Unit() * 8);
+      // The phrase's line falls from its start to its end.
+      const double top = pitch * rng.Range(1.08, 1.25), bottom = pitch * rng.Range(0.78, 0.9);
+      for (int k = 0; k < count; ++k) {
+        const double seconds = rng.Range(0.11, 0.25);
+        if (at + seconds > length - 0.05) break;
+        const double line = top * std::pow(bottom / top, static_cast<double>(k) / count);
+        const double next = top * std::pow(bottom / top, static_cast<double>(k + 1) / count);
+        const double glide = rng.Range(-4.5, 4.5);  // semitones across the syllable
+        const double lift = rng.Unit() < 0.35 ? rng.Range(1.0, 4.0) : 0.0;
         const Vowel& vowel = vowels[static_cast<size_t>(rng.Unit() * std::size(vowels))];
+        const double draw = rng.Unit();
+        const Consonant consonant = draw < 0.3    ? kNone
+                                    : draw < 0.45 ? kS
+                                    : draw < 0.55 ? kSh
+                                    : draw < 0.65 ? kF
+                                    : draw < 0.88 ? kBurst
+                                                  : kH;
         syllables.push_back({at,
                              seconds,
-                             pitch * phraseRise * rng.Range(0.94, 1.06),
+                             line * std::pow(2.0, -glide / 24),
+                             next * std::pow(2.0, glide / 24),
+                             lift,
                              rng.Range(0.5, 1.0),
-                             {vowel.f1 * scale, vowel.f2 * scale, vowel.f3 * scale}});
-        phraseRise *= rng.Range(0.95, 0.99);  // a phrase's pitch falls towards its end
-        at += seconds + (rng.Unit() < 0.2 ? rng.Range(0.05, 0.15) : 0.0);
+                             {vowel.f1 * scale, vowel.f2 * scale, vowel.f3 * scale},
+                             consonant});
+        at += seconds + (rng.Unit() < 0.25 ? rng.Range(0.04, 0.12) : 0.0);
       }
       at += rng.Range(0.3, 1.2);
     }
+    if (syllables.empty()) continue;
     // Each voice talks for a while and falls silent for a while.
-    const std::vector<double> turns = LoopWobble(t, rng, 4, -0.6, 1.0);
-    const std::vector<double> breath = ColouredNoise(t, rng, {Filter(Pass::Band, 3000 * scale, 1.0)});
+    const std::vector<double> turns = LoopWobble(t, rng, 4, -0.4, 1.0);
     std::vector<double> out(t.s.size());
-    double phase = 0;
-    double f0 = pitch, f1 = 500, f2 = 1500, f3 = 2500, loud = 0;
-    Biquad b1, b2, b3;
+    double phase = 0, jitter = 0, shimmer = 1;
+    double f0 = syllables[0].from, f1 = 500, f2 = 1500, f3 = 2500, loud = 0;
+    Biquad b1, b2, b3, b4 = Filter(Pass::Band, 3500 * scale, 8);
+    std::vector<Biquad> hiss;
+    for (const Noise& noise : noises) hiss.push_back(Filter(noise.pass, noise.hz, noise.q));
+    Biquad breathBand = Filter(Pass::High, 1200, 0.7);
+    Biquad far = Filter(Pass::Low, 9000 / std::pow(distance, 0.6), 0.7);
     size_t next = 0;
-    double weights[64];
-    for (int k = 1; k <= 64; ++k) weights[k - 1] = 2.0 / (k + 1);
-    // Glides: the pitch and the formants follow the syllable within some 25 ms, the strength within 12.
-    const double glide = 1 - std::exp(-1.0 / (0.025 * kRate)), swell = 1 - std::exp(-1.0 / (0.012 * kRate));
-    for (size_t i = 0; i < out.size(); ++i) {
+    // Glides: the pitch follows its contour within some 8 ms, the formants their vowel within 25,
+    // the strength within 12.
+    const double follow = 1 - std::exp(-1.0 / (0.008 * kRate)), glide = 1 - std::exp(-1.0 / (0.025 * kRate)),
+                 swell = 1 - std::exp(-1.0 / (0.012 * kRate));
+    for (long i = 0; i < n; ++i) {
       const double time = static_cast<double>(i) / kRate;
       while (next + 1 < syllables.size() && syllables[next + 1].start <= time) ++next;
       const Syllable& now = syllables[next];
       const double into = (time - now.start) / now.seconds;
       const bool voiced = into >= 0 && into < 1;
-      f0 += (now.pitch - f0) * glide;
+      if (voiced) {
+        const double contour = now.from * std::pow(now.to / now.from, into) *
+                               std::pow(2.0, now.lift * std::pow(std::sin(kPi * into), 2) / 12);
+        f0 += (contour - f0) * follow;
+      }
       f1 += (now.vowel.f1 - f1) * glide;
       f2 += (now.vowel.f2 - f2) * glide;
       f3 += (now.vowel.f3 - f3) * glide;
-      const double target = voiced ? now.strength * std::sqrt(std::sin(kPi * std::min(1.0, into * 1.15))) : 0;
+      const Noise& noise = noises[now.consonant];
+      const double vowelStart = voiced ? noise.share : 0;  // the consonant leads, the vowel follows
+      const double vowelInto = voiced ? (into - vowelStart) / (1 - vowelStart) : -1;
+      const double target =
+          vowelInto > 0 ? now.strength * std::sqrt(std::sin(kPi * std::min(1.0, vowelInto * 1.15))) : 0;
       loud += (target - loud) * swell;
       if (i % 32 == 0) {
         Retune(b1, Filter(Pass::Band, f1, 6));
         Retune(b2, Filter(Pass::Band, f2, 9));
         Retune(b3, Filter(Pass::Band, f3, 12));
       }
-      // The buzz of the vocal folds: harmonics falling off at 6 dB an octave, below 3.5 kHz.
-      phase += kTwoPi * f0 * (1 + 0.004 * breath[i]) / kRate;
-      if (phase > kTwoPi) phase -= kTwoPi;
+      // One cycle of the folds after another, each a little longer or shorter and stronger or
+      // weaker than the one before.
+      phase += kTwoPi * f0 * (1 + jitter) / kRate;
+      if (phase > kTwoPi) {
+        phase -= kTwoPi;
+        jitter = 0.012 * (rng.Unit() + rng.Unit() - 1);
+        shimmer = 1 + 0.12 * (rng.Unit() + rng.Unit() - 1);
+      }
+      const double white = rng.Bipolar();
+      const size_t at = static_cast<size_t>((i + offset) % n);
       double buzz = 0;
-      const int harmonics = std::min(64, static_cast<int>(3500 / f0));
-      const double c = std::cos(phase), sn = std::sin(phase);
-      double re = c, im = sn;
-      for (int k = 1; k <= harmonics; ++k) {
-        buzz += im * weights[k - 1];
-        const double r = re * c - im * sn;
-        im = re * sn + im * c;
-        re = r;
+      if (loud > 1e-6 && turns[at] > 0) {  // the harmonics only while the voice is heard
+        const int harmonics = std::min(80, static_cast<int>(kTopHarmonic / f0));
+        const double c = std::cos(phase), sn = std::sin(phase);
+        double re = c, im = sn;
+        for (int k = 1; k <= harmonics; ++k) {
+          buzz += im * weights[k - 1];
+          const double r = re * c - im * sn;
+          im = re * sn + im * c;
+          re = r;
+        }
+        // Breath on the buzz, strongest as the folds open.
+        buzz = shimmer * buzz + 0.5 * breathBand.Run(white) * (0.6 + 0.4 * c);
       }
       const double source = loud * buzz;
-      const double voice = b1.Run(source) + 0.6 * b2.Run(source) + 0.25 * b3.Run(source);
-      const double consonant = voiced && into < 0.15 ? 0.15 * now.strength * breath[i] * (1 - into / 0.15) : 0;
-      out[i] = voice + consonant;
+      double voice = b1.Run(source) + 0.6 * b2.Run(source) + 0.3 * b3.Run(source) + 0.2 * b4.Run(source);
+      // The consonant: its noise, rising quickly and fading into the vowel.
+      for (int k = 1; k < kConsonants; ++k) {
+        const double filtered = hiss[static_cast<size_t>(k)].Run(white);
+        if (k != now.consonant || !voiced || into >= noise.share) continue;
+        const double x = into / noise.share;
+        voice += noise.strength * now.strength * filtered * std::min(1.0, x * 6) * (1 - x);
+      }
+      out[at] = far.Run(voice) / distance;
     }
-    Heard(3500);
     Apply(out, Filter(Pass::High, 150, 0.7), t.loop);
     for (size_t i = 0; i < t.s.size(); ++i) t.s[i] += level * out[i] * std::max(0.0, turns[i]);
   }
@@ -683,11 +772,14 @@ void Till(Track& t, Rng& rng, double at, double level) {
   });
 }
 
-// The game shop: customers talking, the demo machines playing their tunes, the till now and then.
+// The game shop: the room's air, customers talking near and far, the demo machines playing their
+// tunes, the till now and then.
 std::vector<int16_t> GameShop() {
   Track t(36.0, true);
   Rng rng(25);
-  Murmur(t, rng, 7, 1.0);
+  NoiseBed(t, rng, 0.12, {Filter(Pass::Low, 500, 0.7)}, 0.7);
+  NoiseBed(t, rng, 0.03, {Filter(Pass::Band, 1200, 0.6)}, 0.6);
+  Murmur(t, rng, 12, 1.0);
   const std::vector<std::vector<double>> tunes = {
       {72, 76, 79, 84, 79, 76, 72, 67}, {67, 69, 71, 74, 71, 69}, {84, 83, 79, 76, 74, 72, 71, 72}};
   for (double start : Moments(rng, t, 6, 3)) {
@@ -706,14 +798,14 @@ std::vector<int16_t> GameShop() {
     });
   }
   for (double at : Moments(rng, t, 2, 10)) Till(t, rng, at, 0.05);
-  return FinishLoop(t, -29);
+  return FinishLoop(t, -30);
 }
 
 // The games hall: a big room of people, passers-by's footsteps, a door now and then, the echoes.
 std::vector<int16_t> GamesHall() {
   Track t(40.0, true);
   Rng rng(26);
-  Murmur(t, rng, 10, 0.8);
+  Murmur(t, rng, 14, 0.8);
   for (double start : Moments(rng, t, 8, 3)) {
     const int steps = 5 + static_cast<int>(rng.Unit() * 8);
     const double pace = rng.Range(0.48, 0.62);
@@ -729,7 +821,7 @@ std::vector<int16_t> GamesHall() {
     t.Note(at, 0.3, [](double time) { return 0.12 * Sine(80, time) * Decay(time, 0.06); });
   }
   Echoes(t, {{0.09, 0.45}, {0.17, 0.3}, {0.29, 0.18}});
-  return FinishLoop(t, -29);
+  return FinishLoop(t, -30);
 }
 
 // A metallic click: a bright crack with a short ring.
@@ -762,7 +854,7 @@ std::vector<int16_t> GunShop() {
     const size_t i = std::min(slide.size() - 1, static_cast<size_t>(time * kRate));
     return 0.5 * slide[i] * std::sin(kPi * time / 0.5);
   });
-  return FinishLoop(t, -32);
+  return FinishLoop(t, -33);
 }
 
 // The production hall: a motor, a rattling conveyor and three machines that each run for a spell
@@ -819,7 +911,7 @@ std::vector<int16_t> Production() {
   for (int beep = 0; beep < 6; ++beep) {
     t.Note(truck + beep * 0.9, 0.45, [](double time) { return 0.05 * SoftSquare(1040, time, 2); });
   }
-  return FinishLoop(t, -27);
+  return FinishLoop(t, -28);
 }
 
 struct Recipe {
