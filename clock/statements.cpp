@@ -24,12 +24,7 @@ StatementRecord g_statementBeforePrevious = {};
 int32_t g_showClosedStatement = 0;
 int32_t g_showRunningStatement = 0;
 
-int32_t HeldMoney(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-void AddMoney(int32_t* amount, int64_t change) { *amount = HeldMoney(*amount + change); }
+void AddMoney(int32_t* amount, int64_t change) { *amount = Held(*amount + change); }
 
 void BookExpense(AccountId account, int32_t amount) {
   AddMoney(&g_money, -int64_t{amount});

@@ -300,7 +300,7 @@ void RunBuyButton() {
   const int64_t total = MarketingTotal();
   if (int64_t{g_money} - total > kMoneyLimit) {
     PlayClickSound();
-    BookExpense(AccountMarketing, HeldMoney(total));
+    BookExpense(AccountMarketing, Held(total));
     GameRecord& game = g_games[g_selectedGame];
     for (int32_t k = 0; k < kMarketingMedia; ++k) {
       AddMoney(&game.adDays[k], OrderedDays(k));
@@ -324,7 +324,7 @@ void DrawSelectedGame() {
   for (int32_t k = 0; k < kMarketingMedia; ++k) {
     const int32_t ordered = OrderedDays(k);
     text.Colour(ordered > 0 ? kRed : kBlack);
-    text.Number(kMedia[k].daysX, 227, HeldMoney(int64_t{game.adDays[k]} + ordered));
+    text.Number(kMedia[k].daysX, 227, Held(int64_t{game.adDays[k]} + ordered));
   }
 }
 
@@ -357,7 +357,7 @@ void RunForm() {
   {
     TextBlock text(kBlack, g_fontArial16);
     text.Text(267, 294, "$");
-    text.Number(280, 294, HeldMoney(MarketingTotal()));
+    text.Number(280, 294, Held(MarketingTotal()));
   }
   RunGameList();
   RunBuyButton();

@@ -16,17 +16,17 @@ void RunProductionLine(ProductionLineRecord& line) {
   const int32_t output = LineDailyOutput(line);
   const int32_t units = line.quantity > 0 && line.quantity < output ? line.quantity : output;
   GameRecord& game = g_games[line.gameIndex];
-  const int32_t cost = HeldMoney(int64_t{units} * game.unitCost);
+  const int32_t cost = Held(int64_t{units} * game.unitCost);
   AddMoney(&game.stock, units);
   AddMoney(&game.productionCost, cost);
   BookExpense(AccountProduction, cost);
-  if (line.quantity > 0) line.quantity = HeldMoney(int64_t{line.quantity} - units);
+  if (line.quantity > 0) line.quantity = Held(int64_t{line.quantity} - units);
 }
 
 }  // namespace
 
 int32_t LineDailyOutput(const ProductionLineRecord& line) {
-  return HeldMoney(int64_t{HeldMoney(int64_t{line.machines} * line.speed)} * kUnitsPerMachineAndSpeed);
+  return Held(int64_t{Held(int64_t{line.machines} * line.speed)} * kUnitsPerMachineAndSpeed);
 }
 
 void RunProductionLines() {
@@ -35,6 +35,6 @@ void RunProductionLines() {
 
 void PayMachineCosts() {
   for (const ProductionLineRecord& line : g_productionLines) {
-    BookExpense(AccountMachines, HeldMoney(int64_t{line.machines} * kMonthlyCostPerMachine));
+    BookExpense(AccountMachines, Held(int64_t{line.machines} * kMonthlyCostPerMachine));
   }
 }
