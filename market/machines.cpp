@@ -105,7 +105,6 @@ constexpr PictureControl kMachinesControls[] = {
 };
 
 constexpr int32_t kTopSpeed = 5;
-constexpr int32_t kMachinePrice = 100000;
 // The largest order: the largest multiple of 50 in the 32-bit range.
 constexpr int32_t kLargestQuantity = 2147483600;
 

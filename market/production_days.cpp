@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int32_t kUnitsPerMachineAndSpeed = 50;
-
 // One line's day: while it is loaded, switched on, has something ordered (or no limit) and the money
 // is not below the limit at its turn, it makes its day's output, or the rest of its order when that
 // is smaller, into its game's stock and pays the units at the game's unit cost. The cost is taken in

@@ -17,6 +17,7 @@
 #include "office/laptop.h"
 #include "office/office.h"
 #include "office/office_room.h"
+#include "state/production_rules.h"
 #include "state/records.h"
 
 namespace {
@@ -158,13 +159,13 @@ void DrawProductionLinesTab() {
     const int32_t d = kBlockHeight * k;
     // Running or not, the figures follow from the line's settings; in 64 bits, so that large
     // settings of a damaged save show what they multiply to.
-    const int64_t output = int64_t{line.machines} * line.speed * 50;
+    const int64_t output = int64_t{line.machines} * line.speed * kUnitsPerMachineAndSpeed;
     DrawWideNumber(text, 312, 127 + d, output);
     DrawDollars(text, 312, 322, 143 + d, game->unitCost);
     DrawDollars(text, 312, 322, 158 + d, output * game->unitCost);
     text.Number(312, 173 + d, game->stock);
     text.Number(312, 189 + d, line.machines);
-    DrawDollars(text, 312, 322, 204 + d, int64_t{line.machines} * 1500);
+    DrawDollars(text, 312, 322, 204 + d, int64_t{line.machines} * kMonthlyCostPerMachine);
   }
 }
 
