@@ -34,7 +34,7 @@ int32_t LoanOffer(int32_t percent) {
 
 int32_t MonthlyLoanInterest(int32_t loan) { return Held(int64_t{loan} * kLoanRatePercent / 100 / 12); }
 
-int32_t MonthlySavingsInterest(int32_t savings) { return savings / 100 / 12; }
+int32_t MonthlySavingsInterest(int32_t savings) { return Held(int64_t{savings} * kSavingsRatePercent / 100 / 12); }
 
 int32_t DepositPayout(int32_t principal, int32_t ratePercent, int32_t months) {
   const int64_t monthlyInterest = int64_t{principal} * ratePercent / 100 / 12;

@@ -112,11 +112,11 @@ void DrawBankTab() {
   TextBlock text(kLaptopBlack, g_fontArial16);
   DrawLabels(text, lines, kLineBankTabHeading);
   DrawDollars(text, 312, 320, 112, g_savings);
-  DrawDollars(text, 312, 320, 127, g_savings / 100 / 12);
+  DrawDollars(text, 312, 320, 127, MonthlySavingsInterest(g_savings));
   DrawDollars(text, 312, 320, 143, g_depositAPayout);
   DrawDollars(text, 312, 320, 174, g_depositBPayout);
   DrawDollars(text, 312, 320, 207, g_loan);
-  DrawDollars(text, 312, 320, 222, int64_t{g_loan} * 9 / 100 / 12);
+  DrawDollars(text, 312, 320, 222, MonthlyLoanInterest(g_loan));
   const FileLines months("text\\sonstiges.txt", kLineJanuary, kLineDecember);
   if (g_depositAPayout > 0) DrawDueDate(text, months, 158, g_depositADaysLeft);
   if (g_depositBPayout > 0) DrawDueDate(text, months, 189, g_depositBDaysLeft);
