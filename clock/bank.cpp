@@ -2,7 +2,9 @@
 // counter, and the statement block that the kiosk's overview popup shows too.
 #include "clock/bank.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <iterator>
 
 #include "clock/calendar.h"
@@ -213,6 +215,43 @@ void StartPanel(TextBlock& text, int32_t titleX, const char* title) {
   text.Font(g_fontArial16Heavy);
 }
 
+// The rates as the panels show them, made from their rule numbers: the loan's "9%", the savings'
+// "% 1".
+struct RateLabel {
+  char text[16];
+};
+RateLabel LoanRateLabel() {
+  RateLabel label;
+  std::snprintf(label.text, sizeof label.text, "%d%%", static_cast<int>(kLoanRatePercent));
+  return label;
+}
+RateLabel SavingsRateLabel() {
+  RateLabel label;
+  std::snprintf(label.text, sizeof label.text, "%% %d", static_cast<int>(kSavingsRatePercent));
+  return label;
+}
+
+// A line of bank.txt with its fields filled in: each "{}" is the next of the numbers in decimal
+// digits (a field past the last number stays as it is), cut to the length of a line.
+struct FilledLine {
+  FilledLine(const char* line, std::initializer_list<int32_t> numbers) {
+    const int32_t* number = numbers.begin();
+    size_t length = 0;
+    for (const char* c = line; *c != '\0' && length + 1 < sizeof text; ++c) {
+      if (c[0] == '{' && c[1] == '}' && number != numbers.end()) {
+        length += static_cast<size_t>(
+            std::max(0, std::snprintf(text + length, sizeof text - length, "%d", static_cast<int>(*number++))));
+        length = std::min(length, sizeof text - 1);
+        ++c;
+        continue;
+      }
+      text[length++] = *c;
+    }
+    text[length] = '\0';
+  }
+  char text[kTextLineBytes];
+};
+
 // ---------------------------------------------------------------------------------------------
 // The panels
 
@@ -223,7 +262,7 @@ void DrawLoanSummary(TextBlock& text, const BankText& lines, int32_t first, int3
   text.Line(270, 151, lines[first + 1]);
   Money(text, 380, 390, 151, amount);
   text.Line(270, 166, lines[first + 2]);
-  text.Text(380, 166, "9%");
+  text.Text(380, 166, LoanRateLabel().text);
   text.Line(270, 181, lines[first + 3]);
   Money(text, 380, 390, 181, MonthlyLoanInterest(amount));
 }
@@ -315,6 +354,14 @@ void RunRepayment() {
   RightPressOpens(BankPanelLoanDesk);
 }
 
+// A deposit's panel opens with its opening principal for the shortest term.
+void OpenDepositPanel(int32_t panel, const DepositTerms& terms) {
+  OpenPanel(panel);
+  g_bankAmount = terms.openingPrincipal;
+  g_depositMonths = kShortestTerm;
+  g_depositRatePercent = terms.shortestTermRatePercent;
+}
+
 void RunInvestmentDesk() {
   g_bankAmount = 0;
   g_depositMonths = 0;
@@ -325,20 +372,14 @@ void RunInvestmentDesk() {
   if (TextButton(text, lines[kLineBankSavings], kInvestSavings)) OpenPanel(BankPanelSavings);
   if (TextButton(text, lines[kLineBankDepositA], kInvestDepositA)) {
     if (g_depositAPayout == 0) {
-      OpenPanel(BankPanelDepositA);
-      g_bankAmount = 100000;
-      g_depositMonths = 3;
-      g_depositRatePercent = 2;
+      OpenDepositPanel(BankPanelDepositA, kDepositATerms);
     } else {
       OpenNotice(DialogDepositARunning);
     }
   }
   if (TextButton(text, lines[kLineBankDepositB], kInvestDepositB)) {
     if (g_depositBPayout == 0) {
-      OpenPanel(BankPanelDepositB);
-      g_bankAmount = 1000000;
-      g_depositMonths = 3;
-      g_depositRatePercent = 4;
+      OpenDepositPanel(BankPanelDepositB, kDepositBTerms);
     } else {
       OpenNotice(DialogDepositBRunning);
     }
@@ -347,24 +388,34 @@ void RunInvestmentDesk() {
   RightPressOpens(BankPanelHall);
 }
 
-// What tells the two fixed deposits apart.
+// What tells the two fixed deposits apart: their saved values, their terms and their panels' title
+// and lines of bank.txt.
 struct DepositKind {
   int32_t* payout;
   int32_t* daysLeft;
-  int32_t step;
-  int32_t maximum;
+  const DepositTerms* terms;
   int32_t titleX;
   int32_t titleLine;
   int32_t okLine;
   int32_t backLine;
   int32_t summaryLine;
 };
-const DepositKind kDepositA = {&g_depositAPayout, &g_depositADaysLeft, 100000, 1000000, 368, 65, 66, 67, 13};
-const DepositKind kDepositB = {&g_depositBPayout, &g_depositBDaysLeft, 1000000, 10000000, 365, 69, 70, 71, 21};
-constexpr int32_t kShortestTerm = 3;
-constexpr int32_t kLongestTerm = 12;
-constexpr int32_t kTermStep = 3;
-constexpr int32_t kDaysPerTermMonth = 30;
+const DepositKind kDepositA = {.payout = &g_depositAPayout,
+                               .daysLeft = &g_depositADaysLeft,
+                               .terms = &kDepositATerms,
+                               .titleX = 368,
+                               .titleLine = 65,
+                               .okLine = 66,
+                               .backLine = 67,
+                               .summaryLine = 13};
+const DepositKind kDepositB = {.payout = &g_depositBPayout,
+                               .daysLeft = &g_depositBDaysLeft,
+                               .terms = &kDepositBTerms,
+                               .titleX = 365,
+                               .titleLine = 69,
+                               .okLine = 70,
+                               .backLine = 71,
+                               .summaryLine = 21};
 
 // The day it would fall due up to the month, the month as two digits between points and the year,
 // in the labels' font, whose 7-pixel digits fit the 22 pixels the row leaves for the month.
@@ -385,19 +436,20 @@ void RunDeposit(const DepositKind& kind) {
   DrawPicture(kButtonPair, 510, 145);
   DrawPicture(kButtonPair, 510, 182);
   text.Line(278, 190, lines[kLineBankDepositRule]);
+  const DepositTerms& terms = *kind.terms;
   if (SmallButton(kDepositAmountLess) && g_bankAmount > 0) {
-    g_bankAmount = g_bankAmount > kind.step ? g_bankAmount - kind.step : 0;
+    g_bankAmount = g_bankAmount > terms.step ? g_bankAmount - terms.step : 0;
   }
-  if (SmallButton(kDepositAmountMore) && g_bankAmount < kind.maximum) {
-    g_bankAmount = kind.maximum - g_bankAmount > kind.step ? g_bankAmount + kind.step : kind.maximum;
+  if (SmallButton(kDepositAmountMore) && g_bankAmount < terms.maximum) {
+    g_bankAmount = terms.maximum - g_bankAmount > terms.step ? g_bankAmount + terms.step : terms.maximum;
   }
   if (SmallButton(kDepositTermLess) && g_depositMonths > kShortestTerm) {
     g_depositMonths -= kTermStep;
-    g_depositRatePercent -= 1;
+    g_depositRatePercent -= kRatePercentPerTermStep;
   }
   if (SmallButton(kDepositTermMore) && g_depositMonths < kLongestTerm) {
     g_depositMonths += kTermStep;
-    g_depositRatePercent += 1;
+    g_depositRatePercent += kRatePercentPerTermStep;
   }
   if (TextButton(text, lines[kind.okLine], kDepositOk)) {
     if (g_money >= g_bankAmount) {
@@ -411,7 +463,7 @@ void RunDeposit(const DepositKind& kind) {
   }
   if (TextButton(text, lines[kind.backLine], kDepositBack)) OpenPanel(BankPanelInvestmentDesk);
   const int32_t k = kind.summaryLine;
-  text.Line(278, 125, lines[k]);
+  text.Line(278, 125, FilledLine(lines[k], {kShortestTerm, kLongestTerm}).text);
   text.Line(278, 145, lines[k + 1]);
   Money(text, 437, 445, 146, g_bankAmount);
   text.Line(278, 164, lines[k + 2]);
@@ -427,11 +479,11 @@ void RunDeposit(const DepositKind& kind) {
   RightPressOpens(BankPanelInvestmentDesk);
 }
 
-// Savings move in steps of 1000 on the first frame of a press and 10,000 a frame when repeating,
-// only as far as the source holds the whole step and the other side can take it.
+// Savings move in their first step on the first frame of a press and their repeat step a frame
+// when repeating, only as far as the source holds the whole step and the other side can take it.
 void MoveSavings(HoldStep step, int32_t* from, int32_t* to) {
   if (step == HoldStep::None) return;
-  const int32_t amount = step == HoldStep::First ? 1000 : 10000;
+  const int32_t amount = step == HoldStep::First ? kSavingsFirstStep : kSavingsRepeatStep;
   if (*from < amount || !AddToBalance(to, amount)) return;
   AddMoney(from, -amount);
 }
@@ -448,7 +500,7 @@ void RunSavings() {
   text.Line(278, 145, lines[kLineBankSavingsBalance]);
   Money(text, 437, 445, 146, g_savings);
   text.Line(278, 164, lines[kLineBankSavingsYearlyRate]);
-  text.Text(437, 164, "% 1");
+  text.Text(437, 164, SavingsRateLabel().text);
   text.Line(278, 182, lines[kLineBankSavingsMonthlyInterest]);
   Money(text, 437, 445, 181, MonthlySavingsInterest(g_savings));
   RightPressOpens(BankPanelInvestmentDesk);

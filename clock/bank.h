@@ -33,17 +33,49 @@ enum BankPanel : int32_t {
   BankPanelStatement = 8,
 };
 
-// The yearly loan rate in percent.
+// The bank's rule numbers. Every panel, the laptop's bank page and the bookings are made from
+// these; a panel that shows one draws it from here, never as a number of its own.
+// The yearly loan rate in percent, shown as "9%", and the savings account's, shown as "% 1". The
+// test program vantoric_rule_variant_tests builds the bank with other rates, to find every place
+// that shows or books a rate following them.
+#ifndef VANTORIC_OTHER_BANK_RATES
 constexpr int32_t kLoanRatePercent = 9;
+constexpr int32_t kSavingsRatePercent = 1;
+#else
+constexpr int32_t kLoanRatePercent = 10;
+constexpr int32_t kSavingsRatePercent = 2;
+#endif
+// Savings move this much on the first frame of a press, and this much a frame while it repeats.
+constexpr int32_t kSavingsFirstStep = 1000;
+constexpr int32_t kSavingsRepeatStep = 10000;
+// A fixed deposit's amounts and rate: what its panel opens with, its principal's step and
+// largest principal, and the yearly rate of the shortest term.
+struct DepositTerms {
+  int32_t openingPrincipal;
+  int32_t step;
+  int32_t maximum;
+  int32_t shortestTermRatePercent;
+};
+constexpr DepositTerms kDepositATerms{
+    .openingPrincipal = 100000, .step = 100000, .maximum = 1000000, .shortestTermRatePercent = 2};
+constexpr DepositTerms kDepositBTerms{
+    .openingPrincipal = 1000000, .step = 1000000, .maximum = 10000000, .shortestTermRatePercent = 4};
+// A deposit's term in months, from the shortest to the longest in steps; each step longer adds
+// this many points to the rate. A month of a term is 30 days.
+constexpr int32_t kShortestTerm = 3;
+constexpr int32_t kLongestTerm = 12;
+constexpr int32_t kTermStep = 3;
+constexpr int32_t kRatePercentPerTermStep = 1;
+constexpr int32_t kDaysPerTermMonth = 30;
 // The loans on offer are these shares of the start capital, cut down to whole steps of 5000.
 constexpr int32_t kLoanOfferPercents[4] = {13, 25, 38, 50};
 constexpr int32_t kLoanStep = 5000;
 
 // The loan offer for a share of g_loanBase; never negative.
 int32_t LoanOffer(int32_t percent);
-// A month's interest on a loan of this amount (9 % a year).
+// A month's interest on a loan of this amount (kLoanRatePercent a year).
 int32_t MonthlyLoanInterest(int32_t loan);
-// A month's interest on a savings balance (1 % a year).
+// A month's interest on a savings balance (kSavingsRatePercent a year).
 int32_t MonthlySavingsInterest(int32_t savings);
 // What a fixed deposit pays at maturity: the interest is cut to whole dollars per month before it
 // is multiplied by the months. Never above the largest amount money can hold.

@@ -29,16 +29,16 @@ void CountDownDeposit(int32_t* payout, int32_t* daysLeft) {
 
 int32_t LoanOffer(int32_t percent) {
   const int64_t offer = int64_t{g_loanBase} / 100 * percent / kLoanStep * kLoanStep;
-  return offer > 0 ? HeldMoney(offer) : 0;
+  return offer > 0 ? Held(offer) : 0;
 }
 
-int32_t MonthlyLoanInterest(int32_t loan) { return HeldMoney(int64_t{loan} * kLoanRatePercent / 100 / 12); }
+int32_t MonthlyLoanInterest(int32_t loan) { return Held(int64_t{loan} * kLoanRatePercent / 100 / 12); }
 
-int32_t MonthlySavingsInterest(int32_t savings) { return savings / 100 / 12; }
+int32_t MonthlySavingsInterest(int32_t savings) { return Held(int64_t{savings} * kSavingsRatePercent / 100 / 12); }
 
 int32_t DepositPayout(int32_t principal, int32_t ratePercent, int32_t months) {
   const int64_t monthlyInterest = int64_t{principal} * ratePercent / 100 / 12;
-  return HeldMoney(monthlyInterest * months + principal);
+  return Held(monthlyInterest * months + principal);
 }
 
 void ApplyMonthlyInterest() {

@@ -1,6 +1,7 @@
 #include "clock/letters.h"
 
 #include "clock/clock.h"
+#include "engine/colours.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -28,7 +29,7 @@ void DrawLetterText() {
   SkipTextLines(11 * g_openLetter - 10);
   for (int i = 0; i < 10; ++i) ReadTextLine(g_textLines[i]);
   {
-    TextBlock text(0x000000, g_fontArial16);
+    TextBlock text(kBlack, g_fontArial16);
     text.Line(265, 50, g_textLines[0]);
     for (int i = 1; i < 10; ++i) text.Line(265, 80 + 15 * (i - 1), g_textLines[i]);
   }

@@ -6,6 +6,7 @@
 
 #include "clock/clock.h"
 #include "clock/statusbar.h"
+#include "engine/colours.h"
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
@@ -23,12 +24,7 @@ StatementRecord g_statementBeforePrevious = {};
 int32_t g_showClosedStatement = 0;
 int32_t g_showRunningStatement = 0;
 
-int32_t HeldMoney(int64_t value) {
-  return static_cast<int32_t>(
-      std::clamp<int64_t>(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
-}
-
-void AddMoney(int32_t* amount, int64_t change) { *amount = HeldMoney(*amount + change); }
+void AddMoney(int32_t* amount, int64_t change) { *amount = Held(*amount + change); }
 
 void BookExpense(AccountId account, int32_t amount) {
   AddMoney(&g_money, -int64_t{amount});
@@ -123,7 +119,7 @@ void DrawStatementText(const int32_t* a, int32_t titleLine) {
   for (int i = 0; i < kLineStatementUnderline; ++i) ReadTextLine(g_textLines[i]);
   const auto line = [](int32_t n) { return g_textLines[n - 1]; };
   {
-    TextBlock text(0x000000);
+    TextBlock text(kBlack);
     if (titleLine == kLineStatementClosedTitle) {
       text.Font(g_fontArial20Bold);
       text.Line(295, 80, line(kLineStatementClosedTitle));
@@ -148,7 +144,7 @@ void DrawStatementText(const int32_t* a, int32_t titleLine) {
   if (titleLine == kLineStatementClosedTitle) return;
   char title[kTextLineBytes];
   ReadFileLine("text\\monatsabrechnung.txt", titleLine, title);
-  TextBlock text(0x000000, g_fontArial20Bold);
+  TextBlock text(kBlack, g_fontArial20Bold);
   text.Line(295, 80, title);
 }
 

@@ -3,6 +3,7 @@
 // Money, the month accounts and the statement popups.
 #include <cstdint>
 
+#include "engine/held.h"
 #include "state/uses_from_above.h"
 
 // Cash in whole dollars; a purchase needs the money after it to stay above -100,000, and money
@@ -48,9 +49,8 @@ extern StatementRecord g_statementBeforePrevious;
 // engine's services.
 
 // The one add of every change of money and of an account, for every subsystem: the sum is taken in
-// 64 bits and held within the 32-bit range, so that no booking ever wraps round (a damaged save may
+// 64 bits and held within the 32-bit range (Held), so that no booking ever wraps round (a damaged save may
 // hold sums near the ends of the range).
-int32_t HeldMoney(int64_t value);
 void AddMoney(int32_t* amount, int64_t change);
 
 // A money movement that counts as an expense or an income: g_money changes by the amount and the

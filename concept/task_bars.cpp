@@ -2,6 +2,7 @@
 
 #include "concept/tasks.h"
 #include "concept/uses_from_above.h"
+#include "engine/colours.h"
 #include "engine/scratch.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
@@ -123,7 +124,7 @@ void DrawLabel(const Member& member, int32_t k, const char* line) {
   if (!GetSurfaceDC(g_backBuffer, &g_backBufferDC)) return;
   int32_t x = 0, y = 0;
   CellCorner(member, k, &x, &y);
-  SetTextColor(g_backBufferDC, 0xFFFFFF);
+  SetTextColor(g_backBufferDC, kWhite);
   SetBkMode(g_backBufferDC, TRANSPARENT);
   TextOutA(g_backBufferDC, x + kLabelOffset, y + kLabelOffset, line, DrawnLineLength(line));
   ReleaseSurfaceDC(g_backBuffer, g_backBufferDC);

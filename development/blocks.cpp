@@ -5,6 +5,7 @@
 #include "concept/tasks.h"
 #include "development/development.h"
 #include "development/room.h"
+#include "engine/colours.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/surfaces.h"
@@ -78,8 +79,8 @@ void DrawHoverTaskName(int32_t value) {
   ReadFileLine("text\\sonstiges.txt", info->longNameLine, name);
   if (!GetSurfaceDC(g_backBuffer, &g_backBufferDC)) return;
   SelectObject(g_backBufferDC, g_fontArial16);
-  SetTextColor(g_backBufferDC, 0xFFFFFF);
-  SetBkColor(g_backBufferDC, 0x000000);
+  SetTextColor(g_backBufferDC, kWhite);
+  SetBkColor(g_backBufferDC, kBlack);
   SetBkMode(g_backBufferDC, OPAQUE);
   TextOutA(g_backBufferDC, g_mouseX + 50, g_mouseY + 2, name, DrawnLineLength(name));
   SetBkMode(g_backBufferDC, TRANSPARENT);

@@ -8,6 +8,7 @@
 #include "clock/letters.h"
 #include "clock/statements.h"
 #include "concept/tasks.h"
+#include "engine/held.h"
 #include "engine/random.h"
 #include "engine/scene_ids.h"
 #include "engine/scene_values.h"
@@ -38,7 +39,6 @@ void CountDown(int32_t& days) {
 }
 
 // Points, wages and a cell's days add within the 32-bit range.
-int32_t Held(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 void AddHeld(int32_t& total, int64_t amount) { total = Held(total + amount); }
 
 void EndHoliday(PersonRecord& person, int32_t group) {

@@ -12,6 +12,7 @@
 #include "engine/sound.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
+#include "state/production_rules.h"
 #include "state/records.h"
 
 PersonRecord* DialogPerson(int32_t group, int32_t person) {
@@ -59,13 +60,13 @@ void BackFromRefusedHoliday() {
 void BuyMachine() {
   g_leftClick = 0;
   ++g_productionLines[g_selectedProductionLine].machines;
-  BookExpense(AccountMachines, 100000);
+  BookExpense(AccountMachines, kMachinePrice);
 }
 
 void SellMachine() {
   g_leftClick = 0;
   --g_productionLines[g_selectedProductionLine].machines;
-  BookIncome(AccountOtherIncome, 30000);
+  BookIncome(AccountOtherIncome, kMachineResalePrice);
 }
 
 void AbortProject() {

@@ -5,6 +5,7 @@
 #include "dialogs/confirmations.h"
 #include "dialogs/dialog_kit.h"
 #include "dialogs/dialog_table.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/input.h"
 #include "engine/surfaces.h"
@@ -80,7 +81,7 @@ void DrawFailureNotice() {
   const int32_t right = 400 + width / 2 + 16;
   FillSurfaceRect(g_backBuffer, left, 8, right, 40, Rgb565(240, 200, 80));
   FillSurfaceRect(g_backBuffer, left + 2, 10, right - 2, 38, Rgb565(110, 24, 24));
-  TextBlock text(0xFFFFFF, g_fontArial16);
+  TextBlock text(kWhite, g_fontArial16);
   text.Line(400 - width / 2, 16, g_textLines[0]);
 }
 

@@ -3,6 +3,7 @@
 #include "clock/bank.h"
 #include "dialogs/dialog_kit.h"
 #include "dialogs/dialogs.h"
+#include "engine/colours.h"
 #include "engine/input.h"
 #include "engine/scene_ids.h"
 #include "engine/scene_values.h"
@@ -38,7 +39,7 @@ void UpdatePinBoardPopup() {
   SkipTextLines(g_pinBoardLine);
   for (int i = 0; i < kNoticeLines; ++i) ReadTextLine(g_textLines[i]);
   {
-    TextBlock text(0x000000, g_fontArial16);  // black only: the notice has no shadow
+    TextBlock text(kBlack, g_fontArial16);  // black only: the notice has no shadow
     for (int i = 0; i < kNoticeLines; ++i) text.Line(273, 130 + 15 * i, g_textLines[i]);
   }
   CloseTextFile();

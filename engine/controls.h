@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/colours.h"
 #include "engine/textblock.h"
 #include "platform/platform.h"
 
@@ -148,8 +149,8 @@ struct PictureButton {
 // A text button: its label drawn with the block's colour at (x, y), and a second time in `hover`
 // while the pointer is in `area`; true on the left button's release there (the release is used
 // up). The block's colour is `normal` again afterwards.
-bool TextButton(TextBlock& text, int32_t x, int32_t y, const char* label, const HitArea& area,
-                COLORREF normal = 0x000000, COLORREF hover = 0xFF0000);
+bool TextButton(TextBlock& text, int32_t x, int32_t y, const char* label, const HitArea& area, COLORREF normal = kBlack,
+                COLORREF hover = kBlue);
 
 // A button that acts once, on the left button's release over it, with its pressed picture drawn
 // while the button is held over it; the release is used up.

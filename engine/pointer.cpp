@@ -1,5 +1,6 @@
 #include "engine/pointer.h"
 
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/input.h"
 #include "engine/scene_ids.h"
@@ -135,8 +136,8 @@ void DrawTileBar(int32_t n, const TaskTileSet& tiles) {
 void DrawCarriedLabel(int32_t line) {
   OpenTextAtLine("text\\sonstiges.txt", line, g_textLines[0]);
   if (GetSurfaceDC(g_backBuffer, &g_backBufferDC)) {
-    SetTextColor(g_backBufferDC, 0xFFFFFF);
-    SetBkColor(g_backBufferDC, 0x000000);
+    SetTextColor(g_backBufferDC, kWhite);
+    SetBkColor(g_backBufferDC, kBlack);
     SetBkMode(g_backBufferDC, TRANSPARENT);
     TextOutA(g_backBufferDC, g_mouseX + 5, g_mouseY + 5, g_textLines[0], DrawnLineLength(g_textLines[0]));
     ReleaseSurfaceDC(g_backBuffer, g_backBufferDC);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/colours.h"
 #include "platform/platform.h"
 
 // The source of DrawSurfaceRect. Ids 1..31 copy to the back buffer, 99 and 100 to the visible screen.
@@ -44,8 +45,8 @@ enum SurfaceId : int32_t {
 };
 
 // Colour keys given as 0x00BBGGRR.
-constexpr COLORREF kKeyMagenta = 0xFF00FF;
-constexpr COLORREF kKeyBlack = 0x000000;
+constexpr COLORREF kKeyMagenta = Rgb(255, 0, 255);
+constexpr COLORREF kKeyBlack = kBlack;
 constexpr int32_t kGenericFailure = -1;
 constexpr COLORREF kInvalidColor = 0xFFFFFFFF;
 

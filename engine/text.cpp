@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
@@ -147,8 +148,8 @@ void DrawTextFileLines(const char* fileName, HFONT font, const TextLinePlacement
   }
   if (GetSurfaceDC(g_backBuffer, &g_backBufferDC)) {
     for (int pass = 0; pass < 2; ++pass) {
-      SetTextColor(g_backBufferDC, pass == 0 ? 0x000000 : 0xFFFFFF);
-      SetBkColor(g_backBufferDC, 0x000000);
+      SetTextColor(g_backBufferDC, pass == 0 ? kBlack : kWhite);
+      SetBkColor(g_backBufferDC, kBlack);
       SetBkMode(g_backBufferDC, TRANSPARENT);
       SelectObject(g_backBufferDC, font);
       for (int i = 0; i < count; ++i) {
@@ -186,12 +187,12 @@ static void ShowTooltipBubble(int32_t bx, int32_t by) {
   const int32_t len = DrawnLineLength(g_textLines[0]);
   g_tooltipTextX = static_cast<float>(81.0 - 3.5 * len + bx);
   if (GetSurfaceDC(g_backBuffer, &g_backBufferDC)) {
-    SetBkColor(g_backBufferDC, 0x000000);
+    SetBkColor(g_backBufferDC, kBlack);
     SetBkMode(g_backBufferDC, TRANSPARENT);
     SelectObject(g_backBufferDC, g_fontLucida12);
-    SetTextColor(g_backBufferDC, 0x000000);
+    SetTextColor(g_backBufferDC, kBlack);
     TextOutA(g_backBufferDC, static_cast<int>(g_tooltipTextX), by + 2, g_textLines[0], len);
-    SetTextColor(g_backBufferDC, 0xFFFFFF);
+    SetTextColor(g_backBufferDC, kWhite);
     TextOutA(g_backBufferDC, static_cast<int>(g_tooltipTextX + 1), by + 3, g_textLines[0], len);
     ReleaseSurfaceDC(g_backBuffer, g_backBufferDC);
     g_backBufferDC = nullptr;

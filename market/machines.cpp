@@ -105,7 +105,6 @@ constexpr PictureControl kMachinesControls[] = {
 };
 
 constexpr int32_t kTopSpeed = 5;
-constexpr int32_t kMachinePrice = 100000;
 // The largest order: the largest multiple of 50 in the 32-bit range.
 constexpr int32_t kLargestQuantity = 2147483600;
 
@@ -162,11 +161,11 @@ void DrawNumbers() {
     const int32_t output = LineDailyOutput(shown);
     DrawBitmapNumber(316, 185, static_cast<uint32_t>(output));
     DrawBitmapNumber(316, 220, static_cast<uint32_t>(game.unitCost));
-    DrawBitmapNumber(316, 255, static_cast<uint32_t>(HeldMoney(int64_t{output} * game.unitCost)));
+    DrawBitmapNumber(316, 255, static_cast<uint32_t>(Held(int64_t{output} * game.unitCost)));
     if (shown.quantity >= 0) DrawBitmapNumber(50, 151, static_cast<uint32_t>(shown.quantity));
     DrawBitmapNumber(50, 191, static_cast<uint32_t>(game.stock));
   }
-  DrawBitmapNumber(582, 233, static_cast<uint32_t>(HeldMoney(int64_t{shown.machines} * kMonthlyCostPerMachine)));
+  DrawBitmapNumber(582, 233, static_cast<uint32_t>(Held(int64_t{shown.machines} * kMonthlyCostPerMachine)));
   DrawBitmapNumber(582, 147, static_cast<uint32_t>(shown.machines));
   g_numberFixedPitch = 0;
 }

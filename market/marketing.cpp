@@ -111,41 +111,41 @@ struct Medium {
 constexpr const SheetRegion* kMinusPressed = &kMarketingRegions[kDaysMinusPressed];
 constexpr const SheetRegion* kPlusPressed = &kMarketingRegions[kDaysPlusPressed];
 constexpr Medium kMedia[kMarketingMedia] = {
-    {5000,
-     184,
-     {HitArea{XRange{221, 241}, YRange{222, 241}}, 224, 225, kMinusPressed},
-     {HitArea{XRange{242, 262}, YRange{222, 241}}, 245, 225, kPlusPressed},
-     kMedium1Lit,
-     187,
-     HitArea{XRange{185, 229}, YRange{144, 193}}},
-    {10000,
-     275,
-     {HitArea{XRange{312, 332}, YRange{222, 241}}, 315, 225, kMinusPressed},
-     {HitArea{XRange{333, 353}, YRange{222, 241}}, 336, 225, kPlusPressed},
-     kMedium2Lit,
-     277,
-     HitArea{XRange{259, 341}, YRange{142, 198}}},
-    {20000,
-     365,
-     {HitArea{XRange{403, 423}, YRange{222, 241}}, 405, 225, kMinusPressed},
-     {HitArea{XRange{424, 444}, YRange{222, 241}}, 426, 225, kPlusPressed},
-     kMedium3Lit,
-     367,
-     HitArea{XRange{363, 425}, YRange{144, 192}}},
-    {50000,
-     455,
-     {HitArea{XRange{494, 514}, YRange{222, 241}}, 497, 225, kMinusPressed},
-     {HitArea{XRange{517, 535}, YRange{222, 241}}, 518, 225, kPlusPressed},
-     kMedium4Lit,
-     457,
-     HitArea{XRange{453, 506}, YRange{141, 188}}},
-    {100000,
-     546,
-     {HitArea{XRange{585, 605}, YRange{222, 241}}, 588, 225, kMinusPressed},
-     {HitArea{XRange{606, 626}, YRange{222, 241}}, 609, 225, kPlusPressed},
-     kMedium5Lit,
-     547,
-     HitArea{XRange{541, 603}, YRange{125, 201}}},
+    {.pricePer30Days = 5000,
+     .daysX = 184,
+     .minus = {.area = HitArea{XRange{221, 241}, YRange{222, 241}}, .x = 224, .y = 225, .picture = kMinusPressed},
+     .plus = {.area = HitArea{XRange{242, 262}, YRange{222, 241}}, .x = 245, .y = 225, .picture = kPlusPressed},
+     .litPicture = kMedium1Lit,
+     .litX = 187,
+     .chooser = HitArea{XRange{185, 229}, YRange{144, 193}}},
+    {.pricePer30Days = 10000,
+     .daysX = 275,
+     .minus = {.area = HitArea{XRange{312, 332}, YRange{222, 241}}, .x = 315, .y = 225, .picture = kMinusPressed},
+     .plus = {.area = HitArea{XRange{333, 353}, YRange{222, 241}}, .x = 336, .y = 225, .picture = kPlusPressed},
+     .litPicture = kMedium2Lit,
+     .litX = 277,
+     .chooser = HitArea{XRange{259, 341}, YRange{142, 198}}},
+    {.pricePer30Days = 20000,
+     .daysX = 365,
+     .minus = {.area = HitArea{XRange{403, 423}, YRange{222, 241}}, .x = 405, .y = 225, .picture = kMinusPressed},
+     .plus = {.area = HitArea{XRange{424, 444}, YRange{222, 241}}, .x = 426, .y = 225, .picture = kPlusPressed},
+     .litPicture = kMedium3Lit,
+     .litX = 367,
+     .chooser = HitArea{XRange{363, 425}, YRange{144, 192}}},
+    {.pricePer30Days = 50000,
+     .daysX = 455,
+     .minus = {.area = HitArea{XRange{494, 514}, YRange{222, 241}}, .x = 497, .y = 225, .picture = kMinusPressed},
+     .plus = {.area = HitArea{XRange{517, 535}, YRange{222, 241}}, .x = 518, .y = 225, .picture = kPlusPressed},
+     .litPicture = kMedium4Lit,
+     .litX = 457,
+     .chooser = HitArea{XRange{453, 506}, YRange{141, 188}}},
+    {.pricePer30Days = 100000,
+     .daysX = 546,
+     .minus = {.area = HitArea{XRange{585, 605}, YRange{222, 241}}, .x = 588, .y = 225, .picture = kMinusPressed},
+     .plus = {.area = HitArea{XRange{606, 626}, YRange{222, 241}}, .x = 609, .y = 225, .picture = kPlusPressed},
+     .litPicture = kMedium5Lit,
+     .litX = 547,
+     .chooser = HitArea{XRange{541, 603}, YRange{125, 201}}},
 };
 constexpr int32_t kDaysStep = 30;
 constexpr int32_t kLastPlusFrom = 970;  // plus steps while below: the last step goes 960 -> 990
@@ -300,7 +300,7 @@ void RunBuyButton() {
   const int64_t total = MarketingTotal();
   if (int64_t{g_money} - total > kMoneyLimit) {
     PlayClickSound();
-    BookExpense(AccountMarketing, HeldMoney(total));
+    BookExpense(AccountMarketing, Held(total));
     GameRecord& game = g_games[g_selectedGame];
     for (int32_t k = 0; k < kMarketingMedia; ++k) {
       AddMoney(&game.adDays[k], OrderedDays(k));
@@ -324,7 +324,7 @@ void DrawSelectedGame() {
   for (int32_t k = 0; k < kMarketingMedia; ++k) {
     const int32_t ordered = OrderedDays(k);
     text.Colour(ordered > 0 ? kRed : kBlack);
-    text.Number(kMedia[k].daysX, 227, HeldMoney(int64_t{game.adDays[k]} + ordered));
+    text.Number(kMedia[k].daysX, 227, Held(int64_t{game.adDays[k]} + ordered));
   }
 }
 
@@ -357,7 +357,7 @@ void RunForm() {
   {
     TextBlock text(kBlack, g_fontArial16);
     text.Text(267, 294, "$");
-    text.Number(280, 294, HeldMoney(MarketingTotal()));
+    text.Number(280, 294, Held(MarketingTotal()));
   }
   RunGameList();
   RunBuyButton();

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr int32_t kUnitsPerMachineAndSpeed = 50;
-
 // One line's day: while it is loaded, switched on, has something ordered (or no limit) and the money
 // is not below the limit at its turn, it makes its day's output, or the rest of its order when that
 // is smaller, into its game's stock and pays the units at the game's unit cost. The cost is taken in
@@ -16,17 +14,17 @@ void RunProductionLine(ProductionLineRecord& line) {
   const int32_t output = LineDailyOutput(line);
   const int32_t units = line.quantity > 0 && line.quantity < output ? line.quantity : output;
   GameRecord& game = g_games[line.gameIndex];
-  const int32_t cost = HeldMoney(int64_t{units} * game.unitCost);
+  const int32_t cost = Held(int64_t{units} * game.unitCost);
   AddMoney(&game.stock, units);
   AddMoney(&game.productionCost, cost);
   BookExpense(AccountProduction, cost);
-  if (line.quantity > 0) line.quantity = HeldMoney(int64_t{line.quantity} - units);
+  if (line.quantity > 0) line.quantity = Held(int64_t{line.quantity} - units);
 }
 
 }  // namespace
 
 int32_t LineDailyOutput(const ProductionLineRecord& line) {
-  return HeldMoney(int64_t{HeldMoney(int64_t{line.machines} * line.speed)} * kUnitsPerMachineAndSpeed);
+  return Held(int64_t{Held(int64_t{line.machines} * line.speed)} * kUnitsPerMachineAndSpeed);
 }
 
 void RunProductionLines() {
@@ -35,6 +33,6 @@ void RunProductionLines() {
 
 void PayMachineCosts() {
   for (const ProductionLineRecord& line : g_productionLines) {
-    BookExpense(AccountMachines, HeldMoney(int64_t{line.machines} * kMonthlyCostPerMachine));
+    BookExpense(AccountMachines, Held(int64_t{line.machines} * kMonthlyCostPerMachine));
   }
 }

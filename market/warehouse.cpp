@@ -139,7 +139,7 @@ void DrawRow(int32_t row, const GameRecord& game) {
   g_blitSurfaceId = SurfaceBitmapFont4;
   g_numberFixedPitch = 1;
   DrawBitmapNumber(283, 139 + y, static_cast<uint32_t>(game.stock));
-  DrawBitmapNumber(425, 139 + y, static_cast<uint32_t>(HeldMoney(int64_t{game.stock} * game.unitCost)));
+  DrawBitmapNumber(425, 139 + y, static_cast<uint32_t>(Held(int64_t{game.stock} * game.unitCost)));
   g_numberFixedPitch = 0;
 }
 
@@ -207,7 +207,7 @@ const SceneLayout kWarehouseLayout{"Warehouse", kWarehouseSheets, kWarehouseRegi
 
 int32_t WarehouseSaleValue(const GameRecord& game) {
   const int64_t perUnit = (int64_t{game.rating} / 3 + 50) * game.unitCost / 100;
-  return HeldMoney(perUnit * game.stock);
+  return Held(perUnit * game.stock);
 }
 
 void RunWarehouseScene() {

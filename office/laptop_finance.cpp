@@ -17,6 +17,7 @@
 #include "office/laptop.h"
 #include "office/office.h"
 #include "office/office_room.h"
+#include "state/production_rules.h"
 #include "state/records.h"
 
 namespace {
@@ -111,11 +112,11 @@ void DrawBankTab() {
   TextBlock text(kLaptopBlack, g_fontArial16);
   DrawLabels(text, lines, kLineBankTabHeading);
   DrawDollars(text, 312, 320, 112, g_savings);
-  DrawDollars(text, 312, 320, 127, g_savings / 100 / 12);
+  DrawDollars(text, 312, 320, 127, MonthlySavingsInterest(g_savings));
   DrawDollars(text, 312, 320, 143, g_depositAPayout);
   DrawDollars(text, 312, 320, 174, g_depositBPayout);
   DrawDollars(text, 312, 320, 207, g_loan);
-  DrawDollars(text, 312, 320, 222, int64_t{g_loan} * 9 / 100 / 12);
+  DrawDollars(text, 312, 320, 222, MonthlyLoanInterest(g_loan));
   const FileLines months("text\\sonstiges.txt", kLineJanuary, kLineDecember);
   if (g_depositAPayout > 0) DrawDueDate(text, months, 158, g_depositADaysLeft);
   if (g_depositBPayout > 0) DrawDueDate(text, months, 189, g_depositBDaysLeft);
@@ -158,13 +159,13 @@ void DrawProductionLinesTab() {
     const int32_t d = kBlockHeight * k;
     // Running or not, the figures follow from the line's settings; in 64 bits, so that large
     // settings of a damaged save show what they multiply to.
-    const int64_t output = int64_t{line.machines} * line.speed * 50;
+    const int64_t output = int64_t{line.machines} * line.speed * kUnitsPerMachineAndSpeed;
     DrawWideNumber(text, 312, 127 + d, output);
     DrawDollars(text, 312, 322, 143 + d, game->unitCost);
     DrawDollars(text, 312, 322, 158 + d, output * game->unitCost);
     text.Number(312, 173 + d, game->stock);
     text.Number(312, 189 + d, line.machines);
-    DrawDollars(text, 312, 322, 204 + d, int64_t{line.machines} * 1500);
+    DrawDollars(text, 312, 322, 204 + d, int64_t{line.machines} * kMonthlyCostPerMachine);
   }
 }
 

@@ -2,6 +2,7 @@
 // pays an employee a bonus, grants a holiday or gives notice.
 #include "clock/statements.h"
 #include "dialogs/dialog_kit.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
@@ -204,10 +205,10 @@ void DrawAmountTexts(int32_t firstLine, int32_t amountX, int32_t amount) {
   g_nameTextColour = 1;
   DrawPersonName(g_panelPerson.group, g_panelPerson.index, 322, 138);
   const FileLines lines("text\\sonstiges.txt", firstLine, firstLine + 1);
-  TextBlock text(0x000000, g_fontArial16);
+  TextBlock text(kBlack, g_fontArial16);
   text.Line(343, 180, lines[firstLine]);
   text.Line(343, 200, lines[firstLine + 1]);
-  text.Colour(0xFFFFFF);
+  text.Colour(kWhite);
   text.Line(344, 181, lines[firstLine]);
   text.Line(344, 201, lines[firstLine + 1]);
   text.Number(amountX, 236, amount);
@@ -216,9 +217,9 @@ void DrawAmountTexts(int32_t firstLine, int32_t amountX, int32_t amount) {
 void DrawOkLabelTwice() {
   char line[kTextLineBytes];
   ReadFileLine("text\\sonstiges.txt", kLineOk, line);
-  TextBlock text(0x000000, g_fontArial16);
+  TextBlock text(kBlack, g_fontArial16);
   text.Line(487, 286, line);
-  text.Colour(0xFFFFFF);
+  text.Colour(kWhite);
   text.Line(488, 287, line);
 }
 

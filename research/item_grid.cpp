@@ -1,5 +1,6 @@
 // The item grid of a lab panel: which items are researched, locked, available or chosen, their
 // names under the pointer, and the choice of slot 0's next research.
+#include "engine/colours.h"
 #include "engine/input.h"
 #include "engine/scene_values.h"
 #include "engine/sound.h"
@@ -53,9 +54,9 @@ void RunHover(const LabPanel& panel, int32_t positions) {
     const int32_t x = g_mouseX, y = g_mouseY;
     DrawRegion(LabRegion(kNameBubble), x + 30, y + 30);
     DrawRegion(LabRegion(kNameBubble), x + 100, y + 30);
-    TextBlock text(0x000000, g_fontArial16Heavy);
+    TextBlock text(kBlack, g_fontArial16Heavy);
     text.Line(x + 35, y + 35, g_textLines[position + 1]);
-    text.Colour(0xFFFFFF);
+    text.Colour(kWhite);
     text.Line(x + 36, y + 36, g_textLines[position + 1]);
   }
 }

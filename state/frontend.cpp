@@ -1,5 +1,6 @@
 #include "state/frontend.h"
 
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
@@ -267,7 +268,7 @@ void RunCreditsScene() {
     SetBkMode(g_backBufferDC, TRANSPARENT);
     SelectObject(g_backBufferDC, g_fontCourier20Heavy);
     for (int pass = 0; pass < 2; ++pass) {
-      SetTextColor(g_backBufferDC, pass == 0 ? 0x000000 : 0xFFFFFF);
+      SetTextColor(g_backBufferDC, pass == 0 ? kBlack : kWhite);
       for (int k = 0; k < kTextLineCount; ++k) {
         const int32_t n = DrawnLineLength(g_textLines[k]);
         TextOutA(g_backBufferDC, 400 - 6 * n + pass, g_scratchA + 15 * k + pass, g_textLines[k], n);

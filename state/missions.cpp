@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
@@ -170,7 +171,7 @@ void DrawBriefingLines() {
   SkipTextLines(11 * g_mission + 17);
   for (int k = 0; k < kBriefingLines; ++k) ReadTextLine(g_textLines[k]);
   {
-    TextBlock text(0xFFFFFF, g_fontArial16);
+    TextBlock text(kWhite, g_fontArial16);
     for (int k = 0; k < kBriefingLines; ++k) text.Line(185, 245 + 15 * k, g_textLines[k]);
   }
   CloseTextFile();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/bitmapfont.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
@@ -128,14 +129,14 @@ void RunLoadGameScene() {
     ReadAutosaveDate();  // a missing autosave leaves the date as it is
   }
   for (int slot = 1; slot <= kSaveSlotCount; ++slot) DrawSlotName(slot, kSlotRows[slot - 1].nameY, SurfaceBitmapFont5);
-  DrawAutosaveDate(0xFFFFFF);
+  DrawAutosaveDate(kWhite);
 
   // Hovering a row leaves free play alone: it belongs to the game in memory, and a loaded game
   // brings its own value.
   for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
     if (!MouseInRow(slot)) continue;
     DrawSlotName(slot, kSlotRows[slot - 1].nameY, SurfaceBitmapFont6);
-    if (slot == kAutosaveSlot) DrawAutosaveDate(0x00FFFF);
+    if (slot == kAutosaveSlot) DrawAutosaveDate(kYellow);
     if (g_leftClick != 1) continue;
     PlayClickSound();
     if (!LoadGameSlot(slot)) {

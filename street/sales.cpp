@@ -1,11 +1,11 @@
 // The sales of games to the town's customers and their labels over the street.
 #include <cstdint>
-#include <limits>
 
 #include "clock/shares.h"
 #include "clock/statements.h"
 #include "engine/colours.h"
 #include "engine/controls.h"
+#include "engine/held.h"
 #include "engine/random.h"
 #include "engine/scene_ids.h"
 #include "engine/scene_values.h"
@@ -20,14 +20,6 @@
 namespace {
 
 bool InStreetView() { return g_sceneId == SceneStreetView; }
-
-// Sums of saved values are formed in 64 bits and held in the 32-bit range, so that a damaged save
-// cannot overflow them; a game's real values never come near it.
-int32_t Held(int64_t v) {
-  constexpr int64_t kLow = std::numeric_limits<int32_t>::min();
-  constexpr int64_t kHigh = std::numeric_limits<int32_t>::max();
-  return static_cast<int32_t>(v < kLow ? kLow : v > kHigh ? kHigh : v);
-}
 
 bool IsFirm(int32_t owner) { return owner >= OwnerPlayer && owner <= OwnerRival2; }
 

@@ -100,7 +100,7 @@ struct Picture {
 };
 
 constexpr uint32_t kMagenta = 0xFF00FF;
-constexpr uint32_t kBlack = 0x000000;
+constexpr uint32_t kBlackKey = 0x000000;
 
 enum class Key { Magenta, Black };
 
@@ -395,7 +395,7 @@ TEST(DataPackSheets, KeyedSheetsHoldNoNearKeyPixels) {
     SCOPED_TRACE(s.file);
     Picture p = Picture::load(kPack / s.file);
     ASSERT_EQ(p.error, "");
-    const uint32_t key = s.key == Key::Magenta ? kMagenta : kBlack;
+    const uint32_t key = s.key == Key::Magenta ? kMagenta : kBlackKey;
     const uint16_t key565 = s.key == Key::Magenta ? 0xF81F : 0;
     int bad = 0, firstX = -1, firstY = -1;
     for (int y = 0; y < p.height; ++y)
