@@ -3,9 +3,10 @@
 # the player gets):
 # - the hardening: what dpkg-buildflags gives with all its hardening features on (the stack
 #   protector, FORTIFY, the format checks, RELRO with BIND_NOW), less its optimisation, debug and
-#   path flags, which the build type and the map below set; and where it leaves any out (an older
-#   dpkg, or none installed), the stack clash protection, the control-flow protection and the rest
-#   of the list below, each only where the compiler takes it (the control-flow protection is x86's);
+#   path flags, which the build type and the map below set; and those of the list below that it
+#   leaves out (Debian 12's dpkg has neither the stack clash nor the control-flow protection; and
+#   without dpkg, all), the code generation's only where the compiler takes them (the control-flow
+#   protection is x86's);
 # - the source and build folders mapped to fixed names in everything the compiler writes (the
 #   debug information, __FILE__ in the assertions' messages, std::source_location), so that a
 #   build in another folder makes the same program.
