@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <regex>
 #include <set>
 
 #include "tests/support/x_session.h"
@@ -58,6 +59,71 @@ std::string DesktopExec(const std::string& entry) {
   if (at == std::string::npos) return std::string();
   const size_t from = at + 6, to = text.find('\n', from);
   return text.substr(from, to == std::string::npos ? std::string::npos : to - from);
+}
+
+// The tags of a checker's report that are not in `allowed`, one line each: lintian's lines
+// ("W: vantoric: TAG [where]") and appstreamcli's ("P: ID:LINE: TAG what") start with the letter of
+// their level and a colon, the tag the first word after the last of the leading names.
+std::string UnexpectedTags(const std::string& report, const std::set<std::string>& allowed) {
+  static const std::regex tagged(R"(^[EWIP]: (?:\S+: )+(\S+))");
+  std::string unexpected;
+  std::stringstream lines(report);
+  for (std::string line; std::getline(lines, line);) {
+    std::smatch tag;
+    if (std::regex_search(line, tag, tagged) && !allowed.count(tag[1])) unexpected += line + "\n";
+  }
+  return unexpected;
+}
+
+// The flags of Debian's hardening whose mark a program lacks, read back with binutils: RELRO and
+// BIND_NOW in its headers (and PIE, and a stack that does not execute), the stack protector's
+// function and FORTIFY's checked functions among those it imports, and on x86-64 the stack clash
+// protection's probe of a large frame and the control-flow protection's landing pad (endbr64) at
+// the start of most of its functions, as its unwind table lists them. The format warnings leave
+// no mark: the compile commands hold them.
+std::vector<std::string> HardeningGaps(const std::string& program) {
+  auto read = [&](const std::string& tool, std::vector<std::string> args) {
+    args.push_back(program);
+    return support::RunProgram(FindTool(tool), args).output;
+  };
+  std::vector<std::string> gaps;
+  auto need = [&](bool marked, const char* flag) {
+    if (!marked) gaps.push_back(flag);
+  };
+  const std::string segments = read("readelf", {"-lW"}), dynamic = read("readelf", {"-dW"});
+  need(segments.find(" GNU_RELRO ") != std::string::npos, "-Wl,-z,relro");
+  need(std::regex_search(dynamic, std::regex(R"(\(FLAGS\).*BIND_NOW|\(FLAGS_1\).* NOW)")), "-Wl,-z,now");
+  need(std::regex_search(dynamic, std::regex(R"(\(FLAGS_1\).* PIE)")), "-pie");
+  need(std::regex_search(segments, std::regex(R"(GNU_STACK( +0x[0-9a-f]+)+ RW )")), "-z noexecstack");
+  const std::string symbols = read("readelf", {"--dyn-syms", "-W"});
+  need(symbols.find(" __stack_chk_fail") != std::string::npos, "-fstack-protector-strong");
+  need(std::regex_search(symbols, std::regex(R"( __\w+_chk\b)")), "-D_FORTIFY_SOURCE=2");
+#if defined(__x86_64__)
+  std::set<uint64_t> pads;
+  bool probed = false;
+  std::stringstream lines(read("objdump", {"-d", "--no-show-raw-insn", "-j", ".text"}));
+  for (std::string line; std::getline(lines, line);) {
+    const size_t colon = line.find(":\t");
+    if (colon == std::string::npos) continue;
+    const std::string instruction = line.substr(colon + 2);
+    if (instruction.starts_with("endbr64")) pads.insert(std::stoull(line.substr(0, colon), nullptr, 16));
+    // A page of a large frame touched as the stack grows: or $0x0,(%rsp) or at an offset from it.
+    if (instruction.starts_with("or") && instruction.find("$0x0,") != std::string::npos &&
+        instruction.ends_with("(%rsp)"))
+      probed = true;
+  }
+  need(probed, "-fstack-clash-protection");
+  int functions = 0, padded = 0;
+  std::stringstream frames(read("readelf", {"--debug-dump=frames"}));
+  for (std::string line; std::getline(frames, line);) {
+    const size_t at = line.find(" FDE cie=");
+    if (at == std::string::npos || line.find(" pc=", at) == std::string::npos) continue;
+    ++functions;
+    padded += pads.count(std::stoull(line.substr(line.find(" pc=", at) + 4), nullptr, 16));
+  }
+  need(functions > 0 && padded * 2 > functions, "-fcf-protection");
+#endif
+  return gaps;
 }
 
 // The text of a man page's block without filling (.nf to .fi), its escapes read back.
@@ -132,7 +198,7 @@ TEST(InstalledGame, PutsItsFilesWhereTheDesktopLooksAndTheyValidate) {
   const support::RunResult page =
       support::RunProgram(FindTool("gzip"), {"-dc", prefix + "/share/man/man6/vantoric.6.gz"});
   ASSERT_EQ(page.exitCode, 0) << page.errors;
-  const support::RunResult help = support::RunProgram(prefix + "/bin/vantoric", {"--help"});
+  const support::RunResult help = support::RunProgram(DesktopExec(desktop), {"--help"});
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_GT(help.output.size(), 500u);
   EXPECT_EQ(ManualText(page.output), help.output) << page.output;
@@ -143,9 +209,13 @@ TEST(InstalledGame, PutsItsFilesWhereTheDesktopLooksAndTheyValidate) {
   const support::RunResult entry = support::RunProgram(FindTool("desktop-file-validate"), {desktop});
   EXPECT_EQ(entry.exitCode, 0) << entry.output << entry.errors;
   EXPECT_EQ(entry.output + entry.errors, "");
-  // Without the network: nothing that it would fetch is needed.
-  const support::RunResult meta = support::RunProgram(FindTool("appstreamcli"), {"validate", "--no-net", metainfo});
+  // Without the network: nothing that it would fetch is needed. At the pedantic level it says only
+  // that the id has capitals, which it keeps as the desktop entry's name and the window's class
+  // (docs/install.md).
+  const support::RunResult meta =
+      support::RunProgram(FindTool("appstreamcli"), {"validate", "--pedantic", "--no-net", metainfo});
   EXPECT_EQ(meta.exitCode, 0) << meta.output << meta.errors;
+  EXPECT_EQ(UnexpectedTags(meta.output + meta.errors, {"cid-contains-uppercase-letter"}), "") << meta.output;
 }
 
 // The installed game, started as its desktop entry says from another working folder with the XDG
@@ -283,8 +353,9 @@ TEST(InstalledGame, TheBuildTreesGameCopiesTheOldPlaceOnceAndTheProgramNamesWher
 // its control file names the packages the game needs at run time (the libraries it links, as
 // dpkg-shlibdeps finds them, and the fonts it draws with), it holds the game in /usr/games (where
 // Debian has the games section's programs), its pack, the desktop entry (starting it there), the
-// metadata, the icon, the man page and the copyright file, lintian finds no error in it, and the
-// game unpacked from it finds its pack.
+// metadata, the icon, the man page and the copyright file, lintian finds nothing in it but the
+// one exception docs/install.md names, and the game unpacked from it carries Debian's hardening
+// and finds its pack.
 TEST(DebianPackage, NamesTheRuntimePackagesAndHoldsTheInstalledGame) {
 #ifdef VANTORIC_CHECKED_BUILD
   GTEST_SKIP() << "the package is made of the normal build";
@@ -335,25 +406,38 @@ TEST(DebianPackage, NamesTheRuntimePackagesAndHoldsTheInstalledGame) {
   }
   EXPECT_EQ(contents.find("./usr/bin/"), std::string::npos) << contents;
 
-  // No error; the warnings it gives are printed (the game's texts are in its own one-byte
-  // encoding, which lintian names a national encoding).
+  // At its pedantic level lintian names nothing but the one text of the pack that is in the game's
+  // own one-byte encoding, as its fonts index the letters beyond ASCII (docs/install.md).
   if (!FindTool("lintian").empty()) {
-    const support::RunResult checked = support::RunProgram(FindTool("lintian"), {"--tag-display-limit", "0", deb});
-    std::stringstream said(checked.output);
-    std::string errors;
-    for (std::string line; std::getline(said, line);) {
-      if (line.starts_with("E: ")) errors += line + "\n";
-      if (line.starts_with("W: ")) std::cout << "lintian: " << line << "\n";
-    }
-    EXPECT_EQ(errors, "") << checked.output << checked.errors;
+    const support::RunResult checked =
+        support::RunProgram(FindTool("lintian"), {"--pedantic", "--tag-display-limit", "0", deb});
+    EXPECT_EQ(UnexpectedTags(checked.output, {"national-encoding"}), "") << checked.output << checked.errors;
   }
 
+  // The game as the menu starts it, by the path of the entry's Exec line (which a root shell's
+  // PATH does not hold), with Debian's hardening in it; the format warnings, which leave no mark
+  // in a program, are in the command of every unit compiled.
   const std::string unpacked = root.path() + "/root";
   ASSERT_EQ(support::RunProgram(FindTool("dpkg-deb"), {"-x", deb, unpacked}).exitCode, 0);
-  EXPECT_EQ(DesktopExec(unpacked + "/usr/share/applications/org.vantoric.Vantoric.desktop"), "/usr/games/vantoric");
+  const std::string exec = DesktopExec(unpacked + "/usr/share/applications/org.vantoric.Vantoric.desktop");
+  EXPECT_EQ(exec, "/usr/games/vantoric");
+  const std::string program = unpacked + exec;
+  EXPECT_EQ(HardeningGaps(program), std::vector<std::string>{}) << program;
+  std::stringstream commands(support::ReadFile(VANTORIC_BUILD_DIR "/compile_commands.json"));
+  int compiled = 0, unwarned = 0;
+  std::string first;  // the first command without them
+  for (std::string line; std::getline(commands, line);) {
+    if (line.find("\"command\":") == std::string::npos) continue;
+    ++compiled;
+    if (line.find(" -Wformat ") == std::string::npos || line.find(" -Werror=format-security ") == std::string::npos) {
+      if (unwarned++ == 0) first = line;
+    }
+  }
+  EXPECT_GT(compiled, 100);
+  EXPECT_EQ(unwarned, 0) << first;
   const std::string log = root.path() + "/game.log";
   {
-    Child game({unpacked + "/usr/games/vantoric"},
+    Child game({program},
                {{"DISPLAY", ""},
                 {"WAYLAND_DISPLAY", ""},
                 {"SDL_VIDEODRIVER", ""},
