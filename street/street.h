@@ -63,6 +63,13 @@ extern int32_t g_streetEndDialogState;
 // The street view's table of the control kit: its five sheets and every picture it draws.
 extern const SceneLayout kStreetLayout;
 
+// A pedestrian walking along the street waits while the cell ahead of it is taken, but refuses
+// at most this many steps in a row (FigureRecord.blockedSteps counts them); then it walks on
+// through whoever stands there. Its step falls due every second or third frame, so that is a wait
+// of three to four seconds of the street view at either speed; the queues of the town's ordinary
+// traffic hardly ever hold anyone that long.
+constexpr int32_t kMostRefusedSteps = 128;
+
 void UpdateStreetView();
 // The street view's pause (g_streetPaused): true while it holds the frame, so nothing runs and the
 // screen keeps its picture; a pending request (g_streetPauseRequest) starts it and lets its first
