@@ -247,7 +247,8 @@ void DrawCostRows(const GameRecord& game, int32_t days) {
   text.Text(kDollarX, g_developmentDurationMode == DurationUntilDone ? 366 : 363, "$");
   text.Number(kValueX, 397, game.daysInDevelopment);
   text.Number(kValueX, 414, days);
-  text.Number(kValueX, 431, days + game.daysInDevelopment);
+  // Summed in 64 bits and shown in 32 as the sums above (a damaged save's count may be anything).
+  text.Number(kValueX, 431, static_cast<int32_t>(int64_t{days} + game.daysInDevelopment));
 }
 
 void ShowTimelineCellName() {

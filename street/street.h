@@ -14,7 +14,9 @@ extern int32_t g_debugOverlayOn;
 extern int32_t g_debugWindowX;
 extern int32_t g_debugWindowY;
 
-// The camera.
+// The camera: every step of it holds g_cameraX within these (a new game starts it at 0).
+constexpr int32_t kCameraLeftmost = 64;
+constexpr int32_t kCameraRightmost = 2272;
 extern int32_t g_cameraDecayTimer;
 
 // Not saved: the frame counter of the street's hover hints.
@@ -28,7 +30,8 @@ extern int32_t g_doorOpenLowerLeft;
 extern int32_t g_doorOpenLowerMiddle;
 extern int32_t g_doorOpenLowerRight;
 
-// The lift of the company building.
+// The lift of the company building; each stop's door opens by degrees, 0 closed .. 69 open.
+constexpr int32_t kLiftDoorOpen = 69;
 extern int32_t g_liftY;
 extern int32_t g_liftCallLower;
 extern int32_t g_liftCallUpper;

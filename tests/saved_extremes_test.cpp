@@ -1,0 +1,169 @@
+// Every value a save holds, at the ends of what the load takes, one kind at a time (a single value,
+// every element of an array, or the same field of every record of a record array), in a game with
+// something going on everywhere: days and a month start of the clock, and frames of the scenes,
+// every panel and page of those that have them. The checked build's UndefinedBehaviorSanitizer
+// (its check of signed overflow among them) ends the run at the first value that overflows the
+// arithmetic that reads it; the plain build has no such check, and the test is skipped there. Each
+// kind and value is shown in one of the scenes in turn; with VANTORIC_EXTREMES=all in every one
+// (a long run: about half an hour in a build with the overflow check alone).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "clock/clock.h"
+#include "clock/uses_from_above.h"
+#include "concept/concept.h"
+#include "development/development.h"
+#include "engine/scene_ids.h"
+#include "engine/scene_values.h"
+#include "engine/uses_from_above.h"
+#include "research/research.h"
+#include "state/records.h"
+#include "state/save_blocks.h"
+#include "state/save_file.h"
+#include "tests/support/game_suite.h"
+#include "tests/support/running_project.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+// A kind of saved value: the int32 at `offset` of every record of `stride` bytes in a block.
+struct ValueKind {
+  const SaveBlock* block;
+  int32_t stride;
+  int32_t offset;
+  std::string Name() const { return std::string(block->name) + "+" + std::to_string(offset); }
+  void Set(int32_t value) const {
+    auto* bytes = static_cast<uint8_t*>(block->address);
+    for (int32_t at = offset; at + 4 <= block->bytes; at += stride) std::memcpy(bytes + at, &value, 4);
+  }
+};
+
+int32_t RecordBytesOf(const std::string& name) {
+  if (name == "g_games") return sizeof(GameRecord);
+  if (name == "g_concepts") return sizeof(ConceptRecord);
+  if (name == "g_figures") return sizeof(FigureRecord);
+  if (name == "g_groupAPersons" || name == "g_groupBPersons" || name == "g_groupCPersons") return sizeof(PersonRecord);
+  if (name == "g_mailbox") return sizeof(MailEntry);
+  if (name == "g_productionLines") return sizeof(ProductionLineRecord);
+  if (name == "g_conceptPlans") return sizeof(PlanRecord);
+  if (name == "g_salePopups") return sizeof(SalePopupRecord);
+  if (name == "g_rivals") return sizeof(RivalRecord);
+  if (name == "g_packagingBox") return sizeof(PackagingBoxRecord);
+  if (name == "g_activePlan") return sizeof(PlanRecord);
+  return 4;  // an array of single values, or a single value
+}
+
+std::vector<ValueKind> EveryKind() {
+  std::vector<ValueKind> kinds;
+  const SaveBlock* blocks = SaveBlockTable();
+  for (int b = kAutosaveHeaderBlocks; b < kSaveBlockCount; ++b) {
+    const int32_t stride = RecordBytesOf(blocks[b].name);
+    for (int32_t offset = 0; offset < stride && offset < blocks[b].bytes; offset += 4) {
+      kinds.push_back({&blocks[b], stride, offset});
+    }
+  }
+  return kinds;
+}
+
+class SavedExtremesTest : public support::PackGameSuite {};
+
+TEST_F(SavedExtremesTest, NoValueALoadTakesOverflowsTheGame) {
+  const char* mode = std::getenv("VANTORIC_EXTREMES");
+#ifndef VANTORIC_CHECKED_BUILD
+  if (mode == nullptr) GTEST_SKIP() << "only the checked build catches an overflow";
+#endif
+  const bool everyScene = mode != nullptr && std::string(mode) == "all";
+  // The game: mission 1 won, with a game on sale, a project at work and research running.
+  const std::string saved = support::ReadFile(VANTORIC_SOURCE_DIR "/tests/scripts/saves/mission1_won.sav");
+  ASSERT_TRUE(support::PutStateBack(std::vector<uint8_t>(saved.begin(), saved.end())));
+  support::SetUpRunningProject(0);
+  g_concepts[0].finished = 1;
+  g_concepts[0].levelOptions[1] = 1;
+  g_concepts[0].extras[2] = 1;
+  g_researchItems[0] = 11;
+  g_researchActive[0] = 1;
+  g_researchDailyRates[0] = 500;
+  g_researchRemaining[0] = 20000;
+  ASSERT_EQ(FindStateValueOutOfRange(), "");
+  const std::vector<uint8_t> base = BuildSaveImage(true);
+
+  // Every scene of the game, each panel or page of those that have them, and the street with its
+  // popups; each set up after the scene's first frame, which sets up the scene from the game.
+  struct View {
+    int32_t scene;
+    std::function<void()> setUp;
+  };
+  std::vector<View> views;
+  const auto panels = [&](int32_t scene, int32_t count) {
+    for (int32_t p = 0; p < count; ++p) views.push_back({scene, [p] { g_scenePanel = p; }});
+  };
+  for (const int32_t scene :
+       {SceneOffice, SceneCharts, SceneMagazine, SceneProductionHall, SceneSabotage, SceneMachines, SceneGameShop,
+        SceneCupboard, SceneGameTesting, SceneAllTimeCharts, SceneMarketing, SceneJobCentre, SceneMagazineReview,
+        ScenePersonnelOffice, ScenePackaging, SceneAssortment, SceneLicenceAuction, SceneSurvey, SceneWarehouse,
+        SceneMarketShare, SceneMissionGoal}) {
+    views.push_back({scene, [] {}});
+  }
+  panels(SceneBank, 9);
+  panels(SceneResearch, 5);
+  panels(SceneDevelopment, 4);
+  panels(SceneLaptop, 4);
+  for (int32_t page = 0; page <= kLastConceptPage; ++page) {
+    views.push_back({SceneConcept, [page] {
+                       g_editedConcept = 0;
+                       g_conceptPage = page;
+                     }});
+  }
+  views.push_back({SceneStreetView, [] {
+                     g_showClosedStatement = 1;
+                     g_showRunningStatement = 1;
+                   }});
+  views.push_back({SceneStreetView, [] { g_showBankOverview = 1; }});
+  constexpr int32_t kValues[] = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), 10000000,
+                                 -10000000};
+  const std::vector<ValueKind> kinds = EveryKind();
+  int cases = 0, refused = 0;
+  size_t nextView = 0;
+  for (const ValueKind& kind : kinds) {
+    for (const int32_t value : kValues) {
+      // The days, and a month start with its statement, autosave and market.
+      ASSERT_TRUE(support::PutStateBack(base));
+      kind.Set(value);
+      if (!FindStateValueOutOfRange().empty()) {
+        ++refused;
+        continue;
+      }
+      ++cases;
+      // A sanitizer's report ends the program: the value it met is the last one named.
+      std::fprintf(stderr, "%s = %d\n", kind.Name().c_str(), value);
+      for (int day = 0; day < 2; ++day) RunDayChange();
+      g_dayOfYear = 31;
+      RunDayChange();
+      for (size_t shown = 0; shown < (everyScene ? views.size() : 1); ++shown) {
+        const View& view = views[nextView++ % views.size()];
+        ASSERT_TRUE(support::PutStateBack(base));
+        g_sceneId = view.scene;
+        g_returnScene = view.scene;
+        kind.Set(value);
+        if (!FindStateValueOutOfRange().empty()) continue;
+        support::RunGameFrames(1, 400, 300);
+        if (g_sceneId != view.scene) continue;
+        view.setUp();
+        kind.Set(value);
+        if (!FindStateValueOutOfRange().empty()) continue;
+        support::RunGameFrames(2, 400, 300);
+      }
+    }
+  }
+  std::printf("%zu kinds of saved values, %d cases played, %d refused by the load\n", kinds.size(), cases, refused);
+  EXPECT_GT(cases, 1000);
+}
+
+}  // namespace
