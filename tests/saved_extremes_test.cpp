@@ -8,6 +8,7 @@
 // (a long run: about half an hour in a build with the overflow check alone).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -105,10 +106,11 @@ TEST_F(SavedExtremesTest, NoValueALoadTakesOverflowsTheGame) {
     for (int32_t p = 0; p < count; ++p) views.push_back({scene, [p] { g_scenePanel = p; }});
   };
   for (const int32_t scene :
-       {SceneOffice, SceneCharts, SceneMagazine, SceneProductionHall, SceneSabotage, SceneMachines, SceneGameShop,
-        SceneCupboard, SceneGameTesting, SceneAllTimeCharts, SceneMarketing, SceneJobCentre, SceneMagazineReview,
-        ScenePersonnelOffice, ScenePackaging, SceneAssortment, SceneLicenceAuction, SceneSurvey, SceneWarehouse,
-        SceneMarketShare, SceneMissionGoal}) {
+       {SceneOffice,     SceneCharts,         SceneMagazine,       SceneProductionHall,  SceneSabotage,
+        SceneMachines,   SceneGameShop,       SceneCupboard,       SceneGameTesting,     SceneAllTimeCharts,
+        SceneMarketing,  SceneJobCentre,      SceneMagazineReview, ScenePersonnelOffice, ScenePackaging,
+        SceneAssortment, SceneLicenceAuction, SceneSurvey,         SceneWarehouse,       SceneMarketShare,
+        SceneMissionGoal}) {
     views.push_back({scene, [] {}});
   }
   panels(SceneBank, 9);
@@ -126,41 +128,71 @@ TEST_F(SavedExtremesTest, NoValueALoadTakesOverflowsTheGame) {
                      g_showRunningStatement = 1;
                    }});
   views.push_back({SceneStreetView, [] { g_showBankOverview = 1; }});
+  // Plays a change of the game: two days and a month start (its statement, autosave and market),
+  // then `scenes` of the scenes in turn, each entered from the game as the change leaves it. False
+  // when the load would refuse the change.
+  size_t nextView = 0;
+  const auto play = [&](const std::function<void()>& change, size_t scenes) {
+    EXPECT_TRUE(support::PutStateBack(base));
+    change();
+    if (!FindStateValueOutOfRange().empty()) return false;
+    for (int day = 0; day < 2; ++day) RunDayChange();
+    g_dayOfYear = 31;
+    RunDayChange();
+    for (size_t shown = 0; shown < scenes; ++shown) {
+      const View& view = views[nextView++ % views.size()];
+      EXPECT_TRUE(support::PutStateBack(base));
+      g_sceneId = view.scene;
+      g_returnScene = view.scene;
+      change();
+      if (!FindStateValueOutOfRange().empty()) continue;
+      support::RunGameFrames(1, 400, 300);
+      if (g_sceneId != view.scene) continue;
+      view.setUp();
+      change();
+      if (!FindStateValueOutOfRange().empty()) continue;
+      support::RunGameFrames(2, 400, 300);
+    }
+    return true;
+  };
+
   constexpr int32_t kValues[] = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), 10000000,
                                  -10000000};
   const std::vector<ValueKind> kinds = EveryKind();
   int cases = 0, refused = 0;
-  size_t nextView = 0;
-  for (const ValueKind& kind : kinds) {
-    for (const int32_t value : kValues) {
-      // The days, and a month start with its statement, autosave and market.
-      ASSERT_TRUE(support::PutStateBack(base));
-      kind.Set(value);
-      if (!FindStateValueOutOfRange().empty()) {
+  for (const int32_t value : kValues) {
+    // Each kind alone. A sanitizer's report ends the program: the value it met is the last named.
+    std::vector<const ValueKind*> taken;
+    for (const ValueKind& kind : kinds) {
+      std::fprintf(stderr, "%s = %d\n", kind.Name().c_str(), value);
+      if (!play([&] { kind.Set(value); }, everyScene ? views.size() : 1)) {
         ++refused;
         continue;
       }
       ++cases;
-      // A sanitizer's report ends the program: the value it met is the last one named.
-      std::fprintf(stderr, "%s = %d\n", kind.Name().c_str(), value);
-      for (int day = 0; day < 2; ++day) RunDayChange();
-      g_dayOfYear = 31;
-      RunDayChange();
-      for (size_t shown = 0; shown < (everyScene ? views.size() : 1); ++shown) {
-        const View& view = views[nextView++ % views.size()];
-        ASSERT_TRUE(support::PutStateBack(base));
-        g_sceneId = view.scene;
-        g_returnScene = view.scene;
-        kind.Set(value);
-        if (!FindStateValueOutOfRange().empty()) continue;
-        support::RunGameFrames(1, 400, 300);
-        if (g_sceneId != view.scene) continue;
-        view.setUp();
-        kind.Set(value);
-        if (!FindStateValueOutOfRange().empty()) continue;
-        support::RunGameFrames(2, 400, 300);
+      taken.push_back(&kind);
+    }
+    // And every kind the load takes alone, all at once as far as the load takes them together (a
+    // value may decide what another may be), so that values multiplied together meet.
+    ASSERT_TRUE(support::PutStateBack(base));
+    std::vector<const ValueKind*> together;
+    for (const ValueKind* kind : taken) {
+      auto* bytes = static_cast<uint8_t*>(kind->block->address);
+      const std::vector<uint8_t> before(bytes, bytes + kind->block->bytes);
+      kind->Set(value);
+      if (FindStateValueOutOfRange().empty()) {
+        together.push_back(kind);
+      } else {
+        std::copy(before.begin(), before.end(), bytes);
       }
     }
+    std::fprintf(stderr, "%zu kinds together = %d\n", together.size(), value);
+    EXPECT_TRUE(play(
+        [&] {
+          for (const ValueKind* kind : together) kind->Set(value);
+        },
+        views.size()));
+    EXPECT_GT(together.size(), taken.size() / 2);
   }
   std::printf("%zu kinds of saved values, %d cases played, %d refused by the load\n", kinds.size(), cases, refused);
   EXPECT_GT(cases, 1000);
