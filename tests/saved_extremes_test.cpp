@@ -1,12 +1,14 @@
 // Every value a save holds, at the ends of what the load takes, one kind at a time (a single value,
-// every element of an array, or the same field of every record of a record array), in a game with
-// something going on everywhere: days and a month start of the clock, and frames of the scenes,
-// every panel and page of those that have them. The checked build's UndefinedBehaviorSanitizer
-// (its check of signed overflow among them) ends the run at the first value that overflows the
-// arithmetic that reads it; the plain build has no such check, and the test is skipped there. Each
-// kind and value is shown in one of the scenes in turn; with VANTORIC_EXTREMES=all in every one
-// (a long run: about half an hour in a build with the overflow check alone).
+// every element of an array, or the same field of every record of a record array) and then every
+// kind at once, in a game with something going on everywhere: days and a month start of the clock,
+// and frames of the scenes, every panel and page of those that have them. The checked build's
+// UndefinedBehaviorSanitizer (its check of signed overflow among them) ends the run at the first
+// value that overflows the arithmetic that reads it; the plain build has no such check, and the
+// test is skipped there. Each kind alone is shown in one of the scenes in turn; with
+// VANTORIC_EXTREMES=all in every one (a long run: about half an hour in a build with the overflow
+// check alone). One test for each value, so that the four run side by side.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -73,9 +75,27 @@ std::vector<ValueKind> EveryKind() {
   return kinds;
 }
 
-class SavedExtremesTest : public support::PackGameSuite {};
+class SavedExtremesTest : public support::PackGameSuite, public ::testing::WithParamInterface<int32_t> {
+ protected:
+  // Every case's month start writes the autosave and puts it on the disk, thousands of synced
+  // writes that would take minutes: the suite's folder is in memory where the system has a folder
+  // there, and a sync costs nothing.
+  static void SetUpTestSuite() {
+    const char* tmp = std::getenv("TMPDIR");
+    const std::string before = tmp != nullptr ? tmp : "";
+    const bool inMemory = access("/dev/shm", W_OK) == 0;
+    if (inMemory) setenv("TMPDIR", "/dev/shm", 1);
+    support::PackGameSuite::SetUpTestSuite();
+    if (!inMemory) return;
+    if (tmp != nullptr) {
+      setenv("TMPDIR", before.c_str(), 1);
+    } else {
+      unsetenv("TMPDIR");
+    }
+  }
+};
 
-TEST_F(SavedExtremesTest, NoValueALoadTakesOverflowsTheGame) {
+TEST_P(SavedExtremesTest, NoValueALoadTakesOverflowsTheGame) {
   const char* mode = std::getenv("VANTORIC_EXTREMES");
 #ifndef VANTORIC_CHECKED_BUILD
   if (mode == nullptr) GTEST_SKIP() << "only the checked build catches an overflow";
@@ -156,46 +176,59 @@ TEST_F(SavedExtremesTest, NoValueALoadTakesOverflowsTheGame) {
     return true;
   };
 
-  constexpr int32_t kValues[] = {std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(), 10000000,
-                                 -10000000};
+  const int32_t value = GetParam();
   const std::vector<ValueKind> kinds = EveryKind();
   int cases = 0, refused = 0;
-  for (const int32_t value : kValues) {
-    // Each kind alone. A sanitizer's report ends the program: the value it met is the last named.
-    std::vector<const ValueKind*> taken;
-    for (const ValueKind& kind : kinds) {
-      std::fprintf(stderr, "%s = %d\n", kind.Name().c_str(), value);
-      if (!play([&] { kind.Set(value); }, everyScene ? views.size() : 1)) {
-        ++refused;
-        continue;
-      }
-      ++cases;
-      taken.push_back(&kind);
+  // Each kind alone. A sanitizer's report ends the program: the value it met is the last named.
+  std::vector<const ValueKind*> taken;
+  for (const ValueKind& kind : kinds) {
+    std::fprintf(stderr, "%s = %d\n", kind.Name().c_str(), value);
+    if (!play([&] { kind.Set(value); }, everyScene ? views.size() : 1)) {
+      ++refused;
+      continue;
     }
-    // And every kind the load takes alone, all at once as far as the load takes them together (a
-    // value may decide what another may be), so that values multiplied together meet.
-    ASSERT_TRUE(support::PutStateBack(base));
-    std::vector<const ValueKind*> together;
-    for (const ValueKind* kind : taken) {
-      auto* bytes = static_cast<uint8_t*>(kind->block->address);
-      const std::vector<uint8_t> before(bytes, bytes + kind->block->bytes);
-      kind->Set(value);
-      if (FindStateValueOutOfRange().empty()) {
-        together.push_back(kind);
-      } else {
-        std::copy(before.begin(), before.end(), bytes);
-      }
-    }
-    std::fprintf(stderr, "%zu kinds together = %d\n", together.size(), value);
-    EXPECT_TRUE(play(
-        [&] {
-          for (const ValueKind* kind : together) kind->Set(value);
-        },
-        views.size()));
-    EXPECT_GT(together.size(), taken.size() / 2);
+    ++cases;
+    taken.push_back(&kind);
   }
-  std::printf("%zu kinds of saved values, %d cases played, %d refused by the load\n", kinds.size(), cases, refused);
-  EXPECT_GT(cases, 1000);
+  // And every kind the load takes alone, all at once as far as the load takes them together (a
+  // value may decide what another may be), so that values multiplied together meet.
+  ASSERT_TRUE(support::PutStateBack(base));
+  std::vector<const ValueKind*> together;
+  for (const ValueKind* kind : taken) {
+    auto* bytes = static_cast<uint8_t*>(kind->block->address);
+    const std::vector<uint8_t> before(bytes, bytes + kind->block->bytes);
+    kind->Set(value);
+    if (FindStateValueOutOfRange().empty()) {
+      together.push_back(kind);
+    } else {
+      std::copy(before.begin(), before.end(), bytes);
+    }
+  }
+  std::fprintf(stderr, "%zu kinds together = %d\n", together.size(), value);
+  EXPECT_TRUE(play(
+      [&] {
+        for (const ValueKind* kind : together) kind->Set(value);
+      },
+      views.size()));
+  std::printf("%zu kinds of saved values, %d taken alone, %d refused by the load, %zu together\n", kinds.size(), cases,
+              refused, together.size());
+  EXPECT_GT(cases, static_cast<int>(kinds.size()) / 2);
+  EXPECT_GT(together.size(), taken.size() / 2);
 }
+
+std::string ValueName(const ::testing::TestParamInfo<int32_t>& info) {
+  switch (info.param) {
+    case std::numeric_limits<int32_t>::max(): return "Top";
+    case std::numeric_limits<int32_t>::min(): return "Bottom";
+    default: return info.param < 0 ? "Minus" + std::to_string(-info.param) : std::to_string(info.param);
+  }
+}
+
+// The ends of the 32-bit range, and large values on either side that sums and products of a few
+// of them overflow.
+INSTANTIATE_TEST_SUITE_P(Values, SavedExtremesTest,
+                         ::testing::Values(std::numeric_limits<int32_t>::max(), std::numeric_limits<int32_t>::min(),
+                                           10000000, -10000000),
+                         ValueName);
 
 }  // namespace
