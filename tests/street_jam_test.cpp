@@ -119,6 +119,45 @@ TEST_F(StreetJamTest, TwoPedestriansFaceToFacePassWithinTheBound) {
   }
 }
 
+// The same pair in the town as it is, everybody else walking on their errands: the pair passes
+// each other within the bound's wait (and what the traffic around adds to it), and for as long as
+// the town had taken to stop for good and beyond, nobody stands blocked past the bound, pedestrians
+// keep walking to the end and the customers keep coming to the game shop.
+TEST_F(StreetJamTest, TheFaceToFacePairInTheBusyTownPassesAndTheTownWalksOn) {
+  for (const bool fast : {false, true}) {
+    SCOPED_TRACE(fast ? "fast" : "normal");
+    LoadSavedGame("mission1_won.sav");
+    if (fast) {
+      SetFastSpeed();
+    } else {
+      SetNormalSpeed();
+    }
+    FigureRecord& toShop = Place(30, 1408, 1440, FacingRight, ErrandGameShop);
+    FigureRecord& toBank = Place(18, 1440, 1120, FacingLeft, ErrandBank);
+    TownWatch watch;
+    watch.See(true);
+    const int passed = RunWatched(&watch, 4000, [&] { return toBank.x < 1408 && toShop.x >= 1440; });
+    EXPECT_GE(passed, 2 * kMostRefusedSteps) << "they waited for each other first";
+    EXPECT_LT(passed, 4 * (kMostRefusedSteps + 1)) << "they passed within the bound";
+
+    constexpr int kFrames = 40000, kLastFrames = 2000;
+    FigureRecord before[kFigureRecordCount];
+    int frame = 0, moved = 0;
+    const int ran = RunWatched(&watch, kFrames, [&] {
+      if (++frame == kFrames - kLastFrames) std::memcpy(before, g_figures, sizeof before);
+      return false;
+    });
+    ASSERT_EQ(ran, kFrames);
+    for (int i = kFirstPedestrianFigure; i <= kLastPedestrianFigure; ++i) {
+      if (g_figures[i].x != before[i].x || g_figures[i].y != before[i].y) ++moved;
+    }
+    EXPECT_GT(moved, (kLastPedestrianFigure - kFirstPedestrianFigure + 1) / 2) << "in the last 2,000 frames";
+    // A month start on the way brings the game back to the normal speed.
+    const uint64_t walked = watch.normalFrames() * kNormalWalkStep + watch.fastFrames() * kFastWalkStep;
+    EXPECT_GT(watch.customers(), walked / 1800);
+  }
+}
+
 // The town of mission 1 won with the pair above, played on by the game as it was before the bound
 // (a month start on the way brought it back to the normal speed): the queues behind the pair grew
 // until, after 13,717 frames, no pedestrian moved again; saved after 40,000 frames. Loaded now,
