@@ -39,6 +39,14 @@ class StreetJamTest : public support::PackGameSuite {
     ASSERT_EQ(g_sceneId, SceneStreetView) << name;
   }
 
+  static void AtSpeed(bool fast) {
+    if (fast) {
+      SetFastSpeed();
+    } else {
+      SetNormalSpeed();
+    }
+  }
+
   // Frames of the game, each seen by the watch, until `done` holds (at most `frames`); the frames
   // run, or -1 when the watch found a fault (reported as a failure).
   static int RunWatched(TownWatch* watch, int frames, const std::function<bool()>& done = nullptr) {
@@ -78,11 +86,7 @@ TEST_F(StreetJamTest, TwoPedestriansFaceToFacePassWithinTheBound) {
   for (const bool fast : {true, false}) {
     SCOPED_TRACE(fast ? "fast" : "normal");
     LoadSavedGame("mission1_won.sav");
-    if (fast) {
-      SetFastSpeed();
-    } else {
-      SetNormalSpeed();
-    }
+    AtSpeed(fast);
     // The other pedestrians wait off the street, where the spare figures stand, so that nobody
     // else walks into the pair's way.
     for (int i = kFirstPedestrianFigure; i <= kLastTownFigure; ++i) {
@@ -127,11 +131,7 @@ TEST_F(StreetJamTest, TheFaceToFacePairInTheBusyTownPassesAndTheTownWalksOn) {
   for (const bool fast : {false, true}) {
     SCOPED_TRACE(fast ? "fast" : "normal");
     LoadSavedGame("mission1_won.sav");
-    if (fast) {
-      SetFastSpeed();
-    } else {
-      SetNormalSpeed();
-    }
+    AtSpeed(fast);
     FigureRecord& toShop = Place(30, 1408, 1440, FacingRight, ErrandGameShop);
     FigureRecord& toBank = Place(18, 1440, 1120, FacingLeft, ErrandBank);
     TownWatch watch;
@@ -173,7 +173,7 @@ TEST_F(StreetJamTest, ATownThatHadStoppedWalksAgain) {
       if ((f.blocked == 1 && f.blockedSteps > 1000) || f.queued == 1) ++stuck;
     }
     ASSERT_GT(stuck, 40) << "the saved town is jammed";
-    if (fast) SetFastSpeed();
+    AtSpeed(fast);
     FigureRecord start[kFigureRecordCount];
     std::memcpy(start, g_figures, sizeof start);
 
@@ -195,11 +195,7 @@ TEST_F(StreetJamTest, LongRunsKeepTheTownMovingAtEitherSpeed) {
   for (const bool fast : {true, false}) {
     SCOPED_TRACE(fast ? "fast" : "normal");
     ASSERT_TRUE(support::PutStateBack(support::NewGameState()));
-    if (fast) {
-      SetFastSpeed();
-    } else {
-      SetNormalSpeed();
-    }
+    AtSpeed(fast);
     g_sceneId = SceneOffice;
     TownWatch watch;
     std::string fault;
