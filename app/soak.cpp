@@ -15,6 +15,7 @@
 
 #include "app/guide.h"
 #include "app/monkey.h"
+#include "app/town_watch.h"
 #include "clock/clock.h"
 #include "clock/uses_from_above.h"
 #include "concept/concept.h"
@@ -47,6 +48,11 @@ struct SessionResult {
   uint64_t legsPlayed = 0;
   int64_t lostAt = -1;
   std::map<int32_t, uint64_t> sceneFrames;  // the frames run in each scene
+  // The frames in which the town's update ran, at each walking speed, and the customers who left
+  // the game shop in them.
+  uint64_t townNormalFrames = 0;
+  uint64_t townFastFrames = 0;
+  uint64_t customers = 0;
 };
 
 // The longest sitting.
@@ -84,6 +90,10 @@ int SaveSlotOf(const std::string& gameFileName) {
 }
 
 SessionResult g_session;
+TownWatch g_townWatch;
+// The scene and the street's pause as the frame before left them: what the next frame starts with.
+int32_t g_sceneBefore = SceneStart;
+bool g_pauseHeldBefore = false;
 
 // In the street the company's figure is on its way somewhere, walking or riding the lift: the
 // monkey waits for it.
@@ -149,6 +159,13 @@ MonkeyView ViewOfTheGame() {
   return view;
 }
 
+// Whether the town's update ran in the frame: the scene it began in runs it (the street view, or a
+// scene behind which the town goes on) and the street's pause did not hold the frame.
+bool TownRan() {
+  const SceneRow* row = FindSceneRow(g_sceneBefore);
+  return row && InTownGroup(g_sceneBefore) && !(row->group == SceneGroupStreet && g_pauseHeldBefore);
+}
+
 void AfterFrame(uint64_t frame, MonkeyInput* monkey, Guide* guide, HeadlessControl* control) {
   guide->See(frame, GuideView{g_sceneId, g_projectState});
   monkey->See(ViewOfTheGame());
@@ -165,6 +182,13 @@ void AfterFrame(uint64_t frame, MonkeyInput* monkey, Guide* guide, HeadlessContr
   }
   const std::string outOfRange = FindStateValueOutOfRange();
   if (!outOfRange.empty()) SessionFault(frame, "the game holds " + outOfRange + ", which a save of it could not load");
+  const std::string town = g_townWatch.See(TownRan());
+  if (!town.empty()) SessionFault(frame, town);
+  g_session.townNormalFrames = g_townWatch.normalFrames();
+  g_session.townFastFrames = g_townWatch.fastFrames();
+  g_session.customers = g_townWatch.customers();
+  g_sceneBefore = g_sceneId;
+  g_pauseHeldBefore = g_streetPaused != 0 && g_streetPauseRequest != 1;
   // The monkey watches while the guide plays, and plays on where it stops.
   if (guide->Playing()) {
     guide->QueueFrame(frame + 1, control);
@@ -194,7 +218,8 @@ int RunSession(uint64_t seed, uint64_t frames, GuideWay way, size_t guidedLegs, 
   const std::span<const GuideLeg> legs = KnownWay(way);
   std::ostringstream out;
   out << g_session.frames << ' ' << g_session.savesChecked << ' ' << guide.LegsAskedFor() << ' ' << guide.LegsPlayed()
-      << ' ' << (guide.LostAt() ? guide.LostAt() - legs.data() : -1);
+      << ' ' << (guide.LostAt() ? guide.LostAt() - legs.data() : -1) << ' ' << g_session.townNormalFrames << ' '
+      << g_session.townFastFrames << ' ' << g_session.customers;
   for (const auto& [scene, count] : g_session.sceneFrames) out << ' ' << scene << ' ' << count;
   out << '\n' << monkey.memory().Write();
   const std::string text = out.str();
@@ -214,7 +239,8 @@ bool ReadSessionResult(int fd, SessionResult* result, MonkeyMemory* memory) {
   const size_t lineEnd = text.find('\n');
   if (lineEnd == std::string::npos || !memory->Read(text.substr(lineEnd + 1))) return false;
   std::istringstream in(text.substr(0, lineEnd));
-  if (!(in >> result->frames >> result->savesChecked >> result->legsAskedFor >> result->legsPlayed >> result->lostAt)) {
+  if (!(in >> result->frames >> result->savesChecked >> result->legsAskedFor >> result->legsPlayed >> result->lostAt >>
+        result->townNormalFrames >> result->townFastFrames >> result->customers)) {
     return false;
   }
   int32_t scene = 0;
@@ -301,6 +327,9 @@ int RunSoak(const SoakOptions& options) {
     }
     total.frames += session.frames;
     total.savesChecked += session.savesChecked;
+    total.townNormalFrames += session.townNormalFrames;
+    total.townFastFrames += session.townFastFrames;
+    total.customers += session.customers;
     if (session.legsAskedFor > 0) {
       const std::span<const GuideLeg> legs = KnownWay(way);
       guided += (guided.empty() ? " session " : "; session ") + std::to_string(sessions) + " " + GuideWayName(way) +
@@ -311,9 +340,13 @@ int RunSoak(const SoakOptions& options) {
     }
     for (const auto& [scene, count] : session.sceneFrames) total.sceneFrames[scene] += count;
   }
-  std::printf("monkey %llu: %llu frames in %llu sessions; %llu saves loaded back; frames by scene:",
-              static_cast<unsigned long long>(options.seed), static_cast<unsigned long long>(total.frames),
-              static_cast<unsigned long long>(sessions), static_cast<unsigned long long>(total.savesChecked));
+  std::printf(
+      "monkey %llu: %llu frames in %llu sessions; %llu saves loaded back; the town ran %llu frames at the normal "
+      "speed and %llu at the fast, %llu customers left the game shop; frames by scene:",
+      static_cast<unsigned long long>(options.seed), static_cast<unsigned long long>(total.frames),
+      static_cast<unsigned long long>(sessions), static_cast<unsigned long long>(total.savesChecked),
+      static_cast<unsigned long long>(total.townNormalFrames), static_cast<unsigned long long>(total.townFastFrames),
+      static_cast<unsigned long long>(total.customers));
   const char* separator = " ";
   for (const auto& [scene, count] : total.sceneFrames) {
     const SceneRow* row = FindSceneRow(scene);

@@ -10,9 +10,11 @@
 // time each comes and to a leg picked at random later, and the monkey plays on from where it stops.
 // The run works in a temporary folder holding links to the data folder's pictures, sounds, texts
 // and films and a copy of its save folder, so the data folder's saves are never touched. After
-// every frame the game state must hold no value that a save of it could not load, and every save
-// file written must load back to the very bytes written. The first fault ends the run with a
-// message naming the session, its seed and frame.
+// every frame the game state must hold no value that a save of it could not load, every save
+// file written must load back to the very bytes written, and the town must keep moving: no
+// pedestrian stands blocked past the bound of its wait and customers keep reaching the game shop
+// (app/town_watch.h). The first fault ends the run with a message naming the session, its seed and
+// frame.
 #include <cstdint>
 #include <string>
 
@@ -33,6 +35,7 @@ struct SoakOptions {
 };
 
 // Prints three lines on stdout at the end ("monkey SEED: F frames in S sessions; N saves loaded back;
+// the town ran T frames at the normal speed and U at the fast, C customers left the game shop;
 // frames by scene: Title 1200, ...", "monkey SEED: scenes not entered: Credits, ..." and "monkey SEED:
 // legs of the known way played in the guided sittings: session 2 won 38 of 38; ..."); 0 when the
 // run ended without a fault.

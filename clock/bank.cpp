@@ -14,6 +14,7 @@
 #include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
+#include "engine/held.h"
 #include "engine/input.h"
 #include "engine/scene_ids.h"
 #include "engine/scene_values.h"
@@ -348,9 +349,11 @@ void RunRepayment() {
   Money(text, 274, 284, 204, g_bankAmount);
   DrawLoanSummary(text, lines, 6, g_loan);
   text.Line(270, 238, lines[kLineBankRepayLoanAfter]);
-  Money(text, 380, 390, 238, g_loan - g_bankAmount);
+  // A damaged save's amount may lie anywhere; the rest of the loan is held in the range as money is.
+  const int32_t loanAfter = Held(int64_t{g_loan} - g_bankAmount);
+  Money(text, 380, 390, 238, loanAfter);
   text.Line(270, 253, lines[kLineBankRepayThenAMonth]);
-  Money(text, 380, 390, 253, MonthlyLoanInterest(g_loan - g_bankAmount));
+  Money(text, 380, 390, 253, MonthlyLoanInterest(loanAfter));
   RightPressOpens(BankPanelLoanDesk);
 }
 

@@ -1,5 +1,7 @@
 #include "clock/game_record_days.h"
 
+#include <cstdint>
+
 #include "clock/calendar.h"
 #include "clock/clock.h"
 #include "clock/statements.h"
@@ -12,6 +14,11 @@
 
 namespace {
 
+// A count of days that a damaged save may hold at the top of the range stays there.
+void CountDay(int32_t& days) {
+  if (days < INT32_MAX) ++days;
+}
+
 // A finished game keeps its appeal for this many days on the market, then it starts to fade.
 constexpr int32_t kFreshDays = 30;
 constexpr int32_t kExtraDailyCost = 50;
@@ -20,7 +27,7 @@ constexpr int32_t kLevelOptionDailyCost[3] = {100, 200, 300};
 void KeepMarketDays(GameRecord& game) {
   if (game.stage != GameStageFinished) return;
   if (game.daysFinishedCapped < kFreshDays) ++game.daysFinishedCapped;
-  ++game.daysFinished;
+  CountDay(game.daysFinished);
   if (game.appeal > 0 && game.daysFinishedCapped == kFreshDays) {
     game.appeal -= GameRand() % 2;
     if (game.appeal < 0) game.appeal = 0;
@@ -32,15 +39,15 @@ void ChargeProjectDay(GameRecord& project) {
   for (int32_t extra : project.extras) {
     if (extra != 1) continue;
     BookExpense(AccountDevelopmentOptions, kExtraDailyCost);
-    project.extrasCost += kExtraDailyCost;
+    AddMoney(&project.extrasCost, kExtraDailyCost);
   }
   for (int i = 0; i < 3; ++i) {
     if (project.levelOptions[i] != 1) continue;
     BookExpense(AccountDevelopmentOptions, kLevelOptionDailyCost[i]);
-    project.levelOptionsCost += kLevelOptionDailyCost[i];
+    AddMoney(&project.levelOptionsCost, kLevelOptionDailyCost[i]);
   }
   if (g_developmentDurationMode == 0) --project.daysLeft;
-  ++project.daysInDevelopment;
+  CountDay(project.daysInDevelopment);
 }
 
 }  // namespace

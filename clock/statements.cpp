@@ -26,14 +26,23 @@ int32_t g_showRunningStatement = 0;
 
 void AddMoney(int32_t* amount, int64_t change) { *amount = Held(*amount + change); }
 
+// The account takes what the money moved by, so that a statement never shows a dollar the money
+// did not get or give at the ends of the range.
 void BookExpense(AccountId account, int32_t amount) {
+  const int32_t before = g_money;
   AddMoney(&g_money, -int64_t{amount});
-  AddMoney(&g_runningAccounts[account], amount);
+  AddMoney(&g_runningAccounts[account], int64_t{before} - g_money);
 }
 
 void BookIncome(AccountId account, int32_t amount) {
+  const int32_t before = g_money;
   AddMoney(&g_money, amount);
-  AddMoney(&g_runningAccounts[account], amount);
+  AddMoney(&g_runningAccounts[account], int64_t{g_money} - before);
+}
+
+bool IncomeFits(AccountId account, int64_t amount) {
+  constexpr int64_t kTop = std::numeric_limits<int32_t>::max();
+  return amount >= 0 && g_money + amount <= kTop && g_runningAccounts[account] + amount <= kTop;
 }
 
 namespace {

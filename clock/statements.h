@@ -57,6 +57,9 @@ void AddMoney(int32_t* amount, int64_t change);
 // amount is added to the account of the running month. Nothing is ever taken out of an account.
 void BookExpense(AccountId account, int32_t amount);
 void BookIncome(AccountId account, int32_t amount);
+// Whether an income of `amount` (not below 0) can be booked whole: the money and the account both
+// take it without reaching past the top of the range.
+bool IncomeFits(AccountId account, int64_t amount);
 
 // The sums a statement shows. The loan and savings interest are in none of them.
 int32_t StatementExpenses(const int32_t* accounts);

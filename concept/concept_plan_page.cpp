@@ -1,5 +1,8 @@
 // The concept editor's page 1, the feature plan: the staff tabs' feature lists and the grid the
 // features are laid on.
+#include <algorithm>
+#include <cstdint>
+
 #include "concept/concept.h"
 
 #include "concept/concept_editor.h"
@@ -203,7 +206,8 @@ void RunFeaturePlanPage() {
     const FileLines names = ReadListNames();
     g_listNames = &names;
     for (int32_t r = 0; r < kFeatureListRows; ++r) {
-      g_scratchB = g_featureListScroll + r;
+      // A scroll past every list (a damaged save's) stands for no feature, and stays in the range.
+      g_scratchB = static_cast<int32_t>(std::min<int64_t>(int64_t{g_featureListScroll} + r, INT32_MAX));
       if (tabShown) kDrawRow[g_featureTab]();
     }
     g_listNames = nullptr;

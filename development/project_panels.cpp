@@ -243,11 +243,16 @@ void DrawCostRows(const GameRecord& game, int32_t days) {
   const int64_t dailyOptions = DailyOptionsCost(game);
   money(347, dailyOptions * days);
   const int32_t totalY = g_developmentDurationMode == DurationUntilDone ? 366 : 364;
-  text.Number(kValueX, totalY, static_cast<int32_t>(wages * days + dailyOptions * days));
+  // Shown in 32 bits as the rows above; taken in unsigned 64 bits, which give the same low bits and
+  // cannot overflow with a damaged save's wages and days.
+  const uint64_t total = static_cast<uint64_t>(wages) * static_cast<uint64_t>(int64_t{days}) +
+                         static_cast<uint64_t>(dailyOptions) * static_cast<uint64_t>(int64_t{days});
+  text.Number(kValueX, totalY, static_cast<int32_t>(static_cast<uint32_t>(total)));
   text.Text(kDollarX, g_developmentDurationMode == DurationUntilDone ? 366 : 363, "$");
   text.Number(kValueX, 397, game.daysInDevelopment);
   text.Number(kValueX, 414, days);
-  text.Number(kValueX, 431, days + game.daysInDevelopment);
+  // Summed in 64 bits and shown in 32 as the sums above (a damaged save's count may be anything).
+  text.Number(kValueX, 431, static_cast<int32_t>(int64_t{days} + game.daysInDevelopment));
 }
 
 void ShowTimelineCellName() {

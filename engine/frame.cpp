@@ -66,7 +66,8 @@ void SwitchScene(int32_t target) {
 
 void RunFrame() {
   g_scratchB = GameRand() % (g_mouseX + g_mouseY + 1);
-  ++g_researchBlinkTimer;
+  // A free-running count, saved with the game: past the top of the range it wraps round.
+  g_researchBlinkTimer = static_cast<int32_t>(static_cast<uint32_t>(g_researchBlinkTimer) + 1u);
   ++g_sceneAnimTimer;
   ++g_sceneAnimTimer2;
   ++g_placeClickTimer;

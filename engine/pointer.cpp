@@ -223,7 +223,7 @@ void DrawMousePointer() {
   if (g_sceneId == ScenePackaging) DrawPackagingPicture();
 
   ++g_pointerAnimFrame;
-  if (g_pointerAnimFrame >= 44) g_pointerAnimFrame = 0;
+  if (g_pointerAnimFrame > kLastPointerAnimFrame) g_pointerAnimFrame = 0;
   if (g_textEntryOpen != 0 || g_carriedItem != 0) return;
   DrawDefaultPointer();
 }

@@ -39,6 +39,8 @@ inline bool GridTakesItem(int32_t item) { return item >= ItemLicence && item <= 
 
 extern int32_t g_carriedItem;
 extern int32_t g_carriedItemValue;
+// The default pointer's frame counter, 0..43 (from 44 it starts again at 0).
+constexpr int32_t kLastPointerAnimFrame = 43;
 extern int32_t g_pointerAnimFrame;
 extern int32_t g_pointerShape;
 extern int32_t g_pickPersonMode;

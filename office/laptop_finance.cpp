@@ -1,5 +1,6 @@
 // The laptop's finance application: the staff costs, the bank's accounts and the production lines,
 // with the month statements on the fourth tab (office/laptop_statements.cpp).
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 
@@ -21,6 +22,14 @@
 #include "state/records.h"
 
 namespace {
+
+// A product of a line's settings held at the ends of the 64-bit range: the settings of a damaged
+// save may multiply past it.
+int64_t HeldProduct(int64_t a, int64_t b) {
+  int64_t product = 0;
+  if (!__builtin_mul_overflow(a, b, &product)) return product;
+  return (a < 0) != (b < 0) ? INT64_MIN : INT64_MAX;
+}
 
 enum FinanceTab : int32_t {
   FinanceTabStaffCosts = 0,
@@ -158,11 +167,11 @@ void DrawProductionLinesTab() {
     if (!game) continue;
     const int32_t d = kBlockHeight * k;
     // Running or not, the figures follow from the line's settings; in 64 bits, so that large
-    // settings of a damaged save show what they multiply to.
-    const int64_t output = int64_t{line.machines} * line.speed * kUnitsPerMachineAndSpeed;
+    // settings of a damaged save show what they multiply to, held at the ends of that range.
+    const int64_t output = HeldProduct(int64_t{line.machines} * line.speed, kUnitsPerMachineAndSpeed);
     DrawWideNumber(text, 312, 127 + d, output);
     DrawDollars(text, 312, 322, 143 + d, game->unitCost);
-    DrawDollars(text, 312, 322, 158 + d, output * game->unitCost);
+    DrawDollars(text, 312, 322, 158 + d, HeldProduct(output, game->unitCost));
     text.Number(312, 173 + d, game->stock);
     text.Number(312, 189 + d, line.machines);
     DrawDollars(text, 312, 322, 204 + d, int64_t{line.machines} * kMonthlyCostPerMachine);

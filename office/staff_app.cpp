@@ -1,5 +1,8 @@
 // The laptop's staff application: a sheet a page for each employee of the group of its tab, with
 // name, group, wage, age, skill rating, mood and four rows of skill stars.
+#include <algorithm>
+#include <cstdint>
+
 #include "engine/input.h"
 #include "engine/scene_values.h"
 #include "engine/scratch.h"
@@ -89,7 +92,9 @@ void DrawStaffApp() {
   DrawLaptopPicture(kTabs[shown].lit, kTabs[shown].x, kTabY);
   {
     char title[kTextLineBytes];
-    ReadFileLine("text\\laptop.txt", kFirstTitleLine + g_sceneTab, title);
+    // A tab past the file's lines (a damaged save's) reads no line, and stays in the range.
+    ReadFileLine("text\\laptop.txt",
+                 static_cast<int32_t>(std::min<int64_t>(int64_t{kFirstTitleLine} + g_sceneTab, INT32_MAX)), title);
     TextBlock text(kLaptopBlack, g_fontArial16);
     text.Line(128, 18, title);
   }

@@ -7,6 +7,7 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -406,6 +407,12 @@ bool TextOutA(HDC dc, int x, int y, const char* text, int count) {
   const TextImage* img = RenderText(font, bytes);
   Surface* s = dc->surface;
   const uint16_t fg = ColorTo565(dc->textColor);
+  // Text wholly off the surface draws nothing; what is left lies within a text's size of it, so the
+  // clipping below cannot overflow whatever the coordinates.
+  if (int64_t{x} >= s->width || int64_t{y} >= s->height || int64_t{x} + img->width <= 0 ||
+      int64_t{y} + img->height <= 0) {
+    return true;
+  }
   if (dc->bkMode == OPAQUE) {
     FillSurfaceRect(s, x, y, x + img->width, y + img->height, ColorTo565(dc->bkColor));
   }

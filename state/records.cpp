@@ -208,6 +208,8 @@ void CheckGameRecords(RangeCheck* check) {
     check->InRange({"g_games", i, "platform"}, game.platform, 0, kLastPlatform);
     check->InRange({"g_games", i, "screenshotIndex"}, game.screenshotIndex, 0, kLastScreenshot);
     check->InRange({"g_games", i, "rivalTitleIndex"}, game.rivalTitleIndex, 0, kLastRivalTitle);
+    // Switches, 1 when chosen; the daily cost multiplies by them.
+    for (int32_t option : game.levelOptions) check->InRange({"g_games", i, "levelOptions"}, option, 0, 1);
   }
 }
 
@@ -218,6 +220,7 @@ void CheckConceptRecords(RangeCheck* check) {
     for (int32_t sub : record.subGenres) check->InRange({"g_concepts", i, "subGenres"}, sub, 0, kLastGenre);
     check->InRange({"g_concepts", i, "licenceId"}, record.licenceId, 0, kLastLicenceId);
     check->InRange({"g_concepts", i, "platform"}, record.platform, 0, kLastPlatform);
+    for (int32_t option : record.levelOptions) check->InRange({"g_concepts", i, "levelOptions"}, option, 0, 1);
     static_assert(TaskFree == 0);
     const auto isTaskState = [](int32_t v) { return static_cast<uint32_t>(v) <= static_cast<uint32_t>(TaskExcluded); };
     if (AllCellsHold(record.taskStates, 41, isTaskState)) continue;

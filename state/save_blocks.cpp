@@ -192,7 +192,7 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_depositBPayout),                                                // 108
     SAVED(g_depositBDaysLeft),                                              // 109
     SAVED(g_bankAmount),                                                    // 110
-    SAVED(g_depositMonths),                                                 // 111
+    SAVED(g_depositMonths, InRange(0, kLongestTerm)),                       // 111
     SAVED(g_depositRatePercent),                                            // 112
     SAVED(g_showAllHints),                                                  // 113
     SAVED(g_doorOpenUpperMiddle),                                           // 114
@@ -325,8 +325,8 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_liftY),                                                         // 241
     SAVED(g_liftCallLower),                                                 // 242
     SAVED(g_liftCallUpper),                                                 // 243
-    SAVED(g_liftDoorLower),                                                 // 244
-    SAVED(g_liftDoorUpper),                                                 // 245
+    SAVED(g_liftDoorLower, InRange(0, kLiftDoorOpen)),                      // 244
+    SAVED(g_liftDoorUpper, InRange(0, kLiftDoorOpen)),                      // 245
     SAVED(g_liftDirection),                                                 // 246
     SAVED(g_numberTextLength),                                              // 247
     SAVED(g_loopK),                                                         // 248
@@ -344,9 +344,9 @@ const SaveBlock kSaveBlocks[] = {
     SAVED(g_reserved7),                                                     // 260
     SAVED(g_panoramaSrcLeft),                                               // 261
     SAVED(g_reserved8),                                                     // 262
-    SAVED(g_cameraX),                                                       // 263
+    SAVED(g_cameraX, InRange(0, kCameraRightmost)),                         // 263
     SAVED(g_pointerShape),                                                  // 264
-    SAVED(g_pointerAnimFrame),                                              // 265
+    SAVED(g_pointerAnimFrame, InRange(0, kLastPointerAnimFrame)),           // 265
     SAVED(g_logoVideoDone),                                                 // 266
     SAVED(g_quitRequested),                                                 // 267
     SAVED(g_awardGoalFlags[0]),                                             // 268

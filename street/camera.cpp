@@ -8,8 +8,8 @@
 
 namespace {
 
-constexpr int32_t kCameraMin = 64;
-constexpr int32_t kCameraMax = 2272;
+constexpr int32_t kCameraMin = kCameraLeftmost;
+constexpr int32_t kCameraMax = kCameraRightmost;
 constexpr int32_t kEdgeSpeed = 5;
 constexpr int32_t kDragStep = 15;
 constexpr int32_t kSpeedCap = 20;

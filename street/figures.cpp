@@ -41,7 +41,11 @@ bool GridCellOccupied(int32_t column, int32_t row) {
   return g_drawOrderGrid[column * kGridRows + row] == kGridOccupied;
 }
 
-// A pedestrian's step along the row: refused while the grid holds someone in the next cell.
+// A pedestrian's step along the row: refused while the grid holds someone in the next cell, but
+// only so many times in a row. Two who meet face to face in a lane would otherwise wait for each
+// other for ever, and the queues behind them would stop the whole town: once its refused steps
+// reach the bound, a pedestrian walks on through whoever stands in its way (the queue of a shared
+// cell then lets them pass one after the other) until the grid gives it a free step again.
 void StepAlongRow(FigureRecord& f, int32_t dx, bool checked) {
   if (!checked) {
     f.x += dx;
@@ -49,14 +53,15 @@ void StepAlongRow(FigureRecord& f, int32_t dx, bool checked) {
     return;
   }
   const int32_t ahead = f.x / 32 + (dx > 0 ? 1 : -1);
-  if (GridCellOccupied(ahead, f.y / 32)) {
+  const bool occupied = GridCellOccupied(ahead, f.y / 32);
+  if (occupied && f.blockedSteps >= 0 && f.blockedSteps < kMostRefusedSteps) {
     f.blocked = 1;
-    f.blockedSteps = WrapAdd(f.blockedSteps, 1);
-  } else {
-    f.x += dx;
-    f.blocked = 0;
-    f.blockedSteps = 0;
+    ++f.blockedSteps;
+    return;
   }
+  f.x += dx;
+  f.blocked = 0;
+  f.blockedSteps = occupied ? kMostRefusedSteps : 0;
 }
 
 // The block of a direction test that holds: turn, step when the timer allows, then the walk frame

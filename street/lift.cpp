@@ -12,7 +12,7 @@ namespace {
 
 constexpr int32_t kUpperStop = kLiftUpperStop;
 constexpr int32_t kLowerStop = kLiftLowerStop;
-constexpr int32_t kDoorOpen = 69;
+constexpr int32_t kDoorOpen = kLiftDoorOpen;
 constexpr int32_t kRidersOut = 64;
 constexpr int32_t kGoingDown = 1;
 constexpr int32_t kGoingUp = 2;

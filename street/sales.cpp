@@ -122,6 +122,9 @@ void SellGameToCustomer(int32_t figure) {
   if (!IsFirm(game.owner)) return;
 
   const int32_t sold = game.stock >= q ? q : game.stock;
+  // With the money at the top of its range a sale of the player's that it cannot take whole is not
+  // made: no unit leaves the stock for money the company would not get.
+  if (game.owner == OwnerPlayer && !IncomeFits(AccountSales, int64_t{game.price} * sold)) return;
   game.stock = Held(int64_t{game.stock} - sold);
   game.unitsSold = WrapAdd(game.unitsSold, sold);
   game.unitsThisMonth = WrapAdd(game.unitsThisMonth, sold);

@@ -14,7 +14,9 @@ extern int32_t g_debugOverlayOn;
 extern int32_t g_debugWindowX;
 extern int32_t g_debugWindowY;
 
-// The camera.
+// The camera: every step of it holds g_cameraX within these (a new game starts it at 0).
+constexpr int32_t kCameraLeftmost = 64;
+constexpr int32_t kCameraRightmost = 2272;
 extern int32_t g_cameraDecayTimer;
 
 // Not saved: the frame counter of the street's hover hints.
@@ -28,7 +30,8 @@ extern int32_t g_doorOpenLowerLeft;
 extern int32_t g_doorOpenLowerMiddle;
 extern int32_t g_doorOpenLowerRight;
 
-// The lift of the company building.
+// The lift of the company building; each stop's door opens by degrees, 0 closed .. 69 open.
+constexpr int32_t kLiftDoorOpen = 69;
 extern int32_t g_liftY;
 extern int32_t g_liftCallLower;
 extern int32_t g_liftCallUpper;
@@ -62,6 +65,13 @@ extern int32_t g_streetEndDialogState;
 
 // The street view's table of the control kit: its five sheets and every picture it draws.
 extern const SceneLayout kStreetLayout;
+
+// A pedestrian walking along the street waits while the cell ahead of it is taken, but refuses
+// at most this many steps in a row (FigureRecord.blockedSteps counts them); then it walks on
+// through whoever stands there. Its step falls due every second or third frame, so that is a wait
+// of three to four seconds of the street view at either speed; the queues of the town's ordinary
+// traffic hardly ever hold anyone that long.
+constexpr int32_t kMostRefusedSteps = 128;
 
 void UpdateStreetView();
 // The street view's pause (g_streetPaused): true while it holds the frame, so nothing runs and the

@@ -308,7 +308,8 @@ TEST_F(ClockTest, MoneyLimitEndsTheGameWithEverythingClosed) {
 }
 
 // Every booking adds through one saturating add: money and accounts stop at the ends of the
-// 32-bit range instead of wrapping round, whatever a damaged save holds.
+// 32-bit range instead of wrapping round, whatever a damaged save holds. The account takes what the
+// money moved by, so that the statement never shows money that was not paid or received.
 TEST_F(ClockTest, BookingsHoldAtTheEndsOfTheRange) {
   const struct {
     bool income;
@@ -317,9 +318,10 @@ TEST_F(ClockTest, BookingsHoldAtTheEndsOfTheRange) {
   } cases[] = {
       {false, 1000, 5, 300, 700, 305},
       {true, -1000, 0, 300, -700, 300},
-      {false, INT32_MIN + 100, 0, 1500, INT32_MIN, 1500},
+      {false, INT32_MIN + 100, 0, 1500, INT32_MIN, 100},
       {true, INT32_MAX - 10, INT32_MAX - 5, 100, INT32_MAX, INT32_MAX},
-      {false, 0, INT32_MAX, INT32_MIN, INT32_MAX, -1},
+      {true, INT32_MAX - 10, 0, 100, INT32_MAX, 10},
+      {false, 0, INT32_MAX, INT32_MIN, INT32_MAX, 0},
       {false, INT32_MAX, 7, INT32_MAX, 0, INT32_MAX},
       {true, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN, INT32_MIN},
   };

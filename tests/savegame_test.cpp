@@ -122,6 +122,7 @@ void FillDistinct(uint32_t seed) {
     g.platform = i % 3;
     g.screenshotIndex = i % 26;
     g.rivalTitleIndex = i % 51;
+    for (int k = 0; k < 3; ++k) g.levelOptions[k] = (i + k) % 2;
   }
   for (int i = 0; i < kConceptRecordCount; ++i) {
     ConceptRecord& c = g_concepts[i];
@@ -130,6 +131,7 @@ void FillDistinct(uint32_t seed) {
     c.subGenres[1] = (i + 2) % 16;
     c.licenceId = i * 3;
     c.platform = i % 3;
+    for (int k = 0; k < 3; ++k) c.levelOptions[k] = (i + k) % 2;
     for (int t = 0; t < 41; ++t) c.taskStates[t] = (i + t) % 3;
     for (int k = 0; k < kPlanCellCount; ++k) g_conceptPlans[i].cells[k] = (i + k) % 43;
   }
@@ -143,6 +145,11 @@ void FillDistinct(uint32_t seed) {
   for (int i = 0; i < kProductionLineCount; ++i) g_productionLines[i].gameIndex = 100 * i + 5;
   for (int i = 0; i < kFigureRecordCount; ++i) g_figures[i].look = i % 16;
   g_warehouseSelection = 301;
+  g_depositMonths = 9;
+  g_liftDoorLower = 37;
+  g_liftDoorUpper = 69;
+  g_cameraX = 1234;
+  g_pointerAnimFrame = 43;
   g_auctionLicence = 116;
   g_awardYear = 1997;
   g_packagingBox.gameIndex = 42;
@@ -346,8 +353,10 @@ TEST_F(SaveGameTest, BadFilesLeaveTheStateUnchanged) {
   EXPECT_EQ(BuildSaveImage(false), good);
 }
 
-// The values that are indexed with: the ends of each range load, one step outside is refused.
-// The ranges include the "none" values (concept 31, scene 0 to return to, the modal lock).
+// The values that are indexed with, and those that arithmetic reads within the range their rule
+// gives them (switches that multiply a cost, counters and positions that are stepped): the ends of
+// each range load, one step outside is refused. The ranges include the "none" values (concept 31,
+// scene 0 to return to, the modal lock).
 TEST_F(SaveGameTest, IndexRangesOfALoad) {
   struct Case {
     const char* name;
@@ -440,6 +449,13 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
       {"g_reviewedGame", &g_reviewedGame, {0, 300}, {-1, 301}, nullptr},
       {"g_unitsChartTop[0]", &g_unitsChartTop[0], {0, 300}, {-1, 301}, nullptr},
       {"g_revenueChartTop[4]", &g_revenueChartTop[4], {0, 300}, {-1, 301, INT32_MIN}, nullptr},
+      {"g_games[7].levelOptions[2]", &g_games[7].levelOptions[2], {0, 1}, {-1, 2, 10000000}, nullptr},
+      {"g_concepts[3].levelOptions[0]", &g_concepts[3].levelOptions[0], {0, 1}, {-1, 2, 10000000}, nullptr},
+      {"g_depositMonths", &g_depositMonths, {0, 3, 12}, {-1, 13, INT32_MAX}, nullptr},
+      {"g_liftDoorLower", &g_liftDoorLower, {0, 69}, {-1, 70, INT32_MIN}, nullptr},
+      {"g_liftDoorUpper", &g_liftDoorUpper, {0, 69}, {-1, 70}, nullptr},
+      {"g_cameraX", &g_cameraX, {0, 64, 2272}, {-1, 2273, INT32_MIN}, nullptr},
+      {"g_pointerAnimFrame", &g_pointerAnimFrame, {0, 43}, {-1, 44, INT32_MAX}, nullptr},
       {"g_packagingBox.items[9].kind",
        &g_packagingBox.items[9].kind,
        {0, 60, 100, 107},

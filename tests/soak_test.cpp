@@ -75,6 +75,7 @@ support::TempFolder SoakDataFolder() {
 struct SoakSummary {
   long long frames = -1;
   long long saves = -1;
+  long long townNormalFrames = -1, townFastFrames = -1, customers = -1;
   std::map<std::string, long long> sceneFrames;
 };
 
@@ -85,6 +86,13 @@ SoakSummary ReadSummary(const std::string& output) {
   if (std::regex_search(output, match, std::regex(R"((\d+) frames in \d+ sessions; (\d+) saves loaded back)"))) {
     summary.frames = std::stoll(match[1]);
     summary.saves = std::stoll(match[2]);
+  }
+  if (std::regex_search(
+          output, match,
+          std::regex(R"(the town ran (\d+) frames at the normal speed and (\d+) at the fast, (\d+) customers)"))) {
+    summary.townNormalFrames = std::stoll(match[1]);
+    summary.townFastFrames = std::stoll(match[2]);
+    summary.customers = std::stoll(match[3]);
   }
   const size_t at = output.find("frames by scene: ");
   if (at != std::string::npos) {
@@ -101,7 +109,7 @@ TEST(Soak, MonkeyRunsThroughTheFrontEndIntoGamesAndEverySaveLoadsBack) {
   const support::TempFolder folder = SoakDataFolder();
   const std::string& data = folder.path();
   const std::string slotOne = support::ReadFile(data + "/save/save1.dat");
-  long long saves = 0;
+  long long saves = 0, townNormalFrames = 0, townFastFrames = 0, customers = 0;
   std::map<std::string, long long> sceneFrames;
   std::string summaries;
   // The three seeds run side by side.
@@ -117,6 +125,9 @@ TEST(Soak, MonkeyRunsThroughTheFrontEndIntoGamesAndEverySaveLoadsBack) {
     const SoakSummary summary = ReadSummary(run.output);
     EXPECT_EQ(summary.frames, kSoakFrames) << run.output;
     saves += summary.saves;
+    townNormalFrames += summary.townNormalFrames;
+    townFastFrames += summary.townFastFrames;
+    customers += summary.customers;
     summaries += run.output;
     for (const auto& [scene, frames] : summary.sceneFrames) sceneFrames[scene] += frames;
   }
@@ -134,6 +145,11 @@ TEST(Soak, MonkeyRunsThroughTheFrontEndIntoGamesAndEverySaveLoadsBack) {
   }
   EXPECT_GE(places, 2) << summaries;
   EXPECT_GT(saves, 0) << summaries;
+  // The town ran at both walking speeds under the soak's watch (nobody blocked past the bound,
+  // customers coming to the game shop all along), and customers came.
+  EXPECT_GT(townNormalFrames, 0) << summaries;
+  EXPECT_GT(townFastFrames, 0) << summaries;
+  EXPECT_GT(customers, 0) << summaries;
   // The data folder's own saves are never touched.
   EXPECT_EQ(support::ReadFile(data + "/save/save1.dat"), slotOne);
 }

@@ -3,6 +3,7 @@
 // rooms, with their catch of the player.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -421,6 +422,51 @@ TEST_F(SaleTest, TheRecordsThatTakePartInTheDraw) {
     SellGameToCustomer(3);
     EXPECT_EQ(draws.taken(), c.wantDraws);
     EXPECT_EQ(game.stock, stock);
+  }
+}
+
+// With the money or the sales account at the top of the 32-bit range, a sale of the player's
+// that they cannot take whole is not made: the stock, the counters, the money, the account and
+// the street's labels stay as they were; one that just fits is made. A rival's sale moves none of
+// the player's money and is made whatever the money holds.
+TEST_F(SaleTest, ASaleTheMoneyCannotTakeIsNotMade) {
+  g_sceneId = SceneStreetView;
+  constexpr int32_t kTop = std::numeric_limits<int32_t>::max();
+  struct Case {
+    const char* what;
+    int32_t owner, money, account;
+    bool wantSale;
+  };
+  // 14 units at 20 dollars: 280 dollars.
+  const Case cases[] = {
+      {"the money a dollar short", OwnerPlayer, kTop - 279, 0, false},
+      {"the money at the top", OwnerPlayer, kTop, 0, false},
+      {"the money just taking it", OwnerPlayer, kTop - 280, 0, true},
+      {"the account a dollar short", OwnerPlayer, 0, kTop - 279, false},
+      {"a rival's sale", OwnerRival1, kTop, kTop, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameRecord& game = RivalGame(3, c.owner, 50, 20);
+    g_difficulty = 0;
+    g_year = 1980;
+    g_money = c.money;
+    g_runningAccounts[AccountSales] = c.account;
+    for (SalePopupRecord& label : g_salePopups) label = {};
+    // The choice, q = 40 and the share's 0: x 160 % = 64 in 1980, a fifth on difficulty 0 is 12,
+    // and 120 % of it 14; the buzz's 0 and the label's x.
+    ScriptedDraws draws({0, 1, 40, 0, 0, 5});
+    SellGameToCustomer(3);
+    const int32_t units = c.wantSale ? 14 : 0;
+    EXPECT_EQ(game.unitsSold, units);
+    EXPECT_EQ(game.stock, 100000 - units);
+    EXPECT_EQ(game.revenueTotal, 20 * units);
+    EXPECT_EQ(g_monthUnitsSold[c.owner - 1], units);
+    const bool player = c.owner == OwnerPlayer;
+    EXPECT_EQ(g_money, c.money + (player ? 20 * units : 0));
+    EXPECT_EQ(g_runningAccounts[AccountSales], c.account + (player ? 20 * units : 0));
+    EXPECT_EQ(g_salePopups[0].amount > 0, c.wantSale);
+    g_monthUnitsSold[c.owner - 1] = 0;
   }
 }
 

@@ -170,7 +170,8 @@ TEST_F(StreetFiguresTest, SecondPedestrianOfAStreetCellQueues) {
 
 // A pedestrian walking along a row asks the grid for the next cell: walking right from row 13 on,
 // walking left from row 12 and column 2 on; up and down always go. A refused step counts in
-// blockedSteps; the first step the grid allows clears both. The street's end counts as free.
+// blockedSteps, up to the bound; the first step the grid allows clears both. The street's end
+// counts as free.
 TEST_F(StreetFiguresTest, CellAheadBlocksAPedestrian) {
   struct Case {
     const char* what;
@@ -191,6 +192,16 @@ TEST_F(StreetFiguresTest, CellAheadBlocksAPedestrian) {
       {"right in column 95", 3050, 416, 3070, 416, 0, 0, 0, 0, 0, 3052, 416, 0, 0},
       {"record 3 marks no cell", 100, 416, 600, 416, 3, 128, 416, 0, 0, 102, 416, 0, 0},
       {"a free cell clears the block", 100, 416, 600, 416, 0, 0, 0, 1, 4, 102, 416, 0, 0},
+      // So many refused steps in a row and no more: then it walks on through whoever stands in
+      // the cell ahead, until the grid lets it step again.
+      {"the last step refused", 100, 416, 600, 416, 20, 128, 416, 1, kMostRefusedSteps - 1, 100, 416, 1,
+       kMostRefusedSteps},
+      {"past the bound it walks on", 100, 416, 600, 416, 20, 128, 416, 1, kMostRefusedSteps, 102, 416, 0,
+       kMostRefusedSteps},
+      {"left past the bound", 100, 384, 0, 384, 20, 64, 384, 1, kMostRefusedSteps, 98, 384, 0, kMostRefusedSteps},
+      {"then a free cell clears the count", 100, 416, 600, 416, 0, 0, 0, 0, kMostRefusedSteps, 102, 416, 0, 0},
+      {"a saved count past the bound", 100, 416, 600, 416, 20, 128, 416, 1, 20000, 102, 416, 0, kMostRefusedSteps},
+      {"a saved count below zero", 100, 416, 600, 416, 20, 128, 416, 1, -5, 102, 416, 0, kMostRefusedSteps},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
