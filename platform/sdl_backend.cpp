@@ -4,9 +4,11 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/backend.h"
 #include "platform/desktop_identity.h"
@@ -118,6 +120,17 @@ int VirtualKeyOf(const SDL_Keysym& key) {
   }
 }
 
+SdlPresentCounts g_presentCounts;
+
+constexpr int64_t kNanosPerMs = 1000000;
+constexpr int64_t kNanosPerSecond = 1000000000;
+
+int64_t MonotonicNanos() {
+  timespec t{};
+  ::clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t{t.tv_sec} * kNanosPerSecond + t.tv_nsec;
+}
+
 class SdlBackend final : public PlatformBackend {
  public:
   bool OpenWindow(const char* title) override {
@@ -183,6 +196,10 @@ class SdlBackend final : public PlatformBackend {
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue.PushInput(MSG{w, WM_ACTIVATEAPP, 0, 0});
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) queue.PushInput(MSG{w, WM_ACTIVATEAPP, 1, 0});
+          // The window's contents are gone or have another size: the picture is shown again.
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            showAgain_ = true;
+          }
           break;
         case SDL_MOUSEMOTION: queue.PushInput(MSG{w, WM_MOUSEMOVE, 0, PointerParam(e.motion.x, e.motion.y)}); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -214,29 +231,36 @@ class SdlBackend final : public PlatformBackend {
       }
     }
     sound_.Poll(SDL_GetTicks());
+    if (showAgain_) {
+      showAgain_ = false;
+      ShowPicture();
+    }
   }
 
   void IdleWait() override { SDL_WaitEventTimeout(nullptr, 10); }
 
   void Present(const Surface& front, int32_t width, int32_t height) override {
     if (!renderer_ || !texture_) return;
-    SDL_Rect area{0, 0, std::min(width, front.width), std::min(height, front.height)};
-    SDL_UpdateTexture(texture_, &area, front.pixels.data(), front.width * 2);
-    // The picture in the window as large as it really is now, asked afresh for every frame.
-    int outWidth = 0, outHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
-    const Rect view = FitPicture(outWidth, outHeight, area.w, area.h);
-    const SDL_Rect target{view.left, view.top, view.Width(), view.Height()};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, &area, &target);
-    SDL_RenderPresent(renderer_);
+    shownArea_ = SDL_Rect{0, 0, std::min(width, front.width), std::min(height, front.height)};
+    SDL_UpdateTexture(texture_, &shownArea_, front.pixels.data(), front.width * 2);
+    ++g_presentCounts.uploads;
+    ShowPicture();
   }
 
-  uint32_t Now() override { return SDL_GetTicks(); }
+  // A clock of its own (the monotonic clock's milliseconds since the backend was made), so that
+  // the pacing can sleep until the very nanosecond at which it reads the millisecond it waits for.
+  uint32_t Now() override {
+    lastNowMs_ = (MonotonicNanos() - originNanos_) / kNanosPerMs;
+    return static_cast<uint32_t>(lastNowMs_);
+  }
 
+  // Sleeps until the clock reads remainingMs past its last reading, with the system's sleep to an
+  // absolute time (precise to well under a millisecond), so that the frame ends when it would
+  // have ended spinning on the clock, and the processor rests meanwhile.
   void PacingWait(uint32_t remainingMs) override {
-    if (remainingMs > 2) SDL_Delay(remainingMs - 1);
+    const int64_t until = originNanos_ + (lastNowMs_ + int64_t{remainingMs}) * kNanosPerMs;
+    const timespec at{static_cast<time_t>(until / kNanosPerSecond), static_cast<long>(until % kNanosPerSecond)};
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {}
   }
 
   void HideCursor() override { SDL_ShowCursor(SDL_DISABLE); }
@@ -271,6 +295,7 @@ class SdlBackend final : public PlatformBackend {
       // window's size in so many words.
       SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
       std::fprintf(stderr, "switched: the game shows in a window\n");
+      showAgain_ = true;
       return;
     }
     if (!takesFullScreen_) {
@@ -283,6 +308,22 @@ class SdlBackend final : public PlatformBackend {
       return;
     }
     std::fprintf(stderr, "switched: the game fills the screen\n");
+    showAgain_ = true;
+  }
+
+  // Shows the picture given last (the texture holds it) in the window as large as the window
+  // really is now, asked afresh every time.
+  void ShowPicture() {
+    if (!renderer_ || !texture_ || shownArea_.w <= 0 || shownArea_.h <= 0) return;
+    int outWidth = 0, outHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
+    const Rect view = FitPicture(outWidth, outHeight, shownArea_.w, shownArea_.h);
+    const SDL_Rect target{view.left, view.top, view.Width(), view.Height()};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, &shownArea_, &target);
+    SDL_RenderPresent(renderer_);
+    ++g_presentCounts.presents;
   }
 
   // A pointer position of the window as the pixel of the picture under it, through the same view
@@ -309,12 +350,18 @@ class SdlBackend final : public PlatformBackend {
   int windowedWidth_ = 800, windowedHeight_ = 600;  // the window's size before the whole screen
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  SDL_Rect shownArea_{0, 0, 0, 0};  // the part of the texture the picture given last fills
+  bool showAgain_ = false;          // the window needs the picture again
+  const int64_t originNanos_ = MonotonicNanos();
+  int64_t lastNowMs_ = 0;  // the clock's last reading (the main thread's: the only one that reads it)
   int32_t width_ = 800;
   int32_t height_ = 600;
   SdlSoundOutput sound_;
 };
 
 }  // namespace
+
+SdlPresentCounts SdlPresentCountsSoFar() { return g_presentCounts; }
 
 void InstallSdlBackend() {
   KeepLibraryMessagesOffStderr();

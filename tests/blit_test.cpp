@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
+#include <utility>
 
 #include "engine/surfaces.h"
+#include "platform/backend.h"
 #include "platform/platform.h"
 #include "tests/support/test_support.h"
 
@@ -183,6 +186,60 @@ TEST_F(BlitTest, FrontBufferIdsDrawOnTheVisibleScreen) {
   EXPECT_EQ(Drawn(g_primarySurface), 0);
   g_sceneBackground = nullptr;
   ReleaseSurface(background);
+}
+
+// Counts the pictures the display hands to its backend, with the size of the last.
+class PictureCountingBackend final : public PlatformBackend {
+ public:
+  bool OpenWindow(const char*) override { return true; }
+  void CloseWindow() override {}
+  void PumpEvents(MessageQueue&) override {}
+  void Present(const Surface&, int32_t width, int32_t height) override {
+    ++presents;
+    lastSize = {width, height};
+  }
+  uint32_t Now() override { return 0; }
+  void PacingWait(uint32_t) override {}
+  int presents = 0;
+  std::pair<int32_t, int32_t> lastSize{0, 0};
+};
+
+// A frame equal to the picture on the screen is not handed on again; any other is, whether it
+// differs in its last pixel, follows a drawing straight onto the screen or has another size; a
+// change outside a smaller display mode's part of the buffer does not show and is not handed on.
+TEST_F(BlitTest, OnlyAFrameThatChangesTheScreenIsShown) {
+  PictureCountingBackend backend;
+  SetPlatformBackend(&backend);
+  struct Step {
+    const char* what;
+    std::function<void()> draw;  // after the back buffer is filled with 7 (the whole frame drawn)
+    int presents;                // so far
+  };
+  const Step steps[] = {
+      {"the first frame", [] {}, 1},
+      {"the same frame again", [] {}, 1},
+      {"the last pixel changed", [] { g_backBuffer->pixels.back() = 9; }, 2},
+      {"that frame again", [] { g_backBuffer->pixels.back() = 9; }, 2},
+      {"the first one back", [] {}, 3},
+      {"after drawing straight onto the screen",
+       [] {
+         g_blitSurfaceId = SurfaceCommonToPrimary;
+         DrawSurfaceRect(0, 0, 0, 0, 10, 10, 0);  // shown at once
+       },
+       5},
+      {"the same frame again", [] {}, 5},
+      {"a smaller display mode", [] { SetDisplayMode(512, 384, 16); }, 6},
+      {"changed outside its part", [] { g_backBuffer->pixels[500 * 800 + 700] = 9; }, 6},
+      {"changed in its last row", [] { g_backBuffer->pixels[383 * 800 + 511] = 9; }, 7},
+  };
+  for (const Step& step : steps) {
+    FillSurfaceRect(g_backBuffer, 0, 0, 800, 600, 7);
+    step.draw();
+    FlipScreen();
+    EXPECT_EQ(backend.presents, step.presents) << step.what;
+  }
+  EXPECT_EQ(backend.lastSize, std::make_pair(512, 384));
+  InstallHeadlessBackend();
 }
 
 TEST_F(BlitTest, BitmapsConvertTo565ByTruncation) {

@@ -3,11 +3,121 @@
 // full-screen request cannot be granted and the game shows in a window of its own size; with one it
 // takes the whole screen. Either way, and after the window is resized, the picture fills the window
 // as it really is (letterboxed, in whole steps) and a click lands where the picture shows it.
+#include <SDL.h>
+
+#include "platform/sdl_backend.h"
 #include "tests/support/x_session.h"
 
 namespace {
 
 using namespace support;
+
+// The SDL backend of this test's own process, with a window on the session's X server that shows
+// an 800 x 600 picture: pink with a green square at its top left.
+class BackendWindow {
+ public:
+  explicit BackendWindow(XSession& x) : x_(x) {
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    InstallSdlBackend();
+    backend_ = GetPlatformBackend();
+    opened_ = backend_->OpenWindow("Vantoric") && backend_->OpenDisplay();
+    picture_.width = 800;
+    picture_.height = 600;
+    picture_.pixels.assign(800 * 600, Rgb565(200, 40, 120));
+    FillSurfaceRect(&picture_, 0, 0, 100, 100, Rgb565(24, 200, 40));
+  }
+  ~BackendWindow() {
+    backend_->CloseWindow();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+    InstallHeadlessBackend();
+  }
+  bool opened() const { return opened_; }
+  void Present() { backend_->Present(picture_, 800, 600); }
+  // Lets the backend take its window's events until `done` holds.
+  bool PumpUntil(const std::function<bool()>& done) {
+    return WaitFor([&] {
+      backend_->PumpEvents(GetMessageQueue());
+      GetMessageQueue().Clear();
+      return done();
+    });
+  }
+  // Whether the window shows the picture at the view (the square's middle and the picture's).
+  bool ShowsAt(const View& view) {
+    WindowImage image;
+    if (!x_.Capture(&image)) return false;
+    auto near = [&](int px, int py, Rgb want) {
+      const int wx = view.x + px * view.scale, wy = view.y + py * view.scale;
+      if (wx >= image.width || wy >= image.height) return false;
+      const Rgb got = image.At(wx, wy);
+      return std::abs(got.r - want.r) <= 8 && std::abs(got.g - want.g) <= 8 && std::abs(got.b - want.b) <= 8;
+    };
+    return near(50, 50, Rgb{24, 200, 40}) && near(400, 300, Rgb{200, 40, 120}) && near(799, 599, Rgb{200, 40, 120});
+  }
+
+ private:
+  XSession& x_;
+  PlatformBackend* backend_ = nullptr;
+  bool opened_ = false;
+  Surface picture_;
+};
+
+// The backend uploads a picture once and shows it; when the window loses its contents (unmapped
+// and mapped again) or is resized, it shows the same picture again without a new upload, where
+// the window now shows it.
+TEST(SdlWindow, TheWindowShowsItsLastPictureAgainWhenExposedOrResized) {
+  XSession x(1024, 768, false);
+  SkipWithoutTools(x);
+  ASSERT_TRUE(x.ready()) << "the X server did not start";
+  BackendWindow window(x);
+  ASSERT_TRUE(window.opened());
+  window.Present();
+  ASSERT_TRUE(window.PumpUntil([&] { return x.FindWindow() && window.ShowsAt(View{0, 0, 1}); }));
+  const SdlPresentCounts settled = SdlPresentCountsSoFar();
+  EXPECT_EQ(settled.uploads, 1u);
+
+  x.Tool({"xdotool", "windowunmap", "--sync", x.window()});
+  x.Tool({"xdotool", "windowmap", "--sync", x.window()});
+  EXPECT_TRUE(window.PumpUntil([&] { return SdlPresentCountsSoFar().presents > settled.presents; }));
+  EXPECT_TRUE(window.PumpUntil([&] { return window.ShowsAt(View{0, 0, 1}); }));
+
+  const SdlPresentCounts mapped = SdlPresentCountsSoFar();
+  x.Resize(1024, 768);
+  EXPECT_TRUE(window.PumpUntil([&] { return window.ShowsAt(View{112, 84, 1}); }));
+  EXPECT_GT(SdlPresentCountsSoFar().presents, mapped.presents);
+  EXPECT_EQ(SdlPresentCountsSoFar().uploads, 1u);
+}
+
+// With a window manager, switched from the whole screen to a window (Alt+Enter) and back (F11),
+// the window shows the last picture again in its new size without a new upload.
+TEST(SdlWindow, TheWindowShowsItsLastPictureAgainWhenSwitched) {
+  XSession x(1024, 768, true);
+  SkipWithoutTools(x);
+  ASSERT_TRUE(x.ready()) << "the X server or its window manager did not start";
+  BackendWindow window(x);
+  ASSERT_TRUE(window.opened());
+  window.Present();
+  ASSERT_TRUE(window.PumpUntil([&] { return x.FindWindow() && window.ShowsAt(View{112, 84, 1}); }));
+  const SdlPresentCounts settled = SdlPresentCountsSoFar();
+  int left = 0, top = 0, width = 0, height = 0;
+
+  x.Keys("alt+Return");
+  EXPECT_TRUE(window.PumpUntil([&] {
+    return x.Geometry(&left, &top, &width, &height) && width == 800 && height == 600 && window.ShowsAt(View{0, 0, 1});
+  })) << width
+      << " x " << height;
+  const SdlPresentCounts windowed = SdlPresentCountsSoFar();
+  EXPECT_GT(windowed.presents, settled.presents);
+
+  x.Keys("F11");
+  EXPECT_TRUE(window.PumpUntil([&] {
+    return x.Geometry(&left, &top, &width, &height) && width == 1024 && height == 768 &&
+           window.ShowsAt(View{112, 84, 1});
+  })) << width
+      << " x " << height;
+  EXPECT_GT(SdlPresentCountsSoFar().presents, windowed.presents);
+  EXPECT_EQ(SdlPresentCountsSoFar().uploads, 1u);
+}
 
 // The view of a picture in a window: whole steps where at least the picture's own size fits,
 // centred with a black border; a smaller window shrinks it to fit. A point of the window maps to
