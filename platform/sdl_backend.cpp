@@ -162,12 +162,35 @@ class SdlBackend final : public PlatformBackend {
 
   bool OpenDisplay() override {
     if (!window_) return false;
+    // Every frame is composed in memory, so SDL's own drawing puts it into the window's pixels:
+    // no GL driver to load, and none run on the processor where the machine has no graphics
+    // processor. A renderer the environment names (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION)
+    // is taken instead; where the window has no pixels of its own, SDL's choice.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);  // no vsync: the game paces itself
+    if (!renderer_) {
+      SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+      SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+      renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, 800, 600);
+    // The picture is held in the window's own format where that has 32 bits a pixel, so that the
+    // copy into the window (scaled or not) converts nothing; the frame is converted once, when it
+    // is given.
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window_);
+    textureFormat_ = SDL_BYTESPERPIXEL(windowFormat) == 4 && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)
+                         ? windowFormat
+                         : Uint32{SDL_PIXELFORMAT_RGB565};
+    texture_ = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, 800, 600);
+    if (!texture_ && textureFormat_ != SDL_PIXELFORMAT_RGB565) {
+      textureFormat_ = SDL_PIXELFORMAT_RGB565;
+      texture_ = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, 800, 600);
+    }
     if (!texture_) return false;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     DisplayModeChanged(800, 600);
     return true;
@@ -242,7 +265,16 @@ class SdlBackend final : public PlatformBackend {
   void Present(const Surface& front, int32_t width, int32_t height) override {
     if (!renderer_ || !texture_) return;
     shownArea_ = SDL_Rect{0, 0, std::min(width, front.width), std::min(height, front.height)};
-    SDL_UpdateTexture(texture_, &shownArea_, front.pixels.data(), front.width * 2);
+    if (textureFormat_ == SDL_PIXELFORMAT_RGB565) {
+      SDL_UpdateTexture(texture_, &shownArea_, front.pixels.data(), front.width * 2);
+    } else {
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (SDL_LockTexture(texture_, &shownArea_, &pixels, &pitch) != 0) return;
+      SDL_ConvertPixels(shownArea_.w, shownArea_.h, SDL_PIXELFORMAT_RGB565, front.pixels.data(), front.width * 2,
+                        textureFormat_, pixels, pitch);
+      SDL_UnlockTexture(texture_);
+    }
     ++g_presentCounts.uploads;
     ShowPicture();
   }
@@ -319,8 +351,18 @@ class SdlBackend final : public PlatformBackend {
     SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
     const Rect view = FitPicture(outWidth, outHeight, shownArea_.w, shownArea_.h);
     const SDL_Rect target{view.left, view.top, view.Width(), view.Height()};
+    // Black around the picture: the bands above and below it and the two beside it.
+    const SDL_Rect border[] = {{0, 0, outWidth, target.y},
+                               {0, target.y + target.h, outWidth, outHeight - target.y - target.h},
+                               {0, target.y, target.x, target.h},
+                               {target.x + target.w, target.y, outWidth - target.x - target.w, target.h}};
+    SDL_Rect bands[4];
+    int count = 0;
+    for (const SDL_Rect& band : border) {
+      if (band.w > 0 && band.h > 0) bands[count++] = band;
+    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (count > 0) SDL_RenderFillRects(renderer_, bands, count);
     SDL_RenderCopy(renderer_, texture_, &shownArea_, &target);
     SDL_RenderPresent(renderer_);
     ++g_presentCounts.presents;
@@ -350,6 +392,7 @@ class SdlBackend final : public PlatformBackend {
   int windowedWidth_ = 800, windowedHeight_ = 600;  // the window's size before the whole screen
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  Uint32 textureFormat_ = SDL_PIXELFORMAT_RGB565;
   SDL_Rect shownArea_{0, 0, 0, 0};  // the part of the texture the picture given last fills
   bool showAgain_ = false;          // the window needs the picture again
   const int64_t originNanos_ = MonotonicNanos();
