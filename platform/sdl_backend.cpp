@@ -138,12 +138,14 @@ class SdlBackend final : public PlatformBackend {
       std::fprintf(stderr, "SDL video could not start: %s\n", SDL_GetError());
       return false;
     }
+    videoStarted_ = true;
     // Without a display SDL would run the game on a stand-in nobody sees; only a stand-in that the
     // environment asks for by name (SDL_VIDEODRIVER) is taken.
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     if (IsInvisibleVideoDriver(SDL_GetCurrentVideoDriver()) && !(chosen && *chosen)) {
       std::fprintf(stderr, "no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY names one\n");
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+      videoStarted_ = false;
       return false;
     }
     // The whole screen where the window manager grants it; otherwise a window of the picture's
@@ -203,6 +205,10 @@ class SdlBackend final : public PlatformBackend {
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
+    // The display let go of with the window, so that a window opened later meets the display of
+    // its own time.
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+    videoStarted_ = false;
   }
 
   void DisplayModeChanged(int32_t width, int32_t height) override {
@@ -387,6 +393,7 @@ class SdlBackend final : public PlatformBackend {
   }
 
   SDL_Window* window_ = nullptr;
+  bool videoStarted_ = false;
   bool takesFullScreen_ = false;
   SDL_Scancode switchKey_ = SDL_SCANCODE_UNKNOWN;   // the switch's key while it is held
   int windowedWidth_ = 800, windowedHeight_ = 600;  // the window's size before the whole screen

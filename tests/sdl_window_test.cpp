@@ -3,8 +3,6 @@
 // full-screen request cannot be granted and the game shows in a window of its own size; with one it
 // takes the whole screen. Either way, and after the window is resized, the picture fills the window
 // as it really is (letterboxed, in whole steps) and a click lands where the picture shows it.
-#include <SDL.h>
-
 #include "platform/sdl_backend.h"
 #include "tests/support/x_session.h"
 
@@ -29,11 +27,12 @@ class BackendWindow {
   }
   ~BackendWindow() {
     backend_->CloseWindow();
-    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
     InstallHeadlessBackend();
   }
   bool opened() const { return opened_; }
   void Present() { backend_->Present(picture_, 800, 600); }
+  // The pictures uploaded since the window was opened (the counts are the whole process's).
+  uint64_t Uploads() const { return SdlPresentCountsSoFar().uploads - uploadsBefore_; }
   // Lets the backend take its window's events until `done` holds.
   bool PumpUntil(const std::function<bool()>& done) {
     return WaitFor([&] {
@@ -57,6 +56,7 @@ class BackendWindow {
 
  private:
   XSession& x_;
+  const uint64_t uploadsBefore_ = SdlPresentCountsSoFar().uploads;
   PlatformBackend* backend_ = nullptr;
   bool opened_ = false;
   Surface picture_;
@@ -74,7 +74,7 @@ TEST(SdlWindow, TheWindowShowsItsLastPictureAgainWhenExposedOrResized) {
   window.Present();
   ASSERT_TRUE(window.PumpUntil([&] { return x.FindWindow() && window.ShowsAt(View{0, 0, 1}); }));
   const SdlPresentCounts settled = SdlPresentCountsSoFar();
-  EXPECT_EQ(settled.uploads, 1u);
+  EXPECT_EQ(window.Uploads(), 1u);
 
   x.Tool({"xdotool", "windowunmap", "--sync", x.window()});
   x.Tool({"xdotool", "windowmap", "--sync", x.window()});
@@ -85,7 +85,7 @@ TEST(SdlWindow, TheWindowShowsItsLastPictureAgainWhenExposedOrResized) {
   x.Resize(1024, 768);
   EXPECT_TRUE(window.PumpUntil([&] { return window.ShowsAt(View{112, 84, 1}); }));
   EXPECT_GT(SdlPresentCountsSoFar().presents, mapped.presents);
-  EXPECT_EQ(SdlPresentCountsSoFar().uploads, 1u);
+  EXPECT_EQ(window.Uploads(), 1u);
 }
 
 // With a window manager, switched from the whole screen to a window (Alt+Enter) and back (F11),
@@ -116,7 +116,7 @@ TEST(SdlWindow, TheWindowShowsItsLastPictureAgainWhenSwitched) {
   })) << width
       << " x " << height;
   EXPECT_GT(SdlPresentCountsSoFar().presents, windowed.presents);
-  EXPECT_EQ(SdlPresentCountsSoFar().uploads, 1u);
+  EXPECT_EQ(window.Uploads(), 1u);
 }
 
 // The view of a picture in a window: whole steps where at least the picture's own size fits,
