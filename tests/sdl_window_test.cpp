@@ -41,6 +41,19 @@ class BackendWindow {
       return done();
     });
   }
+  // Presses keys in the window (xdotool's names; the modifiers held around the last key) once it
+  // has the focus, taking its events meanwhile: the window manager hands the focus over through
+  // the window's own answer.
+  void PressKeys(const std::vector<std::string>& keys) {
+    PumpUntil([&] {
+      x_.Tool({"xdotool", "windowfocus", x_.window()});
+      const std::string focused = x_.Tool({"xdotool", "getwindowfocus"});
+      return focused.substr(0, focused.find('\n')) == x_.window();
+    });
+    for (size_t i = 0; i + 1 < keys.size(); ++i) x_.Tool({"xdotool", "keydown", keys[i]});
+    x_.Tool({"xdotool", "key", keys.back()});
+    for (size_t i = keys.size() - 1; i-- > 0;) x_.Tool({"xdotool", "keyup", keys[i]});
+  }
   // Whether the window shows the picture at the view (the square's middle and the picture's).
   bool ShowsAt(const View& view) {
     WindowImage image;
@@ -101,7 +114,7 @@ TEST(SdlWindow, TheWindowShowsItsLastPictureAgainWhenSwitched) {
   const SdlPresentCounts settled = SdlPresentCountsSoFar();
   int left = 0, top = 0, width = 0, height = 0;
 
-  x.Keys("alt+Return");
+  window.PressKeys({"alt", "Return"});
   EXPECT_TRUE(window.PumpUntil([&] {
     return x.Geometry(&left, &top, &width, &height) && width == 800 && height == 600 && window.ShowsAt(View{0, 0, 1});
   })) << width
@@ -109,7 +122,7 @@ TEST(SdlWindow, TheWindowShowsItsLastPictureAgainWhenSwitched) {
   const SdlPresentCounts windowed = SdlPresentCountsSoFar();
   EXPECT_GT(windowed.presents, settled.presents);
 
-  x.Keys("F11");
+  window.PressKeys({"F11"});
   EXPECT_TRUE(window.PumpUntil([&] {
     return x.Geometry(&left, &top, &width, &height) && width == 1024 && height == 768 &&
            window.ShowsAt(View{112, 84, 1});
