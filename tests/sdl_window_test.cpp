@@ -29,8 +29,12 @@ class BackendWindow {
     backend_->CloseWindow();
     InstallHeadlessBackend();
   }
-  bool opened() const { return opened_; }
-  void Present() { backend_->Present(picture_, 800, 600); }
+  // Gives the window its picture and waits until it shows it at the view.
+  bool ShowFirstPicture(const View& view) {
+    if (!opened_) return false;
+    backend_->Present(picture_, 800, 600);
+    return PumpUntil([&] { return x_.FindWindow() && ShowsAt(view); });
+  }
   // The pictures uploaded since the window was opened (the counts are the whole process's).
   uint64_t Uploads() const { return SdlPresentCountsSoFar().uploads - uploadsBefore_; }
   // Lets the backend take its window's events until `done` holds.
@@ -83,9 +87,7 @@ TEST(SdlWindow, TheWindowShowsItsLastPictureAgainWhenExposedOrResized) {
   SkipWithoutTools(x);
   ASSERT_TRUE(x.ready()) << "the X server did not start";
   BackendWindow window(x);
-  ASSERT_TRUE(window.opened());
-  window.Present();
-  ASSERT_TRUE(window.PumpUntil([&] { return x.FindWindow() && window.ShowsAt(View{0, 0, 1}); }));
+  ASSERT_TRUE(window.ShowFirstPicture(View{0, 0, 1}));
   const SdlPresentCounts settled = SdlPresentCountsSoFar();
   EXPECT_EQ(window.Uploads(), 1u);
 
@@ -108,9 +110,7 @@ TEST(SdlWindow, TheWindowShowsItsLastPictureAgainWhenSwitched) {
   SkipWithoutTools(x);
   ASSERT_TRUE(x.ready()) << "the X server or its window manager did not start";
   BackendWindow window(x);
-  ASSERT_TRUE(window.opened());
-  window.Present();
-  ASSERT_TRUE(window.PumpUntil([&] { return x.FindWindow() && window.ShowsAt(View{112, 84, 1}); }));
+  ASSERT_TRUE(window.ShowFirstPicture(View{112, 84, 1}));
   const SdlPresentCounts settled = SdlPresentCountsSoFar();
   int left = 0, top = 0, width = 0, height = 0;
 
