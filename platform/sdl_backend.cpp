@@ -179,11 +179,13 @@ class SdlBackend final : public PlatformBackend {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    // The picture is held in the window's own format where that has 32 bits a pixel, so that the
-    // copy into the window (scaled or not) converts nothing; the frame is converted once, when it
-    // is given.
+    // SDL's own drawing holds the picture in the window's format where that has 32 bits a pixel,
+    // so that the copy into the window (scaled or not) converts nothing; the frame is converted
+    // once, when it is given. Other renderers take the frame as it is.
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
     const Uint32 windowFormat = SDL_GetWindowPixelFormat(window_);
-    textureFormat_ = SDL_BYTESPERPIXEL(windowFormat) == 4 && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)
+    textureFormat_ = software_ && SDL_BYTESPERPIXEL(windowFormat) == 4 && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)
                          ? windowFormat
                          : Uint32{SDL_PIXELFORMAT_RGB565};
     texture_ = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, 800, 600);
@@ -357,18 +359,23 @@ class SdlBackend final : public PlatformBackend {
     SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
     const Rect view = FitPicture(outWidth, outHeight, shownArea_.w, shownArea_.h);
     const SDL_Rect target{view.left, view.top, view.Width(), view.Height()};
-    // Black around the picture: the bands above and below it and the two beside it.
-    const SDL_Rect border[] = {{0, 0, outWidth, target.y},
-                               {0, target.y + target.h, outWidth, outHeight - target.y - target.h},
-                               {0, target.y, target.x, target.h},
-                               {target.x + target.w, target.y, outWidth - target.x - target.w, target.h}};
-    SDL_Rect bands[4];
-    int count = 0;
-    for (const SDL_Rect& band : border) {
-      if (band.w > 0 && band.h > 0) bands[count++] = band;
-    }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    if (count > 0) SDL_RenderFillRects(renderer_, bands, count);
+    if (software_) {
+      // Black around the picture: the bands above and below it and the two beside it (the
+      // window's pixels under the picture are all written by the copy).
+      const SDL_Rect border[] = {{0, 0, outWidth, target.y},
+                                 {0, target.y + target.h, outWidth, outHeight - target.y - target.h},
+                                 {0, target.y, target.x, target.h},
+                                 {target.x + target.w, target.y, outWidth - target.x - target.w, target.h}};
+      SDL_Rect bands[4];
+      int count = 0;
+      for (const SDL_Rect& band : border) {
+        if (band.w > 0 && band.h > 0) bands[count++] = band;
+      }
+      if (count > 0) SDL_RenderFillRects(renderer_, bands, count);
+    } else {
+      SDL_RenderClear(renderer_);  // a renderer's own fast way to black, its buffer undefined after a present
+    }
     SDL_RenderCopy(renderer_, texture_, &shownArea_, &target);
     SDL_RenderPresent(renderer_);
     ++g_presentCounts.presents;
@@ -400,6 +407,7 @@ class SdlBackend final : public PlatformBackend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   Uint32 textureFormat_ = SDL_PIXELFORMAT_RGB565;
+  bool software_ = false;           // SDL's own drawing into the window's pixels
   SDL_Rect shownArea_{0, 0, 0, 0};  // the part of the texture the picture given last fills
   bool showAgain_ = false;          // the window needs the picture again
   const int64_t originNanos_ = MonotonicNanos();
