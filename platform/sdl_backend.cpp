@@ -121,6 +121,7 @@ int VirtualKeyOf(const SDL_Keysym& key) {
 }
 
 SdlPresentCounts g_presentCounts;
+const char* g_rendererName = "";  // SDL names its renderers with strings of its own
 
 constexpr int64_t kNanosPerMs = 1000000;
 constexpr int64_t kNanosPerSecond = 1000000000;
@@ -183,7 +184,8 @@ class SdlBackend final : public PlatformBackend {
     // so that the copy into the window (scaled or not) converts nothing; the frame is converted
     // once, when it is given. Other renderers take the frame as it is.
     SDL_RendererInfo info{};
-    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
+    g_rendererName = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
+    software_ = std::strcmp(g_rendererName, "software") == 0;
     const Uint32 windowFormat = SDL_GetWindowPixelFormat(window_);
     textureFormat_ = software_ && SDL_BYTESPERPIXEL(windowFormat) == 4 && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)
                          ? windowFormat
@@ -420,6 +422,7 @@ class SdlBackend final : public PlatformBackend {
 }  // namespace
 
 SdlPresentCounts SdlPresentCountsSoFar() { return g_presentCounts; }
+const char* SdlRendererName() { return g_rendererName; }
 
 void InstallSdlBackend() {
   KeepLibraryMessagesOffStderr();

@@ -16,3 +16,6 @@ struct SdlPresentCounts {
   uint64_t presents = 0;
 };
 SdlPresentCounts SdlPresentCountsSoFar();
+// The name SDL gives the renderer of the window opened last ("software", "opengl", ...); empty
+// before one is made.
+const char* SdlRendererName();

@@ -70,6 +70,13 @@ class BackendWindow {
     };
     return near(50, 50, Rgb{24, 200, 40}) && near(400, 300, Rgb{200, 40, 120}) && near(799, 599, Rgb{200, 40, 120});
   }
+  // Whether the window is black at its point x, y (around the picture).
+  bool BlackAt(int x, int y) {
+    WindowImage image;
+    if (!x_.Capture(&image) || x >= image.width || y >= image.height) return false;
+    const Rgb got = image.At(x, y);
+    return got.r == 0 && got.g == 0 && got.b == 0;
+  }
 
  private:
   XSession& x_;
@@ -101,6 +108,37 @@ TEST(SdlWindow, TheWindowShowsItsLastPictureAgainWhenExposedOrResized) {
   EXPECT_TRUE(window.PumpUntil([&] { return window.ShowsAt(View{112, 84, 1}); }));
   EXPECT_GT(SdlPresentCountsSoFar().presents, mapped.presents);
   EXPECT_EQ(window.Uploads(), 1u);
+}
+
+// Each way SDL can draw the window shows the picture right, at its own size and twice its size
+// with black around it: SDL's own drawing into the window's pixels (taken when the environment
+// names none) and the renderers the environment names.
+TEST(SdlWindow, EveryRendererShowsThePictureAtEverySize) {
+  struct Case {
+    const char* asked;  // SDL_RENDER_DRIVER; empty: not set
+    const char* taken;  // the renderer SDL then draws with
+  };
+  for (const Case& c : {Case{"", "software"}, Case{"software", "software"}, Case{"opengl", "opengl"}}) {
+    SCOPED_TRACE(c.asked);
+    if (*c.asked) {
+      ::setenv("SDL_RENDER_DRIVER", c.asked, 1);
+    } else {
+      ::unsetenv("SDL_RENDER_DRIVER");
+    }
+    {
+      XSession x(1700, 1300, false);
+      SkipWithoutTools(x);
+      ASSERT_TRUE(x.ready()) << "the X server did not start";
+      BackendWindow window(x);
+      ASSERT_TRUE(window.ShowFirstPicture(View{0, 0, 1}));
+      EXPECT_STREQ(SdlRendererName(), c.taken);
+      x.Resize(1700, 1300);
+      EXPECT_TRUE(window.PumpUntil([&] { return window.ShowsAt(View{50, 50, 2}) && window.BlackAt(20, 20); }));
+      EXPECT_TRUE(window.BlackAt(1680, 1280));
+      EXPECT_EQ(window.Uploads(), 1u);
+    }
+    ::unsetenv("SDL_RENDER_DRIVER");
+  }
 }
 
 // With a window manager, switched from the whole screen to a window (Alt+Enter) and back (F11),
