@@ -54,13 +54,17 @@ class PlatformBackend {
   virtual void PumpEvents(MessageQueue& queue) = 0;
   // Waits a little for events while the application is inactive (nothing else to do).
   virtual void IdleWait() {}
-  // Shows the top-left width x height part of the front buffer.
+  // Shows the top-left width x height part of the front buffer. A picture equal to the one shown
+  // last comes only once; a backend whose window loses its contents (exposed, resized) shows its
+  // last picture again by itself.
   virtual void Present(const Surface& front, int32_t width, int32_t height) = 0;
   virtual void DisplayModeChanged(int32_t width, int32_t height) {
     (void)width;
     (void)height;
   }
+  // The millisecond clock (timeGetTime).
   virtual uint32_t Now() = 0;
+  // Waits until Now() has gone remainingMs past the value it gave last.
   virtual void PacingWait(uint32_t remainingMs) = 0;
   // Called after every frame the main loop ran, with the number of frames run so far (from 1).
   virtual void FrameRan(uint64_t frameNumber, MessageQueue& queue) {

@@ -2,6 +2,8 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <bit>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -58,9 +60,9 @@ bool BitmapHeaderIsSane(const std::vector<uint8_t>& file) {
 // this is refused as damaged before it is read.
 constexpr int64_t kMaxBitmapFileBytes = int64_t{16} << 20;
 
-bool ReadWholeFile(const char* gameFileName, std::vector<uint8_t>* bytes) {
-  FILE* f = OpenGameFileToRead(gameFileName, kMaxBitmapFileBytes);
-  if (!f) return false;
+// The rest of an open picture file, from its start.
+bool ReadWholeFile(FILE* f, std::vector<uint8_t>* bytes) {
+  if (std::fseek(f, 0, SEEK_SET) != 0) return false;
   uint8_t chunk[65536];
   size_t got = 0;
   // A file that grows while it is read is read no further than the bound.
@@ -68,9 +70,77 @@ bool ReadWholeFile(const char* gameFileName, std::vector<uint8_t>* bytes) {
          (got = std::fread(chunk, 1, sizeof chunk, f)) > 0) {
     bytes->insert(bytes->end(), chunk, chunk + got);
   }
-  const bool failed = std::ferror(f) != 0;
-  std::fclose(f);
-  return !failed && bytes->size() <= static_cast<size_t>(kMaxBitmapFileBytes);
+  return std::ferror(f) == 0 && bytes->size() <= static_cast<size_t>(kMaxBitmapFileBytes);
+}
+
+// The two kinds of picture the pack holds, read from the file straight into the picture's pixels:
+// 16 bits a pixel in 5-6-5 bit fields, the display's own format, taken as they are, and 24 bits,
+// truncated to 5-6-5 row by row as they are read. Any other kind is left to the general reader.
+enum class StoredRead { Read, Damaged, OtherKind };
+
+StoredRead ReadStoredBitmap(FILE* f, int64_t fileSize, Bitmap* out) {
+  // The file header, the info header's first 40 bytes and the three masks that follow them (or,
+  // in the longer headers, close them).
+  uint8_t head[14 + 40 + 12] = {};
+  const size_t got = std::fread(head, 1, sizeof head, f);
+  if (got < 14 + 40 || head[0] != 'B' || head[1] != 'M') return StoredRead::OtherKind;
+  const uint32_t pixelsAt = ReadLe32(&head[10]);
+  const uint32_t headerSize = ReadLe32(&head[14]);
+  const int64_t width = static_cast<int32_t>(ReadLe32(&head[18]));
+  int64_t height = static_cast<int32_t>(ReadLe32(&head[22]));
+  const uint32_t bitCount = ReadLe16(&head[28]);
+  const uint32_t compression = ReadLe32(&head[30]);
+  const bool fields565 = bitCount == 16 && compression == 3 && got == sizeof head && ReadLe32(&head[54]) == 0xF800 &&
+                         ReadLe32(&head[58]) == 0x07E0 && ReadLe32(&head[62]) == 0x001F;
+  const bool rgb24 = bitCount == 24 && compression == 0;
+  if (headerSize < 40 || (!fields565 && !rgb24)) return StoredRead::OtherKind;
+  const bool topDown = height < 0;
+  if (topDown) height = -height;
+  if (width <= 0 || height <= 0 || width > kMaxBitmapSide || height > kMaxBitmapSide ||
+      width * height > kMaxBitmapPixels) {
+    return StoredRead::Damaged;
+  }
+  const int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
+  const int64_t headersEnd = 14 + int64_t{headerSize} + (fields565 && headerSize == 40 ? 12 : 0);
+  if (pixelsAt < headersEnd || pixelsAt > fileSize || rowBytes * height > fileSize - pixelsAt ||
+      std::fseek(f, static_cast<long>(pixelsAt), SEEK_SET) != 0) {
+    return StoredRead::Damaged;
+  }
+  const auto w = static_cast<size_t>(width);
+  const auto h = static_cast<size_t>(height);
+  out->width = static_cast<int32_t>(width);
+  out->height = static_cast<int32_t>(height);
+  out->pixels.resize(w * h);
+  // The picture's row y (from the top) of the file's row r.
+  const auto rowOf = [&](size_t r) { return out->pixels.data() + (topDown ? r : h - 1 - r) * w; };
+  if (fields565 && rowBytes == static_cast<int64_t>(w * 2)) {
+    // Rows without padding: the pixels in one read, then the rows turned top-down in place.
+    if (std::fread(out->pixels.data(), w * 2, h, f) != h) return StoredRead::Damaged;
+    if (!topDown) {
+      for (size_t y = 0; y < h / 2; ++y) {
+        std::swap_ranges(out->pixels.data() + y * w, out->pixels.data() + (y + 1) * w,
+                         out->pixels.data() + (h - 1 - y) * w);
+      }
+    }
+  } else if (fields565) {
+    uint8_t padding[2];
+    for (size_t r = 0; r < h; ++r) {
+      if (std::fread(rowOf(r), 2, w, f) != w || std::fread(padding, 1, 2, f) != 2) return StoredRead::Damaged;
+    }
+  } else {
+    std::vector<uint8_t> row(static_cast<size_t>(rowBytes));
+    for (size_t r = 0; r < h; ++r) {
+      if (std::fread(row.data(), 1, row.size(), f) != row.size()) return StoredRead::Damaged;
+      uint16_t* pixels = rowOf(r);
+      for (size_t x = 0; x < w; ++x) pixels[x] = Rgb565(row[x * 3 + 2], row[x * 3 + 1], row[x * 3]);
+    }
+  }
+  if constexpr (std::endian::native == std::endian::big) {
+    if (fields565) {
+      for (uint16_t& p : out->pixels) p = static_cast<uint16_t>(p << 8 | p >> 8);
+    }
+  }
+  return StoredRead::Read;
 }
 
 }  // namespace
@@ -146,9 +216,32 @@ bool LoadBitmapFile(const char* gameFileName, Bitmap* out) {
 namespace {
 
 bool DecodeBitmapFile(const char* gameFileName, Bitmap* out) {
-  std::vector<uint8_t> file;
-  if (!ReadWholeFile(gameFileName, &file)) {
+  FILE* f = OpenGameFileToRead(gameFileName, kMaxBitmapFileBytes);
+  if (!f) {
     g_bitmapRefusal = *GameFileRefusal() ? GameFileRefusal() : "cannot be read";
+    return false;
+  }
+  struct stat st;
+  const int64_t fileSize = ::fstat(::fileno(f), &st) == 0 ? st.st_size : 0;
+  g_bitmapRefusal = fileSize == 0 ? "is empty" : "is damaged";
+  const StoredRead stored = ReadStoredBitmap(f, fileSize, out);
+  if (stored != StoredRead::OtherKind) {
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (stored == StoredRead::Damaged || failed) {
+      *out = Bitmap{};
+      if (failed) g_bitmapRefusal = "cannot be read";
+      return false;
+    }
+    g_bitmapRefusal = "";
+    return true;
+  }
+  // Any other kind of BMP: its file read whole and decoded by SDL.
+  std::vector<uint8_t> file;
+  const bool read = ReadWholeFile(f, &file);
+  std::fclose(f);
+  if (!read) {
+    g_bitmapRefusal = "cannot be read";
     return false;
   }
   g_bitmapRefusal = file.empty() ? "is empty" : "is damaged";

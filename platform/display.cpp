@@ -151,6 +151,9 @@ struct DisplayDevice {
   int32_t width = 800;
   int32_t height = 600;
   int32_t bitsPerPixel = 16;
+  // The size of the part of the front buffer the backend was given last; 0 before the first.
+  int32_t shownWidth = 0;
+  int32_t shownHeight = 0;
 };
 
 static DisplayDevice* g_display = nullptr;
@@ -192,14 +195,42 @@ int32_t GetDisplayHeight() { return g_display ? g_display->height : kBufferHeigh
 Surface* GetFrontBuffer() { return g_display ? &g_display->front : nullptr; }
 Surface* GetBackBuffer() { return g_display ? &g_display->back : nullptr; }
 
+namespace {
+
+// Whether the top-left width x height parts of two buffers of the display's size are equal.
+bool SamePicture(const Surface& a, const Surface& b, int32_t width, int32_t height) {
+  if (width == a.width) {
+    return std::memcmp(a.pixels.data(), b.pixels.data(),
+                       static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(uint16_t)) == 0;
+  }
+  for (int32_t y = 0; y < height; ++y) {
+    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(a.width);
+    if (std::memcmp(a.pixels.data() + row, b.pixels.data() + row, static_cast<size_t>(width) * sizeof(uint16_t)) != 0)
+      return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The screen always shows the front buffer: it is shown after every flip that changes it and after
+// every drawing straight onto it. So after the swap the back buffer holds the picture on the
+// screen, and a new frame equal to it (a still scene) is not handed to the backend again; the
+// backend shows its last picture again where the window needs it (exposed, resized, switched).
 void FlipBuffers() {
   if (!g_display) return;
   std::swap(g_display->front.pixels, g_display->back.pixels);
+  if (g_display->shownWidth == g_display->width && g_display->shownHeight == g_display->height &&
+      SamePicture(g_display->front, g_display->back, g_display->width, g_display->height)) {
+    return;
+  }
   PresentFrontBuffer();
 }
 
 void PresentFrontBuffer() {
   if (!g_display) return;
+  g_display->shownWidth = g_display->width;
+  g_display->shownHeight = g_display->height;
   if (PlatformBackend* b = GetPlatformBackend()) b->Present(g_display->front, g_display->width, g_display->height);
 }
 

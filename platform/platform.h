@@ -176,9 +176,11 @@ int32_t GetDisplayWidth();
 int32_t GetDisplayHeight();
 Surface* GetFrontBuffer();
 Surface* GetBackBuffer();
-// Swaps front and back buffer and shows the new front buffer.
+// Swaps front and back buffer and shows the new front buffer, unless it is the picture the screen
+// shows already (the one before it, of the same size).
 void FlipBuffers();
-// Shows the front buffer as it is now (after drawing straight to it).
+// Shows the front buffer as it is now (after drawing straight to it: whoever draws onto the front
+// buffer shows it so).
 void PresentFrontBuffer();
 
 // ---------------------------------------------------------------------------------------------

@@ -4,9 +4,11 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 
 #include "platform/backend.h"
 #include "platform/desktop_identity.h"
@@ -118,6 +120,18 @@ int VirtualKeyOf(const SDL_Keysym& key) {
   }
 }
 
+SdlPresentCounts g_presentCounts;
+const char* g_rendererName = "";  // SDL names its renderers with strings of its own
+
+constexpr int64_t kNanosPerMs = 1000000;
+constexpr int64_t kNanosPerSecond = 1000000000;
+
+int64_t MonotonicNanos() {
+  timespec t{};
+  ::clock_gettime(CLOCK_MONOTONIC, &t);
+  return int64_t{t.tv_sec} * kNanosPerSecond + t.tv_nsec;
+}
+
 class SdlBackend final : public PlatformBackend {
  public:
   bool OpenWindow(const char* title) override {
@@ -125,12 +139,14 @@ class SdlBackend final : public PlatformBackend {
       std::fprintf(stderr, "SDL video could not start: %s\n", SDL_GetError());
       return false;
     }
+    videoStarted_ = true;
     // Without a display SDL would run the game on a stand-in nobody sees; only a stand-in that the
     // environment asks for by name (SDL_VIDEODRIVER) is taken.
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     if (IsInvisibleVideoDriver(SDL_GetCurrentVideoDriver()) && !(chosen && *chosen)) {
       std::fprintf(stderr, "no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY names one\n");
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+      videoStarted_ = false;
       return false;
     }
     // The whole screen where the window manager grants it; otherwise a window of the picture's
@@ -149,12 +165,38 @@ class SdlBackend final : public PlatformBackend {
 
   bool OpenDisplay() override {
     if (!window_) return false;
+    // Every frame is composed in memory, so SDL's own drawing puts it into the window's pixels:
+    // no GL driver to load, and none run on the processor where the machine has no graphics
+    // processor. A renderer the environment names (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION)
+    // is taken instead; where the window has no pixels of its own, SDL's choice.
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);  // no vsync: the game paces itself
+    if (!renderer_) {
+      SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+      SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+      renderer_ = SDL_CreateRenderer(window_, -1, 0);
+    }
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) return false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, 800, 600);
+    // SDL's own drawing holds the picture in the window's format where that has 32 bits a pixel,
+    // so that the copy into the window (scaled or not) converts nothing; the frame is converted
+    // once, when it is given. Other renderers take the frame as it is.
+    SDL_RendererInfo info{};
+    g_rendererName = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name ? info.name : "";
+    software_ = std::strcmp(g_rendererName, "software") == 0;
+    const Uint32 windowFormat = SDL_GetWindowPixelFormat(window_);
+    textureFormat_ = software_ && SDL_BYTESPERPIXEL(windowFormat) == 4 && !SDL_ISPIXELFORMAT_INDEXED(windowFormat)
+                         ? windowFormat
+                         : Uint32{SDL_PIXELFORMAT_RGB565};
+    texture_ = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, 800, 600);
+    if (!texture_ && textureFormat_ != SDL_PIXELFORMAT_RGB565) {
+      textureFormat_ = SDL_PIXELFORMAT_RGB565;
+      texture_ = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, 800, 600);
+    }
     if (!texture_) return false;
+    SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     DisplayModeChanged(800, 600);
     return true;
@@ -167,6 +209,10 @@ class SdlBackend final : public PlatformBackend {
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
+    // The display let go of with the window, so that a window opened later meets the display of
+    // its own time.
+    if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+    videoStarted_ = false;
   }
 
   void DisplayModeChanged(int32_t width, int32_t height) override {
@@ -183,6 +229,10 @@ class SdlBackend final : public PlatformBackend {
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) queue.PushInput(MSG{w, WM_ACTIVATEAPP, 0, 0});
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) queue.PushInput(MSG{w, WM_ACTIVATEAPP, 1, 0});
+          // The window's contents are gone or have another size: the picture is shown again.
+          if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            showAgain_ = true;
+          }
           break;
         case SDL_MOUSEMOTION: queue.PushInput(MSG{w, WM_MOUSEMOVE, 0, PointerParam(e.motion.x, e.motion.y)}); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -214,29 +264,45 @@ class SdlBackend final : public PlatformBackend {
       }
     }
     sound_.Poll(SDL_GetTicks());
+    if (showAgain_) {
+      showAgain_ = false;
+      ShowPicture();
+    }
   }
 
   void IdleWait() override { SDL_WaitEventTimeout(nullptr, 10); }
 
   void Present(const Surface& front, int32_t width, int32_t height) override {
     if (!renderer_ || !texture_) return;
-    SDL_Rect area{0, 0, std::min(width, front.width), std::min(height, front.height)};
-    SDL_UpdateTexture(texture_, &area, front.pixels.data(), front.width * 2);
-    // The picture in the window as large as it really is now, asked afresh for every frame.
-    int outWidth = 0, outHeight = 0;
-    SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
-    const Rect view = FitPicture(outWidth, outHeight, area.w, area.h);
-    const SDL_Rect target{view.left, view.top, view.Width(), view.Height()};
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, &area, &target);
-    SDL_RenderPresent(renderer_);
+    shownArea_ = SDL_Rect{0, 0, std::min(width, front.width), std::min(height, front.height)};
+    if (textureFormat_ == SDL_PIXELFORMAT_RGB565) {
+      SDL_UpdateTexture(texture_, &shownArea_, front.pixels.data(), front.width * 2);
+    } else {
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (SDL_LockTexture(texture_, &shownArea_, &pixels, &pitch) != 0) return;
+      SDL_ConvertPixels(shownArea_.w, shownArea_.h, SDL_PIXELFORMAT_RGB565, front.pixels.data(), front.width * 2,
+                        textureFormat_, pixels, pitch);
+      SDL_UnlockTexture(texture_);
+    }
+    ++g_presentCounts.uploads;
+    ShowPicture();
   }
 
-  uint32_t Now() override { return SDL_GetTicks(); }
+  // A clock of its own (the monotonic clock's milliseconds since the backend was made), so that
+  // the pacing can sleep until the very nanosecond at which it reads the millisecond it waits for.
+  uint32_t Now() override {
+    lastNowMs_ = (MonotonicNanos() - originNanos_) / kNanosPerMs;
+    return static_cast<uint32_t>(lastNowMs_);
+  }
 
+  // Sleeps until the clock reads remainingMs past its last reading, with the system's sleep to an
+  // absolute time (precise to well under a millisecond), so that the frame ends when it would
+  // have ended spinning on the clock, and the processor rests meanwhile.
   void PacingWait(uint32_t remainingMs) override {
-    if (remainingMs > 2) SDL_Delay(remainingMs - 1);
+    const int64_t until = originNanos_ + (lastNowMs_ + int64_t{remainingMs}) * kNanosPerMs;
+    const timespec at{static_cast<time_t>(until / kNanosPerSecond), static_cast<long>(until % kNanosPerSecond)};
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr) == EINTR) {}
   }
 
   void HideCursor() override { SDL_ShowCursor(SDL_DISABLE); }
@@ -271,6 +337,7 @@ class SdlBackend final : public PlatformBackend {
       // window's size in so many words.
       SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
       std::fprintf(stderr, "switched: the game shows in a window\n");
+      showAgain_ = true;
       return;
     }
     if (!takesFullScreen_) {
@@ -283,6 +350,37 @@ class SdlBackend final : public PlatformBackend {
       return;
     }
     std::fprintf(stderr, "switched: the game fills the screen\n");
+    showAgain_ = true;
+  }
+
+  // Shows the picture given last (the texture holds it) in the window as large as the window
+  // really is now, asked afresh every time.
+  void ShowPicture() {
+    if (!renderer_ || !texture_ || shownArea_.w <= 0 || shownArea_.h <= 0) return;
+    int outWidth = 0, outHeight = 0;
+    SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
+    const Rect view = FitPicture(outWidth, outHeight, shownArea_.w, shownArea_.h);
+    const SDL_Rect target{view.left, view.top, view.Width(), view.Height()};
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    if (software_) {
+      // Black around the picture: the bands above and below it and the two beside it (the
+      // window's pixels under the picture are all written by the copy).
+      const SDL_Rect border[] = {{0, 0, outWidth, target.y},
+                                 {0, target.y + target.h, outWidth, outHeight - target.y - target.h},
+                                 {0, target.y, target.x, target.h},
+                                 {target.x + target.w, target.y, outWidth - target.x - target.w, target.h}};
+      SDL_Rect bands[4];
+      int count = 0;
+      for (const SDL_Rect& band : border) {
+        if (band.w > 0 && band.h > 0) bands[count++] = band;
+      }
+      if (count > 0) SDL_RenderFillRects(renderer_, bands, count);
+    } else {
+      SDL_RenderClear(renderer_);  // a renderer's own fast way to black, its buffer undefined after a present
+    }
+    SDL_RenderCopy(renderer_, texture_, &shownArea_, &target);
+    SDL_RenderPresent(renderer_);
+    ++g_presentCounts.presents;
   }
 
   // A pointer position of the window as the pixel of the picture under it, through the same view
@@ -304,17 +402,27 @@ class SdlBackend final : public PlatformBackend {
   }
 
   SDL_Window* window_ = nullptr;
+  bool videoStarted_ = false;
   bool takesFullScreen_ = false;
   SDL_Scancode switchKey_ = SDL_SCANCODE_UNKNOWN;   // the switch's key while it is held
   int windowedWidth_ = 800, windowedHeight_ = 600;  // the window's size before the whole screen
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
+  Uint32 textureFormat_ = SDL_PIXELFORMAT_RGB565;
+  bool software_ = false;           // SDL's own drawing into the window's pixels
+  SDL_Rect shownArea_{0, 0, 0, 0};  // the part of the texture the picture given last fills
+  bool showAgain_ = false;          // the window needs the picture again
+  const int64_t originNanos_ = MonotonicNanos();
+  int64_t lastNowMs_ = 0;  // the clock's last reading (the main thread's: the only one that reads it)
   int32_t width_ = 800;
   int32_t height_ = 600;
   SdlSoundOutput sound_;
 };
 
 }  // namespace
+
+SdlPresentCounts SdlPresentCountsSoFar() { return g_presentCounts; }
+const char* SdlRendererName() { return g_rendererName; }
 
 void InstallSdlBackend() {
   KeepLibraryMessagesOffStderr();

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <iterator>
+#include <utility>
 
 #include "engine/surfaces.h"
+#include "platform/backend.h"
+#include "platform/little_endian.h"
 #include "platform/platform.h"
 #include "tests/support/test_support.h"
 
@@ -185,6 +190,60 @@ TEST_F(BlitTest, FrontBufferIdsDrawOnTheVisibleScreen) {
   ReleaseSurface(background);
 }
 
+// Counts the pictures the display hands to its backend, with the size of the last.
+class PictureCountingBackend final : public PlatformBackend {
+ public:
+  bool OpenWindow(const char*) override { return true; }
+  void CloseWindow() override {}
+  void PumpEvents(MessageQueue&) override {}
+  void Present(const Surface&, int32_t width, int32_t height) override {
+    ++presents;
+    lastSize = {width, height};
+  }
+  uint32_t Now() override { return 0; }
+  void PacingWait(uint32_t) override {}
+  int presents = 0;
+  std::pair<int32_t, int32_t> lastSize{0, 0};
+};
+
+// A frame equal to the picture on the screen is not handed on again; any other is, whether it
+// differs in its last pixel, follows a drawing straight onto the screen or has another size; a
+// change outside a smaller display mode's part of the buffer does not show and is not handed on.
+TEST_F(BlitTest, OnlyAFrameThatChangesTheScreenIsShown) {
+  PictureCountingBackend backend;
+  SetPlatformBackend(&backend);
+  struct Step {
+    const char* what;
+    std::function<void()> draw;  // after the back buffer is filled with 7 (the whole frame drawn)
+    int presents;                // so far
+  };
+  const Step steps[] = {
+      {"the first frame", [] {}, 1},
+      {"the same frame again", [] {}, 1},
+      {"the last pixel changed", [] { g_backBuffer->pixels.back() = 9; }, 2},
+      {"that frame again", [] { g_backBuffer->pixels.back() = 9; }, 2},
+      {"the first one back", [] {}, 3},
+      {"after drawing straight onto the screen",
+       [] {
+         g_blitSurfaceId = SurfaceCommonToPrimary;
+         DrawSurfaceRect(0, 0, 0, 0, 10, 10, 0);  // shown at once
+       },
+       5},
+      {"the same frame again", [] {}, 5},
+      {"a smaller display mode", [] { SetDisplayMode(512, 384, 16); }, 6},
+      {"changed outside its part", [] { g_backBuffer->pixels[500 * 800 + 700] = 9; }, 6},
+      {"changed in its last row", [] { g_backBuffer->pixels[383 * 800 + 511] = 9; }, 7},
+  };
+  for (const Step& step : steps) {
+    FillSurfaceRect(g_backBuffer, 0, 0, 800, 600, 7);
+    step.draw();
+    FlipScreen();
+    EXPECT_EQ(backend.presents, step.presents) << step.what;
+  }
+  EXPECT_EQ(backend.lastSize, std::make_pair(512, 384));
+  InstallHeadlessBackend();
+}
+
 TEST_F(BlitTest, BitmapsConvertTo565ByTruncation) {
   const support::TempFolder dirFolder{support::FilesOnly{}};
   const std::string& dir = dirFolder.path();
@@ -196,6 +255,83 @@ TEST_F(BlitTest, BitmapsConvertTo565ByTruncation) {
   EXPECT_EQ(bitmap.pixels[0], 0xFFFF);
   EXPECT_EQ(bitmap.pixels[1], Rgb565(0x7F, 0xFF, 0xFF));
   EXPECT_EQ(bitmap.pixels[3], ((0x0F >> 3) << 11) | ((0x07 >> 2) << 5) | (0x0F >> 3));  // top row first
+}
+
+// A BMP of 16 bits a pixel in bit fields (red, green, blue masks), bottom-up for a positive height
+// and top-down for a negative one, with the 40-byte info header and the masks after it or with
+// the 56-byte one that holds them; `rows` of its rows written.
+std::string Bmp16(int32_t width, int32_t height, uint32_t headerSize, const std::array<uint32_t, 3>& masks,
+                  const std::function<uint16_t(int, int)>& pixel, int rows) {
+  const int h = height < 0 ? -height : height;
+  const uint32_t rowBytes = (static_cast<uint32_t>(width) * 2 + 3) & ~3u;
+  const uint32_t pixelsAt = 14 + headerSize + (headerSize == 40 ? 12 : 0);
+  std::string b = "BM";
+  PutLe32(&b, pixelsAt + rowBytes * static_cast<uint32_t>(h));
+  PutLe32(&b, 0);
+  PutLe32(&b, pixelsAt);
+  PutLe32(&b, headerSize);
+  PutLe32(&b, static_cast<uint32_t>(width));
+  PutLe32(&b, static_cast<uint32_t>(height));
+  PutLe16(&b, 1);
+  PutLe16(&b, 16);
+  PutLe32(&b, 3);
+  PutLe32(&b, rowBytes * static_cast<uint32_t>(h));
+  for (int i = 0; i < 4; ++i) PutLe32(&b, 0);
+  for (uint32_t mask : masks) PutLe32(&b, mask);
+  b.append(pixelsAt - b.size(), '\0');
+  for (int r = 0; r < rows; ++r) {
+    const int y = height < 0 ? r : h - 1 - r;
+    for (int x = 0; x < width; ++x) PutLe16(&b, pixel(x, y));
+    b.append(rowBytes - static_cast<uint32_t>(width) * 2, '\0');
+  }
+  return b;
+}
+
+// A 16-bit picture of 5-6-5 bit fields is taken as it is stored, however its rows lie and
+// whichever header holds its masks; one of other bit fields is converted to 5-6-5; one whose rows
+// the file does not hold is refused.
+TEST_F(BlitTest, SixteenBitPicturesAreTakenAsTheyAreStored) {
+  const std::array<uint32_t, 3> fields565{0xF800, 0x07E0, 0x001F}, fields555{0x7C00, 0x03E0, 0x001F};
+  const auto pixel = [](int x, int y) { return static_cast<uint16_t>(0x1234 + 0x0101 * x + 0x2000 * y); };
+  const struct {
+    const char* what;
+    int32_t width, height;
+    uint32_t headerSize;
+    std::array<uint32_t, 3> masks;
+    int rows;
+    bool loads;
+  } cases[] = {
+      {"bottom-up, rows padded", 5, 3, 40, fields565, 3, true},
+      {"top-down, rows not padded", 4, -3, 40, fields565, 3, true},
+      {"the masks in a longer header", 6, 2, 56, fields565, 2, true},
+      {"bottom-up, a row missing", 5, 3, 40, fields565, 2, false},
+      {"5-5-5 bit fields", 4, 2, 40, fields555, 2, true},
+  };
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string file = dirFolder.path() + "/p.bmp";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    support::WriteFile(file, Bmp16(c.width, c.height, c.headerSize, c.masks, pixel, c.rows));
+    Bitmap bitmap;
+    ASSERT_EQ(LoadBitmapFile(file.c_str(), &bitmap), c.loads);
+    if (!c.loads) continue;
+    const int h = c.height < 0 ? -c.height : c.height;
+    ASSERT_EQ(bitmap.width, c.width);
+    ASSERT_EQ(bitmap.height, h);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < c.width; ++x) {
+        const uint16_t stored = pixel(x, y);
+        const uint16_t got = bitmap.pixels[static_cast<size_t>(y) * c.width + x];
+        if (c.masks == fields565) {
+          EXPECT_EQ(got, stored) << x << ", " << y;
+        } else {  // 5-5-5: red and blue as they are, the green's 5 bits the top 5 of the 6
+          EXPECT_EQ(got >> 11, stored >> 10 & 31) << x << ", " << y;
+          EXPECT_EQ(got >> 6 & 31, stored >> 5 & 31) << x << ", " << y;
+          EXPECT_EQ(got & 31, stored & 31) << x << ", " << y;
+        }
+      }
+    }
+  }
 }
 
 // A sheet loaded from a picture holds the picture's pixels: at the picture's own size (asked for

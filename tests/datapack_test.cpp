@@ -39,7 +39,8 @@ std::string readAll(const fs::path& p) {
   return s.str();
 }
 
-// A 24-bit bottom-up BMP as the game's loader reads it.
+// A bottom-up BMP of 16 bits a pixel in 5-6-5 bit fields, as the generator writes every picture
+// of the pack and the game's loader takes it without converting it.
 struct Picture {
   int width = 0, height = 0;
   std::string bytes;
@@ -50,14 +51,15 @@ struct Picture {
     Picture pic;
     pic.bytes = readAll(p);
     const std::string& b = pic.bytes;
-    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M') {
+    if (b.size() < 66 || b[0] != 'B' || b[1] != 'M') {
       pic.error = "not a BMP file";
       return pic;
     }
     pic.offset = ReadLe32(b, 10);
     int32_t w = static_cast<int32_t>(ReadLe32(b, 18)), h = static_cast<int32_t>(ReadLe32(b, 22));
-    if (ReadLe32(b, 14) != 40 || ReadLe16(b, 28) != 24 || ReadLe32(b, 30) != 0) {
-      pic.error = "not an uncompressed 24-bit BMP";
+    if (ReadLe32(b, 14) != 40 || ReadLe16(b, 28) != 16 || ReadLe32(b, 30) != 3 || ReadLe32(b, 54) != 0xF800 ||
+        ReadLe32(b, 58) != 0x07E0 || ReadLe32(b, 62) != 0x001F || pic.offset != 66) {
+      pic.error = "not a 16-bit BMP of 5-6-5 bit fields";
       return pic;
     }
     if (w <= 0 || h <= 0) {
@@ -66,28 +68,28 @@ struct Picture {
     }
     pic.width = w;
     pic.height = h;
-    pic.rowBytes = (static_cast<uint32_t>(w) * 3 + 3) & ~3u;
-    if (b.size() < pic.offset + pic.rowBytes * static_cast<uint32_t>(h)) pic.error = "pixel data cut short";
+    pic.rowBytes = (static_cast<uint32_t>(w) * 2 + 3) & ~3u;
+    if (b.size() != pic.offset + pic.rowBytes * static_cast<uint32_t>(h)) pic.error = "pixel data not of its size";
     return pic;
   }
 
-  // Red, green, blue of the pixel at (x, y), y counted from the top.
+  // The 16-bit value the game shows and compares colour keys on, at (x, y), y counted from the top.
+  uint16_t rgb565(int x, int y) const {
+    return ReadLe16(bytes, offset + static_cast<size_t>(height - 1 - y) * rowBytes + static_cast<size_t>(x) * 2);
+  }
+  // Red, green, blue of the pixel, each of its bits repeated into 8 (the key colours come out as
+  // 0xFF00FF and 0).
   void rgb(int x, int y, uint8_t& r, uint8_t& g, uint8_t& bl) const {
-    size_t at = offset + static_cast<size_t>(height - 1 - y) * rowBytes + static_cast<size_t>(x) * 3;
-    bl = static_cast<uint8_t>(bytes[at]);
-    g = static_cast<uint8_t>(bytes[at + 1]);
-    r = static_cast<uint8_t>(bytes[at + 2]);
+    const uint16_t p = rgb565(x, y);
+    const uint32_t r5 = p >> 11, g6 = (p >> 5) & 63, b5 = p & 31;
+    r = static_cast<uint8_t>(r5 << 3 | r5 >> 2);
+    g = static_cast<uint8_t>(g6 << 2 | g6 >> 4);
+    bl = static_cast<uint8_t>(b5 << 3 | b5 >> 2);
   }
   uint32_t color(int x, int y) const {
     uint8_t r, g, b;
     rgb(x, y, r, g, b);
     return static_cast<uint32_t>(r) << 16 | g << 8 | b;
-  }
-  // The 16-bit value the game compares colour keys on.
-  uint16_t rgb565(int x, int y) const {
-    uint8_t r, g, b;
-    rgb(x, y, r, g, b);
-    return static_cast<uint16_t>((r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
   }
   // Pixels of the rectangle (right and bottom exclusive) that are not the key.
   int inked(int left, int top, int right, int bottom, uint32_t key) const {
@@ -790,6 +792,46 @@ TEST(DataPackGroups, APlacedGroupPaintsItsElementsAtItsPlace) {
     uint8_t red = 0, green = 0, blue = 0;
     placed.rgb(p.x, p.y, red, green, blue);
     EXPECT_EQ(static_cast<uint32_t>(red << 16 | green << 8 | blue), p.rgb) << "at " << p.x << ", " << p.y;
+  }
+}
+
+// Every picture is written at the display's 16 bits as the game showed its 24-bit pictures: each
+// colour truncated to 5-6-5, the colour key exactly the key, a drawn colour near the key kept
+// away from it, on a sheet of an odd width (rows padded to four bytes) as on an even one. The
+// game's loader reads the pixels back as they are written.
+TEST(DataPackSheets, PicturesAreWrittenAtTheDisplaysSixteenBits) {
+  const support::TempFolder folder;
+  const fs::path dir = folder.path();
+  const char* const colours[] = {"#ffffff", "#07fb3d", "#f8fcf8", "#123456", "#000000", "#f010f0", "#fe01fd"};
+  std::string elements;
+  for (int i = 0; i < 7; ++i) {
+    elements += "fill " + std::to_string(i * 5) + " 0 " + std::to_string(i * 5 + 5) + " 3 color=" + colours[i] + "\n";
+  }
+  const support::RunResult r =
+      GenerateFrom(dir, {{"sheets/odd.sheet", "sheet \"Grafik\\odd.bmp\"\nsize 37 3\nkey none\n" + elements},
+                         {"sheets/keyed.sheet", "sheet \"Grafik\\keyed.bmp\"\nsize 40 3\nkey magenta\n" + elements}});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  for (const char* name : {"odd.bmp", "keyed.bmp"}) {
+    SCOPED_TRACE(name);
+    const bool keyed = std::string(name) == "keyed.bmp";
+    const Picture written = Picture::load(dir / "pack/Grafik" / name);
+    ASSERT_EQ(written.error, "");
+    Bitmap loaded;
+    ASSERT_TRUE(LoadBitmapFile((dir / "pack/Grafik" / name).string().c_str(), &loaded));
+    ASSERT_EQ(loaded.width, written.width);
+    ASSERT_EQ(loaded.height, 3);
+    for (int x = 0; x < written.width; ++x) {
+      const uint32_t c = x < 35 ? std::stoul(colours[x / 5] + 1, nullptr, 16) : keyed ? kMagenta : kBlack;
+      uint16_t want = Rgb565(c >> 16, (c >> 8) & 0xFF, c & 0xFF);
+      // Drawn colours the game would read as the key are moved off it (their green raised).
+      if (keyed && x < 35 && (c >> 16) >= 224 && ((c >> 8) & 0xFF) <= 32 && (c & 0xFF) >= 224) {
+        want = Rgb565(c >> 16, 40, c & 0xFF);
+      }
+      for (int y = 0; y < 3; ++y) {
+        EXPECT_EQ(written.rgb565(x, y), want) << x << ", " << y;
+        EXPECT_EQ(loaded.pixels[static_cast<size_t>(y) * loaded.width + x], want) << x << ", " << y;
+      }
+    }
   }
 }
 

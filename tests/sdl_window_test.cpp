@@ -3,11 +3,172 @@
 // full-screen request cannot be granted and the game shows in a window of its own size; with one it
 // takes the whole screen. Either way, and after the window is resized, the picture fills the window
 // as it really is (letterboxed, in whole steps) and a click lands where the picture shows it.
+#include "platform/sdl_backend.h"
 #include "tests/support/x_session.h"
 
 namespace {
 
 using namespace support;
+
+// The SDL backend of this test's own process, with a window on the session's X server that shows
+// an 800 x 600 picture: pink with a green square at its top left.
+class BackendWindow {
+ public:
+  explicit BackendWindow(XSession& x) : x_(x) {
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    InstallSdlBackend();
+    backend_ = GetPlatformBackend();
+    opened_ = backend_->OpenWindow("Vantoric") && backend_->OpenDisplay();
+    picture_.width = 800;
+    picture_.height = 600;
+    picture_.pixels.assign(800 * 600, Rgb565(200, 40, 120));
+    FillSurfaceRect(&picture_, 0, 0, 100, 100, Rgb565(24, 200, 40));
+  }
+  ~BackendWindow() {
+    backend_->CloseWindow();
+    InstallHeadlessBackend();
+  }
+  // Gives the window its picture and waits until it shows it at the view.
+  bool ShowFirstPicture(const View& view) {
+    if (!opened_) return false;
+    backend_->Present(picture_, 800, 600);
+    return PumpUntil([&] { return x_.FindWindow() && ShowsAt(view); });
+  }
+  // The pictures uploaded since the window was opened (the counts are the whole process's).
+  uint64_t Uploads() const { return SdlPresentCountsSoFar().uploads - uploadsBefore_; }
+  // Lets the backend take its window's events until `done` holds.
+  bool PumpUntil(const std::function<bool()>& done) {
+    return WaitFor([&] {
+      backend_->PumpEvents(GetMessageQueue());
+      GetMessageQueue().Clear();
+      return done();
+    });
+  }
+  // Presses keys in the window (xdotool's names; the modifiers held around the last key) once it
+  // has the focus, taking its events meanwhile: the window manager hands the focus over through
+  // the window's own answer.
+  void PressKeys(const std::vector<std::string>& keys) {
+    PumpUntil([&] {
+      x_.Tool({"xdotool", "windowfocus", x_.window()});
+      const std::string focused = x_.Tool({"xdotool", "getwindowfocus"});
+      return focused.substr(0, focused.find('\n')) == x_.window();
+    });
+    for (size_t i = 0; i + 1 < keys.size(); ++i) x_.Tool({"xdotool", "keydown", keys[i]});
+    x_.Tool({"xdotool", "key", keys.back()});
+    for (size_t i = keys.size() - 1; i-- > 0;) x_.Tool({"xdotool", "keyup", keys[i]});
+  }
+  // Whether the window shows the picture at the view (the square's middle and the picture's).
+  bool ShowsAt(const View& view) {
+    WindowImage image;
+    if (!x_.Capture(&image)) return false;
+    auto near = [&](int px, int py, Rgb want) {
+      const int wx = view.x + px * view.scale, wy = view.y + py * view.scale;
+      if (wx >= image.width || wy >= image.height) return false;
+      const Rgb got = image.At(wx, wy);
+      return std::abs(got.r - want.r) <= 8 && std::abs(got.g - want.g) <= 8 && std::abs(got.b - want.b) <= 8;
+    };
+    return near(50, 50, Rgb{24, 200, 40}) && near(400, 300, Rgb{200, 40, 120}) && near(799, 599, Rgb{200, 40, 120});
+  }
+  // Whether the window is black at its point x, y (around the picture).
+  bool BlackAt(int x, int y) {
+    WindowImage image;
+    if (!x_.Capture(&image) || x >= image.width || y >= image.height) return false;
+    const Rgb got = image.At(x, y);
+    return got.r == 0 && got.g == 0 && got.b == 0;
+  }
+
+ private:
+  XSession& x_;
+  const uint64_t uploadsBefore_ = SdlPresentCountsSoFar().uploads;
+  PlatformBackend* backend_ = nullptr;
+  bool opened_ = false;
+  Surface picture_;
+};
+
+// The backend uploads a picture once and shows it; when the window loses its contents (unmapped
+// and mapped again) or is resized, it shows the same picture again without a new upload, where
+// the window now shows it.
+TEST(SdlWindow, TheWindowShowsItsLastPictureAgainWhenExposedOrResized) {
+  XSession x(1024, 768, false);
+  SkipWithoutTools(x);
+  ASSERT_TRUE(x.ready()) << "the X server did not start";
+  BackendWindow window(x);
+  ASSERT_TRUE(window.ShowFirstPicture(View{0, 0, 1}));
+  const SdlPresentCounts settled = SdlPresentCountsSoFar();
+  EXPECT_EQ(window.Uploads(), 1u);
+
+  x.Tool({"xdotool", "windowunmap", "--sync", x.window()});
+  x.Tool({"xdotool", "windowmap", "--sync", x.window()});
+  EXPECT_TRUE(window.PumpUntil([&] { return SdlPresentCountsSoFar().presents > settled.presents; }));
+  EXPECT_TRUE(window.PumpUntil([&] { return window.ShowsAt(View{0, 0, 1}); }));
+
+  const SdlPresentCounts mapped = SdlPresentCountsSoFar();
+  x.Resize(1024, 768);
+  EXPECT_TRUE(window.PumpUntil([&] { return window.ShowsAt(View{112, 84, 1}); }));
+  EXPECT_GT(SdlPresentCountsSoFar().presents, mapped.presents);
+  EXPECT_EQ(window.Uploads(), 1u);
+}
+
+// Each way SDL can draw the window shows the picture right, at its own size and twice its size
+// with black around it: SDL's own drawing into the window's pixels (taken when the environment
+// names none) and the renderers the environment names.
+TEST(SdlWindow, EveryRendererShowsThePictureAtEverySize) {
+  struct Case {
+    const char* asked;  // SDL_RENDER_DRIVER; empty: not set
+    const char* taken;  // the renderer SDL then draws with
+  };
+  for (const Case& c : {Case{"", "software"}, Case{"software", "software"}, Case{"opengl", "opengl"}}) {
+    SCOPED_TRACE(c.asked);
+    if (*c.asked) {
+      ::setenv("SDL_RENDER_DRIVER", c.asked, 1);
+    } else {
+      ::unsetenv("SDL_RENDER_DRIVER");
+    }
+    {
+      XSession x(1700, 1300, false);
+      SkipWithoutTools(x);
+      ASSERT_TRUE(x.ready()) << "the X server did not start";
+      BackendWindow window(x);
+      ASSERT_TRUE(window.ShowFirstPicture(View{0, 0, 1}));
+      EXPECT_STREQ(SdlRendererName(), c.taken);
+      x.Resize(1700, 1300);
+      EXPECT_TRUE(window.PumpUntil([&] { return window.ShowsAt(View{50, 50, 2}) && window.BlackAt(20, 20); }));
+      EXPECT_TRUE(window.BlackAt(1680, 1280));
+      EXPECT_EQ(window.Uploads(), 1u);
+    }
+    ::unsetenv("SDL_RENDER_DRIVER");
+  }
+}
+
+// With a window manager, switched from the whole screen to a window (Alt+Enter) and back (F11),
+// the window shows the last picture again in its new size without a new upload.
+TEST(SdlWindow, TheWindowShowsItsLastPictureAgainWhenSwitched) {
+  XSession x(1024, 768, true);
+  SkipWithoutTools(x);
+  ASSERT_TRUE(x.ready()) << "the X server or its window manager did not start";
+  BackendWindow window(x);
+  ASSERT_TRUE(window.ShowFirstPicture(View{112, 84, 1}));
+  const SdlPresentCounts settled = SdlPresentCountsSoFar();
+  int left = 0, top = 0, width = 0, height = 0;
+
+  window.PressKeys({"alt", "Return"});
+  EXPECT_TRUE(window.PumpUntil([&] {
+    return x.Geometry(&left, &top, &width, &height) && width == 800 && height == 600 && window.ShowsAt(View{0, 0, 1});
+  })) << width
+      << " x " << height;
+  const SdlPresentCounts windowed = SdlPresentCountsSoFar();
+  EXPECT_GT(windowed.presents, settled.presents);
+
+  window.PressKeys({"F11"});
+  EXPECT_TRUE(window.PumpUntil([&] {
+    return x.Geometry(&left, &top, &width, &height) && width == 1024 && height == 768 &&
+           window.ShowsAt(View{112, 84, 1});
+  })) << width
+      << " x " << height;
+  EXPECT_GT(SdlPresentCountsSoFar().presents, windowed.presents);
+  EXPECT_EQ(window.Uploads(), 1u);
+}
 
 // The view of a picture in a window: whole steps where at least the picture's own size fits,
 // centred with a black border; a smaller window shrinks it to fit. A point of the window maps to

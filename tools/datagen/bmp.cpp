@@ -51,36 +51,39 @@ Bitmap24 flatten(const Canvas& c, KeyKind k, Color background) {
 }
 
 std::string bmpBytes(const Bitmap24& bmp) {
-  const uint32_t rowBytes = (static_cast<uint32_t>(bmp.width) * 3 + 3) & ~3u;
+  const uint32_t rowBytes = (static_cast<uint32_t>(bmp.width) * 2 + 3) & ~3u;
   const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(bmp.height);
+  constexpr uint32_t kHeaders = 14 + 40 + 12;  // the file and info headers, the three masks
   std::string f;
-  f.reserve(54 + imageBytes);
+  f.reserve(kHeaders + imageBytes);
   // File header.
   f += "BM";
-  PutLe32(&f, 14 + 40 + imageBytes);
+  PutLe32(&f, kHeaders + imageBytes);
   PutLe32(&f, 0);
-  PutLe32(&f, 14 + 40);
-  // Info header: 24 bits, no compression, 72 dpi, no palette.
+  PutLe32(&f, kHeaders);
+  // Info header: 16 bits in bit fields, 72 dpi, no palette; then the red, green and blue masks.
   PutLe32(&f, 40);
   PutLe32(&f, static_cast<uint32_t>(bmp.width));
   PutLe32(&f, static_cast<uint32_t>(bmp.height));
   PutLe16(&f, 1);
-  PutLe16(&f, 24);
-  PutLe32(&f, 0);
+  PutLe16(&f, 16);
+  PutLe32(&f, 3);
   PutLe32(&f, imageBytes);
   PutLe32(&f, 2835);
   PutLe32(&f, 2835);
   PutLe32(&f, 0);
   PutLe32(&f, 0);
-  // Rows bottom-up, blue-green-red, padded to four bytes.
+  PutLe32(&f, 0xF800);
+  PutLe32(&f, 0x07E0);
+  PutLe32(&f, 0x001F);
+  // Rows bottom-up, a little-endian word a pixel, padded to four bytes.
   for (int y = bmp.height - 1; y >= 0; --y) {
     const uint8_t* src = &bmp.rgb[static_cast<size_t>(y) * bmp.width * 3];
     for (int x = 0; x < bmp.width; ++x) {
-      f.push_back(static_cast<char>(src[x * 3 + 2]));
-      f.push_back(static_cast<char>(src[x * 3 + 1]));
-      f.push_back(static_cast<char>(src[x * 3 + 0]));
+      const uint32_t r = src[x * 3 + 0], g = src[x * 3 + 1], b = src[x * 3 + 2];
+      PutLe16(&f, (r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
     }
-    f.append(rowBytes - static_cast<uint32_t>(bmp.width) * 3, '\0');
+    f.append(rowBytes - static_cast<uint32_t>(bmp.width) * 2, '\0');
   }
   return f;
 }

@@ -1,8 +1,10 @@
-// Flattening a painted canvas into the 24-bit picture the game loads, and
-// writing it as an uncompressed bottom-up BMP file.
+// Flattening a painted canvas into the picture the game loads, and writing it
+// as a bottom-up BMP file of 16 bits a pixel in 5-6-5 bit fields, the
+// display's own format, which the game takes as it is.
 //
-// The game turns every picture into 16-bit colour by truncation (r>>3, g>>2,
-// b>>3) and compares its colour key on that value. On a keyed sheet a pixel is
+// The picture goes to 16-bit colour by truncation (r>>3, g>>2, b>>3), as the
+// game turns any 24-bit picture, and the game compares its colour key on that
+// value. On a keyed sheet a pixel is
 // therefore either the exact key colour (transparent) or kept well away from
 // it: flattening sends every pixel that is less than half covered to the key
 // and pushes every drawn pixel out of the key's neighbourhood.
@@ -34,5 +36,6 @@ Color awayFromKey(KeyKind k, Color c);
 // composed over `background`.
 Bitmap24 flatten(const Canvas& c, KeyKind k, Color background);
 
-// The bytes of the bitmap as an uncompressed 24-bit BMP file.
+// The bytes of the bitmap as a 16-bit BMP file with 5-6-5 bit fields, each
+// colour truncated to its bits.
 std::string bmpBytes(const Bitmap24& bmp);
