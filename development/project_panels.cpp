@@ -224,10 +224,7 @@ void DrawProjectFacts(const GameRecord& game) {
 
 void DrawCostRows(const GameRecord& game, int32_t days) {
   TextBlock text(kBlack, g_fontArial16);
-  const auto money = [&](int32_t y, int64_t value) {
-    text.Number(kValueX, y, static_cast<int32_t>(value));
-    text.Text(kDollarX, y, "$");
-  };
+  const auto money = [&](int32_t y, int64_t value) { text.Money(kDollarX, y, value); };
   const int64_t options = int64_t{game.extrasCost} + game.levelOptionsCost;
   money(194, game.wageCost[0]);
   money(211, game.wageCost[1]);
@@ -243,8 +240,7 @@ void DrawCostRows(const GameRecord& game, int32_t days) {
   const int64_t dailyOptions = DailyOptionsCost(game);
   money(347, dailyOptions * days);
   const int32_t totalY = g_developmentDurationMode == DurationUntilDone ? 366 : 364;
-  text.Number(kValueX, totalY, static_cast<int32_t>(wages * days + dailyOptions * days));
-  text.Text(kDollarX, g_developmentDurationMode == DurationUntilDone ? 366 : 363, "$");
+  money(totalY, wages * days + dailyOptions * days);
   text.Number(kValueX, 397, game.daysInDevelopment);
   text.Number(kValueX, 414, days);
   text.Number(kValueX, 431, days + game.daysInDevelopment);

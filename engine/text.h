@@ -92,6 +92,12 @@ void FormatNumberText(int32_t v);
 // Draws v's decimal text with TextOutA inside a drawing block the caller has opened.
 void DrawNumberText(HDC dc, int32_t x, int32_t y, int32_t v);
 
+// Money as every screen writes it: the dollar sign before the whole dollars, with a comma between
+// each group of three digits ("$512,466", "$0", a debt "-$12,500"). Writes the text, ended by a
+// zero, and returns its length.
+constexpr int kMoneyTextBytes = 32;
+int32_t FormatMoneyText(int64_t dollars, char (&text)[kMoneyTextBytes]);
+
 // Where a row draws a date with its month's name in pieces: the day's point, the name, and the
 // year's place when no name is drawn (a day outside the calendar).
 struct NamedDatePlaces {

@@ -151,24 +151,23 @@ void DrawStatus() {
   }
 }
 
-// The line's figures in the display font at the fixed pitch; products are held within the 32-bit
-// range.
+// The line's figures in the display font, each ending at the right of its display; products are
+// held within the 32-bit range.
 void DrawNumbers() {
   const ProductionLineRecord& shown = ShownLine();
-  g_blitSurfaceId = SurfaceBitmapFont4;
-  g_numberFixedPitch = 1;
+  constexpr int32_t kFont = SurfaceBitmapFont4;
   if (shown.loaded == 1) {
     const GameRecord& game = g_games[shown.gameIndex];
     const int32_t output = LineDailyOutput(shown);
-    DrawBitmapNumber(316, 185, static_cast<uint32_t>(output));
-    DrawBitmapNumber(316, 220, static_cast<uint32_t>(game.unitCost));
-    DrawBitmapNumber(316, 255, static_cast<uint32_t>(HeldMoney(int64_t{output} * game.unitCost)));
-    if (shown.quantity >= 0) DrawBitmapNumber(50, 151, static_cast<uint32_t>(shown.quantity));
-    DrawBitmapNumber(50, 191, static_cast<uint32_t>(game.stock));
+    DrawBitmapCountEndingAt(FixedPitchColumnEnd(316), 185, output, kFont);
+    DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(316), 220, game.unitCost, kFont);
+    DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(316), 255, HeldMoney(int64_t{output} * game.unitCost), kFont);
+    if (shown.quantity >= 0) DrawBitmapCountEndingAt(FixedPitchColumnEnd(50), 151, shown.quantity, kFont);
+    DrawBitmapCountEndingAt(FixedPitchColumnEnd(50), 191, game.stock, kFont);
   }
-  DrawBitmapNumber(582, 233, static_cast<uint32_t>(HeldMoney(int64_t{shown.machines} * kMonthlyCostPerMachine)));
-  DrawBitmapNumber(582, 147, static_cast<uint32_t>(shown.machines));
-  g_numberFixedPitch = 0;
+  DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(582), 233, HeldMoney(int64_t{shown.machines} * kMonthlyCostPerMachine),
+                          kFont);
+  DrawBitmapCountEndingAt(FixedPitchColumnEnd(582), 147, shown.machines, kFont);
 }
 
 // A master into the empty line, or the line's master back into the empty hand. The first master of a

@@ -136,11 +136,10 @@ void DrawRow(int32_t row, const GameRecord& game) {
   const int32_t y = kRowPitch * row;
   DrawBitmapTitle(game.title, 129, 140 + y, SurfaceBitmapFont1);
   if (game.inAssortment == 1) Draw(kShopMark, 313, 136 + y);
-  g_blitSurfaceId = SurfaceBitmapFont4;
-  g_numberFixedPitch = 1;
-  DrawBitmapNumber(283, 139 + y, static_cast<uint32_t>(game.stock));
-  DrawBitmapNumber(425, 139 + y, static_cast<uint32_t>(HeldMoney(int64_t{game.stock} * game.unitCost)));
-  g_numberFixedPitch = 0;
+  // The stock and its value, each column read down its last digits.
+  DrawBitmapCountEndingAt(FixedPitchColumnEnd(283), 139 + y, game.stock, SurfaceBitmapFont4);
+  DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(425), 139 + y, HeldMoney(int64_t{game.stock} * game.unitCost),
+                          SurfaceBitmapFont4);
 }
 
 void RunList() {
@@ -174,9 +173,9 @@ void RunPopup() {
   DrawTextFileLines(kMiscTextFile, g_fontArial16, kQuestion, 2);
   {
     TextBlock text(kBlack, g_fontArial16);
-    text.Number(358, 217, value);
+    text.Money(358, 217, value);
     text.Colour(kWhite);
-    text.Number(359, 218, value);
+    text.Money(359, 218, value);
   }
   DrawBitmapTitle(game.title, 286, 139, SurfaceBitmapFont5);
   if (HeldPicture(kCancel) && g_leftClick == 2) {

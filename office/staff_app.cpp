@@ -53,8 +53,7 @@ void DrawSheet(int32_t group, const PersonRecord& person, int32_t position, int3
   text.Line(kLabelX, 112, lines[kLineStaffSheetJob]);
   text.Line(kValueX, 112, lines[kLineStaffSheetFirstGroup + group]);
   text.Line(kLabelX, 127, lines[kLineStaffSheetDailyWage]);
-  text.Text(kValueX, 127, "$");
-  text.Number(X + 265, 127, person.dailyWage);
+  text.Money(kValueX, 127, person.dailyWage);
   text.Line(kLabelX, 142, lines[kLineStaffSheetAge]);
   text.Number(kValueX, 142, person.age);
   text.Line(kLabelX, 157, lines[kLineStaffSheetSkillLevel]);

@@ -159,8 +159,7 @@ void DrawPanelTexts(const LabPanel& panel) {
   }
   text.Line(299, 254, lines[kLineResearchDailyBudget]);
   text.Line(299, 274, lines[kLineResearchDaysLeft]);
-  text.Text(446, 254, "$");
-  text.Number(456, 254, g_researchDailyRates[0]);
+  text.Money(446, 254, g_researchDailyRates[0]);
   if (g_researchRemaining[0] > 0 && g_researchDailyRates[0] > 0) {
     text.Number(456, 274, g_researchRemaining[0] / g_researchDailyRates[0]);
   }
