@@ -257,7 +257,7 @@ TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
       // and the survey board's hints.
       {"hints", 25, 27},
       {"hints", 62, 62},
-      {"sortiment", 1, 18},
+      {"sortiment", 1, 19},
       {"sonstiges", 195, 198},
       {"sonstiges", 218, 223},
       {"hints", 54, 54},
