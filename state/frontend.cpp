@@ -380,8 +380,8 @@ void RunEndScene() {
   }
   DrawSceneBackground(kEndRegions);
   // Playing on is offered only while the calendar has years left. Once it has none, the play-on
-  // button is covered by its closed place and goes without its label, so that the screen offers
-  // no button that does nothing.
+  // button is covered by the plaque that says the last year is played and goes without its label,
+  // so that the screen offers no button that does nothing and no empty place where one was.
   const bool playOnOffered = g_year <= 2004;
   if (!playOnOffered) DrawRegion(kEndRegions[kEndPlayOnClosed], 320, 468);
   if (playOnOffered && EndButtonReleased(467, 468)) {

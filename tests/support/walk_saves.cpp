@@ -377,6 +377,16 @@ const std::map<std::string, SavedGame> kSaves = {
         g_currentGame = 0;
         SetUpRunningProject(1);
       }}},
+    // Saved in the options over the end screen of a mission that ran out with the calendar, in
+    // 2005: the end screen offers no playing on.
+    {"endOf2005",
+     {SaveBase::NewGame,
+      [] {
+        g_year = 2005;
+        g_dayOfYear = 1;
+        g_sceneId = SceneOptions;
+        g_returnScene = SceneEnd;
+      }}},
     {"testingProject", {SaveBase::Zero, [] { TestingProject(2); }}},
     {"testingLastDay", {SaveBase::Zero, [] { TestingProject(101); }}},
 };
