@@ -173,9 +173,10 @@ void RunPopup() {
   DrawTextFileLines(kMiscTextFile, g_fontArial16, kQuestion, 2);
   {
     TextBlock text(kBlack, g_fontArial16);
-    text.Money(358, 217, value);
+    // The dealer's offer as money, from where the strip's figures begin.
+    text.Money(344, 217, value);
     text.Colour(kWhite);
-    text.Money(359, 218, value);
+    text.Money(345, 218, value);
   }
   DrawBitmapTitle(game.title, 286, 139, SurfaceBitmapFont5);
   if (HeldPicture(kCancel) && g_leftClick == 2) {
