@@ -381,13 +381,14 @@ TEST_F(LaptopTest, StatementsLeaveTheInterestOutAndPageWithinTheirFour) {
   EXPECT_EQ(g_scenePage, 1);
 }
 
-// The share page: the percentages of the histories' last day in the order player, first rival,
-// second rival, and the bars, v pixels high on y 367, from a sheet whose bars are three colours.
+// The share page: the percentages of the histories' last day in the order of the office's board,
+// player, second rival, first rival, and the bars, v pixels high on y 385, from a sheet whose bars
+// are three colours.
 TEST_F(LaptopTest, TheSharePageShowsTheLastDaysSharesInItsOrder) {
   const struct {
     int32_t player, rival1, rival2;
     const char* percents[3];
-  } cases[] = {{68, 66, 66, {"34", "33", "33"}}, {120, 80, 40, {"60", "40", "20"}}, {200, 0, 0, {"100", "0", "0"}}};
+  } cases[] = {{68, 66, 66, {"34", "33", "33"}}, {120, 80, 40, {"60", "20", "40"}}, {200, 0, 0, {"100", "0", "0"}}};
   Tap(kMarketShareApp);
   ASSERT_EQ(g_scenePanel, 1);
   for (const auto& c : cases) {
@@ -398,10 +399,10 @@ TEST_F(LaptopTest, TheSharePageShowsTheLastDaysSharesInItsOrder) {
     g_playerShareHistory[34] = g_rival1ShareHistory[34] = g_rival2ShareHistory[34] = 10;  // yesterday's
     std::vector<Placed> texts;
     for (int i = 0; i < 3; ++i) {
-      texts.push_back(UpTo(307 + 100 * i, 368, c.percents[i]));
-      texts.push_back({307 + 100 * i, 368, "%"});
+      texts.push_back(UpTo(367 + 100 * i, 386, c.percents[i]));
+      texts.push_back({367 + 100 * i, 386, "%"});
     }
-    EXPECT_TRUE(Frame(285, 366, 540, 386) == ByHand(285, 366, 540, 386, texts));
+    EXPECT_TRUE(Frame(345, 384, 600, 404) == ByHand(345, 384, 600, 404, texts));
   }
 
   support::WriteBmp24(work_.path() + "/Grafik/laptop b1.bmp", 500, 405, [](int x, int y) -> uint32_t {
@@ -414,20 +415,20 @@ TEST_F(LaptopTest, TheSharePageShowsTheLastDaysSharesInItsOrder) {
   g_sceneLoaded = 0;
   RunLaptopScene();
   Tap(kMarketShareApp);
-  const uint16_t colours[3] = {0xF800, 0x07E0, 0x001F};
+  const uint16_t colours[3] = {0xF800, 0x001F, 0x07E0};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.player);
     g_playerShareHistory[35] = c.player;
     g_rival1ShareHistory[35] = c.rival1;
     g_rival2ShareHistory[35] = c.rival2;
     Frame(0, 0, 1, 1);
-    const int32_t values[3] = {c.player, c.rival1, c.rival2};
+    const int32_t values[3] = {c.player, c.rival2, c.rival1};
     for (int i = 0; i < 3; ++i) {
       int height = 0;
-      for (int y = 160; y < 380; ++y) height += support::ScreenPixel(300 + 100 * i, y) == colours[i];
+      for (int y = 178; y < 398; ++y) height += support::ScreenPixel(360 + 100 * i, y) == colours[i];
       EXPECT_EQ(height, values[i]) << i;
       if (values[i] > 0) {
-        EXPECT_EQ(support::ScreenPixel(300 + 100 * i, 366), colours[i]);
+        EXPECT_EQ(support::ScreenPixel(360 + 100 * i, 384), colours[i]);
       }
     }
   }
