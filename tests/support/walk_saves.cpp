@@ -17,6 +17,7 @@
 #include "engine/scene_values.h"
 #include "engine/uses_from_above.h"
 #include "office/office.h"
+#include "research/research.h"
 #include "rivals/rivals.h"
 #include "state/missions.h"
 #include "state/newgame.h"
@@ -386,6 +387,23 @@ const std::map<std::string, SavedGame> kSaves = {
         g_dayOfYear = 1;
         g_sceneId = SceneOptions;
         g_returnScene = SceneEnd;
+      }}},
+    // Saved in the options over the research lab on day 100 of 1986 with $200,000: genre item 11
+    // researched, item 12 running at $500 a day with a quarter of its price paid.
+    {"researchLab",
+     {SaveBase::NewGame,
+      [] {
+        g_year = 1986;
+        g_dayOfYear = 100;
+        g_money = 200000;
+        g_researchedItems[0][10] = 1;
+        g_researchedItems[0][11] = 1;
+        g_researchItems[0] = 12;
+        g_researchDailyRates[0] = 500;
+        g_researchRemaining[0] = 30000;  // of 40,000
+        g_researchActive[0] = 1;
+        g_sceneId = SceneOptions;
+        g_returnScene = SceneResearch;
       }}},
     {"testingProject", {SaveBase::Zero, [] { TestingProject(2); }}},
     {"testingLastDay", {SaveBase::Zero, [] { TestingProject(101); }}},
