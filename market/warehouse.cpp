@@ -105,7 +105,8 @@ void ShownRows(int32_t (&rows)[kRows]) {
   }
 }
 
-// The headings in white with a black copy one pixel right and down.
+// The headings in black with a white copy one pixel right and down, as the scenes' other
+// shadowed texts.
 void DrawHeadings() {
   // The headings are lines in a row, read in one pass.
   static_assert(kLineWarehouseValueHeading - kLineWarehouseGameHeading + 1 == std::size(kHeadings));
@@ -114,9 +115,9 @@ void DrawHeadings() {
   SkipTextLines(kHeadings[0].line);
   for (auto& line : lines) ReadTextLine(line);
   CloseTextFile();
-  TextBlock text(kWhite, g_fontArial16Heavy);
+  TextBlock text(kBlack, g_fontArial16Heavy);
   for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) text.Colour(kBlack);
+    if (pass == 1) text.Colour(kWhite);
     for (size_t i = 0; i < std::size(kHeadings); ++i) text.Line(kHeadings[i].x + pass, kHeadings[i].y + pass, lines[i]);
   }
 }

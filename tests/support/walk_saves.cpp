@@ -334,6 +334,22 @@ const std::map<std::string, SavedGame> kSaves = {
         g_carriedItem = ItemProduct;
         g_carriedItemValue = 12;
       }}},
+    // The warehouse's way back with two packaged games of the player's in stock: "z" (42,750
+    // units at $2 each, rated 60) and "q" (1,200 at $5, rated 90).
+    {"warehouse",
+     {SaveBase::Zero,
+      [] {
+        MarketDay(SceneWarehouse);
+        g_money = 100000;
+        FinishedGame(12, 'z');
+        g_games[12].unitCost = 2;
+        g_games[12].stock = 42750;
+        g_games[12].rating = 60;
+        FinishedGame(14, 'q');
+        g_games[14].unitCost = 5;
+        g_games[14].stock = 1200;
+        g_games[14].rating = 90;
+      }}},
     // The game shop, whose charts and assortment list the player's and the rivals' games.
     {"listsOfTheShop", {SaveBase::Zero, [] { PlayerAndRivalsOnTheLists(SceneGameShop); }}},
     // The marketing agency with $200,000 and game 15, which has 10 days of radio booked.
