@@ -41,6 +41,12 @@ class TextBlock {
   void Line(int32_t x, int32_t y, const char* line) {
     if (ok_) TextOutA(dc_, x, y, line, DrawnLineLength(line));
   }
+  // A line as read from a text file, centred on centreX.
+  void LineCentredOn(int32_t centreX, int32_t y, const char* line) {
+    if (!ok_) return;
+    const int length = DrawnLineLength(line);
+    TextOutA(dc_, centreX - MeasureText(font_, line, length) / 2, y, line, length);
+  }
   void Number(int32_t x, int32_t y, int32_t value) {
     if (ok_) DrawNumberText(dc_, x, y, value);
   }
