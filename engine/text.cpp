@@ -259,6 +259,11 @@ void ShowHintAt(int32_t line, int32_t x, int32_t y) {
   ShowTooltipAt(x, y);
 }
 
+void ShowHintEndingAt(int32_t line, int32_t rightX, int32_t y) {
+  const Rect& bubble = kTextRegions[kTooltipBubble].source;
+  ShowHintAt(line, rightX - (bubble.right - bubble.left), y);
+}
+
 void UpdateHelpAndPickButtons() {
   g_blitSurfaceId = SurfaceCommon;
   g_showAllHints = 0;
