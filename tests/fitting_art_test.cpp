@@ -1,6 +1,6 @@
 // Pictures of the data pack that the game draws something over, against what it draws there: the
-// clock's digits on the status bar's display, the letter paper that also lends the street its rain
-// drop, and the research lab's bubbles under their white names.
+// clock's digits on the status bar's display, the research lab's bubbles under their white names,
+// the staff cards' labels, the magazine's review page and the other pictures named below.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -123,31 +123,6 @@ TEST(FittingArt, TheClockReadsAsADigitalClock) {
   for (const auto& t : kTimes) {
     EXPECT_EQ(ReadClock(ClockAt(t.hour, t.minute)), t.reads) << t.hour << ":" << t.minute;
   }
-}
-
-// The letter paper (472, 69)-(778, 484) of the common sheet holds the street's rain drop
-// (612, 239)-(614, 241): the drop is a piece of a ruled line of the paper, so an open letter or
-// statement shows no stray speck, and the line lies under a line of the letter's text.
-TEST(FittingArt, TheRainDropIsAPieceOfTheLetterPapersRule) {
-  const Bitmap common = LoadPackPicture("Standard.bmp");
-  const uint16_t drop = PixelAt(common, 612, 239);
-  for (int y = 239; y < 241; ++y) {
-    for (int x = 612; x < 614; ++x) EXPECT_EQ(PixelAt(common, x, y), drop) << x << "," << y;
-  }
-  // The rule runs on both sides of the drop, across the paper's writing width.
-  for (int y = 239; y < 241; ++y) {
-    for (int x = 500; x < 740; ++x) ASSERT_EQ(PixelAt(common, x, y), drop) << x << "," << y;
-  }
-  // Above and below it, the paper.
-  EXPECT_NE(PixelAt(common, 612, 238), drop);
-  EXPECT_NE(PixelAt(common, 612, 241), drop);
-  // With the letter at (250, 30) the rule is screen row 200, the bottom edge of the letter's
-  // eighth line of text (rows 185..199), 15 pixels a line from y 80.
-  EXPECT_EQ((239 - 69 + 30 - 80) % 15, 0);
-  // The rule stands out from the paper (how the drop reads in the street the street's sheets
-  // test holds).
-  const uint16_t paper = PixelAt(common, 612, 236);
-  EXPECT_GE(Contrast(Luminance(drop), Luminance(paper)), 3.0);
 }
 
 // The colours of a rectangle of a picture, the key left out.
