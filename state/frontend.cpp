@@ -1,5 +1,6 @@
 #include "state/frontend.h"
 
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
 #include "engine/input.h"
@@ -12,6 +13,7 @@
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "engine/textblock.h"
 #include "state/missions.h"
 #include "state/records.h"
 #include "state/small_files.h"
@@ -353,6 +355,17 @@ void RunGameOverScene() {
     StopSoundsOfTheGame();  // the lost game's music and its last place's loop end with it
   }
   DrawSceneBackground(kGameOverRegions);
+  // Why the game ended, under the picture's words: the money spent past the bank's limit, or else
+  // the mission's deadline come with its goal not reached (the two ways a game is lost).
+  {
+    char why[kTextLineBytes];
+    ReadFileLine("text\\sonstiges.txt", g_money < kMoneyLimit ? kLineGameOverMoney : kLineGameOverDeadline, why);
+    constexpr COLORREF kWordsColour = Rgb(240, 216, 216);  // the picture's own words, pale rose
+    TextBlock text(kBlack, g_fontArial20Bold);
+    text.LineCentredOn(401, 339, why);
+    text.Colour(kWordsColour);
+    text.LineCentredOn(400, 338, why);
+  }
   if (g_rightClick == 1 && g_mouseY < 530) SwitchScene(SceneTitle);
 }
 
