@@ -221,7 +221,9 @@ void DrawPortfolioGamesTab() {
   }
   DrawAppealStars(game.appeal);
   DrawTitle(game.title);
-  DrawGameFacts(game, g_scratchC == g_currentGame);
+  // The project's record reads "in progress" until it is finished; a finished game that still
+  // waits on the development desk shows its date and its days since, which already count.
+  DrawGameFacts(game, g_scratchC == g_currentGame && game.stage != 2);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -542,7 +542,7 @@ TEST_F(PortfolioTest, StarsFollowTheAppeal) {
   }
 }
 
-TEST_F(PortfolioTest, TheProjectsDateRowsShowTheNotYetLine) {
+TEST_F(PortfolioTest, TheProjectsDateRowsShowTheNotYetLineUntilItIsFinished) {
   work_.Write("text/laptop.txt", support::TextFileLines({{131, "not yet"}}));
   Click(kRightPage);
   Click(kRightPage);
@@ -569,6 +569,23 @@ TEST_F(PortfolioTest, TheProjectsDateRowsShowTheNotYetLine) {
                                                    {312, 172, "33"},
                                                    {312, 187, "line55"},
                                                    {312, 202, "12"}}));
+  // Finished and waiting on the development desk, the project shows its date and its days since
+  // finishing, which already count, instead of "not yet".
+  g_games[7].stage = 2;
+  g_games[7].completedYear = 1984;
+  g_games[7].completedDay = 60;
+  g_games[7].daysInDevelopment = 33;
+  g_games[7].daysFinished = 4;
+  Click(kLeftPage);
+  ASSERT_EQ(Shown(), 7);
+  EXPECT_TRUE(Frame(305, 153, 500, 216) == ByHand(305, 153, 500, 216,
+                                                  {After(343, 157, "Month2", "1984"),
+                                                   {335, 157, "."},
+                                                   {343, 157, "Month2"},
+                                                   UpTo(335, 157, "29"),
+                                                   {312, 172, "33"},
+                                                   {312, 187, "line55"},
+                                                   {312, 202, "4"}}));
 }
 
 // The concepts: finished and not yet in development, in slot order; sliders with v + 1 boxes filled.
