@@ -211,6 +211,12 @@ void DrawClockAndMoney() {
   g_blitSurfaceId = SurfaceBitmapFont2;
   g_numberFixedPitch = 1;
   DrawBitmapNumber(318, 532, static_cast<uint32_t>(g_minute));
+  // The minutes always show two digits, so that five past eight reads "8:05" and not "8: 5".
+  if (g_minute >= 0 && g_minute < 10) {
+    constexpr int32_t kDigitPitch = 17;
+    g_blitSurfaceId = SurfaceBitmapFont2;
+    DrawBitmapNumber(318 - kDigitPitch, 532, 0);
+  }
   g_numberFixedPitch = 0;
   TextBlock text(g_money >= 0 ? kGreen : kRed, g_fontArial16);
   text.Money(95, 543, g_money);
