@@ -38,6 +38,17 @@ void drawFigureInto(Canvas& c, const Rect& r, int look) {
   drawKind("figure", c, r, {{"look", std::to_string(look)}, {"pose", "9"}, {"dir", "3"}});
 }
 
+// The same figure at twice its size, its 45 x 74 cell drawn as 90 x 148 from (x, y): a person near
+// the front of a room, at the scale of the furniture there.
+void drawFigureTwiceInto(Canvas& c, int x, int y, int look) {
+  Canvas cell(45, 74);
+  drawFigureInto(cell, Rect{0, 0, 45, 74}, look);
+  Canvas twice(90, 148);
+  for (int v = 0; v < twice.height(); ++v)
+    for (int u = 0; u < twice.width(); ++u) twice.set(u, v, cell.get(u / 2, v / 2));
+  c.draw(twice, x, y);
+}
+
 // ---- The room ----
 
 void paintWallsAndFloor(Canvas& c) {
@@ -198,8 +209,9 @@ void monitor(Canvas& c, double l, double t, double w, double h, uint32_t seed) {
 
 // B: the programming desk in front (512..679 x 320..507): two monitors, keyboards, a programmer.
 void paintCodeDesk(Canvas& c) {
-  // The programmer behind the desk.
-  drawFigureInto(c, Rect{575, 320, 620, 394}, 7);
+  // The programmer sits behind the desk, at the scale of the desk and its monitors: head and
+  // shoulders show above the screens, the desk hides the rest.
+  drawFigureTwiceInto(c, 552, 262, 7);
   const double l = 508, r = 684, t = 384, b = 506;
   // Monitors on the desk top.
   monitor(c, 520, 322, 70, 52, 11);
