@@ -555,37 +555,32 @@ TEST_F(PortfolioTest, TheProjectsDateRowsShowTheNotYetLineUntilItIsFinished) {
   std::string other = std::string(19, '\n');
   for (int m = 1; m <= 12; ++m) other += "Month" + std::to_string(m) + "xx\n";
   work_.Write("text/sonstiges.txt", other);
+  // A finished record shows its day 60 (the 29th of the second month) of 1984, 33 days in
+  // development, its shop state and its days since finishing.
+  const auto finishedRows = [&](int32_t index, int32_t daysFinished) {
+    g_games[index].completedYear = 1984;
+    g_games[index].completedDay = 60;
+    g_games[index].daysInDevelopment = 33;
+    g_games[index].daysFinished = daysFinished;
+    const std::string days = std::to_string(daysFinished);
+    return Frame(305, 153, 500, 216) == ByHand(305, 153, 500, 216,
+                                               {After(343, 157, "Month2", "1984"),
+                                                {335, 157, "."},
+                                                {343, 157, "Month2"},
+                                                UpTo(335, 157, "29"),
+                                                {312, 172, "33"},
+                                                {312, 187, "line55"},
+                                                {312, 202, days}});
+  };
   Click(kRightPage);
   ASSERT_EQ(Shown(), 5);
-  g_games[5].completedYear = 1984;
-  g_games[5].completedDay = 60;
-  g_games[5].daysInDevelopment = 33;
-  g_games[5].daysFinished = 12;
-  EXPECT_TRUE(Frame(305, 153, 500, 216) == ByHand(305, 153, 500, 216,
-                                                  {After(343, 157, "Month2", "1984"),
-                                                   {335, 157, "."},
-                                                   {343, 157, "Month2"},
-                                                   UpTo(335, 157, "29"),
-                                                   {312, 172, "33"},
-                                                   {312, 187, "line55"},
-                                                   {312, 202, "12"}}));
-  // Finished and waiting on the development desk, the project shows its date and its days since
-  // finishing, which already count, instead of "not yet".
+  EXPECT_TRUE(finishedRows(5, 12));
+  // Finished and waiting on the development desk, the project shows the same, its days since
+  // finishing already counting, instead of "not yet".
   g_games[7].stage = 2;
-  g_games[7].completedYear = 1984;
-  g_games[7].completedDay = 60;
-  g_games[7].daysInDevelopment = 33;
-  g_games[7].daysFinished = 4;
   Click(kLeftPage);
   ASSERT_EQ(Shown(), 7);
-  EXPECT_TRUE(Frame(305, 153, 500, 216) == ByHand(305, 153, 500, 216,
-                                                  {After(343, 157, "Month2", "1984"),
-                                                   {335, 157, "."},
-                                                   {343, 157, "Month2"},
-                                                   UpTo(335, 157, "29"),
-                                                   {312, 172, "33"},
-                                                   {312, 187, "line55"},
-                                                   {312, 202, "4"}}));
+  EXPECT_TRUE(finishedRows(7, 4));
 }
 
 // The concepts: finished and not yet in development, in slot order; sliders with v + 1 boxes filled.
