@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <cstring>
 #include <iterator>
 
 #include "clock/calendar.h"
@@ -94,11 +95,12 @@ struct TextSpot {
 constexpr TextSpot kLoanDeskTake{354, 140, HitArea{XRange{350, 467}, YRange{138, 152}}};
 constexpr TextSpot kLoanDeskRepay{369, 180, HitArea{XRange{366, 444}, YRange{179, 195}}};
 constexpr TextSpot kLoanDeskBack{375, 220, HitArea{XRange{371, 443}, YRange{218, 231}}};
-// The loan offers: four ticks from (280, 220), 20 pixels apart, each offer hit beside its tick.
+// The loan offers: four ticks from (280, 220), 20 pixels apart, each row hit on its tick box as on
+// its amount (up to the widest, "$1,073,740,000").
 constexpr int32_t kOfferTickX = 280;
 constexpr int32_t kOfferFirstY = 220;
 constexpr int32_t kOfferPitch = 20;
-constexpr HitArea OfferArea(int32_t y) { return HitArea{XRange{295, 357}, YRange{y - 1, y + 12}}; }
+constexpr HitArea OfferArea(int32_t y) { return HitArea{XRange{kOfferTickX - 1, 400}, YRange{y - 1, y + 15}}; }
 constexpr TextSpot kOffersTake{350, 400, HitArea{XRange{346, 462}, YRange{399, 412}}};
 constexpr TextSpot kOffersBack{377, 420, HitArea{XRange{372, 444}, YRange{419, 432}}};
 // The repayment.
@@ -192,12 +194,6 @@ void OpenNotice(DialogId id) {
   g_popupClick = 0;
 }
 
-// A money value with its "$" to the left.
-void Money(TextBlock& text, int32_t dollarX, int32_t valueX, int32_t y, int32_t value) {
-  text.Text(dollarX, y, "$");
-  text.Number(valueX, y, value);
-}
-
 void OpenPanel(int32_t panel) { g_scenePanel = panel; }
 
 // A right press above the status bar leads back to the panel's parent.
@@ -261,11 +257,11 @@ struct FilledLine {
 void DrawLoanSummary(TextBlock& text, const BankText& lines, int32_t first, int32_t amount) {
   text.Line(270, 123, lines[first]);
   text.Line(270, 151, lines[first + 1]);
-  Money(text, 380, 390, 151, amount);
+  text.Money(380, 151, amount);
   text.Line(270, 166, lines[first + 2]);
   text.Text(380, 166, LoanRateLabel().text);
   text.Line(270, 181, lines[first + 3]);
-  Money(text, 380, 390, 181, MonthlyLoanInterest(amount));
+  text.Money(380, 181, MonthlyLoanInterest(amount));
 }
 
 void RunLoanDesk() {
@@ -302,10 +298,10 @@ void RunLoanOffers() {
     const int32_t y = kOfferFirstY + kOfferPitch * i;
     DrawPicture(kTickEmpty, kOfferTickX, y);
     if (offer == g_bankAmount) DrawPicture(kTickFull, kOfferTickX, y);
-    text.Number(303, y, offer);
+    text.Money(303, y, offer);
     if (!PointerIn(OfferArea(y))) continue;
     text.Colour(kBlue);
-    text.Number(303, y, offer);
+    text.Money(303, y, offer);
     text.Colour(kBlack);
     if (g_leftClick == 1) {
       g_bankAmount = offer;
@@ -346,14 +342,14 @@ void RunRepayment() {
   }
   if (TextButton(text, lines[kLineBankRepayBack], kRepayBack)) OpenPanel(BankPanelLoanDesk);
   text.Line(270, 204, lines[kLineBankToPayBack]);
-  Money(text, 274, 284, 204, g_bankAmount);
+  text.Money(274, 204, g_bankAmount);
   DrawLoanSummary(text, lines, 6, g_loan);
   text.Line(270, 238, lines[kLineBankRepayLoanAfter]);
   // A damaged save's amount may lie anywhere; the rest of the loan is held in the range as money is.
   const int32_t loanAfter = Held(int64_t{g_loan} - g_bankAmount);
-  Money(text, 380, 390, 238, loanAfter);
+  text.Money(380, 238, loanAfter);
   text.Line(270, 253, lines[kLineBankRepayThenAMonth]);
-  Money(text, 380, 390, 253, MonthlyLoanInterest(loanAfter));
+  text.Money(380, 253, MonthlyLoanInterest(loanAfter));
   RightPressOpens(BankPanelLoanDesk);
 }
 
@@ -468,7 +464,7 @@ void RunDeposit(const DepositKind& kind) {
   const int32_t k = kind.summaryLine;
   text.Line(278, 125, FilledLine(lines[k], {kShortestTerm, kLongestTerm}).text);
   text.Line(278, 145, lines[k + 1]);
-  Money(text, 437, 445, 146, g_bankAmount);
+  text.Money(437, 146, g_bankAmount);
   text.Line(278, 164, lines[k + 2]);
   text.Text(437, 164, "%");
   text.Number(450, 164, g_depositRatePercent);
@@ -476,7 +472,7 @@ void RunDeposit(const DepositKind& kind) {
   text.Number(437, 181, g_depositMonths);
   text.Line(455, 181, lines[k + 6]);
   text.Line(278, 213, lines[k + 4]);
-  Money(text, 437, 445, 213, DepositPayout(g_bankAmount, g_depositRatePercent, g_depositMonths));
+  text.Money(437, 213, DepositPayout(g_bankAmount, g_depositRatePercent, g_depositMonths));
   text.Line(278, 232, lines[k + 5]);
   DrawDepositDueDate(text, DueDate(g_year, g_dayOfYear, g_depositMonths * kDaysPerTermMonth));
   RightPressOpens(BankPanelInvestmentDesk);
@@ -501,11 +497,11 @@ void RunSavings() {
   MoveSavings(HoldRepeatButton(kSavingsIn), &g_money, &g_savings);
   text.Line(278, 125, lines[kLineBankSavingsHeading]);
   text.Line(278, 145, lines[kLineBankSavingsBalance]);
-  Money(text, 437, 445, 146, g_savings);
+  text.Money(437, 146, g_savings);
   text.Line(278, 164, lines[kLineBankSavingsYearlyRate]);
   text.Text(437, 164, SavingsRateLabel().text);
   text.Line(278, 182, lines[kLineBankSavingsMonthlyInterest]);
-  Money(text, 437, 445, 181, MonthlySavingsInterest(g_savings));
+  text.Money(437, 181, MonthlySavingsInterest(g_savings));
   RightPressOpens(BankPanelInvestmentDesk);
 }
 
@@ -601,12 +597,14 @@ void DrawBankStatement(int32_t dx, int32_t dy) {
   text.Font(g_fontArial16);
   static const int32_t kRowY[std::size(rows)] = {198, 212, 240, 254, 281, 295, 323, 337};
   for (size_t i = 0; i < std::size(rows); ++i) text.Line(248 + dx, kRowY[i] + dy, rows[i]);
-  Money(text, 586 + dx, 594 + dx, 198 + dy, g_savings);
-  Money(text, 586 + dx, 594 + dx, 212 + dy, MonthlySavingsInterest(g_savings));
-  Money(text, 586 + dx, 594 + dx, 240 + dy, g_depositAPayout);
-  Money(text, 586 + dx, 594 + dx, 281 + dy, g_depositBPayout);
-  Money(text, 410 + dx, 418 + dx, 323 + dy, g_loan);
-  Money(text, 410 + dx, 418 + dx, 337 + dy, MonthlyLoanInterest(g_loan));
+  // Every amount and due date in the column headed "in dollars", ending where the heading ends.
+  const int32_t endX = 643 + dx + MeasureText(g_fontArial16Heavy, headings[3], DrawnLineLength(headings[3]));
+  text.MoneyEndingAt(endX, 198 + dy, g_savings);
+  text.MoneyEndingAt(endX, 212 + dy, MonthlySavingsInterest(g_savings));
+  text.MoneyEndingAt(endX, 240 + dy, g_depositAPayout);
+  text.MoneyEndingAt(endX, 281 + dy, g_depositBPayout);
+  text.MoneyEndingAt(endX, 323 + dy, g_loan);
+  text.MoneyEndingAt(endX, 337 + dy, MonthlyLoanInterest(g_loan));
   // The due dates: day, point, the month's name and the year.
   const struct {
     int32_t payout, daysLeft, y;
@@ -615,13 +613,18 @@ void DrawBankStatement(int32_t dx, int32_t dy) {
     if (deposit.payout <= 0) continue;
     const int32_t y = deposit.y + dy;
     const CalendarDate date = DueDate(g_year, g_dayOfYear, deposit.daysLeft);
+    char year[12];
+    std::snprintf(year, sizeof year, "%d", static_cast<int>(date.year));
+    const int32_t yearX = endX - MeasureText(g_fontArial16, year, static_cast<int>(std::strlen(year)));
     if (!date.valid) {
-      text.Number(686 + dx, y, date.year);
+      text.Text(yearX, y, year);
       continue;
     }
     char name[kTextLineBytes];
     ReadFileLine("text\\sonstiges.txt", kMonthNameLineBase + date.month, name);
-    text.NamedDate({603 + dx, 608 + dx, 686 + dx}, y, date.day, name, date.year);
+    const int32_t monthX =
+        yearX - MeasureText(g_fontArial16, " ", 1) - MeasureText(g_fontArial16, name, DrawnLineLength(name));
+    text.NamedDate({monthX - 5, monthX, yearX}, y, date.day, name, date.year);
   }
 }
 

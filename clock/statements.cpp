@@ -140,13 +140,11 @@ void DrawStatementText(const int32_t* a, int32_t titleLine) {
                                    {kLineStatementUnderline, 295, 265},
                                    {kLineStatementBalance, 295, 345}};
     for (const auto& h : headings) text.Line(h[1], h[2], line(h[0]));
-    text.Text(480, 345, "$");
-    text.Number(490, 345, StatementBalance(a));
+    text.Money(480, 345, StatementBalance(a));
     text.Font(g_fontArial16);
     for (const Row& row : rows) {
       text.Line(295, row.y, line(row.line));
-      text.Text(480, row.y, "$");
-      text.Number(490, row.y, row.value);
+      text.Money(480, row.y, row.value);
     }
   }
   CloseTextFile();

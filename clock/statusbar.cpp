@@ -123,8 +123,7 @@ void UpdateBankAndProjectHover() {
     ReadFileLine("text\\bank.txt", kLineBankStatementLoan, line);
     TextBlock text(kWhite, g_fontArial16);
     text.Line(g_mouseX + 55, g_mouseY, line);
-    text.Text(g_mouseX + 95, g_mouseY, "$");
-    text.Number(g_mouseX + 103, g_mouseY, g_loan);
+    text.Money(g_mouseX + 95, g_mouseY, g_loan);
   }
   if (PointerIn(HitArea{XRange{87, 102}, YRange{508, 524}})) {
     ShowHintRight(kLineHintYourProject);
@@ -212,10 +211,15 @@ void DrawClockAndMoney() {
   g_blitSurfaceId = SurfaceBitmapFont2;
   g_numberFixedPitch = 1;
   DrawBitmapNumber(318, 532, static_cast<uint32_t>(g_minute));
+  // The minutes always show two digits, so that five past eight reads "8:05" and not "8: 5".
+  if (g_minute >= 0 && g_minute < 10) {
+    constexpr int32_t kDigitPitch = 17;
+    g_blitSurfaceId = SurfaceBitmapFont2;
+    DrawBitmapNumber(318 - kDigitPitch, 532, 0);
+  }
   g_numberFixedPitch = 0;
   TextBlock text(g_money >= 0 ? kGreen : kRed, g_fontArial16);
-  text.Number(106, 543, g_money);
-  text.Text(95, 543, "$");
+  text.Money(95, 543, g_money);
 }
 
 }  // namespace

@@ -108,6 +108,30 @@ void DrawBaseLabel() {
   }
 }
 
+// The heading centred on the left panel (x 88..379), white with a black copy one pixel right and
+// down; each slot's label centred over its slot (the main genre's, the two sub-genres', the core
+// work's row of cells), black with a white copy one pixel right and down.
+void DrawCentredLabels(const FileLines& text) {
+  struct Centred {
+    int32_t line, centreX, y;
+  };
+  constexpr Centred kHeading{kLineNewGameHeading, 233, 101};
+  constexpr Centred kLabels[] = {{kLineMainGenreLabel, 230, 168},
+                                 {kLineFirstSubGenreLabel, 180, 251},
+                                 {kLineSecondSubGenreLabel, 280, 251},
+                                 {kLineCoreWorkLabel, 230, 344}};
+  {
+    TextBlock block(kWhite, g_fontArial20Bold);
+    block.LineCentredOn(kHeading.centreX, kHeading.y, text[kHeading.line]);
+    block.Colour(kBlack);
+    block.LineCentredOn(kHeading.centreX + 1, kHeading.y + 1, text[kHeading.line]);
+  }
+  TextBlock block(kBlack, g_fontArial16Heavy);
+  for (const Centred& l : kLabels) block.LineCentredOn(l.centreX, l.y, text[l.line]);
+  block.Colour(kWhite);
+  for (const Centred& l : kLabels) block.LineCentredOn(l.centreX + 1, l.y + 1, text[l.line]);
+}
+
 }  // namespace
 
 void RunConceptBasicsPage() {
@@ -122,18 +146,7 @@ void RunConceptBasicsPage() {
   g_backdrop.Draw(kBasicsLayers);
   if (c.basicsConfirmed == 1) Draw(kConfirmTicked, 424, 418);
   const FileLines text(kDevelopmentText, kLineNewGameHeading, kLineConfirmConcept);
-  DrawLines(text, g_fontArial20Bold, kWhite, {{kLineNewGameHeading, 200, 101}});
-  DrawLines(text, g_fontArial20Bold, kBlack, {{kLineNewGameHeading, 201, 102}});
-  DrawLines(text, g_fontArial16Heavy, kBlack,
-            {{kLineMainGenreLabel, 209, 168},
-             {kLineFirstSubGenreLabel, 105, 251},
-             {kLineSecondSubGenreLabel, 259, 251},
-             {kLineCoreWorkLabel, 181, 344}});
-  DrawLines(text, g_fontArial16Heavy, kWhite,
-            {{kLineMainGenreLabel, 210, 169},
-             {kLineFirstSubGenreLabel, 106, 252},
-             {kLineSecondSubGenreLabel, 260, 252},
-             {kLineCoreWorkLabel, 182, 345}});
+  DrawCentredLabels(text);
   DrawLines(text, g_fontArial16, kBlack, {{kLineConfirmConcept, 505, 431}});
   UpdateOkButton(c, text);
   DrawBitmapTitle(c.title, 133, 132, SurfaceBitmapFont5);

@@ -68,8 +68,8 @@ void RunPlatformOptionsPage() {
              {kLineConceptLevelsCost, 430, 303}});
   {
     TextBlock block(kBlack, g_fontArial16);
-    block.Number(630, 177, kExtraCost * extrasOn);
-    block.Number(575, 303, optionCost);
+    block.Money(630, 177, kExtraCost * extrasOn);
+    block.Money(575, 303, optionCost);
   }
   for (const Toggle& extra : kExtras) {
     if (g_leftClick == 1 && PointerIn(extra.area)) {

@@ -119,14 +119,19 @@ void PaintBars(const Member& member) {
   }
 }
 
-// The label of a bar at cell k: the line in white, transparent, in the context's own font.
+// The label of a bar at cell k: the line in white, transparent, in the context's own font. A label
+// that would run past the end of its row of cells keeps only the letters that fit in the row, so
+// that none stands in the gap beside the plan or the schedule.
 void DrawLabel(const Member& member, int32_t k, const char* line) {
   if (!GetSurfaceDC(g_backBuffer, &g_backBufferDC)) return;
   int32_t x = 0, y = 0;
   CellCorner(member, k, &x, &y);
+  const int32_t rowEnd = member.x0 + kTileWidth * kCellsPerRow;
+  int32_t length = DrawnLineLength(line);
+  while (length > 0 && x + kLabelOffset + MeasureText(GetDefaultFont(), line, length) > rowEnd) --length;
   SetTextColor(g_backBufferDC, kWhite);
   SetBkMode(g_backBufferDC, TRANSPARENT);
-  TextOutA(g_backBufferDC, x + kLabelOffset, y + kLabelOffset, line, DrawnLineLength(line));
+  TextOutA(g_backBufferDC, x + kLabelOffset, y + kLabelOffset, line, length);
   ReleaseSurfaceDC(g_backBuffer, g_backBufferDC);
   g_backBufferDC = nullptr;
 }

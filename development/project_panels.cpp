@@ -224,10 +224,7 @@ void DrawProjectFacts(const GameRecord& game) {
 
 void DrawCostRows(const GameRecord& game, int32_t days) {
   TextBlock text(kBlack, g_fontArial16);
-  const auto money = [&](int32_t y, int64_t value) {
-    text.Number(kValueX, y, static_cast<int32_t>(value));
-    text.Text(kDollarX, y, "$");
-  };
+  const auto money = [&](int32_t y, int64_t value) { text.Money(kDollarX, y, value); };
   const int64_t options = int64_t{game.extrasCost} + game.levelOptionsCost;
   money(194, game.wageCost[0]);
   money(211, game.wageCost[1]);
@@ -247,8 +244,7 @@ void DrawCostRows(const GameRecord& game, int32_t days) {
   // cannot overflow with a damaged save's wages and days.
   const uint64_t total = static_cast<uint64_t>(wages) * static_cast<uint64_t>(int64_t{days}) +
                          static_cast<uint64_t>(dailyOptions) * static_cast<uint64_t>(int64_t{days});
-  text.Number(kValueX, totalY, static_cast<int32_t>(static_cast<uint32_t>(total)));
-  text.Text(kDollarX, g_developmentDurationMode == DurationUntilDone ? 366 : 363, "$");
+  money(totalY, static_cast<int32_t>(static_cast<uint32_t>(total)));
   text.Number(kValueX, 397, game.daysInDevelopment);
   text.Number(kValueX, 414, days);
   // Summed in 64 bits and shown in 32 as the sums above (a damaged save's count may be anything).

@@ -37,8 +37,6 @@ constexpr int32_t kBaseBlockScheduleRoom = 8;
 constexpr int32_t kProfessionLine = kLineStaffFirstProfession, kRatingLine = kLineStaffFirstRating,
                   kPageLine = kLineStaffPageLabel;
 constexpr int32_t kValueX = 520;
-// The wage is written as money is everywhere else, its "$" first.
-constexpr int32_t kDollarNumberX = kValueX + 10;
 constexpr int32_t kNameY = 139, kProfessionY = 156, kAgeY = 191, kMoodY = 208, kRatingY = 225, kWageY = 242;
 
 constexpr int32_t kPageY = 471, kPageLabelX = 403, kPagePositionX = 446, kPageSlashX = 468, kPageCountX = 483;
@@ -169,8 +167,7 @@ void DrawCard(const PersonRecord& person, int32_t listed) {
     text.Text(kPageSlashX, kPageY, "/");
     text.Number(kPagePositionX, kPageY, g_staffPage + 1);
     text.Number(kPageCountX, kPageY, listed);
-    text.Text(kValueX, kWageY, "$");
-    text.Number(kDollarNumberX, kWageY, person.dailyWage);
+    text.Money(kValueX, kWageY, person.dailyWage);
     const int32_t rating = SkillRatingText(person);
     if (rating >= 0) text.Line(kValueX, kRatingY, lines[kRatingLine + rating]);
     text.Number(kValueX, kAgeY, person.age);

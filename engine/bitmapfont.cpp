@@ -1,7 +1,10 @@
 #include "engine/bitmapfont.h"
 
+#include <cstdio>
+
 #include "engine/scratch.h"
 #include "engine/surfaces.h"
+#include "engine/text.h"
 
 int32_t g_bitmapText[kBitmapTextLength] = {};
 int32_t g_bitmapTextX = 0;
@@ -118,6 +121,40 @@ void DrawBitmapTextFixedPitch() {
     }
   }
   ClearBitmapBuffers();
+}
+
+namespace {
+
+// Characters that are their own codes in the glyph table: the digits, "$", "," and "-".
+void DrawFiguresEndingAt(int32_t endX, int32_t y, const char* figures, int32_t surfaceId) {
+  int32_t width = 0;
+  int32_t n = 0;
+  for (; figures[n] != 0 && n < kBitmapTextLength; ++n) {
+    g_bitmapText[n] = static_cast<unsigned char>(figures[n]);
+    BitmapGlyph glyph;
+    if (FindBitmapGlyph(g_bitmapText[n], &glyph)) width += glyph.advance;
+  }
+  g_bitmapTextX = endX - width;
+  g_bitmapTextY = y;
+  g_blitSurfaceId = surfaceId;
+  // The buffer's other elements are 0 between drawings: make them no code at all, so that they
+  // add no space after the figures.
+  for (int32_t i = n; i < kBitmapTextLength; ++i) g_bitmapText[i] = -1;
+  DrawBitmapText();
+}
+
+}  // namespace
+
+void DrawBitmapCountEndingAt(int32_t endX, int32_t y, int64_t n, int32_t surfaceId) {
+  char figures[24];
+  std::snprintf(figures, sizeof figures, "%lld", static_cast<long long>(n));
+  DrawFiguresEndingAt(endX, y, figures, surfaceId);
+}
+
+void DrawBitmapMoneyEndingAt(int32_t endX, int32_t y, int64_t dollars, int32_t surfaceId) {
+  char money[kMoneyTextBytes];
+  FormatMoneyText(dollars, money);
+  DrawFiguresEndingAt(endX, y, money, surfaceId);
 }
 
 // The digits come from comparisons alone: for each place from 10^9 down to 10, the largest digit d

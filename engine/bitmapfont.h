@@ -39,3 +39,12 @@ constexpr int kTitleCodes = 20;
 void DrawBitmapTitle(const int32_t* codes, int32_t x, int32_t y, int32_t surfaceId);
 // Draws n in decimal with its origin at (x, y), by g_numberFixedPitch.
 void DrawBitmapNumber(int32_t x, int32_t y, uint32_t n);
+
+// The figures of a number column, drawn proportionally from the sheet of surfaceId so that the last
+// glyph's pen advance ends at endX: a count ("17050") or an amount of money ("$1,500", the form of
+// engine/text.h). A column of them reads down its last digits.
+void DrawBitmapCountEndingAt(int32_t endX, int32_t y, int64_t n, int32_t surfaceId);
+void DrawBitmapMoneyEndingAt(int32_t endX, int32_t y, int64_t dollars, int32_t surfaceId);
+// Where a column of figures ends that DrawBitmapNumber would draw at the fixed pitch from x: after
+// the ones place.
+constexpr int32_t FixedPitchColumnEnd(int32_t x) { return x + 187 + 7; }

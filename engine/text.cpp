@@ -225,6 +225,26 @@ void DrawNumberText(HDC dc, int32_t x, int32_t y, int32_t v) {
   TextOutA(dc, x, y, g_numberText, g_numberTextLength);
 }
 
+int32_t FormatMoneyText(int64_t dollars, char (&text)[kMoneyTextBytes]) {
+  // The digits from the ones up, on the magnitude as unsigned so that the most negative value
+  // keeps its digits too, then turned round.
+  uint64_t magnitude = dollars < 0 ? 0u - static_cast<uint64_t>(dollars) : static_cast<uint64_t>(dollars);
+  char reversed[kMoneyTextBytes];
+  int32_t n = 0;
+  int32_t digits = 0;
+  do {
+    if (digits > 0 && digits % 3 == 0) reversed[n++] = ',';
+    reversed[n++] = static_cast<char>('0' + magnitude % 10);
+    magnitude /= 10;
+    ++digits;
+  } while (magnitude != 0);
+  reversed[n++] = '$';
+  if (dollars < 0) reversed[n++] = '-';
+  for (int32_t i = 0; i < n; ++i) text[i] = reversed[n - 1 - i];
+  text[n] = 0;
+  return n;
+}
+
 void ShowHintLeft(int32_t line) {
   OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
   ShowTooltipLeft();
@@ -238,6 +258,11 @@ void ShowHintRight(int32_t line) {
 void ShowHintAt(int32_t line, int32_t x, int32_t y) {
   OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
   ShowTooltipAt(x, y);
+}
+
+void ShowHintEndingAt(int32_t line, int32_t rightX, int32_t y) {
+  const Rect& bubble = kTextRegions[kTooltipBubble].source;
+  ShowHintAt(line, rightX - (bubble.right - bubble.left), y);
 }
 
 void UpdateHelpAndPickButtons() {

@@ -76,6 +76,9 @@ void ShowTooltipAt(int32_t x, int32_t y);
 void ShowHintLeft(int32_t line);
 void ShowHintRight(int32_t line);
 void ShowHintAt(int32_t line, int32_t x, int32_t y);
+// A line of text\hints.txt as a tooltip whose bubble ends at rightX, its top at y: beside a row of
+// buttons, where a bubble at the pointer would cover the row's other buttons.
+void ShowHintEndingAt(int32_t line, int32_t rightX, int32_t y);
 // The tooltips' and the help button's regions of the common sheet (engine/controls.h).
 struct SheetRegion;
 const SheetRegion& TooltipBubble();
@@ -91,6 +94,12 @@ void CountNumberChars(int32_t v);
 void FormatNumberText(int32_t v);
 // Draws v's decimal text with TextOutA inside a drawing block the caller has opened.
 void DrawNumberText(HDC dc, int32_t x, int32_t y, int32_t v);
+
+// Money as every screen writes it: the dollar sign before the whole dollars, with a comma between
+// each group of three digits ("$512,466", "$0", a debt "-$12,500"). Writes the text, ended by a
+// zero, and returns its length.
+constexpr int kMoneyTextBytes = 32;
+int32_t FormatMoneyText(int64_t dollars, char (&text)[kMoneyTextBytes]);
 
 // Where a row draws a date with its month's name in pieces: the day's point, the name, and the
 // year's place when no name is drawn (a day outside the calendar).

@@ -41,8 +41,27 @@ class TextBlock {
   void Line(int32_t x, int32_t y, const char* line) {
     if (ok_) TextOutA(dc_, x, y, line, DrawnLineLength(line));
   }
+  // A line as read from a text file, centred on centreX.
+  void LineCentredOn(int32_t centreX, int32_t y, const char* line) {
+    if (!ok_) return;
+    const int length = DrawnLineLength(line);
+    TextOutA(dc_, centreX - MeasureText(font_, line, length) / 2, y, line, length);
+  }
   void Number(int32_t x, int32_t y, int32_t value) {
     if (ok_) DrawNumberText(dc_, x, y, value);
+  }
+  // An amount of money ("$512,466") from x on.
+  void Money(int32_t x, int32_t y, int64_t dollars) {
+    if (!ok_) return;
+    char money[kMoneyTextBytes];
+    TextOutA(dc_, x, y, money, FormatMoneyText(dollars, money));
+  }
+  // An amount of money that ends at endX, for a column of amounts read down their last digits.
+  void MoneyEndingAt(int32_t endX, int32_t y, int64_t dollars) {
+    if (!ok_) return;
+    char money[kMoneyTextBytes];
+    const int32_t length = FormatMoneyText(dollars, money);
+    TextOutA(dc_, endX - MeasureText(font_, money, length), y, money, length);
   }
   // A number that ends where the piece after it starts (its sign, the point after a day), with
   // the pixel a digit keeps clear on its right in the face's own widths between them. A shorter

@@ -76,9 +76,16 @@ constexpr int32_t kMaxPrice = 60;
 
 constexpr const char* kLabelFile = "text\\sortiment.txt";
 constexpr const char* kMiscTextFile = "text\\sonstiges.txt";
-constexpr int32_t kLabelLines = 18;
+constexpr int32_t kLabelLines = 19;
+constexpr int32_t kNothingChosenLine = 19;  // the card's line while no game is chosen
 constexpr int32_t kUnderlineLine = kLineAssortmentUnderline;
 constexpr int32_t kPlatform2Line = kLineCdConsole;
+
+// The card's two columns: the labels of the left one at x 296, every value after them at one x, and
+// the right one's labels (the genre, the platform, the price) and values each at one x too.
+constexpr int32_t kLeftValueX = 388;
+constexpr int32_t kRightLabelX = 524;
+constexpr int32_t kRightValueX = 568;
 
 // The fixed labels: a line of text\sortiment.txt, its font, its place, and whether the underline of
 // line 17 goes over it.
@@ -89,12 +96,23 @@ struct Label {
   bool underlined;
 };
 constexpr Label kLabels[] = {
-    {16, true, 108, 233, false},  {1, false, 296, 61, true},    {2, false, 296, 151, true},
-    {3, false, 296, 222, true},   {4, false, 296, 75, false},   {5, false, 296, 93, false},
-    {6, false, 296, 111, false},  {18, false, 296, 129, false}, {7, false, 296, 165, false},
-    {8, false, 296, 183, false},  {9, false, 296, 237, false},  {10, false, 296, 255, false},
-    {11, false, 296, 273, false}, {12, false, 296, 291, false}, {13, false, 514, 75, false},
-    {14, false, 514, 93, false},  {15, false, 579, 276, false},
+    {16, true, 108, 233, false},
+    {1, false, 296, 61, true},
+    {2, false, 296, 151, true},
+    {3, false, 296, 222, true},
+    {4, false, 296, 75, false},
+    {5, false, 296, 93, false},
+    {6, false, 296, 111, false},
+    {18, false, 296, 129, false},
+    {7, false, 296, 165, false},
+    {8, false, 296, 183, false},
+    {9, false, 296, 237, false},
+    {10, false, 296, 255, false},
+    {11, false, 296, 273, false},
+    {12, false, 296, 291, false},
+    {13, false, kRightLabelX, 75, false},
+    {14, false, kRightLabelX, 93, false},
+    {15, false, kRightLabelX, 276, false},
 };
 
 // A game is on the shelves when it is finished (released, for a rival) and put on sale.
@@ -118,7 +136,9 @@ ShownList WalkList() {
   return list;
 }
 
-void DrawLabels() {
+// The list's heading, and the card's labels while it shows a game; without one the card only says
+// how to choose one, so that no label stands there with nothing after it.
+void DrawLabels(bool gameChosen) {
   char lines[kLabelLines][kTextLineBytes];
   OpenTextFile(kLabelFile);
   for (auto& line : lines) ReadTextLine(line);
@@ -130,6 +150,10 @@ void DrawLabels() {
     text.Line(label.x, label.y, lines[label.line - 1]);
   }
   text.Font(g_fontArial16Heavy);
+  if (!gameChosen) {
+    text.Line(296, 170, lines[kNothingChosenLine - 1]);
+    return;
+  }
   for (const Label& label : kLabels) {
     if (label.heading) continue;
     text.Line(label.x, label.y, lines[label.line - 1]);
@@ -191,29 +215,30 @@ void RunListArea(const ShownList& list) {
   }
 }
 
-// The completion date: the day up to ".MM." of its month, then the year; a day outside the calendar
-// shows the year alone.
+// The completion date as day.MM.year; a day outside the calendar shows the year alone.
 void DrawDate(TextBlock& text, const GameRecord& game) {
-  text.Number(461, 111, game.completedYear);
   const int32_t month = MonthOfDay(game.completedDay);
-  if (month == 0) return;
-  text.NumberEndingAt(440, 111, DayOfMonth(game.completedDay));
-  char monthText[8];
-  std::snprintf(monthText, sizeof monthText, ".%02d.", static_cast<int>(month));
-  text.Text(440, 111, monthText);
+  char date[40];
+  if (month == 0) {
+    std::snprintf(date, sizeof date, "%d", static_cast<int>(game.completedYear));
+  } else {
+    std::snprintf(date, sizeof date, "%d.%02d.%d", static_cast<int>(DayOfMonth(game.completedDay)),
+                  static_cast<int>(month), static_cast<int>(game.completedYear));
+  }
+  text.Text(kLeftValueX, 111, date);
 }
 
 void DrawDetails(GameRecord& game) {
   const int32_t stars = AssortmentStars(game.appeal);
-  for (int32_t k = 1; k <= stars; ++k) Draw(kStar, 367 + 20 * (k - 1), 128);
+  for (int32_t k = 1; k <= stars; ++k) Draw(kStar, kLeftValueX + 20 * (k - 1), 128);
   const bool own = game.owner == OwnerPlayer;
   if (own) {
     Draw(kPriceButtons, 648, 276);
-    DrawBitmapTitle(game.title, 338, 76, SurfaceBitmapFont1);
-    DrawBitmapTitle(g_companyName, 367, 94, SurfaceBitmapFont1);
+    DrawBitmapTitle(game.title, kLeftValueX, 75, SurfaceBitmapFont1);
+    DrawBitmapTitle(g_companyName, kLeftValueX, 93, SurfaceBitmapFont1);
   } else {
     g_nameTextColour = 0;
-    DrawRivalGameTitle(game.rivalTitleIndex, 338, 75, game.genre);
+    DrawRivalGameTitle(game.rivalTitleIndex, kLeftValueX, 75, game.genre);
   }
 
   char lines[20][kTextLineBytes];  // lines 1..20, line n at lines[n - 1]
@@ -224,18 +249,23 @@ void DrawDetails(GameRecord& game) {
   ReadTextLine(platform2);
   CloseTextFile();
   TextBlock text(kBlack, g_fontArial16Heavy);
-  if (game.owner == OwnerRival1 || game.owner == OwnerRival2) text.Line(367, 93, lines[game.owner - OwnerRival1]);
-  if (game.platform == 0 || game.platform == 1) text.Line(566, 93, lines[kLineSharedFirstPlatform - 1 + game.platform]);
-  if (game.platform == 2) text.Line(566, 93, platform2);
-  if (IsGenre(game.genre)) text.Line(558, 75, lines[kLineGenreNameBase - 1 + game.genre]);
+  if (game.owner == OwnerRival1 || game.owner == OwnerRival2) {
+    text.Line(kLeftValueX, 93, lines[game.owner - OwnerRival1]);
+  }
+  if (game.platform == 0 || game.platform == 1) {
+    text.Line(kRightValueX, 93, lines[kLineSharedFirstPlatform - 1 + game.platform]);
+  }
+  if (game.platform == 2) text.Line(kRightValueX, 93, platform2);
+  if (IsGenre(game.genre)) text.Line(kRightValueX, 75, lines[kLineGenreNameBase - 1 + game.genre]);
   const int32_t scores[4] = {game.scoreA, game.scoreB, game.scoreC, game.rating};
   for (int i = 0; i < 4; ++i) {
-    text.NumberEndingAt(400, 237 + 18 * i, scores[i]);
-    text.Text(400, 237 + 18 * i, "%");
+    char percent[16];
+    std::snprintf(percent, sizeof percent, "%d%%", static_cast<int>(scores[i]));
+    text.Text(kLeftValueX, 237 + 18 * i, percent);
   }
-  text.Number(632, 276, game.price);
-  text.Number(426, 165, game.unitsSold);
-  text.Number(469, 183, game.unitsLastMonth);
+  text.Money(kRightValueX, 276, game.price);
+  text.Number(kLeftValueX, 165, game.unitsSold);
+  text.Number(kLeftValueX, 183, game.unitsLastMonth);
   DrawDate(text, game);
 }
 
@@ -263,12 +293,12 @@ void RunAssortmentScene() {
     g_selectedGame = kNoSelectedGame;
   }
   Draw(kShelf, 0, 0);
-  DrawLabels();
   const int32_t length = WalkList().length;
   RunScrollButtons(length);
   const ShownList list = WalkList();
   DrawRows(list);
   RunListArea(list);
+  DrawLabels(g_selectedGame >= 0 && g_selectedGame < kGameSlotCount);
   if (g_selectedGame >= 0 && g_selectedGame < kGameSlotCount) {
     GameRecord& game = g_games[g_selectedGame];
     DrawDetails(game);

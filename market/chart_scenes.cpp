@@ -119,6 +119,15 @@ void DrawBoardAndTabs(const SheetRegion (&regions)[2], const BoardPlaces& board)
   DrawTextFileLines(kMiscTextFile, g_fontArial16, headings, 4);
 }
 
+// A row's figure: the units it sold, or on the revenue tab the money they brought.
+void DrawFigure(TextBlock& text, int32_t x, int32_t y, int32_t figure, int32_t tab) {
+  if (tab == 1) {
+    text.Money(x, y, figure);
+  } else {
+    text.Number(x, y, figure);
+  }
+}
+
 // A right press above the status bar leaves for the shop.
 void LeaveOnRightPress() {
   if (g_rightClick != 1 || g_mouseY >= kStatusBarTop) return;
@@ -134,7 +143,7 @@ void DrawMonthlyRows(const int32_t (&records)[kMonthlyChartPlaces], int32_t tab)
       if (records[place] < 0) continue;
       const GameRecord& game = g_games[records[place]];
       text.Colour(game.owner == OwnerPlayer ? kYellow : kWhite);
-      text.Number(kMonthlyBoard.figureX, rowY(place), game.*kMonthKeys[tab]);
+      DrawFigure(text, kMonthlyBoard.figureX, rowY(place), game.*kMonthKeys[tab], tab);
     }
     text.Colour(kWhite);
     for (int32_t place = 0; place < kMonthlyChartPlaces; ++place) {
@@ -165,7 +174,7 @@ void DrawAllTimeRow(int32_t row, const GameRecord& game, int32_t tab) {
   const int32_t y = kAllTimeBoard.firstRowY + kRowPitch * row;
   {
     TextBlock text(game.owner == OwnerPlayer ? kYellow : kWhite);
-    text.Number(kAllTimeBoard.figureX, y, game.*kTotalKeys[tab]);
+    DrawFigure(text, kAllTimeBoard.figureX, y, game.*kTotalKeys[tab], tab);
     if (IsRival(game)) text.Text(kCompanyX, y, RivalName(game));
   }
   if (IsRival(game)) DrawRivalGameTitle(game.rivalTitleIndex, kAllTimeBoard.titleX, y, game.genre);

@@ -41,6 +41,9 @@ enum MachinesPicture : int32_t {
   kSwitchOnPressed,
   kMasterIcon,
   kTitlePlate,
+  kBayPress,
+  kBayLampLit,
+  kBayBoxes,
 };
 constexpr SceneSheet kMachinesSheets[] = {
     {SurfaceSceneBackground, "Grafik\\maschinen.bmp", kNoColorKey},
@@ -61,6 +64,9 @@ constexpr SheetRegion kMachinesRegions[] = {
     {kSwitchOnPressed, "run switch pressed while on", SurfaceSceneButtons, {0, 152, 180, 173}, BlitOpaque},
     {kMasterIcon, "master icon", SurfaceCommon, {261, 501, 285, 525}, BlitKeyed},
     {kTitlePlate, "name bubble", SurfaceCommon, {0, 624, 208, 651}, BlitKeyed},
+    {kBayPress, "press in its bay", SurfaceSceneButtons, {0, 176, 81, 272}, BlitOpaque},
+    {kBayLampLit, "press lamp lit", SurfaceSceneButtons, {84, 176, 94, 186}, BlitOpaque},
+    {kBayBoxes, "boxes on the belt", SurfaceSceneButtons, {0, 274, 214, 300}, BlitOpaque},
 };
 static_assert(RegionsInOrder(kMachinesRegions));
 
@@ -131,9 +137,26 @@ void DrawTitle(int32_t gameIndex, int32_t x, int32_t y) {
   DrawBitmapTitle(g_games[gameIndex].title, x, y, SurfaceBitmapFont5);
 }
 
+// The windows onto the floor: a press in a bay for each machine of the shown line (two bays, the
+// second standing for the second machine and any after it), and while the line runs and makes
+// something the presses' lamps lit and boxes on their belts. A line without machines shows its
+// bays empty.
+void DrawFloor(const ProductionLineRecord& shown) {
+  constexpr int32_t kWindowLeft[2] = {16, 530};
+  const bool producing = shown.running == 1 && LineDailyOutput(shown) > 0;
+  for (int32_t bay = 0; bay < 2; ++bay) {
+    if (shown.machines <= bay) continue;
+    Draw(kBayPress, kWindowLeft[bay] + 93, 320);
+    if (!producing) continue;
+    Draw(kBayLampLit, kWindowLeft[bay] + 164, 325);
+    Draw(kBayBoxes, kWindowLeft[bay] + 6, 420);
+  }
+}
+
 // The lamps, the tab highlight, the run switch and the unlimited sign.
 void DrawStatus() {
   const ProductionLineRecord& shown = ShownLine();
+  DrawFloor(shown);
   for (int32_t k = 0; k < kProductionLineCount; ++k) {
     if (k == g_selectedProductionLine) Draw(kTabHighlight, 322 + kTabPitch * k, 379);
   }
@@ -150,24 +173,23 @@ void DrawStatus() {
   }
 }
 
-// The line's figures in the display font at the fixed pitch; products are held within the 32-bit
-// range.
+// The line's figures in the display font, each ending at the right of its display; products are
+// held within the 32-bit range.
 void DrawNumbers() {
   const ProductionLineRecord& shown = ShownLine();
-  g_blitSurfaceId = SurfaceBitmapFont4;
-  g_numberFixedPitch = 1;
+  constexpr int32_t kFont = SurfaceBitmapFont4;
   if (shown.loaded == 1) {
     const GameRecord& game = g_games[shown.gameIndex];
     const int32_t output = LineDailyOutput(shown);
-    DrawBitmapNumber(316, 185, static_cast<uint32_t>(output));
-    DrawBitmapNumber(316, 220, static_cast<uint32_t>(game.unitCost));
-    DrawBitmapNumber(316, 255, static_cast<uint32_t>(Held(int64_t{output} * game.unitCost)));
-    if (shown.quantity >= 0) DrawBitmapNumber(50, 151, static_cast<uint32_t>(shown.quantity));
-    DrawBitmapNumber(50, 191, static_cast<uint32_t>(game.stock));
+    DrawBitmapCountEndingAt(FixedPitchColumnEnd(316), 185, output, kFont);
+    DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(316), 220, game.unitCost, kFont);
+    DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(316), 255, Held(int64_t{output} * game.unitCost), kFont);
+    if (shown.quantity >= 0) DrawBitmapCountEndingAt(FixedPitchColumnEnd(50), 151, shown.quantity, kFont);
+    DrawBitmapCountEndingAt(FixedPitchColumnEnd(50), 191, game.stock, kFont);
   }
-  DrawBitmapNumber(582, 233, static_cast<uint32_t>(Held(int64_t{shown.machines} * kMonthlyCostPerMachine)));
-  DrawBitmapNumber(582, 147, static_cast<uint32_t>(shown.machines));
-  g_numberFixedPitch = 0;
+  DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(582), 233, Held(int64_t{shown.machines} * kMonthlyCostPerMachine),
+                          kFont);
+  DrawBitmapCountEndingAt(FixedPitchColumnEnd(582), 147, shown.machines, kFont);
 }
 
 // A master into the empty line, or the line's master back into the empty hand. The first master of a

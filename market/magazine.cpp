@@ -116,9 +116,12 @@ void ReadLines(const char* file, int32_t first, char (*lines)[kTextLineBytes], i
 void DrawTexts() {
   char article[kArticleLines][kTextLineBytes];
   ReadLines("text\\zeitschrift1.txt", g_magazineArticleLine, article, kArticleLines);
+  // Each heading stands 3 pixels above the point that would set it straight on its text, so a
+  // blank row parts the heading's descenders from the text's first line.
+  constexpr int32_t kHeadingRise = 3;
   {
     TextBlock text(kWhite, g_fontArial20Heavy);
-    text.Line(223, 165, article[0]);
+    text.Line(223, 165 - kHeadingRise, article[0]);
     text.Font(g_fontArial16Heavy);
     for (int32_t i = 1; i < kArticleLines; ++i) text.Line(223, 166 + 15 * i, article[i]);
   }
@@ -127,7 +130,7 @@ void DrawTexts() {
     char news[2][kTextLineBytes];
     ReadLines("text\\zeitschrift2.txt", g_magazineNewsLines[k], news, 2);
     TextBlock text(kWhite, g_fontArial20Heavy);
-    text.Line(223, kNewsY[k], news[0]);
+    text.Line(223, kNewsY[k] - kHeadingRise, news[0]);
     text.Font(g_fontArial16Heavy);
     text.Line(223, kNewsY[k] + 16, news[1]);
   }

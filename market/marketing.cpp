@@ -356,8 +356,7 @@ void RunForm() {
   RunListButtons();
   {
     TextBlock text(kBlack, g_fontArial16);
-    text.Text(267, 294, "$");
-    text.Number(280, 294, Held(MarketingTotal()));
+    text.Money(267, 294, Held(MarketingTotal()));
   }
   RunGameList();
   RunBuyButton();

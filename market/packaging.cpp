@@ -283,10 +283,8 @@ int32_t BoxUnitCost() {
 
 void DrawPriceAndUnitCost() {
   TextBlock text(kWhite, g_fontArial16);
-  text.Text(673, 408, "$");
-  text.Number(683, 408, g_packagingBox.unitCost);
-  text.Text(673, 372, "$");
-  text.Number(683, 372, g_packagingPrice);
+  text.Money(673, 408, g_packagingBox.unitCost);
+  text.Money(673, 372, g_packagingPrice);
 }
 
 // The box and its title game given to the game record; the hand takes the game's master and the

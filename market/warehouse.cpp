@@ -105,7 +105,8 @@ void ShownRows(int32_t (&rows)[kRows]) {
   }
 }
 
-// The headings in white with a black copy one pixel right and down.
+// The headings in black with a white copy one pixel right and down, as the scenes' other
+// shadowed texts.
 void DrawHeadings() {
   // The headings are lines in a row, read in one pass.
   static_assert(kLineWarehouseValueHeading - kLineWarehouseGameHeading + 1 == std::size(kHeadings));
@@ -114,9 +115,9 @@ void DrawHeadings() {
   SkipTextLines(kHeadings[0].line);
   for (auto& line : lines) ReadTextLine(line);
   CloseTextFile();
-  TextBlock text(kWhite, g_fontArial16Heavy);
+  TextBlock text(kBlack, g_fontArial16Heavy);
   for (int pass = 0; pass < 2; ++pass) {
-    if (pass == 1) text.Colour(kBlack);
+    if (pass == 1) text.Colour(kWhite);
     for (size_t i = 0; i < std::size(kHeadings); ++i) text.Line(kHeadings[i].x + pass, kHeadings[i].y + pass, lines[i]);
   }
 }
@@ -136,11 +137,10 @@ void DrawRow(int32_t row, const GameRecord& game) {
   const int32_t y = kRowPitch * row;
   DrawBitmapTitle(game.title, 129, 140 + y, SurfaceBitmapFont1);
   if (game.inAssortment == 1) Draw(kShopMark, 313, 136 + y);
-  g_blitSurfaceId = SurfaceBitmapFont4;
-  g_numberFixedPitch = 1;
-  DrawBitmapNumber(283, 139 + y, static_cast<uint32_t>(game.stock));
-  DrawBitmapNumber(425, 139 + y, static_cast<uint32_t>(Held(int64_t{game.stock} * game.unitCost)));
-  g_numberFixedPitch = 0;
+  // The stock and its value, each column read down its last digits.
+  DrawBitmapCountEndingAt(FixedPitchColumnEnd(283), 139 + y, game.stock, SurfaceBitmapFont4);
+  DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(425), 139 + y, Held(int64_t{game.stock} * game.unitCost),
+                          SurfaceBitmapFont4);
 }
 
 void RunList() {
@@ -174,9 +174,10 @@ void RunPopup() {
   DrawTextFileLines(kMiscTextFile, g_fontArial16, kQuestion, 2);
   {
     TextBlock text(kBlack, g_fontArial16);
-    text.Number(358, 217, value);
+    // The dealer's offer as money, from where the strip's figures begin.
+    text.Money(344, 217, value);
     text.Colour(kWhite);
-    text.Number(359, 218, value);
+    text.Money(345, 218, value);
   }
   DrawBitmapTitle(game.title, 286, 139, SurfaceBitmapFont5);
   if (HeldPicture(kCancel) && g_leftClick == 2) {

@@ -139,11 +139,6 @@ void DrawWideNumber(TextBlock& text, int32_t x, int32_t y, int64_t value) {
   text.Text(x, y, digits);
 }
 
-void DrawDollars(TextBlock& text, int32_t dollarX, int32_t x, int32_t y, int64_t amount) {
-  text.Text(dollarX, y, "$");
-  DrawWideNumber(text, x, y, amount);
-}
-
 int32_t MonthNameLine(int32_t month) { return month >= 1 && month <= 12 ? kMonthNameLineBase + month : 0; }
 
 void RunLaptopScene() {

@@ -69,8 +69,6 @@ const SheetRegion& LaptopRegion(LaptopPicture picture);
 // Text on the laptop: one colour at a time, the standard font, no shadow.
 constexpr COLORREF kLaptopBlack = Rgb(0, 0, 0);
 constexpr COLORREF kLaptopWhite = Rgb(255, 255, 255);
-// A dollar amount: "$" at dollarX and the number at x.
-void DrawDollars(TextBlock& text, int32_t dollarX, int32_t x, int32_t y, int64_t amount);
 // A number that may lie past the 32-bit range, as its decimal text.
 void DrawWideNumber(TextBlock& text, int32_t x, int32_t y, int64_t value);
 

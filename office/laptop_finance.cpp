@@ -99,12 +99,12 @@ void DrawStaffCostTab() {
   for (int32_t group = 0; group < 3; ++group) {
     // NOLINTNEXTLINE(bugprone-implicit-widening-of-multiplication-result): group is 0..2
     text.Number(312, kLabelRowsY[2 * group], g_staffCostTotals[group].employedCount);
-    DrawDollars(text, 312, 322, kLabelRowsY[2 * group + 1], sums[group]);
+    text.Money(312, kLabelRowsY[2 * group + 1], sums[group]);
   }
   text.Number(
       312, 207,
       g_staffCostTotals[0].employedCount + g_staffCostTotals[1].employedCount + g_staffCostTotals[2].employedCount);
-  DrawDollars(text, 312, 322, 222, sums[0] + sums[1] + sums[2]);
+  text.Money(312, 222, sums[0] + sums[1] + sums[2]);
 }
 
 // A deposit's due date on its row: the year always, the day and month name when the day falls
@@ -120,12 +120,12 @@ void DrawBankTab() {
   const FileLines lines("text\\laptop.txt", kLineBankTabHeading, kLineBankTabLastRow);
   TextBlock text(kLaptopBlack, g_fontArial16);
   DrawLabels(text, lines, kLineBankTabHeading);
-  DrawDollars(text, 312, 320, 112, g_savings);
-  DrawDollars(text, 312, 320, 127, MonthlySavingsInterest(g_savings));
-  DrawDollars(text, 312, 320, 143, g_depositAPayout);
-  DrawDollars(text, 312, 320, 174, g_depositBPayout);
-  DrawDollars(text, 312, 320, 207, g_loan);
-  DrawDollars(text, 312, 320, 222, MonthlyLoanInterest(g_loan));
+  text.Money(312, 112, g_savings);
+  text.Money(312, 127, MonthlySavingsInterest(g_savings));
+  text.Money(312, 143, g_depositAPayout);
+  text.Money(312, 174, g_depositBPayout);
+  text.Money(312, 207, g_loan);
+  text.Money(312, 222, MonthlyLoanInterest(g_loan));
   const FileLines months("text\\sonstiges.txt", kLineJanuary, kLineDecember);
   if (g_depositAPayout > 0) DrawDueDate(text, months, 158, g_depositADaysLeft);
   if (g_depositBPayout > 0) DrawDueDate(text, months, 189, g_depositBDaysLeft);
@@ -170,11 +170,11 @@ void DrawProductionLinesTab() {
     // settings of a damaged save show what they multiply to, held at the ends of that range.
     const int64_t output = HeldProduct(int64_t{line.machines} * line.speed, kUnitsPerMachineAndSpeed);
     DrawWideNumber(text, 312, 127 + d, output);
-    DrawDollars(text, 312, 322, 143 + d, game->unitCost);
-    DrawDollars(text, 312, 322, 158 + d, HeldProduct(output, game->unitCost));
+    text.Money(312, 143 + d, game->unitCost);
+    text.Money(312, 158 + d, HeldProduct(output, game->unitCost));
     text.Number(312, 173 + d, game->stock);
     text.Number(312, 189 + d, line.machines);
-    DrawDollars(text, 312, 322, 204 + d, int64_t{line.machines} * kMonthlyCostPerMachine);
+    text.Money(312, 204 + d, int64_t{line.machines} * kMonthlyCostPerMachine);
   }
 }
 

@@ -133,7 +133,6 @@ void DrawGameFacts(const GameRecord& game, bool isProject) {
   const FileLines other("text\\sonstiges.txt", 1, kLineCdConsole);
   TextBlock text(kLaptopBlack, g_fontArial16);
   constexpr int32_t kValueX = X + 302;
-  constexpr int32_t kMoneyX = X + 312;
   constexpr int32_t kPercentX = X + 327;
   DrawGenre(text, other, kValueX, 112, game.genre);
   DrawPlatform(text, laptop, other, kValueX, 127, game.platform, kLineGameFirstPlatform);
@@ -150,7 +149,7 @@ void DrawGameFacts(const GameRecord& game, bool isProject) {
       text.Line(kValueX, 187, laptop[kLineGameNotOnSale + game.inAssortment]);
     text.Number(kValueX, 202, game.daysFinished);
   }
-  DrawDollars(text, kValueX, kMoneyX, 217, game.price);
+  text.Money(kValueX, 217, game.price);
   const struct {
     int32_t y, value;
   } percents[] = {{251, game.scoreA}, {266, game.scoreB}, {281, game.scoreC}, {296, game.rating}};
@@ -168,7 +167,7 @@ void DrawGameFacts(const GameRecord& game, bool isProject) {
                {390, game.marketingSpend},   {405, game.extrasCost},
                {420, game.levelOptionsCost}, {435, totalCost},
                {450, game.revenueTotal},     {465, game.revenueTotal - totalCost}};
-  for (const auto& m : money) DrawDollars(text, kValueX, kMoneyX, m.y, m.value);
+  for (const auto& m : money) text.Money(kValueX, m.y, m.value);
   text.Number(X + 676, 112, game.unitsSold);
   text.Number(X + 676, 127, game.unitsLastMonth);
   text.Number(X + 676, 142, game.unitsThisMonth);
@@ -222,7 +221,9 @@ void DrawPortfolioGamesTab() {
   }
   DrawAppealStars(game.appeal);
   DrawTitle(game.title);
-  DrawGameFacts(game, g_scratchC == g_currentGame);
+  // The project's record reads "in progress" until it is finished; a finished game that still
+  // waits on the development desk shows its date and its days since, which already count.
+  DrawGameFacts(game, g_scratchC == g_currentGame && game.stage != 2);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -52,8 +52,7 @@ void DrawStatementBody(const int32_t* a) {
   text.Line(138, 95, lines[kLineStatementExpenses]);
   text.Line(138, 252, lines[kLineStatementIncome]);
   text.Line(138, 334, lines[kLineStatementBalance]);
-  text.Text(332, 334, "$");
-  text.Number(342, 334, StatementBalance(a));
+  text.Money(332, 334, StatementBalance(a));
   text.Colour(kLaptopBlack);
   struct Row {
     int32_t line, y;
@@ -66,8 +65,7 @@ void DrawStatementBody(const int32_t* a) {
       {kLineStatementTotalIncome, 314}};
   for (const Row& row : kRows) {
     text.Line(138, row.y, lines[row.line]);
-    text.Text(332, row.y, "$");
-    text.Number(342, row.y, StatementLineAmount(a, row.line));
+    text.Money(332, row.y, StatementLineAmount(a, row.line));
   }
 }
 

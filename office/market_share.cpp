@@ -73,30 +73,44 @@ constexpr int32_t kThreeBarsView = 3;
 
 const SceneLayout kMarketShareLayout{"Market share", kBoardSheets, kBoardRegions};
 
+// The laptop's chart stands in the middle of the page, its bars in the order of the office's board
+// (the player, the second rival, the first), each named under its percentage.
 void DrawMarketShareApp() {
+  constexpr int32_t kLeft = 320, kTop = 169;  // the heading bar's corner
+  constexpr int32_t kPitch = 100, kBarTop = kTop + 16, kFootY = kTop + 216;
   DrawLaptopPicture(kSharesAppLit, 12, 118);
-  DrawLaptopPicture(kHeading392, 260, 151);
-  DrawLaptopPicture(kDark392, 260, 369);
+  DrawLaptopPicture(kHeading392, kLeft, kTop);
+  DrawLaptopPicture(kDark392, kLeft, kFootY + 2);
   struct Column {
     int32_t share;
-    int32_t x;
     LaptopPicture bar;
   };
   const Column columns[3] = {
-      {g_playerShareHistory[kToday], 260, kBarPlayer},
-      {g_rival1ShareHistory[kToday], 360, kBarRival1},
-      {g_rival2ShareHistory[kToday], 460, kBarRival2},
+      {g_playerShareHistory[kToday], kBarPlayer},
+      {g_rival2ShareHistory[kToday], kBarRival2},
+      {g_rival1ShareHistory[kToday], kBarRival1},
   };
-  for (const Column& c : columns) DrawLaptopPicture(kBarBack, c.x, 167);
-  for (const Column& c : columns) DrawBarFromFoot(LaptopRegion(c.bar), c.x, 367, BarShare(c.share));
+  for (int32_t k = 0; k < 3; ++k) DrawLaptopPicture(kBarBack, kLeft + kPitch * k, kBarTop);
+  for (int32_t k = 0; k < 3; ++k) {
+    DrawBarFromFoot(LaptopRegion(columns[k].bar), kLeft + kPitch * k, kFootY, BarShare(columns[k].share));
+  }
 
   const FileLines lines("text\\laptop.txt", kLineMarketShareHeading, kLineMarketShareTitle);
+  char rivals[2][kTextLineBytes];
+  ReadFileLine("text\\sonstiges.txt", 1, rivals[0]);
+  ReadFileLine("text\\sonstiges.txt", 2, rivals[1]);
+  const char* names[3] = {lines[kLineMarketShareYou], rivals[1], rivals[0]};
   TextBlock text(kLaptopBlack, g_fontArial16);
   text.Line(128, 18, lines[kLineMarketShareTitle]);
   text.Colour(kLaptopWhite);
-  text.Line(265, 150, lines[kLineMarketShareHeading]);
+  text.Line(kLeft + 5, kTop - 1, lines[kLineMarketShareHeading]);
   text.Colour(kLaptopBlack);
-  for (const Column& c : columns) DrawPercent(text, c.x + 47, 368, c.share);
+  for (int32_t k = 0; k < 3; ++k) {
+    const int32_t middle = kLeft + kPitch * k + 42;
+    DrawPercent(text, middle + 5, kFootY + 1, columns[k].share);
+    const int32_t width = MeasureText(g_fontArial16, names[k], DrawnLineLength(names[k]));
+    text.Line(middle - width / 2, kFootY + 20, names[k]);
+  }
 }
 
 void RunMarketShareScene() {

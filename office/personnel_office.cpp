@@ -198,8 +198,9 @@ void DrawAmountPanel() {
 }
 
 // Their texts: the name black and then white one pixel right and down, two lines of
-// text\sonstiges.txt the same way, the amount in white.
-void DrawAmountTexts(int32_t firstLine, int32_t amountX, int32_t amount) {
+// text\sonstiges.txt the same way, the amount in white (as money where it is the bonus).
+enum class Amount { Dollars, Days };
+void DrawAmountTexts(int32_t firstLine, int32_t amountX, int32_t amount, Amount kind) {
   g_nameTextColour = 0;
   DrawPersonName(g_panelPerson.group, g_panelPerson.index, 321, 137);
   g_nameTextColour = 1;
@@ -211,7 +212,11 @@ void DrawAmountTexts(int32_t firstLine, int32_t amountX, int32_t amount) {
   text.Colour(kWhite);
   text.Line(344, 181, lines[firstLine]);
   text.Line(344, 201, lines[firstLine + 1]);
-  text.Number(amountX, 236, amount);
+  if (kind == Amount::Dollars) {
+    text.Money(amountX, 236, amount);
+  } else {
+    text.Number(amountX, 236, amount);
+  }
 }
 
 void DrawOkLabelTwice() {
@@ -236,7 +241,7 @@ void RunBonusPanel() {
     return;
   }
   DrawAmountPanel();
-  DrawAmountTexts(175, 325, g_bonusAmount);
+  DrawAmountTexts(175, 312, g_bonusAmount, Amount::Dollars);
   if (SmallButton(kOkButton)) {
     person->mood = RaisedMood(person->mood, g_bonusAmount / 10);
     BookExpense(AccountOtherExpenses, g_bonusAmount);
@@ -260,7 +265,7 @@ void RunHolidayPanel() {
   DrawAmountPanel();
   DrawPicture(kHolidayCalendar, 271, 164);
   DrawPicture(kHolidayDaysMark, 308, 233);
-  DrawAmountTexts(215, 315, g_holidayDays);
+  DrawAmountTexts(215, 315, g_holidayDays, Amount::Days);
   if (SmallButton(kOkButton)) {
     person->mood = RaisedMood(person->mood, int64_t{kHolidayMoodPerDay} * g_holidayDays);
     person->holidayDaysLeft += g_holidayDays;

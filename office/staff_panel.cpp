@@ -45,8 +45,6 @@ constexpr int32_t kTabShownY = 72, kTabOtherY = 71;
 // The card's values: one x for the job centre and one for the personnel office where they differ.
 constexpr int32_t kValueX = 328;
 constexpr int32_t kGroupY = 157, kAgeY = 174, kMoodY = 208, kRatingY = 225, kWageY = 260;
-// The wage is written as money is everywhere else, its "$" first.
-constexpr int32_t kDollarNumberX = kValueX + 10;
 constexpr int32_t kNameX = 328, kNameY = 140;
 constexpr int32_t kPageY = 461;
 struct PageCounter {
@@ -184,8 +182,7 @@ void DrawStaffCard(int32_t group, int32_t person, int32_t position, int32_t coun
     text.Text(counter.slashX, kPageY, "/");
     text.Number(counter.positionX, kPageY, position + 1);
     text.Number(counter.countX, kPageY, count);
-    text.Text(kValueX, kWageY, "$");
-    text.Number(kDollarNumberX, kWageY, p->dailyWage);
+    text.Money(kValueX, kWageY, p->dailyWage);
     const int32_t rating = SkillRatingText(*p);
     if (rating >= 0 && rating < kRatingTexts) text.Line(kValueX, kRatingY, lines[kRatingLine + rating]);
     text.Number(kValueX, kAgeY, p->age);

@@ -323,7 +323,7 @@ class SdlBackend final : public PlatformBackend {
   // it filled the screen). The picture's view and the pointer's mapping follow the window's size,
   // as they do for every frame and every pointer message. Where the window manager takes no
   // full-screen windows the game stays in its window.
-  // Each switch is told on stderr, and so is one the display refuses.
+  // Only a switch that does not happen is told on stderr; one that does shows on the screen.
   void SwitchFullScreen() {
     if (!window_) return;
     if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0) {
@@ -336,7 +336,6 @@ class SdlBackend final : public PlatformBackend {
       // made full-screen can be the screen's own when it saw the window grow first: ask for the
       // window's size in so many words.
       SDL_SetWindowSize(window_, windowedWidth_, windowedHeight_);
-      std::fprintf(stderr, "switched: the game shows in a window\n");
       showAgain_ = true;
       return;
     }
@@ -349,7 +348,6 @@ class SdlBackend final : public PlatformBackend {
       std::fprintf(stderr, "the game could not fill the screen: %s\n", SDL_GetError());
       return;
     }
-    std::fprintf(stderr, "switched: the game fills the screen\n");
     showAgain_ = true;
   }
 

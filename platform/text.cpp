@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/font_cells.h"
 #include "platform/pixel_rows.h"
 #include "platform/platform.h"
 
@@ -105,28 +106,6 @@ std::string FindFontFile(const std::string& face, bool bold) {
     if (!file.empty()) return file;
   }
   return std::string();
-}
-
-int CellHeightOf(TTF_Font* ttf) { return TTF_FontAscent(ttf) - TTF_FontDescent(ttf); }
-
-// Sizes the face so that its cell height (ascent + descent) is exactly `height` pixels, as a
-// positive height asks. Whole point sizes at 72 dpi often step over the wanted cell (the rounded
-// ascent and descent jump together), so the size is taken as `height` points at a resolution near
-// the one that maps the face's own cell onto `height`, which reaches every cell height.
-bool SizeFontToCell(TTF_Font* ttf, int height) {
-  if (TTF_SetFontSizeDPI(ttf, 1000, 72, 72) != 0) return false;
-  const int bigCell = CellHeightOf(ttf);
-  if (bigCell <= 0) return false;
-  // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is positive, where adding a half rounds
-  const int idealDpi = static_cast<int>(72.0 * 1000.0 / bigCell + 0.5);
-  for (int step = 0; step <= 24; ++step) {
-    for (int dpi : {idealDpi - step, idealDpi + step}) {
-      if (dpi < 8) continue;
-      if (TTF_SetFontSizeDPI(ttf, height, static_cast<unsigned>(dpi), static_cast<unsigned>(dpi)) != 0) continue;
-      if (CellHeightOf(ttf) == height) return true;
-    }
-  }
-  return false;
 }
 
 // Opens the face at the size whose cell height is the font's height; when no size gives exactly
@@ -319,6 +298,28 @@ std::string_view TextBytes(const char* text, int count) {
 }
 
 }  // namespace
+
+int CellHeightOf(TTF_Font* ttf) { return TTF_FontAscent(ttf) - TTF_FontDescent(ttf); }
+
+// Sizes the face so that its cell height (ascent + descent) is exactly `height` pixels, as a
+// positive height asks. Whole point sizes at 72 dpi often step over the wanted cell (the rounded
+// ascent and descent jump together), so the size is taken as `height` points at a resolution near
+// the one that maps the face's own cell onto `height`, which reaches every cell height.
+bool SizeFontToCell(TTF_Font* ttf, int height) {
+  if (TTF_SetFontSizeDPI(ttf, 1000, 72, 72) != 0) return false;
+  const int bigCell = CellHeightOf(ttf);
+  if (bigCell <= 0) return false;
+  // NOLINTNEXTLINE(bugprone-incorrect-roundings): the value is positive, where adding a half rounds
+  const int idealDpi = static_cast<int>(72.0 * 1000.0 / bigCell + 0.5);
+  for (int step = 0; step <= 24; ++step) {
+    for (int dpi : {idealDpi - step, idealDpi + step}) {
+      if (dpi < 8) continue;
+      if (TTF_SetFontSizeDPI(ttf, height, static_cast<unsigned>(dpi), static_cast<unsigned>(dpi)) != 0) continue;
+      if (CellHeightOf(ttf) == height) return true;
+    }
+  }
+  return false;
+}
 
 HFONT GetDefaultFont() {
   static HFONT font = CreateFontA(16, 0, 0, 0, 700, 0, 0, 0, 0, 0, 0, 0, 0, "Liberation Sans");

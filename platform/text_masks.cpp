@@ -8,7 +8,10 @@
 
 #include <map>
 #include <mutex>
+#include <string>
 #include <tuple>
+
+#include "platform/font_cells.h"
 
 namespace {
 
@@ -25,14 +28,19 @@ class MaskFaces {
   }
 
   TTF_Font* Open(const MaskFont& font, std::string* error) {
-    const auto key = std::make_tuple(font.family, font.size, font.bold, font.italic, font.crisp);
+    const auto key = std::make_tuple(font.family, font.size, font.bold, font.italic, font.crisp, font.cellHeight);
     const auto it = fonts_.find(key);
     if (it != fonts_.end()) return it->second;
     const std::string path = FindFile(font, error);
     if (path.empty()) return nullptr;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), font.size);
+    TTF_Font* f = TTF_OpenFont(path.c_str(), font.cellHeight > 0 ? font.cellHeight : font.size);
     if (!f) {
       *error = "cannot open font " + path + ": " + TTF_GetError();
+      return nullptr;
+    }
+    if (font.cellHeight > 0 && !SizeFontToCell(f, font.cellHeight)) {
+      TTF_CloseFont(f);
+      *error = "no size of " + path + " has a cell of " + std::to_string(font.cellHeight) + " pixels";
       return nullptr;
     }
     TTF_SetFontHinting(f, font.crisp ? TTF_HINTING_MONO : TTF_HINTING_NORMAL);
@@ -87,7 +95,7 @@ class MaskFaces {
     return path;
   }
 
-  std::map<std::tuple<std::string, int32_t, bool, bool, bool>, TTF_Font*> fonts_;
+  std::map<std::tuple<std::string, int32_t, bool, bool, bool, int32_t>, TTF_Font*> fonts_;
   std::string failure_;
   bool ttfOpen_ = false;
 };

@@ -14,6 +14,9 @@ struct MaskFont {
   bool bold = false;
   bool italic = false;
   bool crisp = false;  // monochrome hinting without antialiasing: every coverage is 0 or 255
+  // Above 0: the face sized as the game's fonts are, to this cell height (ascent plus descent), in
+  // place of the em size, so that a mask's letters are those the game writes in that font.
+  int32_t cellHeight = 0;
 };
 
 struct CoverageMask {

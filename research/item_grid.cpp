@@ -1,5 +1,7 @@
 // The item grid of a lab panel: which items are researched, locked, available or chosen, their
 // names under the pointer, and the choice of slot 0's next research.
+#include <algorithm>
+
 #include "engine/colours.h"
 #include "engine/input.h"
 #include "engine/scene_values.h"
@@ -38,6 +40,24 @@ void RunHighlight(const LabPanel& panel) {
   DrawRegion(LabRegion(kHighlightFirst + g_researchBlinkFrame - 1), at.overlayX(), at.overlayY());
 }
 
+// An item's name below and right of the pointer, black and then white one pixel right and down,
+// in a bubble as wide as the name needs: the bubble picture twice, the second copy as far right as
+// needed, and the whole kept left of the panel's right edge, near which the pointer may stand.
+void DrawName(const char* name) {
+  constexpr int32_t kPanelRight = 590, kPadding = 6;
+  const SheetRegion& bubble = LabRegion(kNameBubble);
+  const int32_t bubbleWidth = bubble.source.right - bubble.source.left;
+  const int32_t width =
+      std::max(bubbleWidth, MeasureText(g_fontArial16Heavy, name, DrawnLineLength(name)) + 2 * kPadding);
+  const int32_t left = std::min(g_mouseX + 30, kPanelRight - width), top = g_mouseY + 30;
+  DrawRegion(bubble, left, top);
+  DrawRegion(bubble, left + width - bubbleWidth, top);
+  TextBlock text(kBlack, g_fontArial16Heavy);
+  text.Line(left + 5, top + 5, name);
+  text.Colour(kWhite);
+  text.Line(left + 6, top + 6, name);
+}
+
 // Under the pointer, once its gate year has passed: a press chooses an available item while
 // nothing runs, with its whole price to pay; the name shows in a bubble beside the pointer.
 void RunHover(const LabPanel& panel, int32_t positions) {
@@ -51,13 +71,7 @@ void RunHover(const LabPanel& panel, int32_t positions) {
       g_researchItems[0] = item;
       g_researchRemaining[0] = ResearchPrice(item);
     }
-    const int32_t x = g_mouseX, y = g_mouseY;
-    DrawRegion(LabRegion(kNameBubble), x + 30, y + 30);
-    DrawRegion(LabRegion(kNameBubble), x + 100, y + 30);
-    TextBlock text(kBlack, g_fontArial16Heavy);
-    text.Line(x + 35, y + 35, g_textLines[position + 1]);
-    text.Colour(kWhite);
-    text.Line(x + 36, y + 36, g_textLines[position + 1]);
+    DrawName(g_textLines[position + 1]);
   }
 }
 

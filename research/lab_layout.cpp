@@ -89,6 +89,8 @@ constexpr SheetRegion kFixedRegions[] = {
     {kPlusPressed, "rate plus pressed", SurfaceSceneButtons, {51, 326, 66, 341}, BlitKeyed},
     {kPage1TabPressed, "page 1 tab pressed", SurfaceSceneButtons, {248, 326, 266, 346}, BlitKeyed},
     {kPage2TabPressed, "page 2 tab pressed", SurfaceSceneButtons, {267, 326, 285, 346}, BlitKeyed},
+    {kPage1Tab, "page 1 tab", SurfaceSceneButtons, {220, 440, 252, 474}, BlitKeyed},
+    {kPage2Tab, "page 2 tab", SurfaceSceneButtons, {254, 440, 286, 474}, BlitKeyed},
     {kClosePressed, "research close pressed", SurfaceSceneButtons, {340, 82, 375, 104}, BlitOpaque},
     {kLockOverlay, "research lock", SurfaceSceneButtons, {0, 326, 30, 356}, BlitKeyed},
     {kHighlightFirst + 0, "highlight 1", SurfaceSceneButtons, {159, 196, 189, 226}, BlitKeyed},
@@ -172,8 +174,8 @@ constexpr PictureControl kLabControls[] = {
     {"the panel's rate minus", kPanel, kLabPanelX, kLabPanelY, kRateMinusArea, false},
     {"the panel's rate plus", kPanel, kLabPanelX, kLabPanelY, kRatePlusArea, false},
     {"the panel's close", kPanel, kLabPanelX, kLabPanelY, kCloseArea, false},
-    {"the panel's page 1 tab", kPanel, kLabPanelX, kLabPanelY, kPageTabAreas[0], false},
-    {"the panel's page 2 tab", kPanel, kLabPanelX, kLabPanelY, kPageTabAreas[1], false},
+    {"the panel's page 1 tab", &kRegions[kPage1Tab], kPageTabX, kPage1TabY, kPageTabAreas[0], false},
+    {"the panel's page 2 tab", &kRegions[kPage2Tab], kPageTabX, kPage2TabY, kPageTabAreas[1], false},
 };
 
 }  // namespace

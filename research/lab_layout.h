@@ -30,6 +30,8 @@ enum LabPicture : int32_t {
   kPlusPressed,
   kPage1TabPressed,
   kPage2TabPressed,
+  kPage1Tab,
+  kPage2Tab,
   kClosePressed,
   kLockOverlay,
   kHighlightFirst,  // seven frames of the chosen item's highlight
@@ -80,6 +82,8 @@ constexpr HitArea kStartAbortArea{XRange{322, 501}, YRange{299, 319}};
 constexpr HitArea kRateMinusArea{XRange{503, 518}, YRange{251, 266}};
 constexpr HitArea kRatePlusArea{XRange{523, 538}, YRange{251, 266}};
 constexpr HitArea kCloseArea{XRange{553, 584}, YRange{451, 470}};
+// Group A's page tabs: their pictures' top-left corners (the tab itself 6 pixels in) and areas.
+constexpr int32_t kPageTabX = 312, kPage1TabY = 123, kPage2TabY = 198;
 constexpr HitArea kPageTabAreas[] = {
     HitArea{XRange{317, 335}, YRange{127, 147}},
     HitArea{XRange{317, 335}, YRange{202, 222}},

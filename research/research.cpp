@@ -42,26 +42,33 @@ struct LabArea {
 };
 // Tested in this order: A the genres, B group A, C group B, D group C.
 constexpr LabArea kAreas[] = {
-    {kLabAreas[0], kLineHintGenreResearch, 160, 318, 11, 24, ResearchPanelGenres, 35, 37, 2, 37, 68},
-    {kLabAreas[1], kLineHintProgrammingResearch, 420, 400, 26, 44, ResearchPanelGroupA, -216, -214, 1, -214, -183},
-    {kLabAreas[2], kLineHintGraphicsResearch, 601, 316, 46, 54, ResearchPanelGroupB, -216, -214, 1, -214, -183},
-    {kLabAreas[3], kLineHintSoundResearch, 352, 259, 56, 65, ResearchPanelGroupC, 35, 37, 1, 37, 68},
+    {kLabAreas[0], kLineHintGenreResearch, 160, 318, 11, 24, ResearchPanelGenres, 35, 41, 2, 37, 68},
+    {kLabAreas[1], kLineHintProgrammingResearch, 420, 400, 26, 44, ResearchPanelGroupA, -216, -210, 2, -214, -183},
+    {kLabAreas[2], kLineHintGraphicsResearch, 601, 316, 46, 54, ResearchPanelGroupB, -216, -210, 2, -214, -183},
+    {kLabAreas[3], kLineHintSoundResearch, 352, 259, 56, 65, ResearchPanelGroupC, 35, 41, 2, 37, 68},
 };
 constexpr int32_t kBubbleIconDy = 21;
 constexpr int32_t kBubbleBarDy = 25;
+// The bubble's name band is its top rows, down to the line under the name; its closing edge
+// is its last rows.
+constexpr int32_t kBubbleBandRows = 20;
+constexpr int32_t kBubbleEdgeRows = 3;
 
 // The panels' controls.
 constexpr int32_t kStartAbortX = 325, kStartAbortY = 302;
 constexpr int32_t kBarX = 325, kBarY = 332;
+// A page tab: its hit area, where its pressed picture stands, the panel it opens, its pressed
+// picture, and its picture and where that stands.
 struct PageTab {
   HitArea area;
   int32_t x, y;
   int32_t panel;
-  int32_t pressed;
+  int32_t pressed, picture;
+  int32_t pictureY;
 };
 constexpr PageTab kPageTabs[] = {
-    {kPageTabAreas[0], 320, 130, ResearchPanelGroupA, kPage1TabPressed},
-    {kPageTabAreas[1], 320, 205, ResearchPanelGroupAPage2, kPage2TabPressed},
+    {kPageTabAreas[0], 320, 130, ResearchPanelGroupA, kPage1TabPressed, kPage1Tab, kPage1TabY},
+    {kPageTabAreas[1], 320, 205, ResearchPanelGroupAPage2, kPage2TabPressed, kPage2Tab, kPage2TabY},
 };
 const PictureButton kRatePlus{kRatePlusArea, 526, 254, &LabRegion(kPlusPressed)};
 const PictureButton kRateMinus{kRateMinusArea, 506, 254, &LabRegion(kMinusPressed)};
@@ -79,6 +86,17 @@ void DrawProgressBar(int32_t x, int32_t y) {
 
 bool SlotItemIn(ResearchItemId first, ResearchItemId last) {
   return g_researchItems[0] >= first && g_researchItems[0] <= last;
+}
+
+// An area's bubble with its top-left at (x, y): whole, with the wells of the running item's icon
+// and bar, or, while nothing of the area runs, only its name band closed by its bottom edge.
+void DrawAreaBubble(int32_t x, int32_t y, bool withWells) {
+  const SheetRegion& bubble = LabRegion(kAreaBubble);
+  if (withWells) return DrawRegion(bubble, x, y);
+  const Rect& cell = bubble.source;
+  DrawSheetRect(bubble.surfaceId, x, y, {cell.left, cell.top, cell.right, cell.top + kBubbleBandRows}, bubble.mode);
+  DrawSheetRect(bubble.surfaceId, x, y + kBubbleBandRows,
+                {cell.left, cell.bottom - kBubbleEdgeRows, cell.right, cell.bottom}, bubble.mode);
 }
 
 // A text black and then white one pixel right and down.
@@ -100,15 +118,17 @@ void RunOverview() {
   for (const LabArea& area : kAreas) {
     if (!PointerIn(area.area)) continue;
     const int32_t x = g_mouseX, y = g_mouseY;
-    DrawPicture(kAreaBubble, x + area.bubbleDx, y);
+    // The wells show while they hold something: the running item's icon, or a bar of paid part.
+    const bool ofThisArea = SlotItemIn(area.first, area.last);
+    const bool runs = ofThisArea && g_researchActive[0] == 1;
+    DrawAreaBubble(x + area.bubbleDx, y, runs || (ofThisArea && ResearchBarWidth() > 0));
     ReadFileLine("text\\hints.txt", area.hintLine, g_textLines[1]);
     {
       TextBlock text(kBlack, g_fontArial16Heavy);
       ShadowedLine(text, x + area.textDx, y + area.textDy, g_textLines[1]);
     }
-    if (SlotItemIn(area.first, area.last)) {
-      if (g_researchActive[0] == 1)
-        DrawRegion(ResearchItemIcon(g_researchItems[0]), x + area.iconDx, y + kBubbleIconDy);
+    if (ofThisArea) {
+      if (runs) DrawRegion(ResearchItemIcon(g_researchItems[0]), x + area.iconDx, y + kBubbleIconDy);
       DrawProgressBar(x + area.barDx, y + kBubbleBarDy);
     }
     if (g_leftClick == 1) {
@@ -131,8 +151,10 @@ bool StartAbortReleased() {
   return true;
 }
 
+// The tabs of the two pages of group A; the other panels have one page and no tabs.
 void RunPageTabs() {
   for (const PageTab& tab : kPageTabs) {
+    DrawPicture(tab.picture, kPageTabX, tab.pictureY);
     if (!PointerIn(tab.area)) continue;
     if (g_leftClick == 1) DrawPicture(tab.pressed, tab.x, tab.y);
     if (g_leftClick == 2) {
@@ -159,8 +181,7 @@ void DrawPanelTexts(const LabPanel& panel) {
   }
   text.Line(299, 254, lines[kLineResearchDailyBudget]);
   text.Line(299, 274, lines[kLineResearchDaysLeft]);
-  text.Text(446, 254, "$");
-  text.Number(456, 254, g_researchDailyRates[0]);
+  text.Money(446, 254, g_researchDailyRates[0]);
   if (g_researchRemaining[0] > 0 && g_researchDailyRates[0] > 0) {
     text.Number(456, 274, g_researchRemaining[0] / g_researchDailyRates[0]);
   }

@@ -65,7 +65,9 @@ struct LeaderMark {
   int32_t x, y;
 };
 constexpr LeaderMark kLeaderMarks[3] = {{kPlayerLeads, 205, 398}, {kRival1Leads, 450, 408}, {kRival2Leads, 690, 406}};
-constexpr int32_t kBidX[3] = {80, 320, 561};
+// The bids and the minimum price are money ("$60,000"), each written from the left of its box.
+constexpr int32_t kBidX[3] = {71, 311, 552};
+constexpr int32_t kMinimumPriceX = 346;
 constexpr int32_t kBidY = 465;
 
 constexpr const char* kMiscTextFile = "text\\sonstiges.txt";
@@ -114,11 +116,11 @@ void RunPanel() {
     TextBlock text(kWhite, g_fontArial16);
     DrawLabelsAndLicence(text);
     if (onButton) text.Colour(kYellow);
-    text.Number(kBidX[0], kBidY, g_auctionBids[0]);
+    text.Money(kBidX[0], kBidY, g_auctionBids[0]);
     text.Colour(kWhite);
-    text.Number(360, 277, g_licencePrice);
-    text.Number(kBidX[1], kBidY, g_auctionBids[1]);
-    text.Number(kBidX[2], kBidY, g_auctionBids[2]);
+    text.Money(kMinimumPriceX, 277, g_licencePrice);
+    text.Money(kBidX[1], kBidY, g_auctionBids[1]);
+    text.Money(kBidX[2], kBidY, g_auctionBids[2]);
   }
   for (int32_t k = 1; k <= LicenceStars(g_auctionLicence); ++k) Draw(kStar, 332 + 20 * (k - 1), 188);
   if (onButton) {

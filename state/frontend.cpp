@@ -13,6 +13,7 @@
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "engine/textblock.h"
 #include "state/missions.h"
 #include "state/records.h"
 #include "state/small_files.h"
@@ -354,6 +355,17 @@ void RunGameOverScene() {
     StopSoundsOfTheGame();  // the lost game's music and its last place's loop end with it
   }
   DrawSceneBackground(kGameOverRegions);
+  // Why the game ended, under the picture's words: the money spent past the bank's limit, or else
+  // the mission's deadline come with its goal not reached (the two ways a game is lost).
+  {
+    char why[kTextLineBytes];
+    ReadFileLine("text\\sonstiges.txt", g_money < kMoneyLimit ? kLineGameOverMoney : kLineGameOverDeadline, why);
+    constexpr COLORREF kWordsColour = Rgb(240, 216, 216);  // the picture's own words, pale rose
+    TextBlock text(kBlack, g_fontArial20Bold);
+    text.LineCentredOn(401, 339, why);
+    text.Colour(kWordsColour);
+    text.LineCentredOn(400, 338, why);
+  }
   if (g_rightClick == 1 && g_mouseY < 530) SwitchScene(SceneTitle);
 }
 
@@ -381,8 +393,8 @@ void RunEndScene() {
   }
   DrawSceneBackground(kEndRegions);
   // Playing on is offered only while the calendar has years left. Once it has none, the play-on
-  // button is covered by its closed place and goes without its label, so that the screen offers
-  // no button that does nothing.
+  // button is covered by the plaque that says the last year is played and goes without its label,
+  // so that the screen offers no button that does nothing and no empty place where one was.
   const bool playOnOffered = g_year <= 2004;
   if (!playOnOffered) DrawRegion(kEndRegions[kEndPlayOnClosed], 320, 468);
   if (playOnOffered && EndButtonReleased(467, 468)) {

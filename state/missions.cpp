@@ -151,6 +151,8 @@ constexpr MissionButton kMissionButtons[kMissionCount] = {
     {HitArea{XRange{557, 605}, YRange{353, 401}}, 559, 355},
 };
 
+// The buttons' hints stand level with the row of buttons and left of it, clear of every button.
+constexpr int32_t kRowHintRight = 490, kRowHintY = 440;
 constexpr PictureButton kBriefingButton{HitArea{XRange{540, 575}, YRange{420, 455}}, 537, 416,
                                         &kMissionRegions[kBriefingPressed]};
 constexpr PictureButton kBackButton{HitArea{XRange{500, 535}, YRange{420, 455}}, 494, 416,
@@ -226,18 +228,18 @@ void RunMissionList() {
       g_leftClick = 0;
       g_scratchA = 1;
     }
-    ShowHintLeft(kLineHintReadBriefing);
+    ShowHintEndingAt(kLineHintReadBriefing, kRowHintRight, kRowHintY);
   }
   if (HeldPicture(kBackButton)) {
     if (g_leftClick == 2) {
       SwitchScene(SceneNewGame);
       PlayClickSound();
     }
-    ShowHintLeft(kLineHintBack);
+    ShowHintEndingAt(kLineHintBack, kRowHintRight, kRowHintY);
   }
   if (HeldPicture(kStartButton)) {
     if (g_leftClick == 2) StartMission();
-    ShowHintLeft(kLineHintGoOn);
+    ShowHintEndingAt(kLineHintGoOn, kRowHintRight, kRowHintY);
   }
 }
 
@@ -252,7 +254,7 @@ void RunBriefing() {
       g_scratchA = 0;
       PlayClickSound();
     }
-    ShowHintLeft(kLineHintBack);
+    ShowHintEndingAt(kLineHintBack, kRowHintRight, kRowHintY);
   }
   if (g_rightClick == 1) {
     g_leftClick = 0;

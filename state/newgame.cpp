@@ -142,13 +142,17 @@ bool CompanyNamePresent() {
   return false;
 }
 
+// The back and OK buttons' hints stand level with the two buttons and left of them, clear of both
+// and of the logo's frame above.
+constexpr int32_t kRowHintRight = 524, kRowHintY = 440;
+
 void RunBackAndOk() {
   if (HeldPicture(kBack)) {
     if (g_leftClick == 2) {
       SwitchScene(SceneTitle);
       PlayClickSound();
     }
-    ShowHintLeft(kLineHintBack);
+    ShowHintEndingAt(kLineHintBack, kRowHintRight, kRowHintY);
   }
   if (PointerIn(kOk.area)) {
     const bool named = CompanyNamePresent();
@@ -163,7 +167,7 @@ void RunBackAndOk() {
       }
       PlayClickSound();
     }
-    ShowHintLeft(kLineHintGoOn);
+    ShowHintEndingAt(kLineHintGoOn, kRowHintRight, kRowHintY);
   }
 }
 

@@ -39,7 +39,7 @@ constexpr SceneSheet kSaveSheets[] = {
 constexpr SheetRegion kSlotScreenRegions[] = {
     {kBackground, "slot screen", SurfaceSceneBackground, {0, 0, 800, 600}, BlitOpaque},
     {kLoadHeading, "load heading", SurfaceSceneButtons, {0, 269, 348, 315}, BlitOpaque},
-    {kSaveHeading, "save heading", SurfaceSceneButtons, {150, 225, 599, 266}, BlitOpaque},
+    {kSaveHeading, "save heading", SurfaceSceneButtons, {160, 225, 590, 266}, BlitOpaque},
     {kBackPressed, "slot screen back pressed", SurfaceSceneButtons, {0, 317, 276, 362}, BlitOpaque},
 };
 static_assert(RegionsInOrder(kSlotScreenRegions));
@@ -78,8 +78,14 @@ const char* MonthText(int32_t day) {
   return kMonths[month];
 }
 
-// The autosave's date in the default font: the first of its month, the month and the year.
+// The heading plate and the save screen's hint, each centred on the panel (x 180..620).
+constexpr int32_t kLoadHeadingX = 226;
+constexpr int32_t kSaveHintX = 185;
+
+// The autosave's date in the default font: the first of its month, the month and the year; nothing
+// while there is no autosave (no game has reached a month start in this folder).
 void DrawAutosaveDate(COLORREF colour) {
+  if (g_autosaveYear <= 0) return;
   if (!GetSurfaceDC(g_backBuffer, &g_backBufferDC)) return;
   SetTextColor(g_backBufferDC, colour);
   SetBkMode(g_backBufferDC, TRANSPARENT);
@@ -121,7 +127,7 @@ void RunLoadGameScene() {
     for (int32_t& read : g_slotFilesRead) read = 0;
   }
   Draw(kBackground, 0, 0);
-  Draw(kLoadHeading, 258, 186);
+  Draw(kLoadHeading, kLoadHeadingX, 186);
 
   ReadSlotNames(kSaveSlotCount);
   if (g_slotFilesRead[6] == 0) {
@@ -163,7 +169,7 @@ void RunSaveGameScene() {
     for (int i = 0; i < kSaveSlotCount - 1; ++i) g_slotFilesRead[i] = 0;
   }
   Draw(kBackground, 0, 0);
-  Draw(kSaveHeading, 156, 428);
+  Draw(kSaveHeading, kSaveHintX, 428);
 
   ReadSlotNames(kSaveSlotCount - 1);
   // Row 5 of this screen lies one pixel lower than on the load screen.

@@ -150,7 +150,7 @@ void UpdateSalePopups() {
     {
       // The context's own font, no shadow, on a transparent background.
       TextBlock text(kYellow);
-      text.Number(x + kSaleLabelTextDX, WrapAdd(label.y, kSaleLabelTextDY), label.amount);
+      text.Money(x + kSaleLabelTextDX, WrapAdd(label.y, kSaleLabelTextDY), label.amount);
     }
     label.y = WrapAdd(label.y, g_framesPerClockStep == kFastFramesPerClockStep ? -3 : -1);
     label.age = WrapAdd(label.age, 1);

@@ -148,7 +148,7 @@ inline constexpr SheetRegion kStreetRegions[] = {
     {StreetFirstUpperWallRepaint + 1, "wall right of room C", SurfaceSceneBackground, {520, 77, 581, 159}, BlitOpaque},
     {StreetFirstLowerWallRepaint + 0, "wall right of room D", SurfaceSceneBackground, {361, 269, 430, 352}, BlitOpaque},
     {StreetFirstLowerWallRepaint + 1, "wall right of room A", SurfaceSceneBackground, {710, 271, 790, 352}, BlitOpaque},
-    {StreetRainDrop, "rain drop", SurfaceCommon, {612, 239, 614, 241}, BlitOpaque},
+    {StreetRainDrop, "rain drop", SurfaceCommon, {826, 70, 828, 72}, BlitOpaque},
     {StreetFirstSaleTag + 0, "sale tag of the company", SurfaceCommon, {833, 86, 914, 106}, BlitKeyed},
     {StreetFirstSaleTag + 1, "sale tag of the first rival", SurfaceCommon, {833, 107, 914, 127}, BlitKeyed},
     {StreetFirstSaleTag + 2, "sale tag of the second rival", SurfaceCommon, {833, 128, 914, 148}, BlitKeyed},

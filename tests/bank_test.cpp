@@ -136,6 +136,11 @@ TEST_F(BankSceneTest, OffersComeFromTheStartCapitalTakenAtEveryEntry) {
       EXPECT_EQ(g_bankAmount, c.offers[i]) << "offer " << i;
       EXPECT_EQ(g_leftClick, 0);
     }
+    // The tick box beside an amount takes the press as the amount does.
+    for (int i = 3; i >= 0; --i) {
+      Press({287, 227 + 20 * i});
+      EXPECT_EQ(g_bankAmount, c.offers[i]) << "tick box " << i;
+    }
   }
 }
 
@@ -679,10 +684,13 @@ TEST_F(BankOverviewTest, ClosesOnAPressOfItsCloseBoxInTheStreetOnly) {
 TEST_F(BankOverviewTest, DueDatesShowOnlyForRunningDeposits) {
   std::string months;
   for (int m = 1; m <= 12; ++m) months += "Month" + std::to_string(m) + "xx\n";
-  workDir_.Write("text/sonstiges.txt", std::string(19, '\n') + months);  // the month names: lines 20..31
-  // The rows of the due dates of deposits A and B, from the day to the year.
+  // The month names are lines 20..31, the heading of the amounts' column line 202.
+  workDir_.Write("text/sonstiges.txt", std::string(19, '\n') + months + std::string(170, '\n') + "in dollarsxx\n");
+  // The rows of the due dates of deposits A and B, from the day to the year, which ends where the
+  // amounts above it and their heading end.
+  const int columnEnd = 546 + MeasureText(g_fontArial16Heavy, "in dollars", 10);
   const int rowTop[2] = {198, 239};
-  auto row = [&](int r) { return ScreenRect(489, rowTop[r], 640, rowTop[r] + 15); };
+  auto row = [&](int r) { return ScreenRect(440, rowTop[r] + 2, 660, rowTop[r] + 15); };
   auto dateRow = [&](int r, const char* day, const char* monthName, const char* year) {
     screen_.Clear();
     support::PaintRect(g_backBuffer, 121, 100, 121 + 557, 100 + 256, kFrameColour);
@@ -693,17 +701,19 @@ TEST_F(BankOverviewTest, DueDatesShowOnlyForRunningDeposits) {
         const auto width = [](const char* t) {
           return MeasureText(g_fontArial16, t, static_cast<int>(std::strlen(t)));
         };
-        block.Text(506 - width(day) - 1, rowTop[r], day);
-        block.Text(506, rowTop[r], ".");
-        block.Text(511, rowTop[r], monthName);
-        block.Text(511 + width(monthName) + width(" "), rowTop[r], year);
+        const int yearX = columnEnd - width(year);
+        const int monthX = yearX - width(" ") - width(monthName);
+        block.Text(monthX - 5 - width(day) - 1, rowTop[r], day);
+        block.Text(monthX - 5, rowTop[r], ".");
+        block.Text(monthX, rowTop[r], monthName);
+        block.Text(yearX, rowTop[r], year);
       }
     }
     return row(r);
   };
   UpdateBankOverviewPopup();
   const std::vector<uint16_t> noDates[2] = {row(0), row(1)};
-  EXPECT_GT(Ink(489, 142, 560, 158), 0);  // the savings row shows its "$ 0"
+  EXPECT_GT(Ink(columnEnd - 20, 142, columnEnd, 158), 0);  // the savings row's "$0" ends the column
   EXPECT_TRUE(noDates[0] == dateRow(0, nullptr, nullptr, nullptr));
   EXPECT_TRUE(noDates[1] == dateRow(1, nullptr, nullptr, nullptr));
 

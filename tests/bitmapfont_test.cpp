@@ -103,6 +103,43 @@ TEST_F(BitmapFontTest, ProportionalNumberStartsAfterItsEmptyPlaces) {
   EXPECT_EQ(GlyphsOnRow(10, 60), alone);
 }
 
+// A column's figures end at its right edge, money with its "$", commas and sign: "$1,500" is
+// "$" 7, "1" 5, "," 4, "5", "0", "0" 7 each, 37 pixels up to x 200.
+TEST_F(BitmapFontTest, ColumnFiguresEndAtTheColumnsRightEdge) {
+  constexpr int kDollar = 68, kComma = 70, kMinus = 65;
+  const struct {
+    bool money;
+    int64_t value;
+    std::vector<std::pair<int, int>> glyphs;
+  } cases[] = {
+      {true,
+       1500,
+       {{0, kDollar}, {7, kDigitCell + 1}, {12, kComma}, {16, kDigitCell + 5}, {23, kDigitCell}, {30, kDigitCell}}},
+      {true, -5, {{0, kMinus}, {7, kDollar}, {14, kDigitCell + 5}}},
+      {false,
+       17050,
+       {{0, kDigitCell + 1}, {5, kDigitCell + 7}, {12, kDigitCell}, {19, kDigitCell + 5}, {26, kDigitCell}}},
+      {false, 0, {{0, kDigitCell}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.value);
+    screen_.Clear();
+    if (c.money) {
+      DrawBitmapMoneyEndingAt(200, 60, c.value, SurfaceBitmapFont5);
+    } else {
+      DrawBitmapCountEndingAt(200, 60, c.value, SurfaceBitmapFont5);
+    }
+    const auto drawn = GlyphsOnRow(0, 60);
+    ASSERT_FALSE(drawn.empty());
+    const int width = 200 - drawn.front().first;
+    std::vector<std::pair<int, int>> fromStart;
+    for (const auto& [x, cell] : drawn) fromStart.emplace_back(x - drawn.front().first, cell);
+    EXPECT_EQ(fromStart, c.glyphs);
+    EXPECT_EQ(width, c.glyphs.back().first + 7);           // every case ends on a digit of 7 pixels
+    for (int32_t code : g_bitmapText) ASSERT_EQ(code, 0);  // the buffer is empty again
+  }
+}
+
 TEST_F(BitmapFontTest, FixedPitchLeavesUmlautsAndSpacesAsEmptyPlaces) {
   SetText({65, 223, 0, 1, 66});
   g_bitmapTextX = 0;

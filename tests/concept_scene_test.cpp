@@ -251,6 +251,38 @@ TEST_F(ConceptSceneTest, AnOfficePictureLoadedUnderTheEditorShowsAtOnce) {
   EXPECT_EQ(FolderShown()[at], bank);
 }
 
+// The basics page's heading stands in the middle of its panel and each label in the middle of its
+// slot: the ink (the text's black and white copies) of each is centred on its place.
+TEST_F(ConceptSceneTest, TheBasicsHeadingAndLabelsStandOverTheirMiddles) {
+  Frame();
+  ASSERT_EQ(g_conceptPage, 0);
+  struct Place {
+    const char* what;
+    int left, top, right, bottom;  // where to look for the ink
+    double middle;
+  };
+  const Place kPlaces[] = {
+      {"heading", 92, 101, 376, 121, 233.5},
+      {"main genre label", 92, 168, 376, 186, 230.5},
+      {"first sub-genre label", 92, 251, 230, 269, 180.5},
+      {"second sub-genre label", 231, 251, 376, 269, 280.5},
+      {"core work label", 92, 344, 376, 362, 230.5},
+  };
+  for (const Place& p : kPlaces) {
+    int left = p.right, right = -1;
+    for (int y = p.top; y < p.bottom; ++y) {
+      for (int x = p.left; x < p.right; ++x) {
+        const uint16_t pixel = support::ScreenPixel(x, y);
+        if (pixel != 0xFFFF && pixel != 0x0000) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    ASSERT_GE(right, 0) << p.what;
+    EXPECT_NEAR((left + right + 1) / 2.0, p.middle, 1.5) << p.what << ": ink " << left << ".." << right;
+  }
+}
+
 TEST_F(ConceptSceneTest, BaseBlockFollowsTheGenres) {
   struct Case {
     int32_t main, sub1, sub2;

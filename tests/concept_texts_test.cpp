@@ -56,13 +56,14 @@ std::vector<int> LicenceLines(int offset) {
 
 std::vector<TextPlace> Places() {
   return {
-      // The basics page: the heading and the labels over the slots within the panel (x 88..379),
-      // the OK label on its button (x 486..637).
-      {"basics heading", "entwicklung.txt", {35}, g_fontArial20Bold, 379 - 200},
-      {"main genre label", "entwicklung.txt", {36}, g_fontArial16Heavy, 379 - 209},
-      {"sub-genre labels", "entwicklung.txt", {37}, g_fontArial16Heavy, 259 - 105},
-      {"second sub-genre label", "entwicklung.txt", {38}, g_fontArial16Heavy, 379 - 259},
-      {"base label", "entwicklung.txt", {39}, g_fontArial16Heavy, 379 - 181},
+      // The basics page: the heading centred on the panel (x 88..379, centre 233) and the labels
+      // centred over their slots (x 230, and 180 and 280 for the sub-genres, which part at 230),
+      // 4 pixels clear of the panel's edges and of each other; the OK label on its button
+      // (x 486..637).
+      {"basics heading", "entwicklung.txt", {35}, g_fontArial20Bold, 2 * (233 - 88 - 4)},
+      {"main genre label", "entwicklung.txt", {36}, g_fontArial16Heavy, 2 * (230 - 88 - 4)},
+      {"sub-genre labels", "entwicklung.txt", {37, 38}, g_fontArial16Heavy, 2 * (230 - 180 - 2)},
+      {"base label", "entwicklung.txt", {39}, g_fontArial16Heavy, 2 * (230 - 88 - 4)},
       {"OK label", "entwicklung.txt", {40}, g_fontArial16, 637 - 506},
       // The genre descriptions right of the slots, to the page's edge at x 710.
       {"genre name", "konzeptentwicklung.txt", GenreLines(0, 1), g_fontArial16, 710 - 460},

@@ -205,6 +205,24 @@ TEST(DataPackText, EveryFileHasTheGameLineShape) {
   }
 }
 
+// The credits' lines stand 15 pixels apart in a face taller than that, so a line of text never
+// follows another: an empty line parts every two, and each fits the 60 characters the scene
+// centres on the screen.
+TEST(DataPackText, CreditsPartEveryTwoLinesOfText) {
+  const std::vector<std::string> lines = linesOf(readAll(kPack / "text" / "credits.txt"));
+  ASSERT_EQ(lines.size(), 99u);
+  int written = 0;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const bool text = lines[i].find_first_not_of(' ') != std::string::npos;
+    written += text;
+    EXPECT_LE(lines[i].size(), 62u) << "line " << i + 1;
+    if (text && i + 1 < lines.size()) {
+      EXPECT_EQ(lines[i + 1].find_first_not_of(' '), std::string::npos) << "line " << i + 2 << " follows a text";
+    }
+  }
+  EXPECT_GT(written, 40);
+}
+
 TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
   struct Need {
     const char* file;
@@ -259,7 +277,7 @@ TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
       // and the survey board's hints.
       {"hints", 25, 27},
       {"hints", 62, 62},
-      {"sortiment", 1, 18},
+      {"sortiment", 1, 19},
       {"sonstiges", 195, 198},
       {"sonstiges", 218, 223},
       {"hints", 54, 54},

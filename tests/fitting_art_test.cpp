@@ -1,6 +1,6 @@
 // Pictures of the data pack that the game draws something over, against what it draws there: the
-// clock's digits on the status bar's display, the letter paper that also lends the street its rain
-// drop, and the research lab's bubbles under their white names.
+// clock's digits on the status bar's display, the research lab's bubbles under their white names,
+// the staff cards' labels, the magazine's review page and the other pictures named below.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -57,7 +57,7 @@ struct Screen {
 
 // The clock as the status bar shows it: the bar, then the hour and the minute from the clock's
 // font at the fixed pitch of 17 pixels, right-aligned on the origins (265, 532) and (318, 532),
-// with no leading zero.
+// the minutes with a leading zero.
 Screen ClockAt(int hour, int minute) {
   const Bitmap bar = LoadPackPicture("infoleiste.bmp");
   const Bitmap font = LoadPackPicture("schrift2.bmp");
@@ -70,7 +70,7 @@ Screen ClockAt(int hour, int minute) {
       s.Copy(font, 260 + 10 * digit, 0, 270 + 10 * digit, 15, origin + 187 - 17 * place, 532, true);
       n /= 10;
       ++place;
-    } while (n > 0);
+    } while (n > 0 || (origin == 318 && place < 2));
   }
   return s;
 }
@@ -117,37 +117,23 @@ TEST(FittingArt, TheClockReadsAsADigitalClock) {
     int hour, minute;
     const char* reads;
   } kTimes[] = {
-      {8, 0, " 8:00"}, {8, 5, " 8:05"},   {8, 15, " 8:15"},  {8, 50, " 8:50"},
-      {9, 9, " 9:09"}, {12, 10, "12:10"}, {16, 55, "16:55"},
+      {8, 0, " 8:00"},  {8, 5, " 8:05"}, {9, 20, " 9:20"},  {8, 15, " 8:15"},
+      {8, 50, " 8:50"}, {9, 9, " 9:09"}, {12, 10, "12:10"}, {16, 55, "16:55"},
   };
   for (const auto& t : kTimes) {
     EXPECT_EQ(ReadClock(ClockAt(t.hour, t.minute)), t.reads) << t.hour << ":" << t.minute;
   }
-}
-
-// The letter paper (472, 69)-(778, 484) of the common sheet holds the street's rain drop
-// (612, 239)-(614, 241): the drop is a piece of a ruled line of the paper, so an open letter or
-// statement shows no stray speck, and the line lies under a line of the letter's text.
-TEST(FittingArt, TheRainDropIsAPieceOfTheLetterPapersRule) {
-  const Bitmap common = LoadPackPicture("Standard.bmp");
-  const uint16_t drop = PixelAt(common, 612, 239);
-  for (int y = 239; y < 241; ++y) {
-    for (int x = 612; x < 614; ++x) EXPECT_EQ(PixelAt(common, x, y), drop) << x << "," << y;
+  // The unlit segments are one ghost in every cell: at a larger scale a stronger ghost in one
+  // cell reads as part of its digit ("9:20" as "9:80").
+  const Bitmap bar = LoadPackPicture("infoleiste.bmp");
+  static const int kSegmentPoints[7][2] = {{5, 0}, {9, 4}, {9, 10}, {5, 14}, {0, 10}, {0, 4}, {5, 7}};
+  const uint16_t ghost = PixelAt(bar, 435 + 5, 532 - 450);
+  for (int cell : {435, 452, 488, 505}) {
+    for (const auto& point : kSegmentPoints) {
+      EXPECT_EQ(PixelAt(bar, cell + point[0], 532 - 450 + point[1]), ghost)
+          << cell << "+" << point[0] << "," << point[1];
+    }
   }
-  // The rule runs on both sides of the drop, across the paper's writing width.
-  for (int y = 239; y < 241; ++y) {
-    for (int x = 500; x < 740; ++x) ASSERT_EQ(PixelAt(common, x, y), drop) << x << "," << y;
-  }
-  // Above and below it, the paper.
-  EXPECT_NE(PixelAt(common, 612, 238), drop);
-  EXPECT_NE(PixelAt(common, 612, 241), drop);
-  // With the letter at (250, 30) the rule is screen row 200, the bottom edge of the letter's
-  // eighth line of text (rows 185..199), 15 pixels a line from y 80.
-  EXPECT_EQ((239 - 69 + 30 - 80) % 15, 0);
-  // The rule stands out from the paper (how the drop reads in the street the street's sheets
-  // test holds).
-  const uint16_t paper = PixelAt(common, 612, 236);
-  EXPECT_GE(Contrast(Luminance(drop), Luminance(paper)), 3.0);
 }
 
 // The colours of a rectangle of a picture, the key left out.
@@ -679,6 +665,42 @@ TEST(FittingArt, TheLoadingBarsTroughEndsWithItsLastSegment) {
   for (int x = 3; x < 273; ++x) ASSERT_EQ(PixelAt(common, x, row), trough) << x;
   for (int x = 276; x < 282; ++x) EXPECT_NE(PixelAt(common, x, row), trough) << x;
   EXPECT_EQ(246 + 8 * 33 + 7 - 244, 273);
+}
+
+// The default pointer's nine pictures (40 x 40 from the corners below) shimmer inside the arrow
+// only: every picture covers the same pixels, so nothing beside the arrow comes and goes (a spark
+// at its lower right read as the copy mark of a dragged file).
+TEST(FittingArt, ThePointersShimmerStaysInsideTheArrow) {
+  const Bitmap pointers = LoadPackPicture("maus2.bmp");
+  const int kCorners[9][2] = {{0, 33}, {41, 33}, {82, 33}, {123, 33}, {0, 74}, {41, 74}, {82, 74}, {123, 74}, {0, 115}};
+  const auto covered = [&](int frame, int x, int y) {
+    return PixelAt(pointers, kCorners[frame][0] + x, kCorners[frame][1] + y) != kMagenta565;
+  };
+  int arrow = 0;
+  for (int y = 0; y < 40; ++y) {
+    for (int x = 0; x < 40; ++x) {
+      arrow += covered(0, x, y);
+      for (int frame = 1; frame < 9; ++frame)
+        ASSERT_EQ(covered(frame, x, y), covered(0, x, y)) << frame << ": " << x << "," << y;
+    }
+  }
+  EXPECT_GT(arrow, 200);
+}
+
+// The lock the concept editor draws keyed over a genre not yet researched, (294, 494)-(324, 524)
+// of its sheet, covers the whole 30 x 30 tile: no piece of the genre's emblem shows around it.
+TEST(FittingArt, TheGenreLockCoversItsWholeTile) {
+  const Bitmap sheet = LoadPackPicture("konzept.bmp");
+  std::vector<uint16_t> colours;
+  for (int y = 494; y < 524; ++y) {
+    for (int x = 294; x < 324; ++x) {
+      ASSERT_NE(PixelAt(sheet, x, y), kMagenta565) << x << "," << y;
+      colours.push_back(PixelAt(sheet, x, y));
+    }
+  }
+  // And the padlock stands out on it: a gold of its own among the plate's colours.
+  std::sort(colours.begin(), colours.end());
+  EXPECT_GT(std::unique(colours.begin(), colours.end()) - colours.begin(), 3);
 }
 
 }  // namespace

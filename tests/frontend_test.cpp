@@ -220,6 +220,39 @@ TEST_F(FrontEndTest, GameOverLeavesOnARightPressAboveTheBottomRows) {
   EXPECT_EQ(g_sceneId, SceneTitle);
 }
 
+// Game over says why: the money spent past the bank's limit, or the mission's deadline passed. The
+// line stands centred under the picture's words.
+TEST_F(FrontEndTest, GameOverSaysWhetherTheMoneyRanOutOrTheDeadlinePassed) {
+  std::filesystem::create_directories(dir_ + "/text");
+  support::WriteFile(dir_ + "/text/sonstiges.txt",
+                     support::TextFileLines({{kLineGameOverMoney, "Out of money"},
+                                             {kLineGameOverDeadline, "The deadline has passed at last"}}));
+  const uint16_t background = As565(support::kFixtureGameOverColour);
+  // The columns of the line's ink, left and right.
+  const auto ink = [&] {
+    int left = 800, right = -1;
+    for (int y = 330; y < 365; ++y) {
+      for (int x = 0; x < 800; ++x) {
+        if (Shown(x, y) == background) continue;
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+    return std::pair{left, right};
+  };
+  g_mission = 3;
+  g_money = kMoneyLimit - 1;
+  Enter(SceneGameOver);
+  const auto [moneyLeft, moneyRight] = ink();
+  g_money = kMoneyLimit;
+  Enter(SceneGameOver);
+  const auto [deadlineLeft, deadlineRight] = ink();
+  ASSERT_LT(moneyLeft, moneyRight);
+  // The deadline's line is the longer one; both stand on the middle of the screen.
+  EXPECT_GT(deadlineRight - deadlineLeft, moneyRight - moneyLeft + 50);
+  for (int middle : {(moneyLeft + moneyRight) / 2, (deadlineLeft + deadlineRight) / 2}) EXPECT_NEAR(middle, 400, 3);
+}
+
 TEST_F(FrontEndTest, CreditsRiseEverySixthFrameAndLeaveOnAPress) {
   g_returnScene = SceneOffice;  // opened from the options during a game
   Enter(SceneCredits);

@@ -17,6 +17,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "platform/backend.h"
+#include "state/records.h"
 #include "street/street_regions.h"
 #include "tests/support/game_suite.h"
 #include "tests/support/pack_texts.h"
@@ -53,13 +54,14 @@ std::vector<HintPlace> Places() {
       {"bar: laptop", 79, Side::Left, 600, 550},
       {"bar: help", 80, Side::Right, 500, 580},
       {"bar: pick", 81, Side::Right, 470, 580},
-      // The new-game screen and the mission select.
-      {"new game: back", 66, Side::Left, 550, 430},
-      {"new game: go on", 67, Side::Left, 600, 430},
-      {"missions: briefing", 68, Side::Left, 560, 430},
-      {"missions: back", 66, Side::Left, 520, 430},
-      {"missions: start", 67, Side::Left, 600, 430},
-      {"missions: close the briefing", 66, Side::Left, 600, 430},
+      // The new-game screen and the mission select, level with their rows of buttons and left
+      // of them (the bubble 166 wide).
+      {"new game: back", 66, Side::At, 524 - 166, 440},
+      {"new game: go on", 67, Side::At, 524 - 166, 440},
+      {"missions: briefing", 68, Side::At, 490 - 166, 440},
+      {"missions: back", 66, Side::At, 490 - 166, 440},
+      {"missions: start", 67, Side::At, 490 - 166, 440},
+      {"missions: close the briefing", 66, Side::At, 490 - 166, 440},
       // The office.
       {"office: lamp", 16, Side::Right, 480, 300},
       {"office: laptop", 17, Side::Right, 540, 260},
@@ -248,6 +250,47 @@ TEST_F(HintBubblesTest, TheBubbleHoldsNothingOfTheMissionSelectsTab) {
 // The saboteur's and the auction's hints, beside the pointer and at the help button's points, in
 // the halls as the frames draw them; with VANTORIC_SHOT_DIR set, shots of them are kept there. The
 // help button's hint changes nothing in its rows outside its bubble.
+// The new-game screen's and the mission select's hints of their rows of buttons show beside the
+// row, covering none of its buttons: with the pointer on each button the row looks as with the
+// pointer away, but where the pointer itself stands, and the hint shows left of the row.
+TEST_F(HintBubblesTest, TheFrontEndsButtonHintsLeaveTheirRowFree) {
+  const struct {
+    const char* name;
+    int32_t scene;
+    Rect row;  // the buttons' pictures
+    std::vector<int32_t> buttonXs;
+  } screens[] = {
+      {"new game", SceneNewGame, {528, 411, 616, 461}, {555, 597}},
+      {"mission select", SceneMissionSelect, {494, 411, 616, 461}, {517, 557, 597}},
+  };
+  for (const auto& screen : screens) {
+    SCOPED_TRACE(screen.name);
+    g_companyName[0] = 'A';
+    g_sceneId = screen.scene;
+    g_sceneLoaded = 0;
+    support::RunGameFrames(2, 700, 100);
+    ASSERT_EQ(g_sceneId, screen.scene);
+    const std::vector<uint16_t> away = g_primarySurface->pixels;
+    for (const int32_t x : screen.buttonXs) {
+      SCOPED_TRACE(x);
+      constexpr int32_t kY = 437;
+      support::RunGameFrames(1, x, kY);
+      const std::vector<uint16_t>& shown = g_primarySurface->pixels;
+      int32_t changed = 0, hint = 0;
+      for (int32_t y = screen.row.top - 30; y < screen.row.bottom; ++y) {
+        for (int32_t px = 300; px < screen.row.right; ++px) {
+          const size_t i = static_cast<size_t>(y) * kScreenWidth + px;
+          if (shown[i] == away[i] || (px >= x && px < x + 32 && y >= kY && y < kY + 32)) continue;
+          const bool inRow = px >= screen.row.left && y >= screen.row.top;
+          ++(inRow ? changed : hint);
+        }
+      }
+      EXPECT_EQ(changed, 0);
+      EXPECT_GT(hint, 0);
+    }
+  }
+}
+
 TEST_F(HintBubblesTest, TheSaboteurAndTheAuctionShowTheirHintsInTheirBubbles) {
   const struct {
     const char* name;

@@ -200,17 +200,13 @@ TEST_F(LaptopTest, StaffCostsCountOnlyEmployedPersonsOneToAHundred) {
   EXPECT_EQ(g_staffCostTotals[2].salarySum, 95);
   EXPECT_TRUE(drawn == ByHand(305, 105, 520, 240,
                               {{312, 112, "2"},
-                               {312, 127, "$"},
-                               {322, 127, "200"},
+                               {312, 127, "$200"},
                                {312, 143, "0"},
-                               {312, 158, "$"},
-                               {322, 158, "0"},
+                               {312, 158, "$0"},
                                {312, 174, "1"},
-                               {312, 189, "$"},
-                               {322, 189, "95"},
+                               {312, 189, "$95"},
                                {312, 207, "3"},
-                               {312, 222, "$"},
-                               {322, 222, "295"}}));
+                               {312, 222, "$295"}}));
 }
 
 TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
@@ -230,18 +226,12 @@ TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
        0,
        0,
        100,
-       {{312, 112, "$"},
-        {320, 112, "1199"},
-        {312, 127, "$"},
-        {320, 127, "0"},
-        {312, 143, "$"},
-        {320, 143, "0"},
-        {312, 174, "$"},
-        {320, 174, "0"},
-        {312, 207, "$"},
-        {320, 207, "100000"},
-        {312, 222, "$"},
-        {320, 222, "750"}}},
+       {{312, 112, "$1,199"},
+        {312, 127, "$0"},
+        {312, 143, "$0"},
+        {312, 174, "$0"},
+        {312, 207, "$100,000"},
+        {312, 222, "$750"}}},
       {100000,
        0,
        5000,
@@ -249,24 +239,18 @@ TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
        7000,
        400,
        360,
-       {{312, 112, "$"},
-        {320, 112, "100000"},
-        {312, 127, "$"},
-        {320, 127, "83"},
-        {312, 143, "$"},
-        {320, 143, "5000"},
+       {{312, 112, "$100,000"},
+        {312, 127, "$83"},
+        {312, 143, "$5,000"},
         After(334, 158, "Month1", "1986"),
         {329, 158, "."},
         {334, 158, "Month1"},
         UpTo(329, 158, "4"),
-        {312, 174, "$"},
-        {320, 174, "7000"},
+        {312, 174, "$7,000"},
         {412, 189, "1986"},
         {329, 189, "."},
-        {312, 207, "$"},
-        {320, 207, "0"},
-        {312, 222, "$"},
-        {320, 222, "0"}}},
+        {312, 207, "$0"},
+        {312, 222, "$0"}}},
       // A loan whose nine per cent lie past the 32-bit range.
       {0,
        2000000000,
@@ -275,18 +259,12 @@ TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
        0,
        0,
        100,
-       {{312, 112, "$"},
-        {320, 112, "0"},
-        {312, 127, "$"},
-        {320, 127, "0"},
-        {312, 143, "$"},
-        {320, 143, "0"},
-        {312, 174, "$"},
-        {320, 174, "0"},
-        {312, 207, "$"},
-        {320, 207, "2000000000"},
-        {312, 222, "$"},
-        {320, 222, "15000000"}}},
+       {{312, 112, "$0"},
+        {312, 127, "$0"},
+        {312, 143, "$0"},
+        {312, 174, "$0"},
+        {312, 207, "$2,000,000,000"},
+        {312, 222, "$15,000,000"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.savings);
@@ -313,26 +291,20 @@ TEST_F(LaptopTest, ProductionLinesShowTheirFiguresOnlyWhileLoaded) {
   const auto first = Frame(305, 120, 520, 220);
   EXPECT_TRUE(first == ByHand(305, 120, 520, 220,
                               {{312, 127, "0"},
-                               {312, 143, "$"},
-                               {322, 143, "7"},
-                               {312, 158, "$"},
-                               {322, 158, "0"},
+                               {312, 143, "$7"},
+                               {312, 158, "$0"},
                                {312, 173, "500"},
                                {312, 189, "3"},
-                               {312, 204, "$"},
-                               {322, 204, "4500"}}));
+                               {312, 204, "$4,500"}}));
   EXPECT_TRUE(Frame(305, 249, 520, 349) == ByHand(305, 249, 520, 349, {}));
   const auto third = Frame(305, 378, 520, 478);
   EXPECT_TRUE(third == ByHand(305, 378, 520, 478,
                               {{312, 385, "500"},
-                               {312, 401, "$"},
-                               {322, 401, "7"},
-                               {312, 416, "$"},
-                               {322, 416, "3500"},
+                               {312, 401, "$7"},
+                               {312, 416, "$3,500"},
                                {312, 431, "500"},
                                {312, 447, "2"},
-                               {312, 462, "$"},
-                               {322, 462, "3000"}}));
+                               {312, 462, "$3,000"}}));
 }
 
 TEST_F(LaptopTest, ATabPressResetsOnlyThePage) {
@@ -379,14 +351,11 @@ TEST_F(LaptopTest, StatementsLeaveTheInterestOutAndPageWithinTheirFour) {
   const struct {
     int32_t y;
     const char* amount;
-  } amounts[] = {{112, "100000"}, {127, "0"},      {142, "3000"},  {157, "0"}, {172, "0"},    {187, "0"},    {202, "0"},
-                 {217, "0"},      {232, "103000"}, {269, "60000"}, {284, "0"}, {299, "1000"}, {314, "61000"}};
-  for (const auto& row : amounts) {
-    rows.push_back({332, row.y, "$"});
-    rows.push_back({342, row.y, row.amount});
-  }
-  rows.push_back({332, 334, "$", kWhite});
-  rows.push_back({342, 334, "-42000", kWhite});
+  } amounts[] = {{112, "$100,000"}, {127, "$0"},     {142, "$3,000"}, {157, "$0"},       {172, "$0"},
+                 {187, "$0"},       {202, "$0"},     {217, "$0"},     {232, "$103,000"}, {269, "$60,000"},
+                 {284, "$0"},       {299, "$1,000"}, {314, "$61,000"}};
+  for (const auto& row : amounts) rows.push_back({332, row.y, row.amount});
+  rows.push_back({332, 334, "-$42,000", kWhite});
   EXPECT_TRUE(Frame(330, 105, 520, 355) == ByHand(330, 105, 520, 355, rows));
   EXPECT_TRUE(Frame(230, 10, 420, 40) == ByHand(230, 10, 420, 40, {{273, 18, "1985"}, {238, 18, "01.02."}}));
 
@@ -412,13 +381,14 @@ TEST_F(LaptopTest, StatementsLeaveTheInterestOutAndPageWithinTheirFour) {
   EXPECT_EQ(g_scenePage, 1);
 }
 
-// The share page: the percentages of the histories' last day in the order player, first rival,
-// second rival, and the bars, v pixels high on y 367, from a sheet whose bars are three colours.
+// The share page: the percentages of the histories' last day in the order of the office's board,
+// player, second rival, first rival, and the bars, v pixels high on y 385, from a sheet whose bars
+// are three colours.
 TEST_F(LaptopTest, TheSharePageShowsTheLastDaysSharesInItsOrder) {
   const struct {
     int32_t player, rival1, rival2;
     const char* percents[3];
-  } cases[] = {{68, 66, 66, {"34", "33", "33"}}, {120, 80, 40, {"60", "40", "20"}}, {200, 0, 0, {"100", "0", "0"}}};
+  } cases[] = {{68, 66, 66, {"34", "33", "33"}}, {120, 80, 40, {"60", "20", "40"}}, {200, 0, 0, {"100", "0", "0"}}};
   Tap(kMarketShareApp);
   ASSERT_EQ(g_scenePanel, 1);
   for (const auto& c : cases) {
@@ -429,10 +399,10 @@ TEST_F(LaptopTest, TheSharePageShowsTheLastDaysSharesInItsOrder) {
     g_playerShareHistory[34] = g_rival1ShareHistory[34] = g_rival2ShareHistory[34] = 10;  // yesterday's
     std::vector<Placed> texts;
     for (int i = 0; i < 3; ++i) {
-      texts.push_back(UpTo(307 + 100 * i, 368, c.percents[i]));
-      texts.push_back({307 + 100 * i, 368, "%"});
+      texts.push_back(UpTo(367 + 100 * i, 386, c.percents[i]));
+      texts.push_back({367 + 100 * i, 386, "%"});
     }
-    EXPECT_TRUE(Frame(285, 366, 540, 386) == ByHand(285, 366, 540, 386, texts));
+    EXPECT_TRUE(Frame(345, 384, 600, 404) == ByHand(345, 384, 600, 404, texts));
   }
 
   support::WriteBmp24(work_.path() + "/Grafik/laptop b1.bmp", 500, 405, [](int x, int y) -> uint32_t {
@@ -445,20 +415,20 @@ TEST_F(LaptopTest, TheSharePageShowsTheLastDaysSharesInItsOrder) {
   g_sceneLoaded = 0;
   RunLaptopScene();
   Tap(kMarketShareApp);
-  const uint16_t colours[3] = {0xF800, 0x07E0, 0x001F};
+  const uint16_t colours[3] = {0xF800, 0x001F, 0x07E0};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.player);
     g_playerShareHistory[35] = c.player;
     g_rival1ShareHistory[35] = c.rival1;
     g_rival2ShareHistory[35] = c.rival2;
     Frame(0, 0, 1, 1);
-    const int32_t values[3] = {c.player, c.rival1, c.rival2};
+    const int32_t values[3] = {c.player, c.rival2, c.rival1};
     for (int i = 0; i < 3; ++i) {
       int height = 0;
-      for (int y = 160; y < 380; ++y) height += support::ScreenPixel(300 + 100 * i, y) == colours[i];
+      for (int y = 178; y < 398; ++y) height += support::ScreenPixel(360 + 100 * i, y) == colours[i];
       EXPECT_EQ(height, values[i]) << i;
       if (values[i] > 0) {
-        EXPECT_EQ(support::ScreenPixel(300 + 100 * i, 366), colours[i]);
+        EXPECT_EQ(support::ScreenPixel(360 + 100 * i, 384), colours[i]);
       }
     }
   }
@@ -572,7 +542,7 @@ TEST_F(PortfolioTest, StarsFollowTheAppeal) {
   }
 }
 
-TEST_F(PortfolioTest, TheProjectsDateRowsShowTheNotYetLine) {
+TEST_F(PortfolioTest, TheProjectsDateRowsShowTheNotYetLineUntilItIsFinished) {
   work_.Write("text/laptop.txt", support::TextFileLines({{131, "not yet"}}));
   Click(kRightPage);
   Click(kRightPage);
@@ -585,20 +555,32 @@ TEST_F(PortfolioTest, TheProjectsDateRowsShowTheNotYetLine) {
   std::string other = std::string(19, '\n');
   for (int m = 1; m <= 12; ++m) other += "Month" + std::to_string(m) + "xx\n";
   work_.Write("text/sonstiges.txt", other);
+  // A finished record shows its day 60 (the 29th of the second month) of 1984, 33 days in
+  // development, its shop state and its days since finishing.
+  const auto finishedRows = [&](int32_t index, int32_t daysFinished) {
+    g_games[index].completedYear = 1984;
+    g_games[index].completedDay = 60;
+    g_games[index].daysInDevelopment = 33;
+    g_games[index].daysFinished = daysFinished;
+    const std::string days = std::to_string(daysFinished);
+    return Frame(305, 153, 500, 216) == ByHand(305, 153, 500, 216,
+                                               {After(343, 157, "Month2", "1984"),
+                                                {335, 157, "."},
+                                                {343, 157, "Month2"},
+                                                UpTo(335, 157, "29"),
+                                                {312, 172, "33"},
+                                                {312, 187, "line55"},
+                                                {312, 202, days}});
+  };
   Click(kRightPage);
   ASSERT_EQ(Shown(), 5);
-  g_games[5].completedYear = 1984;
-  g_games[5].completedDay = 60;
-  g_games[5].daysInDevelopment = 33;
-  g_games[5].daysFinished = 12;
-  EXPECT_TRUE(Frame(305, 153, 500, 216) == ByHand(305, 153, 500, 216,
-                                                  {After(343, 157, "Month2", "1984"),
-                                                   {335, 157, "."},
-                                                   {343, 157, "Month2"},
-                                                   UpTo(335, 157, "29"),
-                                                   {312, 172, "33"},
-                                                   {312, 187, "line55"},
-                                                   {312, 202, "12"}}));
+  EXPECT_TRUE(finishedRows(5, 12));
+  // Finished and waiting on the development desk, the project shows the same, its days since
+  // finishing already counting, instead of "not yet".
+  g_games[7].stage = 2;
+  Click(kLeftPage);
+  ASSERT_EQ(Shown(), 7);
+  EXPECT_TRUE(finishedRows(7, 4));
 }
 
 // The concepts: finished and not yet in development, in slot order; sliders with v + 1 boxes filled.

@@ -51,8 +51,13 @@ std::vector<Place> Places() {
       {"staff-cost label", "laptop.txt", Range(88, 95), g_fontArial16, kLabelWidth},
       {"production heading", "laptop.txt", Range(97, 99), g_fontArial16, kHeadingWidth},
       {"production label", "laptop.txt", Range(100, 105), g_fontArial16, kLabelWidth},
-      // The share page's heading stands on its bar from x 265 to 545.
-      {"share heading", "laptop.txt", {107}, g_fontArial16, 545 - 265},
+      // The share page's heading stands on its bar from x 325 to 605; each firm's name stands under
+      // its bar, within the bars' pitch of 100 pixels.
+      {"share heading", "laptop.txt", {107}, g_fontArial16, 605 - 325},
+      {"share names", "laptop.txt", {108}, g_fontArial16, 100},
+      {"share rivals", "sonstiges.txt", {1, 2}, g_fontArial16, 100},
+      // The staff page of a group with nobody employed says so across the page.
+      {"staff nobody", "laptop.txt", {127}, g_fontArial16, 800 - 124},
       // An application's title stands on its button from x 55 to 116.
       {"application title", "laptop.txt", Range(109, 112), g_fontArial16, 116 - 55},
       {"page title", "laptop.txt", {114, 115, 116, 118, 120, 122}, g_fontArial16, 780 - 128},
@@ -88,7 +93,7 @@ TEST(LaptopTexts, LinesNoPageAddressesStayEmpty) {
   }
   // The staff application's lines.
   for (int n : Range(58, 75)) addressed.insert(n);
-  for (int n : Range(124, 126)) addressed.insert(n);
+  for (int n : Range(124, 127)) addressed.insert(n);
   const std::vector<std::string> lines = PackLines("laptop.txt");
   for (size_t i = 0; i < lines.size(); ++i) {
     if (addressed.count(static_cast<int>(i) + 1)) continue;

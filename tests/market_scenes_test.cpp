@@ -282,27 +282,25 @@ TEST_F(MarketScenesTest, PriceButtonsKeepTheOwnPriceInRange) {
   EXPECT_EQ(g_selectedGame, 60);
 }
 
-// Each label of the assortment's card ends where its value starts, names end at the card's edge;
-// the order form's heading ends where the game's title starts, each medium's name before the next.
+// Each label of the assortment's card ends before its column of values starts (x 388 on the left,
+// 568 on the right), names end at the card's edge, and so does the card's line while no game is
+// chosen; the order form's heading ends where the game's title starts, each medium's name before
+// the next.
 TEST(ShopAndAgencyTexts, LabelsEndWhereTheirValuesStart) {
   constexpr int kCardEdge = 708;
+  constexpr int kGap = 4;
   support::ExpectEveryLineFits({
       {"section headings", "sortiment.txt", {1, 2, 3, 17}, g_fontArial16Heavy, kCardEdge - 296},
-      {"title label", "sortiment.txt", {4}, g_fontArial16Heavy, 338 - 296},
-      {"company and appeal labels", "sortiment.txt", {5, 18}, g_fontArial16Heavy, 367 - 296},
-      {"date and units labels", "sortiment.txt", {6, 7}, g_fontArial16Heavy, 426 - 296},
-      {"last month label", "sortiment.txt", {8}, g_fontArial16Heavy, 469 - 296},
-      {"score labels", "sortiment.txt", {9, 10, 11, 12}, g_fontArial16Heavy, 382 - 296},
-      {"genre label", "sortiment.txt", {13}, g_fontArial16Heavy, 558 - 514},
-      {"platform label", "sortiment.txt", {14}, g_fontArial16Heavy, 566 - 514},
-      {"price label", "sortiment.txt", {15}, g_fontArial16Heavy, 632 - 579},
+      {"left labels", "sortiment.txt", {4, 5, 6, 7, 8, 9, 10, 11, 12, 18}, g_fontArial16Heavy, 388 - kGap - 296},
+      {"right labels", "sortiment.txt", {13, 14, 15}, g_fontArial16Heavy, 568 - kGap - 524},
       {"list heading", "sortiment.txt", {16}, g_fontArial20Bold, 262 - 108},
+      {"nothing chosen", "sortiment.txt", {19}, g_fontArial16Heavy, kCardEdge - 296},
       {"genre names",
        "sonstiges.txt",
        {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19},
        g_fontArial16Heavy,
-       kCardEdge - 558},
-      {"platform names", "sonstiges.txt", {3, 4, 214}, g_fontArial16Heavy, kCardEdge - 566},
+       kCardEdge - 568},
+      {"platform names", "sonstiges.txt", {3, 4, 214}, g_fontArial16Heavy, kCardEdge - 568},
       {"form heading", "marketing.txt", {1}, g_fontArial20Bold, 322 - 170},
       {"media", "marketing.txt", {2, 3, 4, 5}, g_fontArial14, 289 - 195},
       {"last medium", "marketing.txt", {6}, g_fontArial14, 672 - 562},

@@ -39,7 +39,8 @@ int32_t MarkerCell() {
 }
 
 // A font sheet's letter bodies: the colours of the cells but the key and the rim, the colour the
-// shadow or ring is drawn in, which is the one most pixels of the cells have.
+// shadow or ring is drawn in, which is the one most pixels of the cells have (a flat font of one
+// colour has none).
 struct FontColours {
   uint16_t rim = 0;
   std::vector<uint16_t> letters, marker;
@@ -66,9 +67,12 @@ FontColours ColoursOf(const Bitmap& sheet) {
     letters.insert(letters.end(), colours.begin(), colours.end());
   }
   FontColours font;
-  font.rim = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
-               return a.second < b.second;
-             })->first;
+  font.rim = kMagenta565;  // no colour of the cells
+  if (counts.size() > 1) {
+    font.rim = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+                 return a.second < b.second;
+               })->first;
+  }
   auto body = [&font](std::vector<uint16_t> colours) {
     colours.erase(std::remove(colours.begin(), colours.end(), font.rim), colours.end());
     std::sort(colours.begin(), colours.end());

@@ -317,6 +317,36 @@ TEST_F(PressScenesTest, TheMonthsReleasesGoByTheReleaseDateAlone) {
   }
 }
 
+// Every heading of the issue is parted from its text by a blank row, whatever article and news
+// the month picked, and no line paints over the news' red bar at the panel's left edge.
+TEST_F(PressScenesTest, TheIssuesHeadingsStandApartFromTheirTextLeftOfNoBar) {
+  // A row of the page's text column without any white pixel.
+  auto blankRow = [](int y) {
+    const std::vector<uint16_t> row = Shown(223, y, 700, y + 1);
+    return std::count(row.begin(), row.end(), 0xFFFF) == 0;
+  };
+  auto partedAbove = [&](int bodyY) {
+    for (int y = bodyY - 3; y <= bodyY + 3; ++y) {
+      if (blankRow(y)) return true;
+    }
+    return false;
+  };
+  Enter(SceneMagazine);
+  const uint16_t bar = Shown(219, 430, 220, 431)[0];
+  for (int32_t item = 0; item < 180; ++item) {
+    SCOPED_TRACE(item);
+    g_magazineArticleLine = 3 + 11 * item;
+    g_magazineNewsLines[0] = 1 + 2 * item;
+    g_magazineNewsLines[1] = 1 + 2 * ((item + 90) % 180);
+    Frame(kAway);
+    EXPECT_TRUE(partedAbove(181)) << "the article";
+    EXPECT_TRUE(partedAbove(358)) << "the first news";
+    EXPECT_TRUE(partedAbove(414)) << "the second news";
+    const std::vector<uint16_t> barPixels = Shown(218, 336, 221, 436);
+    ASSERT_EQ(std::count(barPixels.begin(), barPixels.end(), bar), 300);
+  }
+}
+
 // ---- the review ----
 
 TEST_F(PressScenesTest, ReviewBracketsOfScoresAndRatings) {

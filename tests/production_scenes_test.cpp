@@ -17,6 +17,7 @@
 #include "market/production_days.h"
 #include "platform/platform.h"
 #include "state/records.h"
+#include "tests/support/drawing_support.h"
 #include "tests/support/game_start.h"
 #include "tests/support/game_suite.h"
 #include "tests/support/scene_mouse.h"
@@ -539,6 +540,26 @@ TEST(WarehouseRules, SaleValueIsAShareOfTheUnitCostByRating) {
   big.unitCost = 2000000000;
   big.stock = 2000000000;
   EXPECT_EQ(WarehouseSaleValue(big), 2147483647);
+}
+
+// The column headings read white over a black shadow: the white copy drawn last keeps its strokes,
+// so each heading shows more white than black.
+TEST_F(ProductionScenesTest, WarehouseHeadingsAreWhiteOverTheirShadow) {
+  Enter(SceneWarehouse);
+  Frame(kSomewhere);
+  for (const int x : {126, 341, 501}) {
+    int white = 0, black = 0;
+    for (int y = 111; y < 133; ++y) {
+      for (int dx = 0; dx < 110; ++dx) {
+        const uint16_t pixel = support::ScreenPixel(x + dx, y);
+        white += pixel == 0xFFFF;
+        black += pixel == 0x0000;
+      }
+    }
+    SCOPED_TRACE(x);
+    EXPECT_GT(white, 40);
+    EXPECT_GT(white, black);
+  }
 }
 
 TEST_F(ProductionScenesTest, WarehouseListsPackagedOwnGamesNewestFirstAndScrollsToTheLast) {

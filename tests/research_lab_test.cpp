@@ -4,6 +4,7 @@
 // the days then pay off.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -301,7 +302,7 @@ TEST_F(ResearchLabTest, TheFiveStatesOfAnItemInTheGrid) {
     Frame();
     EXPECT_EQ(Shows(LabRegion(kLockOverlay), OverlayPoint(1, 1)), c.lock);
     EXPECT_EQ(Shows(*ResearchAvailableCell(16), OverlayPoint(1, 1)), c.available);
-    EXPECT_EQ(Shows(bubble, {at.x + 100, at.y + 30}), c.name);
+    EXPECT_EQ(Shows(bubble, {at.x + 30, at.y + 30}), c.name);
     Click(at);
     EXPECT_EQ(g_researchItems[0], c.chosen ? 16 : 0);
     if (c.chosen) {
@@ -368,6 +369,44 @@ TEST_F(ResearchLabTest, RootsShowNamesButNeverOverlaysAndTheChainsEndsStandWhere
   EXPECT_EQ(g_researchRemaining[0], 15 * 20000);
 }
 
+// An item's name stands in a bubble as wide as the name needs, and the bubble stays inside the
+// panel (its board ends at x 594) also below the grid's last column.
+TEST_F(ResearchLabTest, AnItemsNameStaysInItsBubbleInsideThePanel) {
+  g_year = 2010;
+  constexpr Spot kPlainBoard = {250, 420};
+  for (const Spot area : {kGenreShelf, kCodeDesk, kGraphicsStudio, kSoundBooth}) {
+    OpenPanel(area);
+    for (const int32_t column : {0, 4}) {
+      SCOPED_TRACE(testing::Message() << "area at " << area.x << ", column " << column);
+      Point(kPlainBoard);
+      Frame();
+      const Spot at = GridSpot(column, 1);
+      std::vector<uint16_t> before;
+      for (int y = at.y + 30; y < at.y + 57; ++y)
+        for (int x = 200; x < 640; ++x) before.push_back(support::ScreenPixel(x, y));
+      Point(at);
+      Frame();
+      // The bubble is what changed; the name is its white pixels.
+      int left = 640, right = -1, whiteLeft = 640, whiteRight = -1;
+      size_t i = 0;
+      for (int y = at.y + 30; y < at.y + 57; ++y) {
+        for (int x = 200; x < 640; ++x, ++i) {
+          const uint16_t pixel = support::ScreenPixel(x, y);
+          if (pixel == before[i]) continue;
+          left = std::min(left, x), right = std::max(right, x);
+          if (pixel == 0xFFFF) whiteLeft = std::min(whiteLeft, x), whiteRight = std::max(whiteRight, x);
+        }
+      }
+      ASSERT_GE(right, 0) << "no bubble";
+      EXPECT_LE(right, 594);
+      EXPECT_GE(right - left + 1, 208);
+      ASSERT_GE(whiteRight, 0) << "no name";
+      EXPECT_GE(whiteLeft, left + 4);
+      EXPECT_LE(whiteRight, right - 4);
+    }
+  }
+}
+
 TEST_F(ResearchLabTest, TheHighlightWaitsForTheTimerAndRunsFromOneToSeven) {
   g_researchItems[0] = 11;
   g_sceneLoaded = 0;  // a new entry
@@ -401,23 +440,31 @@ TEST_F(ResearchLabTest, TheHighlightWaitsForTheTimerAndRunsFromOneToSeven) {
   EXPECT_FALSE(highlighted(3));
 }
 
+// The bubble shows its wells of the icon and the bar only while the area's research runs; else
+// it is its name band (its top 20 rows) closed by its last 3 rows.
 TEST_F(ResearchLabTest, TheOverviewBubbleShowsTheRunningItemOnly) {
+  const SheetRegion& whole = LabRegion(kAreaBubble);
+  SheetRegion band = whole, edge = whole;
+  band.source.bottom = whole.source.top + 20;
+  edge.source.top = whole.source.bottom - 3;
+  auto showsBandOnly = [&](Spot at) { return Shows(band, at) && Shows(edge, {at.x, at.y + 20}) && !Shows(whole, at); };
   g_researchItems[0] = 11;
-  g_researchRemaining[0] = 20000;
+  g_researchRemaining[0] = ResearchPrice(11);
   g_researchActive[0] = 0;
   Point(kGenreShelf);
   Frame();
   const Spot bubbleAt = {kGenreShelf.x + 35, kGenreShelf.y};
   const Spot iconAt = {kGenreShelf.x + 37, kGenreShelf.y + 21};
-  EXPECT_TRUE(Shows(LabRegion(kAreaBubble), bubbleAt));
+  EXPECT_TRUE(showsBandOnly(bubbleAt));
   EXPECT_LT(RegionShare(ResearchItemIcon(11), iconAt.x, iconAt.y), 0.5);
   g_researchActive[0] = 1;
   Frame();
+  EXPECT_TRUE(Shows(whole, bubbleAt));
   EXPECT_EQ(RegionShare(ResearchItemIcon(11), iconAt.x, iconAt.y), 1.0);
   // The code desk's bubble opens to the left and shows nothing of a genre research.
   Point(kCodeDesk);
   Frame();
-  EXPECT_TRUE(Shows(LabRegion(kAreaBubble), {kCodeDesk.x - 216, kCodeDesk.y}));
+  EXPECT_TRUE(showsBandOnly({kCodeDesk.x - 216, kCodeDesk.y}));
   EXPECT_LT(RegionShare(ResearchItemIcon(11), kCodeDesk.x - 214, kCodeDesk.y + 21), 0.5);
 }
 

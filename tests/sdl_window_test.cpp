@@ -265,7 +265,7 @@ TEST(SdlWindow, WithAWindowManagerTheGameFillsTheScreenAndAltEnterOrF11SwitchesT
   const View doubled{50, 50, 2}, own{0, 0, 1};
   ASSERT_TRUE(Shows(x, doubled, "Grafik/startup.bmp", 0.9, &m)) << m.shown << "\n" << x.GameLog();
 
-  ASSERT_TRUE(x.KeysTold("alt+Return", "switched: the game shows in a window")) << x.GameLog();
+  x.Keys("alt+Return");
   ASSERT_TRUE(WaitFor([&] { return x.Geometry(&left, &top, &width, &height) && width == 800 && height == 600; }))
       << width << " x " << height << "\n"
       << x.WindowState() << x.GameLog();
@@ -278,13 +278,16 @@ TEST(SdlWindow, WithAWindowManagerTheGameFillsTheScreenAndAltEnterOrF11SwitchesT
       << width << " x " << height;
   ASSERT_TRUE(Shows(x, View{112, 84, 1}, "Grafik/titel.bmp", 0.7, &m)) << m.shown;
 
-  ASSERT_TRUE(x.KeysTold("F11", "switched: the game fills the screen")) << x.GameLog();
+  x.Keys("F11");
   ASSERT_TRUE(WaitFor([&] { return x.Geometry(&left, &top, &width, &height) && width == 1700 && height == 1300; }))
       << width << " x " << height;
   ASSERT_TRUE(Shows(x, doubled, "Grafik/titel.bmp", 0.7, &m)) << m.shown;
   x.Click(doubled, 397, 324);
   ASSERT_TRUE(Shows(x, doubled, "Grafik/Optionen.bmp", 0.8, &m)) << m.shown;
   EXPECT_TRUE(x.GameRunning()) << x.GameLog();
+  // A switch that happened is seen on the screen, not told on stderr.
+  EXPECT_EQ(x.GameLog().find("switched"), std::string::npos) << x.GameLog();
+  EXPECT_EQ(x.GameLog().find("could not"), std::string::npos) << x.GameLog();
 }
 
 // Without a session bus (no DBUS_SESSION_BUS_ADDRESS, as under a bare X server) the game starts,

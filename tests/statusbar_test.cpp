@@ -17,6 +17,7 @@
 #include "engine/surfaces.h"
 #include "platform/platform.h"
 #include "state/records.h"
+#include "tests/support/drawing_support.h"
 #include "tests/support/scene_mouse.h"
 #include "tests/support/test_support.h"
 
@@ -268,6 +269,34 @@ TEST_F(StatusBarTest, MoneyIsGreenFromZeroAndRedBelow) {
     UpdateStatusBarAndClock();
     EXPECT_EQ(HasColour(95, 540, 200, 565, green), money >= 0) << money;
     EXPECT_EQ(HasColour(95, 540, 200, 565, red), money < 0) << money;
+  }
+}
+
+// The clock's cells (x 435, 452 for the hour, 488, 505 for the minute, 17 pixels apart) show the
+// hour without a leading zero and the minute always with two digits. Each digit of the font is
+// painted in a colour of its own, so the colour in a cell names the digit drawn there.
+TEST_F(StatusBarTest, TheClockShowsTheMinutesInTwoDigitsAndTheHourInOne) {
+  support::SheetSlot font(&g_bitmapFontSheets[1], support::MakeKeyedSheet(920, 15));
+  for (int digit = 0; digit <= 9; ++digit) {
+    support::PaintRect(font.sheet(), 260 + 10 * digit, 0, 270 + 10 * digit, 15, support::MarkColour(digit + 1));
+  }
+  const struct {
+    int32_t hour, minute;
+    int digits[4];  // in the four cells, -1 for an empty cell
+  } cases[] = {{8, 5, {-1, 8, 0, 5}}, {8, 0, {-1, 8, 0, 0}}, {9, 20, {-1, 9, 2, 0}}, {12, 59, {1, 2, 5, 9}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
+    FillSurfaceRect(g_backBuffer, 0, 0, 800, 600, 0);
+    g_hour = c.hour;
+    g_minute = c.minute;
+    UpdateStatusBarAndClock();
+    const int cells[4] = {435, 452, 488, 505};
+    for (int k = 0; k < 4; ++k) {
+      for (int digit = 0; digit <= 9; ++digit) {
+        EXPECT_EQ(HasColour(cells[k], 532, cells[k] + 10, 547, support::MarkColour(digit + 1)), c.digits[k] == digit)
+            << "cell " << cells[k] << ", digit " << digit;
+      }
+    }
   }
 }
 

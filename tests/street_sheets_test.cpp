@@ -140,6 +140,23 @@ TEST_F(StreetSheetsTest, SignPicturesAllDiffer) {
   }
 }
 
+// The poster on the marketing agency's tower (world x 1574..1668, y 96..160) holds its cream
+// tagline: none of the tagline's colour shows on the glass beside it.
+TEST_F(StreetSheetsTest, ThePostersTaglineStaysOnThePoster) {
+  auto cream = [](uint16_t p) {
+    return (p >> 11) << 3 >= 0xE8 && ((p >> 5) & 63) << 2 >= 0xD8 && (p & 31) << 3 <= 0xD8;
+  };
+  int onPoster = 0;
+  for (int y = 126; y < 160; ++y) {
+    for (int x = 1554; x < 1690; ++x) {
+      if (!cream(World(x, y))) continue;
+      EXPECT_TRUE(x >= 1578 && x < 1664) << "tagline at " << x << ", " << y;
+      ++onPoster;
+    }
+  }
+  EXPECT_GT(onPoster, 30);
+}
+
 // Relative luminance of a 16-bit pixel, and the contrast ratio of two (1 alike .. 21).
 double Luminance(uint16_t p) {
   auto channel = [](int v) {

@@ -285,13 +285,16 @@ TEST_F(TaskLabelsTest, ConceptPlanLabelsGoOnEveryBarsFirstCell) {
     const char* name;
     Runs plan;
     std::vector<std::pair<std::pair<int, int>, std::string>> labels;
+    std::string lastLine = "";  // the last label's whole line where it is not all drawn
   };
   const Case cases[] = {
       {"an empty plan", {}, {}},
       {"the base, then a block, then one over the row end",
        {{1, 10}, {2, 3}, {33, 6}},
        {{{115, 189}, "Core"}, {{275, 189}, "T2"}, {{323, 189}, "T33"}}},
-      {"one in column 14, and runs of one", {{0, 14}, {21, 10}, {5, 1}, {6, 1}}, {{{339, 189}, "T21"}}},
+      // A label keeps the letters that fit in its row of cells (to x 350), the rest would stand
+      // in the gap beside the plan.
+      {"one in column 14, and runs of one", {{0, 14}, {21, 10}, {5, 1}, {6, 1}}, {{{339, 189}, "T"}}, "T21"},
       {"a two-cell bar on the last cells", {{0, 133}, {40, 2}}, {{{323, 397}, "T40"}}},
       {"after the removal mark", {{1, 1}, {999, 1}, {8, 4}}, {{{147, 189}, "T8"}}},
       {"a line too short to draw", {{14, 6}, {2, 3}}, {{{211, 189}, "T2"}}},
@@ -307,7 +310,8 @@ TEST_F(TaskLabelsTest, ConceptPlanLabelsGoOnEveryBarsFirstCell) {
     EXPECT_EQ(g_blitSurfaceId, SurfaceSceneButtons);
     EXPECT_EQ(g_textFile, nullptr);
     // The first line buffer holds the last label's line, and is left alone without a label.
-    const std::string expectedBuffer = c.labels.empty() ? "untouched" : c.labels.back().second + "xx\n";
+    const std::string last = c.lastLine.empty() && !c.labels.empty() ? c.labels.back().second : c.lastLine;
+    const std::string expectedBuffer = c.labels.empty() ? "untouched" : last + "xx\n";
     EXPECT_EQ(std::string(g_textLines[0]), expectedBuffer);
   }
 }
@@ -334,7 +338,9 @@ TEST_F(TaskLabelsTest, DevelopmentLabelsReadTheNamesOnEveryCall) {
   EXPECT_EQ(g_loopI, 50);
   g_staffTab = 0;
   DrawStaffScheduleLabels();
-  EXPECT_TRUE(Shows({{{425, 420}, "Core"}, {{649, 420}, "T3"}}));  // none where it goes on at 15
+  // None where it goes on at 15; the label in column 14 keeps what fits before the row's end at
+  // x 660.
+  EXPECT_TRUE(Shows({{{425, 420}, "Core"}, {{649, 420}, "T"}}));
 
   // Another tab labels nothing, and still reads the names afresh.
   g_staffTab = 3;

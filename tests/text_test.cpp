@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -194,6 +195,26 @@ TEST(Numbers, CountNumberCharsGivesTheLengthOfEveryValue) {
   }
   FormatNumberText(1234567890);
   EXPECT_EQ(std::string(g_numberText, g_numberTextLength), "1234567890");
+}
+
+TEST(Numbers, MoneyReadsAsDollarsInGroupsOfThree) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {0, "$0"},
+      {7, "$7"},
+      {999, "$999"},
+      {1000, "$1,000"},
+      {512466, "$512,466"},
+      {-12500, "-$12,500"},
+      {1000000, "$1,000,000"},
+      {INT32_MIN, "-$2,147,483,648"},
+      {INT64_MIN, "-$9,223,372,036,854,775,808"},
+  };
+  for (const auto& [dollars, wanted] : cases) {
+    char text[kMoneyTextBytes];
+    const int32_t length = FormatMoneyText(dollars, text);
+    EXPECT_STREQ(text, wanted) << dollars;
+    EXPECT_EQ(length, static_cast<int32_t>(std::strlen(wanted))) << dollars;
+  }
 }
 
 // The tooltip bubble on the common sheet is painted in one colour; the text is measured from it.

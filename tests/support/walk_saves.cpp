@@ -17,6 +17,7 @@
 #include "engine/scene_values.h"
 #include "engine/uses_from_above.h"
 #include "office/office.h"
+#include "research/research.h"
 #include "rivals/rivals.h"
 #include "state/missions.h"
 #include "state/newgame.h"
@@ -333,6 +334,22 @@ const std::map<std::string, SavedGame> kSaves = {
         g_carriedItem = ItemProduct;
         g_carriedItemValue = 12;
       }}},
+    // The warehouse's way back with two packaged games of the player's in stock: "z" (42,750
+    // units at $2 each, rated 60) and "q" (1,200 at $5, rated 90).
+    {"warehouse",
+     {SaveBase::Zero,
+      [] {
+        MarketDay(SceneWarehouse);
+        g_money = 100000;
+        FinishedGame(12, 'z');
+        g_games[12].unitCost = 2;
+        g_games[12].stock = 42750;
+        g_games[12].rating = 60;
+        FinishedGame(14, 'q');
+        g_games[14].unitCost = 5;
+        g_games[14].stock = 1200;
+        g_games[14].rating = 90;
+      }}},
     // The game shop, whose charts and assortment list the player's and the rivals' games.
     {"listsOfTheShop", {SaveBase::Zero, [] { PlayerAndRivalsOnTheLists(SceneGameShop); }}},
     // The marketing agency with $200,000 and game 15, which has 10 days of radio booked.
@@ -376,6 +393,33 @@ const std::map<std::string, SavedGame> kSaves = {
         g_returnScene = SceneOffice;
         g_currentGame = 0;
         SetUpRunningProject(1);
+      }}},
+    // Saved in the options over the end screen of a mission that ran out with the calendar, in
+    // 2005: the end screen offers no playing on.
+    {"endOf2005",
+     {SaveBase::NewGame,
+      [] {
+        g_year = 2005;
+        g_dayOfYear = 1;
+        g_sceneId = SceneOptions;
+        g_returnScene = SceneEnd;
+      }}},
+    // Saved in the options over the research lab on day 100 of 1986 with $200,000: genre item 11
+    // researched, item 12 running at $500 a day with a quarter of its price paid.
+    {"researchLab",
+     {SaveBase::NewGame,
+      [] {
+        g_year = 1986;
+        g_dayOfYear = 100;
+        g_money = 200000;
+        g_researchedItems[0][10] = 1;
+        g_researchedItems[0][11] = 1;
+        g_researchItems[0] = 12;
+        g_researchDailyRates[0] = 500;
+        g_researchRemaining[0] = 30000;  // of 40,000
+        g_researchActive[0] = 1;
+        g_sceneId = SceneOptions;
+        g_returnScene = SceneResearch;
       }}},
     {"testingProject", {SaveBase::Zero, [] { TestingProject(2); }}},
     {"testingLastDay", {SaveBase::Zero, [] { TestingProject(101); }}},

@@ -28,35 +28,97 @@ Ink inkOf(const TextMask& m) {
   return k;
 }
 
-// Narrows the inked columns of an antialiased mask to `width` columns (box
-// filter), keeping the rows; the result is hard-edged, a pixel inked from a
-// third of its cover on, so that a narrowed letter keeps strokes as bold as
-// the unnarrowed ones beside it.
-TextMask squeeze(const TextMask& m, int width) {
-  Ink k;
-  for (int y = 0; y < m.height; ++y)
-    for (int x = 0; x < m.width; ++x)
-      if (m.at(x, y) >= 24) {
-        k.minX = std::min(k.minX, x);
-        k.maxX = std::max(k.maxX, x);
-      }
-  TextMask out;
-  out.width = width;
-  out.height = m.height;
-  out.ascent = m.ascent;
-  out.alpha.assign(static_cast<size_t>(width) * m.height, 0);
-  if (k.empty()) return out;
-  double scale = static_cast<double>(k.width()) / width;
-  for (int y = 0; y < m.height; ++y)
-    for (int x = 0; x < width; ++x) {
-      double x0 = k.minX + x * scale, x1 = x0 + scale, sum = 0;
-      for (int sx = static_cast<int>(x0); sx < static_cast<int>(std::ceil(x1)); ++sx) {
-        double overlap = std::min(x1, sx + 1.0) - std::max(x0, static_cast<double>(sx));
-        if (overlap > 0 && sx <= k.maxX) sum += overlap * m.at(sx, y);
-      }
-      out.alpha[static_cast<size_t>(y) * width + x] = sum / scale >= 80 ? 255 : 0;
+// A hard-edged mask with its column `c` folded into the column beside it (each pixel inked in either
+// stays inked), one column narrower.
+TextMask foldColumn(const TextMask& m, int c) {
+  TextMask out = m;
+  out.width = m.width - 1;
+  out.alpha.assign(static_cast<size_t>(out.width) * m.height, 0);
+  const int into = c + 1 < m.width ? c + 1 : c - 1;
+  for (int y = 0; y < m.height; ++y) {
+    int ox = 0;
+    for (int x = 0; x < m.width; ++x) {
+      if (x == c) continue;
+      uint8_t v = m.at(x, y);
+      if (x == into) v = std::max(v, m.at(c, y));
+      out.alpha[static_cast<size_t>(y) * out.width + ox++] = v;
     }
+  }
   return out;
+}
+
+// The same for a row, one row lower.
+TextMask foldRow(const TextMask& m, int r) {
+  TextMask out = m;
+  out.height = m.height - 1;
+  out.alpha.clear();
+  const int into = r + 1 < m.height ? r + 1 : r - 1;
+  for (int y = 0; y < m.height; ++y) {
+    if (y == r) continue;
+    for (int x = 0; x < m.width; ++x) {
+      uint8_t v = m.at(x, y);
+      if (y == into) v = std::max(v, m.at(x, r));
+      out.alpha.push_back(v);
+    }
+  }
+  if (r < m.ascent) --out.ascent;
+  return out;
+}
+
+// How much folding line a into line b changes: the pixels inked in one of them only.
+template <typename At>
+int foldCost(int length, At at, int a, int b) {
+  int cost = 0;
+  for (int i = 0; i < length; ++i) cost += (at(i, a) != 0) != (at(i, b) != 0);
+  return cost;
+}
+
+// Narrows a hard-edged letter to `width` inked columns as the face itself would draw it narrower:
+// again and again the column most like its neighbour and lightest is folded into it (one of the even
+// columns of a bowl or a bar, rather than a stem's second column), the middle ones first, so that
+// every stroke keeps its weight and the letter its shape.
+TextMask narrow(TextMask m, int width) {
+  Ink k = inkOf(m);
+  while (!k.empty() && k.width() > width) {
+    int best = -1, bestCost = 1 << 30, bestDistance = 1 << 30;
+    const int middle2 = k.minX + k.maxX;
+    for (int c = k.minX; c < k.maxX; ++c) {
+      int inked = 0;
+      for (int y = 0; y < m.height; ++y) inked += m.at(c, y) != 0;
+      const int cost = 4 * foldCost(
+                               m.height, [&m](int y, int x) { return m.at(x, y); }, c, c + 1) +
+                       inked;
+      const int distance = std::abs(2 * c + 1 - middle2);
+      if (cost < bestCost || (cost == bestCost && distance < bestDistance)) {
+        best = c;
+        bestCost = cost;
+        bestDistance = distance;
+      }
+    }
+    m = foldColumn(m, best);
+    k = inkOf(m);
+  }
+  return m;
+}
+
+// Shortens a letter's part below the baseline by folding its rows most alike, the lowest first,
+// until its ink ends on the row `lastRow` of the cell when drawn `oy` rows down.
+TextMask shortenDescender(TextMask m, int oy, int lastRow) {
+  Ink k = inkOf(m);
+  while (!k.empty() && k.maxY + oy > lastRow && k.maxY > m.ascent) {
+    int best = -1, bestCost = 1 << 30;
+    for (int r = k.maxY - 1; r >= m.ascent; --r) {
+      const int cost = foldCost(
+          m.width, [&m](int x, int y) { return m.at(x, y); }, r, r + 1);
+      if (cost < bestCost) {
+        best = r;
+        bestCost = cost;
+      }
+    }
+    m = foldRow(m, best);
+    k = inkOf(m);
+  }
+  return m;
 }
 
 // The typing marker in a cell-sized mask: an upright caret bar with small serifs.
@@ -94,14 +156,17 @@ TextMask displayDigit(int d) {
 
 }  // namespace
 
-// Parameters: font, size, bold, color (top) and to (bottom) of the letters,
-// outline (a one-pixel ring) or shadow (one pixel down and right), baseline row;
-// display=yes draws the digits as lit segments filling their cells (the clock).
+// Parameters: font, size (the em) or cell (the face sized as the game's fonts of that
+// cell height are, so that the letters are theirs), bold, color (top) and to (bottom)
+// of the letters, outline (a one-pixel ring) or shadow (one pixel down and right),
+// baseline row; display=yes draws the digits as lit segments filling their cells (the
+// clock).
 void spriteBitmapFont(const SpriteArgs& a) {
   const Params& p = a.p;
   FontSpec f;
   f.family = fontFamily(p.str("font", "sans"));
   f.size = p.integer("size", 13);
+  f.cellHeight = p.integer("cell", 0);
   f.bold = p.flag("bold");
   f.crisp = true;
   const Color top = p.color("color", pal::white);
@@ -127,22 +192,19 @@ void spriteBitmapFont(const SpriteArgs& a) {
       hard = typingMarker(baseline, pad);
     } else {
       TextMask m = renderGlyph(f, g.shows);
-      Ink ink = inkOf(m);
-      if (!ink.empty() && ink.width() > room) {
-        // Too wide for its advance: squeeze the antialiased letter into the room.
-        FontSpec soft = f;
-        soft.crisp = false;
-        m = squeeze(renderGlyph(soft, g.shows), room);
-        ink = inkOf(m);
-      }
+      for (uint8_t& v : m.alpha) v = v >= 128 ? 255 : 0;
+      // Too wide for its advance: the letter narrowed column by column into the room.
+      m = narrow(m, room);
+      oy = baseline + 1 - m.ascent;
+      // A tail below the baseline that the cell cannot hold is shortened, the letter stays on the line.
+      m = shortenDescender(m, oy, kGlyphCellHeight - 1 - pad);
+      const Ink ink = inkOf(m);
       if (!ink.empty()) {
         ox = pad - ink.minX;
-        oy = baseline + 1 - m.ascent;
         // Keep the letter inside the cell vertically.
         if (ink.minY + oy < pad) oy = pad - ink.minY;
         if (ink.maxY + oy > kGlyphCellHeight - 1 - pad) oy = kGlyphCellHeight - 1 - pad - ink.maxY;
         hard = m;
-        for (uint8_t& v : hard.alpha) v = v >= 128 ? 255 : 0;
       }
     }
     if (!hard.alpha.empty()) {

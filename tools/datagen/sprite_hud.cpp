@@ -142,19 +142,16 @@ void spriteStatusBar(const SpriteArgs& a) {
     }
   // The clock: a display of four digit cells and a colon. The game draws the hour's and the
   // minute's digits right-aligned on a 17-pixel pitch from x 265 and 318, so the cells lie at
-  // x 435, 452 (hours) and 488, 505 (minutes), y 532; every cell shows its segments unlit, and
-  // the minutes' tens, which the game leaves empty below ten past, a dim zero, so that 8:05
-  // reads as such and not as 8:5.
+  // x 435, 452 (hours) and 488, 505 (minutes), y 532; every cell shows all its segments unlit in
+  // one faint ghost, the same in each cell, so that no unlit segment reads as part of a digit.
   well(c, S(428, 529, 523, 552), Color::hex(0x061208));
   {
-    const Color unlit = Color::hex(0x081609), dimZero = Color::hex(0x174020);
+    const Color unlit = Color::hex(0x081609);
     const int cells[4] = {435, 452, 488, 505};
     for (int cell : cells) {
-      const uint8_t zero = cell == 488 ? displayDigitSegments(0) : 0;
       for (int seg = 0; seg < 7; ++seg) {
         const SegmentRect& g = displaySegments()[seg];
-        Rect q = S(cell + g.left, 532 + g.top, cell + g.right, 532 + g.bottom);
-        c.clearRect(q, (zero & (1u << seg)) ? dimZero : unlit);
+        c.clearRect(S(cell + g.left, 532 + g.top, cell + g.right, 532 + g.bottom), unlit);
       }
     }
     // The colon, midway between the hours' ones (to x 462) and the minutes' tens (from x 488).

@@ -38,6 +38,17 @@ void drawFigureInto(Canvas& c, const Rect& r, int look) {
   drawKind("figure", c, r, {{"look", std::to_string(look)}, {"pose", "9"}, {"dir", "3"}});
 }
 
+// The same figure at twice its size, its 45 x 74 cell drawn as 90 x 148 from (x, y): a person near
+// the front of a room, at the scale of the furniture there.
+void drawFigureTwiceInto(Canvas& c, int x, int y, int look) {
+  Canvas cell(45, 74);
+  drawFigureInto(cell, Rect{0, 0, 45, 74}, look);
+  Canvas twice(90, 148);
+  for (int v = 0; v < twice.height(); ++v)
+    for (int u = 0; u < twice.width(); ++u) twice.set(u, v, cell.get(u / 2, v / 2));
+  c.draw(twice, x, y);
+}
+
 // ---- The room ----
 
 void paintWallsAndFloor(Canvas& c) {
@@ -198,8 +209,9 @@ void monitor(Canvas& c, double l, double t, double w, double h, uint32_t seed) {
 
 // B: the programming desk in front (512..679 x 320..507): two monitors, keyboards, a programmer.
 void paintCodeDesk(Canvas& c) {
-  // The programmer behind the desk.
-  drawFigureInto(c, Rect{575, 320, 620, 394}, 7);
+  // The programmer sits behind the desk, at the scale of the desk and its monitors: head and
+  // shoulders show above the screens, the desk hides the rest.
+  drawFigureTwiceInto(c, 552, 262, 7);
   const double l = 508, r = 684, t = 384, b = 506;
   // Monitors on the desk top.
   monitor(c, 520, 322, 70, 52, 11);
@@ -262,8 +274,8 @@ void spriteLab(const SpriteArgs& a) {
 
 // The panel of a lab area, 396 x 456, drawn keyed at (202, 35) of the screen: a clipboard with
 // the heading band, the 5 x 3 grid of item sockets, the daily budget and days left with the
-// minus and plus buttons, the start button, the progress bar's trough, the page tabs and the
-// close button, each at the screen point the game uses for it.
+// minus and plus buttons, the start button, the progress bar's trough and the close button, each
+// at the screen point the game uses for it.
 void spriteResearchPanel(const SpriteArgs& a) {
   Canvas& c = a.c;
   // Screen points to sheet points.
@@ -275,13 +287,8 @@ void spriteResearchPanel(const SpriteArgs& a) {
   panel(c, R(360, 36, 440, 52), Color::hex(0xc0c8d2), Color::hex(0x7a8490), pal::ink, 3, 1);
   panel(c, R(222, 60, 578, 98), Color::hex(0x2c5f8c), Color::hex(0x1c3f62), pal::ink, 5, 1, Color::hex(0x6a9acc));
   icon(c, "flask", R(232, 64, 262, 94), Color::hex(0xffffff));
-  // The grid: a socket at the overlay point of every position.
-  // The page tabs of group A, left of the grid.
-  for (int ty : {130, 205}) {
-    Rect tab = R(318, ty - 1, 338, ty + 21);
-    panel(c, tab, Color::hex(0x7fb0e0), Color::hex(0x3f74b0), pal::ink, 3, 1);
-    label(c, R(318, ty, 338, ty + 20), ty == 130 ? "1" : "2", 13, pal::white, true, Align::Center, pal::ink);
-  }
+  // The grid: a socket at the overlay point of every position. Group A's page tabs, left of it,
+  // are pictures of their own, since the other panels have a single page.
   panel(c, R(338, 125, 504, 227), Color::hex(0x3a4654), Color::hex(0x262e38), pal::ink, 4, 1);
   for (int row = 0; row < 3; ++row)
     for (int col = 0; col < 5; ++col) {
@@ -313,6 +320,14 @@ void spriteResearchPanel(const SpriteArgs& a) {
   // The close button.
   buttonFace(c, R(555, 452, 590, 474), Color::hex(0xb04030), false, 3);
   icon(c, "close", R(564, 455, 581, 471), pal::white);
+}
+
+// A page tab of the panel with its page's number, text=N: 20 x 22, 6 pixels inside its cell.
+void spriteResearchTab(const SpriteArgs& a) {
+  const Rect tab = a.r.Inset(6);
+  panel(a.c, tab, Color::hex(0x7fb0e0), Color::hex(0x3f74b0), pal::ink, 3, 1);
+  const Rect face{tab.left, tab.top + 1, tab.right, tab.bottom - 1};
+  label(a.c, face, a.p.str("text"), 13, pal::white, true, Align::Center, pal::ink);
 }
 
 // A feature's icon (28 x 28): a tile in its group's colour with the feature's short mark.
@@ -382,6 +397,7 @@ void spriteGridOverlay(const SpriteArgs& a) {
 const SpriteKinds kLabKinds{
     {"lab", spriteLab},
     {"research_panel", spriteResearchPanel},
+    {"research_tab", spriteResearchTab},
     {"feature_icon", spriteFeatureIcon},
     {"grid_overlay", spriteGridOverlay},
 };

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
-
 std::vector<Pt> arrowOutline(double x, double y, double s) {
   // Tip at (x, y); s scales the classic arrow.
   const Pt pts[] = {{0, 0}, {0, 21}, {5, 16.5}, {9, 25.5}, {12.5, 24}, {8.6, 15}, {15, 15}};
@@ -19,7 +17,8 @@ std::vector<Pt> arrowOutline(double x, double y, double s) {
 
 }  // namespace
 
-// The default pointer, picture frame=0..8 of its shimmer: tip at (2, 2).
+// The default pointer, picture frame=0..8 of its shimmer: tip at (2, 2). The shimmer stays inside
+// the arrow, so every frame has one outline and nothing beside it reads as a mark of its own.
 void spritePointerArrow(const SpriteArgs& a) {
   int frame = a.p.integer("frame", 0);
   double x = a.r.left + 2.5, y = a.r.top + 2.5, s = 1.15;
@@ -35,9 +34,6 @@ void spritePointerArrow(const SpriteArgs& a) {
   Polygon band({{x - 4, y + off}, {x + 20, y + off - 10}, {x + 20, y + off - 4}, {x - 4, y + off + 6}});
   a.c.fill(Intersection(body, band), Color{255, 226, 120, 220});
   a.c.fill(Stroke(rim, 0.55), Color::hex(0x1b2a4a));
-  // A sparkle near the tail that grows and fades with the sweep.
-  double sp = std::sin(t * kPi);
-  if (sp > 0.15) a.c.fill(starShape({x + 17.5, y + 23}, 2 + 3.5 * sp, 0.8 + 0.6 * sp, 4), Color::hex(0xffe7a0));
 }
 
 // The pick-mode magnifier; person=yes shows a figure in the lens (over a passer-by).

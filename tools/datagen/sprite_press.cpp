@@ -176,7 +176,8 @@ void spriteMagazineCover(const SpriteArgs& a) {
   // The article and the news.
   c.fill(RoundRect(218, 156, 784, 442, 6), linear({0, 156}, shade(kNavy, 0.12), {0, 442}, shade(kNavy, -0.25)));
   for (double y : {336.0, 392.0}) rect(c, 226, y, 776, y + 1, Color{255, 255, 255, 70});
-  rect(c, 220, 336, 226, 442, kMagazineRed);
+  // The news' red bar at the panel's left edge, left of where their lines begin (x 223).
+  rect(c, 218, 336, 221, 436, kMagazineRed);
   // A cartridge and a joystick in the article panel's corner.
   c.fill(RoundRect(686, 236, 760, 320, 6), Color::hex(0x3a4a6a));
   rect(c, 696, 246, 750, 290, Color::hex(0x8ba6d6));

@@ -292,7 +292,16 @@ void deskPanel(Canvas& c, Rect r) {
 }
 
 // What the machine sheet shows of the room's pieces, all of them in the room's places.
-void paintMachineRoom(Canvas& c) {
+// What the windows onto the production floor show: its bays empty (the control desk's own picture),
+// or a press standing in each bay, its lamp lit and boxes on the belt (the pieces the game draws
+// over a bay while its line has a machine, and while that line runs).
+struct FloorShows {
+  bool press = false;
+  bool lampLit = false;
+  bool boxes = false;
+};
+
+void paintMachineRoom(Canvas& c, FloorShows shows) {
   const double W = 800, H = 530;
   // The factory floor seen through the control room's window, and the room's wall.
   rect(c, 0, 0, W, H, linear({0, 0}, Color::hex(0x3a4352), {0, H}, Color::hex(0x222831)));
@@ -304,12 +313,19 @@ void paintMachineRoom(Canvas& c) {
     rect(c, l, t, r, b, linear({0, t}, Color::hex(0x5a6a7a), {0, b}, Color::hex(0x39434e)));
     // A production line: belt, boxes and a press.
     rect(c, l, b - 70, r, b - 56, Color::hex(0x1e2228));
-    for (double x = l + 6; x < r - 30; x += 46) carton(c, x, b - 96, 30, 26);
+    if (shows.boxes) {
+      for (double x = l + 6; x < r - 30; x += 46) carton(c, x, b - 96, 30, 26);
+    }
     const double px = (l + r) / 2 - 30;
-    rect(c, px, t + 20, px + 60, b - 100, Color::hex(0x3d6a8e));
-    rect(c, px + 10, t + 30, px + 50, t + 60, Color::hex(0x2a4b66));
-    rect(c, px + 22, t + 60, px + 38, b - 104, Color::hex(0xa9b4bf));
-    c.fill(Ellipse(px + 72, t + 30, 4, 4), kLampGreen);
+    if (shows.press) {
+      rect(c, px, t + 20, px + 60, b - 100, Color::hex(0x3d6a8e));
+      rect(c, px + 10, t + 30, px + 50, t + 60, Color::hex(0x2a4b66));
+      rect(c, px + 22, t + 60, px + 38, b - 104, Color::hex(0xa9b4bf));
+      c.fill(Ellipse(px + 72, t + 30, 4, 4), shows.lampLit ? kLampGreen : shade(kLampGreen, -0.7));
+    } else {
+      // The empty bay: the press's footing on the floor.
+      rect(c, px - 4, b - 104, px + 64, b - 100, Color::hex(0x2e363f));
+    }
     rect(c, l, b - 40, r, b, Color::hex(0x4a4f58));
     hazardStripes(c, {int(l), int(b - 44), int(r), int(b - 40)});
     rect(c, l + (r - l) / 2 - 1, t, l + (r - l) / 2 + 1, b, kTruss);
@@ -636,12 +652,11 @@ void paintWarehouse(Canvas& c) {
   line(c, {516, 480}, {540, 440}, 4, Color::hex(0xc8342c));
 }
 
-// The sell-off panel's inside: a title strip, room for the question and a "$" before the value.
+// The sell-off panel's inside: a title strip, room for the question and the strip of the value.
 void sellOffPanel(Canvas& c, Rect r) {
   panel(c, r, Color::hex(0x46546a), Color::hex(0x2e3848), pal::ink, 4, 1, Color::hex(0x7a8aa4));
   rect(c, r.left + 24, r.top + 14, r.right - 24, r.top + 36, Color::hex(0x1e2530));
   rect(c, r.left + 24, r.top + 92, r.left + 190, r.top + 116, Color::hex(0x1e2530));
-  words(c, {r.left + 86, r.top + 94, r.left + 100, r.top + 114}, "$", 16, pal::gold, Align::Left);
 }
 
 // The shop's mark: a little shop front on a round badge.
@@ -663,9 +678,15 @@ void spriteProductionHall(const SpriteArgs& a) {
   drawView(a, hall);
 }
 
+// Parameters: press, lamp and boxes (yes: the floor's bays show them), and view (the room's point at
+// the element's corner), so that a piece of the floor is painted as the room paints it.
 void spriteMachineRoom(const SpriteArgs& a) {
   Canvas room(800, 530, Color::hex(0x000000));
-  paintMachineRoom(room);
+  FloorShows shows;
+  shows.press = a.p.flag("press");
+  shows.lampLit = a.p.flag("lamp");
+  shows.boxes = a.p.flag("boxes");
+  paintMachineRoom(room, shows);
   drawView(a, room);
 }
 

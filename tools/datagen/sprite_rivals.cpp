@@ -140,7 +140,11 @@ void spriteAuctionHall(const SpriteArgs& a) {
   c.fill(quad({240, 210}, {336, 210}, {326, 300}, {250, 300}), Color::hex(0x5a3214));
   rect(c, 234, 204, 342, 214, Color::hex(0x7a4a22));
   rect(c, 270, 232, 306, 262, Color::hex(0xc9a357));
-  gavel(c, 330, 196, 1.0, -0.6);
+  // The gavel lies on the lectern beside its sound block, head on the block, handle sloping down
+  // to the lectern's top.
+  rect(c, 312, 198, 330, 204, Color::hex(0x3e2312));
+  rect(c, 312, 198, 330, 199.5, Color::hex(0x9c6d3a));
+  gavel(c, 319, 190, 0.75, -1.2);
   // The floor and the rows of chairs with the bidders.
   rect(c, 0, 330, W, H, linear({0, 330}, Color::hex(0x4a2a18), {0, H}, Color::hex(0x24140a)));
   for (double y = 360; y < H; y += 36) rect(c, 0, y, W, y + 1.5, Color{0, 0, 0, 70});
@@ -152,8 +156,10 @@ void spriteAuctionHall(const SpriteArgs& a) {
     const double seatY = 400 + row * 58, s = 1.0 + row * 0.22, w = 30 + row * 7;
     for (double x = 60 + row * 10; x < W - 40; x += 68 + row * 10) {
       if (x > 360 && x < 440) continue;  // the aisle
-      chairBack(c, x, seatY, w, Color::hex(0x7a1620));
+      // Seen from behind, a bidder sits in front of the chair's back: the back hides the coat
+      // below the shoulders.
       if (rng.unit() < 0.7) bidderBack(c, x, seatY - w * 0.3, s, coats[rng.range(0, 4)], hair[rng.range(0, 3)]);
+      chairBack(c, x, seatY, w, Color::hex(0x7a1620));
     }
   }
   // One bidder raises a paddle.

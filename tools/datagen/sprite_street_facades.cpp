@@ -413,7 +413,8 @@ void paintGameShopAndMarketing(World& w) {
   // A poster on the tower.
   c.fill(RoundRect(1574, 96, 1668, 160, 3), linear({0, 96}, Color::hex(0xff7a3a), {0, 160}, Color::hex(0xd83a6a)));
   caption(c, 1621, 104, "BUY IT", 20, Color::hex(0xffffff), true, "Liberation Sans", Color::hex(0x7a1a3a), 1);
-  caption(c, 1621, 132, "the game everyone plays", 9, Color::hex(0xfff0d0), true);
+  caption(c, 1621, 130, "the game", 9, Color::hex(0xfff0d0), true);
+  caption(c, 1621, 142, "everyone plays", 9, Color::hex(0xfff0d0), true);
   vgrad(c, 1552, 262, 1694, kLine, Color::hex(0x2c5a7a), Color::hex(0x1c3a52));
   signBoard(c, 1556, 264, 1690, 290, "MARKETING", 17, Color::hex(0x1aa0b0), Color::hex(0xffffff), Color::hex(0xe8f8ff));
   pane(c, 1560, 296, 1598, 366, Color::hex(0xd8e0e8), Color::hex(0xa8d8f0), Color::hex(0x4a88b0), 2);

@@ -156,16 +156,6 @@ void spritePaper(const SpriteArgs& a) {
     a.c.fill(RectShape(sheet.left + 12, y, sheet.right - 12, y + 2), Color::hex(0x8ea6cf));
     a.c.fill(starShape({sheet.right - 24.0, sheet.top + 22.0}, 10, 4.2, 5), Color::hex(0xd9b24a));
   }
-  // Ruled lines, two pixels thick: ruled=FIRST,PITCH,COUNT rows from the top, in rule_color.
-  if (a.p.has("ruled")) {
-    const std::vector<double> n = a.p.numbers("ruled", {0, 0, 0});
-    const int v[3] = {static_cast<int>(n[0]), static_cast<int>(n[1]), static_cast<int>(n[2])};
-    const Color rule = a.p.color("rule_color", Color::hex(0x8ea6cf));
-    for (int k = 0; k < v[2]; ++k) {
-      const int y = r.top + v[0] + v[1] * k;
-      a.c.clearRect({sheet.left + 12, y, sheet.right - 12, y + 2}, rule);
-    }
-  }
   if (a.p.flag("pin")) {
     double cx = sheet.left + sheet.Width() / 2.0, cy = sheet.top + 10;
     a.c.fill(Ellipse(cx + 2, cy + 3, 7, 5), Color{40, 40, 40, 90});
