@@ -147,12 +147,14 @@ void RunStaffDay() {
 void ResetStaffMonth() {
   PersonRecord* groups[3] = {g_groupAPersons, g_groupBPersons, g_groupCPersons};
   for (g_loopI = kFirstPerson; g_loopI <= kLastPerson; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     for (PersonRecord* persons : groups) persons[g_loopI].jobMarketRoll = 0;
     for (PersonRecord* persons : groups) persons[g_loopI].unhappyNoticeSent = 0;
   }
   // Person by person across the groups (A1, B1, C1, A2, ...): one draw for each who is not
   // employed; a roll of 1 lists the person at the job centre this month.
   for (g_loopI = kFirstPerson; g_loopI <= kLastPerson; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     for (PersonRecord* persons : groups) {
       if (persons[g_loopI].employed == 0) persons[g_loopI].jobMarketRoll = GameRand() % 11;
     }
