@@ -21,6 +21,7 @@
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/letters/welcome.h"
 #include "market/market.h"
 #include "rivals/rivals.h"
 #include "state/frontend.h"
@@ -218,7 +219,7 @@ void SetUpFigures() {
     figure.preferredPlatform = GameRand() % 2;
   }
   g_mailbox[0].used = 1;
-  g_mailbox[0].letterId = 1;
+  g_mailbox[0].letterId = kLetterWelcome;
 
   g_figures[0].look = kLastPeopleLook;
   g_figures[1].look = 13;
