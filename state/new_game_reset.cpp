@@ -33,33 +33,6 @@
 
 namespace {
 
-// The persisted single values that a new game keeps as they are.
-bool KeptByNewGame(const void* address) {
-  static const void* const kKept[] = {
-      &g_autosaveYear,
-      &g_autosaveDay,
-      &g_staffUnhappyNotices[0],
-      &g_staffUnhappyNotices[1],
-      &g_staffUnhappyNotices[2],
-      &g_developmentDurationMode,
-      &g_sceneId,
-      &g_sceneLoaded,
-      &g_blitSurfaceId,
-      &g_textEntryOpen,
-      &g_textEntryCursor,
-      &g_popupClick,
-      &g_spareInputFlag,
-      &g_bitmapTextX,
-      &g_bitmapTextY,
-      &g_logoVideoDone,
-      &g_reserved27,
-  };
-  for (const void* kept : kKept) {
-    if (kept == address) return true;
-  }
-  return false;
-}
-
 void ZeroInts(void* first, int count) { std::memset(first, 0, sizeof(int32_t) * count); }
 
 // Every persisted single value is 0 but for those a new game keeps; then the values that start
@@ -232,6 +205,32 @@ void SetUpFigures() {
 }
 
 }  // namespace
+
+bool KeptByNewGame(const void* address) {
+  static const void* const kKept[] = {
+      &g_autosaveYear,
+      &g_autosaveDay,
+      &g_staffUnhappyNotices[0],
+      &g_staffUnhappyNotices[1],
+      &g_staffUnhappyNotices[2],
+      &g_developmentDurationMode,
+      &g_sceneId,
+      &g_sceneLoaded,
+      &g_blitSurfaceId,
+      &g_textEntryOpen,
+      &g_textEntryCursor,
+      &g_popupClick,
+      &g_spareInputFlag,
+      &g_bitmapTextX,
+      &g_bitmapTextY,
+      &g_logoVideoDone,
+      &g_reserved27,
+  };
+  for (const void* kept : kKept) {
+    if (kept == address) return true;
+  }
+  return false;
+}
 
 void ResetGameState() {
   ResetSingleValues();
