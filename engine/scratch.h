@@ -42,8 +42,8 @@ class LoopHold {
   LoopHold& operator=(const LoopHold&) = delete;
   ~LoopHold() {
     if (value_ == held_) return;
-    std::fprintf(stderr, "%s:%d: the loop holds %s, which changed during the step: %d became %d\n", file_, line_,
-                 name_, static_cast<int>(held_), static_cast<int>(value_));
+    std::fprintf(stderr, "%s:%d: the loop holds %s, which changed during the step: %d became %d\n", file_, line_, name_,
+                 static_cast<int>(held_), static_cast<int>(value_));
     std::abort();
   }
 

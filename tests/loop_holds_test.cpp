@@ -46,8 +46,7 @@ void NothingWritten(int32_t) {}
 // slow-down would.
 void CountsInTheIndexOnStepTwo(int32_t step) {
   if (step != 2) return;
-  for (g_loopI = 0; g_loopI < 7; ++g_loopI) {
-  }
+  for (g_loopI = 0; g_loopI < 7; ++g_loopI) {}
 }
 
 void WritesTheCellOnStepTwo(int32_t step) {
