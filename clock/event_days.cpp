@@ -13,6 +13,22 @@
 #include "clock/statements.h"
 #include "clock/uses_from_above.h"
 #include "engine/random.h"
+#include "generated/letters/auction_won.h"
+#include "generated/letters/caught_in_back_room.h"
+#include "generated/letters/event_a.h"
+#include "generated/letters/event_b.h"
+#include "generated/letters/game_finished.h"
+#include "generated/letters/new_magazine.h"
+#include "generated/letters/new_month.h"
+#include "generated/letters/outbid.h"
+#include "generated/letters/production_line_done.h"
+#include "generated/letters/research_done.h"
+#include "generated/letters/sold_out.h"
+#include "generated/letters/staff_quit.h"
+#include "generated/letters/staff_unhappy.h"
+#include "generated/letters/stock_low.h"
+#include "generated/letters/ten_days_to_go.h"
+#include "generated/letters/time_is_up.h"
 #include "state/records.h"
 
 namespace {
@@ -22,15 +38,15 @@ constexpr ShareEffect kGain = ShareEffect::Gain;
 constexpr ShareEffect kLoss = ShareEffect::Loss;
 constexpr ShareEffect kPlusFive = ShareEffect::PlayerPlusFive;
 
-// Table A, kinds 1..10, letters 15..24.
-constexpr int32_t kLetterOffsetA = 14;
+// Table A, kinds 1..10, letters from kLetterEventA.
+constexpr int32_t kLetterOffsetA = kLetterEventA - 1;
 constexpr RandomEvent kEventTableA[] = {
     {-15000, kNone}, {10000, kNone},     {-2500, kNone}, {0, kGain}, {0, kLoss},      // 1..5
     {-1500, kNone},  {-5000, kPlusFive}, {200, kNone},   {0, kNone}, {-7500, kNone},  // 6..10
 };
 
-// Table B, kinds 1..51, letters 44..94.
-constexpr int32_t kLetterOffsetB = 43;
+// Table B, kinds 1..51, letters from kLetterEventB.
+constexpr int32_t kLetterOffsetB = kLetterEventB - 1;
 constexpr RandomEvent kEventTableB[] = {
     {-1000, kNone}, {-5000, kNone}, {-300, kNone},  {-10000, kNone}, {-400, kNone},   // 1..5
     {1000, kNone},  {6000, kNone},  {0, kLoss},     {0, kGain},      {10000, kNone},  // 6..10
@@ -121,7 +137,7 @@ void WatchOutOfStock() {
       game.outOfStockNoticeSent = 0;
     } else if (game.stock == 0 && game.outOfStockNoticeSent == 0) {
       game.outOfStockNoticeSent = 1;
-      PostLetter(26);
+      PostLetter(kLetterSoldOut);
     }
   }
 }
@@ -135,7 +151,7 @@ void WatchLowStock() {
       game.lowStockNoticeSent = 0;
     } else if (game.stock < kLowStock && game.lowStockNoticeSent == 0) {
       game.lowStockNoticeSent = 1;
-      PostLetter(27);
+      PostLetter(kLetterStockLow);
     }
   }
 }
@@ -143,7 +159,6 @@ void WatchLowStock() {
 // An unhappy employee with nothing scheduled may quit: one draw for every person of every group,
 // drawn before anything else about the person is looked at.
 void WatchStaffQuitting() {
-  static const int32_t kQuitLetters[3] = {9, 10, 11};
   constexpr int32_t kQuittingMood = 20;
   for (int32_t group = StaffGroupA; group <= StaffGroupC; ++group) {
     PersonRecord* persons = PersonsOfGroup(group);
@@ -152,7 +167,7 @@ void WatchStaffQuitting() {
       PersonRecord& person = persons[i];
       if (!leaves || person.mood > kQuittingMood || person.employed != 1 || person.schedule[0] != 0) continue;
       person.employed = 0;
-      PostLetter(kQuitLetters[group]);
+      PostLetter(kLetterStaffQuit + group);
     }
   }
 }
@@ -163,7 +178,7 @@ void WatchProductionLines() {
     ProductionLineRecord& line = g_productionLines[i];
     if (line.loaded != 1 || line.running != 1 || line.quantity != 0) continue;
     line.running = 0;
-    PostLetter(5 + i);
+    PostLetter(kLetterProductionLineDone + i);
   }
 }
 
@@ -186,18 +201,18 @@ void WatchProject() {
   GameRecord& project = g_games[g_currentGame];
   if (project.daysLeft == 10 && project.stage == GameStageInDevelopment && g_projectState == ProjectInDevelopment &&
       g_developmentDurationMode == 0) {
-    PostLetter(2);
+    PostLetter(kLetterTenDaysToGo);
   }
   if (g_projectState == ProjectInDevelopment && !PlanHasWorkLeft()) {
     FinishProject(project);
     ReturnToDevelopmentAtProjectEnd();
-    PostLetter(3);
+    PostLetter(kLetterGameFinished);
   }
   // The time-up of the day's bookkeeping, which has already taken the player to the development
   // scene.
   if (project.daysLeft == 0 && project.stage == GameStageFinished && g_projectState == ProjectTimeUp) {
     FinishProject(project);
-    PostLetter(4);
+    PostLetter(kLetterTimeIsUp);
   }
 }
 
@@ -206,32 +221,30 @@ void WatchProject() {
 void RunDailyEvents() {
   DrawRandomEvent(kEventTableA, kLetterOffsetA);
   DrawRandomEvent(kEventTableB, kLetterOffsetB);
-  static const int32_t kUnhappyLetters[3] = {33, 34, 35};
-  for (int group = 0; group < 3; ++group) PostNotice(g_staffUnhappyNotices[group], kUnhappyLetters[group]);
+  for (int group = 0; group < 3; ++group) PostNotice(g_staffUnhappyNotices[group], kLetterStaffUnhappy + group);
   // With fewer letters the magazine's letter waits for the first day without the switch.
-  if (g_fewerLetters == 0) PostNotice(g_newMagazineIssue, 29);
+  if (g_fewerLetters == 0) PostNotice(g_newMagazineIssue, kLetterNewMagazine);
   if (g_pendingMoneyLoss == 1) {
     g_pendingMoneyLoss = 0;
     // 10 % of positive money, booked into no account; the product is formed in 64 bits so that it
     // cannot overflow.
     if (g_money > 0) g_money = static_cast<int32_t>(int64_t{g_money} * 90 / 100);
-    PostLetter(30);
+    PostLetter(kLetterCaughtInBackRoom);
   }
   WatchOutOfStock();
-  PostNotice(g_outbidNotice, 28);
+  PostNotice(g_outbidNotice, kLetterOutbid);
   WatchLowStock();
-  if (IsMonthStart(g_dayOfYear) && g_fewerLetters == 0) PostLetter(25);
+  if (IsMonthStart(g_dayOfYear) && g_fewerLetters == 0) PostLetter(kLetterNewMonth);
   // With fewer letters the auction result waits too, unless the next settlement replaces it.
   if (g_fewerLetters == 0) {
-    static const int32_t kAuctionLetters[3] = {12, 13, 14};
     for (int32_t owner = OwnerPlayer; owner <= OwnerRival2; ++owner) {
       if (g_auctionResult != owner) continue;
       g_auctionResult = 0;
-      PostLetter(kAuctionLetters[owner - 1]);
+      PostLetter(kLetterAuctionWon + owner - OwnerPlayer);
     }
   }
   WatchStaffQuitting();
   WatchProductionLines();
   WatchProject();
-  for (int32_t& done : g_researchDoneFlags) PostNotice(done, 8);
+  for (int32_t& done : g_researchDoneFlags) PostNotice(done, kLetterResearchDone);
 }

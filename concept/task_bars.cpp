@@ -101,6 +101,7 @@ void PaintBars(const Member& member) {
   const Sequence sequence = member.read();
   const TileSheet& sheet = *member.sheet;
   for (g_loopI = member.loopFirst; g_loopI < member.loopFirst + member.drawnCells; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     g_blitSurfaceId = SurfaceSceneButtons;
     const int32_t k = CurrentCell(member);
     const BarCell cell = ClassifyBarCell(sequence.cells, k, sequence.first, sequence.last, member.showsDone);
@@ -143,6 +144,7 @@ void PaintLabels(const Member& member) {
   for (int32_t t = kPlanBaseTask; t <= kLastTaskId; ++t) ReadTextLine(g_textLines[t - 1]);
   const Sequence sequence = member.read();
   for (g_loopI = member.loopFirst; g_loopI < member.loopFirst + member.drawnCells; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     g_blitSurfaceId = SurfaceSceneButtons;
     const int32_t k = CurrentCell(member);
     const BarCell cell = ClassifyBarCell(sequence.cells, k, sequence.first, sequence.last, member.showsDone);
@@ -191,6 +193,7 @@ void DrawStaffScheduleBarsC() { PaintBars(kScheduleC); }
 void DrawConceptPlanLabels() {
   const Sequence sequence = kConceptPlan.read();
   for (g_loopI = 0; g_loopI < kPlanCellCount; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     g_blitSurfaceId = SurfaceSceneButtons;
     const BarCell cell = ClassifyBarCell(sequence.cells, g_loopI, sequence.first, sequence.last, false);
     if (cell.shape != BarLeftEnd) continue;

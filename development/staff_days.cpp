@@ -13,13 +13,13 @@
 #include "engine/scene_ids.h"
 #include "engine/scene_values.h"
 #include "engine/scratch.h"
+#include "generated/letters/back_from_holiday.h"
 #include "state/records.h"
 
 namespace {
 
 constexpr AccountId kSalaryAccounts[3] = {AccountSalariesA, AccountSalariesB, AccountSalariesC};
 // The holiday-over letters of groups A, B and C.
-constexpr int32_t kHolidayOverLetter = 36;
 constexpr int32_t kUnhappyMood = 33;
 constexpr int32_t kMaxMood = 100;
 constexpr int32_t kCellDays = 10;  // less the speed skill
@@ -46,7 +46,7 @@ void EndHoliday(PersonRecord& person, int32_t group) {
   --person.holidayDaysLeft;
   // Posting slows the game down unless switched off and plays the reminder; a full mailbox
   // swallows the letter with neither.
-  if (person.holidayDaysLeft == 0) PostLetter(kHolidayOverLetter + group);
+  if (person.holidayDaysLeft == 0) PostLetter(kLetterBackFromHoliday + group);
 }
 
 void NoteUnhappiness(PersonRecord& person, int32_t group) {
@@ -147,12 +147,14 @@ void RunStaffDay() {
 void ResetStaffMonth() {
   PersonRecord* groups[3] = {g_groupAPersons, g_groupBPersons, g_groupCPersons};
   for (g_loopI = kFirstPerson; g_loopI <= kLastPerson; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     for (PersonRecord* persons : groups) persons[g_loopI].jobMarketRoll = 0;
     for (PersonRecord* persons : groups) persons[g_loopI].unhappyNoticeSent = 0;
   }
   // Person by person across the groups (A1, B1, C1, A2, ...): one draw for each who is not
   // employed; a roll of 1 lists the person at the job centre this month.
   for (g_loopI = kFirstPerson; g_loopI <= kLastPerson; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     for (PersonRecord* persons : groups) {
       if (persons[g_loopI].employed == 0) persons[g_loopI].jobMarketRoll = GameRand() % 11;
     }

@@ -11,6 +11,10 @@
 #include "engine/pointer.h"
 #include "engine/random.h"
 #include "engine/surfaces.h"
+#include "generated/letters/customers_won_over.h"
+#include "generated/letters/nothing_to_take.h"
+#include "generated/letters/rival_delayed.h"
+#include "generated/letters/rival_reviews_suffer.h"
 #include "state/records.h"
 #include "street/street.h"
 
@@ -106,21 +110,21 @@ void UseTool(const RoomRow& room, int32_t tool) {
   const RoomTargets& t = room.targets;
   switch (tool) {
     case ItemSabotageDelay:
-      PostLetter(31, 0, room.lastLetterEntry);
+      PostLetter(kLetterRivalDelayed, 0, room.lastLetterEntry);
       g_rivals[t.delayedRival].releaseCountdown += GameRand() % 50;
       break;
     case ItemSabotagePenalty:
       g_rivalRatingPenalties[t.penalisedRival] += GameRand() % 11;
-      PostLetter(39, 0, room.lastLetterEntry);
+      PostLetter(kLetterRivalReviewsSuffer, 0, room.lastLetterEntry);
       break;
     case ItemSabotageShare: {
       int32_t& robbed = g_marketShares[t.robbedRival + 1];
       if (robbed >= 4) {
-        PostLetter(40, 0, room.lastLetterEntry);
+        PostLetter(kLetterCustomersWonOver, 0, room.lastLetterEntry);
         g_marketShares[0] += 4;
         robbed -= 4;
       } else {
-        PostLetter(41, 0, room.lastLetterEntry);
+        PostLetter(kLetterNothingToTake, 0, room.lastLetterEntry);
       }
       break;
     }

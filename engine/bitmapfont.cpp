@@ -57,7 +57,10 @@ void DrawGlyph(int32_t x, int32_t y, const BitmapGlyph& glyph) {
 
 void ClearBitmapBuffers() {
   for (int32_t& code : g_bitmapText) code = 0;
-  for (g_loopJ = 0; g_loopJ <= 150; ++g_loopJ) g_digitCodes[g_loopJ] = 0;
+  for (g_loopJ = 0; g_loopJ <= 150; ++g_loopJ) {
+    LOOP_HOLDS(g_loopJ);
+    g_digitCodes[g_loopJ] = 0;
+  }
 }
 
 }  // namespace
@@ -92,6 +95,7 @@ bool IsUmlautCode(int32_t code) {
 void DrawBitmapText() {
   g_bitmapTextPen = 0;
   for (g_loopJ = 0; g_loopJ < kBitmapTextLength; ++g_loopJ) {
+    LOOP_HOLDS(g_loopJ);
     const int32_t code = g_bitmapText[g_loopJ];
     BitmapGlyph glyph;
     if (FindBitmapGlyph(code, &glyph)) {
@@ -114,6 +118,7 @@ void DrawBitmapTitle(const int32_t* codes, int32_t x, int32_t y, int32_t surface
 
 void DrawBitmapTextFixedPitch() {
   for (g_loopJ = 0; g_loopJ < kBitmapTextLength; ++g_loopJ) {
+    LOOP_HOLDS(g_loopJ);
     const int32_t code = g_bitmapText[g_loopJ];
     BitmapGlyph glyph;
     if (!IsUmlautCode(code) && FindBitmapGlyph(code, &glyph)) {

@@ -124,6 +124,7 @@ void DrawTileBar(int32_t n, const TaskTileSet& tiles) {
   if (visible < 0) visible = 0;
   const int32_t count = n < visible ? n : visible;
   for (g_loopI = 0; g_loopI < count; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     const int32_t x = g_mouseX + kTileStep * g_loopI;
     if (g_loopI == 0) DrawSheetRect(SurfaceSceneButtons, x, g_mouseY, tiles.first, BlitKeyed);
     if (g_loopI > 0 && g_loopI < n - 1) DrawSheetRect(SurfaceSceneButtons, x, g_mouseY, tiles.middle, BlitKeyed);

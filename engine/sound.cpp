@@ -13,17 +13,42 @@ uint32_t g_soundStatus = 0;
 int32_t g_soundEffectsOn = 1;
 int32_t g_musicOn = 1;
 
-const char* const kSoundFiles[kSoundSlotCount] = {
-    "Sound\\musik1.wav",  "Sound\\birds.wav",  "Sound\\bground.wav",   "Sound\\gameshop.wav",   "Sound\\blip.wav",
-    "Sound\\Thunder.wav", "Sound\\musik2.wav", "Sound\\cola.wav",      "Sound\\klick.wav",      "Sound\\reminder.wav",
-    "Sound\\klick.wav",   "Sound\\klick.wav",  "Sound\\forschung.wav", "Sound\\produktion.wav", "Sound\\papier.wav",
-    "Sound\\geld.wav",    "Sound\\buero.wav",  "Sound\\gameshall.wav", "Sound\\gunshop.wav",
+namespace {
+
+constexpr uint32_t kOptions = StopsEnteringOptions;
+constexpr uint32_t kLaptop = StopsEnteringLaptop;
+constexpr uint32_t kMenu = StopsForMenuMusic;
+constexpr uint32_t kGame = StopsWithTheGame;
+
+}  // namespace
+
+constexpr SoundSlotRow kSoundSlots[kSoundSlotCount] = {
+    {"Sound\\musik1.wav", kMenu | kGame},                         // SoundMusic1
+    {"Sound\\birds.wav", kOptions | kLaptop | kMenu | kGame},     // SoundBirds
+    {"Sound\\bground.wav", kOptions | kLaptop | kMenu | kGame},   // SoundBackground
+    {"Sound\\gameshop.wav", kOptions | kLaptop | kMenu | kGame},  // SoundGameShop
+    {"Sound\\blip.wav", kOptions | kLaptop | kMenu | kGame},      // SoundBlip
+    {"Sound\\Thunder.wav", kOptions | kLaptop | kMenu | kGame},   // SoundThunder
+    {"Sound\\musik2.wav", kLaptop | kGame},                       // SoundMusic2, the menu music
+    {"Sound\\cola.wav", kOptions | kLaptop | kMenu | kGame},      // SoundCola
+    {"Sound\\klick.wav", kOptions | kLaptop | kMenu | kGame},     // SoundClickSpare
+    {"Sound\\reminder.wav", kOptions | kLaptop | kMenu | kGame},  // SoundReminder
+    {"Sound\\klick.wav", kOptions | kLaptop | kMenu},             // SoundClick
+    {"Sound\\klick.wav", kMenu | kGame},                          // SoundClick2
+    {"Sound\\forschung.wav", kMenu | kGame},                      // SoundResearch
+    {"Sound\\produktion.wav", kMenu | kGame},                     // SoundProduction
+    {"Sound\\papier.wav", kMenu | kGame},                         // SoundPaper
+    {"Sound\\geld.wav", kMenu | kGame},                           // SoundMoney
+    {"Sound\\buero.wav", kMenu | kGame},                          // SoundOffice
+    {"Sound\\gameshall.wav", kMenu | kGame},                      // SoundGamesHall
+    {"Sound\\gunshop.wav", kMenu | kGame},                        // SoundGunShop
 };
+static_assert(kSoundSlots[kSoundSlotCount - 1].file != nullptr, "a row for every slot");
 
 namespace {
 
 int FailSlot(int slot, const char* what) {
-  const std::string text = std::string("the sound file ") + kSoundFiles[slot] + " " + what;
+  const std::string text = std::string("the sound file ") + kSoundSlots[slot].file + " " + what;
   ReportStartupRefusal(text.c_str(), stderr);
   return 0;
 }
@@ -73,13 +98,10 @@ void PlaySlot(int32_t slot, uint32_t flags) {
   if (!(g_soundStatus & kSoundStatusPlaying)) PlaySoundBuffer(g_soundBuffers[slot], flags);
 }
 
-void StopSlots(int32_t first, int32_t last) {
-  for (int32_t slot = first; slot <= last; ++slot) StopSoundSlot(slot);
-}
-
-void StopSlotsBut(int32_t kept, int32_t alsoKept) {
+// Stops every slot in the group but the slot `kept` (none when it is -1).
+void StopGroup(uint32_t group, int32_t kept = -1) {
   for (int32_t slot = 0; slot < kSoundSlotCount; ++slot) {
-    if (slot != kept && slot != alsoKept) StopSoundSlot(slot);
+    if ((kSoundSlots[slot].stops & group) != 0 && slot != kept) StopSoundSlot(slot);
   }
 }
 
@@ -89,7 +111,7 @@ int LoadSoundEffects() {
   // Every file is opened and its chunks found before the first buffer is made; each file is closed
   // as soon as its samples are in their buffer (a streamed one keeps a descriptor of its own).
   WaveData waves[kSoundSlotCount];
-  for (int slot = 0; slot < kSoundSlotCount; ++slot) waves[slot].LoadFile(kSoundFiles[slot]);
+  for (int slot = 0; slot < kSoundSlotCount; ++slot) waves[slot].LoadFile(kSoundSlots[slot].file);
   for (int slot = 0; slot < kSoundSlotCount; ++slot) {
     DrawLoadingSegment(366 + 8 * slot);
     if (!FillSlot(slot, waves[slot])) return 0;
@@ -142,23 +164,19 @@ void PlayMoneySound() {
   }
 }
 
-void StopSoundsEnteringOptions() {
-  StopSlots(SoundBirds, SoundThunder);
-  StopSlots(SoundCola, SoundClick);
-}
+void StopSoundsEnteringOptions() { StopGroup(StopsEnteringOptions); }
 
-void StopSoundsEnteringLaptop() { StopSlots(SoundBirds, SoundClick); }
+void StopSoundsEnteringLaptop() { StopGroup(StopsEnteringLaptop); }
 
 void PlayMenuMusicAlone() {
   if (g_musicOn != 1) return;
   KeepSoundSlotLooping(SoundMusic2);
-  StopSlots(SoundMusic1, SoundThunder);
-  StopSlots(SoundCola, SoundGunShop);
+  StopGroup(StopsForMenuMusic);
 }
 
-void StopSoundsOfTheGame() { StopSlotsBut(SoundClick, SoundClick); }
+void StopSoundsOfTheGame() { StopGroup(StopsWithTheGame); }
 
-void StopSoundsOfTheGameButMenuMusic() { StopSlotsBut(SoundClick, g_musicOn == 1 ? SoundMusic2 : SoundClick); }
+void StopSoundsOfTheGameButMenuMusic() { StopGroup(StopsWithTheGame, g_musicOn == 1 ? SoundMusic2 : -1); }
 
 void StopMusicLoops() {
   StopSoundSlot(SoundMusic2);

@@ -1,6 +1,6 @@
 #pragma once
 
-// The sound bank: 19 buffers filled from the WAV files of the Sound folder, the five one-shot
+// The sound bank: a buffer for each slot, filled from the WAV files of the Sound folder, the five one-shot
 // players and the helpers with which scenes keep their loops running and stop them.
 #include <cstdint>
 
@@ -36,10 +36,28 @@ extern uint32_t g_soundStatus;
 extern int32_t g_soundEffectsOn;
 extern int32_t g_musicOn;
 
-// The file of each slot, in load order.
-extern const char* const kSoundFiles[kSoundSlotCount];
+// The groups of slots that stop together (a slot's row names the groups it is in).
+enum SoundStopGroup : uint32_t {
+  // The first frame of the options scene.
+  StopsEnteringOptions = 1U << 0,
+  // The first frame of the laptop.
+  StopsEnteringLaptop = 1U << 1,
+  // The status bar's options button with music on: every slot but the menu music.
+  StopsForMenuMusic = 1U << 2,
+  // The ways out of a running game: every slot but the click of the press that leads out.
+  StopsWithTheGame = 1U << 3,
+};
 
-// Fills all 19 slots from their files, drawing a loading-bar segment for each: 1 when all were
+// A slot of the bank: the file it is filled from and the groups that stop it.
+struct SoundSlotRow {
+  const char* file;
+  uint32_t stops;
+};
+
+// The slots in load order.
+extern const SoundSlotRow kSoundSlots[kSoundSlotCount];
+
+// Fills all the slots from their files, drawing a loading-bar segment for each: 1 when all were
 // made and filled, 0 at the first that fails (its file named on stderr).
 int LoadSoundEffects();
 // Restores every buffer and loads the bank again.
@@ -62,16 +80,15 @@ void KeepSoundSlotLooping(int32_t slot);
 void KeepSoundSlotLoopingWhile(int32_t slot, bool wanted);
 void StopSoundSlot(int32_t slot);
 
-// The general stops: the first frame of the options scene (slots 1 to 5 and 7 to 10), the first
-// frame of the laptop (slots 1 to 10), and the status bar's options button, which with music on
+// The general stops, each of the slots whose row names its group: the first frame of the options
+// scene, the first frame of the laptop, and the status bar's options button, which with music on
 // leaves only the menu music sounding (with music off it changes nothing).
 void StopSoundsEnteringOptions();
 void StopSoundsEnteringLaptop();
 void PlayMenuMusicAlone();
 // Music switched off in the options: both music loops stop at once.
 void StopMusicLoops();
-// The ways out of a running game end its sounds: every slot stops but the click of the press that
-// leads out. The game-over and end screens play nothing; the title, and the options after a load,
-// play the menu music, which is left sounding while music is on.
+// The ways out of a running game end its sounds (StopsWithTheGame). The game-over and end screens play nothing; the
+// title, and the options after a load, play the menu music, which is left sounding while music is on.
 void StopSoundsOfTheGame();
 void StopSoundsOfTheGameButMenuMusic();

@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) { return fuzz::Init
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::OpenDisplay();
   static const bool linked = [] {
-    for (const char* name : kSoundFiles) fuzz::LinkGameFile(name, fuzz::kWaveInputFile);
+    for (const SoundSlotRow& row : kSoundSlots) fuzz::LinkGameFile(row.file, fuzz::kWaveInputFile);
     return true;
   }();
   (void)linked;

@@ -19,6 +19,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/letters/first_game_in_shop.h"
 #include "generated/text_lines.h"
 #include "market/market.h"
 #include "state/genres.h"
@@ -70,7 +71,6 @@ constexpr int32_t kRows = 11;
 constexpr int32_t kRowPitch = 20;
 constexpr int32_t kFirstRowY = 258;
 constexpr int32_t kTitleX = 36;
-constexpr int32_t kNewListingLetter = 32;
 constexpr int32_t kLastShownMailEntry = 17;  // the status bar shows mailbox entries 0..17
 constexpr int32_t kMaxPrice = 60;
 
@@ -185,7 +185,7 @@ void DrawRows(const ShownList& list) {
 void DropProduct() {
   if (g_firstListingLetterSent == 0) {
     g_firstListingLetterSent = 1;
-    PostLetter(kNewListingLetter, 0, kLastShownMailEntry);
+    PostLetter(kLetterFirstGameInShop, 0, kLastShownMailEntry);
   }
   g_leftClick = 0;
   if (g_carriedItemValue >= 0 && g_carriedItemValue < kGameSlotCount) g_games[g_carriedItemValue].inAssortment = 1;

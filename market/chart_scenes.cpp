@@ -200,12 +200,17 @@ void ShownMonthlyChart(int32_t tab, int32_t (&records)[kMonthlyChartPlaces]) {
 
 int32_t ListAllTimeChart(int32_t tab, int32_t (&records)[kAllTimeChartRows]) {
   int32_t GameRecord::*key = kTotalKeys[tab == 1 ? 1 : 0];
-  for (g_loopM = 0; g_loopM < kGameSlotCount; ++g_loopM) g_games[g_loopM].chartMark = 0;
+  for (g_loopM = 0; g_loopM < kGameSlotCount; ++g_loopM) {
+    LOOP_HOLDS(g_loopM);
+    g_games[g_loopM].chartMark = 0;
+  }
   int32_t listed = 0;
   for (g_loopI = 0; g_loopI < kAllTimeChartRows; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     g_allTimeChartMax = 0;
     g_scratchB = 0;
     for (g_loopM = 0; g_loopM < kGameSlotCount; ++g_loopM) {
+      LOOP_HOLDS(g_loopM);
       const GameRecord& game = g_games[g_loopM];
       if (game.*key >= g_allTimeChartMax && game.chartMark == 0) {
         g_allTimeChartMax = game.*key;

@@ -73,11 +73,14 @@ void DrawList(int32_t (&rows)[kMagazineListRows]) {
   g_scratchB = 0;
   g_scratchC = 0;
   for (g_loopI = kGameSlotCount - 1; g_loopI >= 0 && g_scratchC < kMagazineListRows; --g_loopI) {
+    LOOP_HOLDS(g_loopI);
     const GameRecord& game = g_games[g_loopI];
     if (game.stage != GameStageFinished) continue;
     if (++g_scratchB <= g_listScroll) continue;
     const int32_t y = kListY + kListPitch * g_scratchC;
     rows[g_scratchC++] = g_loopI;
+    LOOP_HOLDS(g_scratchB);
+    LOOP_HOLDS(g_scratchC);
     if (game.owner == OwnerPlayer) DrawBitmapTitle(game.title, kListX, y, SurfaceBitmapFont1);
     if (IsRival(game)) {
       g_nameTextColour = 0;
@@ -149,9 +152,11 @@ void DrawTexts() {
 void DrawReleases() {
   g_scratchB = 0;
   for (g_loopI = kGameSlotCount - 1; g_loopI >= 0 && g_scratchB < kMagazineReleaseRows; --g_loopI) {
+    LOOP_HOLDS(g_loopI);
     const GameRecord& game = g_games[g_loopI];
     if (!IsReleaseOfThisMonth(game)) continue;
     const int32_t y = kReleaseY + kReleasePitch * g_scratchB++;
+    LOOP_HOLDS(g_scratchB);
     DrawBitmapTitle(game.title, kReleaseX, y, SurfaceBitmapFont5);
     g_nameTextColour = 1;
     if (IsRival(game)) DrawRivalGameTitle(game.rivalTitleIndex, kReleaseX, y, game.genre);

@@ -236,6 +236,7 @@ bool FindReleasePage(int32_t page) {
   g_scratchE = g_reviewedGame;
   g_scratchB = 0;
   for (g_loopI = kGameSlotCount - 1; g_loopI >= 0; --g_loopI) {
+    LOOP_HOLDS(g_loopI);
     if (g_scratchB != page && IsReleaseOfThisMonth(g_games[g_loopI])) {
       g_reviewedGame = g_loopI;
       ++g_scratchB;

@@ -89,6 +89,7 @@ void FindShownGame() {
   g_scratchB = 0;
   g_scratchC = 0;
   for (g_loopI = kLastGameRecord; g_loopI >= 0; --g_loopI) {
+    LOOP_HOLDS(g_loopI);
     if (g_scratchB == g_scenePage) g_scratchC = g_loopI;
     if (GameListed(g_loopI)) ++g_scratchB;
   }
@@ -239,6 +240,7 @@ void FindShownConcept() {
   g_scratchB = 0;
   g_scratchC = 0;
   for (g_loopI = 0; g_loopI <= kLastConceptSlot; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     if (g_scratchB == g_scenePage) g_scratchC = g_loopI;
     if (ConceptListed(g_loopI)) ++g_scratchB;
   }

@@ -90,6 +90,7 @@ bool StaffPersonPasses(int32_t group, int32_t index, StaffFilter filter) {
 PagedPerson FindPagedPerson(int32_t group, StaffFilter filter, int32_t position) {
   PagedPerson found{0, 0};
   for (g_loopI = kFirstPerson; g_loopI <= kLastPerson; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     if (found.count == position) found.candidate = g_loopI;
     if (StaffPersonPasses(group, g_loopI, filter)) ++found.count;
   }
@@ -103,6 +104,7 @@ void PreviousStaffPage() {
 void NextStaffPage(int32_t group, StaffFilter filter) {
   int32_t count = 0;
   for (g_loopI = kFirstPerson; g_loopI <= kLastPerson; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     if (StaffPersonPasses(group, g_loopI, filter)) ++count;
   }
   if (count > g_scenePage + 1) ++g_scenePage;

@@ -162,10 +162,12 @@ PersonRecord* const kStaffGroups[3] = {g_groupAPersons, g_groupBPersons, g_group
 // g_loopI, the int of its record in g_loopJ.
 void ClearStaffSchedules() {
   for (g_loopI = kFirstPerson; g_loopI <= kLastPerson; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     for (PersonRecord* group : kStaffGroups) {
       PersonRecord& person = group[g_loopI];
       if (person.employed != 1) continue;
       for (g_loopJ = kScheduleFirstInt; g_loopJ < kScheduleEndInt; ++g_loopJ) {
+        LOOP_HOLDS(g_loopJ);
         person.schedule[g_loopJ - kScheduleFirstInt] = 0;
       }
     }
@@ -179,6 +181,7 @@ void MoveStaffSkills(int32_t scoreA) {
   const bool rise = scoreA >= 80;
   if (!rise && scoreA > 44) return;
   for (g_loopI = kFirstPerson; g_loopI <= kLastPerson; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     if (GameRand() % 100 >= 10) continue;
     for (PersonRecord* group : kStaffGroups) {
       PersonRecord& person = group[g_loopI];

@@ -6,6 +6,7 @@
 
 #include "clock/letters.h"
 #include "engine/random.h"
+#include "generated/letters/rival_new_game.h"
 #include "market/release_date.h"
 #include "rating/rating.h"
 #include "rivals/rival_prices.h"
@@ -14,8 +15,8 @@
 #include "state/records.h"
 
 const RivalTraits kRivalTraits[2] = {
-    {OwnerRival1, 42, 88, 1},
-    {OwnerRival2, 43, 90, 26},
+    {OwnerRival1, kLetterRivalNewGame, 88, 1},
+    {OwnerRival2, kLetterRivalNewGame + 1, 90, 26},
 };
 
 namespace {

@@ -21,6 +21,7 @@
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/letters/welcome.h"
 #include "market/market.h"
 #include "rivals/rivals.h"
 #include "state/frontend.h"
@@ -31,33 +32,6 @@
 #include "street/street.h"
 
 namespace {
-
-// The persisted single values that a new game keeps as they are.
-bool KeptByNewGame(const void* address) {
-  static const void* const kKept[] = {
-      &g_autosaveYear,
-      &g_autosaveDay,
-      &g_staffUnhappyNotices[0],
-      &g_staffUnhappyNotices[1],
-      &g_staffUnhappyNotices[2],
-      &g_developmentDurationMode,
-      &g_sceneId,
-      &g_sceneLoaded,
-      &g_blitSurfaceId,
-      &g_textEntryOpen,
-      &g_textEntryCursor,
-      &g_popupClick,
-      &g_spareInputFlag,
-      &g_bitmapTextX,
-      &g_bitmapTextY,
-      &g_logoVideoDone,
-      &g_reserved27,
-  };
-  for (const void* kept : kKept) {
-    if (kept == address) return true;
-  }
-  return false;
-}
 
 void ZeroInts(void* first, int count) { std::memset(first, 0, sizeof(int32_t) * count); }
 
@@ -218,7 +192,7 @@ void SetUpFigures() {
     figure.preferredPlatform = GameRand() % 2;
   }
   g_mailbox[0].used = 1;
-  g_mailbox[0].letterId = 1;
+  g_mailbox[0].letterId = kLetterWelcome;
 
   g_figures[0].look = kLastPeopleLook;
   g_figures[1].look = 13;
@@ -231,6 +205,32 @@ void SetUpFigures() {
 }
 
 }  // namespace
+
+bool KeptByNewGame(const void* address) {
+  static const void* const kKept[] = {
+      &g_autosaveYear,
+      &g_autosaveDay,
+      &g_staffUnhappyNotices[0],
+      &g_staffUnhappyNotices[1],
+      &g_staffUnhappyNotices[2],
+      &g_developmentDurationMode,
+      &g_sceneId,
+      &g_sceneLoaded,
+      &g_blitSurfaceId,
+      &g_textEntryOpen,
+      &g_textEntryCursor,
+      &g_popupClick,
+      &g_spareInputFlag,
+      &g_bitmapTextX,
+      &g_bitmapTextY,
+      &g_logoVideoDone,
+      &g_reserved27,
+  };
+  for (const void* kept : kKept) {
+    if (kept == address) return true;
+  }
+  return false;
+}
 
 void ResetGameState() {
   ResetSingleValues();

@@ -21,6 +21,8 @@ extern const SceneLayout kCompanyLogoLayout;
 // the engine and input values, and the words that no code uses); rolls the 300 persons of the job
 // market, reads the town's figures from save\Personen.dat and posts the first letter.
 void ResetGameState();
+// Whether the persisted single value at `address` is one of those a new game keeps as it is.
+bool KeptByNewGame(const void* address);
 
 // Opens the company name for typing: the modal lock, text entry target 2, an empty name holding
 // only the typing marker.

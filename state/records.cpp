@@ -5,6 +5,7 @@
 #include "engine/pointer.h"
 #include "engine/surfaces.h"
 #include "engine/uses_from_above.h"
+#include "generated/letters/last_letter.h"
 #include "state/genres.h"
 #include "state/range_check.h"
 #include "state/small_files.h"

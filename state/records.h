@@ -255,7 +255,6 @@ extern PlanRecord g_conceptPlans[kConceptRecordCount];
 extern PlanRecord g_activePlan;
 
 constexpr int kMailEntryCount = 190;
-constexpr int32_t kLastLetterId = 94;
 
 // A letter waiting in the status bar.
 struct MailEntry {

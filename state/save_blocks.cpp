@@ -23,6 +23,7 @@
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/letters/last_letter.h"
 #include "market/market.h"
 #include "office/office.h"
 #include "research/research.h"

@@ -186,6 +186,7 @@ namespace {
 // the shared loop index ends at 101. The lift is not snapped.
 void SnapFiguresToGrid() {
   for (g_loopI = 0; g_loopI < kFigureRecordCount; ++g_loopI) {
+    LOOP_HOLDS(g_loopI);
     g_figures[g_loopI].x = g_figures[g_loopI].x / 32 * 32;
     g_figures[g_loopI].y = g_figures[g_loopI].y / 32 * 32;
   }

@@ -8,6 +8,7 @@
 #include "clock/letters.h"
 #include "engine/input.h"
 #include "engine/random.h"
+#include "generated/letters/caught_in_back_room.h"
 #include "state/records.h"
 #include "street/street.h"
 #include "street/street_steps.h"
@@ -21,7 +22,6 @@ constexpr int32_t kStreetDoorX = 640;
 constexpr int32_t kStreetLaneY = 384;
 constexpr int32_t kLiftPassable = 37;  // a lift door wider than this lets a figure through
 constexpr int32_t kWaitEnds = 499;     // the wait inside ends once the phase passes it
-constexpr int32_t kCaughtLetter = 30;
 
 // Street errands 3..10: the building's door on the lane and the point inside.
 struct Building {
@@ -137,7 +137,7 @@ void CatchPlayer(const Room& room) {
   g_popupClick = 0;
   // Formed in 64 bits: the 32-bit product would wrap above 23,860,929 dollars.
   if (g_money > 0) g_money = static_cast<int32_t>(int64_t{g_money} * 90 / 100);
-  PostLetter(kCaughtLetter);
+  PostLetter(kLetterCaughtInBackRoom);
 }
 
 // Inside the room: through the door, to the inside point, the wait, and back to the corridor. The

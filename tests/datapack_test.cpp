@@ -20,6 +20,7 @@
 #include "engine/pointer.h"
 #include "engine/scene_ids.h"
 #include "engine/scene_table_types.h"
+#include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "platform/little_endian.h"
 #include "tests/support/pack_pictures.h"
@@ -928,12 +929,11 @@ TEST(DataPackSheets, LabelsThatDoNotFitOrReadFailNamingTheirLine) {
 // ---- sounds and folders ----
 
 TEST(DataPackSounds, EveryBankFileIsPcmWave) {
-  const char* const files[] = {"musik1", "birds", "bground", "gameshop",  "blip",      "Thunder",
-                               "musik2", "cola",  "klick",   "reminder",  "forschung", "produktion",
-                               "papier", "geld",  "buero",   "gameshall", "gunshop"};
-  for (const char* f : files) {
+  std::set<std::string> files;
+  for (const SoundSlotRow& row : kSoundSlots) files.insert(row.file);
+  for (const std::string& f : files) {
     SCOPED_TRACE(f);
-    std::string b = readAll(kPack / "Sound" / (std::string(f) + ".wav"));
+    std::string b = readAll(kPack / "Sound" / f.substr(f.find('\\') + 1));
     ASSERT_GE(b.size(), 44u);
     EXPECT_EQ(b.substr(0, 4), "RIFF");
     EXPECT_EQ(ReadLe32(b, 4), b.size() - 8);

@@ -26,6 +26,7 @@
 #include "engine/scene_ids.h"
 #include "engine/scene_values.h"
 #include "engine/text.h"
+#include "generated/letters/last_letter.h"
 #include "market/charts.h"
 #include "market/market.h"
 #include "platform/platform.h"

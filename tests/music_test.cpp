@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/sound.h"
 #include "engine/wave.h"
 #include "platform/backend.h"
 #include "platform/limiter.h"
@@ -238,7 +239,9 @@ TEST(PackMusic, GeneratorMakesTheSameSoundsEveryRun) {
     };
     EXPECT_TRUE(bytes(entry.path()) == bytes(kPack / "Sound" / entry.path().filename())) << "bytes differ";
   }
-  EXPECT_EQ(files, 17);
+  std::set<std::string> loaded;
+  for (const SoundSlotRow& row : kSoundSlots) loaded.insert(row.file);
+  EXPECT_EQ(files, static_cast<int>(loaded.size())) << "a file for every file the bank loads";
 }
 
 }  // namespace

@@ -212,25 +212,6 @@ TEST_F(NewGameTest, SecondNewGameStartsEverySingleValueAgain) {
   };
   const std::vector<const void*> rolled = {&g_magazineNewsLines[0], &g_magazineNewsLines[1], &g_magazineArticleLine,
                                            &g_auctionLicence};
-  const std::vector<const void*> kept = {
-      &g_autosaveYear,
-      &g_autosaveDay,
-      &g_staffUnhappyNotices[0],
-      &g_staffUnhappyNotices[1],
-      &g_staffUnhappyNotices[2],
-      &g_developmentDurationMode,
-      &g_sceneId,
-      &g_sceneLoaded,
-      &g_blitSurfaceId,
-      &g_textEntryOpen,
-      &g_textEntryCursor,
-      &g_popupClick,
-      &g_spareInputFlag,
-      &g_bitmapTextX,
-      &g_bitmapTextY,
-      &g_logoVideoDone,
-      &g_reserved27,
-  };
   auto listed = [](const std::vector<const void*>& list, const void* a) {
     for (const void* p : list) {
       if (p == a) return true;
@@ -242,7 +223,7 @@ TEST_F(NewGameTest, SecondNewGameStartsEverySingleValueAgain) {
     if (blocks[i].bytes != 4) continue;
     const void* a = blocks[i].address;
     const int32_t value = *static_cast<const int32_t*>(a);
-    if (listed(kept, a)) {
+    if (KeptByNewGame(a)) {
       EXPECT_EQ(value, 7) << "block " << i + 1;
     } else if (listed(rolled, a)) {
       EXPECT_NE(value, 7) << "block " << i + 1;

@@ -25,6 +25,7 @@
 #include "engine/scene_table_types.h"
 #include "engine/scene_values.h"
 #include "engine/startup.h"
+#include "generated/letters/last_letter.h"
 #include "market/market.h"
 #include "platform/platform.h"
 #include "research/research.h"
@@ -73,7 +74,7 @@ void FillDistinct(uint32_t seed) {
   g_openDialog = DialogModalLock;
   g_textEntryTarget = 5;
   g_textEntryCursor = 7;
-  g_openLetter = 94;
+  g_openLetter = kLastLetterId;
   g_currentGame = 300;
   g_editedConcept = kNoConcept;
   g_projectConcept = 12;
@@ -141,7 +142,7 @@ void FillDistinct(uint32_t seed) {
       for (int c = 0; c < 30; ++c) group[i].schedule[c] = (i + c) % 3 == 0 ? 0 : 101 + (i + c) % 42;
     }
   }
-  for (int i = 0; i < kMailEntryCount; ++i) g_mailbox[i].letterId = i % 95;
+  for (int i = 0; i < kMailEntryCount; ++i) g_mailbox[i].letterId = i % (kLastLetterId + 1);
   for (int i = 0; i < kProductionLineCount; ++i) g_productionLines[i].gameIndex = 100 * i + 5;
   for (int i = 0; i < kFigureRecordCount; ++i) g_figures[i].look = i % 16;
   g_warehouseSelection = 301;
@@ -381,7 +382,7 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
        nullptr},
       {"g_textEntryTarget", &g_textEntryTarget, {0, 8}, {-1, 9}, nullptr},
       {"g_textEntryCursor", &g_textEntryCursor, {0, 20}, {-1, 21}, nullptr},
-      {"g_openLetter", &g_openLetter, {0, 94}, {-1, 95}, nullptr},
+      {"g_openLetter", &g_openLetter, {0, kLastLetterId}, {-1, kLastLetterId + 1}, nullptr},
       {"g_currentGame", &g_currentGame, {0, 300}, {-1, 301}, nullptr},
       {"g_editedConcept", &g_editedConcept, {0, 30, kNoConcept}, {-1, 32}, nullptr},
       {"g_projectConcept", &g_projectConcept, {0, 31}, {-1, 32}, nullptr},
@@ -439,7 +440,7 @@ TEST_F(SaveGameTest, IndexRangesOfALoad) {
       {"g_activePlan.cells[0]", &g_activePlan.cells[0], taskCells, badTaskCells, nullptr},
       {"g_groupBPersons[100].schedule[29]", &g_groupBPersons[100].schedule[29], taskCells, badTaskCells, nullptr},
       {"g_groupAPersons[0].schedule[0], never used", &g_groupAPersons[0].schedule[0], {5000}, {}, nullptr},
-      {"g_mailbox[189].letterId", &g_mailbox[189].letterId, {0, 94}, {-1, 95}, nullptr},
+      {"g_mailbox[189].letterId", &g_mailbox[189].letterId, {0, kLastLetterId}, {-1, kLastLetterId + 1}, nullptr},
       {"g_productionLines[2].gameIndex", &g_productionLines[2].gameIndex, {0, 300}, {-1, 301}, nullptr},
       {"g_figures[100].look", &g_figures[100].look, {0, 15}, {-1, 16}, nullptr},
       {"g_warehouseSelection", &g_warehouseSelection, {0, 301}, {-1, 302}, nullptr},

@@ -74,7 +74,7 @@ TEST_F(SoundBankTest, EverySlotGetsItsOwnBuffer) {
   Load();
   std::set<SoundBuffer*> buffers(std::begin(g_soundBuffers), std::end(g_soundBuffers));
   EXPECT_EQ(buffers.count(nullptr), 0u);
-  EXPECT_EQ(buffers.size(), 19u) << "the three click slots hold separate copies";
+  EXPECT_EQ(buffers.size(), static_cast<size_t>(kSoundSlotCount)) << "the three click slots hold separate copies";
   EXPECT_EQ(PlayingSlots(), Slots{});
 }
 

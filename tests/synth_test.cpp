@@ -7,8 +7,11 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -18,6 +21,19 @@
 #include "tools/datagen/synth.h"
 
 namespace {
+
+// The generator's list of the bank's files (data/sounds/sound_files.txt): each file's kind.
+std::map<std::string, std::string> SoundListKinds() {
+  std::ifstream list(std::filesystem::path(VANTORIC_SOURCE_DIR) / "data/sounds/sound_files.txt");
+  std::map<std::string, std::string> kinds;
+  std::string line;
+  while (std::getline(list, line)) {
+    std::istringstream in(line);
+    std::string file, kind;
+    if (in >> file >> kind && file[0] != '#') kinds[file] = kind;
+  }
+  return kinds;
+}
 
 // The energy-weighted mean frequency over frames of 512 samples.
 double SpectralCentroid(const std::vector<int16_t>& s) {
@@ -81,7 +97,10 @@ TEST(Synth, EveryKindIsMadeAlikeAndFitsSixteenBits) {
       EXPECT_LE(std::abs(s.back()), 300) << "ends in silence";
     }
   }
-  EXPECT_EQ(names.size(), 15u) << "one kind for every sound file but the two pieces of music";
+  const auto kinds = SoundListKinds();
+  EXPECT_EQ(names.size(), static_cast<size_t>(std::count_if(kinds.begin(), kinds.end(),
+                                                            [](const auto& k) { return k.second == "synth"; })))
+      << "one kind for every synthesised file of the list";
   EXPECT_TRUE(synth::Synthesize("no such sound").empty());
 }
 
@@ -139,8 +158,10 @@ namespace {
 // holds a sound rather than silence.
 TEST(Synth, PackSoundsAreWaveFilesSoxAccepts) {
   const std::filesystem::path pack = VANTORIC_DATA_DIR;
-  std::set<std::string> files(std::begin(kSoundFiles), std::end(kSoundFiles));
-  EXPECT_EQ(files.size(), 17u);
+  std::set<std::string> files, listed;
+  for (const SoundSlotRow& row : kSoundSlots) files.insert(row.file);
+  for (const auto& [file, kind] : SoundListKinds()) listed.insert(file);
+  EXPECT_EQ(files, listed) << "the generator makes every file the bank loads, and no other";
   for (const std::string& file : files) {
     SCOPED_TRACE(file);
     const std::string path = (pack / "Sound" / file.substr(file.find('\\') + 1)).string();

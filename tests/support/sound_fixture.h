@@ -80,11 +80,11 @@ inline std::filesystem::path GamePath(const std::filesystem::path& dir, const st
   return dir / relative;
 }
 
-// The 17 sound files, 16-bit mono at 22,050 Hz: a soft square wave of the given length (default
+// The sound files of the bank, 16-bit mono at 22,050 Hz: a soft square wave of the given length (default
 // 200 ms), each file with its own level.
 inline void WriteSoundFiles(const std::filesystem::path& dir, const std::map<std::string, int>& lengthsMs = {}) {
   for (int slot = 0; slot < kSoundSlotCount; ++slot) {
-    const std::string name = kSoundFiles[slot];
+    const std::string name = kSoundSlots[slot].file;
     const auto it = lengthsMs.find(name);
     const int ms = it == lengthsMs.end() ? 200 : it->second;
     std::vector<int16_t> samples(static_cast<size_t>(22050) * ms / 1000);

@@ -18,6 +18,7 @@
 #include "engine/random.h"
 #include "engine/scene_ids.h"
 #include "engine/scene_values.h"
+#include "engine/sound.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "platform/backend.h"
@@ -167,11 +168,9 @@ void WriteFixtureDataDir(const std::string& dir, const std::vector<std::string>&
     const std::string name = "Grafik/" + s + ".bmp";
     if (wanted(name)) WriteBmp24(dir + "/" + name, 700, 200, flat(s == "maus2" ? 0xFFFFFF : 0xFF00FF));
   }
-  const char* sounds[] = {"musik1", "birds", "bground", "gameshop",  "blip",      "Thunder",
-                          "musik2", "cola",  "klick",   "reminder",  "forschung", "produktion",
-                          "papier", "geld",  "buero",   "gameshall", "gunshop"};
-  for (const char* s : sounds) {
-    const std::string name = std::string("Sound/") + s + ".wav";
+  for (const SoundSlotRow& row : kSoundSlots) {
+    std::string name = row.file;
+    name[name.find('\\')] = '/';
     if (wanted(name)) WriteSilentWav(dir + "/" + name, 64);
   }
   WriteFile(dir + "/text/startup.txt", "Title  \nLogo film  \nQuit  \nx  \n");

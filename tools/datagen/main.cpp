@@ -185,8 +185,81 @@ int usage() {
   return 2;
 }
 
+// Writes the text unless the file already holds exactly it (so that what includes it is not built
+// again for nothing).
+void writeHeaderIfChanged(const fs::path& header, const std::string& text) {
+  std::error_code ec;
+  if (fs::exists(header, ec) && readFile(header) == text) return;
+  fs::create_directories(header.parent_path(), ec);
+  std::ofstream o(header, std::ios::binary);
+  o << text;
+  if (!o) throw std::runtime_error("cannot write " + header.string());
+}
+
+// The letters: letter n is the ten lines of briefe.txt from line 11n - 10, its title first.
+constexpr int kLetterLines = 11;
+constexpr const char* kLetterSource = "briefe.txt";
+constexpr const char* kLetterPrefix = "Letter";
+
+// LetterCaughtInBackRoom -> caught_in_back_room: the file of a letter's header.
+std::string letterHeaderName(const std::string& name) {
+  std::string file;
+  for (size_t i = std::char_traits<char>::length(kLetterPrefix); i < name.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(name[i]);
+    if (std::isupper(c) && !file.empty()) file += '_';
+    file += static_cast<char>(std::tolower(c));
+  }
+  return file + ".h";
+}
+
+// The number of the last letter with a title in the compiled text file.
+int lastLetter(const std::string& compiled) {
+  int last = 0, line = 0;
+  size_t pos = 0;
+  while (pos < compiled.size()) {
+    size_t end = compiled.find('\n', pos);
+    if (end == std::string::npos) end = compiled.size();
+    ++line;
+    if (line % kLetterLines == 1 && compiled.find_first_not_of(' ', pos) < end)
+      last = (line + kLetterLines - 1) / kLetterLines;
+    pos = end + 1;
+  }
+  return last;
+}
+
+// The letters' headers, in letters/ beside the lines' header: one for each letter the texts name
+// ("@name LetterNAME" before its title), holding kLetterNAME, its number, so that a new letter
+// builds again only the files that post it; and last_letter.h with kLastLetterId. A header of a
+// name that went is removed, so that a file still posting it stops the build.
+void writeLetterNames(const fs::path& dir, const std::string& compiled,
+                      const std::vector<textsource::NamedLine>& names) {
+  const std::string intro =
+      "// Made by vantoric-datagen from data/text/briefe.txt.\n#pragma once\n\n#include <cstdint>\n\n";
+  std::set<std::string> written;
+  for (const textsource::NamedLine& n : names) {
+    if (n.name.rfind(kLetterPrefix, 0) != 0 || n.name.size() == std::char_traits<char>::length(kLetterPrefix))
+      throw std::runtime_error(std::string("text/") + kLetterSource + ": the name " + n.name + " does not start with " +
+                               kLetterPrefix + " and a letter's own name");
+    if (n.number % kLetterLines != 1)
+      throw std::runtime_error(std::string("text/") + kLetterSource + ": " + n.name + " names line " +
+                               std::to_string(n.number) + ", which is not a letter's title");
+    const std::string file = letterHeaderName(n.name);
+    written.insert(file);
+    writeHeaderIfChanged(dir / file, intro + "constexpr int32_t k" + n.name + " = " +
+                                         std::to_string((n.number + kLetterLines - 1) / kLetterLines) + ";\n");
+  }
+  written.insert("last_letter.h");
+  writeHeaderIfChanged(dir / "last_letter.h",
+                       intro + "// The letters are numbered from 1 to this.\nconstexpr int32_t kLastLetterId = " +
+                           std::to_string(lastLetter(compiled)) + ";\n");
+  for (const auto& e : fs::directory_iterator(dir)) {
+    if (!written.count(e.path().filename().string())) fs::remove(e.path());
+  }
+}
+
 // The header of the lines the text sources name ("@name"), which the game's code reads by name:
-// kLineNAME is the number of the line. Written only when it changes.
+// kLineNAME is the number of the line; the letters' names go into headers of their own
+// (writeLetterNames). Written only when they change.
 void writeLineNames(const fs::path& src, const fs::path& header) {
   std::ostringstream text;
   text << "// Made by vantoric-datagen from data/text/*.txt: the numbers of the lines the texts name.\n"
@@ -195,24 +268,24 @@ void writeLineNames(const fs::path& src, const fs::path& header) {
   for (const fs::path& p : filesWithExtension(src / "text", ".txt")) {
     const std::string name = "text/" + p.filename().string();
     std::vector<textsource::NamedLine> names;
-    textsource::compile(readFile(p), name, genreNameLines(p.filename().string()), &names);
-    if (!names.empty()) text << "\n// text\\" << p.filename().string() << "\n";
+    const std::string compiled = textsource::compile(readFile(p), name, genreNameLines(p.filename().string()), &names);
     for (const textsource::NamedLine& n : names) {
       if (!fileOf.emplace(n.name, name).second)
         throw std::runtime_error(name + ": the name " + n.name + " is given in " + fileOf[n.name] + " too");
-      text << "constexpr int32_t kLine" << n.name << " = " << n.number << ";\n";
     }
+    if (p.filename() == kLetterSource) {
+      writeLetterNames(header.parent_path() / "letters", compiled, names);
+      continue;
+    }
+    if (!names.empty()) text << "\n// text\\" << p.filename().string() << "\n";
+    for (const textsource::NamedLine& n : names)
+      text << "constexpr int32_t kLine" << n.name << " = " << n.number << ";\n";
     // The genre names the generator writes itself from its genre table: genre g's name is the
     // line after this one.
     if (p.filename() == "sonstiges.txt")
       text << "constexpr int32_t kLineGenreNameBase = " << genres::sharedNameLine(1) - 1 << ";\n";
   }
-  std::error_code ec;
-  if (fs::exists(header, ec) && readFile(header) == text.str()) return;
-  fs::create_directories(header.parent_path(), ec);
-  std::ofstream o(header, std::ios::binary);
-  o << text.str();
-  if (!o) throw std::runtime_error("cannot write " + header.string());
+  writeHeaderIfChanged(header, text.str());
 }
 
 std::string manifestText() {
