@@ -941,21 +941,22 @@ GameFolderLock LockGameFolder(const std::string& folder, std::string* why) {
   const int flags = O_CLOEXEC | O_NOCTTY | O_NOFOLLOW | O_NONBLOCK;
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | flags, 0600);
   if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | flags);
+  const std::string name = std::string(kGameFolderLockFile) + ": ";
   if (fd < 0) {
-    if (why) *why = std::strerror(errno);
+    if (why) *why = name + std::strerror(errno);
     return GameFolderLock::kUnavailable;
   }
   struct stat st;
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
-    if (why) *why = std::string(kGameFolderLockFile) + " is not a regular file";
+    if (why) *why = name + "not a regular file";
     return GameFolderLock::kUnavailable;
   }
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     const int error = errno;
     ::close(fd);
     if (error == EWOULDBLOCK) return GameFolderLock::kHeldByAnother;
-    if (why) *why = std::strerror(error);
+    if (why) *why = name + std::strerror(error);
     return GameFolderLock::kUnavailable;
   }
   g_folderLock = fd;
