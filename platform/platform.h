@@ -93,6 +93,20 @@ void ShowMessageBox(HWND owner, const char* text, const char* caption);
 // A refusal to start: the text (one line, or a few) on `log` and, wherever a display can be had,
 // in a message box of the game's name, for a player who started the game from a menu.
 void ReportStartupRefusal(const char* text, FILE* log);
+// The steps of the start-up, for what it says when it cannot go on. While a step runs (from its
+// BeginStartupStep to the next, or to EndStartupSteps), a refusal that comes of an allocation that
+// failed (errno ENOMEM, set by the allocator) is told as "not enough memory to start: STEP" in
+// place of its own words, which would name another cause (a picture "damaged", a sound that
+// "cannot be read"). The step is a printf format, as "the picture %s cannot be loaded".
+void BeginStartupStep(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void EndStartupSteps();
+// Whether the step running now has run out of memory; false between steps.
+bool StartupMemoryRanShort();
+// The refusal of a start that ran out of memory (a std::bad_alloc caught): "not enough memory to
+// start: STEP", the step given or else the one running now.
+void ReportStartupOutOfMemory(const char* step, FILE* log);
+// Whether a refusal to start has been reported since the last EndStartupSteps.
+bool StartupRefused();
 // Debug output (stderr).
 void OutputDebugStringA(const char* text);
 

@@ -3,10 +3,14 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/desktop_identity.h"
@@ -118,19 +122,57 @@ int VirtualKeyOf(const SDL_Keysym& key) {
   }
 }
 
+// The words for a start without a display: which display was asked for and could not be reached.
+std::string NoDisplayRefusal(const char* x11, const char* wayland) {
+  const bool hasX11 = x11 && *x11, hasWayland = wayland && *wayland;
+  std::string text = "no display to show the game on: ";
+  if (hasX11 && hasWayland) {
+    return text + "neither the X display " + x11 + " (DISPLAY) nor the Wayland display " + wayland +
+           " (WAYLAND_DISPLAY) can be reached";
+  }
+  if (hasX11) return text + "the X display " + x11 + " (DISPLAY) cannot be reached";
+  if (hasWayland) return text + "the Wayland display " + wayland + " (WAYLAND_DISPLAY) cannot be reached";
+  return text + "neither DISPLAY nor WAYLAND_DISPLAY names one";
+}
+
+// Set by a signal to end the program; the next look for events turns it into a close.
+volatile std::sig_atomic_t g_endSignal = 0;
+
+void AskToEnd(int) { g_endSignal = 1; }
+
+// SIGTERM, SIGINT and SIGHUP (the terminal the game was started from closed) end the game as
+// closing its window does, from the first moment: a signal during the start is taken at its first
+// frame. A signal the game was started with ignored (nohup's SIGHUP) stays ignored. SDL's own
+// handlers are not installed: they would take SIGTERM and SIGINT alone.
+void EndOnSignals() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction was {};
+    if (::sigaction(signal, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = AskToEnd;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signal, &action, nullptr);
+  }
+}
+
 class SdlBackend final : public PlatformBackend {
  public:
+  // Each refusal is one line (and a message box where one can be shown), said here.
   bool OpenWindow(const char* title) override {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-      std::fprintf(stderr, "SDL video could not start: %s\n", SDL_GetError());
+      const std::string why =
+          std::string("the main window could not be created: SDL video could not start (") + SDL_GetError() + ")";
+      ReportStartupRefusal(why.c_str(), stderr);
       return false;
     }
     // Without a display SDL would run the game on a stand-in nobody sees; only a stand-in that the
     // environment asks for by name (SDL_VIDEODRIVER) is taken.
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     if (IsInvisibleVideoDriver(SDL_GetCurrentVideoDriver()) && !(chosen && *chosen)) {
-      std::fprintf(stderr, "no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY names one\n");
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
+      ReportStartupRefusal(NoDisplayRefusal(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")).c_str(), stderr);
       return false;
     }
     // The whole screen where the window manager grants it; otherwise a window of the picture's
@@ -139,7 +181,7 @@ class SdlBackend final : public PlatformBackend {
     const Uint32 flags = takesFullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, flags);
     if (!window_) {
-      std::fprintf(stderr, "the main window could not be created: %s\n", SDL_GetError());
+      ReportStartupRefusal((std::string("the main window could not be created: ") + SDL_GetError()).c_str(), stderr);
       return false;
     }
     SetWindowIconFromPack(window_);
@@ -177,6 +219,11 @@ class SdlBackend final : public PlatformBackend {
   void PumpEvents(MessageQueue& queue) override {
     SDL_Event e;
     HWND w = GetMainWindow();
+    // A signal to end (a closed terminal too) closes the window, as the desktop's close does.
+    if (g_endSignal != 0) {
+      g_endSignal = 0;
+      queue.PushInput(MSG{w, WM_CLOSE, 0, 0});
+    }
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
         case SDL_QUIT: queue.PushInput(MSG{w, WM_CLOSE, 0, 0}); break;
@@ -317,6 +364,7 @@ class SdlBackend final : public PlatformBackend {
 }  // namespace
 
 void InstallSdlBackend() {
+  EndOnSignals();
   KeepLibraryMessagesOffStderr();
   NameApplicationForSdl();
   static SdlBackend backend;

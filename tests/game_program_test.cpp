@@ -1,6 +1,9 @@
 // The game's own program as a Linux program: its command line (--help, --version and the arguments
 // it refuses), its window's ties to the desktop (the pack's icon, the class the menu entry names),
-// and its stderr, which holds the game's own lines and none of its libraries'.
+// its stderr, which holds the game's own lines and none of its libraries', what it says when it
+// cannot start (no display, not enough memory), and the signals that end it.
+#include <sys/resource.h>
+
 #include <fstream>
 #include <regex>
 
@@ -29,6 +32,88 @@ bool HoldsALibrarysLine(const std::string& log) {
   }
   return false;
 }
+
+// The game's program started beside the test on the stand-ins for a display and a sound device
+// that SDL is asked for by name, with its saves in a folder of its own: under a limit of its
+// address space where one is given, and with SIGHUP ignored where asked (as nohup starts it).
+class GameUnderTest {
+ public:
+  GameUnderTest(const std::string& folder, long addressSpaceKb, bool hangUpIgnored = false,
+                const char* argument = nullptr)
+      : log_(folder + "/game.log") {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      if (!entry.starts_with("SDL_") && !entry.starts_with("VANTORIC_")) env.push_back(entry);
+    }
+    env.insert(env.end(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "VANTORIC_SAVE_DIR=" + folder + "/save",
+                           "VANTORIC_PACK_DIR=" VANTORIC_DATA_DIR});
+    std::vector<char*> envp;
+    for (std::string& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    const int out = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      const rlimit limit{static_cast<rlim_t>(addressSpaceKb) * 1024, static_cast<rlim_t>(addressSpaceKb) * 1024};
+      if (out < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) _exit(126);
+      if (addressSpaceKb > 0 && ::setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+      // The signals as a terminal's program gets them, whatever the test's own runner ignores.
+      for (const int signal : {SIGHUP, SIGINT, SIGTERM}) ::signal(signal, SIG_DFL);
+      if (hangUpIgnored) ::signal(SIGHUP, SIG_IGN);
+      char* const argv[] = {const_cast<char*>(VANTORIC_GAME), const_cast<char*>(argument), nullptr};
+      ::execve(VANTORIC_GAME, argv, envp.data());
+      _exit(127);
+    }
+    if (out >= 0) ::close(out);
+  }
+  ~GameUnderTest() {
+    if (pid_ > 0 && status_ < 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  // Waits until the game's handler of SIGTERM is in place (it takes the signals to end) or the
+  // game has ended: whether it runs.
+  bool TakesSignals() {
+    WaitFor([&] { return Ended() || HasSignalMark("SigCgt:", SIGTERM); });
+    return !Ended();
+  }
+  // Whether the system's word on the running game marks the signal in a field of its status
+  // ("SigCgt:" caught, "SigIgn:" ignored).
+  bool HasSignalMark(const char* field, int signal) const {
+    std::stringstream status(support::ReadFile("/proc/" + std::to_string(pid_) + "/status"));
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(field)) {
+        return ((std::stoull(line.substr(std::strlen(field)), nullptr, 16) >> (signal - 1)) & 1) != 0;
+      }
+    }
+    return false;
+  }
+  void Signal(int signal) const { ::kill(pid_, signal); }
+  // Its exit code once it has ended, 128 + N after signal N; -1 when it does not end within the
+  // patience (it is killed then).
+  int Wait() {
+    if (!WaitFor([&] { return Ended(); })) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+      pid_ = -1;
+    }
+    return status_;
+  }
+  std::string Log() const { return support::ReadFile(log_); }
+
+ private:
+  bool Ended() {
+    int status = 0;
+    if (status_ < 0 && pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == pid_) {
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return status_ >= 0;
+  }
+  std::string log_;
+  pid_t pid_ = -1;
+  int status_ = -1;
+};
 
 // --help and --version print the program's text on stdout and end with 0; any other argument is
 // refused on stderr with the text and 2, before the game sets up anything.
@@ -208,24 +293,93 @@ TEST(GameStderr, HoldsTheGamesLinesAndNoneOfItsLibraries) {
         << x.GameLog();
   }
 
-  const std::string log = root.path() + "/nodisplay.log";
-  {
-    Child game({program},
-               {{"DISPLAY", ""},
-                {"WAYLAND_DISPLAY", ""},
-                {"XDG_RUNTIME_DIR", ""},
-                {"SDL_VIDEODRIVER", ""},
-                {"SDL_AUDIODRIVER", ""},
-                {"XDG_DATA_HOME", root.path() + "/xdg"},
-                {"VANTORIC_SAVE_DIR", ""},
-                {"VANTORIC_PACK_DIR", ""}},
-               root.path(), log);
-    WaitFor([&] { return !game.Running(); });
-    EXPECT_GT(game.ExitCode(), 0);
+  // Without a display the game says in one line which display it was asked for and could not
+  // reach, or that none was named; no X server listens on the display number of the first cases.
+  const struct {
+    const char *x11, *wayland, *said;
+  } displays[] = {
+      {":7391", "", "the X display :7391 (DISPLAY) cannot be reached"},
+      {"", "no-such-wayland", "the Wayland display no-such-wayland (WAYLAND_DISPLAY) cannot be reached"},
+      {":7391", "no-such-wayland",
+       "neither the X display :7391 (DISPLAY) nor the Wayland display no-such-wayland (WAYLAND_DISPLAY) can be "
+       "reached"},
+      {"", "", "neither DISPLAY nor WAYLAND_DISPLAY names one"},
+  };
+  for (const auto& d : displays) {
+    SCOPED_TRACE(d.said);
+    const std::string log = root.path() + "/nodisplay.log";
+    {
+      Child game({program},
+                 {{"DISPLAY", d.x11},
+                  {"WAYLAND_DISPLAY", d.wayland},
+                  {"XDG_RUNTIME_DIR", ""},
+                  {"SDL_VIDEODRIVER", ""},
+                  {"SDL_AUDIODRIVER", ""},
+                  {"XDG_DATA_HOME", root.path() + "/xdg"},
+                  {"VANTORIC_SAVE_DIR", ""},
+                  {"VANTORIC_PACK_DIR", ""}},
+                 root.path(), log);
+      WaitFor([&] { return !game.Running(); });
+      EXPECT_EQ(game.ExitCode(), 1);
+    }
+    const std::string words = support::ReadFile(log);
+    EXPECT_EQ(words, std::string("no display to show the game on: ") + d.said + "\n");
+    EXPECT_FALSE(HoldsALibrarysLine(words)) << words;
   }
-  const std::string words = support::ReadFile(log);
-  EXPECT_NE(words.find("no display"), std::string::npos) << words;
-  EXPECT_FALSE(HoldsALibrarysLine(words)) << words;
+}
+
+// Under a limit of its address space the game starts, or says in one line (and its message box)
+// that there is not enough memory to start and at which step, and ends with 1: never an abort, and
+// never another cause. The limits run from the least that lets the program's libraries load (as
+// --version shows) up to one under which the game starts; a SIGTERM sent once the game takes it
+// ends a game that started at its first frame.
+TEST(GameProgram, AStartWithoutTheMemoryItNeedsSaysSoAndEnds) {
+#ifdef VANTORIC_CHECKED_BUILD
+  GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than any limit leaves";
+#endif
+  const support::TempFolder root{support::FilesOnly{}};
+  long floorKb = 64 * 1024;
+  for (;; floorKb += 4 * 1024) {
+    ASSERT_LT(floorKb, 4L << 20) << "the program never loads";
+    GameUnderTest probe(root.path(), floorKb, false, "--version");
+    if (probe.Wait() == 0) break;
+  }
+  int refused = 0;
+  for (long limitKb = floorKb;; limitKb += 6 * 1024) {
+    ASSERT_LT(limitKb, floorKb + (1L << 20)) << "the game never starts";
+    SCOPED_TRACE("a limit of " + std::to_string(limitKb) + " kB");
+    fs::remove_all(root.path() + "/save");
+    GameUnderTest game(root.path(), limitKb);
+    if (game.TakesSignals()) game.Signal(SIGTERM);
+    const int code = game.Wait();
+    const std::string said = game.Log();
+    if (code == 0 && said.empty()) break;  // started, and ended at its first frame
+    EXPECT_EQ(code, 1) << said;
+    EXPECT_TRUE(said.starts_with("not enough memory to start: ") && said.find('\n') == said.size() - 1) << said;
+    ++refused;
+  }
+  EXPECT_GT(refused, 0);
+}
+
+// SIGHUP (the terminal the game runs from closed), SIGTERM and SIGINT end the game as closing its
+// window does, with 0; a SIGHUP that the game was started with ignored (by nohup) stays ignored,
+// and SIGTERM still ends it.
+TEST(GameProgram, SignalsToEndCloseTheGame) {
+  const support::TempFolder root{support::FilesOnly{}};
+  const struct {
+    int signal;
+    bool ignoredAtStart;
+  } cases[] = {{SIGHUP, false}, {SIGTERM, false}, {SIGINT, false}, {SIGHUP, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.ignoredAtStart ? ", ignored at the start" : ""));
+    GameUnderTest game(root.path(), 0, c.ignoredAtStart);
+    ASSERT_TRUE(game.TakesSignals()) << game.Log();
+    EXPECT_EQ(game.HasSignalMark("SigIgn:", SIGHUP), c.ignoredAtStart);
+    EXPECT_EQ(game.HasSignalMark("SigCgt:", SIGHUP), !c.ignoredAtStart);
+    game.Signal(c.ignoredAtStart ? SIGTERM : c.signal);
+    EXPECT_EQ(game.Wait(), 0) << game.Log();
+    EXPECT_EQ(game.Log(), "");
+  }
 }
 
 }  // namespace
