@@ -828,6 +828,7 @@ bool WriteGameFilesTogether(const GameFileContent* contents, int count) {
   // should the program stop part way.
   if (withJournal) {
     std::vector<std::string> names;
+    names.reserve(files.size() + pending.size());
     for (const CommitFile& file : files) names.push_back(NameOf(file.path));
     names.insert(names.end(), pending.begin(), pending.end());
     if (!WriteJournal(folder, names)) {
