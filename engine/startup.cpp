@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/controls.h"
@@ -273,31 +274,59 @@ bool StartUp(HWND* window) {
   return true;
 }
 
+// Runs a step of the start: memory that runs out in it (or a thread that cannot be had) ends the
+// start with that said, never with an abort.
+template <typename Step>
+bool RunStartupStep(const Step& step) {
+  try {
+    return step();
+  } catch (const std::bad_alloc&) {
+    ReportStartupOutOfMemory(nullptr, stderr);
+  } catch (const std::system_error& error) {
+    ReportStartupRefusal((std::string("the game cannot start: ") + error.what()).c_str(), stderr);
+  }
+  return false;
+}
+
 }  // namespace
 
 int WinMain(void*, void*, const char*, int) {
   HWND window = nullptr;
-  bool started = false;
-  // Memory that runs out at any step ends the start with that said, never with an abort.
-  try {
-    started = StartUp(&window);
-  } catch (const std::bad_alloc&) {
-    ReportStartupOutOfMemory(nullptr, stderr);
+  const bool started = RunStartupStep([&] { return StartUp(&window); });
+  if (!started) {
+    EndStartupSteps();
+    return kSetupFailed;
   }
-  EndStartupSteps();
-  if (!started) return kSetupFailed;
+  // The first frame, which loads the start screen's pictures, is the start's last step.
+  BeginStartupStep("the start screen cannot be shown");
+  bool starting = true;
 
   MSG msg;
   for (;;) {
     g_frameStartTime = timeGetTime();
     if (PeekMessageA(&msg)) {
-      if (!GetMessageA(&msg)) return static_cast<int>(msg.wParam);
+      if (!GetMessageA(&msg)) {
+        EndStartupSteps();
+        return static_cast<int>(msg.wParam);
+      }
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
       continue;
     }
     if (g_appActive == 0) continue;
-    RunFrame();
+    if (starting) {
+      if (!RunStartupStep([] {
+            RunFrame();
+            return true;
+          })) {
+        EndStartupSteps();
+        return kSetupFailed;
+      }
+      EndStartupSteps();
+      starting = false;
+    } else {
+      RunFrame();
+    }
     NotifyFrameRan();
     // A quit asked for in the frame (the title's question answered yes) ends the program now: the
     // window procedure would only see it at the next message, which may not come before the player

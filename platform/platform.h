@@ -388,7 +388,8 @@ constexpr uint32_t kSoundStatusLost = 2;  // never reported by this layer
 constexpr uint32_t kSoundPlayLooping = 1;
 
 // The machine's sound device (made by the backend on the first call; later calls return it).
-// Never fails: a machine without sound gets a silent device.
+// A machine without sound gets a silent device; none only where the start-up ran out of memory
+// (StartupMemoryRanShort).
 SoundDevice* CreateSoundDevice();
 // A buffer of `bytes` bytes in the given format, silent until filled. `tag` names the buffer in
 // logs. False (and *buffer none) for a size of 0 or a format other than PCM 8/16 bit, 1/2 channels;

@@ -33,14 +33,19 @@ bool HoldsALibrarysLine(const std::string& log) {
   return false;
 }
 
-// The game's program started beside the test on the stand-ins for a display and a sound device
-// that SDL is asked for by name, with its saves in a folder of its own: under a limit of its
-// address space where one is given, and with SIGHUP ignored where asked (as nohup starts it).
+// A program of the game started beside the test (the game's own by default, or the headless
+// runner), the game's on the stand-ins for a display and a sound device that SDL is asked for by
+// name, its saves in a folder of its own: under a limit of its address space where one is given,
+// and with SIGHUP ignored where asked (as nohup starts it).
 class GameUnderTest {
  public:
-  GameUnderTest(const std::string& folder, long addressSpaceKb, bool hangUpIgnored = false,
-                const char* argument = nullptr)
-      : log_(folder + "/game.log") {
+  struct Start {
+    long addressSpaceKb = 0;  // 0: no limit
+    bool hangUpIgnored = false;
+    std::vector<std::string> args;
+    std::string program = VANTORIC_GAME;
+  };
+  GameUnderTest(const std::string& folder, const Start& start) : log_(folder + "/game.log") {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
@@ -51,17 +56,22 @@ class GameUnderTest {
     std::vector<char*> envp;
     for (std::string& entry : env) envp.push_back(entry.data());
     envp.push_back(nullptr);
+    std::vector<std::string> args{start.program};
+    args.insert(args.end(), start.args.begin(), start.args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const rlim_t bytes = static_cast<rlim_t>(start.addressSpaceKb) * 1024;
+    const rlimit limit{bytes, bytes};
     const int out = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     pid_ = ::fork();
     if (pid_ == 0) {
-      const rlimit limit{static_cast<rlim_t>(addressSpaceKb) * 1024, static_cast<rlim_t>(addressSpaceKb) * 1024};
       if (out < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) _exit(126);
-      if (addressSpaceKb > 0 && ::setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+      if (bytes > 0 && ::setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
       // The signals as a terminal's program gets them, whatever the test's own runner ignores.
       for (const int signal : {SIGHUP, SIGINT, SIGTERM}) ::signal(signal, SIG_DFL);
-      if (hangUpIgnored) ::signal(SIGHUP, SIG_IGN);
-      char* const argv[] = {const_cast<char*>(VANTORIC_GAME), const_cast<char*>(argument), nullptr};
-      ::execve(VANTORIC_GAME, argv, envp.data());
+      if (start.hangUpIgnored) ::signal(SIGHUP, SIG_IGN);
+      ::execve(argv[0], argv.data(), envp.data());
       _exit(127);
     }
     if (out >= 0) ::close(out);
@@ -331,34 +341,43 @@ TEST(GameStderr, HoldsTheGamesLinesAndNoneOfItsLibraries) {
 // Under a limit of its address space the game starts, or says in one line (and its message box)
 // that there is not enough memory to start and at which step, and ends with 1: never an abort, and
 // never another cause. The limits run from the least that lets the program's libraries load (as
-// --version shows) up to one under which the game starts; a SIGTERM sent once the game takes it
-// ends a game that started at its first frame.
+// --version or --help shows) up to one under which the game starts: the game's own program, ended
+// by a SIGTERM once it takes one (which a game that started takes at its first frame), and the
+// headless runner through its first frames, the start screen's among them.
 TEST(GameProgram, AStartWithoutTheMemoryItNeedsSaysSoAndEnds) {
 #ifdef VANTORIC_CHECKED_BUILD
   GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than any limit leaves";
 #endif
   const support::TempFolder root{support::FilesOnly{}};
-  long floorKb = 64 * 1024;
-  for (;; floorKb += 4 * 1024) {
-    ASSERT_LT(floorKb, 4L << 20) << "the program never loads";
-    GameUnderTest probe(root.path(), floorKb, false, "--version");
-    if (probe.Wait() == 0) break;
+  const struct {
+    const char* program;
+    const char* probe;  // the argument that only loads the program and answers
+    std::vector<std::string> args;
+  } programs[] = {{VANTORIC_GAME, "--version", {}}, {VANTORIC_HEADLESS, "--help", {"--frames", "3"}}};
+  for (const auto& p : programs) {
+    SCOPED_TRACE(p.program);
+    long floorKb = 64 * 1024;
+    for (;; floorKb += 4 * 1024) {
+      ASSERT_LT(floorKb, 4L << 20) << "the program never loads";
+      GameUnderTest probe(root.path(), {floorKb, false, {p.probe}, p.program});
+      if (probe.Wait() == 0) break;
+    }
+    int refused = 0;
+    for (long limitKb = floorKb;; limitKb += 4 * 1024) {
+      ASSERT_LT(limitKb, floorKb + (1L << 20)) << "the game never starts";
+      SCOPED_TRACE("a limit of " + std::to_string(limitKb) + " kB");
+      fs::remove_all(root.path() + "/save");
+      GameUnderTest game(root.path(), {limitKb, false, p.args, p.program});
+      if (p.args.empty() && game.TakesSignals()) game.Signal(SIGTERM);
+      const int code = game.Wait();
+      const std::string said = game.Log();
+      if (code == 0 && said.empty()) break;  // started
+      EXPECT_EQ(code, 1) << said;
+      EXPECT_TRUE(said.starts_with("not enough memory to start: ") && said.find('\n') == said.size() - 1) << said;
+      ++refused;
+    }
+    EXPECT_GT(refused, 0);
   }
-  int refused = 0;
-  for (long limitKb = floorKb;; limitKb += 6 * 1024) {
-    ASSERT_LT(limitKb, floorKb + (1L << 20)) << "the game never starts";
-    SCOPED_TRACE("a limit of " + std::to_string(limitKb) + " kB");
-    fs::remove_all(root.path() + "/save");
-    GameUnderTest game(root.path(), limitKb);
-    if (game.TakesSignals()) game.Signal(SIGTERM);
-    const int code = game.Wait();
-    const std::string said = game.Log();
-    if (code == 0 && said.empty()) break;  // started, and ended at its first frame
-    EXPECT_EQ(code, 1) << said;
-    EXPECT_TRUE(said.starts_with("not enough memory to start: ") && said.find('\n') == said.size() - 1) << said;
-    ++refused;
-  }
-  EXPECT_GT(refused, 0);
 }
 
 // SIGHUP (the terminal the game runs from closed), SIGTERM and SIGINT end the game as closing its
@@ -372,7 +391,7 @@ TEST(GameProgram, SignalsToEndCloseTheGame) {
   } cases[] = {{SIGHUP, false}, {SIGTERM, false}, {SIGINT, false}, {SIGHUP, true}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.ignoredAtStart ? ", ignored at the start" : ""));
-    GameUnderTest game(root.path(), 0, c.ignoredAtStart);
+    GameUnderTest game(root.path(), {0, c.ignoredAtStart, {}, VANTORIC_GAME});
     ASSERT_TRUE(game.TakesSignals()) << game.Log();
     EXPECT_EQ(game.HasSignalMark("SigIgn:", SIGHUP), c.ignoredAtStart);
     EXPECT_EQ(game.HasSignalMark("SigCgt:", SIGHUP), !c.ignoredAtStart);
