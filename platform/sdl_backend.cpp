@@ -157,6 +157,15 @@ void EndOnSignals() {
   }
 }
 
+// A refusal to start is the program's last act, and its box waits for the player: from then on a
+// signal to end ends the program at once, as it would without the game's handlers.
+void EndAtOnceOnSignals() {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction was {};
+    if (::sigaction(signal, nullptr, &was) == 0 && was.sa_handler == AskToEnd) ::signal(signal, SIG_DFL);
+  }
+}
+
 class SdlBackend final : public PlatformBackend {
  public:
   // Each refusal is one line (and a message box where one can be shown), said here.
@@ -290,6 +299,12 @@ class SdlBackend final : public PlatformBackend {
 
   void ShowMessageBox(const char* text, const char* caption) override {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window_);
+  }
+
+  // No box once a signal has asked the program to end; one that comes while it shows ends it.
+  void ShowRefusal(const char* text, const char* caption) override {
+    EndAtOnceOnSignals();
+    if (g_endSignal == 0) ShowMessageBox(text, caption);
   }
 
   SoundDevice* OpenSoundDevice() override { return sound_.Open(); }
