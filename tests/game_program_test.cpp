@@ -44,8 +44,15 @@ class GameUnderTest {
     bool hangUpIgnored = false;
     std::vector<std::string> args;
     std::string program = VANTORIC_GAME;
+    std::string name = "game";  // its log is NAME.log in the folder
   };
-  GameUnderTest(const std::string& folder, const Start& start) : log_(folder + "/game.log") {
+  // The game's own program with no limit, its log named.
+  static Start Named(const char* name) {
+    Start start;
+    start.name = name;
+    return start;
+  }
+  GameUnderTest(const std::string& folder, const Start& start) : log_(folder + "/" + start.name + ".log") {
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
@@ -96,6 +103,19 @@ class GameUnderTest {
       if (line.starts_with(field)) {
         return ((std::stoull(line.substr(std::strlen(field)), nullptr, 16) >> (signal - 1)) & 1) != 0;
       }
+    }
+    return false;
+  }
+  // Whether the running game holds a lock on the file, as the system lists the locks on each of
+  // its open files: asked without trying the lock, which would keep the game off it meanwhile.
+  bool HoldsALockOn(const std::string& file) const {
+    const std::string proc = "/proc/" + std::to_string(pid_);
+    std::error_code error;
+    for (fs::directory_iterator it(proc + "/fd", error), end; !error && it != end; it.increment(error)) {
+      std::error_code unread;
+      if (fs::read_symlink(it->path(), unread) != file) continue;
+      if (support::ReadFile(proc + "/fdinfo/" + it->path().filename().string()).find("FLOCK") != std::string::npos)
+        return true;
     }
     return false;
   }
@@ -356,7 +376,7 @@ TEST(GameProgram, AStartWithoutTheMemoryItNeedsSaysSoAndEnds) {
   } programs[] = {{VANTORIC_GAME, "--version", {}}, {VANTORIC_HEADLESS, "--help", {"--frames", "3"}}};
   for (const auto& p : programs) {
     SCOPED_TRACE(p.program);
-    long floorKb = 64 * 1024;
+    long floorKb = 8 * 1024;
     for (;; floorKb += 4 * 1024) {
       ASSERT_LT(floorKb, 4L << 20) << "the program never loads";
       GameUnderTest probe(root.path(), {floorKb, false, {p.probe}, p.program});
@@ -377,6 +397,103 @@ TEST(GameProgram, AStartWithoutTheMemoryItNeedsSaysSoAndEnds) {
       ++refused;
     }
     EXPECT_GT(refused, 0);
+  }
+}
+
+// Whether another program finds the lock file taken (the system's flock tool asks without waiting).
+bool LockedForOthers(const std::string& lockFile) {
+  return RunProgram("/usr/bin/flock", {"-n", lockFile, "true"}).exitCode != 0;
+}
+
+// One game at a time on a save folder: a second one started while the first runs says so in one
+// line and ends with 1, and the first plays on. The lock goes with the first however it ends, here
+// killed as by a crash, and leaves nothing that keeps the next game off the folder.
+TEST(GameProgram, ASecondGameOnTheSaveFolderIsRefusedWhileTheFirstRuns) {
+  const support::TempFolder root{support::FilesOnly{}};
+  const std::string lockFile = root.path() + "/save/vantoric.lock";
+  GameUnderTest first(root.path(), GameUnderTest::Named("first"));
+  ASSERT_TRUE(WaitFor([&] { return first.HoldsALockOn(lockFile); })) << first.Log();
+  {
+    GameUnderTest second(root.path(), GameUnderTest::Named("second"));
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_EQ(second.Log(), "Vantoric is already running with the saves in " + root.path() + "/save\n");
+  }
+  ASSERT_TRUE(first.TakesSignals()) << first.Log();
+  first.Signal(SIGKILL);
+  EXPECT_EQ(first.Wait(), 128 + SIGKILL);
+  EXPECT_FALSE(LockedForOthers(lockFile));
+
+  GameUnderTest next(root.path(), GameUnderTest::Named("next"));
+  ASSERT_TRUE(WaitFor([&] { return next.HoldsALockOn(lockFile); })) << next.Log();
+  ASSERT_TRUE(next.TakesSignals()) << next.Log();
+  next.Signal(SIGTERM);
+  EXPECT_EQ(next.Wait(), 0);
+  EXPECT_EQ(next.Log(), "");
+}
+
+// The top windows of the X session named as the game (its window, a box), as xdotool gives their
+// ids. SDL names its boxes in UTF-8 alone, which xdotool's search does not read.
+std::vector<std::string> WindowsNamedAsTheGame(const XSession& x) {
+  std::vector<std::string> ids;
+  std::stringstream lines(x.Tool({"xwininfo", "-root", "-children"}));
+  for (std::string line; std::getline(lines, line);) {
+    const size_t at = line.find("0x");
+    if (at != std::string::npos && line.find(" \"Vantoric\":") != std::string::npos) {
+      ids.push_back(std::to_string(std::stoul(line.substr(at), nullptr, 16)));
+    }
+  }
+  return ids;
+}
+
+// On a display, the second game's refusal is a message box of the game's name as well as the line:
+// the program waits for the player to answer it and then ends with 1, the first game playing on. A
+// closed terminal (SIGHUP) while the box waits ends that program at once.
+TEST(GameWindow, ASecondGameOnTheSaveFolderShowsItsRefusalInABox) {
+  XSession x(800, 600, false);
+  SkipWithoutTools(x);
+  ASSERT_TRUE(x.ready()) << "the X server did not start";
+  ASSERT_TRUE(x.StartGame()) << x.GameLog();
+  const std::string first = x.window();
+  const std::string refusal = "Vantoric is already running with the saves in " + x.folder() + "/xdg/vantoric/save\n";
+  for (const bool answered : {true, false}) {
+    SCOPED_TRACE(answered ? "the box answered" : "a hang-up while the box shows");
+    const std::string log = x.folder() + "/second.log";
+    Child second({VANTORIC_GAME},
+                 {{"DISPLAY", x.display()},
+                  {"SDL_VIDEODRIVER", "x11"},
+                  {"SDL_AUDIODRIVER", "dummy"},
+                  {"XDG_DATA_HOME", x.folder() + "/xdg"},
+                  {"VANTORIC_SAVE_DIR", ""},
+                  {"VANTORIC_PACK_DIR", ""}},
+                 x.folder(), log);
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(log) == refusal; })) << ReadFile(log);
+    std::string box;
+    ASSERT_TRUE(WaitFor([&] {
+      for (const std::string& id : WindowsNamedAsTheGame(x)) {
+        if (id != first && x.Tool({"xwininfo", "-id", id}).find("IsViewable") != std::string::npos) box = id;
+      }
+      return !box.empty();
+    }));
+    EXPECT_TRUE(second.Running());
+    if (answered) {
+      x.Tool({"xdotool", "windowfocus", "--sync", box});
+      x.Tool({"xdotool", "key", "--window", box, "Return"});
+      ASSERT_TRUE(WaitFor([&] { return !second.Running(); }));
+      EXPECT_EQ(second.ExitCode(), 1);
+    } else {
+      // A terminal's hang-up reaches every program of its group: the game and the one it shows its
+      // box in.
+      const std::string pid = std::to_string(second.pid());
+      std::stringstream children(ReadFile("/proc/" + pid + "/task/" + pid + "/children"));
+      ::kill(second.pid(), SIGHUP);
+      for (pid_t child = 0; children >> child;) ::kill(child, SIGHUP);
+      ASSERT_TRUE(WaitFor([&] { return !second.Running(); }));
+      EXPECT_EQ(second.ExitCode(), -1);  // ended by the signal
+      EXPECT_TRUE(WaitFor([&] { return x.Tool({"xwininfo", "-id", box}).find("IsViewable") == std::string::npos; }));
+    }
+    EXPECT_EQ(ReadFile(log), refusal);
+    EXPECT_TRUE(x.GameRunning()) << x.GameLog();
+    EXPECT_TRUE(x.FindWindow() && x.window() == first);
   }
 }
 
