@@ -814,7 +814,14 @@ bool WriteGameFilesTogether(const GameFileContent* contents, int count) {
     if (journal == Journal::kUnreadable) return false;
     for (const std::string& name : listed) {
       const auto thisCommits = [&name](const CommitFile& file) { return SameName(NameOf(file.path), name); };
-      if (journal == Journal::kWhole && std::none_of(files.begin(), files.end(), thisCommits)) pending.push_back(name);
+      if (journal != Journal::kWhole) continue;
+      const auto file = std::find_if(files.begin(), files.end(), thisCommits);
+      if (file == files.end()) {
+        pending.push_back(name);
+      } else if (Exists(file->temp)) {
+        // That commit's new content is still in the temporary file this one would write over.
+        return false;
+      }
     }
   }
 

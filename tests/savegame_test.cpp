@@ -765,6 +765,10 @@ TEST_F(SaveGameTest, ASaveCutShortThatCannotBeFinishedIsKeptUntilItCan) {
   }
   ASSERT_EQ(std::remove(SavePath("save1.dat/inside").c_str()), 0);
   ASSERT_EQ(::rmdir(SavePath("save1.dat").c_str()), 0);
+  // A save into that slot before the next start would write over the new game's temporary file:
+  // it is refused, and the start finishes the commit as it stands.
+  FillDistinct(7);
+  EXPECT_FALSE(SaveSlotWithName(1));
   testing::internal::CaptureStderr();
   EXPECT_TRUE(RecoverGameFiles("save", SaveFolderFiles()).empty());
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
