@@ -251,6 +251,18 @@ bool SetUpPlayerFiles(FILE* log) {
     ReportStartupRefusal(text.c_str(), log);
     return false;
   }
+  // One game at a time on a save folder: a second one would share its journal and temporary files.
+  // The lock comes before anything of the folder is read or written.
+  std::string why;
+  const GameFolderLock lock = LockGameFolder(save, &why);
+  if (lock == GameFolderLock::kHeldByAnother) {
+    ReportStartupRefusal(("Vantoric is already running with the saves in " + save).c_str(), log);
+    return false;
+  }
+  if (lock == GameFolderLock::kUnavailable && log) {
+    std::fprintf(log, "vantoric: the save folder %s takes no lock (%s): a second game on it would go unnoticed\n",
+                 save.c_str(), why.c_str());
+  }
   // The old place: the save folder of the build tree's pack, where the game kept the player's
   // files before they moved out of the build.
   const std::string buildPack = program.empty() ? std::string() : Join(program, "data");

@@ -50,7 +50,7 @@ extern const char kOldPlaceCopyNote[];
 PlayerFilesCopy CopyOldPlayerFiles(const std::string& oldFolder, const std::string& newFolder, FILE* log);
 
 // The whole set-up of the game's own program: finds the pack, makes the player's save folder,
-// copies the files of the old place (the build tree's pack's save folder) once and points the
-// game's file names there. False, with what went wrong on `log`, when there is no pack or no
-// save folder.
+// locks it for the run (LockGameFolder), copies the files of the old place (the build tree's
+// pack's save folder) once and points the game's file names there. False, with what went wrong
+// on `log` and in a message box, when there is no pack, no save folder, or another game holds it.
 bool SetUpPlayerFiles(FILE* log);

@@ -1,7 +1,9 @@
 #include "engine/startup.h"
 
 #include <cstdio>
+#include <new>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "engine/controls.h"
@@ -96,6 +98,7 @@ static_assert(RegionsInOrder(kLoadingRegions));
 
 bool LoadFixedSheet(int index) {
   const FixedSheet& sheet = kFixedSheets[index];
+  BeginStartupStep("the picture %s cannot be loaded", sheet.file);
   *sheet.global = LoadBitmapSurface(g_directDraw, sheet.file, 0, 0);
   if (!*sheet.global) {
     ReportStartupRefusal(PictureLoadFailure(sheet.file).c_str(), stderr);
@@ -134,8 +137,13 @@ void DrawLoadingSegment(int32_t x) { DrawRegion(kLoadingRegions[kLoadingBarSegme
 uint32_t FramePacingMs(int32_t sceneId) { return sceneId == SceneStreetView ? 11u : 19u; }
 
 int FailDisplayInit(HWND window) {
+  const bool outOfMemory = StartupMemoryRanShort();  // before the releases below touch errno
   ReleaseDisplay();
-  ShowMessageBox(window, "DirectDraw Init FAILED", "Vantoric");
+  if (outOfMemory) {
+    ReportStartupOutOfMemory(nullptr, stderr);
+  } else {
+    ShowMessageBox(window, "DirectDraw Init FAILED", "Vantoric");
+  }
   DestroyWindow(window);
   return kSetupFailed;
 }
@@ -194,36 +202,47 @@ std::vector<std::string> SaveFolderFiles() {
   return files;
 }
 
-int WinMain(void*, void*, const char*, int) {
-  HWND window = CreateMainWindow("Vantoric", WindowProc);
-  if (!window) {
-    ReportStartupRefusal("the main window could not be created", stderr);
-    return kSetupFailed;
-  }
-  ShowMainWindow(window);
+namespace {
 
+// The start-up up to the first frame, a step at a time (BeginStartupStep): false when it cannot go
+// on, said once.
+bool StartUp(HWND* window) {
+  BeginStartupStep("the main window cannot be opened");
+  *window = CreateMainWindow("Vantoric", WindowProc);
+  if (!*window) {
+    // The backend says why it has no window; this is for one that does not.
+    if (!StartupRefused()) ReportStartupRefusal("the main window could not be created", stderr);
+    return false;
+  }
+  ShowMainWindow(*window);
+
+  BeginStartupStep("the display cannot be set up");
   g_directDraw = CreateDisplayDevice();
   if (!g_directDraw || !SetDisplayMode(g_displayWidth, g_displayHeight, g_displayBitsPerPixel)) {
-    return FailDisplayInit(window);
+    FailDisplayInit(*window);
+    return false;
   }
   g_primarySurface = GetFrontBuffer();
   g_backBuffer = GetBackBuffer();
-  if (!g_primarySurface || !g_backBuffer) return FailDisplayInit(window);
-
+  if (!g_primarySurface || !g_backBuffer) {
+    FailDisplayInit(*window);
+    return false;
+  }
   g_palette = LoadBitmapPalette(g_directDraw, "Grafik\\standard.bmp");
 
   // A missing save folder is made here, so that saving can work on a fresh data folder. A save that
   // a crash left part way is finished, and its temporary files go.
+  BeginStartupStep("the save folder cannot be put in order");
   MakeGameDirectory("save");
   RecoverGameFiles("save", SaveFolderFiles());
 
-  if (!LoadFixedSheet(0) || !LoadFixedSheet(1)) return kSetupFailed;
+  if (!LoadFixedSheet(0) || !LoadFixedSheet(1)) return false;
   DrawRegion(kLoadingRegions[kLoadingScreen], 0, 0);
   DrawRegion(kLoadingRegions[kLoadingBarFrame], 244, 580);
 
   int segment = 0;
   for (int index = 2; index < static_cast<int>(sizeof kFixedSheets / sizeof kFixedSheets[0]); ++index) {
-    if (!LoadFixedSheet(index)) return kSetupFailed;
+    if (!LoadFixedSheet(index)) return false;
     // A segment after sheets 3, 4, 6, 8, ..., 28 of the load order (numbered from 1).
     const int number = index + 1;
     if ((number == 3 || number == 4 || (number % 2 == 0 && number >= 6 && number <= 28))) {
@@ -234,29 +253,80 @@ int WinMain(void*, void*, const char*, int) {
   SetFixedSheetKeys();
   DrawLoadingSegment(358);
 
-  // The sound device never fails (a machine without sound gets silent buffers); a sound file that
-  // is missing or unusable ends the start-up, named on stderr.
+  // The sound device fails only for lack of memory (a machine without sound gets silent buffers);
+  // a sound file that is missing or unusable ends the start-up, named on stderr.
+  BeginStartupStep("the sound device cannot be opened");
   g_directSound = CreateSoundDevice();
-  if (!g_directSound || !LoadSoundEffects()) return kSetupFailed;
+  if (!g_directSound) {
+    ReportStartupOutOfMemory(nullptr, stderr);
+    return false;
+  }
+  BeginStartupStep("the sounds cannot be loaded");
+  if (!LoadSoundEffects()) return false;
 
-  g_videoWindow = CreateVideoWindow(window);
+  BeginStartupStep("the film window cannot be made");
+  g_videoWindow = CreateVideoWindow(*window);
   g_screenClipRect[0] = 0;
   g_screenClipRect[1] = 0;
   g_screenClipRect[2] = 800;
   g_screenClipRect[3] = 600;
   AttachScreenClipper(g_screenClipRect, 1);
+  return true;
+}
+
+// Runs a step of the start: memory that runs out in it (or a thread that cannot be had) ends the
+// start with that said, never with an abort.
+template <typename Step>
+bool RunStartupStep(const Step& step) {
+  try {
+    return step();
+  } catch (const std::bad_alloc&) {
+    ReportStartupOutOfMemory(nullptr, stderr);
+  } catch (const std::system_error& error) {
+    ReportStartupRefusal((std::string("the game cannot start: ") + error.what()).c_str(), stderr);
+  }
+  return false;
+}
+
+}  // namespace
+
+int WinMain(void*, void*, const char*, int) {
+  HWND window = nullptr;
+  const bool started = RunStartupStep([&] { return StartUp(&window); });
+  if (!started) {
+    EndStartupSteps();
+    return kSetupFailed;
+  }
+  // The first frame, which loads the start screen's pictures, is the start's last step.
+  BeginStartupStep("the start screen cannot be shown");
+  bool starting = true;
 
   MSG msg;
   for (;;) {
     g_frameStartTime = timeGetTime();
     if (PeekMessageA(&msg)) {
-      if (!GetMessageA(&msg)) return static_cast<int>(msg.wParam);
+      if (!GetMessageA(&msg)) {
+        EndStartupSteps();
+        return static_cast<int>(msg.wParam);
+      }
       TranslateMessage(&msg);
       DispatchMessageA(&msg);
       continue;
     }
     if (g_appActive == 0) continue;
-    RunFrame();
+    if (starting) {
+      if (!RunStartupStep([] {
+            RunFrame();
+            return true;
+          })) {
+        EndStartupSteps();
+        return kSetupFailed;
+      }
+      EndStartupSteps();
+      starting = false;
+    } else {
+      RunFrame();
+    }
     NotifyFrameRan();
     // A quit asked for in the frame (the title's question answered yes) ends the program now: the
     // window procedure would only see it at the next message, which may not come before the player

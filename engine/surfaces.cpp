@@ -1,7 +1,9 @@
 #include "engine/surfaces.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <set>
 #include <string>
 
@@ -204,7 +206,11 @@ std::string PictureLoadFailure(const char* fileName) {
 void LoadSceneSurface(Surface** slot, const char* fileName) {
   ++g_sheetChanges;
   if (*slot) ReleaseSurface(*slot);
+  errno = 0;
   *slot = LoadBitmapSurface(g_directDraw, fileName, 0, 0);
+  // A picture of the start screen that memory ran short for ends the start, as an allocation that
+  // fails there does (StartupMemoryRanShort holds only during the start).
+  if (!*slot && StartupMemoryRanShort()) throw std::bad_alloc();
   // The scene goes on without it; the player (or whoever looks at the output) is told once a file.
   static std::set<std::string> told;
   if (!*slot && fileName && told.insert(fileName).second) {

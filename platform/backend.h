@@ -79,6 +79,7 @@ class PlatformBackend {
   // A message box of a refusal to start, shown wherever a display can be had (before any window).
   virtual void ShowRefusal(const char* text, const char* caption) { ShowMessageBox(text, caption); }
   // The sound device of this machine, asked for once (CreateSoundDevice). The default has no output.
+  // None only where the start-up ran out of memory (StartupMemoryRanShort).
   virtual SoundDevice* OpenSoundDevice() { return CreateTimedSoundDevice(nullptr); }
 };
 

@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <cstdarg>
 #include <cstdio>
 
 #include "platform/backend.h"
@@ -131,13 +133,57 @@ void ShowMessageBox(HWND, const char* text, const char* caption) {
   if (g_backend) g_backend->ShowMessageBox(text, caption);
 }
 
-void ReportStartupRefusal(const char* text, FILE* log) {
-  if (!text) return;
+namespace {
+
+// The step of the start-up that runs now; empty between steps. Kept in place: nothing is allocated
+// to tell of a lack of memory.
+char g_startupStep[256] = "";
+bool g_startupRefused = false;
+
+void TellRefusal(const char* text, FILE* log) {
+  g_startupRefused = true;
   if (log) {
     std::fprintf(log, "%s\n", text);
     std::fflush(log);
   }
   if (g_backend) g_backend->ShowRefusal(text, "Vantoric");
+}
+
+}  // namespace
+
+void BeginStartupStep(const char* format, ...) {
+  std::va_list args;
+  va_start(args, format);
+  std::vsnprintf(g_startupStep, sizeof g_startupStep, format, args);
+  va_end(args);
+  errno = 0;
+}
+
+void EndStartupSteps() {
+  g_startupStep[0] = '\0';
+  g_startupRefused = false;
+}
+
+bool StartupMemoryRanShort() { return g_startupStep[0] != '\0' && errno == ENOMEM; }
+
+bool StartupRefused() { return g_startupRefused; }
+
+void ReportStartupOutOfMemory(const char* step, FILE* log) {
+  char text[320];
+  std::snprintf(text, sizeof text, "not enough memory to start: %s",
+                step               ? step
+                : g_startupStep[0] ? g_startupStep
+                                   : "the game cannot be set up");
+  TellRefusal(text, log);
+}
+
+void ReportStartupRefusal(const char* text, FILE* log) {
+  if (!text) return;
+  if (StartupMemoryRanShort()) {
+    ReportStartupOutOfMemory(nullptr, log);
+    return;
+  }
+  TellRefusal(text, log);
 }
 
 void OutputDebugStringA(const char* text) {

@@ -93,6 +93,20 @@ void ShowMessageBox(HWND owner, const char* text, const char* caption);
 // A refusal to start: the text (one line, or a few) on `log` and, wherever a display can be had,
 // in a message box of the game's name, for a player who started the game from a menu.
 void ReportStartupRefusal(const char* text, FILE* log);
+// The steps of the start-up, for what it says when it cannot go on. While a step runs (from its
+// BeginStartupStep to the next, or to EndStartupSteps), a refusal that comes of an allocation that
+// failed (errno ENOMEM, set by the allocator) is told as "not enough memory to start: STEP" in
+// place of its own words, which would name another cause (a picture "damaged", a sound that
+// "cannot be read"). The step is a printf format, as "the picture %s cannot be loaded".
+void BeginStartupStep(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void EndStartupSteps();
+// Whether the step running now has run out of memory; false between steps.
+bool StartupMemoryRanShort();
+// The refusal of a start that ran out of memory (a std::bad_alloc caught): "not enough memory to
+// start: STEP", the step given or else the one running now.
+void ReportStartupOutOfMemory(const char* step, FILE* log);
+// Whether a refusal to start has been reported since the last EndStartupSteps.
+bool StartupRefused();
 // Debug output (stderr).
 void OutputDebugStringA(const char* text);
 
@@ -260,9 +274,12 @@ bool MakeGameDirectory(const char* gameDirName);
 // untouched) otherwise.
 bool WriteGameFileAtomic(const char* gameFileName, const void* data, size_t size);
 // Replaces files of one folder as one: all of them or none. Every content goes into its temporary
-// file; then a journal naming the files ("commit.journal") is written, and the files are renamed
-// into place in the order given, each earlier file kept aside as "NAME.old" until all are placed.
-// A failure at any step puts back what was placed and removes the rest: false, every file as it was.
+// file; then a journal naming the files ("commit.journal") is written whole into place, and the
+// files are renamed into place in the order given, each earlier file kept aside as "NAME.old" until
+// all are placed. A failure at any step puts back what was placed and removes the rest: false,
+// every file as it was. Where a file cannot be put back, the undoing stops and everything is kept
+// (said on stderr) for the next start to finish. A journal that the start-up could not finish
+// keeps its names through later commits, which carry them in their own journals.
 struct GameFileContent {
   const char* gameFileName;
   const void* data;
@@ -273,16 +290,31 @@ bool WriteGameFilesTogether(const GameFileContent* files, int count);
 // At start-up: a commit the program left part way (its journal whole and naming only the game's
 // own files) is finished and the files it kept aside ("save1.dat.old") go; the temporary files of
 // the game's own files ("save1.dat.tmp") and the journal are removed. Every other file of the
-// folder is the player's and stays. No reader ever opens those names.
-void RecoverGameFiles(const char* gameDirName, const std::vector<std::string>& ownFiles);
+// folder is the player's and stays. No reader ever opens those names. Where a rename or a removal
+// fails, every file that may hold a game stays as it is, the journal too (its commit is tried
+// again at the next start), and one line on stderr says what was kept: the names kept, empty when
+// everything went.
+std::vector<std::string> RecoverGameFiles(const char* gameDirName, const std::vector<std::string>& ownFiles);
+// The lock that keeps a second program off a save folder: an advisory lock on the file
+// "vantoric.lock" of the folder (made there once and left), held until UnlockGameFolder or the
+// program's end in any way (the system lets it go). Taking it lets go of one held before.
+enum class GameFolderLock {
+  kHeld,
+  kHeldByAnother,  // another program holds it: the folder is that program's
+  kUnavailable,    // the folder takes no lock (*why says why)
+};
+extern const char kGameFolderLockFile[];
+GameFolderLock LockGameFolder(const std::string& folder, std::string* why);
+void UnlockGameFolder();
 // For tests: from now on every atomic write stops after this many bytes of its temporary file, as
 // on a full disk, and fails; a negative count writes normally again.
 void SetGameFileWriteFault(long long bytesBeforeFault);
-// For tests: counting the steps of the writes from now on (each open, write, sync, close, rename
-// and removal), step `step` fails (a write stops half way); with `crash` the program is taken to
-// have stopped there: nothing more is done or cleaned up, and every later write fails, until the
-// next call. A negative step: no fault.
-void SetGameFileStepFault(int step, bool crash);
+// For tests: counting the steps of the writes and of the start-up's recovery from now on (each
+// open, write, sync, close, rename and removal, and the reading of a journal), step `step` fails
+// (a write stops half way); with `crash` the program is taken to have stopped there: nothing more
+// is done or cleaned up, and every later write fails, until the next call. A negative step: no
+// fault, and nothing counted. Gives the steps counted since the call before.
+int SetGameFileStepFault(int step, bool crash);
 // For checks of the whole program: called with the game file name after every atomic write that
 // succeeded (none: nothing is called).
 void SetGameFileWriteObserver(void (*observer)(const char* gameFileName));
@@ -358,7 +390,8 @@ constexpr uint32_t kSoundStatusLost = 2;  // never reported by this layer
 constexpr uint32_t kSoundPlayLooping = 1;
 
 // The machine's sound device (made by the backend on the first call; later calls return it).
-// Never fails: a machine without sound gets a silent device.
+// A machine without sound gets a silent device; none only where the start-up ran out of memory
+// (StartupMemoryRanShort).
 SoundDevice* CreateSoundDevice();
 // A buffer of `bytes` bytes in the given format, silent until filled. `tag` names the buffer in
 // logs. False (and *buffer none) for a size of 0 or a format other than PCM 8/16 bit, 1/2 channels;

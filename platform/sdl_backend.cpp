@@ -3,12 +3,16 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/desktop_identity.h"
@@ -132,11 +136,58 @@ int64_t MonotonicNanos() {
   return int64_t{t.tv_sec} * kNanosPerSecond + t.tv_nsec;
 }
 
+// The words for a start without a display: which display was asked for and could not be reached.
+std::string NoDisplayRefusal(const char* x11, const char* wayland) {
+  const bool hasX11 = x11 && *x11, hasWayland = wayland && *wayland;
+  std::string text = "no display to show the game on: ";
+  if (hasX11 && hasWayland) {
+    return text + "neither the X display " + x11 + " (DISPLAY) nor the Wayland display " + wayland +
+           " (WAYLAND_DISPLAY) can be reached";
+  }
+  if (hasX11) return text + "the X display " + x11 + " (DISPLAY) cannot be reached";
+  if (hasWayland) return text + "the Wayland display " + wayland + " (WAYLAND_DISPLAY) cannot be reached";
+  return text + "neither DISPLAY nor WAYLAND_DISPLAY names one";
+}
+
+// Set by a signal to end the program; the next look for events turns it into a close.
+volatile std::sig_atomic_t g_endSignal = 0;
+
+void AskToEnd(int) { g_endSignal = 1; }
+
+// SIGTERM, SIGINT and SIGHUP (the terminal the game was started from closed) end the game as
+// closing its window does, from the first moment: a signal during the start is taken at its first
+// frame. A signal the game was started with ignored (nohup's SIGHUP) stays ignored. SDL's own
+// handlers are not installed: they would take SIGTERM and SIGINT alone.
+void EndOnSignals() {
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction was {};
+    if (::sigaction(signal, nullptr, &was) != 0 || was.sa_handler == SIG_IGN) continue;
+    struct sigaction action {};
+    action.sa_handler = AskToEnd;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signal, &action, nullptr);
+  }
+}
+
+// A refusal to start is the program's last act, and its box waits for the player: from then on a
+// signal to end ends the program at once, as it would without the game's handlers.
+void EndAtOnceOnSignals() {
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction was {};
+    if (::sigaction(signal, nullptr, &was) == 0 && was.sa_handler == AskToEnd) ::signal(signal, SIG_DFL);
+  }
+}
+
 class SdlBackend final : public PlatformBackend {
  public:
+  // Each refusal is one line (and a message box where one can be shown), said here.
   bool OpenWindow(const char* title) override {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0) {
-      std::fprintf(stderr, "SDL video could not start: %s\n", SDL_GetError());
+      const std::string why =
+          std::string("the main window could not be created: SDL video could not start (") + SDL_GetError() + ")";
+      ReportStartupRefusal(why.c_str(), stderr);
       return false;
     }
     videoStarted_ = true;
@@ -144,9 +195,9 @@ class SdlBackend final : public PlatformBackend {
     // environment asks for by name (SDL_VIDEODRIVER) is taken.
     const char* chosen = std::getenv("SDL_VIDEODRIVER");
     if (IsInvisibleVideoDriver(SDL_GetCurrentVideoDriver()) && !(chosen && *chosen)) {
-      std::fprintf(stderr, "no display to show the game on: neither DISPLAY nor WAYLAND_DISPLAY names one\n");
       SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
       videoStarted_ = false;
+      ReportStartupRefusal(NoDisplayRefusal(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")).c_str(), stderr);
       return false;
     }
     // The whole screen where the window manager grants it; otherwise a window of the picture's
@@ -155,7 +206,7 @@ class SdlBackend final : public PlatformBackend {
     const Uint32 flags = takesFullScreen_ ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, flags);
     if (!window_) {
-      std::fprintf(stderr, "the main window could not be created: %s\n", SDL_GetError());
+      ReportStartupRefusal((std::string("the main window could not be created: ") + SDL_GetError()).c_str(), stderr);
       return false;
     }
     SetWindowIconFromPack(window_);
@@ -223,6 +274,11 @@ class SdlBackend final : public PlatformBackend {
   void PumpEvents(MessageQueue& queue) override {
     SDL_Event e;
     HWND w = GetMainWindow();
+    // A signal to end (a closed terminal too) closes the window, as the desktop's close does.
+    if (g_endSignal != 0) {
+      g_endSignal = 0;
+      queue.PushInput(MSG{w, WM_CLOSE, 0, 0});
+    }
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
         case SDL_QUIT: queue.PushInput(MSG{w, WM_CLOSE, 0, 0}); break;
@@ -309,6 +365,12 @@ class SdlBackend final : public PlatformBackend {
 
   void ShowMessageBox(const char* text, const char* caption) override {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window_);
+  }
+
+  // No box once a signal has asked the program to end; one that comes while it shows ends it.
+  void ShowRefusal(const char* text, const char* caption) override {
+    EndAtOnceOnSignals();
+    if (g_endSignal == 0) ShowMessageBox(text, caption);
   }
 
   SoundDevice* OpenSoundDevice() override { return sound_.Open(); }
@@ -423,6 +485,7 @@ SdlPresentCounts SdlPresentCountsSoFar() { return g_presentCounts; }
 const char* SdlRendererName() { return g_rendererName; }
 
 void InstallSdlBackend() {
+  EndOnSignals();
   KeepLibraryMessagesOffStderr();
   NameApplicationForSdl();
   static SdlBackend backend;

@@ -119,6 +119,8 @@ bool SdlSoundOutput::OpenOutput(std::vector<std::pair<std::string, std::string>>
 SoundDevice* SdlSoundOutput::Open() {
   std::vector<std::pair<std::string, std::string>> tried;
   if (!OpenOutput(&tried)) {
+    // Without the memory for its thread the start cannot go on either, which the start says.
+    if (StartupMemoryRanShort()) return nullptr;
     std::fprintf(stderr, "%s\n", NoOutputLine(tried).c_str());
     return CreateTimedSoundDevice(nullptr);
   }

@@ -1,6 +1,9 @@
 // The game's own program as a Linux program: its command line (--help, --version and the arguments
 // it refuses), its window's ties to the desktop (the pack's icon, the class the menu entry names),
-// and its stderr, which holds the game's own lines and none of its libraries'.
+// its stderr, which holds the game's own lines and none of its libraries', what it says when it
+// cannot start (no display, not enough memory), and the signals that end it.
+#include <sys/resource.h>
+
 #include <fstream>
 #include <regex>
 
@@ -29,6 +32,118 @@ bool HoldsALibrarysLine(const std::string& log) {
   }
   return false;
 }
+
+// A program of the game started beside the test (the game's own by default, or the headless
+// runner), the game's on the stand-ins for a display and a sound device that SDL is asked for by
+// name, its saves in a folder of its own: under a limit of its address space where one is given,
+// and with SIGHUP ignored where asked (as nohup starts it).
+class GameUnderTest {
+ public:
+  struct Start {
+    long addressSpaceKb = 0;  // 0: no limit
+    bool hangUpIgnored = false;
+    std::vector<std::string> args;
+    std::string program = VANTORIC_GAME;
+    std::string name = "game";  // its log is NAME.log in the folder
+  };
+  // The game's own program with no limit, its log named.
+  static Start Named(const char* name) {
+    Start start;
+    start.name = name;
+    return start;
+  }
+  GameUnderTest(const std::string& folder, const Start& start) : log_(folder + "/" + start.name + ".log") {
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+      const std::string entry = *e;
+      if (!entry.starts_with("SDL_") && !entry.starts_with("VANTORIC_")) env.push_back(entry);
+    }
+    env.insert(env.end(), {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "VANTORIC_SAVE_DIR=" + folder + "/save",
+                           "VANTORIC_PACK_DIR=" VANTORIC_DATA_DIR});
+    std::vector<char*> envp;
+    for (std::string& entry : env) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> args{start.program};
+    args.insert(args.end(), start.args.begin(), start.args.end());
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const rlim_t bytes = static_cast<rlim_t>(start.addressSpaceKb) * 1024;
+    const rlimit limit{bytes, bytes};
+    const int out = ::open(log_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      if (out < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) _exit(126);
+      if (bytes > 0 && ::setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+      // The signals as a terminal's program gets them, whatever the test's own runner ignores.
+      for (const int signal : {SIGHUP, SIGINT, SIGTERM}) ::signal(signal, SIG_DFL);
+      if (start.hangUpIgnored) ::signal(SIGHUP, SIG_IGN);
+      ::execve(argv[0], argv.data(), envp.data());
+      _exit(127);
+    }
+    if (out >= 0) ::close(out);
+  }
+  ~GameUnderTest() {
+    if (pid_ > 0 && status_ < 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  // Waits until the game's handler of SIGTERM is in place (it takes the signals to end) or the
+  // game has ended: whether it runs.
+  bool TakesSignals() {
+    WaitFor([&] { return Ended() || HasSignalMark("SigCgt:", SIGTERM); });
+    return !Ended();
+  }
+  // Whether the system's word on the running game marks the signal in a field of its status
+  // ("SigCgt:" caught, "SigIgn:" ignored).
+  bool HasSignalMark(const char* field, int signal) const {
+    std::stringstream status(support::ReadFile("/proc/" + std::to_string(pid_) + "/status"));
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with(field)) {
+        return ((std::stoull(line.substr(std::strlen(field)), nullptr, 16) >> (signal - 1)) & 1) != 0;
+      }
+    }
+    return false;
+  }
+  // Whether the running game holds a lock on the file, as the system lists the locks on each of
+  // its open files: asked without trying the lock, which would keep the game off it meanwhile.
+  bool HoldsALockOn(const std::string& file) const {
+    const std::string proc = "/proc/" + std::to_string(pid_);
+    std::error_code error;
+    for (fs::directory_iterator it(proc + "/fd", error), end; !error && it != end; it.increment(error)) {
+      std::error_code unread;
+      if (fs::read_symlink(it->path(), unread) != file) continue;
+      if (support::ReadFile(proc + "/fdinfo/" + it->path().filename().string()).find("FLOCK") != std::string::npos)
+        return true;
+    }
+    return false;
+  }
+  void Signal(int signal) const { ::kill(pid_, signal); }
+  // Its exit code once it has ended, 128 + N after signal N; -1 when it does not end within the
+  // patience (it is killed then).
+  int Wait() {
+    if (!WaitFor([&] { return Ended(); })) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+      pid_ = -1;
+    }
+    return status_;
+  }
+  std::string Log() const { return support::ReadFile(log_); }
+
+ private:
+  bool Ended() {
+    int status = 0;
+    if (status_ < 0 && pid_ > 0 && ::waitpid(pid_, &status, WNOHANG) == pid_) {
+      status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    return status_ >= 0;
+  }
+  std::string log_;
+  pid_t pid_ = -1;
+  int status_ = -1;
+};
 
 // --help and --version print the program's text on stdout and end with 0; any other argument is
 // refused on stderr with the text and 2, before the game sets up anything.
@@ -208,24 +323,199 @@ TEST(GameStderr, HoldsTheGamesLinesAndNoneOfItsLibraries) {
         << x.GameLog();
   }
 
-  const std::string log = root.path() + "/nodisplay.log";
-  {
-    Child game({program},
-               {{"DISPLAY", ""},
-                {"WAYLAND_DISPLAY", ""},
-                {"XDG_RUNTIME_DIR", ""},
-                {"SDL_VIDEODRIVER", ""},
-                {"SDL_AUDIODRIVER", ""},
-                {"XDG_DATA_HOME", root.path() + "/xdg"},
-                {"VANTORIC_SAVE_DIR", ""},
-                {"VANTORIC_PACK_DIR", ""}},
-               root.path(), log);
-    WaitFor([&] { return !game.Running(); });
-    EXPECT_GT(game.ExitCode(), 0);
+  // Without a display the game says in one line which display it was asked for and could not
+  // reach, or that none was named; no X server listens on the display number of the first cases.
+  const struct {
+    const char *x11, *wayland, *said;
+  } displays[] = {
+      {":7391", "", "the X display :7391 (DISPLAY) cannot be reached"},
+      {"", "no-such-wayland", "the Wayland display no-such-wayland (WAYLAND_DISPLAY) cannot be reached"},
+      {":7391", "no-such-wayland",
+       "neither the X display :7391 (DISPLAY) nor the Wayland display no-such-wayland (WAYLAND_DISPLAY) can be "
+       "reached"},
+      {"", "", "neither DISPLAY nor WAYLAND_DISPLAY names one"},
+  };
+  for (const auto& d : displays) {
+    SCOPED_TRACE(d.said);
+    const std::string log = root.path() + "/nodisplay.log";
+    {
+      Child game({program},
+                 {{"DISPLAY", d.x11},
+                  {"WAYLAND_DISPLAY", d.wayland},
+                  {"XDG_RUNTIME_DIR", ""},
+                  {"SDL_VIDEODRIVER", ""},
+                  {"SDL_AUDIODRIVER", ""},
+                  {"XDG_DATA_HOME", root.path() + "/xdg"},
+                  {"VANTORIC_SAVE_DIR", ""},
+                  {"VANTORIC_PACK_DIR", ""}},
+                 root.path(), log);
+      WaitFor([&] { return !game.Running(); });
+      EXPECT_EQ(game.ExitCode(), 1);
+    }
+    const std::string words = support::ReadFile(log);
+    EXPECT_EQ(words, std::string("no display to show the game on: ") + d.said + "\n");
+    EXPECT_FALSE(HoldsALibrarysLine(words)) << words;
   }
-  const std::string words = support::ReadFile(log);
-  EXPECT_NE(words.find("no display"), std::string::npos) << words;
-  EXPECT_FALSE(HoldsALibrarysLine(words)) << words;
+}
+
+// Under a limit of its address space the game starts, or says in one line (and its message box)
+// that there is not enough memory to start and at which step, and ends with 1: never an abort, and
+// never another cause. The limits run from the least that lets the program's libraries load (as
+// --version or --help shows) up to one under which the game starts: the game's own program, ended
+// by a SIGTERM once it takes one (which a game that started takes at its first frame), and the
+// headless runner through its first frames, the start screen's among them.
+TEST(GameProgram, AStartWithoutTheMemoryItNeedsSaysSoAndEnds) {
+#ifdef VANTORIC_CHECKED_BUILD
+  GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than any limit leaves";
+#endif
+  const support::TempFolder root{support::FilesOnly{}};
+  const struct {
+    const char* program;
+    const char* probe;  // the argument that only loads the program and answers
+    std::vector<std::string> args;
+  } programs[] = {{VANTORIC_GAME, "--version", {}}, {VANTORIC_HEADLESS, "--help", {"--frames", "3"}}};
+  for (const auto& p : programs) {
+    SCOPED_TRACE(p.program);
+    long floorKb = 8 * 1024;
+    for (;; floorKb += 4 * 1024) {
+      ASSERT_LT(floorKb, 4L << 20) << "the program never loads";
+      GameUnderTest probe(root.path(), {floorKb, false, {p.probe}, p.program});
+      if (probe.Wait() == 0) break;
+    }
+    int refused = 0;
+    for (long limitKb = floorKb;; limitKb += 4 * 1024) {
+      ASSERT_LT(limitKb, floorKb + (1L << 20)) << "the game never starts";
+      SCOPED_TRACE("a limit of " + std::to_string(limitKb) + " kB");
+      fs::remove_all(root.path() + "/save");
+      GameUnderTest game(root.path(), {limitKb, false, p.args, p.program});
+      if (p.args.empty() && game.TakesSignals()) game.Signal(SIGTERM);
+      const int code = game.Wait();
+      const std::string said = game.Log();
+      if (code == 0 && said.empty()) break;  // started
+      EXPECT_EQ(code, 1) << said;
+      EXPECT_TRUE(said.starts_with("not enough memory to start: ") && said.find('\n') == said.size() - 1) << said;
+      ++refused;
+    }
+    EXPECT_GT(refused, 0);
+  }
+}
+
+// Whether another program finds the lock file taken (the system's flock tool asks without waiting).
+bool LockedForOthers(const std::string& lockFile) {
+  return RunProgram("/usr/bin/flock", {"-n", lockFile, "true"}).exitCode != 0;
+}
+
+// One game at a time on a save folder: a second one started while the first runs says so in one
+// line and ends with 1, and the first plays on. The lock goes with the first however it ends, here
+// killed as by a crash, and leaves nothing that keeps the next game off the folder.
+TEST(GameProgram, ASecondGameOnTheSaveFolderIsRefusedWhileTheFirstRuns) {
+  const support::TempFolder root{support::FilesOnly{}};
+  const std::string lockFile = root.path() + "/save/vantoric.lock";
+  GameUnderTest first(root.path(), GameUnderTest::Named("first"));
+  ASSERT_TRUE(WaitFor([&] { return first.HoldsALockOn(lockFile); })) << first.Log();
+  {
+    GameUnderTest second(root.path(), GameUnderTest::Named("second"));
+    EXPECT_EQ(second.Wait(), 1);
+    EXPECT_EQ(second.Log(), "Vantoric is already running with the saves in " + root.path() + "/save\n");
+  }
+  ASSERT_TRUE(first.TakesSignals()) << first.Log();
+  first.Signal(SIGKILL);
+  EXPECT_EQ(first.Wait(), 128 + SIGKILL);
+  EXPECT_FALSE(LockedForOthers(lockFile));
+
+  GameUnderTest next(root.path(), GameUnderTest::Named("next"));
+  ASSERT_TRUE(WaitFor([&] { return next.HoldsALockOn(lockFile); })) << next.Log();
+  ASSERT_TRUE(next.TakesSignals()) << next.Log();
+  next.Signal(SIGTERM);
+  EXPECT_EQ(next.Wait(), 0);
+  EXPECT_EQ(next.Log(), "");
+}
+
+// The top windows of the X session named as the game (its window, a box), as xdotool gives their
+// ids. SDL names its boxes in UTF-8 alone, which xdotool's search does not read.
+std::vector<std::string> WindowsNamedAsTheGame(const XSession& x) {
+  std::vector<std::string> ids;
+  std::stringstream lines(x.Tool({"xwininfo", "-root", "-children"}));
+  for (std::string line; std::getline(lines, line);) {
+    const size_t at = line.find("0x");
+    if (at != std::string::npos && line.find(" \"Vantoric\":") != std::string::npos) {
+      ids.push_back(std::to_string(std::stoul(line.substr(at), nullptr, 16)));
+    }
+  }
+  return ids;
+}
+
+// On a display, the second game's refusal is a message box of the game's name as well as the line:
+// the program waits for the player to answer it and then ends with 1, the first game playing on. A
+// closed terminal (SIGHUP) while the box waits ends that program at once.
+TEST(GameWindow, ASecondGameOnTheSaveFolderShowsItsRefusalInABox) {
+  XSession x(800, 600, false);
+  SkipWithoutTools(x);
+  ASSERT_TRUE(x.ready()) << "the X server did not start";
+  ASSERT_TRUE(x.StartGame()) << x.GameLog();
+  const std::string first = x.window();
+  const std::string refusal = "Vantoric is already running with the saves in " + x.folder() + "/xdg/vantoric/save\n";
+  for (const bool answered : {true, false}) {
+    SCOPED_TRACE(answered ? "the box answered" : "a hang-up while the box shows");
+    const std::string log = x.folder() + "/second.log";
+    Child second({VANTORIC_GAME},
+                 {{"DISPLAY", x.display()},
+                  {"SDL_VIDEODRIVER", "x11"},
+                  {"SDL_AUDIODRIVER", "dummy"},
+                  {"XDG_DATA_HOME", x.folder() + "/xdg"},
+                  {"VANTORIC_SAVE_DIR", ""},
+                  {"VANTORIC_PACK_DIR", ""}},
+                 x.folder(), log);
+    ASSERT_TRUE(WaitFor([&] { return ReadFile(log) == refusal; })) << ReadFile(log);
+    std::string box;
+    ASSERT_TRUE(WaitFor([&] {
+      for (const std::string& id : WindowsNamedAsTheGame(x)) {
+        if (id != first && x.Tool({"xwininfo", "-id", id}).find("IsViewable") != std::string::npos) box = id;
+      }
+      return !box.empty();
+    }));
+    EXPECT_TRUE(second.Running());
+    if (answered) {
+      x.Tool({"xdotool", "windowfocus", "--sync", box});
+      x.Tool({"xdotool", "key", "--window", box, "Return"});
+      ASSERT_TRUE(WaitFor([&] { return !second.Running(); }));
+      EXPECT_EQ(second.ExitCode(), 1);
+    } else {
+      // A terminal's hang-up reaches every program of its group: the game and the one it shows its
+      // box in.
+      const std::string pid = std::to_string(second.pid());
+      std::stringstream children(ReadFile("/proc/" + pid + "/task/" + pid + "/children"));
+      ::kill(second.pid(), SIGHUP);
+      for (pid_t child = 0; children >> child;) ::kill(child, SIGHUP);
+      ASSERT_TRUE(WaitFor([&] { return !second.Running(); }));
+      EXPECT_EQ(second.ExitCode(), -1);  // ended by the signal
+      EXPECT_TRUE(WaitFor([&] { return x.Tool({"xwininfo", "-id", box}).find("IsViewable") == std::string::npos; }));
+    }
+    EXPECT_EQ(ReadFile(log), refusal);
+    EXPECT_TRUE(x.GameRunning()) << x.GameLog();
+    EXPECT_TRUE(x.FindWindow() && x.window() == first);
+  }
+}
+
+// SIGHUP (the terminal the game runs from closed), SIGTERM and SIGINT end the game as closing its
+// window does, with 0; a SIGHUP that the game was started with ignored (by nohup) stays ignored,
+// and SIGTERM still ends it.
+TEST(GameProgram, SignalsToEndCloseTheGame) {
+  const support::TempFolder root{support::FilesOnly{}};
+  const struct {
+    int signal;
+    bool ignoredAtStart;
+  } cases[] = {{SIGHUP, false}, {SIGTERM, false}, {SIGINT, false}, {SIGHUP, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.ignoredAtStart ? ", ignored at the start" : ""));
+    GameUnderTest game(root.path(), {0, c.ignoredAtStart, {}, VANTORIC_GAME});
+    ASSERT_TRUE(game.TakesSignals()) << game.Log();
+    EXPECT_EQ(game.HasSignalMark("SigIgn:", SIGHUP), c.ignoredAtStart);
+    EXPECT_EQ(game.HasSignalMark("SigCgt:", SIGHUP), !c.ignoredAtStart);
+    game.Signal(c.ignoredAtStart ? SIGTERM : c.signal);
+    EXPECT_EQ(game.Wait(), 0) << game.Log();
+    EXPECT_EQ(game.Log(), "");
+  }
 }
 
 }  // namespace

@@ -219,8 +219,9 @@ TEST(InstalledGame, PutsItsFilesWhereTheDesktopLooksAndTheyValidate) {
 }
 
 // The installed game, started as its desktop entry says from another working folder with the XDG
-// data folder in a folder of the test, shows its start screen; a game begun and saved there lands in that folder,
-// nothing is written anywhere else, and after a new start the save loads back.
+// data folder in a folder of the test, shows its start screen; a second game on the same folder
+// is refused; a game begun and saved there lands in that folder, nothing is written anywhere
+// else, and after a new start the save loads back.
 TEST(InstalledGame, StartsFromAnyFolderAndKeepsItsSavesInTheXdgFolder) {
   XSession x(1024, 768, false);
   SkipWithoutTools(x);
@@ -246,6 +247,18 @@ TEST(InstalledGame, StartsFromAnyFolderAndKeepsItsSavesInTheXdgFolder) {
   };
 
   ASSERT_NO_FATAL_FAILURE(startToTitle());
+  // A second game on the same save folder is refused in one line while the first plays on (and
+  // saves below); without a display to show its message box in, the line is all it says.
+  {
+    std::vector<std::pair<std::string, std::string>> second = env;
+    second.insert(second.end(), {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}});
+    Child game({program}, second, elsewhere, root.path() + "/second.log");
+    WaitFor([&] { return !game.Running(); });
+    EXPECT_EQ(game.ExitCode(), 1);
+  }
+  EXPECT_EQ(support::ReadFile(root.path() + "/second.log"),
+            "Vantoric is already running with the saves in " + xdg + "/vantoric/save\n");
+  EXPECT_TRUE(x.GameRunning()) << x.GameLog();
   // A new company of mission 1, as the walk of a new game plays it.
   x.Click(own, 400, 250);
   ASSERT_TRUE(Shows(x, own, "Grafik/neues spiel.bmp", 0.6, &m)) << m.shown;

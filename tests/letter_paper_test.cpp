@@ -12,6 +12,7 @@
 #include "clock/statusbar.h"
 #include "engine/surfaces.h"
 #include "engine/uses_from_above.h"
+#include "generated/letters/last_letter.h"
 #include "state/records.h"
 #include "tests/support/drawing_support.h"
 #include "tests/support/game_suite.h"

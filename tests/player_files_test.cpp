@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -11,11 +12,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "app/player_files.h"
 #include "engine/startup.h"
+#include "platform/headless.h"
 #include "platform/platform.h"
 #include "state/missions.h"
 #include "state/newgame.h"
@@ -277,6 +280,90 @@ TEST(OldPlayerFiles, AnOldPlaceWithoutThePlayersFilesLeavesNothing) {
   EXPECT_EQ(said, "");
   EXPECT_TRUE(fs::is_empty(root.path() + "/new/save"));
   EXPECT_FALSE(CopyOldPlayerFiles(root.path() + "/missing", root.path() + "/new/save", nullptr).ran);
+}
+
+// The contents of a folder's files with their times, to tell that nothing was touched.
+std::map<std::string, std::pair<std::string, int64_t>> Snapshot(const std::string& folder) {
+  std::map<std::string, std::pair<std::string, int64_t>> files;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    struct stat st;
+    ::lstat(entry.path().c_str(), &st);
+    files[entry.path().filename()] = {support::ReadFile(entry.path()),
+                                      st.st_mtim.tv_sec * 1000000000 + st.st_mtim.tv_nsec};
+  }
+  return files;
+}
+
+// Whether another program finds the lock file taken (the system's flock tool asks without waiting).
+bool LockedForOthers(const std::string& lockFile) {
+  return support::RunProgram("/usr/bin/flock", {"-n", lockFile, "true"}).exitCode != 0;
+}
+
+// The variables the set-up reads, for the life of the object; the folders and the lock go after.
+struct PlayerEnvironment {
+  explicit PlayerEnvironment(const std::string& save) {
+    ::setenv("VANTORIC_PACK_DIR", VANTORIC_DATA_DIR, 1);
+    ::setenv("VANTORIC_SAVE_DIR", save.c_str(), 1);
+  }
+  ~PlayerEnvironment() {
+    ::unsetenv("VANTORIC_PACK_DIR");
+    ::unsetenv("VANTORIC_SAVE_DIR");
+    UnlockGameFolder();
+    ClearGameFileFolders();
+  }
+};
+
+// While another program holds the save folder's lock, the set-up refuses in one line and the same
+// text in a message box, and touches no file of the folder; once it is free the set-up takes the
+// lock, which other programs then find taken, until it is let go. The lock's file is nobody's
+// save: the start-up's recovery leaves it, and the copy from the old place neither takes it over
+// nor counts it as a player's file. A lock file that cannot be locked (a folder in its place) is
+// said and the game goes on.
+TEST(SaveFolderLock, ASecondGameOnTheFolderIsRefusedAndTouchesNothing) {
+  const support::TempFolder root{support::FilesOnly{}};
+  const std::string save = root.path() + "/save", lockFile = save + "/" + kGameFolderLockFile;
+  WriteFiles(root, {{"save/save1.dat", "a game"}, {"save/name1.dat", "its name"}, {"save/save2.dat.tmp", "cut short"}});
+  const PlayerEnvironment environment(save);
+  InstallHeadlessBackend();
+  const int other = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  ASSERT_GE(other, 0);
+  ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  const auto before = Snapshot(save);
+  const size_t boxes = GetHeadlessControl()->MessageBoxTexts().size();
+  bool set = true;
+  const std::string said = Captured([&](FILE* log) { set = SetUpPlayerFiles(log); });
+  EXPECT_FALSE(set);
+  const std::string refusal = "Vantoric is already running with the saves in " + save;
+  EXPECT_EQ(said, refusal + "\n");
+  ASSERT_EQ(GetHeadlessControl()->MessageBoxTexts().size(), boxes + 1);
+  EXPECT_EQ(GetHeadlessControl()->MessageBoxTexts().back(), refusal);
+  EXPECT_TRUE(Snapshot(save) == before);
+  EXPECT_EQ(ResolveGamePath("save\\save1.dat"), "save/save1.dat");  // the game's names were not set
+
+  ::close(other);
+  EXPECT_FALSE(LockedForOthers(lockFile));
+  EXPECT_EQ(Captured([&](FILE* log) { set = SetUpPlayerFiles(log); }), "");
+  EXPECT_TRUE(set);
+  EXPECT_TRUE(LockedForOthers(lockFile));
+  RecoverGameFiles("save", SaveFolderFiles());
+  EXPECT_TRUE(Exists(lockFile));
+  EXPECT_FALSE(Exists(save + "/save2.dat.tmp"));
+  ASSERT_TRUE(root.Write("old/" + std::string(kGameFolderLockFile), ""));
+  EXPECT_FALSE(CopyOldPlayerFiles(root.path() + "/old", save, nullptr).ran);
+  ASSERT_TRUE(root.Write("old/name3.dat", "old name"));
+  const PlayerFilesCopy copy = CopyOldPlayerFiles(root.path() + "/old", save, nullptr);
+  EXPECT_EQ(copy.copied, std::vector<std::string>{"name3.dat"});
+  EXPECT_TRUE(copy.kept.empty());
+  UnlockGameFolder();
+  EXPECT_FALSE(LockedForOthers(lockFile));
+
+  const std::string elsewhere = root.path() + "/elsewhere";
+  ASSERT_TRUE(MakeFolders(elsewhere + "/" + kGameFolderLockFile));
+  const PlayerEnvironment unlockable(elsewhere);
+  EXPECT_EQ(Captured([&](FILE* log) { set = SetUpPlayerFiles(log); }),
+            "vantoric: the save folder " + elsewhere + " takes no lock (" + kGameFolderLockFile +
+                ": Is a directory): a second game on it would go unnoticed\n");
+  EXPECT_TRUE(set);
 }
 
 // The headless runner keeps to its own folder: a run leaves the player's folder as it was (here,

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +41,8 @@
 #include "tests/support/test_support.h"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 // Byte offset of a value in a slot 1..5 file, found through the block table; -1 when the table
 // has no block at that address.
@@ -173,6 +176,24 @@ class SaveGameTest : public ::testing::Test {
   }
   std::string SavePath(const std::string& name) const { return dir_ + "/save/" + name; }
   std::string SaveFile(const std::string& name) const { return support::ReadFile(SavePath(name)); }
+  std::set<std::string> FolderNames() const {
+    std::set<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(SavePath(""))) {
+      names.insert(entry.path().filename().string());
+    }
+    return names;
+  }
+  static bool Exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+  }
+  // The start-up's recovery, its words kept off the test's output.
+  static std::vector<std::string> QuietRecovery() {
+    testing::internal::CaptureStderr();
+    std::vector<std::string> kept = RecoverGameFiles("save", SaveFolderFiles());
+    testing::internal::GetCapturedStderr();
+    return kept;
+  }
 
   const support::TempFolder folder_{support::FilesOnly{}};
   const std::string dir_ = folder_.path();
@@ -568,16 +589,10 @@ TEST_F(SaveGameTest, InterruptedWriteKeepsThePreviousFile) {
 }
 
 // A save and its slot's name are one commit. A write that fails at any of its steps leaves the
-// pair as it was; a program that stops at any step leaves, once the next start-up has recovered
-// the folder, either the old pair or the new one, never a mix. Nothing else is left in the folder.
+// pair as it was, unless the pair was whole in place by then; a program that stops at any step
+// leaves, once the next start-up has recovered the folder, either the old pair or the new one,
+// never a mix. Nothing else is left in the folder after that start.
 TEST_F(SaveGameTest, SaveAndNameAreOneCommit) {
-  namespace fs = std::filesystem;
-  auto folderNames = [&] {
-    std::set<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(SavePath("")))
-      names.insert(entry.path().filename().string());
-    return names;
-  };
   for (const int slot : {2, kAutosaveSlot}) {
     const std::string save = "save" + std::to_string(slot) + ".dat";
     const std::string name = "name" + std::to_string(slot) + ".dat";
@@ -612,21 +627,22 @@ TEST_F(SaveGameTest, SaveAndNameAreOneCommit) {
         for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[slot - 1][k] = 40 + k;
         SetGameFileStepFault(step, crash);
         const bool saved = SaveSlotWithName(slot);
-        SetGameFileStepFault(-1, false);
+        const bool faulted = SetGameFileStepFault(-1, false) > step;
         EXPECT_EQ(g_failureNoticeLine, saved ? 0 : kLineSaveFailed);
         // A save that failed leaves the slot's row with the name its file holds, the old one.
         if (!saved && !crash) {
           EXPECT_EQ(std::string(reinterpret_cast<const char*>(g_saveSlotNames[slot - 1]), kSlotNameFileBytes),
                     before.second);
         }
-        if (crash) RecoverGameFiles("save", SaveFolderFiles());
+        QuietRecovery();
         const std::pair<std::string, std::string> pair{SaveFile(save), SaveFile(name)};
-        EXPECT_EQ(folderNames(), (std::set<std::string>{save, name}));
+        EXPECT_EQ(FolderNames(), (std::set<std::string>{save, name}));
         if (saved) {
           EXPECT_TRUE(pair == after);
-          break;
+        } else {
+          EXPECT_TRUE(pair == before || (crash && pair == after));
         }
-        EXPECT_TRUE(pair == before || (crash && pair == after));
+        if (!faulted) break;
         oldPairs += pair == before;
         newPairs += pair == after;
       }
@@ -635,8 +651,181 @@ TEST_F(SaveGameTest, SaveAndNameAreOneCommit) {
       EXPECT_EQ(oldPairs + newPairs, step);
       if (crash) {
         EXPECT_GT(newPairs, 0);  // a stop after the journal is finished at start-up
-      } else {
-        EXPECT_EQ(newPairs, 0);
+      }
+    }
+  }
+}
+
+// A commit cut short, then a start-up whose recovery fails at any one of its steps, or stops there:
+// every file that may hold the game is kept, so that the start after it finds the slot whole, the
+// new pair wherever the commit had got as far as its journal and the old pair otherwise. A failed
+// step is told in one line on stderr naming what was kept.
+TEST_F(SaveGameTest, EveryFailingStepOfTheRecoveryLeavesAWholeGame) {
+  const std::string save = "save2.dat", name = "name2.dat";
+  FillDistinct(5);
+  for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[1][k] = 70 + k;
+  ASSERT_TRUE(SaveSlotWithName(2));
+  const std::pair<std::string, std::string> before{SaveFile(save), SaveFile(name)};
+  FillDistinct(6);
+  for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[1][k] = 40 + k;
+  const std::vector<uint8_t> image = BuildSaveImage(false);
+  const std::pair<std::string, std::string> after{
+      std::string(image.begin(), image.end()),
+      std::string(reinterpret_cast<const char*>(g_saveSlotNames[1]), kSlotNameFileBytes)};
+  // The commit stopped at `step`: false when it got past its last step and saved.
+  const auto commitStoppedAt = [&](int step) {
+    support::WriteFile(SavePath(save), before.first);
+    support::WriteFile(SavePath(name), before.second);
+    // A save that fails takes the slot's name back from its file.
+    for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[1][k] = 40 + k;
+    SetGameFileStepFault(step, true);
+    const bool saved = SaveSlotWithName(2);
+    SetGameFileStepFault(-1, false);
+    return !saved;
+  };
+
+  int journalled = 0, failedRecoveries = 0;
+  for (int commitStep = 0; commitStoppedAt(commitStep); ++commitStep) {
+    ASSERT_LT(commitStep, 100);
+    const bool whole = Exists(SavePath("commit.journal"));
+    journalled += whole;
+    // The folder as the commit left it, put back before each start.
+    std::map<std::string, std::string> left;
+    for (const std::string& file : FolderNames()) left[file] = SaveFile(file);
+    for (const bool stop : {false, true}) {
+      for (int step = 0;; ++step) {
+        ASSERT_LT(step, 100);
+        SCOPED_TRACE("commit stopped at step " + std::to_string(commitStep) + ", recovery " +
+                     (stop ? "stopped" : "failed") + " at step " + std::to_string(step));
+        fs::remove_all(SavePath(""));
+        fs::create_directory(SavePath(""));
+        for (const auto& [file, bytes] : left) support::WriteFile(SavePath(file), bytes);
+        SetGameFileStepFault(step, stop);
+        testing::internal::CaptureStderr();
+        const std::vector<std::string> kept = RecoverGameFiles("save", SaveFolderFiles());
+        const std::string said = testing::internal::GetCapturedStderr();
+        const bool faulted = SetGameFileStepFault(-1, false) > step;
+        // The new game is still there, in its place or in its temporary file.
+        if (whole) {
+          EXPECT_TRUE(SaveFile(save) == after.first || SaveFile(save + ".tmp") == after.first);
+        }
+        if (!stop) {
+          EXPECT_EQ(said.empty(), kept.empty()) << said;
+          EXPECT_TRUE(said.empty() || (said.starts_with("vantoric: ") && said.find('\n') == said.size() - 1)) << said;
+          for (const std::string& file : kept) {
+            EXPECT_TRUE(Exists(SavePath(file))) << file;
+            EXPECT_NE(said.find(" " + file), std::string::npos) << file << " in " << said;
+          }
+        }
+        QuietRecovery();
+        EXPECT_TRUE((std::pair{SaveFile(save), SaveFile(name)} == (whole ? after : before)));
+        EXPECT_EQ(FolderNames(), (std::set<std::string>{save, name}));
+        if (!faulted) break;
+        failedRecoveries += !kept.empty();
+      }
+    }
+  }
+  EXPECT_GT(journalled, 3);
+  EXPECT_GT(failedRecoveries, journalled);
+}
+
+// A commit stopped between its two renames, and then a folder put where the save goes: the start
+// cannot finish the commit and keeps both games, the new one in its temporary file and the old
+// one kept aside with its name, says so once, and the load screen shows the slot as it is. Saves
+// into other slots meanwhile carry the unfinished commit in their journals; once the folder is
+// gone the next start finishes it.
+TEST_F(SaveGameTest, ASaveCutShortThatCannotBeFinishedIsKeptUntilItCan) {
+  FillDistinct(5);
+  for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 70 + k;
+  ASSERT_TRUE(SaveSlotWithName(1));
+  const std::pair<std::string, std::string> before{SaveFile("save1.dat"), SaveFile("name1.dat")};
+  FillDistinct(6);
+  for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 40 + k;
+  const std::vector<uint8_t> image = BuildSaveImage(false);
+  const std::string newName(reinterpret_cast<const char*>(g_saveSlotNames[0]), kSlotNameFileBytes);
+  int step = 0;
+  for (;; ++step) {
+    ASSERT_LT(step, 100) << "the commit never stands between its renames";
+    support::WriteFile(SavePath("save1.dat"), before.first);
+    support::WriteFile(SavePath("name1.dat"), before.second);
+    for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 40 + k;
+    SetGameFileStepFault(step, true);
+    SaveSlotWithName(1);
+    SetGameFileStepFault(-1, false);
+    if (!Exists(SavePath("save1.dat")) && Exists(SavePath("save1.dat.old"))) break;
+    QuietRecovery();
+  }
+  ASSERT_EQ(::mkdir(SavePath("save1.dat").c_str(), 0755), 0);
+  support::WriteFile(SavePath("save1.dat/inside"), "the player's");
+  const std::vector<std::string> keptFiles{"save1.dat.tmp", "save1.dat.old", "name1.dat.tmp", "commit.journal"};
+  for (int start = 0; start < 2; ++start) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(RecoverGameFiles("save", SaveFolderFiles()), keptFiles);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said,
+              "vantoric: a save cut short could not be finished or cleared at start-up in the save folder save "
+              "(save1.dat.tmp could not become save1.dat: Is a directory); kept as they are: save1.dat.tmp "
+              "save1.dat.old name1.dat.tmp commit.journal; tried again at the next start\n");
+    EXPECT_EQ(SaveFile("save1.dat.tmp"), std::string(image.begin(), image.end()));
+    EXPECT_EQ(SaveFile("save1.dat.old"), before.first);
+    EXPECT_EQ(SaveFile("name1.dat"), before.second);
+    EXPECT_EQ(SaveFile("name1.dat.tmp"), newName);
+    EXPECT_EQ(SaveFile("save1.dat/inside"), "the player's");
+    // The slot as it is: its old name, and no game that loads.
+    EXPECT_TRUE(ReadSlotNameFile(1));
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(g_saveSlotNames[0]), kSlotNameFileBytes), before.second);
+    EXPECT_FALSE(LoadGameSlot(1));
+    // The autosave and a save into slot 3 go through, and the unfinished commit stays pending.
+    for (const int slot : {kAutosaveSlot, 3}) EXPECT_TRUE(SaveSlotWithName(slot)) << slot;
+    EXPECT_EQ(SaveFile("commit.journal"), "save1.dat\nname1.dat\nend\n");
+  }
+  ASSERT_EQ(std::remove(SavePath("save1.dat/inside").c_str()), 0);
+  ASSERT_EQ(::rmdir(SavePath("save1.dat").c_str()), 0);
+  // A save into that slot before the next start would write over the new game's temporary file:
+  // it is refused, and the start finishes the commit as it stands.
+  FillDistinct(7);
+  EXPECT_FALSE(SaveSlotWithName(1));
+  testing::internal::CaptureStderr();
+  EXPECT_TRUE(RecoverGameFiles("save", SaveFolderFiles()).empty());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(FolderNames(),
+            (std::set<std::string>{"save1.dat", "name1.dat", "save3.dat", "name3.dat", "save6.dat", "name6.dat"}));
+  EXPECT_EQ(SaveFile("save1.dat"), std::string(image.begin(), image.end()));
+  EXPECT_EQ(SaveFile("name1.dat"), newName);
+}
+
+// A file written alone (the won missions) whose write fails at any step, or stops there, is the
+// old file or the new one, never gone; the same for a first write, which leaves no file or the new.
+TEST_F(SaveGameTest, AFileWrittenAloneIsNeverLostAtAnyStep) {
+  for (const bool first : {false, true}) {
+    for (const bool crash : {false, true}) {
+      for (int step = 0;; ++step) {
+        ASSERT_LT(step, 100);
+        SCOPED_TRACE(std::string(first ? "first write" : "rewrite") + (crash ? ", stopped" : ", failed") + " at step " +
+                     std::to_string(step));
+        std::remove(SavePath("missionen.dat").c_str());
+        g_missionDone[0] = 1;
+        g_missionDone[1] = 0;
+        if (!first) {
+          ASSERT_TRUE(WriteMissionFile());
+        }
+        const std::string old = SaveFile("missionen.dat");
+        g_missionDone[1] = 1;
+        SetGameFileStepFault(step, crash);
+        const bool written = WriteMissionFile();
+        const bool faulted = SetGameFileStepFault(-1, false) > step;
+        QuietRecovery();
+        const std::string now = SaveFile("missionen.dat");
+        g_missionDone[1] = 0;
+        ASSERT_TRUE(ReadMissionFile() || (first && !written && now.empty()));
+        EXPECT_TRUE(now == old || g_missionDone[1] == 1);
+        if (written) {
+          EXPECT_EQ(g_missionDone[1], 1);
+        }
+        EXPECT_EQ(FolderNames(),
+                  first && now.empty() ? std::set<std::string>{} : std::set<std::string>{"missionen.dat"});
+        if (!faulted) break;
       }
     }
   }

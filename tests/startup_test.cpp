@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -188,6 +189,33 @@ TEST(Startup, ARefusalToStartIsShownInAMessageBoxAsOnStderr) {
     const std::vector<std::string> boxes = GetHeadlessControl()->MessageBoxTexts();
     ASSERT_EQ(boxes.size(), boxesBefore + 1);
     EXPECT_EQ(boxes.back(), c.said);
+  }
+}
+
+// While a step of the start runs, a refusal that came of an allocation that failed is told as a
+// lack of memory at that step, in the line and the box alike; for any other cause, or outside the
+// steps, a refusal keeps its own words.
+TEST(Startup, ARefusalThatCameOfALackOfMemoryIsToldAsSuch) {
+  const char* const damaged = "the picture Grafik\\x.bmp cannot be loaded: it is damaged";
+  const struct {
+    bool inStep;
+    int error;  // errno as the failure left it
+    const char* said;
+  } cases[] = {
+      {true, ENOMEM, "not enough memory to start: the picture Grafik\\x.bmp cannot be loaded"},
+      {true, EIO, damaged},
+      {false, ENOMEM, damaged},
+  };
+  InstallHeadlessBackend();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.said);
+    if (c.inStep) BeginStartupStep("the picture %s cannot be loaded", "Grafik\\x.bmp");
+    errno = c.error;
+    testing::internal::CaptureStderr();
+    ReportStartupRefusal(damaged, stderr);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), std::string(c.said) + "\n");
+    EndStartupSteps();
+    EXPECT_EQ(GetHeadlessControl()->MessageBoxTexts().back(), c.said);
   }
 }
 

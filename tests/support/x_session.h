@@ -94,6 +94,7 @@ class Child {
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
     return ExitCode();
   }
+  pid_t pid() const { return pid_; }
   // The exit code once it has ended by itself; -1 before, or after a signal.
   int ExitCode() const { return ended_ && WIFEXITED(status_) ? WEXITSTATUS(status_) : -1; }
 
