@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <initializer_list>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 
 #include "clock/calendar.h"

@@ -187,8 +187,7 @@ void DrawNumbers() {
     if (shown.quantity >= 0) DrawBitmapCountEndingAt(FixedPitchColumnEnd(50), 151, shown.quantity, kFont);
     DrawBitmapCountEndingAt(FixedPitchColumnEnd(50), 191, game.stock, kFont);
   }
-  DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(582), 233, Held(int64_t{shown.machines} * kMonthlyCostPerMachine),
-                          kFont);
+  DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(582), 233, Held(int64_t{shown.machines} * kMonthlyCostPerMachine), kFont);
   DrawBitmapCountEndingAt(FixedPitchColumnEnd(582), 147, shown.machines, kFont);
 }
 
