@@ -68,7 +68,7 @@ void RunPlatformOptionsPage() {
              {kLineConceptLevelsCost, 430, 303}});
   {
     TextBlock block(kBlack, g_fontArial16);
-    block.Money(630, 177, kExtraCost * extrasOn);
+    block.Money(630, 177, int64_t{kExtraCost} * extrasOn);
     block.Money(575, 303, optionCost);
   }
   for (const Toggle& extra : kExtras) {
