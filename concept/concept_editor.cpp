@@ -238,7 +238,7 @@ constexpr Rect OnScreen(const Layer& layer) {
 }
 constexpr Rect kBackdropArea = OnScreen({kOffice, 0, 0});
 constexpr Rect kFanArea{kFanX, kFanY, kFanX + FanFrameSource(0).right - FanFrameSource(0).left,
-                               kFanY + FanFrameSource(0).bottom - FanFrameSource(0).top};
+                        kFanY + FanFrameSource(0).bottom - FanFrameSource(0).top};
 // The folder's part over the fan, on the screen.
 constexpr Rect kFolderOverFan = Intersection(OnScreen({kChrome, kChromeX, kChromeY}), kFanArea);
 

@@ -2,6 +2,7 @@
 
 // The sound device's records, shared by its buffers and mixing (sound.cpp) and its keeper thread
 // (sound_keeper.cpp). Only those two files include it.
+#include <unistd.h>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -10,7 +11,6 @@
 #include <memory>
 #include <mutex>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/backend.h"
