@@ -1,5 +1,6 @@
-// The bank scene: the hall with its three desks, the loan and investment panels, the statement
-// counter, and the statement block that the kiosk's overview popup shows too.
+// The bank scene: the hall with its three desks, the loan and investment panels and the statement
+// counter (the statement block itself, which the kiosk's overview popup shows too, is in
+// bank_statement.cpp).
 #include "clock/bank.h"
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "clock/bank_lines.h"
 #include "clock/calendar.h"
 #include "clock/clock.h"
 #include "clock/statements.h"
@@ -37,8 +39,6 @@ int32_t g_bankAmount = 0;
 int32_t g_depositMonths = 0;
 int32_t g_depositRatePercent = 0;
 int32_t g_loanBase = 0;
-
-int32_t g_showBankOverview = 0;
 
 namespace {
 
@@ -71,19 +71,6 @@ constexpr SheetRegion kBankRegions[] = {
 };
 static_assert(RegionsInOrder(kBankRegions));
 const SheetRegion& Picture(BankPicture picture) { return kBankRegions[picture]; }
-
-// The overview popup of the kiosk, drawn over the street: its window and its close box.
-enum OverviewPicture : int32_t {
-  kOverviewWindow,
-  kOverviewCloseLit,
-};
-constexpr SheetRegion kOverviewRegions[] = {
-    {kOverviewWindow, "bank overview window", SurfaceDebug, {0, 0, 557, 256}, BlitKeyed},
-    {kOverviewCloseLit, "close-box highlight", SurfaceCommon, {0, 0, 18, 18}, BlitOpaque},
-};
-static_assert(RegionsInOrder(kOverviewRegions));
-constexpr PictureButton kOverviewClose{HitArea{XRange{633, 651}, YRange{99, 116}}, 636, 101,
-                                       &kOverviewRegions[kOverviewCloseLit]};
 
 // A panel's text button: its label at (x, y), its hit area.
 struct TextSpot {
@@ -164,15 +151,6 @@ bool TextButton(TextBlock& text, const char* label, const TextSpot& spot) {
 }
 
 void DrawPicture(BankPicture picture, int32_t x, int32_t y) { DrawRegion(Picture(picture), x, y); }
-
-// Lines first..first+count-1 of a text file, read in one opening; lines past the end are empty.
-template <int N>
-void ReadLines(const char* file, int32_t first, char (&lines)[N][kTextLineBytes]) {
-  OpenTextFile(file);
-  SkipTextLines(first);
-  for (auto& line : lines) ReadTextLine(line);
-  CloseTextFile();
-}
 
 // The lines of text\bank.txt, read afresh by every panel that shows them.
 constexpr int32_t kBankTextLines = 76;
@@ -572,72 +550,9 @@ void LeaveBank() {
   g_hudButtonsLocked = 0;
 }
 
-// ---------------------------------------------------------------------------------------------
-// The statement block
-
 }  // namespace
 
 const SceneLayout kBankLayout{"Bank", kBankSheets, kBankRegions, kBankControls, kBankDrawnControls};
-const SceneLayout kBankOverviewLayout{"Bank overview", {}, kOverviewRegions};
-const SheetRegion& CloseBoxHighlight() { return kOverviewRegions[kOverviewCloseLit]; }
-
-void DrawBankStatement(int32_t dx, int32_t dy) {
-  char headings[kLineBankStatementLastHeading - kLineBankStatementFirstHeading + 1][kTextLineBytes];
-  static_assert(std::size(headings) == 4, "the statement draws four headings");
-  ReadLines("text\\sonstiges.txt", kLineBankStatementFirstHeading, headings);
-  char rows[kLineBankStatementLastRow - kLineBankStatementFirstRow + 1][kTextLineBytes];
-  ReadLines("text\\bank.txt", kLineBankStatementFirstRow, rows);
-
-  TextBlock text(kBlack, g_fontArial16Heavy);
-  text.Line(247 + dx, 158 + dy, headings[0]);
-  text.Line(247 + dx, 394 + dy, headings[0]);
-  text.Line(466 + dx, 158 + dy, headings[1]);
-  text.Line(466 + dx, 180 + dy, headings[2]);
-  text.Line(643 + dx, 180 + dy, headings[3]);
-  text.Font(g_fontArial16);
-  static const int32_t kRowY[std::size(rows)] = {198, 212, 240, 254, 281, 295, 323, 337};
-  for (size_t i = 0; i < std::size(rows); ++i) text.Line(248 + dx, kRowY[i] + dy, rows[i]);
-  // Every amount and due date in the column headed "in dollars", ending where the heading ends.
-  const int32_t endX = 643 + dx + MeasureText(g_fontArial16Heavy, headings[3], DrawnLineLength(headings[3]));
-  text.MoneyEndingAt(endX, 198 + dy, g_savings);
-  text.MoneyEndingAt(endX, 212 + dy, MonthlySavingsInterest(g_savings));
-  text.MoneyEndingAt(endX, 240 + dy, g_depositAPayout);
-  text.MoneyEndingAt(endX, 281 + dy, g_depositBPayout);
-  text.MoneyEndingAt(endX, 323 + dy, g_loan);
-  text.MoneyEndingAt(endX, 337 + dy, MonthlyLoanInterest(g_loan));
-  // The due dates: day, point, the month's name and the year.
-  const struct {
-    int32_t payout, daysLeft, y;
-  } deposits[] = {{g_depositAPayout, g_depositADaysLeft, 254}, {g_depositBPayout, g_depositBDaysLeft, 295}};
-  for (const auto& deposit : deposits) {
-    if (deposit.payout <= 0) continue;
-    const int32_t y = deposit.y + dy;
-    const CalendarDate date = DueDate(g_year, g_dayOfYear, deposit.daysLeft);
-    char year[12];
-    std::snprintf(year, sizeof year, "%d", static_cast<int>(date.year));
-    const int32_t yearX = endX - MeasureText(g_fontArial16, year, static_cast<int>(std::strlen(year)));
-    if (!date.valid) {
-      text.Text(yearX, y, year);
-      continue;
-    }
-    char name[kTextLineBytes];
-    ReadFileLine("text\\sonstiges.txt", kMonthNameLineBase + date.month, name);
-    const int32_t monthX =
-        yearX - MeasureText(g_fontArial16, " ", 1) - MeasureText(g_fontArial16, name, DrawnLineLength(name));
-    text.NamedDate({monthX - 5, monthX, yearX}, y, date.day, name, date.year);
-  }
-}
-
-void UpdateBankOverviewPopup() {
-  DrawRegion(kOverviewRegions[kOverviewWindow], 121, 100);
-  DrawBankStatement(-97, -56);
-  if (g_sceneId != SceneStreetView || !HoverPicture(kOverviewClose)) return;
-  if (g_popupClick != 1) return;
-  g_leftClick = 0;
-  g_popupClick = 0;
-  g_showBankOverview = 0;
-  PlayClickSound();
-}
 
 void RunBankScene() {
   if (g_sceneLoaded == 0) EnterBank();

@@ -5,8 +5,6 @@
 #include "concept/concept_editor.h"
 #include "generated/text_lines.h"
 
-using namespace concept_editor;
-
 namespace {
 
 // Page 0.
@@ -38,7 +36,7 @@ void UpdateGenreSlots(ConceptRecord& c) {
       g_carriedItem = *field;
       *field = 0;
     }
-    if (g_leftClick == 1 && IsGenre(g_carriedItem)) {
+    if (g_leftClick == 1 && IsCarriedGenre(g_carriedItem)) {
       PlayClickSound();
       g_leftClick = 0;
       *field = g_carriedItem;

@@ -3,8 +3,6 @@
 
 #include "concept/concept_editor.h"
 
-using namespace concept_editor;
-
 void RunLicenceSliderPage() {
   ConceptRecord& c = Edited();
   g_backdrop.Draw(kLicenceLayers);

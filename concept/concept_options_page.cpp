@@ -5,8 +5,6 @@
 #include "concept/concept_editor.h"
 #include "generated/text_lines.h"
 
-using namespace concept_editor;
-
 namespace {
 
 int32_t AudienceOf(int32_t platform) {

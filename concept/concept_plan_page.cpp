@@ -8,8 +8,6 @@
 #include "concept/concept_editor.h"
 #include "generated/text_lines.h"
 
-using namespace concept_editor;
-
 namespace {
 
 constexpr ConceptPicture kTabBullets[3] = {kTabBullet0, kTabBullet1, kTabBullet2};

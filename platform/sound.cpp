@@ -34,92 +34,7 @@
 #include "platform/backend.h"
 #include "platform/limiter.h"
 #include "platform/little_endian.h"
-
-namespace {
-
-// The buffers a device holds at most (the game's bank has 19).
-constexpr size_t kMaxSoundBuffers = 256;
-// The frames one pass of the mixing sums at most; a longer request is mixed in passes.
-constexpr size_t kMixFrames = 4096;
-// A stream's ring: about three seconds of the output's frames at 22,050 Hz, read ahead in pieces of
-// at least a quarter of it; the keeper looks every 100 ms.
-constexpr uint64_t kRingFrames = 65536;
-constexpr uint64_t kReadAheadPiece = kRingFrames / 4;
-constexpr auto kKeeperPeriod = std::chrono::milliseconds(100);
-
-// A buffer's flags: playing and looping, below a count of the game's plays and stops, so that the
-// mixing's end of a one-shot never undoes a play or stop that came while it mixed.
-constexpr uint32_t kPlaying = 1;
-constexpr uint32_t kLooping = 2;
-constexpr uint32_t kStateBits = kPlaying | kLooping;
-constexpr uint32_t kCommand = 4;
-
-struct FreeDeleter {
-  void operator()(void* p) const { std::free(p); }
-};
-
-}  // namespace
-
-// A streamed buffer's samples: the file's data from `offset`, `frames` frames of `frameBytes`, and
-// the ring read ahead of the mixing. Frame k of the ring (counted from the buffer's start, across
-// its wraps) is frame k mod `frames` of the file.
-struct SoundStream {
-  int fd = -1;
-  uint64_t offset = 0;
-  uint64_t frames = 0;
-  size_t frameBytes = 0;
-  std::unique_ptr<uint8_t[]> ring;
-  std::atomic<uint64_t> readTo{0};  // frames in the ring up to here (the keeper's)
-  ~SoundStream() {
-    if (fd >= 0) ::close(fd);
-  }
-};
-
-struct SoundBuffer {
-  SoundDevice* device = nullptr;
-  int32_t tag = 0;
-  SoundFormat format;
-  std::unique_ptr<uint8_t, FreeDeleter> bytes;  // the buffer's own memory, as locked and filled
-  size_t byteCount = 0;
-  uint64_t ownFrames = 0;
-
-  bool direct = false;       // mixed from `bytes` itself (a mixing device, 16 bits at the output's rate)
-  std::vector<int16_t> mix;  // the samples converted to the output's format (other mixing buffers)
-  uint64_t length = 0;       // frames of the clock the buffer plays by
-  std::unique_ptr<SoundStream> stream;
-
-  // Shared with the mixing. `played` counts frames from the start across every wrap: the position
-  // is `played` mod `length`.
-  std::atomic<uint32_t> flags{0};
-  std::atomic<uint64_t> played{0};
-  std::atomic<bool> locked{false};  // a direct buffer's memory is being written: mixed as silence
-  std::atomic<bool> hidden{false};  // its converted copy is being replaced: not mixed at all
-
-  // Timed devices (the game's thread alone): when the buffer started and where it stood then.
-  uint32_t startTime = 0;
-  uint64_t startPosition = 0;
-};
-
-struct SoundDevice {
-  bool mixing = false;
-  int32_t rate = 0;  // mixing devices: the output's format
-  int32_t channels = 0;
-  SoundObserver* observer = nullptr;
-
-  std::atomic<SoundBuffer*> buffers[kMaxSoundBuffers] = {};
-  std::atomic<uint64_t> blocks{0};  // odd while the mixing is under way
-  std::vector<int32_t> sums;        // the mixing's scratch, kMixFrames frames
-  OutputLimiter limiter;            // the output's limiter, carried from block to block
-
-  // The keeper thread: reads the streams ahead and, while the output is gone, mixes by the clock.
-  std::mutex keeperLock;
-  std::condition_variable keeperWake;
-  std::vector<SoundBuffer*> streams;  // under keeperLock
-  bool keeperStop = false;            // under keeperLock
-  bool outputGone = false;            // under keeperLock
-  std::thread keeper;
-  std::vector<int16_t> discarded;  // the clock's mixing writes here (the keeper's alone)
-};
+#include "platform/sound_device.h"
 
 namespace {
 
@@ -260,70 +175,6 @@ void MixBuffer(SoundBuffer& b, int32_t* sums, size_t frames, size_t channels) {
   }
 }
 
-// One pass of reading ahead: every stream's ring topped up from its file.
-void ReadStreamsAhead(SoundDevice& device) {
-  std::lock_guard<std::mutex> hold(device.keeperLock);
-  for (SoundBuffer* b : device.streams) {
-    SoundStream& s = *b->stream;
-    const uint64_t played = b->played.load(std::memory_order_acquire);
-    uint64_t from = std::max(s.readTo.load(std::memory_order_relaxed), played);
-    const uint64_t to = played + kRingFrames;
-    if (to - from < kReadAheadPiece && from > played) continue;
-    while (from < to) {
-      const uint64_t fileFrame = from % s.frames;
-      const uint64_t ringFrame = from % kRingFrames;
-      const uint64_t n = std::min({to - from, s.frames - fileFrame, kRingFrames - ringFrame});
-      uint8_t* into = s.ring.get() + ringFrame * s.frameBytes;
-      const size_t bytes = static_cast<size_t>(n) * s.frameBytes;
-      size_t got = 0;
-      while (got < bytes) {
-        const ssize_t r =
-            ::pread(s.fd, into + got, bytes - got, static_cast<off_t>(s.offset + fileFrame * s.frameBytes + got));
-        if (r <= 0) break;
-        got += static_cast<size_t>(r);
-      }
-      // A file that shrank under the game gives silence where its samples were.
-      if (got < bytes) std::memset(into + got, 0, bytes - got);
-      from += n;
-    }
-    s.readTo.store(from, std::memory_order_release);
-  }
-}
-
-void Keep(SoundDevice* device) {
-  using Clock = std::chrono::steady_clock;
-  Clock::time_point goneSince;
-  int64_t mixedSince = -1;  // frames mixed by the clock since the output went, -1 while it is there
-  for (;;) {
-    ReadStreamsAhead(*device);
-    std::unique_lock<std::mutex> hold(device->keeperLock);
-    device->keeperWake.wait_for(hold, device->outputGone ? kKeeperPeriod / 5 : kKeeperPeriod);
-    if (device->keeperStop) return;
-    if (!device->outputGone) {
-      mixedSince = -1;
-      continue;
-    }
-    // No output takes the sound: it is mixed by the clock and thrown away, so that the buffers
-    // play on, end and loop as they would be heard. The output's return waits for this mixing.
-    const Clock::time_point now = Clock::now();
-    if (mixedSince < 0) {
-      goneSince = now;
-      mixedSince = 0;
-    }
-    const int64_t due =
-        std::chrono::duration_cast<std::chrono::microseconds>(now - goneSince).count() * device->rate / 1000000;
-    const int32_t frames = static_cast<int32_t>(std::min<int64_t>(due - mixedSince, device->rate));
-    MixSoundDevice(device, device->discarded.data(), frames);
-    mixedSince = due - mixedSince > device->rate ? due : mixedSince + frames;  // a stall is not made up
-  }
-}
-
-void StartKeeper(SoundDevice& device) {
-  if (device.keeper.joinable()) return;
-  device.discarded.resize(static_cast<size_t>(device.rate) * static_cast<size_t>(device.channels));
-  device.keeper = std::thread(Keep, &device);
-}
-
 // Puts a buffer where the mixing sees it: false when the device holds as many as it can.
 bool Publish(SoundDevice& device, SoundBuffer* b) {
   for (std::atomic<SoundBuffer*>& place : device.buffers) {
@@ -438,26 +289,6 @@ void MixSoundDevice(SoundDevice* device, int16_t* out, int32_t frames) {
   device->blocks.fetch_add(1);
 }
 
-void ReadSoundStreamsAhead(SoundDevice* device) {
-  if (device) ReadStreamsAhead(*device);
-}
-
-void StartSoundDeviceKeeper(SoundDevice* device) {
-  if (!device || !device->mixing) return;
-  std::lock_guard<std::mutex> hold(device->keeperLock);
-  StartKeeper(*device);
-}
-
-void SetSoundDeviceOutputGone(SoundDevice* device, bool gone) {
-  if (!device || !device->mixing) return;
-  {
-    std::lock_guard<std::mutex> hold(device->keeperLock);
-    device->outputGone = gone;
-    StartKeeper(*device);
-  }
-  device->keeperWake.notify_all();
-}
-
 SoundDevice* CreateSoundDevice() {
   if (!g_soundDevice) {
     PlatformBackend* backend = GetPlatformBackend();
@@ -513,7 +344,7 @@ bool CreateStreamedSoundBuffer(SoundDevice* device, const SoundFormat& format, i
   }
   SoundBuffer* made = b.get();
   if (!Finish(device, std::move(b), bytes, buffer)) return false;
-  if (made->stream) ReadStreamsAhead(*device);  // the ring full before the first play
+  if (made->stream) ReadSoundStreamsAhead(device);  // the ring full before the first play
   char detail[16];
   std::snprintf(detail, sizeof detail, "%u", bytes);
   Tell(*made, "fill", detail);
