@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/rect.h"
+#include "platform/save_folder.h"
 
 // ---------------------------------------------------------------------------------------------
 // Windows and messages
@@ -269,55 +270,7 @@ const char* GameFileRefusal();
 FILE* OpenGameFileForReading(const char* gameFileName);
 bool GameFileExists(const char* gameFileName);
 bool MakeGameDirectory(const char* gameDirName);
-// Replaces a file as a whole: writes the bytes into a temporary file in the same folder ("NAME.tmp")
-// and renames it over the target only when every byte is on the disk. False (and the old file
-// untouched) otherwise.
-bool WriteGameFileAtomic(const char* gameFileName, const void* data, size_t size);
-// Replaces files of one folder as one: all of them or none. Every content goes into its temporary
-// file; then a journal naming the files ("commit.journal") is written whole into place, and the
-// files are renamed into place in the order given, each earlier file kept aside as "NAME.old" until
-// all are placed. A failure at any step puts back what was placed and removes the rest: false,
-// every file as it was. Where a file cannot be put back, the undoing stops and everything is kept
-// (said on stderr) for the next start to finish. A journal that the start-up could not finish
-// keeps its names through later commits, which carry them in their own journals.
-struct GameFileContent {
-  const char* gameFileName;
-  const void* data;
-  size_t size;
-};
-bool WriteGameFilesTogether(const GameFileContent* files, int count);
-// Refused (false, nothing written) where a folder or anything but a file stands in a file's place.
-// At start-up: a commit the program left part way (its journal whole and naming only the game's
-// own files) is finished and the files it kept aside ("save1.dat.old") go; the temporary files of
-// the game's own files ("save1.dat.tmp") and the journal are removed. Every other file of the
-// folder is the player's and stays. No reader ever opens those names. Where a rename or a removal
-// fails, every file that may hold a game stays as it is, the journal too (its commit is tried
-// again at the next start), and one line on stderr says what was kept: the names kept, empty when
-// everything went.
-std::vector<std::string> RecoverGameFiles(const char* gameDirName, const std::vector<std::string>& ownFiles);
-// The lock that keeps a second program off a save folder: an advisory lock on the file
-// "vantoric.lock" of the folder (made there once and left), held until UnlockGameFolder or the
-// program's end in any way (the system lets it go). Taking it lets go of one held before.
-enum class GameFolderLock {
-  kHeld,
-  kHeldByAnother,  // another program holds it: the folder is that program's
-  kUnavailable,    // the folder takes no lock (*why says why)
-};
-extern const char kGameFolderLockFile[];
-GameFolderLock LockGameFolder(const std::string& folder, std::string* why);
-void UnlockGameFolder();
-// For tests: from now on every atomic write stops after this many bytes of its temporary file, as
-// on a full disk, and fails; a negative count writes normally again.
-void SetGameFileWriteFault(long long bytesBeforeFault);
-// For tests: counting the steps of the writes and of the start-up's recovery from now on (each
-// open, write, sync, close, rename and removal, and the reading of a journal), step `step` fails
-// (a write stops half way); with `crash` the program is taken to have stopped there: nothing more
-// is done or cleaned up, and every later write fails, until the next call. A negative step: no
-// fault, and nothing counted. Gives the steps counted since the call before.
-int SetGameFileStepFault(int step, bool crash);
-// For checks of the whole program: called with the game file name after every atomic write that
-// succeeded (none: nothing is called).
-void SetGameFileWriteObserver(void (*observer)(const char* gameFileName));
+// Writing the save folder (atomic writes, commits, recovery, its lock): platform/save_folder.h.
 
 // ---------------------------------------------------------------------------------------------
 // Text (device contexts over surfaces, fonts)
