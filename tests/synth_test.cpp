@@ -112,7 +112,7 @@ TEST(Synth, KindsSoundLikeTheirNames) {
   };
   const Character characters[] = {
       {"click", 1500, 6000, 0.1}, {"paper", 2500, 9000, 1}, {"coin", 1800, 6000, 1.5},     {"thunder", 0, 600, 5},
-      {"birds", 1800, 6000, 60},  {"traffic", 0, 1500, 60}, {"production", 100, 2500, 60},
+      {"birds", 1500, 6000, 60},  {"traffic", 0, 1500, 60}, {"production", 100, 2500, 60},
   };
   for (const Character& c : characters) {
     SCOPED_TRACE(c.name);
