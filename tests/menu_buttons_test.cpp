@@ -51,9 +51,9 @@ constexpr Extent SizeOf(Size s) {
 }
 
 // How the pointer makes a button show that it is under it: not at all, by the lit picture while it
-// is over it, by the pressed picture while it is over it, or by that while the left button is held
-// on it.
-enum class Shows { Nothing, Hover, HoverPressed, Hold };
+// is over it, by the pressed picture while it is over it, by that while the left button is held on
+// it, or by the lit picture of the chosen one from the frame after a press.
+enum class Shows { Nothing, Hover, HoverPressed, Hold, Choose };
 
 struct ButtonCase {
   const char* name;
@@ -88,9 +88,9 @@ const ButtonCase kButtons[] = {
     {"end: play on", SceneEnd, SceneOffice, 1990, Hit(319, 480, 467, 493), Size::Menu, Shows::Hold},
     {"end: to the title", SceneEnd, SceneOffice, 1990, Hit(319, 480, 497, 523), Size::Menu, Shows::Hold},
     {"end of 2005: to the title", SceneEnd, SceneOffice, 2005, Hit(319, 480, 497, 523), Size::Menu, Shows::Hold},
-    {"new game: easy", SceneNewGame, 0, 1990, Hit(207, 325, 301, 320), Size::Short, Shows::Nothing},
+    {"new game: easy", SceneNewGame, 0, 1990, Hit(207, 325, 301, 320), Size::Short, Shows::Choose},
     {"new game: normal (chosen)", SceneNewGame, 0, 1990, Hit(347, 465, 301, 320), Size::Short, Shows::Nothing},
-    {"new game: hard", SceneNewGame, 0, 1990, Hit(487, 605, 301, 320), Size::Short, Shows::Nothing},
+    {"new game: hard", SceneNewGame, 0, 1990, Hit(487, 605, 301, 320), Size::Short, Shows::Choose},
     {"new game: logo minus", SceneNewGame, 0, 1990, Hit(323, 358, 384, 419), Size::Square, Shows::Hold},
     {"new game: logo plus", SceneNewGame, 0, 1990, Hit(452, 487, 384, 419), Size::Square, Shows::Hold},
     {"new game: back", SceneNewGame, 0, 1990, Hit(538, 573, 420, 455), Size::Square, Shows::Hold},
@@ -238,6 +238,7 @@ TEST_P(MenuButtonsTest, HasTheOneStyleAndSizeInsideItsPlace) {
   if (c.shows == Shows::Nothing) return;
   const int cx = (plain.left + plain.right) / 2, cy = (plain.top + plain.bottom) / 2;
   const uint16_t plainFace = At(plain.left + 2, cy), plainBacking = At(plain.left - 2, cy);
+  if (c.shows == Shows::Choose) Frame(c, cx, cy, 1);
   Frame(c, cx, cy, c.shows == Shows::Hold ? 1 : 0);
   const Found lit = FindButton(c.hit);
   EXPECT_EQ(lit.left, plain.left);
@@ -247,7 +248,7 @@ TEST_P(MenuButtonsTest, HasTheOneStyleAndSizeInsideItsPlace) {
   if (lit.left < 0 || lit.top < 0) return;
   EXPECT_NE(At(lit.left + 2, cy), plainFace) << "the face does not change under the pointer";
   EXPECT_EQ(At(lit.left - 2, cy), plainBacking) << "the lit picture does not repeat the backing";
-  ExpectTheStyle(lit, c.shows != Shows::Hover);
+  ExpectTheStyle(lit, c.shows == Shows::HoverPressed || c.shows == Shows::Hold);
 }
 
 std::string CaseName(const testing::TestParamInfo<ButtonCase>& info) {
