@@ -358,7 +358,7 @@ TEST_F(OptionsLookTest, SaveButtonIsLiveDuringAGameOnly) {
                                             dir.path() + "/Grafik");
   // A pixel of a button's face: 8 pixels in from its left edge, 18 down from its top.
   auto face = [](int left, int top) { return GetBackBuffer()->pixels[(top + 18) * 800 + left + 8]; };
-  const int32_t saveLeft = 269, saveTop = 306, loadLeft = 288, loadTop = 269;
+  const int32_t saveLeft = 326, saveTop = 312, loadLeft = 326, loadTop = 275;
   for (const int32_t from : {SceneOffice, SceneTitle}) {
     SCOPED_TRACE(from);
     g_returnScene = from;

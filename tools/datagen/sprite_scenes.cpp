@@ -160,21 +160,6 @@ void spriteLamp(const SpriteArgs& a) {
   a.c.fill(Ellipse(cx, top + 4, 5, 3.5), Color::hex(0xfff3c8));
 }
 
-// A button plate of the start screen (the game writes the label on it).
-void spritePlate(const SpriteArgs& a) {
-  Rect r = a.r;
-  Color face = a.p.color("face", Color::hex(0x3f5f96));
-  a.c.fill(RoundRect(r.left + 2, r.top + 3, r.right + 1, r.bottom + 2, 8), Color{0, 0, 0, 110});
-  panel(a.c, r, shade(face, 0.3), shade(face, -0.25), Color::hex(0x0c1220), 8, 1, shade(face, 0.75));
-  // Small studs at both ends.
-  for (double x : {r.left + 9.0, r.right - 9.0}) {
-    double y = r.top + r.Height() / 2.0;
-    a.c.fill(Ellipse(x, y, 3, 3), Color::hex(0x0c1220));
-    a.c.fill(Ellipse(x - 0.4, y - 0.4, 2.1, 2.1),
-             radial({x - 1, y - 1}, 3, Color::hex(0xfff0b0), Color::hex(0xc88a1e)));
-  }
-}
-
 // A translucent rounded backing panel (behind button groups and captions).
 void spriteGlass(const SpriteArgs& a) {
   Color c0 = a.p.color("color", Color{12, 16, 34, 150});
@@ -212,8 +197,7 @@ namespace {
 // The kinds this file draws.
 const SpriteKinds kSceneryKinds{
     {"sky", spriteSky},       {"hills", spriteHills}, {"skyline", spriteSkyline}, {"headquarters", spriteHeadquarters},
-    {"street", spriteStreet}, {"lamp", spriteLamp},   {"plate", spritePlate},     {"glass", spriteGlass},
-    {"emblem", spriteEmblem},
+    {"street", spriteStreet}, {"lamp", spriteLamp},   {"glass", spriteGlass},     {"emblem", spriteEmblem},
 };
 
 }  // namespace

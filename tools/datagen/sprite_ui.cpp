@@ -68,7 +68,15 @@ void spriteButton(const SpriteArgs& a) {
     icon(a.c, a.p.str("icon"), sq.Offset(1, 1), shade(face, -0.6).withAlpha(180));
     icon(a.c, a.p.str("icon"), sq, ic);
   }
-  if (a.p.has("text")) {
+  if (a.p.has("text") && a.p.flag("label")) {
+    // The menus' words, written as the game writes the labels it puts on a plain face itself: its
+    // 16-pixel sans without smoothing, black and then white a pixel right and down.
+    FontSpec fs;
+    fs.cellHeight = 16;
+    fs.crisp = true;
+    text(a.c, f.Offset(sink - 1, sink - 1), a.p.str("text"), fs, Color::hex(0x000000), Align::Center);
+    text(a.c, f.Offset(sink, sink), a.p.str("text"), fs, pal::white, Align::Center);
+  } else if (a.p.has("text")) {
     FontSpec fs;
     fs.size = a.p.integer("size", 12);
     fs.bold = true;
