@@ -306,9 +306,10 @@ void spriteTellerCounter(const SpriteArgs& a) {
   // Marble top with its front edge.
   c.fill(RoundRect(l - 6, top - 3, R + 6, top + 7, 2),
          linear({0, top - 3}, Color::hex(0xf3ead8), {0, top + 7}, Color::hex(0xa99478)));
+  // Wooden front with raised panels, under the top's shadow: nothing behind the counter shows
+  // between the top and the front.
+  c.fill(RectShape(l - 2, top + 7, R + 2, b), linear({0, top + 9}, kWood, {0, b}, kWoodDark));
   c.fill(RectShape(l - 6, top + 7, R + 6, top + 9), Color{40, 24, 10, 140});
-  // Wooden front with raised panels.
-  c.fill(RectShape(l - 2, top + 9, R + 2, b), linear({0, top + 9}, kWood, {0, b}, kWoodDark));
   int n = std::max(1, static_cast<int>((R - l) / 46));
   double pw = (R - l) / n;
   for (int i = 0; i < n; ++i) {

@@ -207,24 +207,23 @@ void monitor(Canvas& c, double l, double t, double w, double h, uint32_t seed) {
   }
 }
 
-// B: the programming desk in front (512..679 x 320..507): two monitors, keyboards, a programmer.
+// B: the programming desk in front (512..679 x 320..507): two monitors, a keyboard, a programmer.
 void paintCodeDesk(Canvas& c) {
-  // The programmer sits behind the desk, at the scale of the desk and its monitors: head and
-  // shoulders show above the screens, the desk hides the rest.
-  drawFigureTwiceInto(c, 552, 262, 7);
+  // The programmer sits behind the desk between his two monitors, at the scale of the desk: the
+  // desk top meets his shirt's hem, so that it hides him from the waist down.
+  drawFigureTwiceInto(c, 552, 294, 7);
   const double l = 508, r = 684, t = 384, b = 506;
-  // Monitors on the desk top.
-  monitor(c, 520, 322, 70, 52, 11);
-  monitor(c, 604, 322, 70, 52, 12);
+  // Monitors on the desk top, either side of him.
+  monitor(c, 512, 322, 58, 52, 11);
+  monitor(c, 626, 322, 58, 52, 12);
   // The desk.
   c.fill(Polygon({{l - 8, t}, {r + 8, t}, {r, t + 16}, {l, t + 16}}), Color::hex(0xd8dee4));
   rect(c, l, t + 16, r, b, linear({0, t + 16}, Color::hex(0x5e6e7c), {0, b}, Color::hex(0x3c4852)));
   rect(c, l + 8, t + 24, l + 70, b - 8, Color::hex(0x4c5a66));
   for (int i = 0; i < 3; ++i) rect(c, l + 34, t + 34 + i * 28, l + 44, t + 37 + i * 28, Color::hex(0xc0c8d0));
-  // Keyboards, a mug and the sign.
-  rect(c, 532, 380, 580, 386, Color::hex(0x2a2e34));
-  rect(c, 616, 380, 664, 386, Color::hex(0x2a2e34));
-  c.fill(RoundRect(590, 370, 600, 384, 2), Color::hex(0xd0453c));
+  // The keyboard under his hands, a mug and the sign.
+  rect(c, 574, 378, 620, 386, Color::hex(0x2a2e34));
+  c.fill(RoundRect(556, 370, 566, 384, 2), Color::hex(0xd0453c));
   plate(c, Rect{560, 488, 632, 504}, "CODE", Color::hex(0x2e7d4f));
 }
 

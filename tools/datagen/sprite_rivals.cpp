@@ -140,11 +140,11 @@ void spriteAuctionHall(const SpriteArgs& a) {
   c.fill(quad({240, 210}, {336, 210}, {326, 300}, {250, 300}), Color::hex(0x5a3214));
   rect(c, 234, 204, 342, 214, Color::hex(0x7a4a22));
   rect(c, 270, 232, 306, 262, Color::hex(0xc9a357));
-  // The gavel lies on the lectern beside its sound block, head on the block, handle sloping down
-  // to the lectern's top.
-  rect(c, 312, 198, 330, 204, Color::hex(0x3e2312));
-  rect(c, 312, 198, 330, 199.5, Color::hex(0x9c6d3a));
-  gavel(c, 319, 190, 0.75, -1.2);
+  // The gavel lies on the lectern by its sound block: its head rests on the block, its handle
+  // slopes down from it to the lectern's top, where its end lies.
+  rect(c, 308, 200, 326, 204, Color::hex(0x3e2312));
+  rect(c, 308, 200, 326, 201.5, Color::hex(0x9c6d3a));
+  gavel(c, 319, 191, 0.75, -0.85);
   // The floor and the rows of chairs with the bidders.
   rect(c, 0, 330, W, H, linear({0, 330}, Color::hex(0x4a2a18), {0, H}, Color::hex(0x24140a)));
   for (double y = 360; y < H; y += 36) rect(c, 0, y, W, y + 1.5, Color{0, 0, 0, 70});
