@@ -87,9 +87,9 @@ constexpr std::array<MissionGoalRule, kMissionCount> kMissionGoalRules = [] {
       {2004, false, T::Copies, 100000, 0, false},
       {1999, false, T::None, 0, 90, true},  // all three scores too, on one of the last licences
       {2004, false, T::Share, 150, 0, false},
-      {2004, false, T::Money, 2000000, 0, true},  // one game's profit
+      {2004, false, T::Money, 2000000, 0, true},         // one game's profit
       {kFinalYear, false, T::Copies, 100000, 0, false},  // a real-time strategy or later genre
-      {2004, true, T::None, 0, 0, false},  // the awards' first three places
+      {2004, true, T::None, 0, 0, false},                // the awards' first three places
   }};
 #ifdef VANTORIC_OTHER_RULE_NUMBERS
   goals[1] = {1989, false, T::Money, 650000, 0, false};
