@@ -300,18 +300,29 @@ FilledLine::FilledLine(const char* line, std::span<const TextField> fields) {
   FillTextFields(text, fields, next);
 }
 
-void ShowHintLeft(int32_t line) {
+namespace {
+
+// A line of text\hints.txt into the tooltips' buffer, its fields filled in.
+void ReadHint(int32_t line, std::span<const TextField> fields) {
   OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
+  size_t next = 0;
+  FillTextFields(g_textLines[0], fields, next);
+}
+
+}  // namespace
+
+void ShowHintLeft(int32_t line, std::span<const TextField> fields) {
+  ReadHint(line, fields);
   ShowTooltipLeft();
 }
 
-void ShowHintRight(int32_t line) {
-  OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
+void ShowHintRight(int32_t line, std::span<const TextField> fields) {
+  ReadHint(line, fields);
   ShowTooltipRight();
 }
 
-void ShowHintAt(int32_t line, int32_t x, int32_t y) {
-  OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
+void ShowHintAt(int32_t line, int32_t x, int32_t y, std::span<const TextField> fields) {
+  ReadHint(line, fields);
   ShowTooltipAt(x, y);
 }
 

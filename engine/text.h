@@ -79,9 +79,10 @@ void ShowTooltipLeft();
 void ShowTooltipRight();
 void ShowTooltipAt(int32_t x, int32_t y);
 // A line of text\hints.txt as a tooltip left or right of the pointer, or at (x, y).
-void ShowHintLeft(int32_t line);
-void ShowHintRight(int32_t line);
-void ShowHintAt(int32_t line, int32_t x, int32_t y);
+// A hint's fields are filled from `fields` (see FillTextFields).
+void ShowHintLeft(int32_t line, std::span<const TextField> fields = {});
+void ShowHintRight(int32_t line, std::span<const TextField> fields = {});
+void ShowHintAt(int32_t line, int32_t x, int32_t y, std::span<const TextField> fields = {});
 // A line of text\hints.txt as a tooltip whose bubble ends at rightX, its top at y: beside a row of
 // buttons, where a bubble at the pointer would cover the row's other buttons.
 void ShowHintEndingAt(int32_t line, int32_t rightX, int32_t y);

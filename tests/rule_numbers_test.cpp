@@ -283,7 +283,9 @@ TEST_F(RuleTextsTest, TheMachineRoomAndItsQuestionsShowThePricesTheyBook) {
   EXPECT_LE(MeasureText(g_fontArial16, price.c_str(), static_cast<int>(price.size())), 703 - 578);
   EXPECT_LE(MeasureText(g_fontArial16, resale.c_str(), static_cast<int>(resale.size())), 796 - 703);
 
-  // The questions: the price and the monthly cost of a machine, and what a dealer pays.
+  // The questions: the price and the monthly cost of a machine, and what a dealer pays. Drawn with
+  // their fields, they are the questions written with the figures (over whatever frame the common
+  // sheet gives them).
   const struct {
     int32_t dialog;
     std::vector<int> lines;
@@ -292,22 +294,24 @@ TEST_F(RuleTextsTest, TheMachineRoomAndItsQuestionsShowThePricesTheyBook) {
                     {DialogSellMachine, {210}, {kMachineResalePrice}}};
   for (const auto& q : kQuestions) {
     SCOPED_TRACE(q.dialog);
-    WriteFields("text/infos.txt", q.lines);
-    const int first = q.dialog == DialogBuyMachine ? 181 : 208;
-    g_openDialog = q.dialog;
-    ClearScreen();
-    UpdateModalDialog();
-    for (size_t i = 0; i < q.lines.size(); ++i) {
-      const int32_t y = 130 + 15 * (q.lines[i] - first);
-      const auto shown = Row(262, y);
-      ASSERT_TRUE(Inked(shown)) << "line " << q.lines[i];
-      ClearScreen();
-      DrawShadowed(270, y, Dollars(q.amounts[i]), g_fontArial16);
-      EXPECT_TRUE(shown == Row(262, y)) << "line " << q.lines[i] << " does not read " << Dollars(q.amounts[i]);
+    const auto dialogWith = [&](bool fields, bool figures) {
+      std::string text;
+      int next = 1;
+      for (size_t i = 0; i < q.lines.size(); ++i) {
+        const std::string line = fields ? "{}" : figures ? Dollars(q.amounts[i]) : "";
+        text += std::string(static_cast<size_t>(q.lines[i] - next), '\n') + line + "xx\n";
+        next = q.lines[i] + 1;
+      }
+      EXPECT_TRUE(work_.Write("text/infos.txt", text));
+      g_openDialog = q.dialog;
       ClearScreen();
       UpdateModalDialog();
-    }
-    g_openDialog = 0;
+      g_openDialog = 0;
+      return support::ScreenRectPixels(0, 0, 800, 600);
+    };
+    const auto shown = dialogWith(true, false);
+    EXPECT_FALSE(shown == dialogWith(false, false)) << "the fields draw nothing";
+    EXPECT_TRUE(shown == dialogWith(false, true)) << "the question does not read " << Dollars(q.amounts[0]);
   }
 
   // The yes buttons book what the texts name.
@@ -507,4 +511,26 @@ TEST_F(RuleTextsTest, EveryMissionTextNamesTheFiguresOfItsRules) {
   }
 }
 
+// The survey board's hint in the job centre names what a question costs: drawn with its field, it is
+// the hint written with the price.
+TEST_F(RuleTextsTest, TheSurveyBoardsHintNamesThePriceOfAQuestion) {
+  const auto hallWithHint = [this](const std::string& hint) {
+    EXPECT_TRUE(work_.Write("text/hints.txt", std::string(101, '\n') + hint + "xx\n"));
+    g_sceneId = SceneJobCentre;
+    g_sceneLoaded = 0;
+    g_showAllHints = 1;
+    ClearScreen();
+    RunJobCentreScene();
+    return support::ScreenRectPixels(0, 0, 800, 600);
+  };
+  const auto withField = hallWithHint("Market survey: {}");
+  EXPECT_TRUE(withField == hallWithHint("Market survey: " + Dollars(kMarketSurveyPrice)))
+      << "the hint does not read " << Dollars(kMarketSurveyPrice);
+  EXPECT_FALSE(withField == hallWithHint("Market survey: "));
+  const std::vector<std::string> hints = support::PackLines("hints.txt");
+  ASSERT_GE(hints.size(), static_cast<size_t>(kLineHintMarketSurvey));
+  const std::string& line = hints[static_cast<size_t>(kLineHintMarketSurvey) - 1];
+  EXPECT_NE(line.find("{}"), std::string::npos) << line;
+  EXPECT_EQ(line.find_first_of("0123456789"), std::string::npos) << line;
+}
 }  // namespace
