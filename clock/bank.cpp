@@ -3,10 +3,8 @@
 // bank_statement.cpp).
 #include "clock/bank.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <initializer_list>
 #include <iterator>
 
 #include "clock/bank_lines.h"
@@ -205,27 +203,6 @@ RateLabel SavingsRateLabel() {
   std::snprintf(label.text, sizeof label.text, "%% %d", static_cast<int>(kSavingsRatePercent));
   return label;
 }
-
-// A line of bank.txt with its fields filled in: each "{}" is the next of the numbers in decimal
-// digits (a field past the last number stays as it is), cut to the length of a line.
-struct FilledLine {
-  FilledLine(const char* line, std::initializer_list<int32_t> numbers) {
-    const int32_t* number = numbers.begin();
-    size_t length = 0;
-    for (const char* c = line; *c != '\0' && length + 1 < sizeof text; ++c) {
-      if (c[0] == '{' && c[1] == '}' && number != numbers.end()) {
-        length += static_cast<size_t>(
-            std::max(0, std::snprintf(text + length, sizeof text - length, "%d", static_cast<int>(*number++))));
-        length = std::min(length, sizeof text - 1);
-        ++c;
-        continue;
-      }
-      text[length++] = *c;
-    }
-    text[length] = '\0';
-  }
-  char text[kTextLineBytes];
-};
 
 // ---------------------------------------------------------------------------------------------
 // The panels
@@ -440,7 +417,7 @@ void RunDeposit(const DepositKind& kind) {
   }
   if (TextButton(text, lines[kind.backLine], kDepositBack)) OpenPanel(BankPanelInvestmentDesk);
   const int32_t k = kind.summaryLine;
-  text.Line(278, 125, FilledLine(lines[k], {kShortestTerm, kLongestTerm}).text);
+  text.Line(278, 125, FilledLine(lines[k], {DigitsField(kShortestTerm), DigitsField(kLongestTerm)}).text);
   text.Line(278, 145, lines[k + 1]);
   text.Money(437, 146, g_bankAmount);
   text.Line(278, 164, lines[k + 2]);

@@ -40,10 +40,19 @@ constexpr ShareEffect kPlusFive = ShareEffect::PlayerPlusFive;
 
 // Table A, kinds 1..10, letters from kLetterEventA.
 constexpr int32_t kLetterOffsetA = kLetterEventA - 1;
+// The test program vantoric_rule_variant_tests books the tax inspection with another amount
+// (VANTORIC_OTHER_RULE_NUMBERS), to find a letter that names an amount of its own.
+#ifndef VANTORIC_OTHER_RULE_NUMBERS
+constexpr int32_t kTaxInspectionLoss = -15000;
+#else
+constexpr int32_t kTaxInspectionLoss = -16500;
+#endif
+// clang-format off
 constexpr RandomEvent kEventTableA[] = {
-    {-15000, kNone}, {10000, kNone},     {-2500, kNone}, {0, kGain}, {0, kLoss},      // 1..5
-    {-1500, kNone},  {-5000, kPlusFive}, {200, kNone},   {0, kNone}, {-7500, kNone},  // 6..10
+    {kTaxInspectionLoss, kNone}, {10000, kNone},     {-2500, kNone}, {0, kGain}, {0, kLoss},      // 1..5
+    {-1500, kNone},              {-5000, kPlusFive}, {200, kNone},   {0, kNone}, {-7500, kNone},  // 6..10
 };
+// clang-format on
 
 // Table B, kinds 1..51, letters from kLetterEventB.
 constexpr int32_t kLetterOffsetB = kLetterEventB - 1;
@@ -118,6 +127,16 @@ const RandomEvent* RandomEventOfLetter(int32_t letterId) {
   return nullptr;
 }
 
+LetterFields LetterTextFields(int32_t letterId) {
+  LetterFields letter;
+  if (const RandomEvent* event = RandomEventOfLetter(letterId); event && event->money != 0) {
+    letter.fields[letter.count++] = MoneyField(event->money < 0 ? -int64_t{event->money} : event->money);
+  } else if (letterId == kLetterStockLow) {
+    letter.fields[letter.count++] = CountField(kLowStockCopies);
+  }
+  return letter;
+}
+
 namespace {
 
 // A notice flag raised by an earlier step becomes its letter.
@@ -143,13 +162,12 @@ void WatchOutOfStock() {
 }
 
 void WatchLowStock() {
-  constexpr int32_t kLowStock = 1000;
   for (int i = 0; i < kGameSlotCount; ++i) {
     GameRecord& game = g_games[i];
     if (!IsListedPlayerGame(game)) continue;
-    if (game.stock >= kLowStock && game.lowStockNoticeSent == 1) {
+    if (game.stock >= kLowStockCopies && game.lowStockNoticeSent == 1) {
       game.lowStockNoticeSent = 0;
-    } else if (game.stock < kLowStock && game.lowStockNoticeSent == 0) {
+    } else if (game.stock < kLowStockCopies && game.lowStockNoticeSent == 0) {
       game.lowStockNoticeSent = 1;
       PostLetter(kLetterStockLow);
     }

@@ -1,6 +1,7 @@
 #include "clock/letters.h"
 
 #include "clock/clock.h"
+#include "clock/event_days.h"
 #include "engine/colours.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
@@ -28,6 +29,9 @@ void DrawLetterText() {
   OpenTextFile("text\\briefe.txt");
   SkipTextLines(11 * g_openLetter - 10);
   for (int i = 0; i < 10; ++i) ReadTextLine(g_textLines[i]);
+  const LetterFields fields = LetterTextFields(g_openLetter);
+  size_t field = 0;
+  for (int i = 0; i < 10; ++i) FillTextFields(g_textLines[i], fields.Fields(), field);
   {
     TextBlock text(kBlack, g_fontArial16);
     text.Line(265, 50, g_textLines[0]);

@@ -20,10 +20,10 @@ const PictureControl kFrameControls[] = {
 
 const SceneLayout kDialogLayout{"Dialogs", {}, kDialogRegions, kFrameControls};
 
-void DrawDialogText(int32_t firstLine, int32_t y0) {
+void DrawDialogText(int32_t firstLine, int32_t y0, std::span<const TextField> fields) {
   TextLinePlacement lines[8];
   for (int i = 0; i < 8; ++i) lines[i] = {firstLine + i, 270, y0 + 15 * i};
-  DrawTextFileLines("text\\infos.txt", g_fontArial16, lines, 8);
+  DrawTextFileLines("text\\infos.txt", g_fontArial16, lines, 8, fields);
 }
 
 bool DialogButtonReleased(const PictureButton& button) {

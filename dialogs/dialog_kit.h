@@ -3,9 +3,11 @@
 // What the dialogs share: the standard frame and its buttons on the common sheet, the text block and
 // the buttons that act on the release. Drawing and hit areas are the control kit's.
 #include <cstdint>
+#include <span>
 
 #include "engine/controls.h"
 #include "engine/surfaces.h"
+#include "engine/text.h"
 
 // The pictures of the notices and questions on the common sheet: the frame with its printed no and
 // yes buttons, the notices' OK strip over them and the pressed OK, yes and no buttons.
@@ -39,8 +41,8 @@ inline constexpr PictureButton kNoButton{HitArea{XRange{387, 444}, YRange{278, 3
                                          &kDialogRegions[kNoPressed]};
 
 // Eight lines of text\infos.txt from `firstLine`, black at (270, y0 + 15 i) and then white one
-// pixel right and down, read afresh every frame.
-void DrawDialogText(int32_t firstLine, int32_t y0);
+// pixel right and down, read afresh every frame, with their fields filled from `fields`.
+void DrawDialogText(int32_t firstLine, int32_t y0, std::span<const TextField> fields = {});
 
 // Shows the pressed picture while the left button is held over it; on the release over it closes
 // the dialog, clears g_popupClick, clicks and returns true.

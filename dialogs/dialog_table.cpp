@@ -5,6 +5,8 @@
 #include "dialogs/desks.h"
 #include "dialogs/dialogs.h"
 #include "engine/scene_values.h"
+#include "engine/text.h"
+#include "state/production_rules.h"
 
 namespace {
 
@@ -47,7 +49,19 @@ const DialogRow kDialogs[] = {
 };
 // clang-format on
 
+// The fields of the texts that name a rule number.
+constexpr TextField kBuyMachineFields[] = {MoneyField(kMachinePrice), MoneyField(kMonthlyCostPerMachine)};
+constexpr TextField kSellMachineFields[] = {MoneyField(kMachineResalePrice)};
+
 }  // namespace
+
+std::span<const TextField> DialogTextFields(int32_t id) {
+  switch (id) {
+    case DialogBuyMachine: return kBuyMachineFields;
+    case DialogSellMachine: return kSellMachineFields;
+    default: return {};
+  }
+}
 
 std::span<const DialogRow> DialogTable() { return kDialogs; }
 

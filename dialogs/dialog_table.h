@@ -33,3 +33,7 @@ struct DialogRow {
 std::span<const DialogRow> DialogTable();
 // The row of a dialog; nullptr for 0, the modal lock and the numbers that are no dialog.
 const DialogRow* FindDialogRow(int32_t id);
+// What fills the fields ("{}") of a dialog's text, in their order: the rule numbers it names. Empty
+// for a text without fields.
+struct TextField;
+std::span<const TextField> DialogTextFields(int32_t id);

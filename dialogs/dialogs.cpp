@@ -46,14 +46,14 @@ int32_t TextTop(const DialogRow& row) { return row.nameGroup ? 145 : 130; }
 void RunNotice(const DialogRow& row) {
   DrawOkStrip();
   if (row.nameGroup) DrawPersonName(row);
-  DrawDialogText(row.firstLine, TextTop(row));
+  DrawDialogText(row.firstLine, TextTop(row), DialogTextFields(row.id));
   if (OkButtonReleased() && row.confirm) row.confirm();
   DrawOkLabel();
 }
 
 void RunQuestion(const DialogRow& row) {
   if (row.nameGroup) DrawPersonName(row);
-  DrawDialogText(row.firstLine, TextTop(row));
+  DrawDialogText(row.firstLine, TextTop(row), DialogTextFields(row.id));
   if (DialogButtonReleased(kYesButton) && row.confirm) row.confirm();
   if (DialogButtonReleased(kNoButton) && row.decline) row.decline();
   static const TextLinePlacement kLabels[] = {{kLineNo, 403, 286}, {kLineYes, 490, 286}};

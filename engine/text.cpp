@@ -1,5 +1,6 @@
 #include "engine/text.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/colours.h"
@@ -133,7 +134,8 @@ int32_t DrawnLineLength(const char* line) {
   return len > 0 ? len : 0;
 }
 
-void DrawTextFileLines(const char* fileName, HFONT font, const TextLinePlacement* placements, int count) {
+void DrawTextFileLines(const char* fileName, HFONT font, const TextLinePlacement* placements, int count,
+                       std::span<const TextField> fields) {
   if (count > kTextLineCount) count = kTextLineCount;
   OpenTextFile(fileName);
   int32_t next = 1;  // the line the next read gives
@@ -146,6 +148,8 @@ void DrawTextFileLines(const char* fileName, HFONT font, const TextLinePlacement
     ReadTextLine(g_textLines[i]);
     ++next;
   }
+  size_t field = 0;
+  for (int i = 0; i < count; ++i) FillTextFields(g_textLines[i], fields, field);
   if (GetSurfaceDC(g_backBuffer, &g_backBufferDC)) {
     for (int pass = 0; pass < 2; ++pass) {
       SetTextColor(g_backBufferDC, pass == 0 ? kBlack : kWhite);
@@ -245,18 +249,80 @@ int32_t FormatMoneyText(int64_t dollars, char (&text)[kMoneyTextBytes]) {
   return n;
 }
 
-void ShowHintLeft(int32_t line) {
+int32_t FormatTextField(const TextField& field, char (&text)[kMoneyTextBytes]) {
+  switch (field.form) {
+    case FieldForm::Money: return FormatMoneyText(field.value, text);
+    case FieldForm::Count: {
+      // The money's form without its dollar sign.
+      char money[kMoneyTextBytes];
+      const int32_t length = FormatMoneyText(field.value, money);
+      const char* sign = std::strchr(money, '$');
+      const auto before = static_cast<size_t>(sign - money);
+      std::memcpy(text, money, before);
+      std::memcpy(text + before, sign + 1, static_cast<size_t>(length) - before);
+      return length - 1;
+    }
+    case FieldForm::HalfPercent: {
+      const int64_t whole = field.value / 2;
+      const bool half = field.value % 2 != 0;
+      const int written = std::snprintf(text, sizeof text, half ? "%lld.5" : "%lld", static_cast<long long>(whole));
+      return std::clamp(written, 0, kMoneyTextBytes - 1);
+    }
+    case FieldForm::Digits: break;
+  }
+  const int written = std::snprintf(text, sizeof text, "%lld", static_cast<long long>(field.value));
+  return std::clamp(written, 0, kMoneyTextBytes - 1);
+}
+
+void FillTextFields(char (&line)[kTextLineBytes], std::span<const TextField> fields, size_t& next) {
+  if (std::strstr(line, "{}") == nullptr || next >= fields.size()) return;
+  char filled[kTextLineBytes];
+  size_t length = 0;
+  for (const char* c = line; *c != '\0' && length + 1 < sizeof filled; ++c) {
+    if (c[0] == '{' && c[1] == '}' && next < fields.size()) {
+      char value[kMoneyTextBytes];
+      const auto valueLength = static_cast<size_t>(FormatTextField(fields[next++], value));
+      const size_t kept = std::min(valueLength, sizeof filled - 1 - length);
+      std::memcpy(filled + length, value, kept);
+      length += kept;
+      ++c;
+      continue;
+    }
+    filled[length++] = *c;
+  }
+  filled[length] = '\0';
+  std::memcpy(line, filled, length + 1);
+}
+
+FilledLine::FilledLine(const char* line, std::span<const TextField> fields) {
+  std::snprintf(text, sizeof text, "%s", line);
+  size_t next = 0;
+  FillTextFields(text, fields, next);
+}
+
+namespace {
+
+// A line of text\hints.txt into the tooltips' buffer, its fields filled in.
+void ReadHint(int32_t line, std::span<const TextField> fields) {
   OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
+  size_t next = 0;
+  FillTextFields(g_textLines[0], fields, next);
+}
+
+}  // namespace
+
+void ShowHintLeft(int32_t line, std::span<const TextField> fields) {
+  ReadHint(line, fields);
   ShowTooltipLeft();
 }
 
-void ShowHintRight(int32_t line) {
-  OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
+void ShowHintRight(int32_t line, std::span<const TextField> fields) {
+  ReadHint(line, fields);
   ShowTooltipRight();
 }
 
-void ShowHintAt(int32_t line, int32_t x, int32_t y) {
-  OpenTextAtLine("text\\hints.txt", line, g_textLines[0]);
+void ShowHintAt(int32_t line, int32_t x, int32_t y, std::span<const TextField> fields) {
+  ReadHint(line, fields);
   ShowTooltipAt(x, y);
 }
 

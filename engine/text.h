@@ -1,8 +1,11 @@
 #pragma once
 
 // Text files addressed by line number, GDI text on the back buffer, numbers and tooltips.
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
+#include <span>
 
 #include "platform/platform.h"
 
@@ -58,13 +61,16 @@ void ReadTextLine(char* buffer);
 // The drawn length of a line as read: its length minus 3, never below 0.
 int32_t DrawnLineLength(const char* line);
 
-// The usual drawing: black, then white one pixel right and down, transparent background.
+// The usual drawing: black, then white one pixel right and down, transparent background. The fields
+// of the drawn lines are filled in from `fields`, in the placements' order (see FillTextFields).
 struct TextLinePlacement {
   int32_t line;  // 1-based line of the file; the placements go in rising line order
   int32_t x;
   int32_t y;
 };
-void DrawTextFileLines(const char* fileName, HFONT font, const TextLinePlacement* placements, int count);
+struct TextField;
+void DrawTextFileLines(const char* fileName, HFONT font, const TextLinePlacement* placements, int count,
+                       std::span<const TextField> fields = {});
 
 // Tooltips: the bubble with the text of g_textLines element 0 left of the pointer, right of it, or
 // at (x, y); each closes g_textFile.
@@ -73,9 +79,10 @@ void ShowTooltipLeft();
 void ShowTooltipRight();
 void ShowTooltipAt(int32_t x, int32_t y);
 // A line of text\hints.txt as a tooltip left or right of the pointer, or at (x, y).
-void ShowHintLeft(int32_t line);
-void ShowHintRight(int32_t line);
-void ShowHintAt(int32_t line, int32_t x, int32_t y);
+// A hint's fields are filled from `fields` (see FillTextFields).
+void ShowHintLeft(int32_t line, std::span<const TextField> fields = {});
+void ShowHintRight(int32_t line, std::span<const TextField> fields = {});
+void ShowHintAt(int32_t line, int32_t x, int32_t y, std::span<const TextField> fields = {});
 // A line of text\hints.txt as a tooltip whose bubble ends at rightX, its top at y: beside a row of
 // buttons, where a bubble at the pointer would cover the row's other buttons.
 void ShowHintEndingAt(int32_t line, int32_t rightX, int32_t y);
@@ -100,6 +107,41 @@ void DrawNumberText(HDC dc, int32_t x, int32_t y, int32_t v);
 // zero, and returns its length.
 constexpr int kMoneyTextBytes = 32;
 int32_t FormatMoneyText(int64_t dollars, char (&text)[kMoneyTextBytes]);
+
+// Fields in the lines of the text files: a "{}" in a line stands for a number that the code holds
+// (a price, an amount, a year, a goal), so that the texts never repeat a figure of the rules. The
+// drawing fills each field with the next value of its list, in the form the value asks for.
+enum class FieldForm : int32_t {
+  Digits,       // "1987", "15"
+  Count,        // "30,000": a comma between each group of three digits
+  Money,        // "$512,466", "-$100,000", as FormatMoneyText writes it
+  HalfPercent,  // half-percent points as a percentage's figure: 66 is "33", 67 is "33.5"
+};
+
+struct TextField {
+  int64_t value;
+  FieldForm form;
+};
+constexpr TextField DigitsField(int64_t value) { return {value, FieldForm::Digits}; }
+constexpr TextField CountField(int64_t value) { return {value, FieldForm::Count}; }
+constexpr TextField MoneyField(int64_t dollars) { return {dollars, FieldForm::Money}; }
+constexpr TextField HalfPercentField(int64_t points) { return {points, FieldForm::HalfPercent}; }
+
+// The field's value as the texts write it, ended by a zero; returns its length.
+int32_t FormatTextField(const TextField& field, char (&text)[kMoneyTextBytes]);
+
+// Fills the fields of a line in place: each "{}" becomes fields[next], and next counts on, so that
+// the lines of one block can take the fields of one list one after another. A "{}" past the last
+// field stays as it is; the line is cut to a line buffer's length.
+void FillTextFields(char (&line)[kTextLineBytes], std::span<const TextField> fields, size_t& next);
+
+// A line with its fields filled in from the first field on.
+struct FilledLine {
+  FilledLine(const char* line, std::span<const TextField> fields);
+  FilledLine(const char* line, std::initializer_list<TextField> fields)
+      : FilledLine(line, std::span<const TextField>(fields.begin(), fields.size())) {}
+  char text[kTextLineBytes];
+};
 
 // Where a row draws a date with its month's name in pieces: the day's point, the name, and the
 // year's place when no name is drawn (a day outside the calendar).

@@ -16,6 +16,7 @@
 #include "market/market.h"
 #include "market/production_days.h"
 #include "market/release_date.h"
+#include "state/production_rules.h"
 #include "state/records.h"
 
 int32_t g_selectedProductionLine = 0;
@@ -117,6 +118,9 @@ constexpr int32_t kLargestQuantity = 2147483600;
 // The texts of text\maschinen.txt: the small labels, line 9 or 10 on the run switch, and the
 // headings and tab names.
 constexpr const char* kTextFile = "text\\maschinen.txt";
+// The fields of the labels: a machine's price over the buy button and what a dealer pays for one
+// over the sell button.
+constexpr TextField kLabelFields[] = {MoneyField(kMachinePrice), MoneyField(kMachineResalePrice)};
 constexpr TextLinePlacement kLabelsWhileOff[] = {
     {1, 280, 120},  {2, 290, 172},  {3, 300, 187},  {4, 290, 210},  {5, 300, 225},
     {6, 275, 252},  {7, 36, 136},   {8, 23, 186},   {9, 47, 238},   {11, 564, 142},
@@ -329,9 +333,9 @@ void RunMachinesScene() {
   RunQuantityButton(kQuantityMinus, false);
   RunMachineButtons();
   if (line.running == 0) {
-    DrawTextFileLines(kTextFile, g_fontArial16, kLabelsWhileOff, 15);
+    DrawTextFileLines(kTextFile, g_fontArial16, kLabelsWhileOff, 15, kLabelFields);
   } else {
-    DrawTextFileLines(kTextFile, g_fontArial16, kLabelsWhileOn, 15);
+    DrawTextFileLines(kTextFile, g_fontArial16, kLabelsWhileOn, 15, kLabelFields);
   }
   DrawTextFileLines(kTextFile, g_fontArial20Bold, kHeadings, 7);
   RunTabs();

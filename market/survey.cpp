@@ -12,6 +12,7 @@
 #include "engine/surfaces.h"
 #include "engine/uses_from_above.h"
 #include "market/market.h"
+#include "office/office.h"
 #include "state/genres.h"
 #include "state/records.h"
 
@@ -40,7 +41,6 @@ constexpr PictureControl kSurveyControls[] = {
     {"the survey's leave button", &kSurveyRegions[kBoard], 0, 0, kLeave.area, false},
 };
 
-constexpr int32_t kQueryPrice = 5000;
 constexpr int32_t kFirstPedestrian = 3;
 constexpr int32_t kLastPedestrian = 98;
 
@@ -79,8 +79,8 @@ void RunSurveyScene() {
     DrawRegion(kSurveyRegions[kRowLit], 432, 139 + 17 * (g - 1));
     if (g_leftClick != 2) continue;
     g_leftClick = 0;
-    if (int64_t{g_money} - kQueryPrice > kMoneyLimit) {
-      AddMoney(&g_money, -kQueryPrice);
+    if (int64_t{g_money} - kMarketSurveyPrice > kMoneyLimit) {
+      AddMoney(&g_money, -kMarketSurveyPrice);
       PlayMoneySound();
       int32_t count = 0;
       for (int32_t f = kFirstPedestrian; f <= kLastPedestrian; ++f) count += g_figures[f].favouriteGenre == g;

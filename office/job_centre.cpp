@@ -94,11 +94,14 @@ struct HallHotspot {
   bool hintLeft;
   int32_t hintX, hintY;
   HallAction action;
+  std::span<const TextField> hintFields;  // what the hint's fields name
 };
+constexpr TextField kSurveyHintFields[] = {MoneyField(kMarketSurveyPrice)};
 constexpr HallHotspot kHallHotspots[] = {
-    {HitArea{XRange{230, 344}, YRange{157, 266}}, kLineHintWallScreen, false, 282, 213, HallAction::ToggleScreen},
-    {HitArea{XRange{323, 564}, YRange{192, 368}}, kLineHintApplicants, false, 523, 288, HallAction::OpenApplicants},
-    {HitArea{XRange{610, 780}, YRange{140, 320}}, kLineHintMarketSurvey, true, 620, 200, HallAction::OpenSurvey},
+    {HitArea{XRange{230, 344}, YRange{157, 266}}, kLineHintWallScreen, false, 282, 213, HallAction::ToggleScreen, {}},
+    {HitArea{XRange{323, 564}, YRange{192, 368}}, kLineHintApplicants, false, 523, 288, HallAction::OpenApplicants, {}},
+    {HitArea{XRange{610, 780}, YRange{140, 320}}, kLineHintMarketSurvey, true, 620, 200, HallAction::OpenSurvey,
+     kSurveyHintFields},
 };
 
 // The counter and the board as the hall's picture shows them and the hire button as the
@@ -224,14 +227,14 @@ void RunJobCentreScene() {
   DrawPicture(kHall, 0, 0);
   DrawAnimations();
   if (g_showAllHints == 1) {
-    for (const HallHotspot& spot : kHallHotspots) ShowHintAt(spot.hintLine, spot.hintX, spot.hintY);
+    for (const HallHotspot& spot : kHallHotspots) ShowHintAt(spot.hintLine, spot.hintX, spot.hintY, spot.hintFields);
   }
   for (const HallHotspot& spot : kHallHotspots) {
     if (g_scenePanel != 0 || !PointerIn(spot.area)) continue;
     if (spot.hintLeft) {
-      ShowHintLeft(spot.hintLine);
+      ShowHintLeft(spot.hintLine, spot.hintFields);
     } else {
-      ShowHintRight(spot.hintLine);
+      ShowHintRight(spot.hintLine, spot.hintFields);
     }
     if (g_leftClick == 1) RunHallAction(spot.action);
   }

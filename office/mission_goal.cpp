@@ -1,4 +1,6 @@
 // The mission-goal note: the office with a note on the desk that says what the mission asks.
+#include <cstdio>
+
 #include "engine/colours.h"
 #include "engine/scene_values.h"
 #include "engine/text.h"
@@ -6,6 +8,7 @@
 #include "generated/text_lines.h"
 #include "office/office.h"
 #include "office/office_room.h"
+#include "state/mission_rules.h"
 #include "state/missions.h"
 
 namespace {
@@ -33,8 +36,16 @@ void RunMissionGoalScene() {
   {
     const int32_t first = g_mission >= 1 && g_mission <= kLastMission ? kBlockLines * g_mission + 1 : 1;
     const FileLines goal("text\\missionsziel.txt", first, first + kShownLines - 1);
+    // The note's fields take the goal's figures one after another down the note.
+    const MissionFields fields = MissionGoalNoteFields(g_mission);
+    size_t field = 0;
     TextBlock text(kBlack, g_fontArial16);
-    for (int32_t k = 0; k < kShownLines; ++k) text.Line(346, 220 + 15 * k, goal[first + k]);
+    for (int32_t k = 0; k < kShownLines; ++k) {
+      char line[kTextLineBytes];
+      std::snprintf(line, sizeof line, "%s", goal[first + k]);
+      FillTextFields(line, fields.Fields(), field);
+      text.Line(346, 220 + 15 * k, line);
+    }
   }
 
   ReturnToOfficeOnRightPress();

@@ -14,6 +14,8 @@ extern int32_t g_bonusAmount;
 // The job centre's wall screen: it runs while 1. On at the program's start; neither saved nor
 // touched by a new game or a load.
 extern int32_t g_jobCentreAnimOn;
+// What one question of the market survey on the job centre's board costs; the board's hint names it.
+constexpr int32_t kMarketSurveyPrice = 5000;
 // The view of the market-share screen.
 extern int32_t g_marketShareView;
 // The x origin of the laptop's pages; the finance pages' places have it added already.

@@ -1,6 +1,8 @@
 #include "state/missions.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 
 #include "engine/colours.h"
 #include "engine/controls.h"
@@ -16,6 +18,7 @@
 #include "engine/textblock.h"
 #include "generated/text_lines.h"
 #include "state/genres.h"
+#include "state/mission_rules.h"
 #include "state/newgame.h"
 #include "state/records.h"
 #include "state/small_files.h"
@@ -31,8 +34,6 @@ const int32_t kHiddenCompanyName[kHiddenNameLength] = {'P', 'A', 'P', 'E', 'R', 
 
 namespace {
 
-constexpr int kMissionCount = kLastMission + 1;
-
 // ---------------------------------------------------------------------------------------------
 // The missions' start values
 
@@ -40,39 +41,13 @@ constexpr int kMissionCount = kLastMission + 1;
 // the three task tabs from entries 25, 45 and 55, each run up to its last entry.
 constexpr int32_t kFirstResearchedEntry[4] = {10, 25, 45, 55};
 
-struct MissionSetup {
-  int32_t startYear;
-  int32_t money[3];  // by difficulty 0, 1, 2
-  int32_t lastResearched[4];
-  int32_t shares[3];        // player, rival 1, rival 2, in half-percent points
-  int32_t cupboardLicence;  // 0 = the cupboard starts empty
-};
-
-constexpr MissionSetup kMissionSetups[kMissionCount] = {
-    {1982, {250000, 200000, 150000}, {10, 25, 45, 55}, {68, 66, 66}, 0},
-    {1982, {400000, 350000, 300000}, {10, 25, 45, 55}, {68, 66, 66}, 0},
-    {1984, {250000, 200000, 150000}, {16, 30, 47, 57}, {68, 66, 66}, 0},
-    {1988, {250000, 200000, 150000}, {17, 32, 47, 57}, {68, 66, 66}, 0},
-    {1988, {400000, 350000, 300000}, {19, 33, 49, 60}, {68, 66, 66}, 0},
-    {1990, {300000, 250000, 200000}, {21, 35, 52, 61}, {40, 80, 80}, 0},
-    {1992, {400000, 350000, 300000}, {23, 37, 52, 62}, {68, 66, 66}, 0},
-    {1997, {500000, 400000, 300000}, {23, 40, 52, 62}, {68, 66, 66}, 0},
-    {1995, {300000, 250000, 200000}, {23, 41, 52, 62}, {68, 66, 66}, 0},
-    {1999, {500000, 400000, 300000}, {23, 41, 52, 62}, {68, 66, 66}, 0},
-    {1997, {500000, 400000, 300000}, {23, 43, 52, 62}, {68, 66, 66}, 82},
-    {2000, {500000, 400000, 300000}, {23, 43, 52, 62}, {70, 66, 64}, 0},
-    {2000, {300000, 200000, 150000}, {23, 43, 52, 62}, {100, 50, 50}, 0},
-    {2004, {750000, 600000, 500000}, {23, 43, 53, 64}, {100, 50, 50}, 0},
-    {2001, {500000, 400000, 300000}, {23, 43, 53, 64}, {100, 50, 50}, 0},
-};
-
 bool IsMission(int32_t mission) { return mission >= 0 && mission <= kLastMission; }
 
 // The start values of the chosen mission over what the new-game reset left; the researched items
 // have just been emptied.
 void ApplyMissionSetup() {
   if (!IsMission(g_mission)) return;
-  const MissionSetup& setup = kMissionSetups[g_mission];
+  const MissionSetup& setup = kMissionSetups[static_cast<size_t>(g_mission)];
   if (g_difficulty >= 0 && g_difficulty <= 2) g_money = setup.money[g_difficulty];
   for (int k = 0; k < 4; ++k) {
     for (int32_t entry = kFirstResearchedEntry[k]; entry <= setup.lastResearched[k]; ++entry) {
@@ -172,6 +147,9 @@ void DrawBriefingLines() {
   OpenTextFile("text\\missionen.txt");
   SkipTextLines(11 * g_mission + 17);
   for (int k = 0; k < kBriefingLines; ++k) ReadTextLine(g_textLines[k]);
+  const MissionFields fields = MissionBriefingFields(g_mission);
+  size_t field = 0;
+  for (int k = 0; k < kBriefingLines; ++k) FillTextFields(g_textLines[k], fields.Fields(), field);
   {
     TextBlock text(kWhite, g_fontArial16);
     for (int k = 0; k < kBriefingLines; ++k) text.Line(185, 245 + 15 * k, g_textLines[k]);
@@ -317,49 +295,50 @@ bool SoldAtLeast(int32_t units) {
   return PlayerGameWhere([units](const GameRecord& g) { return g.unitsSold >= units; });
 }
 
-struct MissionGoal {
-  int32_t deadlineYear;
-  bool deadlineAfterDay2;  // the deadline year's first check (its awards still to come) is not yet the end
-  bool (*met)();
+// A finished game of the player, rated as the goal asks and counted its days after the finish, that
+// also meets a condition of its own.
+template <typename Condition>
+bool RatedGameWhere(const MissionGoalRule& goal, Condition also) {
+  return PlayerGameWhere([&goal, &also](const GameRecord& g) {
+    return g.daysFinished >= kGoalFinishedDays && g.rating >= goal.rating && also(g);
+  });
+}
+
+// Whether the goal of each mission is met, by the figures of its rule.
+using GoalTest = bool (*)(const MissionGoalRule&);
+constexpr GoalTest kGoalTests[kMissionCount] = {
+    nullptr,
+    [](const MissionGoalRule& goal) { return CashAndSavings() - g_loan >= goal.amount; },
+    [](const MissionGoalRule& goal) { return RatedGameWhere(goal, [](const GameRecord&) { return true; }); },
+    [](const MissionGoalRule& goal) { return SoldAtLeast(goal.amount); },
+    [](const MissionGoalRule& goal) { return CashAndSavings() >= goal.amount; },
+    [](const MissionGoalRule& goal) { return MarketShare(0) >= goal.amount; },
+    [](const MissionGoalRule& goal) { return SoldAtLeast(goal.amount); },
+    [](const MissionGoalRule& goal) {
+      return RatedGameWhere(goal, [](const GameRecord& g) { return g.genre >= Genre3DAction; });
+    },
+    [](const MissionGoalRule&) { return g_awardGoalFlags[3] == 1; },
+    [](const MissionGoalRule& goal) { return SoldAtLeast(goal.amount); },
+    [](const MissionGoalRule& goal) {
+      return RatedGameWhere(goal, [&goal](const GameRecord& g) {
+        return g.scoreA >= goal.rating && g.scoreB >= goal.rating && g.scoreC >= goal.rating && g.licenceId >= 82;
+      });
+    },
+    [](const MissionGoalRule& goal) { return MarketShare(0) >= goal.amount; },
+    [](const MissionGoalRule& goal) {
+      return PlayerGameWhere(
+          [&goal](const GameRecord& g) { return g.daysFinished >= kGoalFinishedDays && GameProfit(g) >= goal.amount; });
+    },
+    [](const MissionGoalRule& goal) {
+      return PlayerGameWhere(
+          [&goal](const GameRecord& g) { return g.unitsSold >= goal.amount && g.genre >= GenreRealTimeStrategy; });
+    },
+    [](const MissionGoalRule&) {
+      return g_awardGoalFlags[0] == 1 && g_awardGoalFlags[1] == 1 && g_awardGoalFlags[2] == 1;
+    },
 };
 
-constexpr MissionGoal kMissionGoals[kMissionCount] = {
-    {0, false, nullptr},
-    {1987, false, [] { return CashAndSavings() - g_loan >= 500000; }},
-    {1987, false,
-     [] { return PlayerGameWhere([](const GameRecord& g) { return g.daysFinished >= 15 && g.rating >= 80; }); }},
-    {1991, false, [] { return SoldAtLeast(30000); }},
-    {1998, false, [] { return CashAndSavings() >= 1000000; }},
-    {1992, false, [] { return MarketShare(0) >= 66; }},
-    {1997, false, [] { return SoldAtLeast(50000); }},
-    {2000, false,
-     [] {
-       return PlayerGameWhere(
-           [](const GameRecord& g) { return g.daysFinished >= 15 && g.rating >= 90 && g.genre >= Genre3DAction; });
-     }},
-    {1998, true, [] { return g_awardGoalFlags[3] == 1; }},
-    {2004, false, [] { return SoldAtLeast(100000); }},
-    {1999, false,
-     [] {
-       return PlayerGameWhere([](const GameRecord& g) {
-         return g.daysFinished >= 15 && g.rating >= 90 && g.scoreA >= 90 && g.scoreB >= 90 && g.scoreC >= 90 &&
-                g.licenceId >= 82;
-       });
-     }},
-    {2004, false, [] { return MarketShare(0) >= 150; }},
-    {2004, false,
-     [] {
-       return PlayerGameWhere([](const GameRecord& g) { return g.daysFinished >= 15 && GameProfit(g) >= 2000000; });
-     }},
-    {2005, false,
-     [] {
-       return PlayerGameWhere(
-           [](const GameRecord& g) { return g.unitsSold >= 100000 && g.genre >= GenreRealTimeStrategy; });
-     }},
-    {2004, true, [] { return g_awardGoalFlags[0] == 1 && g_awardGoalFlags[1] == 1 && g_awardGoalFlags[2] == 1; }},
-};
-
-bool DeadlineHasCome(const MissionGoal& goal) {
+bool DeadlineHasCome(const MissionGoalRule& goal) {
   return g_year == goal.deadlineYear && (!goal.deadlineAfterDay2 || g_dayOfYear > 2);
 }
 
@@ -375,7 +354,7 @@ void EndGameAt(int32_t scene) {
 
 bool MissionGoalMet(int32_t mission) {
   if (mission < 1 || mission > kLastMission) return false;
-  return kMissionGoals[mission].met();
+  return kGoalTests[mission](kMissionGoalRules[mission]);
 }
 
 void CheckMissionGoal() {
@@ -387,7 +366,53 @@ void CheckMissionGoal() {
     EndGameAt(SceneEnd);
     g_missionDone[g_mission - 1] = 1;
     WriteMissionFile();
-  } else if (DeadlineHasCome(kMissionGoals[g_mission])) {
+  } else if (DeadlineHasCome(kMissionGoalRules[g_mission])) {
     EndGameAt(SceneGameOver);
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The fields of the missions' texts
+
+namespace {
+
+void Add(MissionFields& fields, TextField field) {
+  if (fields.count < std::size(fields.fields)) fields.fields[fields.count++] = field;
+}
+
+// The goal's figures and its deadline; the free game's end and its money limit.
+void AddGoal(MissionFields& fields, int32_t mission) {
+  const MissionGoalRule& goal = kMissionGoalRules[static_cast<size_t>(mission)];
+  switch (goal.target) {
+    case GoalTarget::None: break;
+    case GoalTarget::Money: Add(fields, MoneyField(goal.amount)); break;
+    case GoalTarget::Copies: Add(fields, CountField(goal.amount)); break;
+    case GoalTarget::Share: Add(fields, HalfPercentField(goal.amount)); break;
+  }
+  if (goal.rating > 0) Add(fields, DigitsField(goal.rating));
+  if (goal.waitsFinishedDays) Add(fields, DigitsField(kGoalFinishedDays));
+  Add(fields, DigitsField(goal.deadlineYear));
+  if (goal.deadlineAfterDay2) Add(fields, DigitsField(goal.deadlineYear));
+  if (mission == 0) Add(fields, MoneyField(kMoneyLimit));
+}
+
+}  // namespace
+
+MissionFields MissionBriefingFields(int32_t mission) {
+  MissionFields fields;
+  if (!IsMission(mission)) return fields;
+  const MissionSetup& setup = kMissionSetups[static_cast<size_t>(mission)];
+  Add(fields, DigitsField(setup.startYear));
+  for (const int32_t money : setup.money) Add(fields, MoneyField(money));
+  if (!std::equal(std::begin(setup.shares), std::end(setup.shares), std::begin(kUsualStartShares))) {
+    for (const int32_t share : setup.shares) Add(fields, HalfPercentField(share));
+  }
+  AddGoal(fields, mission);
+  return fields;
+}
+
+MissionFields MissionGoalNoteFields(int32_t mission) {
+  MissionFields fields;
+  if (IsMission(mission)) AddGoal(fields, mission);
+  return fields;
 }

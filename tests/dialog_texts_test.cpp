@@ -42,9 +42,10 @@ TEST(DialogTexts, EveryDialogHasItsTextAndEachLineFits) {
     SCOPED_TRACE(row.name);
     EXPECT_FALSE(infos[row.firstLine - 1].empty()) << "line " << row.firstLine;
     const Room room = RoomOf(row.layout);
+    const std::vector<std::string> shown = support::FilledLines(infos, row.firstLine, 8, DialogTextFields(row.id));
     for (int i = 0; i < 8; ++i) {
       const int n = row.firstLine + i;
-      const std::string& text = infos[n - 1];
+      const std::string& text = shown[static_cast<size_t>(i)];
       if (i >= room.written) {
         EXPECT_TRUE(text.empty()) << "line " << n << " lies under the slots or buttons: " << text;
       }

@@ -695,10 +695,11 @@ TEST(LetterTexts, EveryLetterFillsItsBlockAndFitsThePaper) {
     const size_t first = 11 * n - 11;  // index of line 11n - 10
     EXPECT_FALSE(lines[first].empty()) << "no title";
     int written = 0;
-    for (size_t i = first; i < first + 10; ++i) {
-      written += !lines[i].empty();
-      EXPECT_LE(MeasureText(g_fontArial16, lines[i].c_str(), static_cast<int>(lines[i].size())), kWidth)
-          << "line " << i + 1 << ": " << lines[i];
+    const std::vector<std::string> shown = support::FilledLines(lines, 11 * n - 10, 10, LetterTextFields(n).Fields());
+    for (size_t i = 0; i < shown.size(); ++i) {
+      written += !shown[i].empty();
+      EXPECT_LE(MeasureText(g_fontArial16, shown[i].c_str(), static_cast<int>(shown[i].size())), kWidth)
+          << "line " << first + i + 1 << ": " << shown[i];
     }
     EXPECT_GE(written, 4);
     // Line 11n is never shown.
@@ -726,7 +727,8 @@ TEST(LetterTexts, EventLettersTellTheirAmountsAndShareMoves) {
     if (!event) continue;
     ++events;
     std::string text;
-    for (size_t i = 11 * letter - 11; i < 11u * letter - 1; ++i) text += lines[i] + " ";
+    for (const std::string& line : support::FilledLines(lines, 11 * letter - 10, 10, LetterTextFields(letter).Fields()))
+      text += line + " ";
     SCOPED_TRACE("letter " + std::to_string(letter) + ": " + text);
     if (event->money != 0) {
       EXPECT_NE(text.find(Dollars(event->money < 0 ? -event->money : event->money)), std::string::npos);

@@ -11,6 +11,7 @@
 
 #include "engine/text.h"
 #include "platform/platform.h"
+#include "state/mission_rules.h"
 #include "tests/support/pack_texts.h"
 
 namespace {
@@ -112,8 +113,10 @@ TEST(LaptopTexts, EveryMissionGoalFitsTheNote) {
     const int first = 21 * mission + 1;
     ASSERT_GE(lines.size(), static_cast<size_t>(first + 19));
     EXPECT_FALSE(lines[static_cast<size_t>(first) - 1].empty());
+    const std::vector<std::string> shown =
+        support::FilledLines(lines, first, 20, MissionGoalNoteFields(mission).Fields());
     for (int k = 0; k < 20; ++k) {
-      const std::string& text = lines[static_cast<size_t>(first + k) - 1];
+      const std::string& text = shown[static_cast<size_t>(k)];
       if (k >= 18) {
         EXPECT_TRUE(text.empty()) << "line " << first + k;
       }

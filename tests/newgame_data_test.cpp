@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "state/mission_rules.h"
 #include "state/records.h"
+#include "tests/support/pack_texts.h"
 
 namespace fs = std::filesystem;
 
@@ -96,30 +98,34 @@ TEST(TownFigures, FileMakesALivingTown) {
   EXPECT_EQ(std::memcmp(&figures[kPlayerMirrorFigure], &figures[kPlayerFigure], sizeof(FigureRecord)), 0);
 }
 
-// Each briefing and goal note names the mission's real start and deadline; every mission has its
-// name for the tooltip.
+// The lines of a block as drawn, fields filled in, one after another.
+std::string Shown(const std::vector<std::string>& lines, int first, int count, const MissionFields& fields) {
+  std::string all;
+  for (const std::string& line : support::FilledLines(lines, first, count, fields.Fields())) all += line + "\n";
+  return all;
+}
+
+// Each briefing and goal note names the mission's start and deadline of the missions' rules; every
+// mission has its name for the tooltip.
 TEST(MissionTexts, BriefingsStateStartAndDeadline) {
-  const TextFile missions("missionen");
-  const TextFile notes("missionsziel");
-  const struct {
-    int32_t startYear;
-    const char* deadline;
-  } kMissions[15] = {
-      {1982, "1 January 2005"},  {1982, "1 January 1987"}, {1984, "1 January 1987"},  {1988, "1 January 1991"},
-      {1988, "1 January 1998"},  {1990, "1 January 1992"}, {1992, "1 January 1997"},  {1997, "1 January 2000"},
-      {1995, "1 February 1998"}, {1999, "1 January 2004"}, {1997, "1 January 1999"},  {2000, "1 January 2004"},
-      {2000, "1 January 2004"},  {2004, "1 January 2005"}, {2001, "1 February 2004"},
-  };
-  for (int m = 0; m < 15; ++m) {
+  const std::vector<std::string> missions = support::PackLines("missionen.txt");
+  const std::vector<std::string> notes = support::PackLines("missionsziel.txt");
+  ASSERT_GE(missions.size(), 11u * kLastMission + 26);
+  ASSERT_GE(notes.size(), 21u * kLastMission + 20);
+  for (int m = 0; m <= kLastMission; ++m) {
     SCOPED_TRACE("mission " + std::to_string(m));
-    EXPECT_FALSE(missions.Line(m + 1).empty());
-    const std::string briefing = missions.Block(11 * m + 17, 10);
-    EXPECT_FALSE(missions.Line(11 * m + 17).empty());
-    EXPECT_NE(briefing.find("1 January " + std::to_string(kMissions[m].startYear)), std::string::npos) << briefing;
-    EXPECT_NE(briefing.find(kMissions[m].deadline), std::string::npos) << briefing;
-    const std::string note = notes.Block(21 * m + 1, 20);
-    EXPECT_FALSE(notes.Line(21 * m + 1).empty());
-    EXPECT_NE(note.find(kMissions[m].deadline), std::string::npos) << note;
+    const MissionGoalRule& goal = kMissionGoalRules[static_cast<size_t>(m)];
+    const std::string deadline =
+        (goal.deadlineAfterDay2 ? "1 February " : "1 January ") + std::to_string(goal.deadlineYear);
+    const std::string start = "1 January " + std::to_string(kMissionSetups[static_cast<size_t>(m)].startYear);
+    EXPECT_FALSE(missions[static_cast<size_t>(m)].empty());
+    EXPECT_FALSE(missions[static_cast<size_t>(11 * m + 16)].empty());
+    const std::string briefing = Shown(missions, 11 * m + 17, 10, MissionBriefingFields(m));
+    EXPECT_NE(briefing.find(start), std::string::npos) << briefing;
+    EXPECT_NE(briefing.find(deadline), std::string::npos) << briefing;
+    EXPECT_FALSE(notes[static_cast<size_t>(21 * m)].empty());
+    const std::string note = Shown(notes, 21 * m + 1, 20, MissionGoalNoteFields(m));
+    EXPECT_NE(note.find(deadline), std::string::npos) << note;
   }
 }
 

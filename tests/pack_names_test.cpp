@@ -216,7 +216,7 @@ TEST(PackNames, NoticesSayWhatTheRulesDo) {
       {"mission 2", "missionsziel.txt", 43, 60, {"after it is finished"}, {"on the market", " out "}},
       {"mission 7", "missionsziel.txt", 148, 165, {"after it is finished"}, {"on the market", " out "}},
       {"mission 10", "missionsziel.txt", 211, 228, {"after it is finished"}, {"on the market", " out ", "later one"}},
-      {"mission 10 briefing", "missionen.txt", 127, 136, {"finished for 15 days"}, {"later one"}},
+      {"mission 10 briefing", "missionen.txt", 127, 136, {"finished for {} days"}, {"later one"}},
       {"mission 12", "missionsziel.txt", 253, 270, {"after it is finished"}, {"on the market", " out "}},
       {"days since finished", "laptop.txt", 29, 29, {"finished"}, {"market"}},
       // The role-playing verdicts call their games quests, not adventures.

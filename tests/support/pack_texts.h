@@ -5,7 +5,9 @@
 // name the pack's folder in VANTORIC_DATA_DIR.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,24 @@ inline std::vector<std::string> PackLines(const std::string& file) {
   for (std::string line; std::getline(in, line);)
     lines.push_back(line.substr(0, line.size() >= 2 ? line.size() - 2 : 0));
   return lines;
+}
+
+// Lines first..first + count - 1 (1-based) of a pack text as its screen draws them: their fields
+// ("{}") filled one after another from `fields`, as the game fills them. A line past the end is
+// empty.
+inline std::vector<std::string> FilledLines(const std::vector<std::string>& lines, int first, int count,
+                                            std::span<const TextField> fields) {
+  std::vector<std::string> filled;
+  size_t next = 0;
+  for (int n = first; n < first + count; ++n) {
+    char line[kTextLineBytes] = {};
+    if (n >= 1 && static_cast<size_t>(n) <= lines.size()) {
+      std::snprintf(line, sizeof line, "%s", lines[static_cast<size_t>(n) - 1].c_str());
+    }
+    FillTextFields(line, fields, next);
+    filled.emplace_back(line);
+  }
+  return filled;
 }
 
 // One kind of line: where it is, the font its scene draws it in and the pixels it has there.
