@@ -328,7 +328,7 @@ TEST(TextSourceRules, GoodSourcesGiveTheGameBytes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(textsource::compile(c.source, "t.txt"), c.expected);
+    EXPECT_EQ(textsource::Compile(c.source, "t.txt"), c.expected);
   }
 }
 
@@ -358,7 +358,7 @@ TEST(TextSourceRules, BadSourcesFailNamingFileAndLine) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     try {
-      textsource::compile(c.source, "text/bad.txt");
+      textsource::Compile(c.source, "text/bad.txt");
       ADD_FAILURE() << "no error";
     } catch (const textsource::Error& e) {
       EXPECT_EQ(e.file, "text/bad.txt");
@@ -373,7 +373,7 @@ TEST(TextSourceRules, BadSourcesFailNamingFileAndLine) {
 // "@name NAME" names the line after it, numbered or following on, and writes nothing itself.
 TEST(TextSourceRules, NamedLinesKeepTheirNumbers) {
   std::vector<textsource::NamedLine> names;
-  EXPECT_EQ(textsource::compile("1: one\n@name Two\n: two\n# a comment\n@name Five\n5: five\n", "t.txt", {}, &names),
+  EXPECT_EQ(textsource::Compile("1: one\n@name Two\n: two\n# a comment\n@name Five\n5: five\n", "t.txt", {}, &names),
             "one  \ntwo  \n  \n  \nfive  \n");
   ASSERT_EQ(names.size(), 2u);
   EXPECT_EQ(names[0].name, "Two");
@@ -386,16 +386,16 @@ TEST(TextSourceRules, NamedLinesKeepTheirNumbers) {
 // into the room @lines makes; a source that gives one of them fails at its own line.
 TEST(TextSourceRules, SuppliedLinesFillTheLinesTheSourceLeavesOut) {
   const std::vector<textsource::SuppliedLine> supplied = {{2, "two", "the table"}, {6, "six", "the table"}};
-  EXPECT_EQ(textsource::compile("1: one\n3: three\n", "t.txt", supplied), "one  \ntwo  \nthree  \n  \n  \nsix  \n");
-  EXPECT_EQ(textsource::compile("@lines 7\n1: one\n", "t.txt", supplied), "one  \ntwo  \n  \n  \n  \nsix  \n  \n");
+  EXPECT_EQ(textsource::Compile("1: one\n3: three\n", "t.txt", supplied), "one  \ntwo  \nthree  \n  \n  \nsix  \n");
+  EXPECT_EQ(textsource::Compile("@lines 7\n1: one\n", "t.txt", supplied), "one  \ntwo  \n  \n  \n  \nsix  \n  \n");
   try {
-    textsource::compile("1: one\n: two as well\n", "text/t.txt", supplied);
+    textsource::Compile("1: one\n: two as well\n", "text/t.txt", supplied);
     ADD_FAILURE() << "no error";
   } catch (const textsource::Error& e) {
     EXPECT_EQ(e.line, 2);
     EXPECT_NE(std::string(e.what()).find("line 2 is written from the table"), std::string::npos) << e.what();
   }
-  EXPECT_THROW(textsource::compile("", "t.txt", {{3, std::string(97, 'x'), "the table"}}), textsource::Error);
+  EXPECT_THROW(textsource::Compile("", "t.txt", {{3, std::string(97, 'x'), "the table"}}), textsource::Error);
 }
 
 // ---- sheets ----

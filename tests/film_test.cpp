@@ -143,7 +143,7 @@ std::string ThreePictureFilm() {
   for (uint8_t n = 0; n < 3; ++n) {
     pictures.push_back({n, n, 0, 0, 1, 1, 2, 2, n, 2, 1, 0});
   }
-  return rle8AviBytes(4, 3, 15, palette, pictures);
+  return Rle8AviBytes(4, 3, 15, palette, pictures);
 }
 
 // Every picture of a film as the reader decodes it, picture after picture.
@@ -342,7 +342,7 @@ TEST_F(VideoWindowTest, KeyPicturesStartAfreshAndALateUpdateShowsWhatEachPicture
       {std::string("\0\2\1\0\1\2\0\1", 8), false},          // one right, green
       {std::string(), true},                                // the same again
   };
-  ASSERT_TRUE(dir_.Write("film.avi", rle8AviBytes(4, 3, 10, palette, codes)));
+  ASSERT_TRUE(dir_.Write("film.avi", Rle8AviBytes(4, 3, 10, palette, codes)));
   // What each picture shows, top row first.
   const std::vector<std::vector<std::string>> shows{{"1111", "1111", "1111"},
                                                     {"1111", "1111", "2111"},

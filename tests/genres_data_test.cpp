@@ -67,7 +67,7 @@ TEST(GenreTable, RowsFollowTheGamesGenresAndTheirSheets) {
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->chain, ResearchChainGenres);
     EXPECT_EQ(item->place, g.number - 1);
-    EXPECT_EQ(item->nameLine, genres::sharedNameLine(g.number));
+    EXPECT_EQ(item->nameLine, genres::SharedNameLine(g.number));
   }
 }
 
@@ -78,8 +78,8 @@ TEST(GenreTable, ThePackNamesAndDescribesEveryGenre) {
   const std::vector<std::string> editor = PackLines("konzeptentwicklung.txt");
   for (const genres::Genre& g : kGenres) {
     SCOPED_TRACE(std::string(g.name));
-    EXPECT_EQ(Line(shared, genres::sharedNameLine(g.number)), g.name);
-    const int first = genres::descriptionLine(g.number);
+    EXPECT_EQ(Line(shared, genres::SharedNameLine(g.number)), g.name);
+    const int first = genres::DescriptionLine(g.number);
     EXPECT_EQ(Line(editor, first), g.name);
     const GenreWeight w = kGenreWeights[g.number - 1];
     EXPECT_EQ(Line(editor, first + 5),
@@ -117,7 +117,7 @@ TEST(GenreTable, EachDescriptionNamesTheSubGenresTheRatingRewards) {
   for (const genres::Genre& g : kGenres) {
     SCOPED_TRACE(std::string(g.name));
     std::string text;
-    for (int k = 1; k <= 4; ++k) text += Lower(Line(editor, genres::descriptionLine(g.number) + k)) + " ";
+    for (int k = 1; k <= 4; ++k) text += Lower(Line(editor, genres::DescriptionLine(g.number) + k)) + " ";
     for (const genres::Genre& other : kGenres) {
       if (other.number == g.number) continue;
       const std::vector<std::string>& words = PartnerWords(other.number);
@@ -163,7 +163,7 @@ TEST(GenreTable, FeatureDescriptionsNameOnlyTheGenresTheirBonusSetsApart) {
     std::sort(sorted.begin(), sorted.end());
     const int32_t median = sorted[kRatedGenreCount / 2];
     for (int g : NamedGenres(text))
-      EXPECT_NE(bonus[g - 1], median) << "task " << task << " names " << genres::genre(g).name << " (bonus "
+      EXPECT_NE(bonus[g - 1], median) << "task " << task << " names " << genres::GenreRow(g).name << " (bonus "
                                       << bonus[g - 1] << ", most " << median << "): " << text;
   }
 }
@@ -172,7 +172,7 @@ TEST(GenreTable, FeatureDescriptionsNameOnlyTheGenresTheirBonusSetsApart) {
 // "Type:" up to the panel's edge (x 558..710) is the narrowest.
 TEST(GenreTable, EveryNameFitsWhereTheScenesDrawIt) {
   std::vector<int> lines;
-  for (const genres::Genre& g : kGenres) lines.push_back(genres::sharedNameLine(g.number));
+  for (const genres::Genre& g : kGenres) lines.push_back(genres::SharedNameLine(g.number));
   support::ExpectEveryLineFits({
       {"game shop's details", "sonstiges.txt", lines, g_fontArial16Heavy, 710 - 558},
       {"information panel", "sonstiges.txt", lines, g_fontArial16, 800 - 585},

@@ -28,7 +28,7 @@ std::string AviBytes(int width, int height, int fps, int pictures,
       }
     }
   }
-  return rle8AviBytes(width, height, fps, palette, indices);
+  return Rle8AviBytes(width, height, fps, palette, indices);
 }
 
 }  // namespace support

@@ -8,10 +8,10 @@
 #include "canvas.h"
 
 // The sizes the icon is written at (the hicolor theme's usual ones).
-const std::vector<int>& appIconSizes();
+const std::vector<int>& AppIconSizes();
 // The icon at a size, on a transparent ground.
-Canvas drawAppIcon(int size);
+Canvas DrawAppIcon(int size);
 // The icon at a size as a PNG with alpha; false when it cannot be encoded.
-bool appIconPng(int size, std::string* bytes);
+bool AppIconPng(int size, std::string* bytes);
 // Writes vantoric-SIZE.png for every size into a folder; false when one cannot be written.
-bool writeAppIcons(const std::string& folder, std::string* error);
+bool WriteAppIcons(const std::string& folder, std::string* error);

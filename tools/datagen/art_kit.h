@@ -10,20 +10,20 @@
 #include "sprites.h"
 
 // A polygon through unit-square points, filled with a paint or a colour.
-void poly(Canvas& c, const UnitMap& m, std::initializer_list<Pt> uv, const Paint& p);
-void poly(Canvas& c, const UnitMap& m, std::initializer_list<Pt> uv, Color col);
+void Poly(Canvas& c, const UnitMap& m, std::initializer_list<Pt> uv, const Paint& p);
+void Poly(Canvas& c, const UnitMap& m, std::initializer_list<Pt> uv, Color col);
 // A rounded rectangle from (u0, v0) to (u1, v1) with corners of radius rad (in units).
-void rrect(Canvas& c, const UnitMap& m, double u0, double v0, double u1, double v1, double rad, const Paint& p);
-void rrect(Canvas& c, const UnitMap& m, double u0, double v0, double u1, double v1, double rad, Color col);
+void Rrect(Canvas& c, const UnitMap& m, double u0, double v0, double u1, double v1, double rad, const Paint& p);
+void Rrect(Canvas& c, const UnitMap& m, double u0, double v0, double u1, double v1, double rad, Color col);
 // A disc of radius rad (in units) about (u, v).
-void disc(Canvas& c, const UnitMap& m, double u, double v, double rad, const Paint& p);
-void disc(Canvas& c, const UnitMap& m, double u, double v, double rad, Color col);
+void Disc(Canvas& c, const UnitMap& m, double u, double v, double rad, const Paint& p);
+void Disc(Canvas& c, const UnitMap& m, double u, double v, double rad, Color col);
 
 // A quadrilateral from four corners.
-Polygon quad(Pt a, Pt b, Pt c, Pt d);
+Polygon Quad(Pt a, Pt b, Pt c, Pt d);
 
 // One line of text placed by alignment inside r, in the default family.
-void words(Canvas& c, Rect r, const std::string& s, int size, Color col, Align al = Align::Center, bool bold = true);
+void Words(Canvas& c, Rect r, const std::string& s, int size, Color col, Align al = Align::Center, bool bold = true);
 
 // A rectangle parameter "l,t,r,b" in sheet pixels, which the element must give.
-Rect rectParam(const SpriteArgs& a, const std::string& key);
+Rect RectParam(const SpriteArgs& a, const std::string& key);

@@ -6,18 +6,18 @@
 
 namespace {
 
-std::string chunk(const std::string& id, const std::string& body) {
+std::string Chunk(const std::string& id, const std::string& body) {
   std::string c = id;
   PutLe32(&c, static_cast<uint32_t>(body.size()));
   c += body;
   if (body.size() % 2) c.push_back('\0');
   return c;
 }
-std::string list(const std::string& type, const std::string& body) { return chunk("LIST", type + body); }
+std::string List(const std::string& type, const std::string& body) { return Chunk("LIST", type + body); }
 
 }  // namespace
 
-std::string rle8Bytes(const uint8_t* indices, int width, int height) {
+std::string Rle8Bytes(const uint8_t* indices, int width, int height) {
   std::string out;
   for (int y = height - 1; y >= 0; --y) {
     const uint8_t* row = &indices[static_cast<size_t>(y) * width];
@@ -34,14 +34,14 @@ std::string rle8Bytes(const uint8_t* indices, int width, int height) {
   return out;
 }
 
-std::string rle8AviBytes(int width, int height, int fps, const std::vector<uint32_t>& palette,
+std::string Rle8AviBytes(int width, int height, int fps, const std::vector<uint32_t>& palette,
                          const std::vector<std::vector<uint8_t>>& pictures) {
   std::vector<Rle8Code> codes;
-  for (const std::vector<uint8_t>& p : pictures) codes.push_back({rle8Bytes(p.data(), width, height), true});
-  return rle8AviBytes(width, height, fps, palette, codes);
+  for (const std::vector<uint8_t>& p : pictures) codes.push_back({Rle8Bytes(p.data(), width, height), true});
+  return Rle8AviBytes(width, height, fps, palette, codes);
 }
 
-std::string rle8AviBytes(int width, int height, int fps, const std::vector<uint32_t>& palette,
+std::string Rle8AviBytes(int width, int height, int fps, const std::vector<uint32_t>& palette,
                          const std::vector<Rle8Code>& codes) {
   const uint32_t count = static_cast<uint32_t>(codes.size());
   uint32_t largest = 0;
@@ -72,7 +72,7 @@ std::string rle8AviBytes(int width, int height, int fps, const std::vector<uint3
     strf.push_back('\0');
   }
   const std::string header =
-      list("hdrl", chunk("avih", avih) + list("strl", chunk("strh", strh) + chunk("strf", strf)));
+      List("hdrl", Chunk("avih", avih) + List("strl", Chunk("strh", strh) + Chunk("strf", strf)));
   std::string movi = "movi";
   std::string index;
   for (const Rle8Code& c : codes) {
@@ -80,7 +80,7 @@ std::string rle8AviBytes(int width, int height, int fps, const std::vector<uint3
     PutLe32(&index, c.key ? 0x10 : 0);  // 0x10: a key picture
     PutLe32(&index, static_cast<uint32_t>(movi.size()));
     PutLe32(&index, static_cast<uint32_t>(c.code.size()));
-    movi += chunk("00dc", c.code);
+    movi += Chunk("00dc", c.code);
   }
-  return chunk("RIFF", "AVI " + header + chunk("LIST", movi) + chunk("idx1", index));
+  return Chunk("RIFF", "AVI " + header + Chunk("LIST", movi) + Chunk("idx1", index));
 }

@@ -9,10 +9,10 @@
 
 // The run-length code of a picture of width x height colour indices, top row first: bottom-up rows
 // of (count, index) runs, each row ending with 0, 0 and the picture with 0, 1.
-std::string rle8Bytes(const uint8_t* indices, int width, int height);
+std::string Rle8Bytes(const uint8_t* indices, int width, int height);
 // The whole AVI file: every picture a key picture of width x height indices into `palette` (up to
 // 256 colours as 0x00RRGGBB; those left out are black), `fps` pictures a second.
-std::string rle8AviBytes(int width, int height, int fps, const std::vector<uint32_t>& palette,
+std::string Rle8AviBytes(int width, int height, int fps, const std::vector<uint32_t>& palette,
                          const std::vector<std::vector<uint8_t>>& pictures);
 
 // A picture's code as it is stored, and whether the index marks it a key picture.
@@ -21,5 +21,5 @@ struct Rle8Code {
   bool key = true;
 };
 // The AVI file of pictures given by their codes.
-std::string rle8AviBytes(int width, int height, int fps, const std::vector<uint32_t>& palette,
+std::string Rle8AviBytes(int width, int height, int fps, const std::vector<uint32_t>& palette,
                          const std::vector<Rle8Code>& codes);

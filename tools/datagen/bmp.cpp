@@ -1,9 +1,9 @@
 #include "bmp.h"
 #include "platform/little_endian.h"
 
-Color keyColor(KeyKind k) { return k == KeyKind::Magenta ? Color{255, 0, 255, 255} : Color{0, 0, 0, 255}; }
+Color KeyColor(KeyKind k) { return k == KeyKind::Magenta ? Color{255, 0, 255, 255} : Color{0, 0, 0, 255}; }
 
-bool nearKey(KeyKind k, uint8_t r, uint8_t g, uint8_t b) {
+bool NearKey(KeyKind k, uint8_t r, uint8_t g, uint8_t b) {
   switch (k) {
     case KeyKind::Magenta: return r >= 224 && g <= 32 && b >= 224 && !(r == 255 && g == 0 && b == 255);
     case KeyKind::Black: return r < 16 && g < 16 && b < 16 && (r | g | b) != 0;
@@ -12,7 +12,7 @@ bool nearKey(KeyKind k, uint8_t r, uint8_t g, uint8_t b) {
   return false;
 }
 
-Color awayFromKey(KeyKind k, Color c) {
+Color AwayFromKey(KeyKind k, Color c) {
   switch (k) {
     case KeyKind::Magenta:
       if (c.r >= 224 && c.g <= 32 && c.b >= 224) c.g = 40;
@@ -25,23 +25,23 @@ Color awayFromKey(KeyKind k, Color c) {
   return c;
 }
 
-Bitmap24 flatten(const Canvas& c, KeyKind k, Color background) {
+Bitmap24 Flatten(const Canvas& c, KeyKind k, Color background) {
   Bitmap24 out;
-  out.width = c.width();
-  out.height = c.height();
+  out.width = c.Width();
+  out.height = c.Height();
   out.rgb.resize(static_cast<size_t>(out.width) * out.height * 3);
-  Color key = keyColor(k);
+  Color key = KeyColor(k);
   size_t i = 0;
-  for (int y = 0; y < c.height(); ++y)
-    for (int x = 0; x < c.width(); ++x) {
-      Color p = c.get(x, y);
+  for (int y = 0; y < c.Height(); ++y)
+    for (int x = 0; x < c.Width(); ++x) {
+      Color p = c.Get(x, y);
       Color o;
       if (k == KeyKind::None) {
-        o = mix(background, Color{p.r, p.g, p.b, 255}, p.a / 255.0);
+        o = Mix(background, Color{p.r, p.g, p.b, 255}, p.a / 255.0);
       } else if (p.a < 128) {
         o = key;
       } else {
-        o = awayFromKey(k, Color{p.r, p.g, p.b, 255});
+        o = AwayFromKey(k, Color{p.r, p.g, p.b, 255});
       }
       out.rgb[i++] = o.r;
       out.rgb[i++] = o.g;
@@ -50,7 +50,7 @@ Bitmap24 flatten(const Canvas& c, KeyKind k, Color background) {
   return out;
 }
 
-std::string bmpBytes(const Bitmap24& bmp) {
+std::string BmpBytes(const Bitmap24& bmp) {
   const uint32_t rowBytes = (static_cast<uint32_t>(bmp.width) * 2 + 3) & ~3u;
   const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(bmp.height);
   constexpr uint32_t kHeaders = 14 + 40 + 12;  // the file and info headers, the three masks

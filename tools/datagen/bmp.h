@@ -24,18 +24,18 @@ struct Bitmap24 {
 };
 
 // The key colour of a sheet (magenta 0xFF00FF or black 0).
-Color keyColor(KeyKind k);
+Color KeyColor(KeyKind k);
 // True for a colour that is not the key itself but lies so close to it that it
 // would read as the key (or as a fringe of it) in the game.
-bool nearKey(KeyKind k, uint8_t r, uint8_t g, uint8_t b);
+bool NearKey(KeyKind k, uint8_t r, uint8_t g, uint8_t b);
 // Moves a drawn colour out of the key's neighbourhood; other colours stay as they are.
-Color awayFromKey(KeyKind k, Color c);
+Color AwayFromKey(KeyKind k, Color c);
 
 // Keyed sheets: coverage below one half becomes the key colour, every other
 // pixel is opaque and kept away from the key. Sheets without a key are
 // composed over `background`.
-Bitmap24 flatten(const Canvas& c, KeyKind k, Color background);
+Bitmap24 Flatten(const Canvas& c, KeyKind k, Color background);
 
 // The bytes of the bitmap as a 16-bit BMP file with 5-6-5 bit fields, each
 // colour truncated to its bits.
-std::string bmpBytes(const Bitmap24& bmp);
+std::string BmpBytes(const Bitmap24& bmp);

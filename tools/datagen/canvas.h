@@ -13,16 +13,16 @@
 struct Color {
   uint8_t r = 0, g = 0, b = 0, a = 255;
 
-  static Color rgb(int r, int g, int b, int a = 255);
-  static Color hex(uint32_t rgb);
-  Color withAlpha(int alpha) const { return {r, g, b, static_cast<uint8_t>(alpha)}; }
+  static Color Rgb(int r, int g, int b, int a = 255);
+  static Color Hex(uint32_t rgb);
+  Color WithAlpha(int alpha) const { return {r, g, b, static_cast<uint8_t>(alpha)}; }
   bool operator==(const Color&) const = default;
 };
 
 // Linear mix of two colours, t in [0, 1].
-Color mix(Color a, Color b, double t);
+Color Mix(Color a, Color b, double t);
 // Brighter (amount > 0) or darker (amount < 0) shade, amount in [-1, 1].
-Color shade(Color c, double amount);
+Color Shade(Color c, double amount);
 
 struct Pt {
   double x = 0, y = 0;
@@ -32,57 +32,57 @@ struct Pt {
 class Shape {
  public:
   virtual ~Shape() = default;
-  virtual bool contains(double x, double y) const = 0;
+  virtual bool Contains(double x, double y) const = 0;
   // Bounding box in pixels (inclusive-exclusive), may be generous.
-  virtual Rect bounds() const = 0;
+  virtual Rect Bounds() const = 0;
 };
 
 // Colour of a fill at a point of the plane.
 using Paint = std::function<Color(double x, double y)>;
-Paint solid(Color c);
+Paint Solid(Color c);
 // Gradient along the line from p0 (colour a) to p1 (colour b).
-Paint linear(Pt p0, Color a, Pt p1, Color b);
+Paint Linear(Pt p0, Color a, Pt p1, Color b);
 // Gradient from the centre (colour a) to radius r (colour b).
-Paint radial(Pt centre, double r, Color a, Color b);
+Paint Radial(Pt centre, double r, Color a, Color b);
 
 class Canvas {
  public:
   Canvas(int width, int height, Color fill = Color{0, 0, 0, 0});
 
-  int width() const { return width_; }
-  int height() const { return height_; }
-  Color get(int x, int y) const { return px_[static_cast<size_t>(y) * width_ + x]; }
-  void set(int x, int y, Color c);
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Color Get(int x, int y) const { return px_[static_cast<size_t>(y) * width_ + x]; }
+  void Set(int x, int y, Color c);
   // Source-over composition of c with its alpha scaled by coverage (0..1).
-  void blend(int x, int y, Color c, double coverage = 1.0);
+  void Blend(int x, int y, Color c, double coverage = 1.0);
 
   // Clipping: all drawing stays inside the current clip rectangle.
-  void pushClip(const Rect& r);
-  void popClip();
-  const Rect& clip() const { return clip_.back(); }
+  void PushClip(const Rect& r);
+  void PopClip();
+  const Rect& Clip() const { return clip_.back(); }
 
   // Antialiasing of shape fills: on by default; a sheet without it gets hard edges.
-  void setAntialias(bool on) { antialias_ = on; }
-  bool antialias() const { return antialias_; }
+  void SetAntialias(bool on) { antialias_ = on; }
+  bool Antialias() const { return antialias_; }
 
-  // Straight writes and fills (no blending for set/clearRect).
-  void fillRect(const Rect& r, Color c);   // blends when c.a < 255
-  void clearRect(const Rect& r, Color c);  // replaces pixels
-  void frameRect(const Rect& r, Color c, int width = 1);
-  void gradientRect(const Rect& r, Color a, Color b, bool vertical = true);
+  // Straight writes and fills (no blending for Set/ClearRect).
+  void FillRect(const Rect& r, Color c);   // blends when c.a < 255
+  void ClearRect(const Rect& r, Color c);  // replaces pixels
+  void FrameRect(const Rect& r, Color c, int width = 1);
+  void GradientRect(const Rect& r, Color a, Color b, bool vertical = true);
   // Raised (light top-left, dark bottom-right) or sunken bevel edge.
-  void bevel(const Rect& r, Color light, Color dark, int width = 1);
-  void hline(int x0, int x1, int y, Color c);  // x1 exclusive
-  void vline(int x, int y0, int y1, Color c);  // y1 exclusive
+  void Bevel(const Rect& r, Color light, Color dark, int width = 1);
+  void Hline(int x0, int x1, int y, Color c);  // x1 exclusive
+  void Vline(int x, int y0, int y1, Color c);  // y1 exclusive
 
   // Sampled fill of any shape with a paint.
-  void fill(const Shape& s, const Paint& p);
-  void fill(const Shape& s, Color c) { fill(s, solid(c)); }
+  void Fill(const Shape& s, const Paint& p);
+  void Fill(const Shape& s, Color c) { Fill(s, Solid(c)); }
 
   // Copies a block of this canvas (taken before the copy starts) to another place.
-  void copy(const Rect& src, int dx, int dy);
+  void Copy(const Rect& src, int dx, int dy);
   // Draws another canvas at (x, y) with source-over composition.
-  void draw(const Canvas& src, int x, int y);
+  void Draw(const Canvas& src, int x, int y);
 
  private:
   int width_, height_;
@@ -96,8 +96,8 @@ class Canvas {
 class RectShape : public Shape {
  public:
   RectShape(double l, double t, double r, double b) : l_(l), t_(t), r_(r), b_(b) {}
-  bool contains(double x, double y) const override { return x >= l_ && x < r_ && y >= t_ && y < b_; }
-  Rect bounds() const override;
+  bool Contains(double x, double y) const override { return x >= l_ && x < r_ && y >= t_ && y < b_; }
+  Rect Bounds() const override;
 
  private:
   double l_, t_, r_, b_;
@@ -106,8 +106,8 @@ class RectShape : public Shape {
 class RoundRect : public Shape {
  public:
   RoundRect(double l, double t, double r, double b, double radius);
-  bool contains(double x, double y) const override;
-  Rect bounds() const override;
+  bool Contains(double x, double y) const override;
+  Rect Bounds() const override;
 
  private:
   double l_, t_, r_, b_, rad_;
@@ -116,8 +116,8 @@ class RoundRect : public Shape {
 class Ellipse : public Shape {
  public:
   Ellipse(double cx, double cy, double rx, double ry) : cx_(cx), cy_(cy), rx_(rx), ry_(ry) {}
-  bool contains(double x, double y) const override;
-  Rect bounds() const override;
+  bool Contains(double x, double y) const override;
+  Rect Bounds() const override;
 
  private:
   double cx_, cy_, rx_, ry_;
@@ -127,8 +127,8 @@ class Ellipse : public Shape {
 class Capsule : public Shape {
  public:
   Capsule(Pt p0, Pt p1, double halfWidth) : p0_(p0), p1_(p1), hw_(halfWidth) {}
-  bool contains(double x, double y) const override;
-  Rect bounds() const override;
+  bool Contains(double x, double y) const override;
+  Rect Bounds() const override;
 
  private:
   Pt p0_, p1_;
@@ -139,8 +139,8 @@ class Capsule : public Shape {
 class Polygon : public Shape {
  public:
   explicit Polygon(std::vector<Pt> pts) : pts_(std::move(pts)) {}
-  bool contains(double x, double y) const override;
-  Rect bounds() const override;
+  bool Contains(double x, double y) const override;
+  Rect Bounds() const override;
 
  private:
   std::vector<Pt> pts_;
@@ -151,8 +151,8 @@ template <class A, class B>
 class Difference : public Shape {
  public:
   Difference(A a, B b) : a_(std::move(a)), b_(std::move(b)) {}
-  bool contains(double x, double y) const override { return a_.contains(x, y) && !b_.contains(x, y); }
-  Rect bounds() const override { return a_.bounds(); }
+  bool Contains(double x, double y) const override { return a_.Contains(x, y) && !b_.Contains(x, y); }
+  Rect Bounds() const override { return a_.Bounds(); }
 
  private:
   A a_;
@@ -164,8 +164,8 @@ template <class A, class B>
 class Intersection : public Shape {
  public:
   Intersection(A a, B b) : a_(std::move(a)), b_(std::move(b)) {}
-  bool contains(double x, double y) const override { return a_.contains(x, y) && b_.contains(x, y); }
-  Rect bounds() const override { return a_.bounds().Intersect(b_.bounds()); }
+  bool Contains(double x, double y) const override { return a_.Contains(x, y) && b_.Contains(x, y); }
+  Rect Bounds() const override { return a_.Bounds().Intersect(b_.Bounds()); }
 
  private:
   A a_;
@@ -176,13 +176,13 @@ class Intersection : public Shape {
 class Stroke : public Shape {
  public:
   Stroke(std::vector<Pt> pts, double halfWidth);
-  bool contains(double x, double y) const override;
-  Rect bounds() const override;
+  bool Contains(double x, double y) const override;
+  Rect Bounds() const override;
 
  private:
   std::vector<Capsule> parts_;
 };
 
 // Regular star with n points.
-Polygon starShape(Pt centre, double outer, double inner, int points, double rotation = 0);
+Polygon StarShape(Pt centre, double outer, double inner, int points, double rotation = 0);
 // Axis-aligned regular polygon approximation of a ring sector etc. are built from these.

@@ -9,10 +9,10 @@
 #include "textsource.h"
 
 // The genre names that a text file of text/ (named as "sonstiges.txt") takes from the table.
-std::vector<textsource::SuppliedLine> genreNameLines(const std::string& textFile);
+std::vector<textsource::SuppliedLine> GenreNameLines(const std::string& textFile);
 
 // The screenshot sheet of every genre: 25 pictures of 196 x 161 in 5 columns and 5 rows, one
 // pixel apart, numbered 1..25 row by row (picture n at x 1 + 197 ((n - 1) mod 5),
 // y 1 + 162 ((n - 1) div 5)), the higher the number the later the technique; drawn opaque by the
 // testing room and the magazine's review.
-std::vector<SheetLayout> genreSheetLayouts();
+std::vector<SheetLayout> GenreSheetLayouts();

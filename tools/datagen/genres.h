@@ -47,10 +47,10 @@ inline constexpr std::array<Genre, kGenreCount> kGenres = {{
 }};
 
 // The row of genre 1..15.
-constexpr const Genre& genre(int number) { return kGenres[static_cast<size_t>(number - 1)]; }
+constexpr const Genre& GenreRow(int number) { return kGenres[static_cast<size_t>(number - 1)]; }
 
 // The game's text lines that carry the names.
-constexpr int sharedNameLine(int number) { return number + 4; }              // text\sonstiges.txt
-constexpr int descriptionLine(int number) { return 17 + 7 * (number - 1); }  // text\konzeptentwicklung.txt
+constexpr int SharedNameLine(int number) { return number + 4; }              // text\sonstiges.txt
+constexpr int DescriptionLine(int number) { return 17 + 7 * (number - 1); }  // text\konzeptentwicklung.txt
 
 }  // namespace genres

@@ -1,6 +1,6 @@
 #include "glyphs.h"
 
-const std::vector<GlyphCell>& glyphTable() {
+const std::vector<GlyphCell>& GlyphTable() {
   static const std::vector<GlyphCell> table = [] {
     std::vector<GlyphCell> t;
     // Small letters a..z (the letter keys without Shift, codes 65..90).
@@ -31,14 +31,14 @@ const std::vector<GlyphCell>& glyphTable() {
   return table;
 }
 
-const SegmentRect* displaySegments() {
+const SegmentRect* DisplaySegments() {
   static const SegmentRect kSegments[7] = {
       {2, 0, 8, 2}, {8, 2, 10, 7}, {8, 8, 10, 13}, {2, 13, 8, 15}, {0, 8, 2, 13}, {0, 2, 2, 7}, {2, 6, 8, 8},
   };
   return kSegments;
 }
 
-uint8_t displayDigitSegments(int d) {
+uint8_t DisplayDigitSegments(int d) {
   static const uint8_t kDigits[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
   return d >= 0 && d <= 9 ? kDigits[d] : 0;
 }

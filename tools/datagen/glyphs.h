@@ -15,7 +15,7 @@ struct GlyphCell {
 constexpr int kGlyphCellWidth = 10;
 constexpr int kGlyphCellHeight = 15;
 
-const std::vector<GlyphCell>& glyphTable();
+const std::vector<GlyphCell>& GlyphTable();
 
 // The clock's display digits: seven segments in a glyph cell, a (top) b (upper right) c (lower
 // right) d (bottom) e (lower left) f (upper left) g (middle), as rectangles relative to the cell.
@@ -24,6 +24,6 @@ const std::vector<GlyphCell>& glyphTable();
 struct SegmentRect {
   int left, top, right, bottom;
 };
-const SegmentRect* displaySegments();  // the seven, a..g
+const SegmentRect* DisplaySegments();  // the seven, a..g
 // Bit s (a = 0 .. g = 6) set when digit d shows segment s.
-uint8_t displayDigitSegments(int d);
+uint8_t DisplayDigitSegments(int d);

@@ -11,30 +11,30 @@ constexpr double kPi = 3.14159265358979323846;
 
 using IconFn = void (*)(Canvas&, const UnitMap&, Color);
 
-void line(Canvas& c, const UnitMap& m, double u0, double v0, double u1, double v1, double w, Color col) {
-  c.fill(Capsule(m(u0, v0), m(u1, v1), m.s(w) / 2), col);
+void Line(Canvas& c, const UnitMap& m, double u0, double v0, double u1, double v1, double w, Color col) {
+  c.Fill(Capsule(m(u0, v0), m(u1, v1), m.S(w) / 2), col);
 }
 
-void iconPlay(Canvas& c, const UnitMap& m, Color col) { poly(c, m, {{0.28, 0.18}, {0.82, 0.5}, {0.28, 0.82}}, col); }
+void IconPlay(Canvas& c, const UnitMap& m, Color col) { Poly(c, m, {{0.28, 0.18}, {0.82, 0.5}, {0.28, 0.82}}, col); }
 
-void iconFast(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m, {{0.1, 0.22}, {0.5, 0.5}, {0.1, 0.78}}, col);
-  poly(c, m, {{0.5, 0.22}, {0.9, 0.5}, {0.5, 0.78}}, col);
+void IconFast(Canvas& c, const UnitMap& m, Color col) {
+  Poly(c, m, {{0.1, 0.22}, {0.5, 0.5}, {0.1, 0.78}}, col);
+  Poly(c, m, {{0.5, 0.22}, {0.9, 0.5}, {0.5, 0.78}}, col);
 }
 
-void iconChart(Canvas& c, const UnitMap& m, Color col) {
-  rrect(c, m, 0.14, 0.55, 0.32, 0.86, 0.02, col);
-  rrect(c, m, 0.41, 0.32, 0.59, 0.86, 0.02, col);
-  rrect(c, m, 0.68, 0.14, 0.86, 0.86, 0.02, col);
+void IconChart(Canvas& c, const UnitMap& m, Color col) {
+  Rrect(c, m, 0.14, 0.55, 0.32, 0.86, 0.02, col);
+  Rrect(c, m, 0.41, 0.32, 0.59, 0.86, 0.02, col);
+  Rrect(c, m, 0.68, 0.14, 0.86, 0.86, 0.02, col);
 }
 
-void iconPerson(Canvas& c, const UnitMap& m, Color col) {
-  disc(c, m, 0.5, 0.3, 0.17, col);
+void IconPerson(Canvas& c, const UnitMap& m, Color col) {
+  Disc(c, m, 0.5, 0.3, 0.17, col);
   Pt a = m(0.2, 0.56), b = m(0.8, 1.05);
-  c.fill(RoundRect(a.x, a.y, b.x, b.y, m.s(0.22)), col);
+  c.Fill(RoundRect(a.x, a.y, b.x, b.y, m.S(0.22)), col);
 }
 
-void iconQuestion(Canvas& c, const UnitMap& m, Color col) {
+void IconQuestion(Canvas& c, const UnitMap& m, Color col) {
   // An arc from the left round over the top and down into the stem, then the dot.
   std::vector<Pt> pts;
   for (int i = 0; i <= 16; ++i) {
@@ -43,11 +43,11 @@ void iconQuestion(Canvas& c, const UnitMap& m, Color col) {
   }
   pts.push_back(m(0.5, 0.58));
   pts.push_back(m(0.5, 0.64));
-  c.fill(Stroke(pts, m.s(0.07)), col);
-  disc(c, m, 0.5, 0.82, 0.075, col);
+  c.Fill(Stroke(pts, m.S(0.07)), col);
+  Disc(c, m, 0.5, 0.82, 0.075, col);
 }
 
-void iconGear(Canvas& c, const UnitMap& m, Color col) {
+void IconGear(Canvas& c, const UnitMap& m, Color col) {
   std::vector<Pt> pts;
   int teeth = 8;
   for (int i = 0; i < teeth * 4; ++i) {
@@ -57,35 +57,35 @@ void iconGear(Canvas& c, const UnitMap& m, Color col) {
   }
   Polygon g(pts);
   Pt ctr = m(0.5, 0.5);
-  Ellipse hole(ctr.x, ctr.y, m.s(0.13), m.s(0.13));
-  c.fill(Difference(g, hole), col);
+  Ellipse hole(ctr.x, ctr.y, m.S(0.13), m.S(0.13));
+  c.Fill(Difference(g, hole), col);
 }
 
-void iconClose(Canvas& c, const UnitMap& m, Color col) {
-  line(c, m, 0.25, 0.25, 0.75, 0.75, 0.16, col);
-  line(c, m, 0.75, 0.25, 0.25, 0.75, 0.16, col);
+void IconClose(Canvas& c, const UnitMap& m, Color col) {
+  Line(c, m, 0.25, 0.25, 0.75, 0.75, 0.16, col);
+  Line(c, m, 0.75, 0.25, 0.25, 0.75, 0.16, col);
 }
 
-void iconMail(Canvas& c, const UnitMap& m, Color col) {
-  rrect(c, m, 0.08, 0.22, 0.92, 0.78, 0.04, col);
-  Color fold = shade(col, -0.35);
-  c.fill(Stroke({m(0.1, 0.26), m(0.5, 0.56), m(0.9, 0.26)}, m.s(0.04)), fold);
+void IconMail(Canvas& c, const UnitMap& m, Color col) {
+  Rrect(c, m, 0.08, 0.22, 0.92, 0.78, 0.04, col);
+  Color fold = Shade(col, -0.35);
+  c.Fill(Stroke({m(0.1, 0.26), m(0.5, 0.56), m(0.9, 0.26)}, m.S(0.04)), fold);
 }
 
-void iconArrowLeft(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m, {{0.08, 0.5}, {0.48, 0.14}, {0.48, 0.34}, {0.92, 0.34}, {0.92, 0.66}, {0.48, 0.66}, {0.48, 0.86}}, col);
+void IconArrowLeft(Canvas& c, const UnitMap& m, Color col) {
+  Poly(c, m, {{0.08, 0.5}, {0.48, 0.14}, {0.48, 0.34}, {0.92, 0.34}, {0.92, 0.66}, {0.48, 0.66}, {0.48, 0.86}}, col);
 }
 
-void iconArrowRight(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m, {{0.92, 0.5}, {0.52, 0.14}, {0.52, 0.34}, {0.08, 0.34}, {0.08, 0.66}, {0.52, 0.66}, {0.52, 0.86}}, col);
+void IconArrowRight(Canvas& c, const UnitMap& m, Color col) {
+  Poly(c, m, {{0.92, 0.5}, {0.52, 0.14}, {0.52, 0.34}, {0.08, 0.34}, {0.08, 0.66}, {0.52, 0.66}, {0.52, 0.86}}, col);
 }
 
-void iconStar(Canvas& c, const UnitMap& m, Color col) {
+void IconStar(Canvas& c, const UnitMap& m, Color col) {
   Pt ctr = m(0.5, 0.54);
-  c.fill(starShape(ctr, m.s(0.5), m.s(0.21), 5), col);
+  c.Fill(StarShape(ctr, m.S(0.5), m.S(0.21), 5), col);
 }
 
-void iconDollar(Canvas& c, const UnitMap& m, Color col) {
+void IconDollar(Canvas& c, const UnitMap& m, Color col) {
   std::vector<Pt> pts;
   for (int i = 0; i <= 12; ++i) {
     double a = kPi * (0.1 + 1.4 * i / 12.0);
@@ -95,17 +95,17 @@ void iconDollar(Canvas& c, const UnitMap& m, Color col) {
     double a = kPi * (0.5 - 1.4 * i / 12.0);
     pts.push_back(m(0.5 + 0.2 * std::cos(a), 0.66 - 0.14 * std::sin(a)));
   }
-  c.fill(Stroke(pts, m.s(0.065)), col);
-  line(c, m, 0.5, 0.1, 0.5, 0.9, 0.07, col);
+  c.Fill(Stroke(pts, m.S(0.065)), col);
+  Line(c, m, 0.5, 0.1, 0.5, 0.9, 0.07, col);
 }
 
-void iconFlask(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m, {{0.4, 0.1}, {0.6, 0.1}, {0.6, 0.38}, {0.86, 0.86}, {0.14, 0.86}, {0.4, 0.38}}, col);
-  poly(c, m, {{0.3, 0.62}, {0.7, 0.62}, {0.8, 0.82}, {0.2, 0.82}}, shade(col, -0.3));
+void IconFlask(Canvas& c, const UnitMap& m, Color col) {
+  Poly(c, m, {{0.4, 0.1}, {0.6, 0.1}, {0.6, 0.38}, {0.86, 0.86}, {0.14, 0.86}, {0.4, 0.38}}, col);
+  Poly(c, m, {{0.3, 0.62}, {0.7, 0.62}, {0.8, 0.82}, {0.2, 0.82}}, Shade(col, -0.3));
 }
 
-void iconFactory(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m,
+void IconFactory(Canvas& c, const UnitMap& m, Color col) {
+  Poly(c, m,
        {{0.08, 0.88},
         {0.08, 0.45},
         {0.32, 0.6},
@@ -119,145 +119,145 @@ void iconFactory(Canvas& c, const UnitMap& m, Color col) {
        col);
 }
 
-void iconGavel(Canvas& c, const UnitMap& m, Color col) {
-  line(c, m, 0.38, 0.42, 0.82, 0.86, 0.1, col);
+void IconGavel(Canvas& c, const UnitMap& m, Color col) {
+  Line(c, m, 0.38, 0.42, 0.82, 0.86, 0.1, col);
   Pt a = m(0.1, 0.25), b = m(0.42, 0.12), d = m(0.6, 0.42), e = m(0.28, 0.55);
-  c.fill(Polygon({a, b, d, e}), col);
-  rrect(c, m, 0.08, 0.86, 0.52, 0.94, 0.02, col);
+  c.Fill(Polygon({a, b, d, e}), col);
+  Rrect(c, m, 0.08, 0.86, 0.52, 0.94, 0.02, col);
 }
 
-void iconMegaphone(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m, {{0.12, 0.4}, {0.32, 0.4}, {0.78, 0.14}, {0.78, 0.86}, {0.32, 0.6}, {0.12, 0.6}}, col);
-  poly(c, m, {{0.26, 0.6}, {0.38, 0.6}, {0.44, 0.86}, {0.32, 0.86}}, col);
-  line(c, m, 0.86, 0.38, 0.86, 0.62, 0.06, col);
+void IconMegaphone(Canvas& c, const UnitMap& m, Color col) {
+  Poly(c, m, {{0.12, 0.4}, {0.32, 0.4}, {0.78, 0.14}, {0.78, 0.86}, {0.32, 0.6}, {0.12, 0.6}}, col);
+  Poly(c, m, {{0.26, 0.6}, {0.38, 0.6}, {0.44, 0.86}, {0.32, 0.86}}, col);
+  Line(c, m, 0.86, 0.38, 0.86, 0.62, 0.06, col);
 }
 
-void iconShop(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m, {{0.06, 0.36}, {0.16, 0.12}, {0.84, 0.12}, {0.94, 0.36}}, col);
-  rrect(c, m, 0.12, 0.36, 0.88, 0.9, 0.0, shade(col, -0.2));
-  rrect(c, m, 0.22, 0.48, 0.52, 0.78, 0.02, shade(col, 0.5));
-  rrect(c, m, 0.6, 0.48, 0.78, 0.9, 0.02, shade(col, -0.45));
+void IconShop(Canvas& c, const UnitMap& m, Color col) {
+  Poly(c, m, {{0.06, 0.36}, {0.16, 0.12}, {0.84, 0.12}, {0.94, 0.36}}, col);
+  Rrect(c, m, 0.12, 0.36, 0.88, 0.9, 0.0, Shade(col, -0.2));
+  Rrect(c, m, 0.22, 0.48, 0.52, 0.78, 0.02, Shade(col, 0.5));
+  Rrect(c, m, 0.6, 0.48, 0.78, 0.9, 0.02, Shade(col, -0.45));
 }
 
-void iconBriefcase(Canvas& c, const UnitMap& m, Color col) {
-  rrect(c, m, 0.1, 0.32, 0.9, 0.86, 0.08, col);
-  c.fill(Difference(RoundRect(m(0.34, 0.14).x, m(0.34, 0.14).y, m(0.66, 0.34).x, m(0.66, 0.34).y, m.s(0.06)),
+void IconBriefcase(Canvas& c, const UnitMap& m, Color col) {
+  Rrect(c, m, 0.1, 0.32, 0.9, 0.86, 0.08, col);
+  c.Fill(Difference(RoundRect(m(0.34, 0.14).x, m(0.34, 0.14).y, m(0.66, 0.34).x, m(0.66, 0.34).y, m.S(0.06)),
                     RectShape(m(0.42, 0.2).x, m(0.42, 0.2).y, m(0.58, 0.34).x, m(0.58, 0.34).y)),
          col);
-  rrect(c, m, 0.1, 0.52, 0.9, 0.58, 0.0, shade(col, -0.35));
+  Rrect(c, m, 0.1, 0.52, 0.9, 0.58, 0.0, Shade(col, -0.35));
 }
 
-void iconHat(Canvas& c, const UnitMap& m, Color col) {
+void IconHat(Canvas& c, const UnitMap& m, Color col) {
   // A spy's brimmed hat with dark glasses under it.
-  poly(c, m, {{0.26, 0.5}, {0.32, 0.14}, {0.5, 0.22}, {0.68, 0.14}, {0.74, 0.5}}, col);
+  Poly(c, m, {{0.26, 0.5}, {0.32, 0.14}, {0.5, 0.22}, {0.68, 0.14}, {0.74, 0.5}}, col);
   Pt b = m(0.5, 0.52);
-  c.fill(Ellipse(b.x, b.y, m.sx(0.44), m.sy(0.08)), col);
-  rrect(c, m, 0.26, 0.64, 0.46, 0.78, 0.05, col);
-  rrect(c, m, 0.54, 0.64, 0.74, 0.78, 0.05, col);
-  line(c, m, 0.44, 0.68, 0.56, 0.68, 0.04, col);
+  c.Fill(Ellipse(b.x, b.y, m.Sx(0.44), m.Sy(0.08)), col);
+  Rrect(c, m, 0.26, 0.64, 0.46, 0.78, 0.05, col);
+  Rrect(c, m, 0.54, 0.64, 0.74, 0.78, 0.05, col);
+  Line(c, m, 0.44, 0.68, 0.56, 0.68, 0.04, col);
 }
 
-void iconBank(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m, {{0.06, 0.34}, {0.5, 0.08}, {0.94, 0.34}}, col);
+void IconBank(Canvas& c, const UnitMap& m, Color col) {
+  Poly(c, m, {{0.06, 0.34}, {0.5, 0.08}, {0.94, 0.34}}, col);
   for (int i = 0; i < 4; ++i) {
     double u = 0.16 + i * 0.21;
-    rrect(c, m, u, 0.38, u + 0.1, 0.78, 0.0, col);
+    Rrect(c, m, u, 0.38, u + 0.1, 0.78, 0.0, col);
   }
-  rrect(c, m, 0.06, 0.8, 0.94, 0.92, 0.0, col);
+  Rrect(c, m, 0.06, 0.8, 0.94, 0.92, 0.0, col);
 }
 
-void iconHome(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m, {{0.1, 0.5}, {0.5, 0.12}, {0.9, 0.5}, {0.8, 0.5}, {0.8, 0.9}, {0.2, 0.9}, {0.2, 0.5}}, col);
-  rrect(c, m, 0.42, 0.6, 0.58, 0.9, 0.0, shade(col, -0.4));
+void IconHome(Canvas& c, const UnitMap& m, Color col) {
+  Poly(c, m, {{0.1, 0.5}, {0.5, 0.12}, {0.9, 0.5}, {0.8, 0.5}, {0.8, 0.9}, {0.2, 0.9}, {0.2, 0.5}}, col);
+  Rrect(c, m, 0.42, 0.6, 0.58, 0.9, 0.0, Shade(col, -0.4));
 }
 
-void iconJoystick(Canvas& c, const UnitMap& m, Color col) {
-  rrect(c, m, 0.14, 0.62, 0.86, 0.9, 0.08, col);
-  line(c, m, 0.5, 0.66, 0.5, 0.26, 0.1, shade(col, -0.3));
-  disc(c, m, 0.5, 0.22, 0.14, pal::red);
-  disc(c, m, 0.74, 0.7, 0.06, pal::red);
+void IconJoystick(Canvas& c, const UnitMap& m, Color col) {
+  Rrect(c, m, 0.14, 0.62, 0.86, 0.9, 0.08, col);
+  Line(c, m, 0.5, 0.66, 0.5, 0.26, 0.1, Shade(col, -0.3));
+  Disc(c, m, 0.5, 0.22, 0.14, pal::red);
+  Disc(c, m, 0.74, 0.7, 0.06, pal::red);
 }
 
-void iconLock(Canvas& c, const UnitMap& m, Color col) {
-  rrect(c, m, 0.2, 0.45, 0.8, 0.9, 0.06, col);
+void IconLock(Canvas& c, const UnitMap& m, Color col) {
+  Rrect(c, m, 0.2, 0.45, 0.8, 0.9, 0.06, col);
   Pt a = m(0.3, 0.12), b = m(0.7, 0.6);
-  RoundRect outer(a.x, a.y, b.x, b.y, m.s(0.2));
+  RoundRect outer(a.x, a.y, b.x, b.y, m.S(0.2));
   Pt a2 = m(0.4, 0.22), b2 = m(0.6, 0.6);
-  RoundRect inner(a2.x, a2.y, b2.x, b2.y, m.s(0.1));
-  c.fill(Difference(outer, inner), col);
+  RoundRect inner(a2.x, a2.y, b2.x, b2.y, m.S(0.1));
+  c.Fill(Difference(outer, inner), col);
 }
 
-void iconClock(Canvas& c, const UnitMap& m, Color col) {
+void IconClock(Canvas& c, const UnitMap& m, Color col) {
   Pt ctr = m(0.5, 0.5);
-  Ellipse o(ctr.x, ctr.y, m.s(0.42), m.s(0.42)), i(ctr.x, ctr.y, m.s(0.33), m.s(0.33));
-  c.fill(Difference(o, i), col);
-  line(c, m, 0.5, 0.5, 0.5, 0.26, 0.07, col);
-  line(c, m, 0.5, 0.5, 0.68, 0.6, 0.07, col);
+  Ellipse o(ctr.x, ctr.y, m.S(0.42), m.S(0.42)), i(ctr.x, ctr.y, m.S(0.33), m.S(0.33));
+  c.Fill(Difference(o, i), col);
+  Line(c, m, 0.5, 0.5, 0.5, 0.26, 0.07, col);
+  Line(c, m, 0.5, 0.5, 0.68, 0.6, 0.07, col);
 }
 
-void iconSlow(Canvas& c, const UnitMap& m, Color col) {
+void IconSlow(Canvas& c, const UnitMap& m, Color col) {
   // A snail-paced turtle-like dome: the "keep speed" toggle.
   Pt ctr = m(0.5, 0.62);
-  Ellipse shell(ctr.x, ctr.y, m.sx(0.34), m.sy(0.3));
+  Ellipse shell(ctr.x, ctr.y, m.Sx(0.34), m.Sy(0.3));
   RectShape cut(m(0, 0.62).x, m(0, 0.62).y, m(1, 1).x, m(1, 1).y);
-  c.fill(Difference(shell, cut), col);
-  rrect(c, m, 0.1, 0.6, 0.9, 0.7, 0.04, col);
-  disc(c, m, 0.84, 0.5, 0.08, col);
+  c.Fill(Difference(shell, cut), col);
+  Rrect(c, m, 0.1, 0.6, 0.9, 0.7, 0.04, col);
+  Disc(c, m, 0.84, 0.5, 0.08, col);
 }
 
-void iconDocument(Canvas& c, const UnitMap& m, Color col) {
-  poly(c, m, {{0.2, 0.08}, {0.64, 0.08}, {0.8, 0.24}, {0.8, 0.92}, {0.2, 0.92}}, col);
-  Color l = shade(col, -0.4);
-  for (int i = 0; i < 4; ++i) line(c, m, 0.3, 0.36 + i * 0.13, 0.7, 0.36 + i * 0.13, 0.05, l);
+void IconDocument(Canvas& c, const UnitMap& m, Color col) {
+  Poly(c, m, {{0.2, 0.08}, {0.64, 0.08}, {0.8, 0.24}, {0.8, 0.92}, {0.2, 0.92}}, col);
+  Color l = Shade(col, -0.4);
+  for (int i = 0; i < 4; ++i) Line(c, m, 0.3, 0.36 + i * 0.13, 0.7, 0.36 + i * 0.13, 0.05, l);
 }
 
-void iconMinus(Canvas& c, const UnitMap& m, Color col) { line(c, m, 0.22, 0.5, 0.78, 0.5, 0.2, col); }
+void IconMinus(Canvas& c, const UnitMap& m, Color col) { Line(c, m, 0.22, 0.5, 0.78, 0.5, 0.2, col); }
 
-void iconPlus(Canvas& c, const UnitMap& m, Color col) {
-  line(c, m, 0.22, 0.5, 0.78, 0.5, 0.2, col);
-  line(c, m, 0.5, 0.22, 0.5, 0.78, 0.2, col);
+void IconPlus(Canvas& c, const UnitMap& m, Color col) {
+  Line(c, m, 0.22, 0.5, 0.78, 0.5, 0.2, col);
+  Line(c, m, 0.5, 0.22, 0.5, 0.78, 0.2, col);
 }
 
-const std::map<std::string, IconFn>& table() {
+const std::map<std::string, IconFn>& Table() {
   static const std::map<std::string, IconFn> t = {
-      {"play", iconPlay},
-      {"fast", iconFast},
-      {"chart", iconChart},
-      {"person", iconPerson},
-      {"question", iconQuestion},
-      {"gear", iconGear},
-      {"close", iconClose},
-      {"mail", iconMail},
-      {"arrow_left", iconArrowLeft},
-      {"arrow_right", iconArrowRight},
-      {"star", iconStar},
-      {"dollar", iconDollar},
-      {"flask", iconFlask},
-      {"factory", iconFactory},
-      {"gavel", iconGavel},
-      {"megaphone", iconMegaphone},
-      {"shop", iconShop},
-      {"briefcase", iconBriefcase},
-      {"hat", iconHat},
-      {"bank", iconBank},
-      {"home", iconHome},
-      {"joystick", iconJoystick},
-      {"lock", iconLock},
-      {"clock", iconClock},
-      {"slow", iconSlow},
-      {"document", iconDocument},
-      {"minus", iconMinus},
-      {"plus", iconPlus},
+      {"play", IconPlay},
+      {"fast", IconFast},
+      {"chart", IconChart},
+      {"person", IconPerson},
+      {"question", IconQuestion},
+      {"gear", IconGear},
+      {"close", IconClose},
+      {"mail", IconMail},
+      {"arrow_left", IconArrowLeft},
+      {"arrow_right", IconArrowRight},
+      {"star", IconStar},
+      {"dollar", IconDollar},
+      {"flask", IconFlask},
+      {"factory", IconFactory},
+      {"gavel", IconGavel},
+      {"megaphone", IconMegaphone},
+      {"shop", IconShop},
+      {"briefcase", IconBriefcase},
+      {"hat", IconHat},
+      {"bank", IconBank},
+      {"home", IconHome},
+      {"joystick", IconJoystick},
+      {"lock", IconLock},
+      {"clock", IconClock},
+      {"slow", IconSlow},
+      {"document", IconDocument},
+      {"minus", IconMinus},
+      {"plus", IconPlus},
   };
   return t;
 }
 
 }  // namespace
 
-bool iconExists(const std::string& name) { return table().count(name) != 0; }
+bool IconExists(const std::string& name) { return Table().count(name) != 0; }
 
-void icon(Canvas& c, const std::string& name, const Rect& r, Color colour) {
-  auto it = table().find(name);
-  if (it == table().end()) return;
+void Icon(Canvas& c, const std::string& name, const Rect& r, Color colour) {
+  auto it = Table().find(name);
+  if (it == Table().end()) return;
   it->second(c, UnitMap(r), colour);
 }

@@ -6,12 +6,12 @@
 #include "art.h"
 #include "sprites.h"
 
-std::string SheetLayout::outputPath() const { return packPath(fileName); }
+std::string SheetLayout::OutputPath() const { return PackPath(fileName); }
 
 namespace {
 
 // Splits a line into words; "double quoted" parts keep their spaces (no escapes).
-std::vector<std::string> words(const std::string& line, const std::string& where) {
+std::vector<std::string> Words(const std::string& line, const std::string& where) {
   std::vector<std::string> out;
   std::string cur;
   bool inQuote = false, any = false;
@@ -33,7 +33,7 @@ std::vector<std::string> words(const std::string& line, const std::string& where
   return out;
 }
 
-int toInt(const std::string& s, const std::string& where) {
+int ToInt(const std::string& s, const std::string& where) {
   try {
     size_t used = 0;
     int v = std::stoi(s, &used);
@@ -43,13 +43,13 @@ int toInt(const std::string& s, const std::string& where) {
 }
 
 // repeat=CxR with step=DX,DY paints the element C times across and R times down.
-void repeatOf(const Params& p, int& cols, int& rows, int& dx, int& dy) {
+void RepeatOf(const Params& p, int& cols, int& rows, int& dx, int& dy) {
   cols = rows = 1;
   dx = dy = 0;
-  std::string rep = p.str("repeat");
+  std::string rep = p.Str("repeat");
   if (rep.empty()) return;
   size_t x = rep.find('x');
-  std::string step = p.str("step");
+  std::string step = p.Str("step");
   size_t comma = step.find(',');
   try {
     if (x == std::string::npos || comma == std::string::npos) throw std::invalid_argument("");
@@ -58,12 +58,12 @@ void repeatOf(const Params& p, int& cols, int& rows, int& dx, int& dy) {
     dx = std::stoi(step.substr(0, comma));
     dy = std::stoi(step.substr(comma + 1));
   } catch (const std::exception&) {
-    p.fail("repeat=CxR needs step=DX,DY");
+    p.Fail("repeat=CxR needs step=DX,DY");
   }
-  if (cols < 1 || rows < 1) p.fail("repeat counts must be at least 1");
+  if (cols < 1 || rows < 1) p.Fail("repeat counts must be at least 1");
 }
 
-bool isElementKind(const std::string& k) {
+bool IsElementKind(const std::string& k) {
   return k == "fill" || k == "gradient" || k == "frame" || k == "bevel" || k == "panel" || k == "label" ||
          k == "copy" || k == "sprite";
 }
@@ -71,7 +71,7 @@ bool isElementKind(const std::string& k) {
 // Calls `statement` with the words of each line of a layout or groups file that is neither empty
 // nor a comment, and its "file:line".
 template <typename Statement>
-void forEachStatement(const std::string& text, const std::string& source, Statement statement) {
+void ForEachStatement(const std::string& text, const std::string& source, Statement statement) {
   std::istringstream in(text);
   std::string line;
   int n = 0;
@@ -81,34 +81,34 @@ void forEachStatement(const std::string& text, const std::string& source, Statem
     const std::string where = source + ":" + std::to_string(n);
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string::npos || line[first] == '#') continue;
-    statement(words(line, where), where);
+    statement(Words(line, where), where);
   }
 }
 
 // One element line: KIND left top right bottom name=value ...
-Element parseElement(const std::vector<std::string>& w, const std::string& where) {
+Element ParseElement(const std::vector<std::string>& w, const std::string& where) {
   const std::string& k = w[0];
   if (w.size() < 5) throw std::runtime_error(where + ": " + k + " needs left top right bottom");
   Element e;
   e.kind = k;
-  e.rect = {toInt(w[1], where), toInt(w[2], where), toInt(w[3], where), toInt(w[4], where)};
+  e.rect = {ToInt(w[1], where), ToInt(w[2], where), ToInt(w[3], where), ToInt(w[4], where)};
   if (e.rect.Empty()) throw std::runtime_error(where + ": empty rectangle");
   e.params = Params(where);
   for (size_t i = 5; i < w.size(); ++i) {
     size_t eq = w[i].find('=');
     if (eq == std::string::npos || eq == 0)
       throw std::runtime_error(where + ": expected name=value, found '" + w[i] + "'");
-    e.params.set(w[i].substr(0, eq), w[i].substr(eq + 1));
+    e.params.Set(w[i].substr(0, eq), w[i].substr(eq + 1));
   }
-  if (k == "sprite" && !findSprite(e.params.str("kind")))
-    throw std::runtime_error(where + ": unknown sprite kind '" + e.params.str("kind") + "'");
+  if (k == "sprite" && !FindSprite(e.params.Str("kind")))
+    throw std::runtime_error(where + ": unknown sprite kind '" + e.params.Str("kind") + "'");
   return e;
 }
 
 // Every copy of a repeated element must lie inside the sheet (or the group) it is painted on.
-void checkInside(const Element& e, int width, int height, const std::string& where, const char* what) {
+void CheckInside(const Element& e, int width, int height, const std::string& where, const char* what) {
   int cols = 1, rows = 1, dx = 0, dy = 0;
-  repeatOf(e.params, cols, rows, dx, dy);
+  RepeatOf(e.params, cols, rows, dx, dy);
   Rect last = e.rect.Offset((cols - 1) * dx, (rows - 1) * dy);
   if (e.rect.left < 0 || e.rect.top < 0 || last.right > width || last.bottom > height)
     throw std::runtime_error(where + ": rectangle lies outside the " + what);
@@ -117,38 +117,38 @@ void checkInside(const Element& e, int width, int height, const std::string& whe
 // `place NAME left top`: the group's elements moved to (left, top), each inside the sheet or group
 // of size width x height. Only the rectangles move; a parameter that names a point is the group's
 // own.
-void placeGroup(const std::vector<std::string>& w, const std::string& where, const GroupLibrary& groups, int width,
+void PlaceGroup(const std::vector<std::string>& w, const std::string& where, const GroupLibrary& groups, int width,
                 int height, const char* what, std::vector<Element>& out) {
   if (w.size() != 4) throw std::runtime_error(where + ": place takes a group name, left and top");
   auto it = groups.find(w[1]);
   if (it == groups.end()) throw std::runtime_error(where + ": no group named '" + w[1] + "'");
-  const int left = toInt(w[2], where), top = toInt(w[3], where);
+  const int left = ToInt(w[2], where), top = ToInt(w[3], where);
   const ElementGroup& g = it->second;
   if (left < 0 || top < 0 || left + g.width > width || top + g.height > height)
     throw std::runtime_error(where + ": group '" + w[1] + "' lies outside the " + what);
   for (const Element& e : g.elements) {
     Element moved = e;
     moved.rect = e.rect.Offset(left, top);
-    moved.params.setWhere(e.params.where() + " (placed at " + where + ")");
+    moved.params.SetWhere(e.params.Where() + " (placed at " + where + ")");
     out.push_back(std::move(moved));
   }
 }
 
 }  // namespace
 
-SheetLayout parseLayout(const std::string& text, const std::string& source, const GroupLibrary& groups) {
+SheetLayout ParseLayout(const std::string& text, const std::string& source, const GroupLibrary& groups) {
   SheetLayout s;
   s.source = source;
   bool keySeen = false, bgSeen = false;
-  forEachStatement(text, source, [&](const std::vector<std::string>& w, const std::string& where) {
+  ForEachStatement(text, source, [&](const std::vector<std::string>& w, const std::string& where) {
     const std::string& k = w[0];
     if (k == "sheet") {
       if (w.size() != 2) throw std::runtime_error(where + ": sheet takes one file name");
       s.fileName = w[1];
     } else if (k == "size") {
       if (w.size() != 3) throw std::runtime_error(where + ": size takes width and height");
-      s.width = toInt(w[1], where);
-      s.height = toInt(w[2], where);
+      s.width = ToInt(w[1], where);
+      s.height = ToInt(w[2], where);
       if (s.width <= 0 || s.height <= 0 || s.width > 4096 || s.height > 4096)
         throw std::runtime_error(where + ": size out of range");
     } else if (k == "key") {
@@ -165,7 +165,7 @@ SheetLayout parseLayout(const std::string& text, const std::string& source, cons
     } else if (k == "background") {
       if (w.size() != 2) throw std::runtime_error(where + ": background takes one colour");
       try {
-        s.background = parseColor(w[1]);
+        s.background = ParseColor(w[1]);
       } catch (const std::invalid_argument& e) {
         throw std::runtime_error(where + ": " + e.what());
       }
@@ -174,14 +174,14 @@ SheetLayout parseLayout(const std::string& text, const std::string& source, cons
       if (w.size() != 2 || (w[1] != "on" && w[1] != "off"))
         throw std::runtime_error(where + ": antialias takes on or off");
       s.antialias = w[1] == "on";
-    } else if (isElementKind(k)) {
+    } else if (IsElementKind(k)) {
       if (s.width == 0) throw std::runtime_error(where + ": size must come before the elements");
-      Element e = parseElement(w, where);
-      checkInside(e, s.width, s.height, where, "sheet");
+      Element e = ParseElement(w, where);
+      CheckInside(e, s.width, s.height, where, "sheet");
       s.elements.push_back(std::move(e));
     } else if (k == "place") {
       if (s.width == 0) throw std::runtime_error(where + ": size must come before the elements");
-      placeGroup(w, where, groups, s.width, s.height, "sheet", s.elements);
+      PlaceGroup(w, where, groups, s.width, s.height, "sheet", s.elements);
     } else {
       throw std::runtime_error(where + ": unknown statement '" + k + "'");
     }
@@ -193,18 +193,18 @@ SheetLayout parseLayout(const std::string& text, const std::string& source, cons
   return s;
 }
 
-void parseGroups(const std::string& text, const std::string& source, GroupLibrary& groups) {
+void ParseGroups(const std::string& text, const std::string& source, GroupLibrary& groups) {
   std::string open;  // the name of the group being read
   ElementGroup* group = nullptr;
-  forEachStatement(text, source, [&](const std::vector<std::string>& w, const std::string& where) {
+  ForEachStatement(text, source, [&](const std::vector<std::string>& w, const std::string& where) {
     const std::string& k = w[0];
     if (k == "group") {
       if (group) throw std::runtime_error(where + ": group '" + open + "' has no end");
       if (w.size() != 4) throw std::runtime_error(where + ": group takes a name, width and height");
       ElementGroup g;
       g.where = where;
-      g.width = toInt(w[2], where);
-      g.height = toInt(w[3], where);
+      g.width = ToInt(w[2], where);
+      g.height = ToInt(w[3], where);
       if (g.width <= 0 || g.height <= 0 || g.width > 4096 || g.height > 4096)
         throw std::runtime_error(where + ": size out of range");
       auto [it, fresh] = groups.emplace(w[1], std::move(g));
@@ -218,13 +218,13 @@ void parseGroups(const std::string& text, const std::string& source, GroupLibrar
       group = nullptr;
     } else if (!group) {
       throw std::runtime_error(where + ": '" + k + "' outside a group");
-    } else if (isElementKind(k)) {
-      Element e = parseElement(w, where);
-      checkInside(e, group->width, group->height, where, "group");
+    } else if (IsElementKind(k)) {
+      Element e = ParseElement(w, where);
+      CheckInside(e, group->width, group->height, where, "group");
       group->elements.push_back(std::move(e));
     } else if (k == "place") {
       if (w.size() > 1 && w[1] == open) throw std::runtime_error(where + ": group '" + open + "' places itself");
-      placeGroup(w, where, groups, group->width, group->height, "group", group->elements);
+      PlaceGroup(w, where, groups, group->width, group->height, "group", group->elements);
     } else {
       throw std::runtime_error(where + ": unknown statement '" + k + "'");
     }
@@ -232,53 +232,53 @@ void parseGroups(const std::string& text, const std::string& source, GroupLibrar
   if (group) throw std::runtime_error(source + ": group '" + open + "' has no end");
 }
 
-void paintElement(Canvas& c, const Element& e, KeyKind key) {
+void PaintElement(Canvas& c, const Element& e, KeyKind key) {
   int cols = 1, rows = 1, dx = 0, dy = 0;
-  repeatOf(e.params, cols, rows, dx, dy);
+  RepeatOf(e.params, cols, rows, dx, dy);
   for (int row = 0; row < rows; ++row)
     for (int col = 0; col < cols; ++col) {
       Rect r = e.rect.Offset(col * dx, row * dy);
       Params p = e.params;
-      p.set("col", std::to_string(col));
-      p.set("row", std::to_string(row));
-      p.set("index", std::to_string(row * cols + col));
-      c.pushClip(r);
+      p.Set("col", std::to_string(col));
+      p.Set("row", std::to_string(row));
+      p.Set("index", std::to_string(row * cols + col));
+      c.PushClip(r);
       if (e.kind == "fill") {
-        Color col0 = p.color("color", Color{0, 0, 0, 0});
-        if (col0.a == 0 || p.flag("replace"))
-          c.clearRect(r, col0);
+        Color col0 = p.Colour("color", Color{0, 0, 0, 0});
+        if (col0.a == 0 || p.Flag("replace"))
+          c.ClearRect(r, col0);
         else
-          c.fillRect(r, col0);
+          c.FillRect(r, col0);
       } else if (e.kind == "gradient") {
-        c.gradientRect(r, p.color("from"), p.color("to"), p.str("dir", "v") != "h");
+        c.GradientRect(r, p.Colour("from"), p.Colour("to"), p.Str("dir", "v") != "h");
       } else if (e.kind == "frame") {
-        c.frameRect(r, p.color("color"), p.integer("width", 1));
+        c.FrameRect(r, p.Colour("color"), p.Integer("width", 1));
       } else if (e.kind == "bevel") {
-        Color light = p.color("light", Color::hex(0xffffff)), dark = p.color("dark", Color::hex(0x404040));
-        if (p.flag("sunken")) std::swap(light, dark);
-        c.bevel(r, light, dark, p.integer("width", 1));
+        Color light = p.Colour("light", Color::Hex(0xffffff)), dark = p.Colour("dark", Color::Hex(0x404040));
+        if (p.Flag("sunken")) std::swap(light, dark);
+        c.Bevel(r, light, dark, p.Integer("width", 1));
       } else if (e.kind == "panel") {
-        drawPanel(c, r, p);
+        DrawPanel(c, r, p);
       } else if (e.kind == "label") {
-        drawLabel(c, r, p);
+        DrawLabel(c, r, p);
       } else if (e.kind == "copy") {
-        std::string from = p.need("from");
+        std::string from = p.Need("from");
         size_t comma = from.find(',');
-        if (comma == std::string::npos) p.fail("copy needs from=X,Y");
+        if (comma == std::string::npos) p.Fail("copy needs from=X,Y");
         int sx = std::stoi(from.substr(0, comma)), sy = std::stoi(from.substr(comma + 1));
-        c.copy({sx, sy, sx + r.Width(), sy + r.Height()}, r.left, r.top);
+        c.Copy({sx, sy, sx + r.Width(), sy + r.Height()}, r.left, r.top);
       } else if (e.kind == "sprite") {
-        SpriteFn fn = findSprite(p.str("kind"));
+        SpriteFn fn = FindSprite(p.Str("kind"));
         SpriteArgs args{c, r, p, key};
         fn(args);
       }
-      c.popClip();
+      c.PopClip();
     }
 }
 
-Canvas paintLayout(const SheetLayout& layout) {
+Canvas PaintLayout(const SheetLayout& layout) {
   Canvas c(layout.width, layout.height, layout.background);
-  c.setAntialias(layout.antialias);
-  for (const Element& e : layout.elements) paintElement(c, e, layout.key);
+  c.SetAntialias(layout.antialias);
+  for (const Element& e : layout.elements) PaintElement(c, e, layout.key);
   return c;
 }

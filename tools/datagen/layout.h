@@ -27,7 +27,7 @@ struct SheetLayout {
   std::vector<Element> elements;
 
   // Relative output path with forward slashes.
-  std::string outputPath() const;
+  std::string OutputPath() const;
 };
 
 // A named group of elements (a desk with its clerk, a plant, a sign) that any
@@ -43,11 +43,11 @@ using GroupLibrary = std::map<std::string, ElementGroup>;
 // Parses a groups file into the library (a group may place groups defined
 // before it); throws std::runtime_error naming file and line, also for a name
 // the library holds already.
-void parseGroups(const std::string& text, const std::string& source, GroupLibrary& groups);
+void ParseGroups(const std::string& text, const std::string& source, GroupLibrary& groups);
 // Parses a layout file, its `place` statements taking their groups from
 // `groups`; throws std::runtime_error naming file and line.
-SheetLayout parseLayout(const std::string& text, const std::string& source, const GroupLibrary& groups = {});
+SheetLayout ParseLayout(const std::string& text, const std::string& source, const GroupLibrary& groups = {});
 // Paints every element of the layout.
-Canvas paintLayout(const SheetLayout& layout);
+Canvas PaintLayout(const SheetLayout& layout);
 // Paints one element (with its repeats) onto the canvas.
-void paintElement(Canvas& c, const Element& e, KeyKind key);
+void PaintElement(Canvas& c, const Element& e, KeyKind key);

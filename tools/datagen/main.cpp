@@ -44,7 +44,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string readFile(const fs::path& p) {
+std::string ReadFile(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
   if (!f) throw std::runtime_error("cannot read " + p.string());
   std::ostringstream s;
@@ -54,7 +54,7 @@ std::string readFile(const fs::path& p) {
 
 const char kManifestName[] = "datapack.manifest";
 
-uint64_t checksum(const std::string& bytes) {
+uint64_t Checksum(const std::string& bytes) {
   uint64_t h = 1469598103934665603ull;  // FNV-1a
   for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
   return h;
@@ -70,21 +70,21 @@ std::mutex g_manifestMutex;
 std::vector<ManifestEntry> g_manifest;
 
 // Writes the bytes unless the file already holds exactly them, and notes the file in the manifest.
-void writeIfChanged(const fs::path& out, const std::string& name, const std::string& bytes) {
+void WriteIfChanged(const fs::path& out, const std::string& name, const std::string& bytes) {
   {
     std::lock_guard<std::mutex> g(g_manifestMutex);
-    g_manifest.push_back({name, bytes.size(), checksum(bytes)});
+    g_manifest.push_back({name, bytes.size(), Checksum(bytes)});
   }
   const fs::path p = out / name;
   fs::create_directories(p.parent_path());
   std::error_code ec;
-  if (fs::exists(p, ec) && fs::file_size(p, ec) == bytes.size() && readFile(p) == bytes) return;
+  if (fs::exists(p, ec) && fs::file_size(p, ec) == bytes.size() && ReadFile(p) == bytes) return;
   std::ofstream f(p, std::ios::binary | std::ios::trunc);
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   if (!f) throw std::runtime_error("cannot write " + p.string());
 }
 
-std::vector<fs::path> filesWithExtension(const fs::path& dir, const std::string& ext) {
+std::vector<fs::path> FilesWithExtension(const fs::path& dir, const std::string& ext) {
   std::vector<fs::path> out;
   if (!fs::is_directory(dir)) return out;
   for (const auto& e : fs::directory_iterator(dir))
@@ -93,22 +93,22 @@ std::vector<fs::path> filesWithExtension(const fs::path& dir, const std::string&
   return out;
 }
 
-std::string lower(std::string s) {
+std::string Lower(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
 }
 
 // The game matches file names without regard to case, so two outputs that
 // differ only in case would be the same file to it.
-void claim(std::map<std::string, std::string>& owners, const std::string& path, const std::string& by) {
-  auto [it, fresh] = owners.emplace(lower(path), by);
+void Claim(std::map<std::string, std::string>& owners, const std::string& path, const std::string& by) {
+  auto [it, fresh] = owners.emplace(Lower(path), by);
   if (!fresh) throw std::runtime_error(by + ": writes " + path + ", which " + it->second + " writes already");
 }
 
 // Runs work(i) for i below n on up to `most` threads; the first error is thrown again once all are
 // done.
 template <typename Work>
-void onThreads(size_t n, unsigned most, const Work& work) {
+void OnThreads(size_t n, unsigned most, const Work& work) {
   std::atomic<size_t> next{0};
   std::mutex errMutex;
   std::string firstError;
@@ -129,47 +129,47 @@ void onThreads(size_t n, unsigned most, const Work& work) {
   if (!firstError.empty()) throw std::runtime_error(firstError);
 }
 
-void buildSheets(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
+void BuildSheets(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
   // The groups of elements every sheet can place, from all the groups files.
   GroupLibrary groups;
-  for (const fs::path& p : filesWithExtension(src / "sheets", ".groups"))
-    parseGroups(readFile(p), "sheets/" + p.filename().string(), groups);
+  for (const fs::path& p : FilesWithExtension(src / "sheets", ".groups"))
+    ParseGroups(ReadFile(p), "sheets/" + p.filename().string(), groups);
   std::vector<SheetLayout> layouts;
-  for (const fs::path& p : filesWithExtension(src / "sheets", ".sheet"))
-    layouts.push_back(parseLayout(readFile(p), "sheets/" + p.filename().string(), groups));
+  for (const fs::path& p : FilesWithExtension(src / "sheets", ".sheet"))
+    layouts.push_back(ParseLayout(ReadFile(p), "sheets/" + p.filename().string(), groups));
   // The screenshot sheets come from the genre table.
-  for (SheetLayout& l : genreSheetLayouts()) layouts.push_back(std::move(l));
-  for (const SheetLayout& l : layouts) claim(owners, l.outputPath(), l.source);
+  for (SheetLayout& l : GenreSheetLayouts()) layouts.push_back(std::move(l));
+  for (const SheetLayout& l : layouts) Claim(owners, l.OutputPath(), l.source);
   // Sheets are independent of each other: paint them on a few threads.
-  onThreads(layouts.size(), 4, [&](size_t i) {
+  OnThreads(layouts.size(), 4, [&](size_t i) {
     const SheetLayout& l = layouts[i];
-    Canvas c = paintLayout(l);
-    writeIfChanged(out, l.outputPath(), bmpBytes(flatten(c, l.key, l.background)));
+    Canvas c = PaintLayout(l);
+    WriteIfChanged(out, l.OutputPath(), BmpBytes(Flatten(c, l.key, l.background)));
   });
 }
 
-void buildTexts(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
-  for (const fs::path& p : filesWithExtension(src / "text", ".txt")) {
+void BuildTexts(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
+  for (const fs::path& p : FilesWithExtension(src / "text", ".txt")) {
     std::string name = "text/" + p.filename().string();
-    claim(owners, name, "text/" + p.filename().string());
-    writeIfChanged(
+    Claim(owners, name, "text/" + p.filename().string());
+    WriteIfChanged(
         out, name,
-        textsource::compile(readFile(p), "text/" + p.filename().string(), genreNameLines(p.filename().string())));
+        textsource::Compile(ReadFile(p), "text/" + p.filename().string(), GenreNameLines(p.filename().string())));
   }
 }
 
 // The sounds are independent of each other, the two pieces of music the longest: made on two
 // threads of their own while the sheets are painted.
-std::thread buildSounds(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners,
+std::thread BuildSounds(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners,
                         std::string& error) {
   fs::path bank = src / "sounds" / "sound_files.txt";
-  std::vector<SoundEntry> entries = parseSoundBank(readFile(bank), "sounds/sound_files.txt");
-  for (const SoundEntry& e : entries) claim(owners, e.outputPath(), e.params.where());
+  std::vector<SoundEntry> entries = ParseSoundBank(ReadFile(bank), "sounds/sound_files.txt");
+  for (const SoundEntry& e : entries) Claim(owners, e.OutputPath(), e.params.Where());
   return std::thread([entries = std::move(entries), out, &error] {
     try {
-      onThreads(entries.size(), 2, [&](size_t i) {
-        std::vector<uint8_t> b = wavBytes(makeSound(entries[i]));
-        writeIfChanged(out, entries[i].outputPath(), std::string(b.begin(), b.end()));
+      OnThreads(entries.size(), 2, [&](size_t i) {
+        std::vector<uint8_t> b = WavBytes(MakeSound(entries[i]));
+        WriteIfChanged(out, entries[i].OutputPath(), std::string(b.begin(), b.end()));
       });
     } catch (const std::exception& e) {
       error = e.what();
@@ -177,7 +177,7 @@ std::thread buildSounds(const fs::path& src, const fs::path& out, std::map<std::
   });
 }
 
-int usage() {
+int Usage() {
   std::cerr << "usage: vantoric-datagen --src <data dir> --out <pack dir> [--repair]\n"
                "       vantoric-datagen --src <data dir> --line-names <header>\n"
                "       vantoric-datagen --icons <folder>\n"
@@ -187,9 +187,9 @@ int usage() {
 
 // Writes the text unless the file already holds exactly it (so that what includes it is not built
 // again for nothing).
-void writeHeaderIfChanged(const fs::path& header, const std::string& text) {
+void WriteHeaderIfChanged(const fs::path& header, const std::string& text) {
   std::error_code ec;
-  if (fs::exists(header, ec) && readFile(header) == text) return;
+  if (fs::exists(header, ec) && ReadFile(header) == text) return;
   fs::create_directories(header.parent_path(), ec);
   std::ofstream o(header, std::ios::binary);
   o << text;
@@ -202,7 +202,7 @@ constexpr const char* kLetterSource = "briefe.txt";
 constexpr const char* kLetterPrefix = "Letter";
 
 // LetterCaughtInBackRoom -> caught_in_back_room: the file of a letter's header.
-std::string letterHeaderName(const std::string& name) {
+std::string LetterHeaderName(const std::string& name) {
   std::string file;
   for (size_t i = std::char_traits<char>::length(kLetterPrefix); i < name.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(name[i]);
@@ -213,7 +213,7 @@ std::string letterHeaderName(const std::string& name) {
 }
 
 // The number of the last letter with a title in the compiled text file.
-int lastLetter(const std::string& compiled) {
+int LastLetter(const std::string& compiled) {
   int last = 0, line = 0;
   size_t pos = 0;
   while (pos < compiled.size()) {
@@ -231,7 +231,7 @@ int lastLetter(const std::string& compiled) {
 // ("@name LetterNAME" before its title), holding kLetterNAME, its number, so that a new letter
 // builds again only the files that post it; and last_letter.h with kLastLetterId. A header of a
 // name that went is removed, so that a file still posting it stops the build.
-void writeLetterNames(const fs::path& dir, const std::string& compiled,
+void WriteLetterNames(const fs::path& dir, const std::string& compiled,
                       const std::vector<textsource::NamedLine>& names) {
   const std::string intro =
       "// Made by vantoric-datagen from data/text/briefe.txt.\n#pragma once\n\n#include <cstdint>\n\n";
@@ -243,15 +243,15 @@ void writeLetterNames(const fs::path& dir, const std::string& compiled,
     if (n.number % kLetterLines != 1)
       throw std::runtime_error(std::string("text/") + kLetterSource + ": " + n.name + " names line " +
                                std::to_string(n.number) + ", which is not a letter's title");
-    const std::string file = letterHeaderName(n.name);
+    const std::string file = LetterHeaderName(n.name);
     written.insert(file);
-    writeHeaderIfChanged(dir / file, intro + "constexpr int32_t k" + n.name + " = " +
+    WriteHeaderIfChanged(dir / file, intro + "constexpr int32_t k" + n.name + " = " +
                                          std::to_string((n.number + kLetterLines - 1) / kLetterLines) + ";\n");
   }
   written.insert("last_letter.h");
-  writeHeaderIfChanged(dir / "last_letter.h",
+  WriteHeaderIfChanged(dir / "last_letter.h",
                        intro + "// The letters are numbered from 1 to this.\nconstexpr int32_t kLastLetterId = " +
-                           std::to_string(lastLetter(compiled)) + ";\n");
+                           std::to_string(LastLetter(compiled)) + ";\n");
   for (const auto& e : fs::directory_iterator(dir)) {
     if (!written.count(e.path().filename().string())) fs::remove(e.path());
   }
@@ -259,22 +259,22 @@ void writeLetterNames(const fs::path& dir, const std::string& compiled,
 
 // The header of the lines the text sources name ("@name"), which the game's code reads by name:
 // kLineNAME is the number of the line; the letters' names go into headers of their own
-// (writeLetterNames). Written only when they change.
-void writeLineNames(const fs::path& src, const fs::path& header) {
+// (WriteLetterNames). Written only when they change.
+void WriteLineNames(const fs::path& src, const fs::path& header) {
   std::ostringstream text;
   text << "// Made by vantoric-datagen from data/text/*.txt: the numbers of the lines the texts name.\n"
           "#pragma once\n\n#include <cstdint>\n";
   std::map<std::string, std::string> fileOf;
-  for (const fs::path& p : filesWithExtension(src / "text", ".txt")) {
+  for (const fs::path& p : FilesWithExtension(src / "text", ".txt")) {
     const std::string name = "text/" + p.filename().string();
     std::vector<textsource::NamedLine> names;
-    const std::string compiled = textsource::compile(readFile(p), name, genreNameLines(p.filename().string()), &names);
+    const std::string compiled = textsource::Compile(ReadFile(p), name, GenreNameLines(p.filename().string()), &names);
     for (const textsource::NamedLine& n : names) {
       if (!fileOf.emplace(n.name, name).second)
         throw std::runtime_error(name + ": the name " + n.name + " is given in " + fileOf[n.name] + " too");
     }
     if (p.filename() == kLetterSource) {
-      writeLetterNames(header.parent_path() / "letters", compiled, names);
+      WriteLetterNames(header.parent_path() / "letters", compiled, names);
       continue;
     }
     if (!names.empty()) text << "\n// text\\" << p.filename().string() << "\n";
@@ -283,12 +283,12 @@ void writeLineNames(const fs::path& src, const fs::path& header) {
     // The genre names the generator writes itself from its genre table: genre g's name is the
     // line after this one.
     if (p.filename() == "sonstiges.txt")
-      text << "constexpr int32_t kLineGenreNameBase = " << genres::sharedNameLine(1) - 1 << ";\n";
+      text << "constexpr int32_t kLineGenreNameBase = " << genres::SharedNameLine(1) - 1 << ";\n";
   }
-  writeHeaderIfChanged(header, text.str());
+  WriteHeaderIfChanged(header, text.str());
 }
 
-std::string manifestText() {
+std::string ManifestText() {
   std::vector<ManifestEntry> entries = g_manifest;
   std::sort(entries.begin(), entries.end(),
             [](const ManifestEntry& a, const ManifestEntry& b) { return a.path < b.path; });
@@ -300,7 +300,7 @@ std::string manifestText() {
 }
 
 // What is wrong with the pack against its manifest; empty when every file is as written.
-std::string packDamage(const fs::path& out) {
+std::string PackDamage(const fs::path& out) {
   std::ifstream manifest(out / kManifestName, std::ios::binary);
   if (!manifest) return "it has no manifest";
   std::string line;
@@ -317,7 +317,7 @@ std::string packDamage(const fs::path& out) {
     std::error_code ec;
     const fs::path p = out / path;
     if (!fs::is_regular_file(p, ec)) return path + " is missing";
-    if (fs::file_size(p, ec) != size || checksum(readFile(p)) != sum) return path + " differs from what was written";
+    if (fs::file_size(p, ec) != size || Checksum(ReadFile(p)) != sum) return path + " differs from what was written";
   }
   return files == 0 ? "its manifest lists no file" : std::string();
 }
@@ -342,65 +342,65 @@ int main(int argc, char** argv) {
     else if (a == "--film-pictures" && i + 1 < argc)
       filmPictures = argv[++i];
     else
-      return usage();
+      return Usage();
   }
   if (!icons.empty()) {
-    if (!src.empty() || !out.empty() || repair) return usage();
+    if (!src.empty() || !out.empty() || repair) return Usage();
     std::string error;
-    if (writeAppIcons(icons, &error)) return 0;
+    if (WriteAppIcons(icons, &error)) return 0;
     std::cerr << "vantoric-datagen: " << error << "\n";
     return 1;
   }
   if (!filmPictures.empty()) {
-    if (!src.empty() || !out.empty() || repair || !icons.empty() || !lineNames.empty()) return usage();
+    if (!src.empty() || !out.empty() || repair || !icons.empty() || !lineNames.empty()) return Usage();
     std::ofstream file(filmPictures, std::ios::binary);
-    file << logoFilmPictureBytes();
+    file << LogoFilmPictureBytes();
     if (file.flush()) return 0;
     std::cerr << "vantoric-datagen: cannot write " << filmPictures << "\n";
     return 1;
   }
   if (!lineNames.empty()) {
-    if (src.empty() || !out.empty() || repair) return usage();
+    if (src.empty() || !out.empty() || repair) return Usage();
     try {
-      writeLineNames(src, lineNames);
+      WriteLineNames(src, lineNames);
       return 0;
     } catch (const std::exception& e) {
       std::cerr << "vantoric-datagen: " << e.what() << "\n";
       return 1;
     }
   }
-  if (src.empty() || out.empty()) return usage();
+  if (src.empty() || out.empty()) return Usage();
   try {
     if (!fs::is_directory(src)) throw std::runtime_error("no data directory " + src);
     if (repair) {
-      const std::string damage = packDamage(out);
+      const std::string damage = PackDamage(out);
       if (damage.empty()) return 0;
       std::cerr << "vantoric-datagen: the data pack in " << out << " is built again: " << damage << "\n";
     }
     std::map<std::string, std::string> owners;
-    buildTexts(src, out, owners);
+    BuildTexts(src, out, owners);
     std::string soundError;
-    std::thread sounds = buildSounds(src, out, owners, soundError);
+    std::thread sounds = BuildSounds(src, out, owners, soundError);
     try {
-      buildSheets(src, out, owners);
+      BuildSheets(src, out, owners);
     } catch (...) {
       sounds.join();
       throw;
     }
     sounds.join();
     if (!soundError.empty()) throw std::runtime_error(soundError);
-    claim(owners, kWindowIconFile, "the window's icon");
+    Claim(owners, kWindowIconFile, "the window's icon");
     std::string icon;
-    if (!appIconPng(kWindowIconSize, &icon)) throw std::runtime_error("cannot encode the window's icon");
-    writeIfChanged(out, kWindowIconFile, icon);
-    claim(owners, "avi/orvelle.avi", "the logo film");
-    writeIfChanged(out, "avi/orvelle.avi", logoFilmBytes());
+    if (!AppIconPng(kWindowIconSize, &icon)) throw std::runtime_error("cannot encode the window's icon");
+    WriteIfChanged(out, kWindowIconFile, icon);
+    Claim(owners, "avi/orvelle.avi", "the logo film");
+    WriteIfChanged(out, "avi/orvelle.avi", LogoFilmBytes());
     // save/ is the player's: created when missing, its saves left alone. The
     // town's figures live there too, but the game only reads them.
     fs::create_directories(fs::path(out) / "save");
-    claim(owners, "save/Personen.dat", "the town's figures");
-    writeIfChanged(out, "save/Personen.dat", townFigureBytes());
-    writeIfChanged(out, kManifestName, manifestText());
+    Claim(owners, "save/Personen.dat", "the town's figures");
+    WriteIfChanged(out, "save/Personen.dat", TownFigureBytes());
+    WriteIfChanged(out, kManifestName, ManifestText());
   } catch (const std::exception& e) {
     std::cerr << "vantoric-datagen: " << e.what() << "\n";
     return 1;

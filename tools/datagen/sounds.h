@@ -15,13 +15,13 @@ struct SoundEntry {
   std::string kind;      // a kind of the sound table in sounds.cpp
   Params params;
 
-  std::string outputPath() const;
+  std::string OutputPath() const;
 };
 
 // Parses data/sounds/sound_files.txt: one "FILE KIND name=value ..." entry a line.
-std::vector<SoundEntry> parseSoundBank(const std::string& text, const std::string& source);
+std::vector<SoundEntry> ParseSoundBank(const std::string& text, const std::string& source);
 // The samples of one entry; throws naming the entry for an unknown kind.
-std::vector<int16_t> makeSound(const SoundEntry& e);
-bool soundKindExists(const std::string& kind);
+std::vector<int16_t> MakeSound(const SoundEntry& e);
+bool SoundKindExists(const std::string& kind);
 // The bytes of a WAV file holding the samples.
-std::vector<uint8_t> wavBytes(const std::vector<int16_t>& samples);
+std::vector<uint8_t> WavBytes(const std::vector<int16_t>& samples);

@@ -22,7 +22,7 @@ struct HudButton {
 
 // The buttons of the bar, by name, at their screen places (the pixels of the
 // hit rectangles, whose left and top edges do not belong to them).
-const std::map<std::string, HudButton>& buttons() {
+const std::map<std::string, HudButton>& Buttons() {
   static const std::map<std::string, HudButton> t = {
       {"statistics", {"chart", {365, 567, 391, 593}}}, {"normal", {"play", {397, 567, 423, 593}}},
       {"fast", {"fast", {428, 567, 453, 593}}},        {"pick", {"person", {456, 566, 483, 592}}},
@@ -32,90 +32,90 @@ const std::map<std::string, HudButton>& buttons() {
 }
 
 // The bar's background colour at a screen point.
-Color barColor(int /*x*/, int y) {
+Color BarColor(int /*x*/, int y) {
   if (y < kBarTop) return Color{0, 0, 0, 0};
-  if (y == kBarTop) return Color::hex(0x0c1018);
-  if (y == kBarTop + 1) return Color::hex(0x7e8da8);
+  if (y == kBarTop) return Color::Hex(0x0c1018);
+  if (y == kBarTop + 1) return Color::Hex(0x7e8da8);
   double t = (y - kBarTop - 2) / 71.0;
-  Color c = mix(Color::hex(0x46556f), Color::hex(0x1f2838), t);
-  if (y >= 599) c = Color::hex(0x0c1018);
+  Color c = Mix(Color::Hex(0x46556f), Color::Hex(0x1f2838), t);
+  if (y >= 599) c = Color::Hex(0x0c1018);
   return c;
 }
 
 // Paints the bar background into sheet rectangle r, whose top-left shows screen point (sx, sy).
-void barBackground(Canvas& c, const Rect& r, int sx, int sy) {
+void BarBackground(Canvas& c, const Rect& r, int sx, int sy) {
   for (int y = r.top; y < r.bottom; ++y)
     for (int x = r.left; x < r.right; ++x) {
-      Color col = barColor(sx + x - r.left, sy + y - r.top);
-      if (col.a) c.set(x, y, col);
+      Color col = BarColor(sx + x - r.left, sy + y - r.top);
+      if (col.a) c.Set(x, y, col);
     }
 }
 
-Rect toSheet(const Rect& screen, const Rect& r, int sx, int sy) { return screen.Offset(r.left - sx, r.top - sy); }
+Rect ToSheet(const Rect& screen, const Rect& r, int sx, int sy) { return screen.Offset(r.left - sx, r.top - sy); }
 
-void hudFace(Canvas& c, const Rect& face, const std::string& iconName, bool pressed) {
-  Color base = Color::hex(0x4e6790);
-  buttonFace(c, face, base, pressed, 4);
+void HudFace(Canvas& c, const Rect& face, const std::string& iconName, bool pressed) {
+  Color base = Color::Hex(0x4e6790);
+  ButtonFace(c, face, base, pressed, 4);
   int pad = 6;
   Rect ib = face.Inset(pad).Offset(pressed ? 1 : 0, pressed ? 1 : 0);
   int side = std::min(ib.Width(), ib.Height());
   Rect sq{ib.left + (ib.Width() - side) / 2, ib.top + (ib.Height() - side) / 2, 0, 0};
   sq.right = sq.left + side;
   sq.bottom = sq.top + side;
-  icon(c, iconName, sq.Offset(1, 1), Color{10, 14, 24, 170});
-  icon(c, iconName, sq, pressed ? Color::hex(0xffe08a) : Color::hex(0xeef3ff));
+  Icon(c, iconName, sq.Offset(1, 1), Color{10, 14, 24, 170});
+  Icon(c, iconName, sq, pressed ? Color::Hex(0xffe08a) : Color::Hex(0xeef3ff));
 }
 
-void well(Canvas& c, const Rect& r, Color fill = Color::hex(0x0d131f)) {
-  panel(c, r, shade(fill, -0.2), fill, Color::hex(0x070a10), 4, 1);
-  c.hline(r.left + 3, r.right - 3, r.bottom - 1, Color::hex(0x6d7c98));
+void Well(Canvas& c, const Rect& r, Color fill = Color::Hex(0x0d131f)) {
+  Panel(c, r, Shade(fill, -0.2), fill, Color::Hex(0x070a10), 4, 1);
+  c.Hline(r.left + 3, r.right - 3, r.bottom - 1, Color::Hex(0x6d7c98));
 }
 
 // The laptop button: a small notebook; lit when the pointer is on it.
-void laptop(Canvas& c, const Rect& r, bool lit) {
+void Laptop(Canvas& c, const Rect& r, bool lit) {
   UnitMap m(r);
   Pt a = m(0.12, 0.1), b = m(0.88, 0.62);
-  c.fill(RoundRect(a.x, a.y, b.x, b.y, 3), pal::ink);
-  c.fill(RoundRect(a.x + 1, a.y + 1, b.x - 1, b.y - 1, 2), Color::hex(0x8f99ab));
+  c.Fill(RoundRect(a.x, a.y, b.x, b.y, 3), pal::ink);
+  c.Fill(RoundRect(a.x + 1, a.y + 1, b.x - 1, b.y - 1, 2), Color::Hex(0x8f99ab));
   Pt s0 = m(0.2, 0.17), s1 = m(0.8, 0.56);
-  Color top = lit ? Color::hex(0x9ff3ff) : Color::hex(0x24405e),
-        bottom = lit ? Color::hex(0x2fa7d8) : Color::hex(0x142436);
-  c.fill(RectShape(s0.x, s0.y, s1.x, s1.y), linear(s0, top, s1, bottom));
+  Color top = lit ? Color::Hex(0x9ff3ff) : Color::Hex(0x24405e),
+        bottom = lit ? Color::Hex(0x2fa7d8) : Color::Hex(0x142436);
+  c.Fill(RectShape(s0.x, s0.y, s1.x, s1.y), Linear(s0, top, s1, bottom));
   if (lit) {
     for (int i = 0; i < 3; ++i)
-      c.fill(RectShape(s0.x + 4, s0.y + 5 + i * 6, s1.x - 6 - i * 5, s0.y + 7 + i * 6), Color::hex(0xe9fdff));
+      c.Fill(RectShape(s0.x + 4, s0.y + 5 + i * 6, s1.x - 6 - i * 5, s0.y + 7 + i * 6), Color::Hex(0xe9fdff));
   }
-  c.fill(Polygon({m(0.06, 0.64), m(0.94, 0.64), m(1.0, 0.84), m(0.0, 0.84)}), pal::ink);
-  c.fill(Polygon({m(0.08, 0.66), m(0.92, 0.66), m(0.97, 0.81), m(0.03, 0.81)}), Color::hex(0xb3bccb));
+  c.Fill(Polygon({m(0.06, 0.64), m(0.94, 0.64), m(1.0, 0.84), m(0.0, 0.84)}), pal::ink);
+  c.Fill(Polygon({m(0.08, 0.66), m(0.92, 0.66), m(0.97, 0.81), m(0.03, 0.81)}), Color::Hex(0xb3bccb));
   for (int k = 0; k < 7; ++k) {
     Pt q = m(0.16 + k * 0.1, 0.7);
-    c.fill(RectShape(q.x, q.y, q.x + 3, q.y + 2), Color::hex(0x5d6677));
+    c.Fill(RectShape(q.x, q.y, q.x + 3, q.y + 2), Color::Hex(0x5d6677));
   }
-  if (lit) c.fill(Ellipse(m(0.5, 0.9).x, m(0.5, 0.9).y, m.sx(0.4), m.sy(0.05)), Color{120, 230, 255, 120});
+  if (lit) c.Fill(Ellipse(m(0.5, 0.9).x, m(0.5, 0.9).y, m.Sx(0.4), m.Sy(0.05)), Color{120, 230, 255, 120});
 }
 
 }  // namespace
 
 // The whole status bar sheet; the sprite's rectangle shows the screen from (0, 450).
-void spriteStatusBar(const SpriteArgs& a) {
+void SpriteStatusBar(const SpriteArgs& a) {
   Canvas& c = a.c;
   const int sx = 0, sy = 450;
   const Rect r = a.r;
-  auto S = [&](int l, int t, int rr, int b) { return toSheet({l, t, rr, b}, r, sx, sy); };
+  auto S = [&](int l, int t, int rr, int b) { return ToSheet({l, t, rr, b}, r, sx, sy); };
 
   // The tab above the bar's left end, with its small indicators and toggles.
   Rect tab = S(0, kTabTop, kTabRight, kBarTop + 6);
-  panel(c, tab, Color::hex(0x4b5b77), Color::hex(0x39465d), Color::hex(0x0c1018), 7, 1, Color::hex(0x8f9eb8));
-  barBackground(c, S(0, kBarTop, 800, 600), sx, kBarTop);
+  Panel(c, tab, Color::Hex(0x4b5b77), Color::Hex(0x39465d), Color::Hex(0x0c1018), 7, 1, Color::Hex(0x8f9eb8));
+  BarBackground(c, S(0, kBarTop, 800, 600), sx, kBarTop);
 
   // Research: a small display for the days until the running research is paid.
-  well(c, S(12, 507, 62, 526));
-  icon(c, "flask", S(14, 509, 22, 524), Color::hex(0x7fd6ff));
+  Well(c, S(12, 507, 62, 526));
+  Icon(c, "flask", S(14, 509, 22, 524), Color::Hex(0x7fd6ff));
   // Bank and project hover spots.
-  well(c, S(66, 507, 85, 526), Color::hex(0x1d2b44));
-  icon(c, "bank", S(68, 509, 83, 524), Color::hex(0xd9e2f2));
-  well(c, S(86, 507, 103, 526), Color::hex(0x1d2b44));
-  icon(c, "document", S(87, 509, 102, 524), Color::hex(0xd9e2f2));
+  Well(c, S(66, 507, 85, 526), Color::Hex(0x1d2b44));
+  Icon(c, "bank", S(68, 509, 83, 524), Color::Hex(0xd9e2f2));
+  Well(c, S(86, 507, 103, 526), Color::Hex(0x1d2b44));
+  Icon(c, "document", S(87, 509, 102, 524), Color::Hex(0xd9e2f2));
   // The three toggles (their lit markers are drawn by the game over them).
   struct Toggle {
     Rect face{};
@@ -123,57 +123,57 @@ void spriteStatusBar(const SpriteArgs& a) {
   } toggles[] = {{{107, 511, 120, 527}, "document"}, {{122, 511, 147, 528}, "slow"}, {{149, 511, 174, 528}, "mail"}};
   for (const Toggle& t : toggles) {
     Rect f = S(t.face.left, t.face.top, t.face.right, t.face.bottom);
-    panel(c, f, Color::hex(0x687896), Color::hex(0x3e4a62), pal::ink, 4, 1, Color::hex(0xa6b4cc));
+    Panel(c, f, Color::Hex(0x687896), Color::Hex(0x3e4a62), pal::ink, 4, 1, Color::Hex(0xa6b4cc));
     int side = std::min(f.Width(), f.Height()) - 6;
     Rect ib{f.left + (f.Width() - side) / 2, f.top + 3, f.left + (f.Width() - side) / 2 + side, f.top + 3 + side};
-    icon(c, t.icon, ib, Color::hex(0xe6ecf8));
+    Icon(c, t.icon, ib, Color::Hex(0xe6ecf8));
   }
 
   // Company logo, money and date.
-  well(c, S(2, 532, 63, 598));
-  well(c, S(88, 538, 272, 563));
-  well(c, S(88, 568, 272, 593));
+  Well(c, S(2, 532, 63, 598));
+  Well(c, S(88, 538, 272, 563));
+  Well(c, S(88, 568, 272, 593));
   // The item grid of three by two cells.
-  well(c, S(276, 539, 360, 597), Color::hex(0x151d2e));
+  Well(c, S(276, 539, 360, 597), Color::Hex(0x151d2e));
   for (int col = 0; col < 3; ++col)
     for (int row = 0; row < 2; ++row) {
       Rect cell = S(279 + 26 * col, 542 + 25 * row, 305 + 26 * col, 567 + 25 * row);
-      panel(c, cell, Color::hex(0x223050), Color::hex(0x1a2540), Color::hex(0x3a4a6a), 3, 1);
+      Panel(c, cell, Color::Hex(0x223050), Color::Hex(0x1a2540), Color::Hex(0x3a4a6a), 3, 1);
     }
   // The clock: a display of four digit cells and a colon. The game draws the hour's and the
   // minute's digits right-aligned on a 17-pixel pitch from x 265 and 318, so the cells lie at
   // x 435, 452 (hours) and 488, 505 (minutes), y 532; every cell shows all its segments unlit in
   // one faint ghost, the same in each cell, so that no unlit segment reads as part of a digit.
-  well(c, S(428, 529, 523, 552), Color::hex(0x061208));
+  Well(c, S(428, 529, 523, 552), Color::Hex(0x061208));
   {
-    const Color unlit = Color::hex(0x081609);
+    const Color unlit = Color::Hex(0x081609);
     const int cells[4] = {435, 452, 488, 505};
     for (int cell : cells) {
       for (int seg = 0; seg < 7; ++seg) {
-        const SegmentRect& g = displaySegments()[seg];
-        c.clearRect(S(cell + g.left, 532 + g.top, cell + g.right, 532 + g.bottom), unlit);
+        const SegmentRect& g = DisplaySegments()[seg];
+        c.ClearRect(S(cell + g.left, 532 + g.top, cell + g.right, 532 + g.bottom), unlit);
       }
     }
     // The colon, midway between the hours' ones (to x 462) and the minutes' tens (from x 488).
-    for (int i = 0; i < 2; ++i) c.clearRect(S(474, 535 + 6 * i, 476, 537 + 6 * i), Color::hex(0x7dff95));
+    for (int i = 0; i < 2; ++i) c.ClearRect(S(474, 535 + 6 * i, 476, 537 + 6 * i), Color::Hex(0x7dff95));
   }
   // The buttons.
-  for (const auto& [name, b] : buttons()) hudFace(c, toSheet(b.hit, r, sx, sy), b.icon, false);
+  for (const auto& [name, b] : Buttons()) HudFace(c, ToSheet(b.hit, r, sx, sy), b.icon, false);
   // The laptop.
-  laptop(c, S(578, 534, 630, 597), false);
+  Laptop(c, S(578, 534, 630, 597), false);
   // The mailbox: six slots.
-  well(c, S(636, 531, 770, 598), Color::hex(0x151d2e));
+  Well(c, S(636, 531, 770, 598), Color::Hex(0x151d2e));
   const int px[3] = {640, 681, 722}, py[2] = {535, 565};
   for (int row = 0; row < 2; ++row)
     for (int col = 0; col < 3; ++col) {
       Rect slot = S(px[col] + 2, py[row] + 1, px[col] + 41, py[row] + 29);
-      panel(c, slot, Color::hex(0x0b111c), Color::hex(0x1c2740), Color::hex(0x3a4a6a), 3, 1);
+      Panel(c, slot, Color::Hex(0x0b111c), Color::Hex(0x1c2740), Color::Hex(0x3a4a6a), 3, 1);
     }
   // Rivets at the right end.
   for (int i = 0; i < 2; ++i) {
     Rect rv = S(780, 545 + 30 * i, 788, 553 + 30 * i);
-    c.fill(Ellipse(rv.left + 4.0, rv.top + 4.0, 3.5, 3.5), Color::hex(0x8f9eb8));
-    c.fill(Ellipse(rv.left + 4.5, rv.top + 4.5, 2, 2), Color::hex(0x2a3448));
+    c.Fill(Ellipse(rv.left + 4.0, rv.top + 4.0, 3.5, 3.5), Color::Hex(0x8f9eb8));
+    c.Fill(Ellipse(rv.left + 4.5, rv.top + 4.5, 2, 2), Color::Hex(0x2a3448));
   }
 }
 
@@ -181,28 +181,28 @@ void spriteStatusBar(const SpriteArgs& a) {
 // help or options), or the lit laptop (button=laptop); screen=X,Y is the
 // screen point where the game draws the picture's top-left corner. With
 // opaque=yes the bar behind the button is painted too.
-void spriteHudPressed(const SpriteArgs& a) {
-  std::string name = a.p.need("button");
-  std::string sc = a.p.need("screen");
+void SpriteHudPressed(const SpriteArgs& a) {
+  std::string name = a.p.Need("button");
+  std::string sc = a.p.Need("screen");
   size_t comma = sc.find(',');
-  if (comma == std::string::npos) a.p.fail("screen must be X,Y");
+  if (comma == std::string::npos) a.p.Fail("screen must be X,Y");
   int sx = std::stoi(sc.substr(0, comma)), sy = std::stoi(sc.substr(comma + 1));
-  if (a.p.flag("opaque")) barBackground(a.c, a.r, sx, sy);
+  if (a.p.Flag("opaque")) BarBackground(a.c, a.r, sx, sy);
   if (name == "laptop") {
-    laptop(a.c, toSheet({578, 534, 630, 597}, a.r, sx, sy), true);
+    Laptop(a.c, ToSheet({578, 534, 630, 597}, a.r, sx, sy), true);
     return;
   }
-  auto it = buttons().find(name);
-  if (it == buttons().end()) a.p.fail("no status-bar button " + name);
-  hudFace(a.c, toSheet(it->second.hit, a.r, sx, sy), it->second.icon, true);
+  auto it = Buttons().find(name);
+  if (it == Buttons().end()) a.p.Fail("no status-bar button " + name);
+  HudFace(a.c, ToSheet(it->second.hit, a.r, sx, sy), it->second.icon, true);
 }
 
 namespace {
 
 // The kinds this file draws.
 const SpriteKinds kHudKinds{
-    {"status_bar", spriteStatusBar},
-    {"hud_pressed", spriteHudPressed},
+    {"status_bar", SpriteStatusBar},
+    {"hud_pressed", SpriteHudPressed},
 };
 
 }  // namespace

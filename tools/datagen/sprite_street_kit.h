@@ -30,88 +30,88 @@ inline constexpr int kLine = 386;  // the building line: the foot of every facad
 // The slab joints of the panorama's own pavement lie where the copies of the pavement tile begin
 // (kPavementTileX), so the tile continues it without a seam.
 
-void vgrad(Canvas& c, double l, double t, double r, double b, Color top, Color bottom);
-void hgrad(Canvas& c, double l, double t, double r, double b, Color left, Color right);
+void Vgrad(Canvas& c, double l, double t, double r, double b, Color top, Color bottom);
+void Hgrad(Canvas& c, double l, double t, double r, double b, Color left, Color right);
 
-uint32_t hashOf(int x, int y, uint32_t seed);
-double hash01(int x, int y, uint32_t seed);
+uint32_t HashOf(int x, int y, uint32_t seed);
+double Hash01(int x, int y, uint32_t seed);
 
 // One line of text centred on cx with its top at `top`.
-void caption(Canvas& c, double cx, int top, const std::string& s, int size, Color colour, bool bold = true,
+void Caption(Canvas& c, double cx, int top, const std::string& s, int size, Color colour, bool bold = true,
              const std::string& family = "Liberation Sans", Color outline = Color{0, 0, 0, 0}, int outlineWidth = 0,
              Color shadow = Color{0, 0, 0, 0});
 
 // A wall of bricks: courses of `bh` rows, bricks `bw` long, every other course offset by half.
-void bricks(Canvas& c, int l, int t, int r, int b, Color base, Color mortar, uint32_t seed, int bw = 16, int bh = 6);
+void Bricks(Canvas& c, int l, int t, int r, int b, Color base, Color mortar, uint32_t seed, int bw = 16, int bh = 6);
 
 // Dressed stone: large blocks with thin joints.
-void stones(Canvas& c, int l, int t, int r, int b, Color base, uint32_t seed, int bw = 34, int bh = 14);
+void Stones(Canvas& c, int l, int t, int r, int b, Color base, uint32_t seed, int bw = 34, int bh = 14);
 
 // Two diagonal glints over glass whose picture is already painted.
-void glassOver(Canvas& c, int l, int t, int r, int b);
+void GlassOver(Canvas& c, int l, int t, int r, int b);
 
 // A glazed pane: frame, glass with the sky's reflection and its glints.
-void pane(Canvas& c, int l, int t, int r, int b, Color frame, Color glassTop, Color glassBottom, int frameWidth = 2);
+void Pane(Canvas& c, int l, int t, int r, int b, Color frame, Color glassTop, Color glassBottom, int frameWidth = 2);
 
 // A window of an upper floor: pane, cross bar, a sill below and a lintel above.
-void window(Canvas& c, int l, int t, int r, int b, Color frame, Color sill, bool lit = false, bool curtains = false);
+void Window(Canvas& c, int l, int t, int r, int b, Color frame, Color sill, bool lit = false, bool curtains = false);
 
 // An open doorway: the lit inside seen from the street, its floor and its back wall.
-void doorway(Canvas& c, int l, int t, int r, int b, Color wall, Color light);
+void Doorway(Canvas& c, int l, int t, int r, int b, Color wall, Color light);
 
 // A doorway in a frame: the lintel `frame` pixels above it and the two posts beside it, down to
 // the building line.
-void framedDoorway(Canvas& c, int l, int t, int r, Color frameColour, Color wall, Color light, int frame = 4);
+void FramedDoorway(Canvas& c, int l, int t, int r, Color frameColour, Color wall, Color light, int frame = 4);
 
 // A striped awning with a scalloped edge.
-void awning(Canvas& c, int l, int t, int r, int b, Color a, Color bcol, int stripe = 12);
+void Awning(Canvas& c, int l, int t, int r, int b, Color a, Color bcol, int stripe = 12);
 
 // A potted plant standing on `base`.
-void pottedPlant(Canvas& c, double cx, double base, double height, uint32_t seed, Color pot = Color::hex(0xb4553a));
+void PottedPlant(Canvas& c, double cx, double base, double height, uint32_t seed, Color pot = Color::Hex(0xb4553a));
 
 // A tree: a trunk and a crown of overlapping leafy clumps lit from the upper left.
-void tree(Canvas& c, double cx, double base, double crownY, double radius, uint32_t seed);
+void Tree(Canvas& c, double cx, double base, double crownY, double radius, uint32_t seed);
 
 // A sign board with its text, as shops hang them over their doors.
-void signBoard(Canvas& c, int l, int t, int r, int b, const std::string& text, int size, Color board, Color ink,
+void SignBoard(Canvas& c, int l, int t, int r, int b, const std::string& text, int size, Color board, Color ink,
                Color border, const std::string& family = "Liberation Sans", Color outline = Color{0, 0, 0, 0});
 
 // A small plate with a room's name, screwed to the wall beside or above a door.
-void roomPlate(Canvas& c, double cx, int t, const std::string& text);
+void RoomPlate(Canvas& c, double cx, int t, const std::string& text);
 
 struct World {
   Canvas c{kWorldW, kWorldH};
   std::vector<uint8_t> front = std::vector<uint8_t>(static_cast<size_t>(kWorldW) * kWorldH, 0);
 
-  void setFront(int l, int t, int r, int b, bool on) {
+  void SetFront(int l, int t, int r, int b, bool on) {
     for (int y = std::max(t, 0); y < std::min(b, kWorldH); ++y)
       for (int x = std::max(l, 0); x < std::min(r, kWorldW); ++x) front[static_cast<size_t>(y) * kWorldW + x] = on;
   }
-  bool isFront(int x, int y) const { return front[static_cast<size_t>(y) * kWorldW + x] != 0; }
+  bool IsFront(int x, int y) const { return front[static_cast<size_t>(y) * kWorldW + x] != 0; }
 };
 
 // A facade that stands before the doorways from `top` down, open where its door is.
-void frontWithDoor(World& w, int left, int top, int right, int doorLeft, int doorTop, int doorRight);
+void FrontWithDoor(World& w, int left, int top, int right, int doorLeft, int doorTop, int doorRight);
 
 // The paving: slabs in rows whose joints lie at the tile's joints; the slab colour depends on y
 // only, so the panorama's last rows meet the tile's first ones.
-Color slabColour(int y);
-bool slabJointRow(int y);
+Color SlabColour(int y);
+bool SlabJointRow(int y);
 inline constexpr int kKerbTop = 519;
 
 // The colour of the pavement at world row y for a column `fromJoint` pixels right of a slab joint.
-Color pavementAt(int y, int fromJoint);
+Color PavementAt(int y, int fromJoint);
 
-void paintPavement(World& w);
+void PaintPavement(World& w);
 
 // A street lamp: an iron column on the pavement's back row with a lantern whose globe is the
 // 25 x 25 picture the lit lamp replaces.
-void lampPost(World& w, int headX, double headY);
+void LampPost(World& w, int headX, double headY);
 
 // The frame of a room door, closed on the street's corridors or open in front.bmp.
-void roomDoorFrame(Canvas& c, int l, int t, int w, int h);
+void RoomDoorFrame(Canvas& c, int l, int t, int w, int h);
 
 // The whole street, painted once on first use.
-const World& world();
+const World& StreetWorld();
 
 }  // namespace street_art

@@ -45,7 +45,7 @@ struct Error : std::runtime_error {
 };
 
 // Windows-1252 byte of a Unicode code point, or nothing when the code page has none.
-inline std::optional<uint8_t> toWindows1252(uint32_t cp) {
+inline std::optional<uint8_t> ToWindows1252(uint32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<uint8_t>(cp);
   static constexpr struct {
     uint16_t cp;
@@ -61,7 +61,7 @@ inline std::optional<uint8_t> toWindows1252(uint32_t cp) {
 }
 
 // Converts UTF-8 text to Windows-1252; `why` names the first problem when it fails.
-inline std::optional<std::string> utf8ToWindows1252(std::string_view s, std::string& why) {
+inline std::optional<std::string> Utf8ToWindows1252(std::string_view s, std::string& why) {
   std::string out;
   for (size_t i = 0; i < s.size();) {
     uint8_t c = static_cast<uint8_t>(s[i]);
@@ -99,7 +99,7 @@ inline std::optional<std::string> utf8ToWindows1252(std::string_view s, std::str
       why = "control character U+" + std::to_string(cp) + " (tabs are not allowed either)";
       return std::nullopt;
     }
-    auto b = toWindows1252(cp);
+    auto b = ToWindows1252(cp);
     if (!b) {
       char buf[16];
       std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(cp));
@@ -126,7 +126,7 @@ struct NamedLine {
   int number;
 };
 
-inline bool isIdentifier(std::string_view name) {
+inline bool IsIdentifier(std::string_view name) {
   if (name.empty() || !(std::isalpha(static_cast<unsigned char>(name[0])))) return false;
   for (char c : name)
     if (!std::isalnum(static_cast<unsigned char>(c))) return false;
@@ -136,7 +136,7 @@ inline bool isIdentifier(std::string_view name) {
 // Compiles one source into the bytes of the game's text file, with the supplied lines. `file`
 // names the source in error messages, which also give the source line. The lines the source names
 // go into `names` when it is given.
-inline std::string compile(std::string_view source, const std::string& file,
+inline std::string Compile(std::string_view source, const std::string& file,
                            const std::vector<SuppliedLine>& supplied = {}, std::vector<NamedLine>* names = nullptr) {
   std::vector<NamedLine> named;
   std::string pendingName;  // the name of the next line
@@ -165,7 +165,7 @@ inline std::string compile(std::string_view source, const std::string& file,
       if (d.substr(0, 6) == "@name ") {
         std::string_view name = d.substr(6);
         while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-        if (!isIdentifier(name)) throw Error(file, srcLine, "@name needs a name of letters and digits");
+        if (!IsIdentifier(name)) throw Error(file, srcLine, "@name needs a name of letters and digits");
         if (!pendingName.empty()) throw Error(file, srcLine, "@name " + pendingName + " names no line");
         for (const NamedLine& n : named)
           if (n.name == name) throw Error(file, srcLine, "the name " + n.name + " is given twice");
@@ -193,7 +193,7 @@ inline std::string compile(std::string_view source, const std::string& file,
     std::string_view text = raw.substr(colon + 1);
     if (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     std::string why;
-    auto encoded = utf8ToWindows1252(text, why);
+    auto encoded = Utf8ToWindows1252(text, why);
     if (!encoded) throw Error(file, srcLine, why);
     if (encoded->size() > kMaxTextBytes)
       throw Error(file, srcLine,
@@ -214,7 +214,7 @@ inline std::string compile(std::string_view source, const std::string& file,
       throw Error(file, given->second,
                   "line " + std::to_string(s.number) + " is written from " + s.from + "; leave it out here");
     std::string why;
-    auto encoded = utf8ToWindows1252(s.text, why);
+    auto encoded = Utf8ToWindows1252(s.text, why);
     if (!encoded) throw Error(file, 0, "line " + std::to_string(s.number) + " from " + s.from + ": " + why);
     if (encoded->size() > kMaxTextBytes)
       throw Error(file, 0,

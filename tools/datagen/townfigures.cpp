@@ -17,20 +17,20 @@ constexpr int32_t kParked = -100;
 // A small fixed generator, so the town is the same on every run.
 struct Lcg {
   uint32_t state;
-  uint32_t next(uint32_t bound) {
+  uint32_t Next(uint32_t bound) {
     state = state * 1664525u + 1013904223u;
     return (state >> 8) % bound;
   }
 };
 
-void standAt(FigureRecord& f, int32_t x, int32_t y) {
+void StandAt(FigureRecord& f, int32_t x, int32_t y) {
   f.x = f.targetX = x;
   f.y = f.targetY = y;
 }
 
 }  // namespace
 
-std::string townFigureBytes() {
+std::string TownFigureBytes() {
   static_assert(sizeof(FigureRecord) * kFigureRecordCount == 40400);
   std::array<FigureRecord, kFigureRecordCount> figures{};
 
@@ -40,7 +40,7 @@ std::string townFigureBytes() {
   const int32_t presetLook[3] = {14, 13, 11};
   for (int i = kPlayerFigure; i <= kLastCourierFigure; ++i) {
     FigureRecord& f = figures[i];
-    standAt(f, presetX[i], 352);
+    StandAt(f, presetX[i], 352);
     f.active = 1;
     f.pedestrian = 0;
     f.stepInterval = 1;
@@ -55,20 +55,20 @@ std::string townFigureBytes() {
   for (int i = kFirstPedestrianFigure; i <= kLastPedestrianFigure; ++i) {
     uint32_t lane, cell;
     do {
-      lane = rng.next(4);
-      cell = rng.next(kStreetCells);
+      lane = rng.Next(4);
+      cell = rng.Next(kStreetCells);
     } while (taken[lane][cell]);
     taken[lane][cell] = true;
     FigureRecord& f = figures[i];
-    standAt(f, static_cast<int32_t>(cell) * 32, kLanes[lane]);
+    StandAt(f, static_cast<int32_t>(cell) * 32, kLanes[lane]);
     f.facing = lane < 2 ? 3 : 0;  // the upper lanes walk left, the lower ones right
-    f.look = static_cast<int32_t>(rng.next(kLastPeopleLook + 1));
+    f.look = static_cast<int32_t>(rng.Next(kLastPeopleLook + 1));
   }
 
   // The rest wait off the street; the status bar keeps them there.
   for (int i = kFirstParkedFigure; i <= kLastParkedFigure; ++i) {
-    standAt(figures[i], kParked, kParked);
-    figures[i].look = static_cast<int32_t>(rng.next(kLastPeopleLook + 1));
+    StandAt(figures[i], kParked, kParked);
+    figures[i].look = static_cast<int32_t>(rng.Next(kLastPeopleLook + 1));
   }
 
   // The last record mirrors the player's.

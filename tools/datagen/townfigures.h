@@ -5,4 +5,4 @@
 #include <string>
 
 // The file's bytes; the same on every run.
-std::string townFigureBytes();
+std::string TownFigureBytes();
