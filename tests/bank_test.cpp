@@ -22,6 +22,7 @@
 #include "state/missions.h"
 #include "state/records.h"
 #include "tests/support/drawing_support.h"
+#include "tests/support/money_rules.h"
 #include "tests/support/scene_mouse.h"
 #include "tests/support/test_support.h"
 
@@ -279,64 +280,82 @@ TEST_F(BankSceneTest, SavingsMoveAThousandThenTenThousandAFrame) {
   EXPECT_EQ(g_savings, 2000);
 }
 
+// The panels open, step and stop at the deposits' terms (clock/bank.h); a deposit pays its principal
+// and a month's interest, cut to whole dollars, for every month of its term.
 TEST_F(BankSceneTest, OpeningFixedDeposits) {
-  g_money = 20000000;
+  const DepositTerms& a = kDepositATerms;
+  const DepositTerms& b = kDepositBTerms;
+  const int32_t termSteps = (kLongestTerm - kShortestTerm) / kTermStep;
+  const int32_t longestRateA = a.shortestTermRatePercent + termSteps * kRatePercentPerTermStep;
+  g_money = 2 * b.maximum;
   Click(kInvestmentDeskSpot);
   Click(kDepositAButton);
   ASSERT_EQ(g_scenePanel, BankPanelDepositA);
-  EXPECT_EQ(g_bankAmount, 100000);
-  EXPECT_EQ(g_depositMonths, 3);
-  EXPECT_EQ(g_depositRatePercent, 2);
+  EXPECT_EQ(g_bankAmount, a.openingPrincipal);
+  EXPECT_EQ(g_depositMonths, kShortestTerm);
+  EXPECT_EQ(g_depositRatePercent, a.shortestTermRatePercent);
   // The rate moves with the term and both stop at their ends; the buttons act once per click.
+  ASSERT_GE(termSteps, 1);
   struct Step {
     Spot button;
     int32_t months, rate;
   };
-  const Step terms[] = {{kTermPlus, 6, 3},  {kTermPlus, 9, 4},  {kTermPlus, 12, 5}, {kTermPlus, 12, 5},
-                        {kTermMinus, 9, 4}, {kTermMinus, 6, 3}, {kTermMinus, 3, 2}, {kTermMinus, 3, 2}};
+  std::vector<Step> terms;
+  for (int32_t step = 1; step <= termSteps + 1; ++step) {
+    const int32_t at = std::min(step, termSteps);
+    terms.push_back({kTermPlus, kShortestTerm + at * kTermStep, a.shortestTermRatePercent + at * kRatePercentPerTermStep});
+  }
+  for (int32_t step = termSteps - 1; step >= -1; --step) {
+    const int32_t at = std::max(step, 0);
+    terms.push_back({kTermMinus, kShortestTerm + at * kTermStep, a.shortestTermRatePercent + at * kRatePercentPerTermStep});
+  }
+  ASSERT_EQ(terms[termSteps - 1].rate, longestRateA);
   for (const Step& s : terms) {
     Hold(s.button, 30);
     EXPECT_EQ(g_depositMonths, s.months);
     EXPECT_EQ(g_depositRatePercent, s.rate);
   }
-  for (int i = 0; i < 12; ++i) Click(kAmountPlus);
-  EXPECT_EQ(g_bankAmount, 1000000);
-  for (int i = 0; i < 12; ++i) Click(kAmountMinus);
+  const int32_t pastTheEnds = a.maximum / a.step + 2;
+  for (int i = 0; i < pastTheEnds; ++i) Click(kAmountPlus);
+  EXPECT_EQ(g_bankAmount, a.maximum);
+  for (int i = 0; i < pastTheEnds; ++i) Click(kAmountMinus);
   EXPECT_EQ(g_bankAmount, 0);
   // A deposit of 0 holds nothing and so does not count as running.
   Click(kDepositOk);
   EXPECT_EQ(g_scenePanel, BankPanelInvestmentDesk);
   EXPECT_EQ(g_depositAPayout, 0);
-  EXPECT_EQ(g_depositADaysLeft, 90);
+  EXPECT_EQ(g_depositADaysLeft, kShortestTerm * kDaysPerTermMonth);
   Click(kDepositAButton);
   ASSERT_EQ(g_scenePanel, BankPanelDepositA);
   Click(kDepositOk);
-  EXPECT_EQ(g_money, 19900000);
-  EXPECT_EQ(g_depositAPayout, 100498);
-  EXPECT_EQ(g_depositADaysLeft, 90);
+  EXPECT_EQ(g_money, 2 * b.maximum - a.openingPrincipal);
+  EXPECT_EQ(g_depositAPayout, a.openingPrincipal + kShortestTerm * support::MonthlyInterestAt(a.openingPrincipal,
+                                                                                              a.shortestTermRatePercent));
+  EXPECT_EQ(g_depositADaysLeft, kShortestTerm * kDaysPerTermMonth);
   Click(kDepositAButton);
   EXPECT_EQ(g_openDialog, DialogDepositARunning);
   CloseNotice();
 
   Click(kDepositBButton);
   ASSERT_EQ(g_scenePanel, BankPanelDepositB);
-  EXPECT_EQ(g_bankAmount, 1000000);
-  EXPECT_EQ(g_depositRatePercent, 4);
-  for (int i = 0; i < 3; ++i) Click(kTermPlus);
-  for (int i = 0; i < 12; ++i) Click(kAmountPlus);
-  EXPECT_EQ(g_bankAmount, 10000000);
-  EXPECT_EQ(g_depositRatePercent, 7);
-  g_money = 9999999;
+  EXPECT_EQ(g_bankAmount, b.openingPrincipal);
+  EXPECT_EQ(g_depositRatePercent, b.shortestTermRatePercent);
+  for (int i = 0; i < termSteps; ++i) Click(kTermPlus);
+  for (int i = 0; i < b.maximum / b.step + 2; ++i) Click(kAmountPlus);
+  EXPECT_EQ(g_bankAmount, b.maximum);
+  const int32_t longestRateB = b.shortestTermRatePercent + termSteps * kRatePercentPerTermStep;
+  EXPECT_EQ(g_depositRatePercent, longestRateB);
+  g_money = b.maximum - 1;
   Click(kDepositOk);
   EXPECT_EQ(g_openDialog, DialogNotEnoughMoney);
   EXPECT_EQ(g_depositBPayout, 0);
-  EXPECT_EQ(g_money, 9999999);
+  EXPECT_EQ(g_money, b.maximum - 1);
   CloseNotice();
-  g_money = 10000000;
+  g_money = b.maximum;
   Click(kDepositOk);
   EXPECT_EQ(g_money, 0);
-  EXPECT_EQ(g_depositBPayout, 10699996);
-  EXPECT_EQ(g_depositBDaysLeft, 360);
+  EXPECT_EQ(g_depositBPayout, b.maximum + kLongestTerm * support::MonthlyInterestAt(b.maximum, longestRateB));
+  EXPECT_EQ(g_depositBDaysLeft, kLongestTerm * kDaysPerTermMonth);
   Click(kDepositBButton);
   EXPECT_EQ(g_openDialog, DialogDepositBRunning);
 }
@@ -529,8 +548,10 @@ TEST_F(BankDaysTest, LoanInterestIsBookedAtEveryMonthStartIntoTheClosedMonth) {
     RunDayChange();
     if (IsMonthStart(g_dayOfYear)) closedInterest.push_back(g_closedAccounts[AccountLoanInterest]);
   }
-  EXPECT_EQ(closedInterest, std::vector<int32_t>(12, 750));
-  EXPECT_EQ(s_moneyDelta, -9000);
+  const int32_t monthly = support::MonthlyInterestAt(100000, kLoanRatePercent);
+  ASSERT_GT(monthly, 0);
+  EXPECT_EQ(closedInterest, std::vector<int32_t>(12, monthly));
+  EXPECT_EQ(s_moneyDelta, -12 * monthly);
   EXPECT_EQ(g_loan, 100000);
 
   // A loan whose interest would pass 32 bits on the way costs what the rule says.
@@ -538,8 +559,10 @@ TEST_F(BankDaysTest, LoanInterestIsBookedAtEveryMonthStartIntoTheClosedMonth) {
   g_money = 0;
   std::memset(g_runningAccounts, 0, sizeof g_runningAccounts);
   ApplyMonthlyInterest();
-  EXPECT_EQ(g_money, -15000000);
-  EXPECT_EQ(g_runningAccounts[AccountLoanInterest], 15000000);
+  const int32_t large = support::MonthlyInterestAt(g_loan, kLoanRatePercent);
+  ASSERT_GT(int64_t{g_loan} * kLoanRatePercent, INT32_MAX);
+  EXPECT_EQ(g_money, -large);
+  EXPECT_EQ(g_runningAccounts[AccountLoanInterest], large);
 }
 
 TEST_F(BankDaysTest, SavingsInterestCompoundsMonthly) {
@@ -549,14 +572,20 @@ TEST_F(BankDaysTest, SavingsInterestCompoundsMonthly) {
     RunDayChange();
     if (IsMonthStart(g_dayOfYear)) balances.push_back(g_savings);
   }
-  EXPECT_EQ(balances, (std::vector<int32_t>{1201000, 1202000, 1203001, 1204003, 1205006, 1206010, 1207015, 1208020,
-                                            1209026, 1210033, 1211041, 1212050}));
-  EXPECT_EQ(g_closedAccounts[AccountSavingsInterest], 1009);
+  // Each month's interest is worked out from the balance the month before left, cut to whole dollars.
+  std::vector<int32_t> expected;
+  for (int32_t balance = 1200000; expected.size() < 12;) {
+    balance += support::MonthlyInterestAt(balance, kSavingsRatePercent);
+    expected.push_back(balance);
+  }
+  ASSERT_NE(expected[1] - expected[0], expected[11] - expected[10]) << "the balances do not show the compounding";
+  EXPECT_EQ(balances, expected);
+  EXPECT_EQ(g_closedAccounts[AccountSavingsInterest], expected[11] - expected[10]);
 
   std::memset(g_runningAccounts, 0, sizeof g_runningAccounts);
   g_savings = 10000;
   ApplyMonthlyInterest();
-  EXPECT_EQ(g_savings, 10008);
+  EXPECT_EQ(g_savings, 10000 + support::MonthlyInterestAt(10000, kSavingsRatePercent));
   // Near the top the balance stops there and the account gets what was credited.
   g_savings = INT32_MAX - 100;
   std::memset(g_runningAccounts, 0, sizeof g_runningAccounts);
