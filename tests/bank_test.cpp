@@ -118,8 +118,8 @@ TEST_F(BankSceneTest, OffersComeFromTheStartCapitalTakenAtEveryEntry) {
   const int32_t firstStep = (kLoanStep + kLoanOfferPercents[0] - 1) / kLoanOfferPercents[0] * 100;
   ASSERT_EQ(OfferOf(firstStep, 0), kLoanStep);
   ASSERT_EQ(OfferOf(firstStep - 100, 0), 0);
-  const int32_t capitals[] = {200000,     firstStep, firstStep - 100,
-                              1000000000, INT32_MAX, -50000};  // never a negative loan
+  // A negative start capital never makes a negative loan.
+  const int32_t capitals[] = {200000, firstStep, firstStep - 100, 1000000000, INT32_MAX, -50000};
   for (const int32_t capital : capitals) {
     SCOPED_TRACE(capital);
     g_startCapital = capital;
