@@ -35,7 +35,7 @@ enum BankPanel : int32_t {
 
 // The bank's rule numbers. Every panel, the laptop's bank page and the bookings are made from
 // these; a panel that shows one draws it from here, never as a number of its own.
-// The yearly loan rate in percent, shown as "9%", and the savings account's, shown as "% 1". The
+// The yearly loan rate in percent, shown as "N%", and the savings account's, shown as "% N". The
 // test program vantoric_rule_variant_tests builds the bank with other rates, to find every place
 // that shows or books a rate following them.
 #ifndef VANTORIC_OTHER_BANK_RATES

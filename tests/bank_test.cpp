@@ -22,6 +22,7 @@
 #include "state/missions.h"
 #include "state/records.h"
 #include "tests/support/drawing_support.h"
+#include "tests/support/money_rules.h"
 #include "tests/support/scene_mouse.h"
 #include "tests/support/test_support.h"
 
@@ -104,22 +105,24 @@ class BankSceneTest : public support::EngineTest, protected support::SceneMouse<
   static void CloseNotice() { g_openDialog = 0; }
 };
 
+// A loan offer by the rule: the share of the start capital in whole dollars a percent, cut down to
+// whole steps; never negative.
+int32_t OfferOf(int32_t startCapital, int row) {
+  const int64_t offer = int64_t{startCapital} / 100 * kLoanOfferPercents[row] / kLoanStep * kLoanStep;
+  return static_cast<int32_t>(std::max<int64_t>(offer, 0));
+}
+
 TEST_F(BankSceneTest, OffersComeFromTheStartCapitalTakenAtEveryEntry) {
-  struct Case {
-    int32_t startCapital;
-    int32_t offers[4];
-  };
-  const Case cases[] = {
-      {200000, {25000, 50000, 75000, 100000}},
-      {38500, {5000, 5000, 10000, 15000}},
-      {38400, {0, 5000, 10000, 15000}},  // the 13 % offer is 0 below 38,500
-      {1000000000, {130000000, 250000000, 380000000, 500000000}},
-      {INT32_MAX, {279170000, 536870000, 816040000, 1073740000}},
-      {-50000, {0, 0, 0, 0}},  // never a negative loan
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.startCapital);
-    g_startCapital = c.startCapital;
+  // The start capital at which the smallest offer reaches its first step, and a dollar a percent
+  // below it, where that offer is 0.
+  const int32_t firstStep = (kLoanStep + kLoanOfferPercents[0] - 1) / kLoanOfferPercents[0] * 100;
+  ASSERT_EQ(OfferOf(firstStep, 0), kLoanStep);
+  ASSERT_EQ(OfferOf(firstStep - 100, 0), 0);
+  // A negative start capital never makes a negative loan.
+  const int32_t capitals[] = {200000, firstStep, firstStep - 100, 1000000000, INT32_MAX, -50000};
+  for (const int32_t capital : capitals) {
+    SCOPED_TRACE(capital);
+    g_startCapital = capital;
     g_scenePanel = BankPanelDepositA;  // wherever the last visit ended, the bank starts in the hall
     g_bankAmount = 123;
     g_sceneLoaded = 0;
@@ -127,19 +130,19 @@ TEST_F(BankSceneTest, OffersComeFromTheStartCapitalTakenAtEveryEntry) {
     RunBankScene();
     EXPECT_EQ(g_scenePanel, BankPanelHall);
     EXPECT_EQ(g_bankAmount, 0);
-    EXPECT_EQ(g_loanBase, c.startCapital);
+    EXPECT_EQ(g_loanBase, capital);
     Press(kLoanDeskSpot);
     Click(kTakeALoan);
     ASSERT_EQ(g_scenePanel, BankPanelLoanOffers);
     for (int i = 0; i < 4; ++i) {
       Press(kOfferRows[i]);
-      EXPECT_EQ(g_bankAmount, c.offers[i]) << "offer " << i;
+      EXPECT_EQ(g_bankAmount, OfferOf(capital, i)) << "offer " << i;
       EXPECT_EQ(g_leftClick, 0);
     }
     // The tick box beside an amount takes the press as the amount does.
     for (int i = 3; i >= 0; --i) {
       Press({287, 227 + 20 * i});
-      EXPECT_EQ(g_bankAmount, c.offers[i]) << "tick box " << i;
+      EXPECT_EQ(g_bankAmount, OfferOf(capital, i)) << "tick box " << i;
     }
   }
 }
@@ -158,8 +161,9 @@ TEST_F(BankSceneTest, TakingALoanAndPayingItAllBack) {
   Press(kOfferRows[3]);
   Release();
   Click(kOffersTake);
-  EXPECT_EQ(g_loan, 100000);
-  EXPECT_EQ(g_money, 200000);
+  const int32_t loan = OfferOf(g_startCapital, 3);
+  EXPECT_EQ(g_loan, loan);
+  EXPECT_EQ(g_money, 100000 + loan);
   EXPECT_EQ(g_bankAmount, 0);
   EXPECT_EQ(g_scenePanel, BankPanelLoanDesk);
 
@@ -174,8 +178,9 @@ TEST_F(BankSceneTest, TakingALoanAndPayingItAllBack) {
   Click(kRepay);
   ASSERT_EQ(g_scenePanel, BankPanelRepayment);
   EXPECT_EQ(g_bankAmount, 0);
+  ASSERT_LT(loan, 41 * kLoanStep);  // what 60 frames of plus would pay
   Hold(kRepayPlus, 60);
-  EXPECT_EQ(g_bankAmount, 100000);
+  EXPECT_EQ(g_bankAmount, loan);
   Click(kRepayPay);
   EXPECT_EQ(g_loan, 0);
   EXPECT_EQ(g_money, 100000);
@@ -190,33 +195,34 @@ TEST_F(BankSceneTest, TakingALoanAndPayingItAllBack) {
 }
 
 TEST_F(BankSceneTest, RepaymentLargerThanTheCashChangesNothing) {
-  g_loan = 50000;
-  g_money = 20000;
+  const int32_t repayment = 5 * kLoanStep;
+  g_loan = 2 * repayment;
+  g_money = repayment - 1;
   Press(kLoanDeskSpot);
   Click(kRepay);
   Hold(kRepayPlus, 24);  // the first frame and four repeats
-  ASSERT_EQ(g_bankAmount, 25000);
+  ASSERT_EQ(g_bankAmount, repayment);
   Press(kRepayPay);
   g_popupClick = 1;  // the same press reaches the dialog's click state too
   Release();
   EXPECT_EQ(g_openDialog, DialogNotEnoughMoney);
   EXPECT_EQ(g_popupClick, 0);
-  EXPECT_EQ(g_loan, 50000);
-  EXPECT_EQ(g_money, 20000);
-  EXPECT_EQ(g_bankAmount, 25000);
+  EXPECT_EQ(g_loan, 2 * repayment);
+  EXPECT_EQ(g_money, repayment - 1);
+  EXPECT_EQ(g_bankAmount, repayment);
   EXPECT_EQ(g_scenePanel, BankPanelRepayment);
   CloseNotice();
 
   // Cash exactly equal to the repayment is enough and leaves nothing.
-  g_money = 25000;
+  g_money = repayment;
   Click(kRepayPay);
   EXPECT_EQ(g_openDialog, 0);
-  EXPECT_EQ(g_loan, 25000);
+  EXPECT_EQ(g_loan, repayment);
   EXPECT_EQ(g_money, 0);
 }
 
 TEST_F(BankSceneTest, HoldRepeatActsOnTheFirstFrameThenEveryFrameFromThe21st) {
-  g_loan = 500000;
+  g_loan = 100 * kLoanStep;
   Press(kLoanDeskSpot);
   Click(kRepay);
   Point(kRepayPlus);
@@ -226,8 +232,8 @@ TEST_F(BankSceneTest, HoldRepeatActsOnTheFirstFrameThenEveryFrameFromThe21st) {
     RunBankScene();
     amounts.push_back(g_bankAmount);
   }
-  std::vector<int32_t> expected(20, 5000);
-  expected.insert(expected.end(), {10000, 15000, 20000});
+  std::vector<int32_t> expected(20, kLoanStep);
+  expected.insert(expected.end(), {2 * kLoanStep, 3 * kLoanStep, 4 * kLoanStep});
   EXPECT_EQ(amounts, expected);
   EXPECT_EQ(g_holdFrames, 20);
   Release();
@@ -241,24 +247,28 @@ TEST_F(BankSceneTest, HoldRepeatActsOnTheFirstFrameThenEveryFrameFromThe21st) {
   Point(kRepayPlus);
   g_leftClick = 1;
   RunBankScene();
-  EXPECT_EQ(g_bankAmount, 5000);
+  EXPECT_EQ(g_bankAmount, kLoanStep);
   RunBankScene();
-  EXPECT_EQ(g_bankAmount, 10000);
+  EXPECT_EQ(g_bankAmount, 2 * kLoanStep);
 }
 
-TEST_F(BankSceneTest, SavingsMoveAThousandThenTenThousandAFrame) {
+TEST_F(BankSceneTest, SavingsMoveAFirstStepThenARepeatStepAFrame) {
+  const int32_t first = kSavingsFirstStep, repeat = kSavingsRepeatStep;
+  ASSERT_LT(first, repeat);
   Click(kInvestmentDeskSpot);
   Click(kSavingsButton);
   ASSERT_EQ(g_scenePanel, BankPanelSavings);
 
-  // Paying in 5,000 cash: 1,000 at once and nothing more, the repeat step being 10,000.
-  g_money = 5000;
+  // Paying in less cash than the two steps: the first step at once and nothing more.
+  g_money = first + repeat - 1;
   Hold(kSavingsIn, 30);
-  EXPECT_EQ(g_savings, 1000);
-  EXPECT_EQ(g_money, 4000);
+  EXPECT_EQ(g_savings, first);
+  EXPECT_EQ(g_money, repeat - 1);
 
-  // Withdrawing: 1,000 on the first frame, then 10,000 a frame from the 21st while they last.
-  g_savings = 32000;
+  // Withdrawing: the first step on the first frame, then the repeat step a frame from the 21st
+  // while the balance lasts.
+  const int32_t balance = first + 3 * repeat + first;
+  g_savings = balance;
   g_money = 0;
   Point(kSavingsOut);
   g_leftClick = 1;
@@ -267,76 +277,98 @@ TEST_F(BankSceneTest, SavingsMoveAThousandThenTenThousandAFrame) {
     RunBankScene();
     if (frame == 1 || frame >= 20) balances.push_back(g_savings);
   }
-  EXPECT_EQ(balances, (std::vector<int32_t>{31000, 31000, 21000, 11000, 1000, 1000, 1000}));
-  EXPECT_EQ(g_money, 31000);
+  const int32_t afterFirst = balance - first;
+  EXPECT_EQ(balances, (std::vector<int32_t>{afterFirst, afterFirst, afterFirst - repeat, afterFirst - 2 * repeat, first,
+                                            first, first}));
+  EXPECT_EQ(g_money, afterFirst);
   Release();
 
   // A balance that could not take the step keeps everything as it was.
-  g_money = INT32_MAX - 500;
-  g_savings = 2000;
+  g_money = INT32_MAX - first / 2;
+  g_savings = 2 * first;
   Click(kSavingsOut);
-  EXPECT_EQ(g_money, INT32_MAX - 500);
-  EXPECT_EQ(g_savings, 2000);
+  EXPECT_EQ(g_money, INT32_MAX - first / 2);
+  EXPECT_EQ(g_savings, 2 * first);
 }
 
+// The panels open, step and stop at the deposits' terms (clock/bank.h); a deposit pays its principal
+// and a month's interest, cut to whole dollars, for every month of its term.
 TEST_F(BankSceneTest, OpeningFixedDeposits) {
-  g_money = 20000000;
+  const DepositTerms& a = kDepositATerms;
+  const DepositTerms& b = kDepositBTerms;
+  const int32_t termSteps = (kLongestTerm - kShortestTerm) / kTermStep;
+  const int32_t longestRateA = a.shortestTermRatePercent + termSteps * kRatePercentPerTermStep;
+  g_money = 2 * b.maximum;
   Click(kInvestmentDeskSpot);
   Click(kDepositAButton);
   ASSERT_EQ(g_scenePanel, BankPanelDepositA);
-  EXPECT_EQ(g_bankAmount, 100000);
-  EXPECT_EQ(g_depositMonths, 3);
-  EXPECT_EQ(g_depositRatePercent, 2);
+  EXPECT_EQ(g_bankAmount, a.openingPrincipal);
+  EXPECT_EQ(g_depositMonths, kShortestTerm);
+  EXPECT_EQ(g_depositRatePercent, a.shortestTermRatePercent);
   // The rate moves with the term and both stop at their ends; the buttons act once per click.
+  ASSERT_GE(termSteps, 1);
   struct Step {
     Spot button;
     int32_t months, rate;
   };
-  const Step terms[] = {{kTermPlus, 6, 3},  {kTermPlus, 9, 4},  {kTermPlus, 12, 5}, {kTermPlus, 12, 5},
-                        {kTermMinus, 9, 4}, {kTermMinus, 6, 3}, {kTermMinus, 3, 2}, {kTermMinus, 3, 2}};
+  std::vector<Step> terms;
+  for (int32_t step = 1; step <= termSteps + 1; ++step) {
+    const int32_t at = std::min(step, termSteps);
+    terms.push_back(
+        {kTermPlus, kShortestTerm + at * kTermStep, a.shortestTermRatePercent + at * kRatePercentPerTermStep});
+  }
+  for (int32_t step = termSteps - 1; step >= -1; --step) {
+    const int32_t at = std::max(step, 0);
+    terms.push_back(
+        {kTermMinus, kShortestTerm + at * kTermStep, a.shortestTermRatePercent + at * kRatePercentPerTermStep});
+  }
+  ASSERT_EQ(terms[termSteps - 1].rate, longestRateA);
   for (const Step& s : terms) {
     Hold(s.button, 30);
     EXPECT_EQ(g_depositMonths, s.months);
     EXPECT_EQ(g_depositRatePercent, s.rate);
   }
-  for (int i = 0; i < 12; ++i) Click(kAmountPlus);
-  EXPECT_EQ(g_bankAmount, 1000000);
-  for (int i = 0; i < 12; ++i) Click(kAmountMinus);
+  const int32_t pastTheEnds = a.maximum / a.step + 2;
+  for (int i = 0; i < pastTheEnds; ++i) Click(kAmountPlus);
+  EXPECT_EQ(g_bankAmount, a.maximum);
+  for (int i = 0; i < pastTheEnds; ++i) Click(kAmountMinus);
   EXPECT_EQ(g_bankAmount, 0);
   // A deposit of 0 holds nothing and so does not count as running.
   Click(kDepositOk);
   EXPECT_EQ(g_scenePanel, BankPanelInvestmentDesk);
   EXPECT_EQ(g_depositAPayout, 0);
-  EXPECT_EQ(g_depositADaysLeft, 90);
+  EXPECT_EQ(g_depositADaysLeft, kShortestTerm * kDaysPerTermMonth);
   Click(kDepositAButton);
   ASSERT_EQ(g_scenePanel, BankPanelDepositA);
   Click(kDepositOk);
-  EXPECT_EQ(g_money, 19900000);
-  EXPECT_EQ(g_depositAPayout, 100498);
-  EXPECT_EQ(g_depositADaysLeft, 90);
+  EXPECT_EQ(g_money, 2 * b.maximum - a.openingPrincipal);
+  EXPECT_EQ(g_depositAPayout, a.openingPrincipal + kShortestTerm * support::MonthlyInterestAt(
+                                                                       a.openingPrincipal, a.shortestTermRatePercent));
+  EXPECT_EQ(g_depositADaysLeft, kShortestTerm * kDaysPerTermMonth);
   Click(kDepositAButton);
   EXPECT_EQ(g_openDialog, DialogDepositARunning);
   CloseNotice();
 
   Click(kDepositBButton);
   ASSERT_EQ(g_scenePanel, BankPanelDepositB);
-  EXPECT_EQ(g_bankAmount, 1000000);
-  EXPECT_EQ(g_depositRatePercent, 4);
-  for (int i = 0; i < 3; ++i) Click(kTermPlus);
-  for (int i = 0; i < 12; ++i) Click(kAmountPlus);
-  EXPECT_EQ(g_bankAmount, 10000000);
-  EXPECT_EQ(g_depositRatePercent, 7);
-  g_money = 9999999;
+  EXPECT_EQ(g_bankAmount, b.openingPrincipal);
+  EXPECT_EQ(g_depositRatePercent, b.shortestTermRatePercent);
+  for (int i = 0; i < termSteps; ++i) Click(kTermPlus);
+  for (int i = 0; i < b.maximum / b.step + 2; ++i) Click(kAmountPlus);
+  EXPECT_EQ(g_bankAmount, b.maximum);
+  const int32_t longestRateB = b.shortestTermRatePercent + termSteps * kRatePercentPerTermStep;
+  EXPECT_EQ(g_depositRatePercent, longestRateB);
+  g_money = b.maximum - 1;
   Click(kDepositOk);
   EXPECT_EQ(g_openDialog, DialogNotEnoughMoney);
   EXPECT_EQ(g_depositBPayout, 0);
-  EXPECT_EQ(g_money, 9999999);
+  EXPECT_EQ(g_money, b.maximum - 1);
   CloseNotice();
-  g_money = 10000000;
+  g_money = b.maximum;
   Click(kDepositOk);
   EXPECT_EQ(g_money, 0);
-  EXPECT_EQ(g_depositBPayout, 10699996);
-  EXPECT_EQ(g_depositBDaysLeft, 360);
+  EXPECT_EQ(g_depositBPayout, b.maximum + kLongestTerm * support::MonthlyInterestAt(b.maximum, longestRateB));
+  EXPECT_EQ(g_depositBDaysLeft, kLongestTerm * kDaysPerTermMonth);
   Click(kDepositBButton);
   EXPECT_EQ(g_openDialog, DialogDepositBRunning);
 }
@@ -529,8 +561,10 @@ TEST_F(BankDaysTest, LoanInterestIsBookedAtEveryMonthStartIntoTheClosedMonth) {
     RunDayChange();
     if (IsMonthStart(g_dayOfYear)) closedInterest.push_back(g_closedAccounts[AccountLoanInterest]);
   }
-  EXPECT_EQ(closedInterest, std::vector<int32_t>(12, 750));
-  EXPECT_EQ(s_moneyDelta, -9000);
+  const int32_t monthly = support::MonthlyInterestAt(100000, kLoanRatePercent);
+  ASSERT_GT(monthly, 0);
+  EXPECT_EQ(closedInterest, std::vector<int32_t>(12, monthly));
+  EXPECT_EQ(s_moneyDelta, -12 * monthly);
   EXPECT_EQ(g_loan, 100000);
 
   // A loan whose interest would pass 32 bits on the way costs what the rule says.
@@ -538,8 +572,10 @@ TEST_F(BankDaysTest, LoanInterestIsBookedAtEveryMonthStartIntoTheClosedMonth) {
   g_money = 0;
   std::memset(g_runningAccounts, 0, sizeof g_runningAccounts);
   ApplyMonthlyInterest();
-  EXPECT_EQ(g_money, -15000000);
-  EXPECT_EQ(g_runningAccounts[AccountLoanInterest], 15000000);
+  const int32_t large = support::MonthlyInterestAt(g_loan, kLoanRatePercent);
+  ASSERT_GT(int64_t{g_loan} * kLoanRatePercent, INT32_MAX);
+  EXPECT_EQ(g_money, -large);
+  EXPECT_EQ(g_runningAccounts[AccountLoanInterest], large);
 }
 
 TEST_F(BankDaysTest, SavingsInterestCompoundsMonthly) {
@@ -549,14 +585,20 @@ TEST_F(BankDaysTest, SavingsInterestCompoundsMonthly) {
     RunDayChange();
     if (IsMonthStart(g_dayOfYear)) balances.push_back(g_savings);
   }
-  EXPECT_EQ(balances, (std::vector<int32_t>{1201000, 1202000, 1203001, 1204003, 1205006, 1206010, 1207015, 1208020,
-                                            1209026, 1210033, 1211041, 1212050}));
-  EXPECT_EQ(g_closedAccounts[AccountSavingsInterest], 1009);
+  // Each month's interest is worked out from the balance the month before left, cut to whole dollars.
+  std::vector<int32_t> expected;
+  for (int32_t balance = 1200000; expected.size() < 12;) {
+    balance += support::MonthlyInterestAt(balance, kSavingsRatePercent);
+    expected.push_back(balance);
+  }
+  ASSERT_NE(expected[1] - expected[0], expected[11] - expected[10]) << "the balances do not show the compounding";
+  EXPECT_EQ(balances, expected);
+  EXPECT_EQ(g_closedAccounts[AccountSavingsInterest], expected[11] - expected[10]);
 
   std::memset(g_runningAccounts, 0, sizeof g_runningAccounts);
   g_savings = 10000;
   ApplyMonthlyInterest();
-  EXPECT_EQ(g_savings, 10008);
+  EXPECT_EQ(g_savings, 10000 + support::MonthlyInterestAt(10000, kSavingsRatePercent));
   // Near the top the balance stops there and the account gets what was credited.
   g_savings = INT32_MAX - 100;
   std::memset(g_runningAccounts, 0, sizeof g_runningAccounts);

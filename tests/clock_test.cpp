@@ -23,6 +23,7 @@
 #include "research/research.h"
 #include "rivals/rivals.h"
 #include "state/missions.h"
+#include "state/production_rules.h"
 #include "state/save_blocks.h"
 #include "state/save_file.h"
 #include "state/save_screens.h"
@@ -412,12 +413,12 @@ TEST_F(ClockTest, BookingsOfTheFirstDayLandInTheClosedMonth) {
   g_groupBPersons[5].dailyWage = 120;
   g_dayOfYear = 31;
   RunDayChange();
-  EXPECT_EQ(g_closedAccounts[AccountMachines], 3 * 1500);
+  EXPECT_EQ(g_closedAccounts[AccountMachines], 3 * kMonthlyCostPerMachine);
   EXPECT_EQ(g_closedAccounts[AccountSalariesB], 120);
   EXPECT_EQ(g_runningAccounts[AccountSalariesB], 0);
   // A random event of the day is booked into the same month.
   const int32_t events = g_closedAccounts[AccountOtherIncome] - g_closedAccounts[AccountOtherExpenses];
-  EXPECT_EQ(g_money, -3 * 1500 - 120 + events);
+  EXPECT_EQ(g_money, -3 * kMonthlyCostPerMachine - 120 + events);
   RunDayChange();
   EXPECT_EQ(g_runningAccounts[AccountSalariesB], 120);
 }

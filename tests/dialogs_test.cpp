@@ -27,6 +27,7 @@
 #include "office/office.h"
 #include "rivals/rivals.h"
 #include "state/newgame.h"
+#include "state/production_rules.h"
 #include "state/records.h"
 #include "state/save_blocks.h"
 #include "state/save_file.h"
@@ -387,19 +388,20 @@ TEST_F(DialogTest, TheActionsWriteTheirValues) {
   g_openDialog = DialogBuyMachine;
   Click({kYesX, kButtonY});
   EXPECT_EQ(g_productionLines[1].machines, 3);
-  EXPECT_EQ(g_money, 50000);
-  EXPECT_EQ(g_runningAccounts[AccountMachines], 100007);
+  EXPECT_EQ(g_money, 150000 - kMachinePrice);
+  EXPECT_EQ(g_runningAccounts[AccountMachines], 7 + kMachinePrice);
   g_openDialog = DialogSellMachine;
   Click({kYesX, kButtonY});
   EXPECT_EQ(g_productionLines[1].machines, 2);
-  EXPECT_EQ(g_money, 80000);
-  EXPECT_EQ(g_runningAccounts[AccountOtherIncome], 30011);
+  const int32_t afterSale = 150000 - kMachinePrice + kMachineResalePrice;
+  EXPECT_EQ(g_money, afterSale);
+  EXPECT_EQ(g_runningAccounts[AccountOtherIncome], 11 + kMachineResalePrice);
 
   g_openDialog = DialogQuitToTitle;
   Click({kYesX, kButtonY});
   EXPECT_EQ(g_sceneId, SceneTitle);
   EXPECT_EQ(g_sceneLoaded, 0);
-  EXPECT_EQ(g_money, 80000) << "the game stays as it is";
+  EXPECT_EQ(g_money, afterSale) << "the game stays as it is";
 
   ProjectSetUp();
   g_openDialog = DialogAbortProject;

@@ -26,6 +26,8 @@
 #include "engine/scene_ids.h"
 #include "engine/scene_values.h"
 #include "engine/text.h"
+#include "generated/letters/event_a.h"
+#include "generated/letters/event_b.h"
 #include "generated/letters/last_letter.h"
 #include "market/charts.h"
 #include "market/market.h"
@@ -34,6 +36,7 @@
 #include "rivals/rivals.h"
 #include "state/records.h"
 #include "street/street.h"
+#include "tests/support/money_rules.h"
 #include "tests/support/pack_texts.h"
 #include "tests/support/test_support.h"
 
@@ -79,14 +82,25 @@ bool Contains(const std::vector<int32_t>& letters, int32_t letter) {
   return std::find(letters.begin(), letters.end(), letter) != letters.end();
 }
 
+// The kinds of the event table whose letters begin at `firstLetter`, counted in the table itself:
+// its letters follow each other, and the one after its last is no event of it. Whether the pack
+// has those letters is the letter texts' test.
+int32_t EventKinds(int32_t firstLetter) {
+  int32_t kinds = 0;
+  while (RandomEventOfLetter(firstLetter + kinds)) ++kinds;
+  return kinds;
+}
+const int32_t kKindsA = EventKinds(kLetterEventA);
+const int32_t kKindsB = EventKinds(kLetterEventB);
+
 // The generator set so that the day's events draw table A's kind `kindA` and table B's kind
 // `kindB`; 0 is a table that does not fire.
 void SetEventDraws(int32_t kindA, int32_t kindB) {
   support::SetGeneratorWhere([=] {
     if ((GameRand() % 100 == 50) != (kindA != 0)) return false;
-    if (kindA != 0 && GameRand() % 10 + 1 != kindA) return false;
+    if (kindA != 0 && GameRand() % kKindsA + 1 != kindA) return false;
     if ((GameRand() % 100 == 50) != (kindB != 0)) return false;
-    return kindB == 0 || GameRand() % 51 + 1 == kindB;
+    return kindB == 0 || GameRand() % kKindsB + 1 == kindB;
   });
 }
 
@@ -131,8 +145,8 @@ TEST_F(EventsTest, EveryRandomEventBooksItsMoneyMovesTheSharesAndPostsItsLetter)
   for (const EventCase& c : kEventCases) {
     SCOPED_TRACE(c.letter);
     SetUp();
-    const bool tableA = c.letter <= 24;
-    SetEventDraws(tableA ? c.letter - 14 : 0, tableA ? 0 : c.letter - 43);
+    const bool tableA = c.letter < kLetterEventA + kKindsA;
+    SetEventDraws(tableA ? c.letter - kLetterEventA + 1 : 0, tableA ? 0 : c.letter - kLetterEventB + 1);
     RunDailyEvents();
     EXPECT_EQ(PostedLetters(), std::vector<int32_t>{c.letter});
     EXPECT_EQ(g_money, kStartMoney + c.money);
@@ -709,12 +723,6 @@ TEST(LetterTexts, EveryLetterFillsItsBlockAndFitsThePaper) {
   }
 }
 
-std::string Dollars(int32_t amount) {
-  std::string digits = std::to_string(amount);
-  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ",");
-  return "$" + digits;
-}
-
 TEST(LetterTexts, EventLettersTellTheirAmountsAndShareMoves) {
   const std::vector<std::string> lines = PackLines("briefe.txt");
   ASSERT_GE(lines.size(), 11u * kLastLetterId - 1);
@@ -731,7 +739,7 @@ TEST(LetterTexts, EventLettersTellTheirAmountsAndShareMoves) {
       text += line + " ";
     SCOPED_TRACE("letter " + std::to_string(letter) + ": " + text);
     if (event->money != 0) {
-      EXPECT_NE(text.find(Dollars(event->money < 0 ? -event->money : event->money)), std::string::npos);
+      EXPECT_NE(text.find(support::Dollars(event->money < 0 ? -event->money : event->money)), std::string::npos);
     } else {
       EXPECT_EQ(text.find('$'), std::string::npos);
     }
@@ -742,7 +750,7 @@ TEST(LetterTexts, EventLettersTellTheirAmountsAndShareMoves) {
       EXPECT_EQ(text.find("percent"), std::string::npos);
     }
   }
-  EXPECT_EQ(events, 10 + 51);
+  EXPECT_EQ(events, kKindsA + kKindsB) << "a row of the event tables has no letter in the pack";
 }
 
 // ---- a long game ----

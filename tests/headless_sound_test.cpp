@@ -2,6 +2,7 @@
 // not restarted while it sounds, the menu music and the street's loops.
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -90,7 +91,9 @@ TEST(HeadlessSound, HeldButtonClicksOnlyWhenTheLastClickHasEnded) {
       created.push_back(op.slot);
     }
   }
-  EXPECT_EQ(created, std::vector<int32_t>({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}));
+  std::vector<int32_t> loadOrder(kSoundSlotCount);
+  std::iota(loadOrder.begin(), loadOrder.end(), 0);
+  EXPECT_EQ(created, loadOrder);
   const auto fills = Of(log, SoundClick, "fill");
   ASSERT_EQ(fills.size(), 1u);
   EXPECT_EQ(fills[0].detail, std::to_string(22050 * 50 / 1000 * 2));

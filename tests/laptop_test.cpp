@@ -22,10 +22,12 @@
 #include "engine/text.h"
 #include "engine/textblock.h"
 #include "office/office.h"
+#include "state/production_rules.h"
 #include "state/records.h"
 #include "state/uses_from_above.h"
 #include "tests/support/drawing_support.h"
 #include "tests/support/folders.h"
+#include "tests/support/money_rules.h"
 #include "tests/support/scene_mouse.h"
 #include "tests/support/test_support.h"
 
@@ -227,11 +229,11 @@ TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
        0,
        100,
        {{312, 112, "$1,199"},
-        {312, 127, "$0"},
+        {312, 127, support::Dollars(support::MonthlyInterestAt(1199, kSavingsRatePercent))},
         {312, 143, "$0"},
         {312, 174, "$0"},
         {312, 207, "$100,000"},
-        {312, 222, "$750"}}},
+        {312, 222, support::Dollars(support::MonthlyInterestAt(100000, kLoanRatePercent))}}},
       {100000,
        0,
        5000,
@@ -240,7 +242,7 @@ TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
        400,
        360,
        {{312, 112, "$100,000"},
-        {312, 127, "$83"},
+        {312, 127, support::Dollars(support::MonthlyInterestAt(100000, kSavingsRatePercent))},
         {312, 143, "$5,000"},
         After(334, 158, "Month1", "1986"),
         {329, 158, "."},
@@ -251,7 +253,7 @@ TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
         {329, 189, "."},
         {312, 207, "$0"},
         {312, 222, "$0"}}},
-      // A loan whose nine per cent lie past the 32-bit range.
+      // A loan whose yearly interest lies past the 32-bit range on the way.
       {0,
        2000000000,
        0,
@@ -264,7 +266,7 @@ TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
         {312, 143, "$0"},
         {312, 174, "$0"},
         {312, 207, "$2,000,000,000"},
-        {312, 222, "$15,000,000"}}},
+        {312, 222, support::Dollars(support::MonthlyInterestAt(2000000000, kLoanRatePercent))}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.savings);
@@ -288,6 +290,8 @@ TEST_F(LaptopTest, ProductionLinesShowTheirFiguresOnlyWhileLoaded) {
   g_productionLines[0] = {1, 12, 3, 0, 0, 0, {}};  // loaded, standing still at speed 0
   g_productionLines[1] = {0, 12, 2, 4, 0, 1, {}};  // machines but no master
   g_productionLines[2] = {1, 12, 2, 5, 0, 1, {}};
+  using support::Dollars;
+  const int32_t thirdOutput = 2 * 5 * kUnitsPerMachineAndSpeed;
   const auto first = Frame(305, 120, 520, 220);
   EXPECT_TRUE(first == ByHand(305, 120, 520, 220,
                               {{312, 127, "0"},
@@ -295,16 +299,16 @@ TEST_F(LaptopTest, ProductionLinesShowTheirFiguresOnlyWhileLoaded) {
                                {312, 158, "$0"},
                                {312, 173, "500"},
                                {312, 189, "3"},
-                               {312, 204, "$4,500"}}));
+                               {312, 204, Dollars(3 * kMonthlyCostPerMachine)}}));
   EXPECT_TRUE(Frame(305, 249, 520, 349) == ByHand(305, 249, 520, 349, {}));
   const auto third = Frame(305, 378, 520, 478);
   EXPECT_TRUE(third == ByHand(305, 378, 520, 478,
-                              {{312, 385, "500"},
+                              {{312, 385, std::to_string(thirdOutput)},
                                {312, 401, "$7"},
-                               {312, 416, "$3,500"},
+                               {312, 416, Dollars(7 * thirdOutput)},
                                {312, 431, "500"},
                                {312, 447, "2"},
-                               {312, 462, "$3,000"}}));
+                               {312, 462, Dollars(2 * kMonthlyCostPerMachine)}}));
 }
 
 TEST_F(LaptopTest, ATabPressResetsOnlyThePage) {

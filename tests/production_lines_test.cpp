@@ -16,12 +16,22 @@
 #include "engine/scene_values.h"
 #include "market/production_days.h"
 #include "market/release_date.h"
+#include "state/production_rules.h"
 #include "state/records.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
 constexpr int32_t kGame = 5;
+constexpr int32_t kUnitCost = 13;
+
+// What a line of these machines at this speed makes in a day, by the production rule.
+constexpr int32_t Output(int32_t machines, int32_t speed) { return machines * speed * kUnitsPerMachineAndSpeed; }
+// The line most cases run: 2 machines at speed 3, and an order it works through in three days and
+// a part of a fourth.
+constexpr int32_t kOutput = Output(2, 3);
+constexpr int32_t kOrder = 3 * kOutput + kOutput / 3;
+static_assert(kOutput / 3 > 0 && kOutput % 3 == 0, "the fourth day makes a third of a day's output");
 
 class ProductionLinesTest : public ::testing::Test {
  protected:
@@ -31,7 +41,7 @@ class ProductionLinesTest : public ::testing::Test {
     g_dayOfYear = 100;
     g_money = 0;
     g_games[kGame].owner = OwnerPlayer;
-    g_games[kGame].unitCost = 13;
+    g_games[kGame].unitCost = kUnitCost;
     g_randomState = 1;
   }
   support::TempFolder workDir_{true};
@@ -59,18 +69,20 @@ TEST_F(ProductionLinesTest, OneLineMakesItsOutputOrTheRestOfItsOrderWhileTheMone
     int32_t quantityAfter;
     int32_t moneyAfter;
   };
+  constexpr int32_t kSmallRest = kOutput / 3;
+  constexpr int32_t kCost = kOutput * kUnitCost;
   const Case cases[] = {
-      {"2 machines at speed 3", Line(2, 3, 1000), 0, 300, 700, -3900},
-      {"the rest of the order is smaller", Line(2, 3, 100), 0, 100, 0, -1300},
-      {"the rest equals the output", Line(2, 3, 300), 0, 300, 0, -3900},
-      {"no limit", Line(1, 5, -50), 0, 250, -50, -3250},
-      {"money exactly at the bound", Line(2, 3, 1000), -100000, 300, 700, -103900},
-      {"money one dollar below it", Line(2, 3, 1000), -100001, 0, 1000, -100001},
-      {"speed 0", Line(2, 0, 1000), 0, 0, 1000, 0},
-      {"no machines", Line(0, 3, 1000), 0, 0, 1000, 0},
-      {"switched off", Line(2, 3, 1000, 0), 0, 0, 1000, 0},
+      {"2 machines at speed 3", Line(2, 3, kOrder), 0, kOutput, kOrder - kOutput, -kCost},
+      {"the rest of the order is smaller", Line(2, 3, kSmallRest), 0, kSmallRest, 0, -kSmallRest * kUnitCost},
+      {"the rest equals the output", Line(2, 3, kOutput), 0, kOutput, 0, -kCost},
+      {"no limit", Line(1, 5, -50), 0, Output(1, 5), -50, -Output(1, 5) * kUnitCost},
+      {"money exactly at the bound", Line(2, 3, kOrder), -100000, kOutput, kOrder - kOutput, -100000 - kCost},
+      {"money one dollar below it", Line(2, 3, kOrder), -100001, 0, kOrder, -100001},
+      {"speed 0", Line(2, 0, kOrder), 0, 0, kOrder, 0},
+      {"no machines", Line(0, 3, kOrder), 0, 0, kOrder, 0},
+      {"switched off", Line(2, 3, kOrder, 0), 0, 0, kOrder, 0},
       {"nothing ordered", Line(2, 3, 0), 0, 0, 0, 0},
-      {"empty line", Line(2, 3, 1000, 1, 0), 0, 0, 1000, 0},
+      {"empty line", Line(2, 3, kOrder, 1, 0), 0, 0, kOrder, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -82,8 +94,8 @@ TEST_F(ProductionLinesTest, OneLineMakesItsOutputOrTheRestOfItsOrderWhileTheMone
     g_money = c.moneyBefore;
     RunProductionLines();
     EXPECT_EQ(g_games[kGame].stock, 40 + c.units);
-    EXPECT_EQ(g_games[kGame].productionCost, 1000 + c.units * 13);
-    EXPECT_EQ(g_runningAccounts[AccountProduction], c.units * 13);
+    EXPECT_EQ(g_games[kGame].productionCost, 1000 + c.units * kUnitCost);
+    EXPECT_EQ(g_runningAccounts[AccountProduction], c.units * kUnitCost);
     EXPECT_EQ(g_productionLines[1].quantity, c.quantityAfter);
     EXPECT_EQ(g_money, c.moneyAfter);
     // Nothing else of the line changes.
@@ -92,11 +104,11 @@ TEST_F(ProductionLinesTest, OneLineMakesItsOutputOrTheRestOfItsOrderWhileTheMone
   }
 }
 
-TEST_F(ProductionLinesTest, AnOrderOf1000At300ADayIsDoneOnTheFourthDayWithTheLineLetter) {
+TEST_F(ProductionLinesTest, AnOrderOfThreeDaysAndABitIsDoneOnTheFourthDayWithTheLineLetter) {
   g_money = 50000;
-  g_productionLines[0] = Line(2, 3, 1000);
-  const int32_t stockAfter[4] = {300, 600, 900, 1000};
-  const int32_t quantityAfter[4] = {700, 400, 100, 0};
+  g_productionLines[0] = Line(2, 3, kOrder);
+  const int32_t stockAfter[4] = {kOutput, 2 * kOutput, 3 * kOutput, kOrder};
+  const int32_t quantityAfter[4] = {kOrder - kOutput, kOrder - 2 * kOutput, kOrder - 3 * kOutput, 0};
   for (int day = 0; day < 4; ++day) {
     SCOPED_TRACE("day " + std::to_string(day + 1));
     RunProductionLines();
@@ -107,22 +119,22 @@ TEST_F(ProductionLinesTest, AnOrderOf1000At300ADayIsDoneOnTheFourthDayWithTheLin
     EXPECT_EQ(g_productionLines[0].running, day < 3 ? 1 : 0);
     EXPECT_EQ(PostedLetters(), day < 3 ? std::vector<int32_t>{} : std::vector<int32_t>{5});
   }
-  EXPECT_EQ(g_money, 50000 - 13000);
-  EXPECT_EQ(g_runningAccounts[AccountProduction], 13000);
-  EXPECT_EQ(g_games[kGame].productionCost, 13000);
+  EXPECT_EQ(g_money, 50000 - kOrder * kUnitCost);
+  EXPECT_EQ(g_runningAccounts[AccountProduction], kOrder * kUnitCost);
+  EXPECT_EQ(g_games[kGame].productionCost, kOrder * kUnitCost);
   // A stopped line makes nothing more.
   RunProductionLines();
-  EXPECT_EQ(g_games[kGame].stock, 1000);
+  EXPECT_EQ(g_games[kGame].stock, kOrder);
 }
 
 // The same order through the clock's whole day changes (days 101 to 104 of 1990, no month start):
-// the step table runs the lines before the events step, so the fourth day both makes the last 100
-// units and stops the line with letter 5.
+// the step table runs the lines before the events step, so the fourth day both makes the order's
+// last units and stops the line with letter 5.
 TEST_F(ProductionLinesTest, TheDayChangeMakesTheOrderAndPostsItsLetterOnTheFourthDay) {
   g_sceneId = SceneOffice;
   g_framesPerClockStep = kNormalFramesPerClockStep;
   g_money = 50000;
-  g_productionLines[0] = Line(2, 3, 1000);
+  g_productionLines[0] = Line(2, 3, kOrder);
   auto letterFive = [] {
     for (const MailEntry& entry : g_mailbox) {
       if (entry.used && entry.letterId == 5) return true;
@@ -132,14 +144,14 @@ TEST_F(ProductionLinesTest, TheDayChangeMakesTheOrderAndPostsItsLetterOnTheFourt
   for (int day = 1; day <= 3; ++day) {
     RunDayChange();
     ASSERT_FALSE(letterFive()) << "day " << day;
-    EXPECT_EQ(g_games[kGame].stock, 300 * day);
+    EXPECT_EQ(g_games[kGame].stock, kOutput * day);
   }
   RunDayChange();
   EXPECT_TRUE(letterFive());
   EXPECT_EQ(g_dayOfYear, 104);
-  EXPECT_EQ(g_games[kGame].stock, 1000);
-  EXPECT_EQ(g_games[kGame].productionCost, 13000);
-  EXPECT_EQ(g_runningAccounts[AccountProduction], 13000);
+  EXPECT_EQ(g_games[kGame].stock, kOrder);
+  EXPECT_EQ(g_games[kGame].productionCost, kOrder * kUnitCost);
+  EXPECT_EQ(g_runningAccounts[AccountProduction], kOrder * kUnitCost);
   EXPECT_EQ(g_productionLines[0].quantity, 0);
   EXPECT_EQ(g_productionLines[0].running, 0);
 }
@@ -152,21 +164,22 @@ TEST_F(ProductionLinesTest, AnUnlimitedLineRunsEveryDayWithoutALetter) {
     support::SetGeneratorWhere(support::NoRandomEventDraws);
     RunDailyEvents();
   }
-  EXPECT_EQ(g_games[kGame].stock, 2500);
+  EXPECT_EQ(g_games[kGame].stock, 10 * Output(1, 5));
   EXPECT_EQ(g_productionLines[2].quantity, -50);
   EXPECT_EQ(g_productionLines[2].running, 1);
-  EXPECT_EQ(g_money, 50000 - 2500 * 13);
+  EXPECT_EQ(g_money, 50000 - 10 * Output(1, 5) * kUnitCost);
   EXPECT_EQ(PostedLetters(), std::vector<int32_t>{});
 }
 
 TEST_F(ProductionLinesTest, TwoLinesOfOneGameFillItsOneStock) {
   g_money = 50000;
-  g_productionLines[0] = Line(2, 3, 1000);
+  g_productionLines[0] = Line(2, 3, kOrder);
   g_productionLines[2] = Line(1, 2, -50);
   RunProductionLines();
-  EXPECT_EQ(g_games[kGame].stock, 300 + 100);
-  EXPECT_EQ(g_games[kGame].productionCost, 400 * 13);
-  EXPECT_EQ(g_money, 50000 - 400 * 13);
+  const int32_t both = kOutput + Output(1, 2);
+  EXPECT_EQ(g_games[kGame].stock, both);
+  EXPECT_EQ(g_games[kGame].productionCost, both * kUnitCost);
+  EXPECT_EQ(g_money, 50000 - both * kUnitCost);
 }
 
 TEST_F(ProductionLinesTest, EachLineTestsTheMoneyAtItsOwnTurn) {
@@ -176,32 +189,35 @@ TEST_F(ProductionLinesTest, EachLineTestsTheMoneyAtItsOwnTurn) {
     int32_t line1Units;
     int32_t moneyAfter;
   };
-  // Line 0 makes 300 units at 13 $ (3,900 $); line 1 makes 100 units at 13 $ (1,300 $) if the money
-  // after line 0 is still at -100,000 or more.
+  // Line 0 makes its day's output; line 1, 1 machine at speed 2, makes its own if the money after
+  // line 0 is still at the bound of -100,000 or above.
+  constexpr int32_t kBound = -100000;
+  constexpr int32_t kCost0 = kOutput * kUnitCost;
+  constexpr int32_t kUnits1 = Output(1, 2);
   const Case cases[] = {
-      {"line 0 takes the money below the bound", -97000, 0, -100900},
-      {"line 0 leaves it exactly at the bound", -96100, 100, -101300},
-      {"line 0 leaves it one dollar below", -96101, 0, -100001},
+      {"line 0 takes the money below the bound", kBound + kCost0 - 900, 0, kBound - 900},
+      {"line 0 leaves it exactly at the bound", kBound + kCost0, kUnits1, kBound - kUnits1 * kUnitCost},
+      {"line 0 leaves it one dollar below", kBound + kCost0 - 1, 0, kBound - 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     g_games[kGame].stock = 0;
     g_games[7].owner = OwnerPlayer;
-    g_games[7].unitCost = 13;
+    g_games[7].unitCost = kUnitCost;
     g_games[7].stock = 0;
-    g_productionLines[0] = Line(2, 3, 1000);
-    g_productionLines[1] = {1, 7, 1, 2, 2000, 1, {}};
+    g_productionLines[0] = Line(2, 3, kOrder);
+    g_productionLines[1] = {1, 7, 1, 2, kOrder, 1, {}};
     g_money = c.moneyBefore;
     RunProductionLines();
-    EXPECT_EQ(g_games[kGame].stock, 300);
+    EXPECT_EQ(g_games[kGame].stock, kOutput);
     EXPECT_EQ(g_games[7].stock, c.line1Units);
-    EXPECT_EQ(g_productionLines[1].quantity, 2000 - c.line1Units);
+    EXPECT_EQ(g_productionLines[1].quantity, kOrder - c.line1Units);
     EXPECT_EQ(g_money, c.moneyAfter);
   }
 }
 
 TEST_F(ProductionLinesTest, AHugeOutputIsHeldAtTheLargestValuesRatherThanWrapping) {
-  // 100,000,000 machines at speed 5 make 25,000,000,000 units a day at 13 $ each.
+  // 100,000,000 machines at speed 5 make billions of units a day, more than 32 bits hold.
   g_productionLines[0] = Line(100000000, 5, -50);
   RunProductionLines();
   EXPECT_EQ(g_games[kGame].stock, INT32_MAX);
@@ -211,7 +227,8 @@ TEST_F(ProductionLinesTest, AHugeOutputIsHeldAtTheLargestValuesRatherThanWrappin
   // An order larger than a 32-bit day's output is lowered by what was made.
   g_money = 0;
   g_games[kGame].stock = 0;
-  g_productionLines[0] = Line(10000000, 5, 2000000000);  // 2,500,000,000 units a day: all 2e9 come
+  static_assert(int64_t{10000000} * 5 * kUnitsPerMachineAndSpeed > 2000000000);
+  g_productionLines[0] = Line(10000000, 5, 2000000000);  // more units a day than the order: all 2e9 come
   RunProductionLines();
   EXPECT_EQ(g_games[kGame].stock, 2000000000);
   EXPECT_EQ(g_productionLines[0].quantity, 0);

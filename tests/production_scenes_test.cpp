@@ -16,6 +16,7 @@
 #include "market/market.h"
 #include "market/production_days.h"
 #include "platform/platform.h"
+#include "state/production_rules.h"
 #include "state/records.h"
 #include "tests/support/drawing_support.h"
 #include "tests/support/game_start.h"
@@ -413,8 +414,8 @@ TEST_F(ProductionScenesTest, BuyAndSellOpenTheirDialogsOrTheirNotices) {
     int32_t dialog;
   };
   const Case cases[] = {
-      {"buy with exactly the price", kBuy, 100000, 1, DialogBuyMachine},
-      {"buy with a dollar less", kBuy, 99999, 1, DialogNotEnoughMoney},
+      {"buy with exactly the price", kBuy, kMachinePrice, 1, DialogBuyMachine},
+      {"buy with a dollar less", kBuy, kMachinePrice - 1, 1, DialogNotEnoughMoney},
       {"sell one of one", kSell, 0, 1, DialogSellMachine},
       {"sell without machines", kSell, 500000, 0, DialogNoMachineToSell},
   };

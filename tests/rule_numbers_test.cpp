@@ -40,16 +40,13 @@
 #include "state/production_rules.h"
 #include "state/records.h"
 #include "tests/support/drawing_support.h"
+#include "tests/support/money_rules.h"
 #include "tests/support/pack_texts.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-// A month's interest at a yearly rate, as the rules define it: the yearly interest in whole
-// dollars, cut to whole dollars a month.
-int32_t MonthlyInterestAt(int32_t amount, int32_t ratePercent) {
-  return static_cast<int32_t>(int64_t{amount} * ratePercent / 100 / 12);
-}
+using support::MonthlyInterestAt;
 
 // A loan and a balance whose interest is a whole number of dollars at any rate.
 constexpr int32_t kLoan = 1200000;
