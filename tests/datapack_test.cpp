@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -851,6 +852,44 @@ TEST(DataPackSheets, PicturesAreWrittenAtTheDisplaysSixteenBits) {
         EXPECT_EQ(loaded.pixels[static_cast<size_t>(y) * loaded.width + x], want) << x << ", " << y;
       }
     }
+  }
+}
+
+// A slow gradient over a large area (the menus' backdrops) keeps its slope in sixteen bits: each
+// row's average over the picture's width stays within 0.4 of a level of the exact colour, where
+// plain rounding leaves flat bands a level apart (up to a whole level off).
+TEST(DataPackSheets, SlowGradientsShowNoBandsInSixteenBits) {
+  const support::TempFolder folder;
+  const fs::path dir = folder.path();
+  const int width = 64, height = 256;
+  const int top = 0x10, bottom = 0x30;  // red and blue 2 to 6 levels, green 4 to 12
+  const support::RunResult r = GenerateFrom(dir, {{"sheets/slope.sheet",
+                                                   "sheet \"Grafik\\slope.bmp\"\nsize 64 256\nkey none\n"
+                                                   "gradient 0 0 64 256 from=#101010 to=#303030\n"}});
+  ASSERT_EQ(r.exitCode, 0) << r.errors;
+  const Picture p = Picture::load(dir / "pack/Grafik/slope.bmp");
+  ASSERT_EQ(p.error, "");
+  ASSERT_EQ(p.height, height);
+  struct Channel {
+    const char* name;
+    int shift, bits;
+  };
+  for (const Channel& ch : {Channel{"red", 11, 5}, Channel{"green", 5, 6}, Channel{"blue", 0, 5}}) {
+    SCOPED_TRACE(ch.name);
+    const double step = 1 << (8 - ch.bits);
+    double worst = 0;
+    int worstRow = -1;
+    for (int y = 0; y < height; ++y) {
+      double sum = 0;
+      for (int x = 0; x < width; ++x) sum += (p.rgb565(x, y) >> ch.shift) & ((1 << ch.bits) - 1);
+      const double exact = (top + (bottom - top) * static_cast<double>(y) / (height - 1)) / step;
+      const double off = std::fabs(sum / width - exact);
+      if (off > worst) {
+        worst = off;
+        worstRow = y;
+      }
+    }
+    EXPECT_LE(worst, 0.4) << "row " << worstRow;
   }
 }
 

@@ -117,6 +117,36 @@ void Canvas::GradientRect(const Rect& r, Color a, Color b, bool vertical) {
     }
 }
 
+namespace {
+
+// One channel of an exact colour on the levels of a channel kept in 8 - bits bits, chosen by the
+// ordered pattern's threshold (0 < threshold < 1).
+uint8_t DitheredLevel(double value, int bits, double threshold) {
+  const double step = static_cast<double>(1 << (8 - bits));
+  const double levels = std::clamp(value, 0.0, 255.0) / step;
+  double level = std::floor(levels);
+  if (levels - level > threshold) level += 1;
+  return static_cast<uint8_t>(std::min(255.0, level * step));
+}
+
+}  // namespace
+
+void Canvas::DitheredGradientRect(const Rect& r, Color a, Color b, bool vertical) {
+  static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+  Rect cl = r.Intersect(Clip());
+  int span = vertical ? r.Height() - 1 : r.Width() - 1;
+  for (int y = cl.top; y < cl.bottom; ++y)
+    for (int x = cl.left; x < cl.right; ++x) {
+      const int pos = vertical ? y - r.top : x - r.left;
+      const double t = span > 0 ? static_cast<double>(pos) / span : 0;
+      const double threshold = (kBayer[y & 3][x & 3] + 0.5) / 16;
+      const Color c{DitheredLevel(a.r + (b.r - a.r) * t, 5, threshold),
+                    DitheredLevel(a.g + (b.g - a.g) * t, 6, threshold),
+                    DitheredLevel(a.b + (b.b - a.b) * t, 5, threshold), Mix(a, b, t).a};
+      Blend(x, y, c);
+    }
+}
+
 void Canvas::Bevel(const Rect& r, Color light, Color dark, int w) {
   for (int i = 0; i < w; ++i) {
     Rect e = r.Inset(i);

@@ -70,6 +70,10 @@ class Canvas {
   void ClearRect(const Rect& r, Color c);  // replaces pixels
   void FrameRect(const Rect& r, Color c, int width = 1);
   void GradientRect(const Rect& r, Color a, Color b, bool vertical = true);
+  // The same gradient spread over the 5-6-5 levels the pack's pictures keep: each pixel takes the
+  // level below or above its colour by a 4x4 ordered pattern, so that a slow gradient over a large
+  // area shows no bands where the levels step.
+  void DitheredGradientRect(const Rect& r, Color a, Color b, bool vertical = true);
   // Raised (light top-left, dark bottom-right) or sunken bevel edge.
   void Bevel(const Rect& r, Color light, Color dark, int width = 1);
   void Hline(int x0, int x1, int y, Color c);  // x1 exclusive

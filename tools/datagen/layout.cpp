@@ -250,7 +250,7 @@ void PaintElement(Canvas& c, const Element& e, KeyKind key) {
         else
           c.FillRect(r, col0);
       } else if (e.kind == "gradient") {
-        c.GradientRect(r, p.Colour("from"), p.Colour("to"), p.Str("dir", "v") != "h");
+        c.DitheredGradientRect(r, p.Colour("from"), p.Colour("to"), p.Str("dir", "v") != "h");
       } else if (e.kind == "frame") {
         c.FrameRect(r, p.Colour("color"), p.Integer("width", 1));
       } else if (e.kind == "bevel") {
