@@ -107,15 +107,7 @@ void Canvas::FrameRect(const Rect& r, Color c, int w) {
   }
 }
 
-void Canvas::GradientRect(const Rect& r, Color a, Color b, bool vertical) {
-  Rect cl = r.Intersect(Clip());
-  int span = vertical ? r.Height() - 1 : r.Width() - 1;
-  for (int y = cl.top; y < cl.bottom; ++y)
-    for (int x = cl.left; x < cl.right; ++x) {
-      int pos = vertical ? y - r.top : x - r.left;
-      Blend(x, y, Mix(a, b, span > 0 ? static_cast<double>(pos) / span : 0));
-    }
-}
+void Canvas::GradientRect(const Rect& r, Color a, Color b, bool vertical) { FillGradient(r, a, b, vertical, false); }
 
 namespace {
 
@@ -132,6 +124,10 @@ uint8_t DitheredLevel(double value, int bits, double threshold) {
 }  // namespace
 
 void Canvas::DitheredGradientRect(const Rect& r, Color a, Color b, bool vertical) {
+  FillGradient(r, a, b, vertical, true);
+}
+
+void Canvas::FillGradient(const Rect& r, Color a, Color b, bool vertical, bool dithered) {
   static constexpr int kBayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
   Rect cl = r.Intersect(Clip());
   int span = vertical ? r.Height() - 1 : r.Width() - 1;
@@ -139,6 +135,10 @@ void Canvas::DitheredGradientRect(const Rect& r, Color a, Color b, bool vertical
     for (int x = cl.left; x < cl.right; ++x) {
       const int pos = vertical ? y - r.top : x - r.left;
       const double t = span > 0 ? static_cast<double>(pos) / span : 0;
+      if (!dithered) {
+        Blend(x, y, Mix(a, b, t));
+        continue;
+      }
       const double threshold = (kBayer[y & 3][x & 3] + 0.5) / 16;
       const Color c{DitheredLevel(a.r + (b.r - a.r) * t, 5, threshold),
                     DitheredLevel(a.g + (b.g - a.g) * t, 6, threshold),

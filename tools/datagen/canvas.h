@@ -89,6 +89,9 @@ class Canvas {
   void Draw(const Canvas& src, int x, int y);
 
  private:
+  // Both gradients' loop: each pixel's colour at its place along the gradient, dithered or not.
+  void FillGradient(const Rect& r, Color a, Color b, bool vertical, bool dithered);
+
   int width_, height_;
   std::vector<Color> px_;
   std::vector<Rect> clip_;
