@@ -85,6 +85,49 @@ const bool kSceneBenchmarks = [] {
   return true;
 }();
 
+// The first frame of a scene, which loads its pictures from the pack (the game keeps none of
+// them between two visits): each iteration enters the scene again.
+void RunSceneFirstFrames(benchmark::State& state, int32_t scene) {
+  if (!StartGameForBench()) {
+    state.SkipWithError("the game does not start from the data pack");
+    return;
+  }
+  const bool film = scene == SceneLogoVideo;
+  for (auto _ : state) {
+    state.PauseTiming();
+    support::PutStateBack(IsFrontEnd(scene) ? support::StartState() : support::NewGameState());
+    if (film) g_logoVideoDone = 0;
+    g_sceneId = scene;
+    g_sceneLoaded = 0;
+    state.ResumeTiming();
+    RunOneFrame();
+    state.PauseTiming();
+    if (film) SendVideoMessage(g_videoWindow, MCI_CLOSE, 0, 0);
+    state.ResumeTiming();
+  }
+  SetDisplayMode(800, 600, 16);
+  g_displayWidth = 800;
+  g_displayHeight = 600;
+  support::PutStateBack(support::StartState());
+}
+
+// BM_SceneFirstFrame/<scene> for every scene of the dispatch table.
+const bool kFirstFrameBenchmarks = [] {
+  int count = 0;
+  const SceneRow* rows = SceneTable(&count);
+  for (int i = 0; i < count; ++i) {
+    std::string name = std::string("BM_SceneFirstFrame/") + rows[i].name;
+    for (char& c : name) {
+      if (c == ' ') c = '_';
+    }
+    const int32_t scene = rows[i].id;
+    benchmark::RegisterBenchmark(name.c_str(), [scene](benchmark::State& state) {
+      RunSceneFirstFrames(state, scene);
+    })->Unit(benchmark::kMicrosecond);
+  }
+  return true;
+}();
+
 // A frame of the magazine with the first and with the last of its 300 articles (the article file's
 // lines 3 and 3,292): the frame reads the file up to the article's lines, so the two cost the same
 // only where that reading does not grow with the line.

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <lz4.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/bitmap_format.h"
 #include "platform/little_endian.h"
 #include "platform/platform.h"
 
@@ -56,7 +58,7 @@ bool BitmapHeaderIsSane(const std::vector<uint8_t>& file) {
   return true;
 }
 
-// The largest picture file read: the pack's largest sheet is about 3.3 MB; a file larger than
+// The largest picture file read: the pack's largest sheet is about 3.3 MB unpacked; a file larger than
 // this is refused as damaged before it is read.
 constexpr int64_t kMaxBitmapFileBytes = int64_t{16} << 20;
 
@@ -73,15 +75,16 @@ bool ReadWholeFile(FILE* f, std::vector<uint8_t>* bytes) {
   return std::ferror(f) == 0 && bytes->size() <= static_cast<size_t>(kMaxBitmapFileBytes);
 }
 
-// The two kinds of picture the pack holds, read from the file straight into the picture's pixels:
-// 16 bits a pixel in 5-6-5 bit fields, the display's own format, taken as they are, and 24 bits,
-// truncated to 5-6-5 row by row as they are read. Any other kind is left to the general reader.
+// The three kinds of picture the pack holds, read from the file straight into the picture's
+// pixels: 16 bits a pixel in 5-6-5 bit fields, the display's own format, taken as they are, plain
+// or packed (platform/bitmap_format.h), and 24 bits, truncated to 5-6-5 row by row as they are
+// read. Any other kind is left to the general reader.
 enum class StoredRead { Read, Damaged, OtherKind };
 
 StoredRead ReadStoredBitmap(FILE* f, int64_t fileSize, Bitmap* out) {
   // The file header, the info header's first 40 bytes and the three masks that follow them (or,
   // in the longer headers, close them).
-  uint8_t head[14 + 40 + 12] = {};
+  uint8_t head[kBmpHeadersSize] = {};
   const size_t got = std::fread(head, 1, sizeof head, f);
   if (got < 14 + 40 || head[0] != 'B' || head[1] != 'M') return StoredRead::OtherKind;
   const uint32_t pixelsAt = ReadLe32(&head[10]);
@@ -90,8 +93,11 @@ StoredRead ReadStoredBitmap(FILE* f, int64_t fileSize, Bitmap* out) {
   int64_t height = static_cast<int32_t>(ReadLe32(&head[22]));
   const uint32_t bitCount = ReadLe16(&head[28]);
   const uint32_t compression = ReadLe32(&head[30]);
-  const bool fields565 = bitCount == 16 && compression == 3 && got == sizeof head && ReadLe32(&head[54]) == 0xF800 &&
-                         ReadLe32(&head[58]) == 0x07E0 && ReadLe32(&head[62]) == 0x001F;
+  const int64_t storedBytes = ReadLe32(&head[34]);
+  const bool masks565 = bitCount == 16 && got == sizeof head && ReadLe32(&head[54]) == kBmpRedMask &&
+                        ReadLe32(&head[58]) == kBmpGreenMask && ReadLe32(&head[62]) == kBmpBlueMask;
+  const bool packed = masks565 && compression == kBmpPackedBitFields;
+  const bool fields565 = masks565 && (compression == kBmpBitFields || packed);
   const bool rgb24 = bitCount == 24 && compression == 0;
   if (headerSize < 40 || (!fields565 && !rgb24)) return StoredRead::OtherKind;
   const bool topDown = height < 0;
@@ -100,9 +106,11 @@ StoredRead ReadStoredBitmap(FILE* f, int64_t fileSize, Bitmap* out) {
       width * height > kMaxBitmapPixels) {
     return StoredRead::Damaged;
   }
-  const int64_t rowBytes = (width * bitCount + 31) / 32 * 4;
+  // Plain rows are padded to four bytes, packed ones are not.
+  const int64_t rowBytes = packed ? width * 2 : (width * bitCount + 31) / 32 * 4;
   const int64_t headersEnd = 14 + int64_t{headerSize} + (fields565 && headerSize == 40 ? 12 : 0);
-  if (pixelsAt < headersEnd || pixelsAt > fileSize || rowBytes * height > fileSize - pixelsAt ||
+  const int64_t fileBytes = packed ? storedBytes : rowBytes * height;
+  if (pixelsAt < headersEnd || pixelsAt > fileSize || fileBytes > fileSize - pixelsAt || (packed && storedBytes == 0) ||
       std::fseek(f, static_cast<long>(pixelsAt), SEEK_SET) != 0) {
     return StoredRead::Damaged;
   }
@@ -113,15 +121,28 @@ StoredRead ReadStoredBitmap(FILE* f, int64_t fileSize, Bitmap* out) {
   out->pixels.resize(w * h);
   // The picture's row y (from the top) of the file's row r.
   const auto rowOf = [&](size_t r) { return out->pixels.data() + (topDown ? r : h - 1 - r) * w; };
-  if (fields565 && rowBytes == static_cast<int64_t>(w * 2)) {
+  const auto turnTopDown = [&] {
+    if (topDown) return;
+    for (size_t y = 0; y < h / 2; ++y) {
+      std::swap_ranges(out->pixels.data() + y * w, out->pixels.data() + (y + 1) * w,
+                       out->pixels.data() + (h - 1 - y) * w);
+    }
+  };
+  if (packed) {
+    // The block unpacked straight into the pixels, to exactly their size; a block that is cut,
+    // short or long is damaged.
+    std::vector<char> block(static_cast<size_t>(storedBytes));
+    if (std::fread(block.data(), 1, block.size(), f) != block.size()) return StoredRead::Damaged;
+    const int64_t pixelBytes = static_cast<int64_t>(w * h * 2);
+    if (LZ4_decompress_safe(block.data(), reinterpret_cast<char*>(out->pixels.data()), static_cast<int>(block.size()),
+                            static_cast<int>(pixelBytes)) != pixelBytes) {
+      return StoredRead::Damaged;
+    }
+    turnTopDown();
+  } else if (fields565 && rowBytes == static_cast<int64_t>(w * 2)) {
     // Rows without padding: the pixels in one read, then the rows turned top-down in place.
     if (std::fread(out->pixels.data(), w * 2, h, f) != h) return StoredRead::Damaged;
-    if (!topDown) {
-      for (size_t y = 0; y < h / 2; ++y) {
-        std::swap_ranges(out->pixels.data() + y * w, out->pixels.data() + (y + 1) * w,
-                         out->pixels.data() + (h - 1 - y) * w);
-      }
-    }
+    turnTopDown();
   } else if (fields565) {
     uint8_t padding[2];
     for (size_t r = 0; r < h; ++r) {

@@ -177,6 +177,7 @@ void SDL_UnlockTexture(void* texture) {
 }
 EOF
   cat > "$work/compare.c" << 'EOF'
+#include <lz4.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -208,10 +209,21 @@ int main(int argc, char** argv) {
   if ((bpp != 24 && bpp != 32) || xs < start + (long)bpl * xh) { puts("0"); return 0; }
   const int vx = atoi(argv[3]), vy = atoi(argv[4]), scale = atoi(argv[5]), ax = atoi(argv[6]), ay = atoi(argv[7]);
   const int keyed = strcmp(argv[8], "key") == 0;
-  const unsigned offset = le32(b + 10);
+  unsigned offset = le32(b + 10);
   const int w = (int)le32(b + 18), h0 = (int)le32(b + 22), bits = b[28] | b[29] << 8;
   const int h = h0 < 0 ? -h0 : h0;
-  const long rowBytes = ((long)w * bits + 31) / 32 * 4;
+  long rowBytes = ((long)w * bits + 31) / 32 * 4;
+  if (bits == 16 && le32(b + 30) == ('L' | 'Z' << 8 | '4' << 16 | (unsigned)'R' << 24) && w > 0 && h > 0 &&
+      bs >= (long)offset + (long)le32(b + 34)) {
+    /* the pack's packed rows (platform/bitmap_format.h): unpacked, then read as plain rows */
+    rowBytes = (long)w * 2;
+    unsigned char* rows = malloc((size_t)rowBytes * h);
+    if (!rows || LZ4_decompress_safe((const char*)b + offset, (char*)rows, (int)le32(b + 34), (int)(rowBytes * h)) !=
+                     rowBytes * h) { puts("0"); return 0; }
+    b = rows;
+    bs = rowBytes * h;
+    offset = 0;
+  }
   if ((bits != 16 && bits != 24) || w <= 0 || bs < (long)offset + rowBytes * h) { puts("0"); return 0; }
   int same = 0, total = 0;
   for (int py = 5; py < h; py += 20) {
@@ -242,7 +254,7 @@ int main(int argc, char** argv) {
 }
 EOF
   cc -O2 -shared -fPIC -o "$work/watch.so" "$work/watch.c" -ldl
-  cc -O2 -o "$work/compare" "$work/compare.c"
+  cc -O2 -o "$work/compare" "$work/compare.c" -llz4
 }
 
 # -------------------------------------------------------------------------------------------------

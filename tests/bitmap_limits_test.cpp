@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <lz4.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <ctime>
 #include <string>
 
+#include "platform/bitmap_format.h"
+#include "platform/little_endian.h"
 #include "platform/platform.h"
 #include "tests/support/test_support.h"
 
@@ -98,6 +101,99 @@ TEST(BitmapLimits, LargePicturesWithTheirRowsStillLoad) {
   EXPECT_EQ(bitmap.width, 4096);
   EXPECT_EQ(bitmap.height, 1024);
   EXPECT_EQ(bitmap.pixels.size(), 4096u * 1024u);
+}
+
+// A 16-bit 5-6-5 picture of the pack's kind: the headers with the masks, then `stored` (the rows,
+// plain or packed) under the given compression; `storedSize` is the header's size of them.
+std::string Bmp565(int32_t width, int32_t height, uint32_t compression, const std::string& stored,
+                   uint32_t storedSize) {
+  std::string b = "BM";
+  PutLe32(&b, kBmpHeadersSize + static_cast<uint32_t>(stored.size()));
+  PutLe32(&b, 0);
+  PutLe32(&b, kBmpHeadersSize);
+  PutLe32(&b, 40);
+  PutLe32(&b, static_cast<uint32_t>(width));
+  PutLe32(&b, static_cast<uint32_t>(height));
+  PutLe16(&b, 1);
+  PutLe16(&b, 16);
+  PutLe32(&b, compression);
+  PutLe32(&b, storedSize);
+  for (int i = 0; i < 4; ++i) PutLe32(&b, i < 2 ? 2835 : 0);
+  PutLe32(&b, kBmpRedMask);
+  PutLe32(&b, kBmpGreenMask);
+  PutLe32(&b, kBmpBlueMask);
+  return b + stored;
+}
+
+// The rows of a `width` x `height` picture whose every pixel differs from its neighbours, top-down
+// or bottom-up, padded to four bytes as plain rows are or not as packed ones are.
+std::string Rows565(int32_t width, int32_t height, bool topDown, bool padded) {
+  std::string rows;
+  for (int32_t r = 0; r < height; ++r) {
+    const int32_t y = topDown ? r : height - 1 - r;
+    for (int32_t x = 0; x < width; ++x) PutLe16(&rows, static_cast<uint32_t>(x * 37 + y * 1009));
+    if (padded && width % 2) PutLe16(&rows, 0);
+  }
+  return rows;
+}
+
+std::string Packed(const std::string& bytes) {
+  std::string out(static_cast<size_t>(LZ4_compressBound(static_cast<int>(bytes.size()))), '\0');
+  const int size =
+      LZ4_compress_default(bytes.data(), out.data(), static_cast<int>(bytes.size()), static_cast<int>(out.size()));
+  EXPECT_GT(size, 0);
+  out.resize(static_cast<size_t>(std::max(size, 0)));
+  return out;
+}
+
+// The pack's pictures are stored packed: each reads as its plain twin, top-down or bottom-up, of
+// an even or an odd width; a block that is cut, unpacks short or long, is followed by bytes of its
+// own size or is longer than the file is refused, never taken in part.
+TEST(BitmapLimits, PackedPicturesReadAsTheirPlainTwinsAndDamagedOnesAreRefused) {
+  const support::TempFolder dirFolder{support::FilesOnly{}};
+  const std::string file = dirFolder.path() + "/picture.bmp";
+  const auto load = [&](const std::string& bytes, Bitmap* bitmap) {
+    support::WriteFile(file, bytes);
+    return LoadBitmapFile(file.c_str(), bitmap);
+  };
+  const auto size = [](const std::string& s) { return static_cast<uint32_t>(s.size()); };
+  for (const auto& [width, height] : {std::pair{40, -30}, std::pair{37, -30}, std::pair{37, 30}}) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    const bool topDown = height < 0;
+    const int32_t rowCount = topDown ? -height : height;
+    const std::string plainRows = Rows565(width, rowCount, false, true);
+    const std::string block = Packed(Rows565(width, rowCount, topDown, false));
+    Bitmap plain, packed;
+    ASSERT_TRUE(load(Bmp565(width, rowCount, kBmpBitFields, plainRows, size(plainRows)), &plain));
+    ASSERT_TRUE(load(Bmp565(width, height, kBmpPackedBitFields, block, size(block)), &packed));
+    EXPECT_EQ(packed.width, plain.width);
+    EXPECT_EQ(packed.height, plain.height);
+    EXPECT_EQ(packed.pixels, plain.pixels);
+  }
+  const std::string rows = Rows565(37, 30, true, false);
+  const std::string block = Packed(rows);
+  const std::string shortBlock = Packed(rows.substr(0, rows.size() - 2));
+  const std::string longBlock = Packed(rows + "xy");
+  const std::string cut = block.substr(0, block.size() / 2);
+  struct Case {
+    const char* name;
+    std::string file;
+  };
+  const Case damaged[] = {
+      {"the block cut in half", Bmp565(37, -30, kBmpPackedBitFields, cut, size(cut))},
+      {"a pixel short", Bmp565(37, -30, kBmpPackedBitFields, shortBlock, size(shortBlock))},
+      {"a pixel too many", Bmp565(37, -30, kBmpPackedBitFields, longBlock, size(longBlock))},
+      {"bytes after the block's end", Bmp565(37, -30, kBmpPackedBitFields, block + "zz", size(block) + 2)},
+      {"a stored size beyond the file", Bmp565(37, -30, kBmpPackedBitFields, block, size(block) + 1)},
+      {"no stored size", Bmp565(37, -30, kBmpPackedBitFields, block, 0)},
+      {"a block marked plain", Bmp565(37, -30, kBmpBitFields, block, size(block))},
+  };
+  for (const Case& c : damaged) {
+    SCOPED_TRACE(c.name);
+    Bitmap bitmap;
+    EXPECT_FALSE(load(c.file, &bitmap));
+    EXPECT_TRUE(bitmap.pixels.empty());
+  }
 }
 
 // Kept pictures: while the program keeps them, a picture read from a file that has stood still is

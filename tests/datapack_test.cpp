@@ -1,6 +1,7 @@
 // Checks of the generated data pack (VANTORIC_DATA_DIR) and of the rules of
 // the text-file compiler that builds its text/ folder.
 #include <gtest/gtest.h>
+#include <lz4.h>
 
 #include <algorithm>
 #include <array>
@@ -23,6 +24,7 @@
 #include "engine/scene_table_types.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
+#include "platform/bitmap_format.h"
 #include "platform/little_endian.h"
 #include "tests/support/pack_pictures.h"
 #include "tests/support/test_support.h"
@@ -41,8 +43,9 @@ std::string readAll(const fs::path& p) {
   return s.str();
 }
 
-// A bottom-up BMP of 16 bits a pixel in 5-6-5 bit fields, as the generator writes every picture
-// of the pack and the game's loader takes it without converting it.
+// A BMP of 16 bits a pixel in 5-6-5 bit fields, its rows packed, as the generator writes every
+// picture of the pack and the game's loader takes it without converting it; `bytes` holds the
+// headers and the unpacked rows as a plain bottom-up picture has them.
 struct Picture {
   int width = 0, height = 0;
   std::string bytes;
@@ -59,19 +62,39 @@ struct Picture {
     }
     pic.offset = ReadLe32(b, 10);
     int32_t w = static_cast<int32_t>(ReadLe32(b, 18)), h = static_cast<int32_t>(ReadLe32(b, 22));
-    if (ReadLe32(b, 14) != 40 || ReadLe16(b, 28) != 16 || ReadLe32(b, 30) != 3 || ReadLe32(b, 54) != 0xF800 ||
-        ReadLe32(b, 58) != 0x07E0 || ReadLe32(b, 62) != 0x001F || pic.offset != 66) {
-      pic.error = "not a 16-bit BMP of 5-6-5 bit fields";
+    if (ReadLe32(b, 14) != 40 || ReadLe16(b, 28) != 16 || ReadLe32(b, 30) != kBmpPackedBitFields ||
+        ReadLe32(b, 54) != 0xF800 || ReadLe32(b, 58) != 0x07E0 || ReadLe32(b, 62) != 0x001F || pic.offset != 66) {
+      pic.error = "not a 16-bit BMP of packed 5-6-5 bit fields";
       return pic;
     }
-    if (w <= 0 || h <= 0) {
-      pic.error = "not a bottom-up bitmap of positive size";
+    if (w <= 0 || h >= 0) {
+      pic.error = "not a top-down bitmap of positive size";
       return pic;
     }
+    h = -h;
     pic.width = w;
     pic.height = h;
+    // The stored block is the whole file after the headers, and unpacks to exactly the rows
+    // (top-down, unpadded), which `bytes` then holds bottom-up and padded as a plain picture.
+    const uint32_t stored = ReadLe32(b, 34);
+    if (b.size() != pic.offset + stored) {
+      pic.error = "stored pixel data not of its size";
+      return pic;
+    }
+    const int rowPixels = w * 2;
+    std::string rows(static_cast<size_t>(rowPixels) * static_cast<size_t>(h), '\0');
+    if (LZ4_decompress_safe(b.data() + pic.offset, rows.data(), static_cast<int>(stored),
+                            static_cast<int>(rows.size())) != static_cast<int>(rows.size())) {
+      pic.error = "pixel data not of its size";
+      return pic;
+    }
     pic.rowBytes = (static_cast<uint32_t>(w) * 2 + 3) & ~3u;
-    if (b.size() != pic.offset + pic.rowBytes * static_cast<uint32_t>(h)) pic.error = "pixel data not of its size";
+    std::string plain;
+    for (int y = h - 1; y >= 0; --y) {
+      plain += rows.substr(static_cast<size_t>(y) * rowPixels, rowPixels);
+      plain.append(pic.rowBytes - rowPixels, '\0');
+    }
+    pic.bytes = b.substr(0, pic.offset) + plain;
     return pic;
   }
 
@@ -799,7 +822,7 @@ TEST(DataPackGroups, APlacedGroupPaintsItsElementsAtItsPlace) {
   ASSERT_EQ(r.exitCode, 0) << r.errors;
   const Picture placed = Picture::load(dir / "pack/Grafik/placed.bmp");
   ASSERT_EQ(placed.error, "");
-  EXPECT_EQ(placed.bytes, readAll(dir / "pack/Grafik/written.bmp"));
+  EXPECT_EQ(readAll(dir / "pack/Grafik/placed.bmp"), readAll(dir / "pack/Grafik/written.bmp"));
   const struct {
     int x, y;
     uint32_t rgb;

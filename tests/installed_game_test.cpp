@@ -190,7 +190,7 @@ TEST(InstalledGame, PutsItsFilesWhereTheDesktopLooksAndTheyValidate) {
     EXPECT_EQ(height, size);
     EXPECT_TRUE(alpha) << icon;
   }
-  for (const char* doc : {"README.md", "CONTRIBUTING.md", "LICENSE", "copyright", "changelog.gz", "docs/playing.md",
+  for (const char* doc : {"README.md", "CONTRIBUTING.md", "copyright", "changelog.gz", "docs/playing.md",
                           "docs/developing.md", "docs/architecture.md", "docs/screenshots/street.png"}) {
     EXPECT_TRUE(Exists(prefix + "/share/doc/vantoric/" + doc)) << doc;
   }
@@ -393,15 +393,27 @@ TEST(DebianPackage, NamesTheRuntimePackagesAndHoldsTheInstalledGame) {
   const support::RunResult made = support::RunProgram(
       VANTORIC_CPACK, {"-G", "DEB", "--config", VANTORIC_BUILD_DIR "/CPackConfig.cmake", "-B", root.path()});
   ASSERT_EQ(made.exitCode, 0) << made.output << made.errors;
-  std::string deb;
+  // Two packages of one version: the game for this architecture, its pack for every one.
+  std::string deb, data;
   for (const std::string& name : Names(root.path())) {
     if (name.starts_with("vantoric_") && name.ends_with(".deb")) deb = root.path() + "/" + name;
+    if (name.starts_with("vantoric-data_") && name.ends_with("_all.deb")) data = root.path() + "/" + name;
   }
   ASSERT_FALSE(deb.empty()) << made.output;
+  ASSERT_FALSE(data.empty()) << made.output;
+  const auto field = [](const std::string& package, const char* name) {
+    std::string value = support::RunProgram(FindTool("dpkg-deb"), {"-f", package, name}).output;
+    while (!value.empty() && value.back() == '\n') value.pop_back();
+    return value;
+  };
+  EXPECT_EQ(field(data, "Architecture"), "all");
+  EXPECT_EQ(field(data, "Version"), field(deb, "Version"));
+  EXPECT_EQ(field(data, "Depends"), "");
 
-  const std::string depends = support::RunProgram(FindTool("dpkg-deb"), {"-f", deb, "Depends"}).output;
-  for (const char* package :
-       {"libsdl2-2.0-0", "libsdl2-ttf-2.0-0", "libfontconfig1", "fonts-liberation2 | fonts-liberation"}) {
+  const std::string depends = field(deb, "Depends");
+  for (const std::string& package :
+       {std::string("libsdl2-2.0-0"), std::string("libsdl2-ttf-2.0-0"), std::string("libfontconfig1"),
+        std::string("fonts-liberation2 | fonts-liberation"), "vantoric-data (= " + field(deb, "Version") + ")"}) {
     EXPECT_NE(depends.find(package), std::string::npos) << package << " in: " << depends;
   }
   // The game reads its film itself: no film library of any kind.
@@ -409,29 +421,47 @@ TEST(DebianPackage, NamesTheRuntimePackagesAndHoldsTheInstalledGame) {
     EXPECT_EQ(depends.find(library), std::string::npos) << library << " in: " << depends;
   }
   const std::string contents = support::RunProgram(FindTool("dpkg-deb"), {"-c", deb}).output;
-  for (const char* file :
-       {"./usr/games/vantoric", "./usr/share/vantoric/datapack.manifest", "./usr/share/vantoric/save/Personen.dat",
-        "./usr/share/vantoric/Grafik/vantoric.png", "./usr/share/applications/org.vantoric.Vantoric.desktop",
-        "./usr/share/metainfo/org.vantoric.Vantoric.metainfo.xml", "./usr/share/icons/hicolor/48x48/apps/vantoric.png",
-        "./usr/share/man/man6/vantoric.6.gz", "./usr/share/doc/vantoric/LICENSE", "./usr/share/doc/vantoric/copyright",
-        "./usr/share/doc/vantoric/changelog.gz"}) {
+  for (const char* file : {"./usr/games/vantoric", "./usr/share/applications/org.vantoric.Vantoric.desktop",
+                           "./usr/share/metainfo/org.vantoric.Vantoric.metainfo.xml",
+                           "./usr/share/icons/hicolor/48x48/apps/vantoric.png", "./usr/share/man/man6/vantoric.6.gz",
+                           "./usr/share/doc/vantoric/copyright", "./usr/share/doc/vantoric/changelog.gz"}) {
     EXPECT_NE(contents.find(file), std::string::npos) << file;
   }
   EXPECT_EQ(contents.find("./usr/bin/"), std::string::npos) << contents;
-
-  // At its pedantic level lintian names nothing but the one text of the pack that is in the game's
-  // own one-byte encoding, as its fonts index the letters beyond ASCII (docs/install.md).
-  if (!FindTool("lintian").empty()) {
-    const support::RunResult checked =
-        support::RunProgram(FindTool("lintian"), {"--pedantic", "--tag-display-limit", "0", deb});
-    EXPECT_EQ(UnexpectedTags(checked.output, {"national-encoding"}), "") << checked.output << checked.errors;
+  EXPECT_EQ(contents.find("./usr/share/vantoric/"), std::string::npos) << "the game's package holds the pack";
+  // The licence's text is the copyright file's: no second licence file.
+  EXPECT_EQ(contents.find("./usr/share/doc/vantoric/LICENSE"), std::string::npos) << contents;
+  const std::string dataContents = support::RunProgram(FindTool("dpkg-deb"), {"-c", data}).output;
+  for (const char* file : {"./usr/share/vantoric/datapack.manifest", "./usr/share/vantoric/save/Personen.dat",
+                           "./usr/share/vantoric/Grafik/vantoric.png", "./usr/share/doc/vantoric-data/copyright",
+                           "./usr/share/doc/vantoric-data/changelog.gz"}) {
+    EXPECT_NE(dataContents.find(file), std::string::npos) << file;
   }
+  for (const char* file : {"./usr/games/", "./usr/share/applications/", "./usr/share/doc/vantoric/"}) {
+    EXPECT_EQ(dataContents.find(file), std::string::npos) << file << " in the data package";
+  }
+
+  // At its pedantic level lintian names nothing in the game's package, and nothing in the pack's
+  // but the one text that is in the game's own one-byte encoding, as its fonts index the letters
+  // beyond ASCII (docs/install.md).
+  if (!FindTool("lintian").empty()) {
+    for (const auto& [package, allowed] :
+         {std::pair{deb, std::set<std::string>{}}, std::pair{data, std::set<std::string>{"national-encoding"}}}) {
+      const support::RunResult checked =
+          support::RunProgram(FindTool("lintian"), {"--pedantic", "--info", "--tag-display-limit", "0", package});
+      EXPECT_EQ(UnexpectedTags(checked.output, allowed), "") << package << "\n" << checked.output << checked.errors;
+    }
+  }
+  // The program keeps no compiler's notes, as dh_strip leaves it.
+  const std::string unpacked = root.path() + "/root";
+  ASSERT_EQ(support::RunProgram(FindTool("dpkg-deb"), {"-x", deb, unpacked}).exitCode, 0);
+  ASSERT_EQ(support::RunProgram(FindTool("dpkg-deb"), {"-x", data, unpacked}).exitCode, 0);
+  EXPECT_EQ(support::RunProgram(FindTool("readelf"), {"-S", unpacked + "/usr/games/vantoric"}).output.find(".comment"),
+            std::string::npos);
 
   // The game as the menu starts it, by the path of the entry's Exec line (which a root shell's
   // PATH does not hold), with Debian's hardening in it; the format warnings, which leave no mark
   // in a program, are in the command of every unit compiled.
-  const std::string unpacked = root.path() + "/root";
-  ASSERT_EQ(support::RunProgram(FindTool("dpkg-deb"), {"-x", deb, unpacked}).exitCode, 0);
   const std::string exec = DesktopExec(unpacked + "/usr/share/applications/org.vantoric.Vantoric.desktop");
   EXPECT_EQ(exec, "/usr/games/vantoric");
   const std::string program = unpacked + exec;

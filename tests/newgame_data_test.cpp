@@ -2,6 +2,7 @@
 // goal notes, and the sizes of the new-game and mission-select sheets.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -168,7 +169,7 @@ TEST(MissionSheets, SheetsHoldEveryRectangleTheScreensTake) {
     std::memcpy(&width, b.data() + 18, 4);
     std::memcpy(&height, b.data() + 22, 4);
     EXPECT_GE(width, s.width);
-    EXPECT_GE(height, s.height);
+    EXPECT_GE(std::abs(height), s.height);  // a negative height is a picture stored top-down
   }
 }
 

@@ -1,4 +1,10 @@
 #include "bmp.h"
+#include <lz4.h>
+#include <lz4hc.h>
+
+#include <stdexcept>
+
+#include "platform/bitmap_format.h"
 #include "platform/little_endian.h"
 
 Color KeyColor(KeyKind k) { return k == KeyKind::Magenta ? Color{255, 0, 255, 255} : Color{0, 0, 0, 255}; }
@@ -51,39 +57,45 @@ Bitmap24 Flatten(const Canvas& c, KeyKind k, Color background) {
 }
 
 std::string BmpBytes(const Bitmap24& bmp) {
-  const uint32_t rowBytes = (static_cast<uint32_t>(bmp.width) * 2 + 3) & ~3u;
-  const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(bmp.height);
-  constexpr uint32_t kHeaders = 14 + 40 + 12;  // the file and info headers, the three masks
-  std::string f;
-  f.reserve(kHeaders + imageBytes);
-  // File header.
-  f += "BM";
-  PutLe32(&f, kHeaders + imageBytes);
-  PutLe32(&f, 0);
-  PutLe32(&f, kHeaders);
-  // Info header: 16 bits in bit fields, 72 dpi, no palette; then the red, green and blue masks.
-  PutLe32(&f, 40);
-  PutLe32(&f, static_cast<uint32_t>(bmp.width));
-  PutLe32(&f, static_cast<uint32_t>(bmp.height));
-  PutLe16(&f, 1);
-  PutLe16(&f, 16);
-  PutLe32(&f, 3);
-  PutLe32(&f, imageBytes);
-  PutLe32(&f, 2835);
-  PutLe32(&f, 2835);
-  PutLe32(&f, 0);
-  PutLe32(&f, 0);
-  PutLe32(&f, 0xF800);
-  PutLe32(&f, 0x07E0);
-  PutLe32(&f, 0x001F);
-  // Rows bottom-up, a little-endian word a pixel, padded to four bytes.
-  for (int y = bmp.height - 1; y >= 0; --y) {
+  // Rows top-down, a little-endian word a pixel, without padding; then packed whole.
+  std::string rows;
+  rows.reserve(static_cast<size_t>(bmp.width) * static_cast<size_t>(bmp.height) * 2);
+  for (int y = 0; y < bmp.height; ++y) {
     const uint8_t* src = &bmp.rgb[static_cast<size_t>(y) * bmp.width * 3];
     for (int x = 0; x < bmp.width; ++x) {
       const uint32_t r = src[x * 3 + 0], g = src[x * 3 + 1], b = src[x * 3 + 2];
-      PutLe16(&f, (r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
+      PutLe16(&rows, (r >> 3) << 11 | (g >> 2) << 5 | (b >> 3));
     }
-    f.append(rowBytes - static_cast<uint32_t>(bmp.width) * 2, '\0');
   }
+  std::string packed(static_cast<size_t>(LZ4_compressBound(static_cast<int>(rows.size()))), '\0');
+  const int packedBytes = LZ4_compress_HC(rows.data(), packed.data(), static_cast<int>(rows.size()),
+                                          static_cast<int>(packed.size()), LZ4HC_CLEVEL_DEFAULT);
+  if (packedBytes <= 0) throw std::runtime_error("a picture's rows could not be packed");
+  packed.resize(static_cast<size_t>(packedBytes));
+  const auto storedBytes = static_cast<uint32_t>(packed.size());
+  std::string f;
+  f.reserve(kBmpHeadersSize + storedBytes);
+  // File header.
+  f += "BM";
+  PutLe32(&f, kBmpHeadersSize + storedBytes);
+  PutLe32(&f, 0);
+  PutLe32(&f, kBmpHeadersSize);
+  // Info header: top-down, 16 bits in packed bit fields (the stored size is that of the block),
+  // 72 dpi, no palette; then the red, green and blue masks.
+  PutLe32(&f, 40);
+  PutLe32(&f, static_cast<uint32_t>(bmp.width));
+  PutLe32(&f, static_cast<uint32_t>(-bmp.height));
+  PutLe16(&f, 1);
+  PutLe16(&f, 16);
+  PutLe32(&f, kBmpPackedBitFields);
+  PutLe32(&f, storedBytes);
+  PutLe32(&f, 2835);
+  PutLe32(&f, 2835);
+  PutLe32(&f, 0);
+  PutLe32(&f, 0);
+  PutLe32(&f, kBmpRedMask);
+  PutLe32(&f, kBmpGreenMask);
+  PutLe32(&f, kBmpBlueMask);
+  f += packed;
   return f;
 }

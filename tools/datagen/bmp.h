@@ -1,6 +1,6 @@
 // Flattening a painted canvas into the picture the game loads, and writing it
-// as a bottom-up BMP file of 16 bits a pixel in 5-6-5 bit fields, the
-// display's own format, which the game takes as it is.
+// as a BMP file of 16 bits a pixel in 5-6-5 bit fields, the display's own
+// format, which the game takes as it is once its packed rows are unpacked.
 //
 // The picture goes to 16-bit colour by truncation (r>>3, g>>2, b>>3), as the
 // game turns any 24-bit picture, and the game compares its colour key on that
@@ -37,5 +37,5 @@ Color AwayFromKey(KeyKind k, Color c);
 Bitmap24 Flatten(const Canvas& c, KeyKind k, Color background);
 
 // The bytes of the bitmap as a 16-bit BMP file with 5-6-5 bit fields, each
-// colour truncated to its bits.
+// colour truncated to its bits, its rows stored packed (platform/bitmap_format.h).
 std::string BmpBytes(const Bitmap24& bmp);

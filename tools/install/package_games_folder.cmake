@@ -1,7 +1,12 @@
-# Run by cpack on the package's staging folder before it makes the .deb: Debian keeps the programs
-# of its games section in /usr/games, so the game moves there from the install's bin folder and
-# its desktop entry starts it there. (The game finds its pack from either: ../share/vantoric.)
-set(root "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
+# Run by cpack on the packages' staging folders before it makes the .debs: Debian keeps the
+# programs of its games section in /usr/games, so the game moves there from the install's bin
+# folder and its desktop entry starts it there; and the program loses the compiler's notes
+# (.comment), as Debian's dh_strip leaves a program. (The game finds its pack from either folder:
+# ../share/vantoric.) The game's part stages in a folder of its own, named after it.
+set(root "${CPACK_TEMPORARY_DIRECTORY}/game${CPACK_PACKAGING_INSTALL_PREFIX}")
+if(NOT EXISTS "${root}")
+  set(root "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
+endif()
 set(entry "${root}/share/applications/org.vantoric.Vantoric.desktop")
 if(NOT EXISTS "${root}/bin/vantoric" OR NOT EXISTS "${entry}")
   message(FATAL_ERROR "The package's staging folder ${root} holds no bin/vantoric or no desktop entry")
@@ -11,6 +16,14 @@ file(RENAME "${root}/bin/vantoric" "${root}/games/vantoric")
 file(GLOB left "${root}/bin/*")
 if(NOT left)
   file(REMOVE_RECURSE "${root}/bin")
+endif()
+if(NOT CPACK_VANTORIC_OBJCOPY)
+  message(FATAL_ERROR "No objcopy to take the compiler's notes out of the program")
+endif()
+execute_process(COMMAND "${CPACK_VANTORIC_OBJCOPY}" --remove-section=.comment "${root}/games/vantoric"
+                RESULT_VARIABLE stripped)
+if(NOT stripped EQUAL 0)
+  message(FATAL_ERROR "objcopy could not take .comment out of ${root}/games/vantoric")
 endif()
 file(READ "${entry}" text)
 set(old "\nExec=${CPACK_PACKAGING_INSTALL_PREFIX}/bin/vantoric\n")
