@@ -237,7 +237,7 @@ TEST(GuideNumbers, AGameSellsForItsFreshDaysAndTwoDaysAPoint) {
 }
 
 // The town's tastes are played on the game's state, which the test leaves as it found none.
-class GuideTastesTest : public ::testing::Test {
+class GuideNumbersTest : public ::testing::Test {
  protected:
   void SetUp() override { support::ZeroPersistedState(); }
   void TearDown() override { support::ZeroPersistedState(); }
@@ -245,7 +245,7 @@ class GuideTastesTest : public ::testing::Test {
 
 // The people on the CD console, as the day's step gives them their platforms from a start with
 // none: the average of many towns, each played from 1 January 1999.
-TEST_F(GuideTastesTest, TheCdConsoleFillsAsTheTownsTastesChange) {
+TEST_F(GuideNumbersTest, TheCdConsoleFillsAsTheTownsTastesChange) {
   const std::vector<Row> rows = Table("| Days since the start (from 1990) |");
   ASSERT_FALSE(rows.empty());
   std::vector<int32_t> days;
