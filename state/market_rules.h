@@ -30,8 +30,8 @@ struct PriceBand {
   int32_t highestPrice;
   int32_t percent;
 };
-inline constexpr PriceBand kPriceBands[] = {{5, 500},  {9, 300},  {14, 200}, {19, 180}, {24, 160}, {29, 140},
-                                            {34, 110}, {39, 80},  {44, 60},  {49, 50},  {60, 40}};
+inline constexpr PriceBand kPriceBands[] = {{5, 500},  {9, 300}, {14, 200}, {19, 180}, {24, 160}, {29, 140},
+                                            {34, 110}, {39, 80}, {44, 60},  {49, 50},  {60, 40}};
 
 // The marketing media 1..5 (newspaper, radio, posters, magazines, television): the price of 30
 // days, and while a medium has days left, the draw it adds to a purchase's copies and to the

@@ -172,7 +172,8 @@ TEST(GuideNumbers, APurchaseIsMadeOfTheRulesDraws) {
 
   const std::vector<Row> difficulty = Table("| Difficulty | The copies divided by |");
   ASSERT_EQ(difficulty.size(), 3u);
-  for (size_t d = 0; d < 3; ++d) EXPECT_EQ(Numbers(difficulty[d][1]), std::vector<int32_t>{kCopiesDivisorByDifficulty[d]});
+  for (size_t d = 0; d < 3; ++d)
+    EXPECT_EQ(Numbers(difficulty[d][1]), std::vector<int32_t>{kCopiesDivisorByDifficulty[d]});
 
   const std::vector<Row> prices = Table("| Price | Copies |");
   ASSERT_EQ(prices.size(), std::size(kPriceBands));
@@ -205,8 +206,7 @@ TEST(GuideNumbers, TheExamplesFollowFromTheRules) {
   EXPECT_EQ(Figure("lower at \\$24 \\(([0-9]+) % of it\\)"), std::round(100 * 24 * BandPercent(24) / best));
   EXPECT_EQ(Figure("at \\$34 \\(([0-9]+) %\\)"), std::round(100 * 34 * BandPercent(34) / best));
   EXPECT_EQ(Figure("\\$5 brings ([0-9]+) % of it"), std::round(100 * 5 * BandPercent(5) / best));
-  EXPECT_DOUBLE_EQ(Figure("but ([0-9.]+) times the copies"),
-                   std::round(10.0 * BandPercent(5) / BandPercent(29)) / 10);
+  EXPECT_DOUBLE_EQ(Figure("but ([0-9.]+) times the copies"), std::round(10.0 * BandPercent(5) / BandPercent(29)) / 10);
 }
 
 // The media's prices and what each adds to a purchase and to the buzz.
