@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/scene_ids.h"
 #include "engine/scene_values.h"
+#include "state/market_rules.h"
 #include "state/records.h"
 
 namespace {
@@ -19,16 +20,14 @@ void CountDay(int32_t& days) {
   if (days < INT32_MAX) ++days;
 }
 
-// A finished game keeps its appeal for this many days on the market, then it starts to fade.
-constexpr int32_t kFreshDays = 30;
 constexpr int32_t kExtraDailyCost = 50;
 constexpr int32_t kLevelOptionDailyCost[3] = {100, 200, 300};
 
 void KeepMarketDays(GameRecord& game) {
   if (game.stage != GameStageFinished) return;
-  if (game.daysFinishedCapped < kFreshDays) ++game.daysFinishedCapped;
+  if (game.daysFinishedCapped < kFreshAppealDays) ++game.daysFinishedCapped;
   CountDay(game.daysFinished);
-  if (game.appeal > 0 && game.daysFinishedCapped == kFreshDays) {
+  if (game.appeal > 0 && game.daysFinishedCapped == kFreshAppealDays) {
     game.appeal -= GameRand() % 2;
     if (game.appeal < 0) game.appeal = 0;
   }

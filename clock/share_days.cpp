@@ -5,13 +5,13 @@
 #include "clock/clock.h"
 #include "clock/shares.h"
 #include "engine/random.h"
+#include "state/market_rules.h"
 #include "state/records.h"
 
 namespace {
 
-constexpr int32_t kMonthlyWin = 2;
 // A company at this share or above wins nothing more.
-constexpr int32_t kWinCeiling = kWholeMarket - kMonthlyWin;
+constexpr int32_t kWinCeiling = kWholeMarket - kMonthlyShareWin;
 // The figures whose tastes change: the player's figure and the couriers among them.
 constexpr int32_t kTasteFigures = 98;
 
@@ -56,8 +56,8 @@ void ShiftMarketShares() {
     // Of the two others, the one that sold fewer pays; on equal units, or while the later one has
     // 2 points or less, the earlier one pays. A company pays at most what it has, never going below
     // 0, and the winner gains what is paid.
-    const int payer = u[a] > u[b] && s[b] > kMonthlyWin ? b : a;
-    const int32_t paid = std::clamp(s[payer], 0, kMonthlyWin);
+    const int payer = u[a] > u[b] && s[b] > kMonthlyShareWin ? b : a;
+    const int32_t paid = std::clamp(s[payer], 0, kMonthlyShareWin);
     s[payer] -= paid;
     s[k] += paid;
   }

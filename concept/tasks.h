@@ -11,8 +11,8 @@
 #include "state/records.h"
 
 // Task 1 is the base block, whose size follows from the genres; tasks 2..42 are the features.
-// (kPlanBaseTask, kLastTaskId, kTaskDoneOffset and kRemovalMark are declared with the records.)
-constexpr int32_t kFirstFeatureTask = 2;
+// (kPlanBaseTask, kFirstFeatureTask, kLastTaskId, kTaskDoneOffset and kRemovalMark are declared with
+// the records.)
 
 // What the game knows of one task.
 struct TaskInfo {

@@ -15,6 +15,7 @@
 #include "generated/letters/nothing_to_take.h"
 #include "generated/letters/rival_delayed.h"
 #include "generated/letters/rival_reviews_suffer.h"
+#include "state/market_rules.h"
 #include "state/records.h"
 #include "street/street.h"
 
@@ -119,10 +120,10 @@ void UseTool(const RoomRow& room, int32_t tool) {
       break;
     case ItemSabotageShare: {
       int32_t& robbed = g_marketShares[t.robbedRival + 1];
-      if (robbed >= 4) {
+      if (robbed >= kMagnetSharePoints) {
         PostLetter(kLetterCustomersWonOver, 0, room.lastLetterEntry);
-        g_marketShares[0] += 4;
-        robbed -= 4;
+        g_marketShares[0] += kMagnetSharePoints;
+        robbed -= kMagnetSharePoints;
       } else {
         PostLetter(kLetterNothingToTake, 0, room.lastLetterEntry);
       }

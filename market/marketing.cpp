@@ -20,6 +20,7 @@
 #include "engine/uses_from_above.h"
 #include "generated/text_lines.h"
 #include "market/market.h"
+#include "state/market_rules.h"
 #include "state/records.h"
 
 namespace {
@@ -111,35 +112,35 @@ struct Medium {
 constexpr const SheetRegion* kMinusPressed = &kMarketingRegions[kDaysMinusPressed];
 constexpr const SheetRegion* kPlusPressed = &kMarketingRegions[kDaysPlusPressed];
 constexpr Medium kMedia[kMarketingMedia] = {
-    {.pricePer30Days = 5000,
+    {.pricePer30Days = kMediumPricePer30Days[0],
      .daysX = 184,
      .minus = {.area = HitArea{XRange{221, 241}, YRange{222, 241}}, .x = 224, .y = 225, .picture = kMinusPressed},
      .plus = {.area = HitArea{XRange{242, 262}, YRange{222, 241}}, .x = 245, .y = 225, .picture = kPlusPressed},
      .litPicture = kMedium1Lit,
      .litX = 187,
      .chooser = HitArea{XRange{185, 229}, YRange{144, 193}}},
-    {.pricePer30Days = 10000,
+    {.pricePer30Days = kMediumPricePer30Days[1],
      .daysX = 275,
      .minus = {.area = HitArea{XRange{312, 332}, YRange{222, 241}}, .x = 315, .y = 225, .picture = kMinusPressed},
      .plus = {.area = HitArea{XRange{333, 353}, YRange{222, 241}}, .x = 336, .y = 225, .picture = kPlusPressed},
      .litPicture = kMedium2Lit,
      .litX = 277,
      .chooser = HitArea{XRange{259, 341}, YRange{142, 198}}},
-    {.pricePer30Days = 20000,
+    {.pricePer30Days = kMediumPricePer30Days[2],
      .daysX = 365,
      .minus = {.area = HitArea{XRange{403, 423}, YRange{222, 241}}, .x = 405, .y = 225, .picture = kMinusPressed},
      .plus = {.area = HitArea{XRange{424, 444}, YRange{222, 241}}, .x = 426, .y = 225, .picture = kPlusPressed},
      .litPicture = kMedium3Lit,
      .litX = 367,
      .chooser = HitArea{XRange{363, 425}, YRange{144, 192}}},
-    {.pricePer30Days = 50000,
+    {.pricePer30Days = kMediumPricePer30Days[3],
      .daysX = 455,
      .minus = {.area = HitArea{XRange{494, 514}, YRange{222, 241}}, .x = 497, .y = 225, .picture = kMinusPressed},
      .plus = {.area = HitArea{XRange{517, 535}, YRange{222, 241}}, .x = 518, .y = 225, .picture = kPlusPressed},
      .litPicture = kMedium4Lit,
      .litX = 457,
      .chooser = HitArea{XRange{453, 506}, YRange{141, 188}}},
-    {.pricePer30Days = 100000,
+    {.pricePer30Days = kMediumPricePer30Days[4],
      .daysX = 546,
      .minus = {.area = HitArea{XRange{585, 605}, YRange{222, 241}}, .x = 588, .y = 225, .picture = kMinusPressed},
      .plus = {.area = HitArea{XRange{606, 626}, YRange{222, 241}}, .x = 609, .y = 225, .picture = kPlusPressed},

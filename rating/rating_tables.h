@@ -9,10 +9,10 @@
 #include <initializer_list>
 
 #include "state/genres.h"
+#include "state/records.h"
 
 constexpr int32_t kRatedGenreCount = kGenreCount;
 constexpr int32_t kFeatureCount = 41;  // feature f is task f + 1
-constexpr int32_t kFirstFeatureTask = 2;
 constexpr int32_t kSliderCount = 4;
 constexpr int32_t kSliderValueCount = 5;
 constexpr int32_t kLicenceCount = 116;

@@ -240,6 +240,8 @@ static_assert(sizeof(ConceptRecord) == 404);
 constexpr int kPlanCellCount = 135;  // 9 rows of 15
 constexpr int32_t kPlanBaseTask = 1;
 constexpr int32_t kLastTaskId = 42;
+// Tasks 2..42 are the features.
+constexpr int32_t kFirstFeatureTask = 2;
 constexpr int32_t kTaskDoneOffset = 100;  // a finished cell holds task + 100
 constexpr int32_t kRemovalMark = 999;     // transient mark while a block is removed
 

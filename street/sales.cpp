@@ -11,6 +11,7 @@
 #include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/textblock.h"
+#include "state/market_rules.h"
 #include "state/newgame.h"
 #include "state/records.h"
 #include "street/street.h"
@@ -48,18 +49,7 @@ int32_t ChooseGame(const FigureRecord& customer) {
   return chosen;
 }
 
-// Per marketing medium 1..5 while it has days left: what it adds to the buzz, and to the units.
-constexpr int32_t kBuzzPerMedium[5] = {1, 2, 4, 10, 20};
-constexpr int32_t kUnitsPerMedium[5] = {18, 37, 67, 165, 300};
-
-// The units in percent by the price; a price outside 0..60 changes nothing.
-struct PriceBand {
-  int32_t highestPrice;
-  int32_t percent;
-};
-constexpr PriceBand kPriceBands[] = {{5, 500},  {9, 300}, {14, 200}, {19, 180}, {24, 160}, {29, 140},
-                                     {34, 110}, {39, 80}, {44, 60},  {49, 50},  {60, 40}};
-
+// The units in percent by the price band (state/market_rules.h).
 int64_t ByPrice(int64_t q, int32_t price) {
   if (price < 0) return q;
   for (const PriceBand& band : kPriceBands) {
@@ -70,26 +60,27 @@ int64_t ByPrice(int64_t q, int32_t price) {
 
 // The customer's quantity of the game, every draw in its order.
 int32_t Quantity(GameRecord& game) {
-  int64_t q = RandomBelow(3 * int64_t{game.appeal} + 20);
+  int64_t q = RandomBelow(kCopiesPerAppeal * int64_t{game.appeal} + kCopiesOfAnyGame);
   for (int32_t item : game.boxItems) {
-    if (item == 1) q += RandomBelow(5);
+    if (item == 1) q += RandomBelow(kCopiesPerBoxPart);
   }
-  if (game.tenthBoxItemKind == 0) q += RandomBelow(5);
-  if (game.tenthBoxItemKind == 1) q += RandomBelow(10);
+  if (game.tenthBoxItemKind == 0) q += RandomBelow(kCopiesOfTheBox);
+  if (game.tenthBoxItemKind == 1) q += RandomBelow(kCopiesOfATenthEntryOfKindOne);
   for (int k = 0; k < 5; ++k) {
-    if (game.adDays[k] >= 1) q += RandomBelow(kUnitsPerMedium[k]);
+    if (game.adDays[k] >= 1) q += RandomBelow(kCopiesPerMedium[k]);
   }
   for (int32_t extra : game.extras) {
-    if (extra == 1) q += RandomBelow(10);
+    if (extra == 1) q += RandomBelow(kCopiesPerExtra);
   }
-  if (IsFirm(game.owner)) q += RandomBelow(2 * int64_t{MarketShare(game.owner - 1)} + 2);
+  if (IsFirm(game.owner)) {
+    q += RandomBelow(kCopiesPerSharePoint * int64_t{MarketShare(game.owner - 1)} + kCopiesOfAnyShare);
+  }
   q = ByPrice(q, game.price);
   q = Held(q + q / 2 * (int64_t{g_year} - 1980) / 3);
   q = Held(q + game.marketingBuzz);
-  game.marketingBuzz = Held(int64_t{game.marketingBuzz} - RandomBelow(500));
+  game.marketingBuzz = Held(int64_t{game.marketingBuzz} - RandomBelow(kBuzzWear));
   if (game.marketingBuzz < 0) game.marketingBuzz = 0;
-  static constexpr int32_t kDivisorByDifficulty[3] = {5, 10, 20};
-  if (g_difficulty >= 0 && g_difficulty <= 2) q /= kDivisorByDifficulty[g_difficulty];
+  if (g_difficulty >= 0 && g_difficulty <= 2) q /= kCopiesDivisorByDifficulty[g_difficulty];
   if (q < 0) q = RandomBelow(10);
   return Held(q * 120 / 100);
 }
