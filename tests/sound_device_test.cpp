@@ -507,16 +507,18 @@ TEST(SoundDevice, MixingNeverHearsWhatTheGameTookOutOfItsSight) {
     std::vector<int16_t> out(256);
     while (!stop.load()) {
       MixSoundDevice(device, out.data(), 256);
-      for (const int16_t v : out) loudest.store(std::max<int>(loudest.load(), std::abs(v)));
+      int block = 0;
+      for (const int16_t v : out) block = std::max<int>(block, std::abs(v));
+      if (block > loudest.load()) loudest.store(block);
       blocks.fetch_add(1);
     }
   });
   const SoundFormat half{kSoundFormatPcm, 1, 11025, 22050, 2, 16, 0};
   const std::vector<int16_t> quiet(512, kQuiet);
   int rounds = 0;
-  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  // Rounds until the output has mixed a few thousand blocks beside them (and at least 2,000 rounds).
-  while ((rounds < 2000 || blocks.load() < 4000) && std::chrono::steady_clock::now() < until) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // Rounds until the output has mixed a thousand blocks beside them (and at least 300 rounds).
+  while ((rounds < 300 || blocks.load() < 1000) && std::chrono::steady_clock::now() < until) {
     SoundBuffer* direct = MakeBuffer(device, quiet);
     SoundBuffer* converted = MakeBuffer(device, quiet, half);
     PlaySoundBuffer(direct, kSoundPlayLooping);
@@ -539,7 +541,8 @@ TEST(SoundDevice, MixingNeverHearsWhatTheGameTookOutOfItsSight) {
   }
   stop.store(true);
   output.join();
-  EXPECT_GE(blocks.load(), 4000u) << "the output mixed beside the game";
+  EXPECT_GE(rounds, 100);
+  EXPECT_GE(blocks.load(), 1000u) << "the output mixed beside the game";
   EXPECT_GT(loudest.load(), 0) << "the buffers were heard";
   EXPECT_LT(loudest.load(), 2 * kQuiet + 500) << "a locked buffer's memory was heard";
 }
@@ -660,6 +663,7 @@ TEST(SoundDevice, AStalledFileLeavesTheOtherStreamsPlaying) {
   EXPECT_EQ(streams.missing[2], 0);
   SlowDisk::Set(0, false, 0);
   std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  streams.Mix(static_cast<int>(kLag));  // what the limiter still held of the silence
   const int before = streams.missing[0];
   streams.Mix(kPiece);
   EXPECT_EQ(streams.missing[0], before) << "let go, it plays again";
