@@ -670,34 +670,36 @@ TEST(SoundDevice, AStalledFileLeavesTheOtherStreamsPlaying) {
   EXPECT_EQ(streams.others, 0);
 }
 
-// A read of one stream that stalls for two seconds, at the worst moment (when its ring is lowest,
-// as its reader sets out to top it up), is not heard: the output mixed in real time meanwhile and a
-// second after never misses a frame of any stream.
+// A read of one stream that stalls at the worst moment (when its ring is lowest, as its reader sets
+// out to top it up) is not heard: the output, mixed in real time through the stall and a second
+// after, never misses a frame of any stream. Two seconds, and three, so that two leave a margin
+// (a ring of three seconds, topped up from a quarter empty, ran out after 2.2).
 TEST(SoundDevice, AStallOfTwoSecondsIsNotHeard) {
-  ThreeStreams streams;
-  constexpr int kPiece = 32768;
-  streams.Mix(kPiece - 1);  // one frame short of what makes the readers read
-  std::this_thread::sleep_for(std::chrono::milliseconds(400));
-  SlowDisk::Set(streams.inodes[0], false, 2000);
-  using Clock = std::chrono::steady_clock;
-  const Clock::time_point start = Clock::now();
-  int mixed = 0;
-  while (Clock::now() - start < std::chrono::seconds(3)) {
-    const int due =
-        static_cast<int>(std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count() * 22050 /
-                         1000000) +
-        1024;
-    if (due > mixed) {
-      streams.Mix(due - mixed);
-      mixed = due;
+  for (const int stallMs : {2000, 3000}) {
+    SCOPED_TRACE(stallMs);
+    ThreeStreams streams;
+    constexpr int kPiece = 32768;
+    streams.Mix(kPiece - 1);  // one frame short of what makes the readers read
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    SlowDisk::Set(streams.inodes[0], false, stallMs);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    int mixed = 0;
+    while (Clock::now() - start < std::chrono::milliseconds(stallMs + 1000)) {
+      const auto since = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+      const int due = static_cast<int>(since * 22050 / 1000000) + 1024;
+      if (due > mixed) {
+        streams.Mix(due - mixed);
+        mixed = due;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(SlowDisk::Held(), 1) << "the stream's read stalled";
+    EXPECT_EQ(streams.missing[0], 0);
+    EXPECT_EQ(streams.missing[1], 0);
+    EXPECT_EQ(streams.missing[2], 0);
+    EXPECT_EQ(streams.others, 0);
   }
-  EXPECT_EQ(SlowDisk::Held(), 1) << "the stream's read stalled";
-  EXPECT_EQ(streams.missing[0], 0);
-  EXPECT_EQ(streams.missing[1], 0);
-  EXPECT_EQ(streams.missing[2], 0);
-  EXPECT_EQ(streams.others, 0);
 }
 
 }  // namespace
