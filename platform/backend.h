@@ -2,6 +2,8 @@
 // starts: the SDL backend (a real window and audio device) or the headless backend.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstdint>
 #include <deque>
 
@@ -22,11 +24,16 @@ class SoundObserver {
 SoundDevice* CreateMixingSoundDevice(int32_t rate, int32_t channels);
 // It never waits for the game's thread, allocates or reads a file: one thread at a time calls it.
 void MixSoundDevice(SoundDevice* device, int16_t* out, int32_t frames);
-// Starts the device's keeper thread, which reads its streamed buffers ahead every 100 ms (the
-// backend starts it for the device of an output; a test that mixes by itself reads ahead by itself).
+// Starts the device's keeper thread and a reader thread for each streamed buffer, now and as they
+// are made, which reads it ahead every 250 ms (the backend starts them for the device of an output;
+// a test that mixes by itself reads ahead by itself).
 void StartSoundDeviceKeeper(SoundDevice* device);
-// One pass of that reading ahead: each streamed buffer's ring topped up from its file.
+// One pass of that reading ahead on the caller's thread: each streamed buffer's ring topped up.
 void ReadSoundStreamsAhead(SoundDevice* device);
+// The streamed buffers' files are read with pread, or with `reader` once set (a test puts a slow
+// disk in front of the pack with it); nullptr gives pread back.
+using SoundFileReader = ssize_t (*)(int fd, void* into, size_t bytes, off_t at);
+void SetSoundFileReader(SoundFileReader reader);
 // The output has gone (true) or is back (false). While it is gone the keeper thread mixes the
 // buffers by the clock into nothing, so that they play on, end and loop as they would be heard;
 // the call that ends it returns once that mixing has stopped, and MixSoundDevice may be called again.

@@ -16,10 +16,13 @@ namespace {
 
 // The output in signed 16-bit stereo at 22,050 Hz, the rate of the game's own sounds, so that they
 // are mixed without resampling and their loops stay seamless; SDL converts the mixed stream to what
-// the machine has. A block of 1,024 frames is 46 ms: a press is heard within about 70 ms.
+// the machine has. A block of 512 frames is 23 ms: through a sound server a press is heard a
+// frame of the game, up to a block of waiting for the next one, about a block in the server and
+// the limiter's 5 ms later, under 100 ms (docs/benchmarks.md, "A press heard, and a slow disk";
+// 1,024 frames left about one press in a hundred over it).
 constexpr int kRate = 22050;
 constexpr int kChannels = 2;
-constexpr int kBlockFrames = 1024;
+constexpr int kBlockFrames = 512;
 constexpr uint32_t kRetryMs = 3000;
 
 void Mix(void* userdata, Uint8* stream, int len) {

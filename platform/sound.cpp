@@ -2,14 +2,14 @@
 // output, or, without an output, played by the elapsed time alone. A buffer of 16-bit samples at the
 // output's rate (mono, or in the output's channels) is mixed straight from its own memory; any other
 // is converted to the output's format when filled, into a copy of its own. A streamed buffer keeps
-// its samples in its file: a keeper thread reads them ahead into a ring that the mixing takes them
-// from.
+// its samples in its file: a reader thread of its own reads them ahead into a ring that the mixing
+// takes them from (sound_keeper.cpp).
 //
 // The mixing runs on the output's own thread and never waits for the game: it takes no lock,
 // allocates nothing and reads no file. What the two threads share is atomic: the list of buffers
 // (pointers in fixed places), each buffer's flags (playing, looping; the game sets them, the mixing
 // clears "playing" at a one-shot's end) and frames played (the mixing's alone), and each stream's
-// frames read ahead (the keeper's alone). Where the game changes what the mixing reads (a buffer
+// frames read ahead (its reading's alone). Where the game changes what the mixing reads (a buffer
 // released, a buffer's memory written or replaced) it first takes the buffer out of the mixing's
 // sight and waits for a block under way to end; only the game ever waits.
 #include <SDL.h>
@@ -51,10 +51,23 @@ void Tell(const SoundBuffer& buffer, const char* operation, const char* detail =
 }
 
 // Waits until a block of mixing that may have seen the buffers as they were before has ended.
+//
+// The game hides a buffer (clears its place in the list, or sets `hidden` or `locked`) and then
+// reads the count of blocks; the mixing bumps the count and then reads the list and the flags. Each
+// side writes one thing and reads the other's, and each must see the other's write or have its own
+// seen: either the game sees the block under way (an odd count) and waits for it, or the block sees
+// the buffer hidden. Acquire and release cannot give that: they order a write after the reads
+// before it, never a read after the write before it, and a processor that lets a load pass an
+// earlier store (ARM, POWER) would let the mixing read the old list while the game read an even
+// count and released the buffer. So every access of the handshake is sequentially consistent: the
+// hiding and this load of the count on the game's side, the count's bump and the loads of the list
+// and of the flags on the mixing's side (MixSoundDevice, MixBuffer). All of them lie in one total
+// order; whichever of the game's read and the mixing's bump comes first in it, the other side sees
+// it.
 void WaitForTheMixing(SoundDevice& device) {
-  const uint64_t at = device.blocks.load();
+  const uint64_t at = device.blocks.load(std::memory_order_seq_cst);
   if ((at & 1) == 0) return;
-  while (device.blocks.load() == at) std::this_thread::yield();
+  while (device.blocks.load(std::memory_order_seq_cst) == at) std::this_thread::yield();
 }
 
 // Brings a timed buffer's position up to the present.
@@ -133,8 +146,9 @@ void AddSamples(int32_t* to, const uint8_t* from, size_t frames, size_t own, siz
 // Mixes `frames` frames of one playing buffer into the sums, from where it stands.
 void MixBuffer(SoundBuffer& b, int32_t* sums, size_t frames, size_t channels) {
   const uint32_t flags = b.flags.load(std::memory_order_acquire);
-  if (!(flags & kPlaying) || b.hidden.load(std::memory_order_acquire) || b.length == 0) return;
-  const bool silent = b.locked.load(std::memory_order_acquire);
+  // Sequentially consistent, as the game's hiding of the buffer is (WaitForTheMixing).
+  if (!(flags & kPlaying) || b.hidden.load(std::memory_order_seq_cst) || b.length == 0) return;
+  const bool silent = b.locked.load(std::memory_order_seq_cst);
   uint64_t played = b.played.load(std::memory_order_relaxed);
   const uint64_t readTo = b.stream ? b.stream->readTo.load(std::memory_order_acquire) : 0;
   size_t done = 0;
@@ -143,7 +157,7 @@ void MixBuffer(SoundBuffer& b, int32_t* sums, size_t frames, size_t channels) {
     const uint64_t position = played % b.length;
     size_t n = static_cast<size_t>(std::min<uint64_t>(frames - done, b.length - position));
     if (b.stream) {
-      // From the ring, up to its end and up to what was read ahead; what the keeper has not read
+      // From the ring, up to its end and up to what was read ahead; what its reader has not read
       // yet is silence, and the buffer keeps its time.
       const uint64_t at = played % kRingFrames;
       n = static_cast<size_t>(std::min<uint64_t>(n, kRingFrames - at));
@@ -168,6 +182,7 @@ void MixBuffer(SoundBuffer& b, int32_t* sums, size_t frames, size_t channels) {
     }
   }
   b.played.store(played, std::memory_order_release);
+  if (b.stream) b.stream->played.store(played, std::memory_order_release);  // for its reader
   if (ended) {
     // A one-shot at its end stops, unless the game has played or stopped it meanwhile.
     uint32_t expected = flags;
@@ -190,17 +205,8 @@ SoundDevice* g_soundDevice = nullptr;
 
 bool Finish(SoundDevice* device, std::unique_ptr<SoundBuffer> owned, uint32_t bytes, SoundBuffer** buffer) {
   SoundBuffer* b = owned.get();
-  if (b->stream) {
-    std::lock_guard<std::mutex> hold(device->keeperLock);
-    device->streams.push_back(b);
-  }
-  if (!Publish(*device, b)) {
-    if (b->stream) {
-      std::lock_guard<std::mutex> hold(device->keeperLock);
-      device->streams.pop_back();
-    }
-    return false;
-  }
+  if (!Publish(*device, b)) return false;
+  if (b->stream) AddSoundStream(device, b->stream);
   static_cast<void>(owned.release());  // the device owns it from here
   char detail[64];
   std::snprintf(detail, sizeof detail, "%u %u %u %u", b->format.samplesPerSecond, b->format.bitsPerSample,
@@ -276,17 +282,19 @@ void ReleaseSoundDevice(SoundDevice* device) {
 void MixSoundDevice(SoundDevice* device, int16_t* out, int32_t frames) {
   if (!device || frames <= 0 || !device->mixing) return;
   const size_t channels = static_cast<size_t>(device->channels);
-  device->blocks.fetch_add(1);
+  // The block's start, then the list: both sequentially consistent, so that the game either sees
+  // this block under way or this block sees what the game hid before it looked (WaitForTheMixing).
+  device->blocks.fetch_add(1, std::memory_order_seq_cst);
   for (size_t done = 0; done < static_cast<size_t>(frames);) {
     const size_t n = std::min(kMixFrames, static_cast<size_t>(frames) - done);
     std::fill_n(device->sums.begin(), n * channels, 0);
     for (std::atomic<SoundBuffer*>& place : device->buffers) {
-      if (SoundBuffer* b = place.load(std::memory_order_acquire)) MixBuffer(*b, device->sums.data(), n, channels);
+      if (SoundBuffer* b = place.load(std::memory_order_seq_cst)) MixBuffer(*b, device->sums.data(), n, channels);
     }
     Limit(*device, device->sums, out + done * channels, n);
     done += n;
   }
-  device->blocks.fetch_add(1);
+  device->blocks.fetch_add(1, std::memory_order_release);  // the block's end: what it read is done with
 }
 
 SoundDevice* CreateSoundDevice() {
@@ -324,7 +332,7 @@ bool CreateStreamedSoundBuffer(SoundDevice* device, const SoundFormat& format, i
     size_t got = 0;
     while (got < areaBytes) {
       const ssize_t r =
-          ::pread(fd, static_cast<uint8_t*>(area) + got, areaBytes - got, static_cast<off_t>(offset + got));
+          ReadSoundFile(fd, static_cast<uint8_t*>(area) + got, areaBytes - got, static_cast<off_t>(offset + got));
       if (r <= 0) break;
       got += static_cast<size_t>(r);
     }
@@ -333,18 +341,18 @@ bool CreateStreamedSoundBuffer(SoundDevice* device, const SoundFormat& format, i
   std::unique_ptr<SoundBuffer> b = NewBuffer(device, format, bytes, tag, false);
   b->length = b->ownFrames;
   if (device->mixing) {
-    auto s = std::make_unique<SoundStream>();
+    auto s = std::make_shared<SoundStream>();
     s->fd = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     if (s->fd < 0) return false;
     s->offset = offset;
     s->frames = b->ownFrames;
     s->frameBytes = format.blockAlign;
     s->ring.reset(new uint8_t[kRingFrames * s->frameBytes]);
+    FillSoundStream(*s);  // the ring full before the first play
     b->stream = std::move(s);
   }
   SoundBuffer* made = b.get();
   if (!Finish(device, std::move(b), bytes, buffer)) return false;
-  if (made->stream) ReadSoundStreamsAhead(device);  // the ring full before the first play
   char detail[16];
   std::snprintf(detail, sizeof detail, "%u", bytes);
   Tell(*made, "fill", detail);
@@ -354,7 +362,7 @@ bool CreateStreamedSoundBuffer(SoundDevice* device, const SoundFormat& format, i
 bool LockSoundBuffer(SoundBuffer* buffer, uint32_t offset, uint32_t bytes, void** area, uint32_t* areaBytes) {
   if (!buffer || !area || !areaBytes || !buffer->bytes || offset >= buffer->byteCount) return false;
   if (buffer->direct) {
-    buffer->locked.store(true);
+    buffer->locked.store(true, std::memory_order_seq_cst);
     WaitForTheMixing(*buffer->device);
   }
   *area = buffer->bytes.get() + offset;
@@ -373,7 +381,7 @@ bool UnlockSoundBuffer(SoundBuffer* buffer, void* area, uint32_t written) {
     buffer->locked.store(false);
   } else if (buffer->device->mixing) {
     std::vector<int16_t> mix = ConvertForOutput(*buffer, buffer->device->rate, buffer->device->channels);
-    buffer->hidden.store(true);
+    buffer->hidden.store(true, std::memory_order_seq_cst);
     WaitForTheMixing(*buffer->device);
     const uint64_t position = PositionOf(*buffer);
     buffer->mix.swap(mix);
@@ -436,12 +444,10 @@ void ReleaseSoundBuffer(SoundBuffer* buffer) {
   SoundDevice* device = buffer->device;
   for (std::atomic<SoundBuffer*>& place : device->buffers) {
     SoundBuffer* expected = buffer;
-    if (place.compare_exchange_strong(expected, nullptr)) break;
+    if (place.compare_exchange_strong(expected, nullptr, std::memory_order_seq_cst)) break;
   }
   WaitForTheMixing(*device);
-  if (buffer->stream) {
-    std::lock_guard<std::mutex> hold(device->keeperLock);
-    device->streams.erase(std::remove(device->streams.begin(), device->streams.end(), buffer), device->streams.end());
-  }
+  // Its stream leaves the list and is dropped; a read of it under way ends on its own thread.
+  if (buffer->stream) RemoveSoundStream(device, buffer->stream.get());
   delete buffer;
 }

@@ -1,16 +1,22 @@
 // The layer's sound device: buffers in their own formats, the position rules while mixing and,
-// without an output, by the elapsed time; streamed buffers, whose samples stay in their file; the
-// mixing that allocates nothing; the buffers playing on by the clock while the output is gone.
+// without an output, by the elapsed time; streamed buffers, whose samples stay in their file, also
+// behind a disk that stalls; the mixing that allocates nothing and never hears what the game took
+// out of its sight; the buffers playing on by the clock while the output is gone.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <thread>
 #include <vector>
@@ -340,7 +346,7 @@ std::vector<int16_t> FileFrames(uint64_t from, int count, uint64_t length) {
 // a stop and a play, loops back to the file's first sample and, played once, ends at the file's end
 // and starts there again; the file's header is never heard.
 TEST(SoundDevice, StreamedBufferPlaysItsFileAsAFilledOneWould) {
-  constexpr int kFrames = 200000;  // 9 s, three rings
+  constexpr int kFrames = 200000;  // 9 s, one ring and a half
   const SampleFile file(kFrames, 44);
   const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 1));
   SoundDevice* device = owned.get();
@@ -376,28 +382,30 @@ TEST(SoundDevice, StreamedBufferPlaysItsFileAsAFilledOneWould) {
 // reading catches up it goes on where it would have been.
 TEST(SoundDevice, StreamedBufferKeepsItsTimeWhenTheReadingFallsBehind) {
   constexpr int kFrames = 150000;
+  constexpr int kRing = 131072;  // the frames a stream's ring holds
   const SampleFile file(kFrames, 0);
   const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 2));
   SoundDevice* device = owned.get();
   SoundBuffer* buffer = nullptr;
   ASSERT_TRUE(CreateStreamedSoundBuffer(device, kMono16At22050, file.fd(), 0, kFrames * 2, 0, &buffer));
   ASSERT_TRUE(PlaySoundBuffer(buffer, kSoundPlayLooping));
-  // The ring holds 65,536 frames when made: 70,000 frames without reading run 4,464 past it. The
-  // output comes the limiter's look-ahead late.
+  // The ring is full when made: 140,000 frames without reading run 8,928 past it. The output comes
+  // the limiter's look-ahead late.
+  constexpr int kMixed = 140000;
   const size_t lag = OutputLimiter::LookaheadFrames(22050, 2);
-  std::vector<int16_t> out(2 * 70000);
-  MixSoundDevice(device, out.data(), 70000);
-  for (size_t f = 0; f < 70000; ++f) {
-    const int16_t want = f >= lag && f - lag < 65536 ? SampleFile::At(f - lag) : 0;
+  std::vector<int16_t> out(2 * kMixed);
+  MixSoundDevice(device, out.data(), kMixed);
+  for (size_t f = 0; f < kMixed; ++f) {
+    const int16_t want = f >= lag && f - lag < kRing ? SampleFile::At(f - lag) : 0;
     ASSERT_EQ(out[2 * f], want) << f;
     ASSERT_EQ(out[2 * f + 1], want) << f;
   }
-  EXPECT_EQ(Position(buffer), 70000u * 2);
+  EXPECT_EQ(Position(buffer), uint32_t{kMixed} * 2);
   ReadSoundStreamsAhead(device);
   out.assign(2 * (lag + 10), 0);
   MixSoundDevice(device, out.data(), static_cast<int32_t>(lag + 10));
-  EXPECT_EQ(out[2 * lag], SampleFile::At(70000));
-  EXPECT_EQ(out[2 * lag + 18], SampleFile::At(70009));
+  EXPECT_EQ(out[2 * lag], SampleFile::At(kMixed));
+  EXPECT_EQ(out[2 * lag + 18], SampleFile::At(kMixed + 9));
 }
 
 // Without an output a streamed buffer plays by the clock as a filled one does; on an output of
@@ -482,6 +490,216 @@ TEST(SoundDevice, BuffersPlayOnByTheClockWhileTheOutputIsGone) {
   std::vector<int16_t> out(2 * (lag + 4));
   MixSoundDevice(device, out.data(), static_cast<int32_t>(lag + 4));
   EXPECT_EQ(out[2 * lag], SampleFile::At(at / 2));
+}
+
+// The game fills, replaces and releases buffers while the output's thread mixes without a pause:
+// the mixing never hears a direct buffer's memory while it is locked (written here with a loud
+// value, then put back), and never reads a converted copy being replaced or a released buffer (the
+// checked build's AddressSanitizer sees a read of freed memory).
+TEST(SoundDevice, MixingNeverHearsWhatTheGameTookOutOfItsSight) {
+  const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 1));
+  SoundDevice* device = owned.get();
+  constexpr int16_t kQuiet = 1000, kLoud = 25000;
+  std::atomic<bool> stop{false};
+  std::atomic<int> loudest{0};
+  std::atomic<uint64_t> blocks{0};
+  std::thread output([&] {
+    std::vector<int16_t> out(256);
+    while (!stop.load()) {
+      MixSoundDevice(device, out.data(), 256);
+      int block = 0;
+      for (const int16_t v : out) block = std::max<int>(block, std::abs(v));
+      if (block > loudest.load()) loudest.store(block);
+      blocks.fetch_add(1);
+    }
+  });
+  const SoundFormat half{kSoundFormatPcm, 1, 11025, 22050, 2, 16, 0};
+  const std::vector<int16_t> quiet(512, kQuiet);
+  int rounds = 0;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  // Rounds until the output has mixed a thousand blocks beside them (and at least 300 rounds).
+  while ((rounds < 300 || blocks.load() < 1000) && std::chrono::steady_clock::now() < until) {
+    SoundBuffer* direct = MakeBuffer(device, quiet);
+    SoundBuffer* converted = MakeBuffer(device, quiet, half);
+    PlaySoundBuffer(direct, kSoundPlayLooping);
+    PlaySoundBuffer(converted, kSoundPlayLooping);
+    for (int fill = 0; fill < 3; ++fill) {
+      void* area = nullptr;
+      uint32_t areaBytes = 0;
+      ASSERT_TRUE(LockSoundBuffer(direct, 0, 1024, &area, &areaBytes));
+      std::vector<int16_t> loud(areaBytes / 2, kLoud);
+      std::memcpy(area, loud.data(), areaBytes);
+      std::this_thread::yield();
+      std::memcpy(area, quiet.data(), areaBytes);
+      ASSERT_TRUE(UnlockSoundBuffer(direct, area, areaBytes));
+      ASSERT_TRUE(LockSoundBuffer(converted, 0, 1024, &area, &areaBytes));
+      ASSERT_TRUE(UnlockSoundBuffer(converted, area, areaBytes));  // its copy made again and swapped in
+    }
+    ReleaseSoundBuffer(direct);
+    ReleaseSoundBuffer(converted);
+    ++rounds;
+  }
+  stop.store(true);
+  output.join();
+  EXPECT_GE(rounds, 100);
+  EXPECT_GE(blocks.load(), 1000u) << "the output mixed beside the game";
+  EXPECT_GT(loudest.load(), 0) << "the buffers were heard";
+  EXPECT_LT(loudest.load(), 2 * kQuiet + 500) << "a locked buffer's memory was heard";
+}
+
+// A disk in front of the streams' files that can hold up every read of one file: until it is let go
+// (`Hold`), or once for a time (`StallOnce`).
+struct SlowDisk {
+  static inline std::mutex lock;
+  static inline std::condition_variable changed;
+  static inline ino_t file = 0;
+  static inline bool holding = false;
+  static inline int stallMs = 0;
+  static inline int held = 0;  // reads held so far
+
+  static ssize_t Read(int fd, void* into, size_t bytes, off_t at) {
+    struct stat st {};
+    if (::fstat(fd, &st) == 0) {
+      std::unique_lock<std::mutex> hold(lock);
+      if (st.st_ino == file && (holding || stallMs > 0)) {
+        ++held;
+        changed.notify_all();
+        const int ms = stallMs;
+        stallMs = 0;
+        if (ms > 0) {
+          changed.wait_for(hold, std::chrono::milliseconds(ms), [] { return false; });
+        } else {
+          changed.wait(hold, [] { return !holding; });
+        }
+      }
+    }
+    return ::pread(fd, into, bytes, at);
+  }
+  static void Set(ino_t stalled, bool hold, int ms) {
+    const std::lock_guard<std::mutex> guard(lock);
+    file = stalled;
+    holding = hold;
+    stallMs = ms;
+    held = 0;
+    changed.notify_all();
+  }
+  static int Held() {
+    const std::lock_guard<std::mutex> guard(lock);
+    return held;
+  }
+};
+
+// Three long streams of one value each (1, 16 and 256) playing together, so that every frame of the
+// output tells which of them sounded in it; the device's readers started as an output's are.
+struct ThreeStreams {
+  static constexpr int kFrames = 400000;  // 18 s
+  static constexpr int16_t kValues[3] = {1, 16, 256};
+  static constexpr int kAll = 1 + 16 + 256;
+
+  ThreeStreams() {
+    for (int i = 0; i < 3; ++i) {
+      const std::string path = folder.path() + "/stream" + std::to_string(i) + ".raw";
+      std::string bytes;
+      for (int f = 0; f < kFrames; ++f) {
+        bytes.push_back(static_cast<char>(kValues[i] & 0xFF));
+        bytes.push_back(static_cast<char>(kValues[i] >> 8));
+      }
+      support::WriteFile(path, bytes);
+      files[i] = std::fopen(path.c_str(), "rb");
+      struct stat st {};
+      ::fstat(fileno(files[i]), &st);
+      inodes[i] = st.st_ino;
+      EXPECT_TRUE(CreateStreamedSoundBuffer(device, kMono16At22050, fileno(files[i]), 0, kFrames * 2, 0, &buffers[i]));
+      PlaySoundBuffer(buffers[i], kSoundPlayLooping);
+    }
+    SetSoundFileReader(SlowDisk::Read);
+    StartSoundDeviceKeeper(device);
+  }
+  ~ThreeStreams() {
+    SlowDisk::Set(0, false, 0);
+    SetSoundFileReader(nullptr);
+    for (FILE* f : files) std::fclose(f);
+  }
+  // Mixes `frames` frames; of each stream, the frames (after the limiter's look-ahead at the start)
+  // in which it was not heard.
+  void Mix(int frames) {
+    std::vector<int16_t> out(static_cast<size_t>(frames));
+    MixSoundDevice(device, out.data(), frames);
+    for (const int16_t v : out) {
+      if (skip > 0) {
+        --skip;
+        continue;
+      }
+      for (int i = 0; i < 3; ++i) missing[i] += (v & kValues[i]) == 0;
+      others += (v & ~kAll) != 0;
+    }
+  }
+
+  const support::TempFolder folder{support::FilesOnly{}};
+  const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 1));
+  SoundDevice* device = owned.get();
+  FILE* files[3] = {};
+  ino_t inodes[3] = {};
+  SoundBuffer* buffers[3] = {};
+  size_t skip = OutputLimiter::LookaheadFrames(22050, 1);
+  int missing[3] = {};
+  int others = 0;
+};
+
+// While every read of one stream's file is held up, the other streams are read on: two rings' worth
+// of frames are mixed, a piece at a time with a pause for the readers, and only the held stream goes
+// silent; let go, it is heard again.
+TEST(SoundDevice, AStalledFileLeavesTheOtherStreamsPlaying) {
+  ThreeStreams streams;
+  SlowDisk::Set(streams.inodes[0], true, 0);
+  constexpr int kPiece = 32768;  // a quarter of a ring, what a reader reads at the least
+  for (int step = 0; step < 8; ++step) {
+    streams.Mix(kPiece);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  }
+  EXPECT_GE(SlowDisk::Held(), 1) << "the stream's reader was held up";
+  EXPECT_GT(streams.missing[0], 0) << "the held stream ran out";
+  EXPECT_EQ(streams.missing[1], 0);
+  EXPECT_EQ(streams.missing[2], 0);
+  SlowDisk::Set(0, false, 0);
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  streams.Mix(static_cast<int>(kLag));  // what the limiter still held of the silence
+  const int before = streams.missing[0];
+  streams.Mix(kPiece);
+  EXPECT_EQ(streams.missing[0], before) << "let go, it plays again";
+  EXPECT_EQ(streams.others, 0);
+}
+
+// A read of one stream that stalls at the worst moment (when its ring is lowest, as its reader sets
+// out to top it up) is not heard: the output, mixed in real time through the stall and a second
+// after, never misses a frame of any stream. Two seconds, and three, so that two leave a margin
+// (a ring of three seconds, topped up from a quarter empty, ran out after 2.2).
+TEST(SoundDevice, AStallOfTwoSecondsIsNotHeard) {
+  for (const int stallMs : {2000, 3000}) {
+    SCOPED_TRACE(stallMs);
+    ThreeStreams streams;
+    constexpr int kPiece = 32768;
+    streams.Mix(kPiece - 1);  // one frame short of what makes the readers read
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    SlowDisk::Set(streams.inodes[0], false, stallMs);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    int mixed = 0;
+    while (Clock::now() - start < std::chrono::milliseconds(stallMs + 1000)) {
+      const auto since = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - start).count();
+      const int due = static_cast<int>(since * 22050 / 1000000) + 1024;
+      if (due > mixed) {
+        streams.Mix(due - mixed);
+        mixed = due;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(SlowDisk::Held(), 1) << "the stream's read stalled";
+    EXPECT_EQ(streams.missing[0], 0);
+    EXPECT_EQ(streams.missing[1], 0);
+    EXPECT_EQ(streams.missing[2], 0);
+    EXPECT_EQ(streams.others, 0);
+  }
 }
 
 }  // namespace
