@@ -106,12 +106,13 @@ PlatformBackend* GetPlatformBackend();
 // rectangles of bands of kChangeBand rows and tiles of kChangeTile columns, a band's changed tiles
 // taken together where fewer than kChangeGap unchanged ones lie between them, and a band's area
 // carried on into the band below where the same columns change there. At most `capacity` areas,
-// apart from one another; a picture that changes in more places comes as one area, the whole of
-// it. None for the same picture.
+// apart from one another: a picture that changes in more places (rain all over it) comes as one
+// area a band, from its first changed tile to its last, and where even those are too many, as the
+// whole picture. None for the same picture.
 inline constexpr int32_t kChangeBand = 8;
 inline constexpr int32_t kChangeTile = 16;
 inline constexpr int32_t kChangeGap = 4;
-inline constexpr int32_t kMaxChangedAreas = 64;
+inline constexpr int32_t kMaxChangedAreas = 512;
 int32_t ChangedAreas(const uint16_t* picture, const uint16_t* shown, int32_t stride, int32_t width, int32_t height,
                      Rect* areas, int32_t capacity);
 

@@ -199,9 +199,12 @@ int32_t GetDisplayHeight() { return g_display ? g_display->height : kBufferHeigh
 Surface* GetFrontBuffer() { return g_display ? &g_display->front : nullptr; }
 Surface* GetBackBuffer() { return g_display ? &g_display->back : nullptr; }
 
-int32_t ChangedAreas(const uint16_t* picture, const uint16_t* shown, int32_t stride, int32_t width, int32_t height,
-                     Rect* areas, int32_t capacity) {
-  if (capacity <= 0 || width <= 0 || height <= 0) return 0;
+namespace {
+
+// ChangedAreas with runs of changed tiles taken together where fewer than `gap` unchanged ones lie
+// between them; -1 where more areas than `capacity` would be needed.
+int32_t FindChangedAreas(const uint16_t* picture, const uint16_t* shown, int32_t stride, int32_t width, int32_t height,
+                         int32_t gap, Rect* areas, int32_t capacity) {
   constexpr int32_t kTiles = (kMaxSurfaceSide + kChangeTile - 1) / kChangeTile;
   const int32_t tiles = std::min((width + kChangeTile - 1) / kChangeTile, kTiles);
   int32_t count = 0;
@@ -221,37 +224,46 @@ int32_t ChangedAreas(const uint16_t* picture, const uint16_t* shown, int32_t str
         changed[t] = std::memcmp(a + x, b + x, static_cast<size_t>(n) * sizeof(uint16_t)) != 0;
       }
     }
+    if (!any) continue;
     const int32_t bandStart = count;
-    if (any) {
-      // Runs of changed tiles, with gaps shorter than kChangeGap tiles taken in.
-      for (int32_t t = 0; t < tiles;) {
-        if (!changed[t]) {
-          ++t;
-          continue;
-        }
-        int32_t last = t;
-        for (int32_t u = t + 1; u < tiles && u <= last + kChangeGap; ++u) {
-          if (changed[u]) last = u;
-        }
-        const Rect area{t * kChangeTile, top, std::min((last + 1) * kChangeTile, width), bottom};
-        t = last + 1;
-        // The same columns changed in the band above: one area.
-        bool joined = false;
-        for (int32_t i = 0; i < bandStart; ++i) {
-          if (areas[i].left == area.left && areas[i].right == area.right && areas[i].bottom == top) {
-            areas[i].bottom = bottom;
-            joined = true;
-            break;
-          }
-        }
-        if (joined) continue;
-        if (count == capacity) {  // changed all over: the whole picture
-          areas[0] = Rect{0, 0, width, height};
-          return 1;
-        }
-        areas[count++] = area;
+    for (int32_t t = 0; t < tiles;) {
+      if (!changed[t]) {
+        ++t;
+        continue;
       }
+      int32_t last = t;
+      for (int32_t u = t + 1; u < tiles && u <= last + gap; ++u) {
+        if (changed[u]) last = u;
+      }
+      const Rect area{t * kChangeTile, top, std::min((last + 1) * kChangeTile, width), bottom};
+      t = last + 1;
+      // The same columns changed in the band above: one area.
+      bool joined = false;
+      for (int32_t i = 0; i < bandStart && !joined; ++i) {
+        if (areas[i].left == area.left && areas[i].right == area.right && areas[i].bottom == top) {
+          areas[i].bottom = bottom;
+          joined = true;
+        }
+      }
+      if (joined) continue;
+      if (count == capacity) return -1;
+      areas[count++] = area;
     }
+  }
+  return count;
+}
+
+}  // namespace
+
+int32_t ChangedAreas(const uint16_t* picture, const uint16_t* shown, int32_t stride, int32_t width, int32_t height,
+                     Rect* areas, int32_t capacity) {
+  if (capacity <= 0 || width <= 0 || height <= 0) return 0;
+  int32_t count = FindChangedAreas(picture, shown, stride, width, height, kChangeGap, areas, capacity);
+  // Changed in more places: each band's changes as one run from its first changed tile to its last.
+  if (count < 0) count = FindChangedAreas(picture, shown, stride, width, height, kMaxSurfaceSide, areas, capacity);
+  if (count < 0) {  // more bands than areas: the whole picture
+    areas[0] = Rect{0, 0, width, height};
+    count = 1;
   }
   return count;
 }

@@ -87,8 +87,8 @@ void WindowPixels::PutRows(const uint16_t* picture, int32_t pictureStride, const
   }
 }
 
-void WindowPixels::Put(const uint16_t* picture, int32_t pictureStride, const Rect& area, int32_t scale,
-                       uint8_t* origin, int32_t pitch) const {
+void WindowPixels::Put(const uint16_t* picture, int32_t pictureStride, const Rect& area, int32_t scale, uint8_t* origin,
+                       int32_t pitch) const {
   if (!Made() || area.Empty() || scale < 1) return;
   if (bytesPerPixel_ == 4) {
     PutRows<uint32_t>(picture, pictureStride, area, scale, origin, pitch);

@@ -7,6 +7,14 @@
 # passes' intervals (the watcher's 'F' stamps), the uploads, presents and repeated uploads; in the
 # street then strace -c over the same length for the system calls a loop pass.
 
+frame_row() {  # title, then one value a build: a row of the table
+  local title=$1
+  shift
+  printf '| %s |' "$title"
+  for v in "$@"; do printf ' %s |' "$v"; done
+  printf '\n'
+}
+
 stop_display() {
   [ -n "$wm_pid" ] && kill "$wm_pid" 2> /dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2> /dev/null
@@ -32,25 +40,24 @@ span_cpu() {  # seconds, out-file prefix: % of a core of the game's process and 
 }
 
 passes_in_span() {  # watcher log, span file: pass interval median, p99, longest (ms); uploads, presents, repeats a second; passes
-  local u0 u1
+  local u0 u1 counts
   read -r u0 u1 < "$2"
-  awk -v a="$u0" -v b="$u1" '
-    $2 >= a && $2 <= b { if ($1 == "F") { if (last) d[n++] = ($2 - last) * 1000; last = $2 }
-                         if ($1 == "U") ++up; if ($1 == "P") ++pr; if ($1 == "R") ++re }
-    END { if (n == 0) { print "- - - - - - 0"; exit }
-          asort(d)
-          m = n % 2 ? d[(n + 1) / 2] : (d[n / 2] + d[n / 2 + 1]) / 2
-          p = d[int(0.99 * (n - 1)) + 1]
-          printf "%.1f %.1f %.1f %.1f %.1f %.1f %d\n", m, p, d[n], up / (b - a), pr / (b - a), re / (b - a), n + 1 }' "$1"
+  counts=$(awk -v a="$u0" -v b="$u1" '$2 >= a && $2 <= b { if ($1 == "U") ++up; if ($1 == "P") ++pr; if ($1 == "R") ++re }
+    END { printf "%.1f %.1f %.1f\n", up / (b - a), pr / (b - a), re / (b - a) }' "$1")
+  awk -v a="$u0" -v b="$u1" '$1 == "F" && $2 >= a && $2 <= b { if (last) printf "%.3f\n", ($2 - last) * 1000; last = $2 }' "$1" |
+    sort -n | awk -v counts="$counts" '{ d[++n] = $1 }
+      END { if (n == 0) { print "- - - " counts " 0"; exit }
+            m = n % 2 ? d[(n + 1) / 2] : (d[n / 2] + d[n / 2 + 1]) / 2
+            printf "%.1f %.1f %.1f %s %d\n", m, d[int(0.99 * (n - 1)) + 1], d[n], counts, n + 1 }'
 }
 
-syscalls_in_street() {  # seconds, out-file prefix: system calls a loop pass, all and those naming a file
-  local s=$1 prefix=$2 u0 u1 passes
+syscalls_in_street() {  # seconds, out-file prefix, watcher log: system calls a loop pass, all and those naming a file
+  local s=$1 prefix=$2 log=$3 u0 u1 passes
   u0=$(uptime_now)
   timeout -s INT "$s" strace -f -c -o "$prefix.strace" -p "$game_pid" > /dev/null 2>&1 || true
   u1=$(uptime_now)
   echo "$u0 $u1" > "$prefix.sysspan"
-  passes=$(awk -v a="$u0" -v b="$u1" '$1 == "F" && $2 >= a && $2 <= b { ++n } END { print n + 0 }' "$prefix.watchlog")
+  passes=$(awk -v a="$u0" -v b="$u1" '$1 == "F" && $2 >= a && $2 <= b { ++n } END { print n + 0 }' "$log")
   awk -v n="$passes" '
     $NF ~ /^[a-z_0-9]+$/ && $(NF - 1) ~ /^[0-9]+$/ && $NF != "total" {
       calls = $4 ~ /^[0-9]+$/ && NF >= 5 ? $4 : $(NF - 1)
@@ -77,12 +84,12 @@ frame_session() {  # index, round, screen
   sleep 2
   span_cpu "$seconds" "$at.street"
   [ -n "$keep" ] && xwd -id "$window" -silent -out "$keep/$screen-$label-$r.street.xwd"
-  syscalls_in_street "$seconds" "$at.street"
+  syscalls_in_street "$seconds" "$at.street" "$at.watchlog"
   stop_game
   for scene in film title street; do passes_in_span "$at.watchlog" "$at.$scene.span" > "$at.$scene.passes"; done
   if [ -n "$keep" ]; then
     for f in "$at".*; do
-      case "$f" in *.watchlog | *.span | *.sysspan) continue ;; esac
+      case "$f" in *.span | *.sysspan) continue ;; esac
       cp "$f" "$keep/"
     done
   fi
@@ -97,6 +104,8 @@ film_repeats() {  # index: the film played once with the repeated uploads counte
   local u0
   u0=$(uptime_now)
   click 390 482
+  sleep 5
+  shows titel.bmp 0 0 opaque 0.7 1 2> /dev/null || xdotool key space
   shows titel.bmp 0 0 opaque 0.7 || return 1
   stop_game
   awk -v a="$u0" '$2 >= a { if ($1 == "U") ++up; if ($1 == "R") ++re } END { printf "%d %d\n", up, re }' \
@@ -147,21 +156,21 @@ frame_table() {
       c+=("$(of "$screen" "$label" street.passes 4) / $(of "$screen" "$label" street.passes 5)")
       d+=("$(of "$screen" "$label" street.syscalls 1) / $(of "$screen" "$label" street.syscalls 2)")
     done
-    row "$screen street: loop pass, ms (median / p99 / longest)" "${a[@]}"
-    row "$screen street: % of a core, game + X server" "${b[@]}"
-    row "$screen street: uploads / presents a second" "${c[@]}"
-    row "$screen street: system calls a loop pass (all / naming a file)" "${d[@]}"
+    frame_row "$screen street: loop pass, ms (median / p99 / longest)" "${a[@]}"
+    frame_row "$screen street: % of a core, game + X server" "${b[@]}"
+    frame_row "$screen street: uploads / presents a second" "${c[@]}"
+    frame_row "$screen street: system calls a loop pass (all / naming a file)" "${d[@]}"
     a=() b=()
     for label in "${labels[@]}"; do
       a+=("$(of "$screen" "$label" title.cpu 1) + $(of "$screen" "$label" title.cpu 2)")
       b+=("$(of "$screen" "$label" film.cpu 1) + $(of "$screen" "$label" film.cpu 2)")
     done
-    row "$screen still title: % of a core, game + X server" "${a[@]}"
-    row "$screen logo film: % of a core, game + X server" "${b[@]}"
+    frame_row "$screen still title: % of a core, game + X server" "${a[@]}"
+    frame_row "$screen logo film: % of a core, game + X server" "${b[@]}"
   done
   local a=()
   for label in "${labels[@]}"; do
     a+=("$(awk '{print $1 " / " $2}' "$work/film-$label.repeats")")
   done
-  row "${list[0]} the logo film: uploads / of them the same as the one before" "${a[@]}"
+  frame_row "${list[0]} the logo film: uploads / of them the same as the one before" "${a[@]}"
 }

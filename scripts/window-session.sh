@@ -185,6 +185,11 @@ static SurfaceHead* windowSurface(void* window) {
 static void sentWindow(void* window, const Area* areas, int count) {
   stamp('U');
   stamp('P');
+  if (log_ && getenv("MEASURE_AREAS")) {
+    long pixels = 0;
+    for (int i = 0; i < count; ++i) pixels += (long)areas[i].w * areas[i].h;
+    fprintf(log_, "A %d %ld\n", count, count > 0 ? pixels : -1L);
+  }
   SurfaceHead* s = windowSurface(window);
   if (!s || !s->pixels) return;
   repeats(s->pixels, s->pitch, areas, count, s->w, s->h, 4);

@@ -28,16 +28,16 @@ std::vector<uint16_t> TestPicture(int width, int height) {
 // SDL's way, as its software renderer showed a picture held in the window's format: the picture
 // converted with SDL_ConvertPixels, then copied with SDL_BlitScaled into a surface of the same
 // format, offset into it by (left, top).
-std::vector<uint8_t> SdlWay(std::vector<uint16_t>& picture, int width, int height, uint32_t format, int scale,
-                            int left, int top, int outWidth, int outHeight, int* pitch) {
+std::vector<uint8_t> SdlWay(std::vector<uint16_t>& picture, int width, int height, uint32_t format, int scale, int left,
+                            int top, int outWidth, int outHeight, int* pitch) {
   const int bits = SDL_BITSPERPIXEL(format);
   SDL_Surface* from = SDL_CreateRGBSurfaceWithFormat(0, width, height, bits, format);
   SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, outWidth, outHeight, bits, format);
   EXPECT_TRUE(from && to) << SDL_GetError();
   std::vector<uint8_t> out;
   if (from && to) {
-    EXPECT_EQ(SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB565, picture.data(), width * 2, format,
-                                from->pixels, from->pitch),
+    EXPECT_EQ(SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_RGB565, picture.data(), width * 2, format, from->pixels,
+                                from->pitch),
               0)
         << SDL_GetError();
     SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_NONE);  // as the renderer's texture was
@@ -76,8 +76,8 @@ TEST(WindowPixels, TheOwnLoopsGiveSdlsPixelsInEveryFormatAtEveryScale) {
         std::vector<uint8_t> ours(sdl.size(), 0);
         uint8_t* origin = ours.data() + static_cast<size_t>(kTop) * pitch + kLeft * pixels.BytesPerPixel();
         if (inParts) {
-          for (const Rect& r : {Rect{0, 0, 100, 240}, Rect{100, 0, 320, 7}, Rect{100, 7, 317, 240},
-                                Rect{317, 7, 320, 240}}) {
+          for (const Rect& r :
+               {Rect{0, 0, 100, 240}, Rect{100, 0, 320, 7}, Rect{100, 7, 317, 240}, Rect{317, 7, 320, 240}}) {
             pixels.Put(picture.data(), kWidth, r, scale, origin, pitch);
           }
         } else {
@@ -154,13 +154,19 @@ TEST(ChangedAreasTest, TheAreasHoldEveryChangeAndLittleElse) {
       }
     }
   }
-  // Changes in more places than there are areas: the whole picture.
+  // Changes in more places than there are areas (five drops a band, each band's apart from the
+  // band's above): a band's changes as one area; with fewer areas than bands, the whole picture.
   std::vector<uint16_t> shown(kStride * 600, 7), picture = shown;
   for (int y = 0; y < 600; y += 8) {
-    for (int x = y / 8 % 2 * 80; x < 800; x += 160) picture[y * kStride + x] = 9;
+    for (int x = y / 8 % 2 * 80 + 100; x < 800; x += 160) picture[y * kStride + x] = 9;
   }
   Rect areas[kMaxChangedAreas];
-  ASSERT_EQ(ChangedAreas(picture.data(), shown.data(), kStride, 800, 600, areas, kMaxChangedAreas), 1);
+  ASSERT_EQ(ChangedAreas(picture.data(), shown.data(), kStride, 800, 600, areas, 200), 75);
+  for (int band = 0; band < 75; ++band) {
+    const Rect span = band % 2 ? Rect{176, 0, 672, 8} : Rect{96, 0, 752, 8};  // from x 180 .. 660, 100 .. 740
+    EXPECT_EQ(areas[band], span.Offset(0, band * 8)) << band;
+  }
+  ASSERT_EQ(ChangedAreas(picture.data(), shown.data(), kStride, 800, 600, areas, 64), 1);
   EXPECT_EQ(areas[0], (Rect{0, 0, 800, 600}));
 }
 
