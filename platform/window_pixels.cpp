@@ -33,7 +33,17 @@ bool WindowPixels::Make(uint32_t format) {
   }
   bytesPerPixel_ = bytes;
   format_ = format;
+  // 32 bits with red, green and blue in the bytes 2, 1 and 0 (XRGB, ARGB), which SDL fills by
+  // repeating each channel's high bits into its low ones: worked out pixel by pixel instead of
+  // looked up, where the table holds just that.
+  expand_ = bytes == 4;
+  for (size_t i = 0; expand_ && i < table_.size(); ++i) expand_ = table_[i] == ExpandXrgb(static_cast<uint16_t>(i));
   return true;
+}
+
+uint32_t WindowPixels::ExpandXrgb(uint16_t p) const {
+  const uint32_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+  return (table_[0] & 0xFF000000u) | ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
 }
 
 template <typename Pixel>
@@ -47,6 +57,17 @@ void WindowPixels::PutRows(const uint16_t* picture, int32_t pictureStride, const
     uint8_t* row = origin + static_cast<ptrdiff_t>(y) * scale * pitch +
                    static_cast<ptrdiff_t>(area.left) * scale * static_cast<ptrdiff_t>(sizeof(Pixel));
     auto* to = reinterpret_cast<Pixel*>(row);
+    if (sizeof(Pixel) == 4 && expand_) {
+      const uint32_t alpha = table[0] & 0xFF000000u;
+      for (int32_t x = 0; x < width; ++x) {
+        const uint32_t p = from[x], r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+        const auto v =
+            static_cast<Pixel>(alpha | ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2));
+        for (int32_t k = 0; k < scale; ++k) to[x * scale + k] = v;
+      }
+      for (int32_t k = 1; k < scale; ++k) std::memcpy(row + static_cast<ptrdiff_t>(k) * pitch, row, rowBytes);
+      continue;
+    }
     switch (scale) {
       case 1:
         for (int32_t x = 0; x < width; ++x) to[x] = static_cast<Pixel>(table[from[x]]);

@@ -54,7 +54,10 @@ session_finish() {
 # upload aside (the start screen's first frame after the loading bar's segments), and ends the
 # process; with MEASURE_LOG it writes a line for every pass of the main loop (the last SDL_PollEvent
 # of a pumping, which finds no event), every upload and every present, stamped with CLOCK_BOOTTIME
-# (the clock of /proc/uptime); an upload is an SDL_UpdateTexture or an SDL_UnlockTexture. With
+# (the clock of /proc/uptime); an upload is an SDL_UpdateTexture or an SDL_UnlockTexture, or the
+# window's own pixels sent (SDL_UpdateWindowSurface, SDL_UpdateWindowSurfaceRects: an upload and a
+# present); with MEASURE_REPEATS too, an 'R' for each upload that repeats the pixels of the one
+# before, and with MEASURE_AREAS an 'A' line of the areas sent and their pixels. With
 # MEASURE_START_LOG too, it writes the CPU seconds of every upload before the first frame and the
 # leftmost column that changed (where the loading bar grew; 0 for the first picture). The
 # comparer gives the share of a grid of a BMP's pixels (24-bit, or 16-bit 5-6-5) that a window's
