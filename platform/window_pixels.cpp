@@ -4,6 +4,17 @@
 
 #include <cstring>
 
+namespace {
+
+// A 5-6-5 pixel as 32 bits with red, green and blue in the bytes 2, 1 and 0, each channel's high
+// bits repeated into its low ones, and `alpha` in byte 3.
+inline uint32_t ExpandXrgb(uint32_t p, uint32_t alpha) {
+  const uint32_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
+  return alpha | ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
+}
+
+}  // namespace
+
 bool WindowPixels::Make(uint32_t format) {
   bytesPerPixel_ = 0;
   format_ = 0;
@@ -37,13 +48,10 @@ bool WindowPixels::Make(uint32_t format) {
   // repeating each channel's high bits into its low ones: worked out pixel by pixel instead of
   // looked up, where the table holds just that.
   expand_ = bytes == 4;
-  for (size_t i = 0; expand_ && i < table_.size(); ++i) expand_ = table_[i] == ExpandXrgb(static_cast<uint16_t>(i));
+  const uint32_t alpha = table_[0] & 0xFF000000u;
+  for (size_t i = 0; expand_ && i < table_.size(); ++i)
+    expand_ = table_[i] == ExpandXrgb(static_cast<uint32_t>(i), alpha);
   return true;
-}
-
-uint32_t WindowPixels::ExpandXrgb(uint16_t p) const {
-  const uint32_t r = p >> 11, g = (p >> 5) & 63, b = p & 31;
-  return (table_[0] & 0xFF000000u) | ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2);
 }
 
 template <typename Pixel>
@@ -57,51 +65,17 @@ void WindowPixels::PutRows(const uint16_t* picture, int32_t pictureStride, const
     uint8_t* row = origin + static_cast<ptrdiff_t>(y) * scale * pitch +
                    static_cast<ptrdiff_t>(area.left) * scale * static_cast<ptrdiff_t>(sizeof(Pixel));
     auto* to = reinterpret_cast<Pixel*>(row);
-    if (sizeof(Pixel) == 4 && expand_) {
-      const uint32_t alpha = table[0] & 0xFF000000u;
+    const auto put = [&](auto pixelOf) {
       for (int32_t x = 0; x < width; ++x) {
-        const uint32_t p = from[x], r = p >> 11, g = (p >> 5) & 63, b = p & 31;
-        const auto v =
-            static_cast<Pixel>(alpha | ((r << 3 | r >> 2) << 16) | ((g << 2 | g >> 4) << 8) | (b << 3 | b >> 2));
+        const auto v = static_cast<Pixel>(pixelOf(from[x]));
         for (int32_t k = 0; k < scale; ++k) to[x * scale + k] = v;
       }
-      for (int32_t k = 1; k < scale; ++k) std::memcpy(row + static_cast<ptrdiff_t>(k) * pitch, row, rowBytes);
-      continue;
-    }
-    switch (scale) {
-      case 1:
-        for (int32_t x = 0; x < width; ++x) to[x] = static_cast<Pixel>(table[from[x]]);
-        break;
-      case 2:
-        for (int32_t x = 0; x < width; ++x) {
-          const auto v = static_cast<Pixel>(table[from[x]]);
-          to[2 * x] = v;
-          to[2 * x + 1] = v;
-        }
-        break;
-      case 3:
-        for (int32_t x = 0; x < width; ++x) {
-          const auto v = static_cast<Pixel>(table[from[x]]);
-          to[3 * x] = v;
-          to[3 * x + 1] = v;
-          to[3 * x + 2] = v;
-        }
-        break;
-      case 4:
-        for (int32_t x = 0; x < width; ++x) {
-          const auto v = static_cast<Pixel>(table[from[x]]);
-          to[4 * x] = v;
-          to[4 * x + 1] = v;
-          to[4 * x + 2] = v;
-          to[4 * x + 3] = v;
-        }
-        break;
-      default:
-        for (int32_t x = 0; x < width; ++x) {
-          const auto v = static_cast<Pixel>(table[from[x]]);
-          for (int32_t k = 0; k < scale; ++k) to[x * scale + k] = v;
-        }
-        break;
+    };
+    if (sizeof(Pixel) == 4 && expand_) {
+      const uint32_t alpha = table[0] & 0xFF000000u;
+      put([alpha](uint32_t p) { return ExpandXrgb(p, alpha); });
+    } else {
+      put([table](uint16_t p) { return table[p]; });
     }
     // The row's other copies below it.
     for (int32_t k = 1; k < scale; ++k) std::memcpy(row + static_cast<ptrdiff_t>(k) * pitch, row, rowBytes);

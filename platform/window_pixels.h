@@ -28,10 +28,8 @@ class WindowPixels {
   void PutRows(const uint16_t* picture, int32_t pictureStride, const Rect& area, int32_t scale, uint8_t* origin,
                int32_t pitch) const;
 
-  uint32_t ExpandXrgb(uint16_t p) const;
-
   std::vector<uint32_t> table_;  // the window's pixel of each picture pixel
-  bool expand_ = false;          // the table is ExpandXrgb's: the loops work it out instead
+  bool expand_ = false;          // the table repeats each channel's high bits into XRGB: worked out instead
   int32_t bytesPerPixel_ = 0;
   uint32_t format_ = 0;
 };

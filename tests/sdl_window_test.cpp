@@ -47,12 +47,7 @@ class BackendWindow {
   bool ShowsMovedAt(const View& view) {
     WindowImage image;
     if (!x_.Capture(&image)) return false;
-    auto is = [&](int px, int py, Rgb want) {
-      const int wx = view.x + px * view.scale, wy = view.y + py * view.scale;
-      if (wx >= image.width || wy >= image.height) return false;
-      const Rgb got = image.At(wx, wy);
-      return std::abs(got.r - want.r) <= 8 && std::abs(got.g - want.g) <= 8 && std::abs(got.b - want.b) <= 8;
-    };
+    auto is = [&](int px, int py, Rgb want) { return Near(image, view, px, py, want); };
     return is(50, 50, Rgb{200, 40, 120}) && is(0, 0, Rgb{200, 40, 120}) && is(99, 99, Rgb{200, 40, 120}) &&
            is(350, 250, Rgb{24, 200, 40}) && is(449, 349, Rgb{24, 200, 40}) && is(450, 350, Rgb{200, 40, 120}) &&
            is(799, 599, Rgb{200, 40, 120});
@@ -84,13 +79,15 @@ class BackendWindow {
   bool ShowsAt(const View& view) {
     WindowImage image;
     if (!x_.Capture(&image)) return false;
-    auto near = [&](int px, int py, Rgb want) {
-      const int wx = view.x + px * view.scale, wy = view.y + py * view.scale;
-      if (wx >= image.width || wy >= image.height) return false;
-      const Rgb got = image.At(wx, wy);
-      return std::abs(got.r - want.r) <= 8 && std::abs(got.g - want.g) <= 8 && std::abs(got.b - want.b) <= 8;
-    };
+    auto near = [&](int px, int py, Rgb want) { return Near(image, view, px, py, want); };
     return near(50, 50, Rgb{24, 200, 40}) && near(400, 300, Rgb{200, 40, 120}) && near(799, 599, Rgb{200, 40, 120});
+  }
+  // Whether the shot shows about the colour `want` where the view shows the picture's pixel px, py.
+  static bool Near(const WindowImage& image, const View& view, int px, int py, Rgb want) {
+    const int wx = view.x + px * view.scale, wy = view.y + py * view.scale;
+    if (wx >= image.width || wy >= image.height) return false;
+    const Rgb got = image.At(wx, wy);
+    return std::abs(got.r - want.r) <= 8 && std::abs(got.g - want.g) <= 8 && std::abs(got.b - want.b) <= 8;
   }
   // Whether the window is black at its point x, y (around the picture).
   bool BlackAt(int x, int y) {
