@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2154
 # What a frame costs on each screen size, for scripts/measure-window --screens (sourced by it, not a
 # program of its own; it uses the script's builds, labels, rounds, seconds, work, keep and helpers).
 # For each screen (Xvfb of that size with openbox, the game full screen) and build, one session a
