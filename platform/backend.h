@@ -65,6 +65,13 @@ class PlatformBackend {
   // last comes only once; a backend whose window loses its contents (exposed, resized) shows its
   // last picture again by itself.
   virtual void Present(const Surface& front, int32_t width, int32_t height) = 0;
+  // Shows the picture of the same size as the one shown last where it changed: only the `count`
+  // areas (inside the top-left width x height part, apart from one another) differ from it.
+  virtual void PresentAreas(const Surface& front, int32_t width, int32_t height, const Rect* areas, int32_t count) {
+    (void)areas;
+    (void)count;
+    Present(front, width, height);
+  }
   virtual void DisplayModeChanged(int32_t width, int32_t height) {
     (void)width;
     (void)height;
@@ -101,6 +108,20 @@ Rect FitPicture(int32_t windowWidth, int32_t windowHeight, int32_t width, int32_
 void WindowPointToPicture(const Rect& view, int32_t width, int32_t height, int32_t windowX, int32_t windowY, int32_t* x,
                           int32_t* y);
 PlatformBackend* GetPlatformBackend();
+
+// Where a picture of width x height differs from the one shown (both rows `stride` pixels apart):
+// rectangles of bands of kChangeBand rows and tiles of kChangeTile columns, a band's changed tiles
+// taken together where fewer than kChangeGap unchanged ones lie between them, and a band's area
+// carried on into the band below where the same columns change there. At most `capacity` areas,
+// apart from one another: a picture that changes in more places (rain all over it) comes as one
+// area a band, from its first changed tile to its last, and where even those are too many, as the
+// whole picture. None for the same picture.
+inline constexpr int32_t kChangeBand = 8;
+inline constexpr int32_t kChangeTile = 16;
+inline constexpr int32_t kChangeGap = 4;
+inline constexpr int32_t kMaxChangedAreas = 512;
+int32_t ChangedAreas(const uint16_t* picture, const uint16_t* shown, int32_t stride, int32_t width, int32_t height,
+                     Rect* areas, int32_t capacity);
 
 // The window message queue with the layer's input rules: consecutive pointer moves are merged
 // into the latest one; after a button message has been taken nothing is reported until a frame

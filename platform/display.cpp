@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "platform/backend.h"
 #include "platform/pixel_rows.h"
@@ -148,6 +149,8 @@ void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int
 struct DisplayDevice {
   Surface front;
   Surface back;
+  // The picture on the screen: the front buffer's pixels as the backend was given them last.
+  std::vector<uint16_t> shown;
   int32_t width = 800;
   int32_t height = 600;
   int32_t bitsPerPixel = 16;
@@ -170,6 +173,7 @@ DisplayDevice* CreateDisplayDevice() {
     s->height = kBufferHeight;
     s->pixels.assign(static_cast<size_t>(kBufferWidth) * kBufferHeight, 0);
   }
+  g_display->shown.assign(static_cast<size_t>(kBufferWidth) * kBufferHeight, 0);
   return g_display;
 }
 
@@ -197,41 +201,117 @@ Surface* GetBackBuffer() { return g_display ? &g_display->back : nullptr; }
 
 namespace {
 
-// Whether the top-left width x height parts of two buffers of the display's size are equal.
-bool SamePicture(const Surface& a, const Surface& b, int32_t width, int32_t height) {
-  if (width == a.width) {
-    return std::memcmp(a.pixels.data(), b.pixels.data(),
-                       static_cast<size_t>(width) * static_cast<size_t>(height) * sizeof(uint16_t)) == 0;
+// ChangedAreas with runs of changed tiles taken together where fewer than `gap` unchanged ones lie
+// between them; -1 where more areas than `capacity` would be needed.
+int32_t FindChangedAreas(const uint16_t* picture, const uint16_t* shown, int32_t stride, int32_t width, int32_t height,
+                         int32_t gap, Rect* areas, int32_t capacity) {
+  constexpr int32_t kTiles = (kMaxSurfaceSide + kChangeTile - 1) / kChangeTile;
+  const int32_t tiles = std::min((width + kChangeTile - 1) / kChangeTile, kTiles);
+  int32_t count = 0;
+  for (int32_t top = 0; top < height; top += kChangeBand) {
+    const int32_t bottom = std::min(top + kChangeBand, height);
+    bool changed[kTiles] = {};
+    bool any = false;
+    for (int32_t y = top; y < bottom; ++y) {
+      const uint16_t* a = picture + static_cast<size_t>(y) * static_cast<size_t>(stride);
+      const uint16_t* b = shown + static_cast<size_t>(y) * static_cast<size_t>(stride);
+      if (std::memcmp(a, b, static_cast<size_t>(width) * sizeof(uint16_t)) == 0) continue;
+      any = true;
+      for (int32_t t = 0; t < tiles; ++t) {
+        if (changed[t]) continue;
+        const int32_t x = t * kChangeTile;
+        const int32_t n = std::min(kChangeTile, width - x);
+        changed[t] = std::memcmp(a + x, b + x, static_cast<size_t>(n) * sizeof(uint16_t)) != 0;
+      }
+    }
+    if (!any) continue;
+    const int32_t bandStart = count;
+    for (int32_t t = 0; t < tiles;) {
+      if (!changed[t]) {
+        ++t;
+        continue;
+      }
+      int32_t last = t;
+      for (int32_t u = t + 1; u < tiles && u <= last + gap; ++u) {
+        if (changed[u]) last = u;
+      }
+      const Rect area{t * kChangeTile, top, std::min((last + 1) * kChangeTile, width), bottom};
+      t = last + 1;
+      // The same columns changed in the band above: one area.
+      bool joined = false;
+      for (int32_t i = 0; i < bandStart && !joined; ++i) {
+        if (areas[i].left == area.left && areas[i].right == area.right && areas[i].bottom == top) {
+          areas[i].bottom = bottom;
+          joined = true;
+        }
+      }
+      if (joined) continue;
+      if (count == capacity) return -1;
+      areas[count++] = area;
+    }
   }
-  for (int32_t y = 0; y < height; ++y) {
-    const size_t row = static_cast<size_t>(y) * static_cast<size_t>(a.width);
-    if (std::memcmp(a.pixels.data() + row, b.pixels.data() + row, static_cast<size_t>(width) * sizeof(uint16_t)) != 0)
-      return false;
-  }
-  return true;
+  return count;
 }
 
 }  // namespace
 
-// The screen always shows the front buffer: it is shown after every flip that changes it and after
-// every drawing straight onto it. So after the swap the back buffer holds the picture on the
-// screen, and a new frame equal to it (a still scene) is not handed to the backend again; the
-// backend shows its last picture again where the window needs it (exposed, resized, switched).
+int32_t ChangedAreas(const uint16_t* picture, const uint16_t* shown, int32_t stride, int32_t width, int32_t height,
+                     Rect* areas, int32_t capacity) {
+  if (capacity <= 0 || width <= 0 || height <= 0) return 0;
+  int32_t count = FindChangedAreas(picture, shown, stride, width, height, kChangeGap, areas, capacity);
+  // Changed in more places: each band's changes as one run from its first changed tile to its last.
+  if (count < 0) count = FindChangedAreas(picture, shown, stride, width, height, kMaxSurfaceSide, areas, capacity);
+  if (count < 0) {  // more bands than areas: the whole picture
+    areas[0] = Rect{0, 0, width, height};
+    count = 1;
+  }
+  return count;
+}
+
+namespace {
+
+// Hands the backend what differs between the front buffer and the picture on the screen: nothing
+// for the same picture, the changed areas for a picture of the same size, the whole of one of
+// another size.
+void ShowChanges() {
+  PlatformBackend* b = GetPlatformBackend();
+  DisplayDevice& d = *g_display;
+  const int32_t width = d.width, height = d.height, stride = d.front.width;
+  if (d.shownWidth == width && d.shownHeight == height) {
+    Rect areas[kMaxChangedAreas];
+    const int32_t count =
+        ChangedAreas(d.front.pixels.data(), d.shown.data(), stride, width, height, areas, kMaxChangedAreas);
+    if (count == 0) return;
+    for (int32_t i = 0; i < count; ++i) {
+      for (int32_t y = areas[i].top; y < areas[i].bottom; ++y) {
+        const size_t at = static_cast<size_t>(y) * static_cast<size_t>(stride) + static_cast<size_t>(areas[i].left);
+        std::memcpy(d.shown.data() + at, d.front.pixels.data() + at,
+                    static_cast<size_t>(areas[i].Width()) * sizeof(uint16_t));
+      }
+    }
+    if (b) b->PresentAreas(d.front, width, height, areas, count);
+    return;
+  }
+  d.shown = d.front.pixels;
+  d.shownWidth = width;
+  d.shownHeight = height;
+  if (b) b->Present(d.front, width, height);
+}
+
+}  // namespace
+
+// The screen always shows the front buffer: it is shown after every flip and after every drawing
+// straight onto it, as far as it differs from the picture the screen shows (a still scene's frame
+// is not handed to the backend again; the backend shows its last picture again where the window
+// needs it: exposed, resized, switched).
 void FlipBuffers() {
   if (!g_display) return;
   std::swap(g_display->front.pixels, g_display->back.pixels);
-  if (g_display->shownWidth == g_display->width && g_display->shownHeight == g_display->height &&
-      SamePicture(g_display->front, g_display->back, g_display->width, g_display->height)) {
-    return;
-  }
-  PresentFrontBuffer();
+  ShowChanges();
 }
 
 void PresentFrontBuffer() {
-  if (!g_display) return;
-  g_display->shownWidth = g_display->width;
-  g_display->shownHeight = g_display->height;
-  if (PlatformBackend* b = GetPlatformBackend()) b->Present(g_display->front, g_display->width, g_display->height);
+  if (g_display) ShowChanges();
 }
 
 Rect FitPicture(int32_t windowWidth, int32_t windowHeight, int32_t width, int32_t height) {

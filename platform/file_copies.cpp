@@ -1,6 +1,7 @@
 // The copies in memory of the game's text files: a scene reads lines of its texts every frame, so
 // a file that has stood still is read from the disk once and opened from its copy after that, for
-// as long as the file on the disk stays the same.
+// as long as the file on the disk stays the same; a file of the data pack, which does not change
+// under a running game, for as long as the pack is the game's (SetGameFileFolders forgets them).
 #include "platform/file_copies.h"
 
 #include <sys/stat.h>
@@ -14,6 +15,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/game_paths.h"
 #include "platform/platform.h"
 
 namespace {
@@ -24,6 +26,7 @@ struct FileCopy {
   ino_t inode = 0;
   off_t size = 0;
   timespec changed{};
+  bool inPack = false;  // a file of the data pack, which stays as it is while the game runs
   std::shared_ptr<const CopyBytes> bytes;
 };
 
@@ -141,7 +144,10 @@ FILE* OpenGameFileForReading(const char* gameFileName) {
   std::unordered_map<std::string, FileCopy>& copies = g_copies;
   auto it = copies.find(gameFileName);
   struct stat st;
-  if (it == copies.end() || ::stat(it->second.path.c_str(), &st) != 0 || !SameFile(st, it->second)) {
+  // A copy of a file of the pack is read without a look at the disk: a frame reads its texts from
+  // memory alone. Any other file is looked at for every opening.
+  if (it == copies.end() ||
+      (!it->second.inPack && (::stat(it->second.path.c_str(), &st) != 0 || !SameFile(st, it->second)))) {
     // New, gone, or changed: resolved again (the working folder may have changed too).
     if (it != copies.end()) copies.erase(it);
     const std::string path = ResolveGamePath(gameFileName);
@@ -150,6 +156,7 @@ FILE* OpenGameFileForReading(const char* gameFileName) {
         !SameFile(st, copy)) {
       return OpenRegularFileToRead(path, kMaxCopyBytes);
     }
+    copy.inPack = GameFileInPack(gameFileName);
     if (copies.size() >= kMaxFileCopies) copies.clear();
     it = copies.emplace(gameFileName, std::move(copy)).first;
   }

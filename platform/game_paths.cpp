@@ -109,6 +109,10 @@ std::string SpeltPath(const PlacedName& name) {
 
 }  // namespace
 
+bool GameFileInPack(const char* gameFileName) {
+  return gameFileName && !g_folders.pack.empty() && Place(gameFileName).base == g_folders.pack;
+}
+
 std::string ResolveGamePath(const char* gameFileName) {
   if (!gameFileName) return std::string();
   const PlacedName name = Place(gameFileName);

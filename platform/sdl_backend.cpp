@@ -18,6 +18,7 @@
 #include "platform/desktop_identity.h"
 #include "platform/library_messages.h"
 #include "platform/sdl_sound.h"
+#include "platform/window_pixels.h"
 
 #ifdef VANTORIC_WITH_X11
 #include <X11/Xatom.h>
@@ -216,12 +217,25 @@ class SdlBackend final : public PlatformBackend {
 
   bool OpenDisplay() override {
     if (!window_) return false;
-    // Every frame is composed in memory, so SDL's own drawing puts it into the window's pixels:
-    // no GL driver to load, and none run on the processor where the machine has no graphics
-    // processor. A renderer the environment names (SDL_RENDER_DRIVER, SDL_FRAMEBUFFER_ACCELERATION)
-    // is taken instead; where the window has no pixels of its own, SDL's choice.
-    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
+    // Every frame is composed in memory, so where the environment names no renderer but SDL's
+    // own drawing, the frames go straight into the window's own pixels (SDL's window surface: on
+    // X shared memory the server reads), converted and enlarged by the backend's own loops, and
+    // only what changed is sent: no GL driver to load, and none run on the processor where the
+    // machine has no graphics processor. SDL_FRAMEBUFFER_ACCELERATION is taken from the
+    // environment where it is set. A renderer the environment names (SDL_RENDER_DRIVER) is taken
+    // instead, and where the window has no pixels of its own, SDL's choice.
     SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    const char* named = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if (!named || !*named || SDL_strcasecmp(named, "software") == 0) {
+      if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
+        direct_ = true;
+        pixels_.Make(surface->format->format);  // where it cannot, SDL's own copy puts the pixels
+        g_rendererName = "software";
+        DisplayModeChanged(800, 600);
+        return true;
+      }
+    }
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_DEFAULT);
     renderer_ = SDL_CreateRenderer(window_, -1, 0);  // no vsync: the game paces itself
     if (!renderer_) {
       SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
@@ -247,6 +261,7 @@ class SdlBackend final : public PlatformBackend {
       texture_ = SDL_CreateTexture(renderer_, textureFormat_, SDL_TEXTUREACCESS_STREAMING, 800, 600);
     }
     if (!texture_) return false;
+    if (textureFormat_ != SDL_PIXELFORMAT_RGB565) pixels_.Make(textureFormat_);
     SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(texture_, SDL_ScaleModeNearest);
     DisplayModeChanged(800, 600);
@@ -260,6 +275,8 @@ class SdlBackend final : public PlatformBackend {
     texture_ = nullptr;
     renderer_ = nullptr;
     window_ = nullptr;
+    direct_ = false;
+    drawn_ = nullptr;
     // The display let go of with the window, so that a window opened later meets the display of
     // its own time.
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_TIMER);
@@ -328,21 +345,10 @@ class SdlBackend final : public PlatformBackend {
 
   void IdleWait() override { SDL_WaitEventTimeout(nullptr, 10); }
 
-  void Present(const Surface& front, int32_t width, int32_t height) override {
-    if (!renderer_ || !texture_) return;
-    shownArea_ = SDL_Rect{0, 0, std::min(width, front.width), std::min(height, front.height)};
-    if (textureFormat_ == SDL_PIXELFORMAT_RGB565) {
-      SDL_UpdateTexture(texture_, &shownArea_, front.pixels.data(), front.width * 2);
-    } else {
-      void* pixels = nullptr;
-      int pitch = 0;
-      if (SDL_LockTexture(texture_, &shownArea_, &pixels, &pitch) != 0) return;
-      SDL_ConvertPixels(shownArea_.w, shownArea_.h, SDL_PIXELFORMAT_RGB565, front.pixels.data(), front.width * 2,
-                        textureFormat_, pixels, pitch);
-      SDL_UnlockTexture(texture_);
-    }
-    ++g_presentCounts.uploads;
-    ShowPicture();
+  void Present(const Surface& front, int32_t width, int32_t height) override { Show(front, width, height, nullptr, 0); }
+
+  void PresentAreas(const Surface& front, int32_t width, int32_t height, const Rect* areas, int32_t count) override {
+    Show(front, width, height, areas, count);
   }
 
   // A clock of its own (the monotonic clock's milliseconds since the backend was made), so that
@@ -413,9 +419,146 @@ class SdlBackend final : public PlatformBackend {
     showAgain_ = true;
   }
 
-  // Shows the picture given last (the texture holds it) in the window as large as the window
-  // really is now, asked afresh every time.
+  // Takes the picture's `areas` (all of it where there are none, or where its size changed) and
+  // shows them.
+  void Show(const Surface& front, int32_t width, int32_t height, const Rect* areas, int32_t count) {
+    if (!direct_ && (!renderer_ || !texture_)) return;
+    const SDL_Rect area{0, 0, std::min(width, front.width), std::min(height, front.height)};
+    const Rect whole{0, 0, area.w, area.h};
+    if (count <= 0 || area.w != shownArea_.w || area.h != shownArea_.h) {
+      areas = &whole;
+      count = 0;
+    }
+    shownArea_ = area;
+    ++g_presentCounts.uploads;
+    if (direct_) {
+      // The backend keeps the picture, for a window that needs it again.
+      if (picture_.width != front.width || picture_.height != front.height) {
+        picture_.width = front.width;
+        picture_.height = front.height;
+        picture_.pixels.assign(front.pixels.size(), 0);
+      }
+      for (int32_t i = 0; i < std::max(count, 1); ++i) {
+        const Rect a = areas[i].Intersect(whole);
+        for (int32_t y = a.top; y < a.bottom; ++y) {
+          const size_t at = static_cast<size_t>(y) * static_cast<size_t>(front.width) + static_cast<size_t>(a.left);
+          std::memcpy(&picture_.pixels[at], &front.pixels[at], static_cast<size_t>(a.Width()) * sizeof(uint16_t));
+        }
+      }
+      if (count == 0) {
+        DrawWindow();
+      } else {
+        DrawAreas(areas, count);
+      }
+      return;
+    }
+    for (int32_t i = 0; i < std::max(count, 1); ++i) {
+      const Rect a = areas[i].Intersect(whole);
+      if (a.Empty()) continue;
+      const SDL_Rect rect{a.left, a.top, a.Width(), a.Height()};
+      const uint16_t* from = front.pixels.data() + static_cast<size_t>(a.top) * static_cast<size_t>(front.width) +
+                             static_cast<size_t>(a.left);
+      if (textureFormat_ == SDL_PIXELFORMAT_RGB565) {
+        SDL_UpdateTexture(texture_, &rect, from, front.width * 2);
+      } else {
+        void* pixels = nullptr;
+        int pitch = 0;
+        if (SDL_LockTexture(texture_, &rect, &pixels, &pitch) != 0) return;
+        if (pixels_.Made()) {
+          pixels_.Put(from, front.width, Rect{0, 0, a.Width(), a.Height()}, 1, static_cast<uint8_t*>(pixels), pitch);
+        } else {
+          SDL_ConvertPixels(rect.w, rect.h, SDL_PIXELFORMAT_RGB565, from, front.width * 2, textureFormat_, pixels,
+                            pitch);
+        }
+        SDL_UnlockTexture(texture_);
+      }
+    }
+    ShowPicture();
+  }
+
+  // The whole number the view enlarges the picture by; 0 where it shrinks it.
+  static int32_t ScaleOf(const Rect& view, const SDL_Rect& picture) {
+    if (picture.w <= 0 || picture.h <= 0 || view.Width() < picture.w || view.Width() % picture.w != 0) return 0;
+    const int32_t scale = view.Width() / picture.w;
+    return view.Height() == scale * picture.h ? scale : 0;
+  }
+
+  // Puts `area` of the kept picture into the window's surface where the view shows it: with the
+  // backend's own loops at a whole-number scale, with SDL's scaled copy of the whole picture
+  // otherwise (a window smaller than the picture, a format the loops do not write).
+  void PutIntoWindow(SDL_Surface* surface, const Rect& area) {
+    const int32_t scale = ScaleOf(view_, shownArea_);
+    if (scale > 0 && pixels_.Made() && pixels_.Format() == surface->format->format) {
+      if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return;
+      auto* origin = static_cast<uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(view_.top) * surface->pitch +
+                     static_cast<ptrdiff_t>(view_.left) * pixels_.BytesPerPixel();
+      pixels_.Put(picture_.pixels.data(), picture_.width, area, scale, origin, surface->pitch);
+      if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+      return;
+    }
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(picture_.pixels.data(), picture_.width, picture_.height, 16,
+                                                           picture_.width * 2, SDL_PIXELFORMAT_RGB565);
+    if (!from) return;
+    SDL_Rect source = shownArea_;
+    SDL_Rect target{view_.left, view_.top, view_.Width(), view_.Height()};
+    SDL_BlitScaled(from, &source, surface, &target);
+    SDL_FreeSurface(from);
+  }
+
+  // The whole window afresh (the direct way): black around the picture, the picture, all sent.
+  void DrawWindow() {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    if (!surface || shownArea_.w <= 0 || shownArea_.h <= 0) return;
+    if (surface->format->format != pixels_.Format()) pixels_.Make(surface->format->format);
+    view_ = FitPicture(surface->w, surface->h, shownArea_.w, shownArea_.h);
+    const SDL_Rect border[] = {{0, 0, surface->w, view_.top},
+                               {0, view_.bottom, surface->w, surface->h - view_.bottom},
+                               {0, view_.top, view_.left, view_.Height()},
+                               {view_.right, view_.top, surface->w - view_.right, view_.Height()}};
+    const Uint32 black = SDL_MapRGB(surface->format, 0, 0, 0);
+    for (const SDL_Rect& band : border) {
+      if (band.w > 0 && band.h > 0) SDL_FillRect(surface, &band, black);
+    }
+    PutIntoWindow(surface, Rect{0, 0, shownArea_.w, shownArea_.h});
+    SDL_UpdateWindowSurface(window_);
+    drawn_ = surface;
+    drawnWidth_ = surface->w;
+    drawnHeight_ = surface->h;
+    ++g_presentCounts.presents;
+  }
+
+  // Only the areas that changed (the direct way), where the window is the one drawn last and the
+  // view enlarges by a whole number; otherwise the whole window.
+  void DrawAreas(const Rect* areas, int32_t count) {
+    SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    const int32_t scale = ScaleOf(view_, shownArea_);
+    if (!surface || surface != drawn_ || surface->w != drawnWidth_ || surface->h != drawnHeight_ || scale == 0 ||
+        !pixels_.Made() || count > kMaxChangedAreas) {
+      DrawWindow();
+      return;
+    }
+    SDL_Rect sent[kMaxChangedAreas];
+    const Rect whole{0, 0, shownArea_.w, shownArea_.h};
+    int sentCount = 0;
+    for (int32_t i = 0; i < count; ++i) {
+      const Rect a = areas[i].Intersect(whole);
+      if (a.Empty()) continue;
+      PutIntoWindow(surface, a);
+      sent[sentCount++] =
+          SDL_Rect{view_.left + a.left * scale, view_.top + a.top * scale, a.Width() * scale, a.Height() * scale};
+    }
+    if (sentCount > 0) SDL_UpdateWindowSurfaceRects(window_, sent, sentCount);
+    ++g_presentCounts.presents;
+  }
+
+  // Shows the picture given last in the window as large as the window really is now, asked
+  // afresh every time (the renderer keeps it in its texture; the direct way draws the whole
+  // window again, the black around the picture with it).
   void ShowPicture() {
+    if (direct_) {
+      DrawWindow();
+      return;
+    }
     if (!renderer_ || !texture_ || shownArea_.w <= 0 || shownArea_.h <= 0) return;
     int outWidth = 0, outHeight = 0;
     SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
@@ -448,7 +591,11 @@ class SdlBackend final : public PlatformBackend {
   LPARAM PointerParam(int x, int y) const {
     int windowWidth = 0, windowHeight = 0, outWidth = 0, outHeight = 0;
     if (window_) SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-    if (renderer_) SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
+    if (direct_) {
+      SDL_GetWindowSizeInPixels(window_, &outWidth, &outHeight);
+    } else if (renderer_) {
+      SDL_GetRendererOutputSize(renderer_, &outWidth, &outHeight);
+    }
     if (windowWidth > 0 && windowHeight > 0 && outWidth > 0 && outHeight > 0) {
       x = static_cast<int>(int64_t{x} * outWidth / windowWidth);
       y = static_cast<int>(int64_t{y} * outHeight / windowHeight);
@@ -469,7 +616,13 @@ class SdlBackend final : public PlatformBackend {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* texture_ = nullptr;
   Uint32 textureFormat_ = SDL_PIXELFORMAT_RGB565;
-  bool software_ = false;           // SDL's own drawing into the window's pixels
+  bool software_ = false;         // SDL's own drawing into the window's pixels
+  bool direct_ = false;           // the backend's own drawing into the window's pixels, no renderer
+  WindowPixels pixels_;           // the window's (or the texture's) pixels of the picture's
+  Surface picture_;               // the direct way: the picture given last
+  Rect view_{0, 0, 0, 0};         // the direct way: where the window shows it
+  SDL_Surface* drawn_ = nullptr;  // the direct way: the window surface drawn last, and its size
+  int drawnWidth_ = 0, drawnHeight_ = 0;
   SDL_Rect shownArea_{0, 0, 0, 0};  // the part of the texture the picture given last fills
   bool showAgain_ = false;          // the window needs the picture again
   const int64_t originNanos_ = MonotonicNanos();

@@ -71,20 +71,14 @@ class FilmPlayer {
     current_ = -1;
   }
 
-  // Shows the last picture whose time has come (which then stays on the screen).
+  // Shows the last picture whose time has come (which then stays on the screen: each picture is
+  // shown once).
   void Update(uint32_t now) {
-    if (!shown_) return;
-    if (!open_ || !playing_) {
-      PresentFrontBuffer();
-      return;
-    }
+    if (!shown_ || !open_ || !playing_) return;
     const int64_t elapsedMs = static_cast<uint32_t>(now - playStart_);
     int due = current_;
     while (due + 1 < film_.Pictures() && film_.PictureTimeMs(due + 1) <= elapsedMs) ++due;
-    if (due == current_) {
-      PresentFrontBuffer();
-      return;
-    }
+    if (due == current_) return;
     // Pictures that are due at once are decoded from the last key picture among them on: those
     // before it would never show.
     int from = current_ + 1;

@@ -54,7 +54,10 @@ session_finish() {
 # upload aside (the start screen's first frame after the loading bar's segments), and ends the
 # process; with MEASURE_LOG it writes a line for every pass of the main loop (the last SDL_PollEvent
 # of a pumping, which finds no event), every upload and every present, stamped with CLOCK_BOOTTIME
-# (the clock of /proc/uptime); an upload is an SDL_UpdateTexture or an SDL_UnlockTexture. With
+# (the clock of /proc/uptime); an upload is an SDL_UpdateTexture or an SDL_UnlockTexture, or the
+# window's own pixels sent (SDL_UpdateWindowSurface, SDL_UpdateWindowSurfaceRects: an upload and a
+# present); with MEASURE_REPEATS too, an 'R' for each upload that repeats the pixels of the one
+# before, and with MEASURE_AREAS an 'A' line of the areas sent and their pixels. With
 # MEASURE_START_LOG too, it writes the CPU seconds of every upload before the first frame and the
 # leftmost column that changed (where the loading bar grew; 0 for the first picture). The
 # comparer gives the share of a grid of a BMP's pixels (24-bit, or 16-bit 5-6-5) that a window's
@@ -144,6 +147,82 @@ static int bytesPerPixel(void* texture, int* w, int* h) {
   if (!query || query(texture, &format, NULL, w, h) != 0) return 0;
   return (int)(format & 0xFF);  /* SDL_BYTESPERPIXEL of a packed format */
 }
+/* With MEASURE_REPEATS, the uploads that give the very pixels of the one before (a texture's
+   whole picture, or the window's pixels of every area sent) are counted ('R' after the 'U'). */
+static unsigned char* kept_;
+static size_t keptBytes_;
+static int repeats(const unsigned char* p, int pitch, const Area* areas, int count, int w, int h, int bpp) {
+  const char* on = getenv("MEASURE_REPEATS");
+  if (!on || !*on || !p || pitch <= 0 || w <= 0 || h <= 0 || bpp <= 0) return 0;
+  const size_t bytes = (size_t)pitch * h;
+  int same = keptBytes_ == bytes;
+  if (!same) {
+    free(kept_);
+    kept_ = calloc(bytes, 1);
+    keptBytes_ = kept_ ? bytes : 0;
+  }
+  if (!kept_) return 0;
+  const Area whole = {0, 0, w, h};
+  if (count <= 0) areas = &whole, count = 1;
+  for (int i = 0; i < count; ++i) {
+    const Area a = areas[i];
+    if (a.x < 0 || a.y < 0 || a.w <= 0 || a.h <= 0 || a.x + a.w > w || a.y + a.h > h) continue;
+    for (int y = a.y; y < a.y + a.h; ++y) {
+      const size_t at = (size_t)y * pitch + (size_t)a.x * bpp, n = (size_t)a.w * bpp;
+      if (same && memcmp(kept_ + at, p + at, n) != 0) same = 0;
+      memcpy(kept_ + at, p + at, n);
+    }
+  }
+  if (same) stamp('R');
+  return same;
+}
+typedef struct { unsigned flags; void* format; int w, h, pitch; void* pixels; } SurfaceHead;
+static SurfaceHead* windowSurface(void* window) {
+  static SurfaceHead* (*get)(void*);
+  if (!get) get = (SurfaceHead * (*)(void*)) dlsym(RTLD_NEXT, "SDL_GetWindowSurface");
+  return get ? get(window) : NULL;
+}
+/* The window's own pixels sent (the game drawing into them itself): an upload and a present. The
+   first-frame watch sees the picture in the window's pixels, its columns counted in the picture's
+   own (the view in whole steps, centred). */
+static void sentWindow(void* window, const Area* areas, int count) {
+  stamp('U');
+  stamp('P');
+  if (log_ && getenv("MEASURE_AREAS")) {
+    long pixels = 0;
+    for (int i = 0; i < count; ++i) pixels += (long)areas[i].w * areas[i].h;
+    fprintf(log_, "A %d %ld\n", count, count > 0 ? pixels : -1L);
+  }
+  SurfaceHead* s = windowSurface(window);
+  if (!s || !s->pixels) return;
+  repeats(s->pixels, s->pitch, areas, count, s->w, s->h, 4);
+  const char* first = getenv("MEASURE_FIRST_FRAME");
+  if (!first || !*first) return;
+  int scale = s->w / 800 < s->h / 600 ? s->w / 800 : s->h / 600;
+  if (scale < 1) scale = 1;
+  const int left = (s->w - 800 * scale) / 2, top = (s->h - 600 * scale) / 2;
+  if (left < 0 || top < 0) return;
+  /* One window pixel of each picture pixel, as a picture of 800 x 600. */
+  static unsigned char* picture;
+  if (!picture) picture = malloc(800 * 600 * 4);
+  if (!picture) return;
+  for (int y = 0; y < 600; ++y)
+    for (int x = 0; x < 800; ++x)
+      memcpy(picture + (y * 800 + x) * 4, (unsigned char*)s->pixels + (size_t)(top + y * scale) * s->pitch + (size_t)(left + x * scale) * 4, 4);
+  seePicture(picture, 800 * 4, 800, 600, 4);
+}
+int SDL_UpdateWindowSurface(void* window) {
+  static int (*real)(void*);
+  if (!real) real = (int (*)(void*))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurface");
+  sentWindow(window, NULL, 0);
+  return real(window);
+}
+int SDL_UpdateWindowSurfaceRects(void* window, const Area* rects, int count) {
+  static int (*real)(void*, const Area*, int);
+  if (!real) real = (int (*)(void*, const Area*, int))dlsym(RTLD_NEXT, "SDL_UpdateWindowSurfaceRects");
+  sentWindow(window, rects, count);
+  return real(window, rects, count);
+}
 int SDL_UpdateTexture(void* texture, const Area* rect, const void* pixels, int pitch) {
   static int (*real)(void*, const Area*, const void*, int);
   if (!real) real = (int (*)(void*, const Area*, const void*, int))dlsym(RTLD_NEXT, "SDL_UpdateTexture");
@@ -152,6 +231,7 @@ int SDL_UpdateTexture(void* texture, const Area* rect, const void* pixels, int p
   const int bpp = bytesPerPixel(texture, &w, &h);
   if (rect) w = rect->w, h = rect->h;
   seePicture(pixels, pitch, w, h, bpp);
+  repeats(pixels, pitch, NULL, 0, w, h, bpp);
   return real(texture, rect, pixels, pitch);
 }
 static unsigned char* locked_;
@@ -172,6 +252,7 @@ void SDL_UnlockTexture(void* texture) {
   stamp('U');
   int w = 0, h = 0;
   seePicture(locked_, lockedPitch_, lockedW_, lockedH_, bytesPerPixel(texture, &w, &h));
+  repeats(locked_, lockedPitch_, NULL, 0, lockedW_, lockedH_, bytesPerPixel(texture, &w, &h));
   locked_ = NULL;
   real(texture);
 }

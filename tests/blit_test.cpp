@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <utility>
+#include <vector>
 
 #include "engine/surfaces.h"
 #include "platform/backend.h"
@@ -199,16 +200,24 @@ class PictureCountingBackend final : public PlatformBackend {
   void Present(const Surface&, int32_t width, int32_t height) override {
     ++presents;
     lastSize = {width, height};
+    lastAreas.assign(1, Rect{0, 0, width, height});
+  }
+  void PresentAreas(const Surface&, int32_t width, int32_t height, const Rect* areas, int32_t count) override {
+    ++presents;
+    lastSize = {width, height};
+    lastAreas.assign(areas, areas + count);
   }
   uint32_t Now() override { return 0; }
   void PacingWait(uint32_t) override {}
   int presents = 0;
   std::pair<int32_t, int32_t> lastSize{0, 0};
+  std::vector<Rect> lastAreas;  // the whole picture where it came whole
 };
 
 // A frame equal to the picture on the screen is not handed on again; any other is, whether it
 // differs in its last pixel, follows a drawing straight onto the screen or has another size; a
 // change outside a smaller display mode's part of the buffer does not show and is not handed on.
+// A frame of the size shown comes as the areas that changed, one of another size whole.
 TEST_F(BlitTest, OnlyAFrameThatChangesTheScreenIsShown) {
   PictureCountingBackend backend;
   SetPlatformBackend(&backend);
@@ -216,29 +225,33 @@ TEST_F(BlitTest, OnlyAFrameThatChangesTheScreenIsShown) {
     const char* what;
     std::function<void()> draw;  // after the back buffer is filled with 7 (the whole frame drawn)
     int presents;                // so far
+    std::vector<Rect> areas;     // given with the last
   };
+  const Rect last{784, 592, 800, 600};
   const Step steps[] = {
-      {"the first frame", [] {}, 1},
-      {"the same frame again", [] {}, 1},
-      {"the last pixel changed", [] { g_backBuffer->pixels.back() = 9; }, 2},
-      {"that frame again", [] { g_backBuffer->pixels.back() = 9; }, 2},
-      {"the first one back", [] {}, 3},
+      {"the first frame", [] {}, 1, {{0, 0, 800, 600}}},
+      {"the same frame again", [] {}, 1, {{0, 0, 800, 600}}},
+      {"the last pixel changed", [] { g_backBuffer->pixels.back() = 9; }, 2, {last}},
+      {"that frame again", [] { g_backBuffer->pixels.back() = 9; }, 2, {last}},
+      {"the first one back", [] {}, 3, {last}},
       {"after drawing straight onto the screen",
        [] {
          g_blitSurfaceId = SurfaceCommonToPrimary;
          DrawSurfaceRect(0, 0, 0, 0, 10, 10, 0);  // shown at once
        },
-       5},
-      {"the same frame again", [] {}, 5},
-      {"a smaller display mode", [] { SetDisplayMode(512, 384, 16); }, 6},
-      {"changed outside its part", [] { g_backBuffer->pixels[500 * 800 + 700] = 9; }, 6},
-      {"changed in its last row", [] { g_backBuffer->pixels[383 * 800 + 511] = 9; }, 7},
+       5,
+       {{0, 0, 16, 16}}},
+      {"the same frame again", [] {}, 5, {{0, 0, 16, 16}}},
+      {"a smaller display mode", [] { SetDisplayMode(512, 384, 16); }, 6, {{0, 0, 512, 384}}},
+      {"changed outside its part", [] { g_backBuffer->pixels[500 * 800 + 700] = 9; }, 6, {{0, 0, 512, 384}}},
+      {"changed in its last row", [] { g_backBuffer->pixels[383 * 800 + 511] = 9; }, 7, {{496, 376, 512, 384}}},
   };
   for (const Step& step : steps) {
     FillSurfaceRect(g_backBuffer, 0, 0, 800, 600, 7);
     step.draw();
     FlipScreen();
     EXPECT_EQ(backend.presents, step.presents) << step.what;
+    EXPECT_EQ(backend.lastAreas, step.areas) << step.what;
   }
   EXPECT_EQ(backend.lastSize, std::make_pair(512, 384));
   InstallHeadlessBackend();

@@ -36,6 +36,22 @@ class BackendWindow {
     backend_->Present(picture_, 800, 600);
     return PumpUntil([&] { return x_.FindWindow() && ShowsAt(view); });
   }
+  // Moves the square to the picture's middle and gives the window only the two areas that changed.
+  void MoveSquare() {
+    FillSurfaceRect(&picture_, 0, 0, 100, 100, Rgb565(200, 40, 120));
+    FillSurfaceRect(&picture_, 350, 250, 450, 350, Rgb565(24, 200, 40));
+    const Rect areas[] = {{0, 0, 100, 100}, {350, 250, 450, 350}};
+    backend_->PresentAreas(picture_, 800, 600, areas, 2);
+  }
+  // Whether the window shows the moved square at the view, and the picture's colour where it was.
+  bool ShowsMovedAt(const View& view) {
+    WindowImage image;
+    if (!x_.Capture(&image)) return false;
+    auto is = [&](int px, int py, Rgb want) { return Near(image, view, px, py, want); };
+    return is(50, 50, Rgb{200, 40, 120}) && is(0, 0, Rgb{200, 40, 120}) && is(99, 99, Rgb{200, 40, 120}) &&
+           is(350, 250, Rgb{24, 200, 40}) && is(449, 349, Rgb{24, 200, 40}) && is(450, 350, Rgb{200, 40, 120}) &&
+           is(799, 599, Rgb{200, 40, 120});
+  }
   // The pictures uploaded since the window was opened (the counts are the whole process's).
   uint64_t Uploads() const { return SdlPresentCountsSoFar().uploads - uploadsBefore_; }
   // Lets the backend take its window's events until `done` holds.
@@ -63,13 +79,15 @@ class BackendWindow {
   bool ShowsAt(const View& view) {
     WindowImage image;
     if (!x_.Capture(&image)) return false;
-    auto near = [&](int px, int py, Rgb want) {
-      const int wx = view.x + px * view.scale, wy = view.y + py * view.scale;
-      if (wx >= image.width || wy >= image.height) return false;
-      const Rgb got = image.At(wx, wy);
-      return std::abs(got.r - want.r) <= 8 && std::abs(got.g - want.g) <= 8 && std::abs(got.b - want.b) <= 8;
-    };
+    auto near = [&](int px, int py, Rgb want) { return Near(image, view, px, py, want); };
     return near(50, 50, Rgb{24, 200, 40}) && near(400, 300, Rgb{200, 40, 120}) && near(799, 599, Rgb{200, 40, 120});
+  }
+  // Whether the shot shows about the colour `want` where the view shows the picture's pixel px, py.
+  static bool Near(const WindowImage& image, const View& view, int px, int py, Rgb want) {
+    const int wx = view.x + px * view.scale, wy = view.y + py * view.scale;
+    if (wx >= image.width || wy >= image.height) return false;
+    const Rgb got = image.At(wx, wy);
+    return std::abs(got.r - want.r) <= 8 && std::abs(got.g - want.g) <= 8 && std::abs(got.b - want.b) <= 8;
   }
   // Whether the window is black at its point x, y (around the picture).
   bool BlackAt(int x, int y) {
@@ -111,9 +129,10 @@ TEST(SdlWindow, TheWindowShowsItsLastPictureAgainWhenExposedOrResized) {
   EXPECT_EQ(window.Uploads(), 1u);
 }
 
-// Each way SDL can draw the window shows the picture right, at its own size and twice its size
-// with black around it: SDL's own drawing into the window's pixels (taken when the environment
-// names none) and the renderers the environment names.
+// Each way the window can be drawn shows the picture right, at its own size and twice its size
+// with black around it, and then a change given as its areas: the backend's own drawing into the
+// window's pixels (taken when the environment names no renderer or SDL's software one) and the
+// renderers the environment names.
 TEST(SdlWindow, EveryRendererShowsThePictureAtEverySize) {
   struct Case {
     const char* asked;  // SDL_RENDER_DRIVER; empty: not set
@@ -142,6 +161,12 @@ TEST(SdlWindow, EveryRendererShowsThePictureAtEverySize) {
       EXPECT_TRUE(window.PumpUntil([&] { return window.ShowsAt(View{50, 50, 2}) && window.BlackAt(20, 20); }));
       EXPECT_TRUE(window.BlackAt(1680, 1280));
       EXPECT_EQ(window.Uploads(), 1u);
+      // A change given as its areas shows where it is, the rest as it was, the black around it too.
+      window.MoveSquare();
+      EXPECT_TRUE(window.PumpUntil([&] { return window.ShowsMovedAt(View{50, 50, 2}); }));
+      EXPECT_TRUE(window.BlackAt(20, 20));
+      EXPECT_TRUE(window.BlackAt(1680, 1280));
+      EXPECT_EQ(window.Uploads(), 2u);
     }
     ::unsetenv("SDL_RENDER_DRIVER");
   }

@@ -119,6 +119,32 @@ TEST(TextFiles, ReadsFollowEveryChangeOfAFileReadFromMemory) {
   EXPECT_EQ(ReadLine("text\\a.txt", 1), "");
 }
 
+// A text file of the data pack is read from the disk once: the pack does not change under a running
+// game, so a frame reads its texts without a look at the disk. A file of the folder the saved games
+// moved to is still looked at for every reading, and another pack (or the same one named again)
+// is read afresh.
+TEST(TextFiles, APacksFileIsReadOnceAndTheSavedGamesFolderAtEveryReading) {
+  support::TempFolder dir;
+  dir.Write("pack/text/a.txt", "one\ntwo\n");
+  dir.Write("saved/b.txt", "une\ndeu\n");
+  SetFileTime("pack/text/a.txt");
+  SetFileTime("saved/b.txt");
+  SetGameFileFolders(dir.path() + "/pack", "save", dir.path() + "/saved", {});
+  EXPECT_EQ(ReadLine("text\\a.txt", 2), "two\n");
+  EXPECT_EQ(ReadLine("save\\b.txt", 2), "deu\n");
+
+  dir.Write("pack/text/a.txt", "uno\ndos\n");
+  dir.Write("saved/b.txt", "eins\nzwei\n");
+  SetFileTime("pack/text/a.txt");
+  SetFileTime("saved/b.txt");
+  EXPECT_EQ(ReadLine("text\\a.txt", 2), "two\n");
+  EXPECT_EQ(ReadLine("save\\b.txt", 2), "zwei\n");
+
+  SetGameFileFolders(dir.path() + "/pack", "save", dir.path() + "/saved", {});
+  EXPECT_EQ(ReadLine("text\\a.txt", 2), "dos\n");
+  ClearGameFileFolders();
+}
+
 // Every line of the file as ReadTextLine gives it, to the end.
 std::vector<std::string> AllLines(const char* file) {
   std::vector<std::string> lines;
