@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/sdl_sound.h"
-#include "tests/support/test_support.h"
+#include "tests/support/x_session.h"
 
 namespace {
 
@@ -50,18 +50,6 @@ class Environment {
   std::vector<Saved> saved_;
 };
 
-// The environment of a machine without any sound: no server answers, ALSA's configuration names no
-// device, sndio's device does not exist, and no driver is named.
-std::vector<std::pair<std::string, std::string>> NoSoundAnywhere(const std::string& folder) {
-  support::WriteFile(folder + "/alsa.conf", "# no sound device\n");
-  return {{"SDL_AUDIODRIVER", ""},
-          {"PULSE_SERVER", "unix:" + folder + "/no-pulse"},
-          {"PIPEWIRE_REMOTE", folder + "/no-pipewire"},
-          {"JACK_NO_START_SERVER", "1"},
-          {"AUDIODEVICE", folder + "/no-sndio"},
-          {"ALSA_CONFIG_PATH", folder + "/alsa.conf"}};
-}
-
 // Whether SDL's event queue still runs: an event pushed comes back (taken by its type alone: a
 // poll would stop at SDL's own mark between pumpings).
 bool EventsGoOn() {
@@ -96,7 +84,7 @@ class Video {
 // they were; so do its tries to open one again every few seconds.
 TEST(SdlSound, NoSoundAnywhereLeavesSdlsEventsRunning) {
   const support::TempFolder folder{support::FilesOnly{}};
-  const Environment env(NoSoundAnywhere(folder.path()));
+  const Environment env(support::NoSoundAnywhere(folder.path()));
   const Video video;
   ASSERT_TRUE(video.started()) << SDL_GetError();
   ASSERT_TRUE(EventsGoOn());
@@ -114,7 +102,7 @@ TEST(SdlSound, NoSoundAnywhereLeavesSdlsEventsRunning) {
 // seconds, through every driver, none of which opens now: the events go on through every try.
 TEST(SdlSound, AnOutputThatGoesAwayIsTriedAgainWithoutEndingSdlsEvents) {
   const support::TempFolder folder{support::FilesOnly{}};
-  Environment env(NoSoundAnywhere(folder.path()));
+  Environment env(support::NoSoundAnywhere(folder.path()));
   env.Set("SDL_AUDIODRIVER", "disk");
   env.Set("SDL_DISKAUDIOFILE", "/dev/full");
   const Video video;
