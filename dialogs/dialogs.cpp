@@ -75,7 +75,8 @@ void RunDialogBlock(const DialogRow& row) {
 void DrawFailureNotice() {
   if (g_failureNoticeFrames <= 0) return;
   --g_failureNoticeFrames;
-  const std::string notice = FailureNoticeText();
+  // As a line of a text file holds it, with its end ("  \n") after the text.
+  const std::string notice = FailureNoticeText() + "  \n";
   notice.copy(g_textLines[0], kTextLineBytes - 1);
   g_textLines[0][std::min<size_t>(notice.size(), kTextLineBytes - 1)] = '\0';
   const int32_t length = DrawnLineLength(g_textLines[0]);
