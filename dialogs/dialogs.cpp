@@ -20,6 +20,7 @@ int32_t g_developmentDeskLocked = 0;
 int32_t g_devDeskBlocked = 0;
 int32_t g_failureNoticeLine = 0;
 int32_t g_failureNoticeFrames = 0;
+int32_t g_failureNoticeCause = 0;
 
 namespace {
 
@@ -70,11 +71,14 @@ void RunDialogBlock(const DialogRow& row) {
   }
 }
 
-// The failure notice: a dark band at the top of the screen with one line of text\sonstiges.txt.
+// The failure notice: a dark band at the top of the screen with its line of text\sonstiges.txt.
 void DrawFailureNotice() {
   if (g_failureNoticeFrames <= 0) return;
   --g_failureNoticeFrames;
-  ReadFileLine("text\\sonstiges.txt", g_failureNoticeLine, g_textLines[0]);
+  // As a line of a text file holds it, with its end ("  \n") after the text.
+  const std::string notice = FailureNoticeText() + "  \n";
+  notice.copy(g_textLines[0], kTextLineBytes - 1);
+  g_textLines[0][std::min<size_t>(notice.size(), kTextLineBytes - 1)] = '\0';
   const int32_t length = DrawnLineLength(g_textLines[0]);
   const int32_t width = MeasureText(g_fontArial16, g_textLines[0], length);
   const int32_t left = 400 - width / 2 - 16;
@@ -120,9 +124,19 @@ void UpdateFrontEndDialog() {
   UpdateModalDialog();
 }
 
-void ShowFailureNotice(int32_t line) {
+void ShowFailureNotice(int32_t line, int32_t causeLine) {
   g_failureNoticeLine = line;
+  g_failureNoticeCause = causeLine;
   g_failureNoticeFrames = kFailureNoticeFrames;
+}
+
+std::string FailureNoticeText() {
+  char line[kTextLineBytes] = "";
+  ReadFileLine("text\\sonstiges.txt", g_failureNoticeLine, line);
+  std::string text(line, static_cast<size_t>(DrawnLineLength(line)));
+  if (g_failureNoticeCause == 0) return text;
+  ReadFileLine("text\\sonstiges.txt", g_failureNoticeCause, line);
+  return text + " " + std::string(line, static_cast<size_t>(DrawnLineLength(line)));
 }
 
 void EmptyUnsavedDialogSlots() {

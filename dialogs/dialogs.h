@@ -2,6 +2,7 @@
 
 // The modal dialogs, the front-end wrapper and the pin-board notice.
 #include <cstdint>
+#include <string>
 
 #include "dialogs/discard_box.h"
 #include "dialogs/rooms.h"
@@ -36,6 +37,10 @@ extern int32_t g_developmentDeskLocked;
 constexpr int32_t kFailureNoticeFrames = 150;
 extern int32_t g_failureNoticeLine;
 extern int32_t g_failureNoticeFrames;
+// The line of the notice's cause, said after its line (0: none).
+extern int32_t g_failureNoticeCause;
+// The notice's text as it shows: its line and its cause's.
+std::string FailureNoticeText();
 
 // Draws the open dialog over the scene and the status bar and carries out its buttons; once a
 // frame, before the pointer.

@@ -1,5 +1,6 @@
 #include "engine/sound.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 
@@ -70,9 +71,12 @@ int FillSlot(int slot, const WaveData& wave) {
   ReleaseSoundBuffer(g_soundBuffers[slot]);
   g_soundBuffers[slot] = nullptr;
   if (StreamsFromItsFile(format, bytes)) {
+    errno = 0;
     if (!CreateStreamedSoundBuffer(g_directSound, format, wave.FileDescriptor(),
                                    static_cast<uint64_t>(wave.GetDataOffset()), static_cast<uint32_t>(bytes), slot,
                                    &g_soundBuffers[slot])) {
+      // The stream's own descriptor of the file that could not be had is the system's refusal.
+      if (errno != 0) return FailSlot(slot, (std::string("cannot be read (") + FileErrorWords(errno) + ")").c_str());
       return FailSlot(slot, "is in a format that cannot be played");
     }
     return 1;

@@ -261,6 +261,7 @@ const UnsavedValue kUnsavedValues[] = {
     UNSAVED(g_discardBoxValues),
     UNSAVED(g_failureNoticeFrames),
     UNSAVED(g_failureNoticeLine),
+    UNSAVED(g_failureNoticeCause),
     UNSAVED(g_nameTextColour),
     UNSAVED(g_estimatedDaysLeft),
     UNSAVED(g_newMagazineIssue),

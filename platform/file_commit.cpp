@@ -86,21 +86,39 @@ bool WriteAll(int fd, const void* data, size_t size) {
 
 // Writes a whole file and puts it on the disk: open, write, sync and close, each a step. The write
 // that a test makes fail stops half way, as a full disk or a crash would leave it.
+// A step that fails leaves its cause in errno: the system's, ENOSPC for a write that stops as on a
+// full disk, EIO for a step a test makes fail.
 bool WriteWholeFile(const std::string& path, const void* data, size_t size, bool withFault) {
-  const int fd = Faulted() ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return false;
+  const bool openFaulted = Faulted();
+  const int fd = openFaulted ? -1 : ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    if (openFaulted) errno = EIO;
+    return false;
+  }
   size_t toWrite = size;
   if (withFault && g_writeFaultAfter >= 0 && static_cast<unsigned long long>(g_writeFaultAfter) < size) {
     toWrite = static_cast<size_t>(g_writeFaultAfter);
   }
   const bool writeFaulted = Faulted();
   if (writeFaulted) toWrite = std::min(toWrite, size / 2);
-  bool ok = WriteAll(fd, data, toWrite) && toWrite == size && !writeFaulted;
-  ok = ok && !Faulted() && ::fsync(fd) == 0;
-  const bool closeFaulted = ok && Faulted();
+  int error = 0;
+  if (!WriteAll(fd, data, toWrite)) {
+    error = errno != 0 ? errno : EIO;
+  } else if (writeFaulted) {
+    error = EIO;
+  } else if (toWrite != size) {
+    error = ENOSPC;
+  } else if (Faulted()) {
+    error = EIO;
+  } else if (::fsync(fd) != 0) {
+    error = errno;
+  } else if (Faulted()) {
+    error = EIO;
+  }
   // The descriptor goes in every case, as it would at a crash.
-  const bool closed = ::close(fd) == 0;
-  return ok && !closeFaulted && closed;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  errno = error;
+  return error == 0;
 }
 
 // The steps that change the folder's names, each a step a test can make fail (which then says EIO).
@@ -317,19 +335,43 @@ int SetGameFileStepFault(int step, bool crash) {
   return taken;
 }
 
+namespace {
+
+std::string g_writeFailure;
+int g_writeError = 0;
+
+// Notes why the write failed (`error` the system's cause, 0 for none), for the caller to tell; false.
+bool WriteFailed(const std::string& what, int error) {
+  g_writeFailure = error != 0 ? what + ": " + FileErrorWords(error) : what;
+  g_writeError = error;
+  return false;
+}
+
+}  // namespace
+
+const std::string& GameFileWriteFailure() { return g_writeFailure; }
+int GameFileWriteError() { return g_writeError; }
+
 bool WriteGameFilesTogether(const GameFileContent* contents, int count) {
-  if (!contents || count < 1 || g_crashed) return false;
+  g_writeFailure.clear();
+  g_writeError = 0;
+  if (!contents || count < 1 || g_crashed) return WriteFailed("nothing to write", 0);
   std::vector<CommitFile> files(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
-    if (!contents[i].gameFileName) return false;
+    if (!contents[i].gameFileName) return WriteFailed("a file without a name", 0);
     CommitFile& file = files[static_cast<size_t>(i)];
     file.path = ResolveGamePath(contents[i].gameFileName);
     file.temp = file.path + kTempSuffix;
     file.old = file.path + kOldSuffix;
-    if (FolderOf(file.path) != FolderOf(files.front().path)) return false;
+    if (FolderOf(file.path) != FolderOf(files.front().path)) return WriteFailed("files of two folders", 0);
     // Only a file is replaced: a folder (or anything else) standing in a file's place stays as it is.
     struct stat st;
-    if (::stat(file.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return false;
+    if (::stat(file.path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+      return WriteFailed(
+          (S_ISDIR(st.st_mode) ? "a folder stands in the place of " : "something not a file stands in the place of ") +
+              NameOf(file.path),
+          0);
+    }
   }
   const std::string folder = FolderOf(files.front().path);
   const bool withJournal = count > 1;
@@ -340,7 +382,9 @@ bool WriteGameFilesTogether(const GameFileContent* contents, int count) {
   if (withJournal) {
     std::vector<std::string> listed;
     const Journal journal = ReadJournal(JoinPath(folder, kJournalName), &listed);
-    if (journal == Journal::kUnreadable) return false;
+    if (journal == Journal::kUnreadable) {
+      return WriteFailed(std::string("the journal ") + kJournalName + " of an unfinished save cannot be read", 0);
+    }
     for (const std::string& name : listed) {
       const auto thisCommits = [&name](const CommitFile& file) { return SameName(NameOf(file.path), name); };
       if (journal != Journal::kWhole) continue;
@@ -349,7 +393,7 @@ bool WriteGameFilesTogether(const GameFileContent* contents, int count) {
         pending.push_back(name);
       } else if (Exists(file->temp)) {
         // That commit's new content is still in the temporary file this one would write over.
-        return false;
+        return WriteFailed("an unfinished save is still in " + NameOf(file->temp), 0);
       }
     }
   }
@@ -357,6 +401,7 @@ bool WriteGameFilesTogether(const GameFileContent* contents, int count) {
   // 1. Every new content into its temporary file, whole and on the disk.
   for (int i = 0; i < count; ++i) {
     if (WriteWholeFile(files[static_cast<size_t>(i)].temp, contents[i].data, contents[i].size, true)) continue;
+    WriteFailed(NameOf(files[static_cast<size_t>(i)].temp) + " could not be written", errno);
     if (!g_crashed) RollBack(files, folder, false, pending);
     return false;
   }
@@ -368,6 +413,7 @@ bool WriteGameFilesTogether(const GameFileContent* contents, int count) {
     for (const CommitFile& file : files) names.push_back(NameOf(file.path));
     names.insert(names.end(), pending.begin(), pending.end());
     if (!WriteJournal(folder, names)) {
+      WriteFailed(std::string(kJournalName) + " could not be written", errno);
       if (!g_crashed) RollBack(files, folder, true, pending);
       return false;
     }
@@ -382,8 +428,17 @@ bool WriteGameFilesTogether(const GameFileContent* contents, int count) {
     file.placed = RenameStep(file.temp, file.path);
     if (!file.placed) break;
   }
-  if (g_crashed) return false;
+  if (g_crashed) return WriteFailed("the program stopped", 0);
   if (!files.back().placed || !SyncStep(folder)) {
+    const int error = errno;
+    const auto unplaced = std::find_if(files.begin(), files.end(), [](const CommitFile& f) { return !f.placed; });
+    if (unplaced == files.end()) {
+      WriteFailed("the save folder could not be synced", error);
+    } else if (unplaced->hadOld && withJournal && !unplaced->movedOld) {
+      WriteFailed(NameOf(unplaced->path) + " could not become " + NameOf(unplaced->old), error);
+    } else {
+      WriteFailed(NameOf(unplaced->temp) + " could not become " + NameOf(unplaced->path), error);
+    }
     if (!g_crashed) RollBack(files, folder, withJournal, pending);
     return false;
   }

@@ -10,9 +10,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -134,30 +136,41 @@ namespace {
 
 const char* g_refusal = "";
 
+// "cannot be read" and the system's cause: one text for each cause, kept for the program's run (a
+// refusal is kept by its reader while other files are opened).
+const char* CannotBeRead(int error) {
+  static std::map<int, std::string> texts;
+  if (error == ENOMEM) return "cannot be read (not enough memory)";
+  std::string& text = texts[error];
+  if (text.empty()) text = std::string("cannot be read (") + FileErrorWords(error) + ")";
+  return text.c_str();
+}
+
 // Opens a file for reading without waiting on it (a FIFO or a device would block the open or
 // every read): only a regular file of at most `maxBytes` bytes is taken.
 FILE* OpenRegularFile(const std::string& path, int64_t maxBytes) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
-    g_refusal = errno == ENOENT || errno == ENOTDIR ? "is missing" : "cannot be read";
+    g_refusal = errno == ENOENT || errno == ENOTDIR ? "is missing" : CannotBeRead(errno);
     return nullptr;
   }
   struct stat st;
   const char* refusal = nullptr;
   if (::fstat(fd, &st) != 0) {
-    refusal = "cannot be read";
+    refusal = CannotBeRead(errno);
   } else if (!S_ISREG(st.st_mode)) {
     refusal = "is not a regular file";
   } else if (st.st_size > maxBytes) {
     refusal = "is too large";
   } else {
     const int flags = ::fcntl(fd, F_GETFL);
-    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) refusal = "cannot be read";
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) refusal = CannotBeRead(errno);
   }
   FILE* f = refusal ? nullptr : ::fdopen(fd, "rb");
   if (!f) {
+    const int error = errno;
     ::close(fd);
-    g_refusal = refusal ? refusal : "cannot be read";
+    g_refusal = refusal ? refusal : CannotBeRead(error);
     return nullptr;
   }
   g_refusal = st.st_size == 0 ? "is empty" : "";
@@ -167,6 +180,22 @@ FILE* OpenRegularFile(const std::string& path, int64_t maxBytes) {
 }  // namespace
 
 FILE* OpenRegularFileToRead(const std::string& path, int64_t maxBytes) { return OpenRegularFile(path, maxBytes); }
+
+const char* FileErrorWords(int error) {
+  switch (error) {
+    case EMFILE: return "too many files are open";
+    case ENFILE: return "too many files are open on the system";
+    case ENOSPC:
+    case EDQUOT: return "the disk is full";
+    case EACCES:
+    case EPERM: return "no permission";
+    case EROFS: return "the disk is read-only";
+    case EIO: return "the disk reported a fault";
+    case ENOMEM: return "not enough memory";
+    case EFBIG: return "the file would be larger than the system allows";
+    default: return std::strerror(error);
+  }
+}
 
 const char* GameFileRefusal() { return g_refusal; }
 

@@ -260,9 +260,13 @@ FILE* OpenGameFileToRead(const char* gameFileName, int64_t maxBytes);
 // The same for a path as it is (already resolved, or the system's).
 FILE* OpenRegularFileToRead(const std::string& path, int64_t maxBytes);
 // Why the last opening for reading of a game file failed, for a message naming the file: "is
-// missing", "is not a regular file", "is too large" or "cannot be read"; "is empty" after an
-// opening of an empty file, and "" after any other that succeeded.
+// missing", "is not a regular file", "is too large" or "cannot be read" with the system's cause
+// ("cannot be read (too many files are open)"); "is empty" after an opening of an empty file, and
+// "" after any other that succeeded.
 const char* GameFileRefusal();
+// The system's cause of a failed file operation (an errno) in a few plain words: "too many files
+// are open", "the disk is full", "no permission", ...; the system's own words for a rarer one.
+const char* FileErrorWords(int error);
 // Opens a file for reading from a copy of it in memory (fclose closes it as any other): the scenes
 // read lines of their text files every frame. The copy is taken again whenever the file on the
 // disk is another one or has changed (its device, inode, size and time of change); a file changed

@@ -44,6 +44,12 @@ enum class GameFolderLock {
 extern const char kGameFolderLockFile[];
 GameFolderLock LockGameFolder(const std::string& folder, std::string* why);
 void UnlockGameFolder();
+// Why the last WriteGameFilesTogether or WriteGameFileAtomic failed, for a line on stderr
+// ("save3.dat.tmp could not be written: the disk is full"; "" after one that succeeded), and the
+// system's cause, an errno (0 where the save folder itself stood in the way: a folder in a file's
+// place, an unfinished save).
+const std::string& GameFileWriteFailure();
+int GameFileWriteError();
 // For tests: from now on every atomic write stops after this many bytes of its temporary file, as
 // on a full disk, and fails; a negative count writes normally again.
 void SetGameFileWriteFault(long long bytesBeforeFault);

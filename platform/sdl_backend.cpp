@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <pthread.h>
 #include <signal.h>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -179,6 +182,26 @@ void EndAtOnceOnSignals() {
     struct sigaction was {};
     if (::sigaction(signal, nullptr, &was) == 0 && was.sa_handler == AskToEnd) ::signal(signal, SIG_DFL);
   }
+}
+
+// SDL draws a message box on X in a child process of its own, which the program waits for. The
+// box goes with the program, however the program ends (a signal to end while the box waits, a
+// SIGKILL): a child forked while a box is being shown is killed when its parent goes, and one
+// whose parent went before it could ask for that ends at once.
+volatile pid_t g_boxParent = 0;  // the program's own id while it shows a box, else 0
+
+void TieBoxToItsParent() {
+  if (g_boxParent == 0) return;
+  ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+  if (::getppid() != g_boxParent) ::_exit(1);
+}
+
+void ShowBoxTiedToTheProgram(const char* text, const char* caption, SDL_Window* window) {
+  static const bool tied = ::pthread_atfork(nullptr, nullptr, TieBoxToItsParent) == 0;
+  (void)tied;
+  g_boxParent = ::getpid();
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window);
+  g_boxParent = 0;
 }
 
 class SdlBackend final : public PlatformBackend {
@@ -370,7 +393,7 @@ class SdlBackend final : public PlatformBackend {
   void HideCursor() override { SDL_ShowCursor(SDL_DISABLE); }
 
   void ShowMessageBox(const char* text, const char* caption) override {
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption, text, window_);
+    ShowBoxTiedToTheProgram(text, caption, window_);
   }
 
   // No box once a signal has asked the program to end; one that comes while it shows ends it.

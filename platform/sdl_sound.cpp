@@ -96,13 +96,21 @@ bool SdlSoundOutput::OpenOutput(std::vector<std::pair<std::string, std::string>>
   want.callback = Mix;
   want.userdata = &mixing_;
   auto attempt = [&](const char* driver) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+    const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (started) {
       audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-      if (audio_ != 0) return true;
+      if (audio_ != 0) {
+        audioStarted_ = true;
+        return true;
+      }
     }
     const char* error = SDL_GetError();
     tried->emplace_back(driver, error && *error ? error : "no output");
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Only a start that succeeded is undone: SDL has undone one that failed itself, and its quit of
+    // the audio drops a hold on SDL's events as well, started or not. Two quits too many (two
+    // drivers whose start fails) end the event queue: no more pointer, keys or window events, and
+    // the software drawing never hears of the window's new size.
+    if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   };
   const QuietStderr quiet;
@@ -155,7 +163,9 @@ void SdlSoundOutput::Event(const SDL_Event& event) {
 void SdlSoundOutput::Poll(uint32_t nowMs) {
   if (!gone_ || nowMs - lastTry_ < kRetryMs) return;
   lastTry_ = nowMs;
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  // The audio of the output that went; after a try that opened nothing there is none to end.
+  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  audioStarted_ = false;
   SoundDevice* device = mixing_;
   mixing_ = nullptr;  // the new output's thread mixes nothing until the clock's mixing has stopped
   std::vector<std::pair<std::string, std::string>> tried;

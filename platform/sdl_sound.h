@@ -36,6 +36,7 @@ class SdlSoundOutput {
 
   SDL_AudioDeviceID audio_ = 0;
   SoundDevice* mixing_ = nullptr;  // read by the audio thread, which holds SDL's device lock
+  bool audioStarted_ = false;      // SDL's audio started by the output opened last, to be ended with it
   bool gone_ = false;
   uint32_t lastTry_ = 0;
 };

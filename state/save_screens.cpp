@@ -1,5 +1,7 @@
 #include "state/save_screens.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/bitmapfont.h"
@@ -12,6 +14,7 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "platform/save_folder.h"
 #include "state/frontend.h"
 #include "state/records.h"
 #include "state/save_file.h"
@@ -206,10 +209,28 @@ void BeginSlotNameEntry3() { BeginSlotNameEntry(3); }
 void BeginSlotNameEntry4() { BeginSlotNameEntry(4); }
 void BeginSlotNameEntry5() { BeginSlotNameEntry(5); }
 
+int32_t SaveFailureCauseLine(int error) {
+  switch (error) {
+    case 0: return kLineSaveCauseInTheWay;
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return kLineSaveCauseDiskFull;
+    case EMFILE:
+    case ENFILE: return kLineSaveCauseTooManyFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS: return kLineSaveCauseNoPermission;
+    default: return kLineSaveCauseFault;
+  }
+}
+
 bool SaveSlotWithName(int slot) {
   const bool saved = SaveGameSlotWithName(slot);
   if (!saved) {
-    ShowFailureNotice(kLineSaveFailed);
+    // The cause, on the screen after the notice's line and in the system's words on stderr.
+    std::fprintf(stderr, "vantoric: the game could not be saved in slot %d: %s\n", slot,
+                 GameFileWriteFailure().empty() ? "the slot takes no save" : GameFileWriteFailure().c_str());
+    ShowFailureNotice(kLineSaveFailed, SaveFailureCauseLine(GameFileWriteError()));
     // The slot keeps its old game under its old name: the row shows the name its file holds (none
     // when it has no file), not the one just typed.
     if (IsSlot(slot)) {

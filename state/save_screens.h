@@ -24,5 +24,9 @@ void BeginSlotNameEntry5();
 // or neither, and a failure shows the save notice) is declared with the engine's services, since
 // Enter ends the slot's name entry.
 
+// The line of text\sonstiges.txt that names the cause of a failed save, from the system's cause
+// (GameFileWriteError: 0 where the save folder itself stood in the way).
+int32_t SaveFailureCauseLine(int error);
+
 // Slot 6 at every month start: the company name as the slot's name, its name file and the save.
 void WriteMonthlyAutosave();

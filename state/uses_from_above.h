@@ -43,8 +43,9 @@ extern int32_t g_walkStep;
 
 // The dialogs (dialogs/dialogs.h): the notice of a save or load that failed, one line of
 // text\sonstiges.txt shown at the top of the screen for a few seconds, over every scene after which
-// dialogs are drawn. The notices are kLineSaveFailed and kLineLoadFailed.
-void ShowFailureNotice(int32_t line);
+// dialogs are drawn. The notices are kLineSaveFailed and kLineLoadFailed; a save's is followed by
+// the line of its cause (kLineSaveCause...).
+void ShowFailureNotice(int32_t line, int32_t causeLine = 0);
 // Slot 1 of the office's discard box (dialogs/discard_box.h), saved: an item kind - 56 (0 empty) and
 // its value. Slots 2..6 and the rooms' tool slot are not saved: a new game and every load empty
 // them, since they could refer to records of the game replaced.

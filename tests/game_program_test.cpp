@@ -45,6 +45,7 @@ class GameUnderTest {
     std::vector<std::string> args;
     std::string program = VANTORIC_GAME;
     std::string name = "game";  // its log is NAME.log in the folder
+    long openFiles = 0;         // a limit of its open files; 0: none
   };
   // The game's own program with no limit, its log named.
   static Start Named(const char* name) {
@@ -75,6 +76,8 @@ class GameUnderTest {
     if (pid_ == 0) {
       if (out < 0 || ::dup2(out, 1) < 0 || ::dup2(out, 2) < 0) _exit(126);
       if (bytes > 0 && ::setrlimit(RLIMIT_AS, &limit) != 0) _exit(126);
+      const rlimit files{static_cast<rlim_t>(start.openFiles), static_cast<rlim_t>(start.openFiles)};
+      if (start.openFiles > 0 && ::setrlimit(RLIMIT_NOFILE, &files) != 0) _exit(126);
       // The signals as a terminal's program gets them, whatever the test's own runner ignores.
       for (const int signal : {SIGHUP, SIGINT, SIGTERM}) ::signal(signal, SIG_DFL);
       if (start.hangUpIgnored) ::signal(SIGHUP, SIG_IGN);
@@ -297,23 +300,14 @@ TEST(GameWindow, CarriesThePacksIconAndTheClassItsMenuEntryNames) {
 TEST(GameStderr, HoldsTheGamesLinesAndNoneOfItsLibraries) {
   const support::TempFolder root{support::FilesOnly{}};
   const std::string program = MakeGameTree(fs::path(root.path()) / "tree");
-  const std::string alsa = root.path() + "/alsa.conf";
-  support::WriteFile(alsa, "# no sound device\n");
   {
     XSession x(1024, 768, false);
     SkipWithoutTools(x);
     ASSERT_TRUE(x.ready()) << "the X server did not start";
-    ASSERT_TRUE(x.StartProgram(program, root.path(),
-                               {{"XDG_DATA_HOME", root.path() + "/xdg"},
-                                {"VANTORIC_SAVE_DIR", ""},
-                                {"VANTORIC_PACK_DIR", ""},
-                                {"SDL_AUDIODRIVER", ""},
-                                {"PULSE_SERVER", "unix:" + root.path() + "/no-pulse"},
-                                {"PIPEWIRE_REMOTE", root.path() + "/no-pipewire"},
-                                {"JACK_NO_START_SERVER", "1"},
-                                {"AUDIODEVICE", root.path() + "/no-sndio"},
-                                {"ALSA_CONFIG_PATH", alsa}}))
-        << x.GameLog();
+    std::vector<std::pair<std::string, std::string>> env = NoSoundAnywhere(root.path());
+    env.insert(env.end(),
+               {{"XDG_DATA_HOME", root.path() + "/xdg"}, {"VANTORIC_SAVE_DIR", ""}, {"VANTORIC_PACK_DIR", ""}});
+    ASSERT_TRUE(x.StartProgram(program, root.path(), env)) << x.GameLog();
     Match m;
     ASSERT_TRUE(Shows(x, View{0, 0, 1}, "Grafik/startup.bmp", 0.9, &m)) << m.shown << "\n" << x.GameLog();
     ASSERT_TRUE(WaitFor([&] { return x.GameLog().find("without sound") != std::string::npos; })) << x.GameLog();
@@ -400,6 +394,30 @@ TEST(GameProgram, AStartWithoutTheMemoryItNeedsSaysSoAndEnds) {
   }
 }
 
+// Under a limit of open files too low for the start, the game's program and the headless runner
+// say in one line which file cannot be read and why, and end with 1; the first file they cannot
+// open is a sound (the streamed ones keep their files open) for most of these limits.
+TEST(GameProgram, AStartWithTooFewFilesNamesTheCause) {
+  const support::TempFolder root{support::FilesOnly{}};
+  const std::regex refusal("the [^\n]+ cannot be read \\(too many files are open\\)\n");
+  int sounds = 0;
+  for (const char* program : {VANTORIC_GAME, VANTORIC_HEADLESS}) {
+    for (const long limit : {12L, 16L, 20L}) {
+      SCOPED_TRACE(std::string(program) + " under a limit of " + std::to_string(limit) + " open files");
+      fs::remove_all(root.path() + "/save");
+      GameUnderTest::Start start;
+      start.program = program;
+      start.openFiles = limit;
+      if (std::string(program) == VANTORIC_HEADLESS) start.args = {"--frames", "3"};
+      GameUnderTest game(root.path(), start);
+      EXPECT_EQ(game.Wait(), 1) << game.Log();
+      EXPECT_TRUE(std::regex_match(game.Log(), refusal)) << game.Log();
+      sounds += game.Log().starts_with("the sound file ");
+    }
+  }
+  EXPECT_GT(sounds, 0);
+}
+
 // Whether another program finds the lock file taken (the system's flock tool asks without waiting).
 bool LockedForOthers(const std::string& lockFile) {
   return RunProgram("/usr/bin/flock", {"-n", lockFile, "true"}).exitCode != 0;
@@ -445,9 +463,18 @@ std::vector<std::string> WindowsNamedAsTheGame(const XSession& x) {
   return ids;
 }
 
+// Whether a process has ended (gone, or a zombie its new parent has not reaped yet).
+bool ProcessEnded(pid_t pid) {
+  const std::string stat = ReadFile("/proc/" + std::to_string(pid) + "/stat");
+  const size_t state = stat.rfind(')');
+  return stat.empty() || state == std::string::npos || stat.compare(state, 3, ") Z") == 0;
+}
+
 // On a display, the second game's refusal is a message box of the game's name as well as the line:
-// the program waits for the player to answer it and then ends with 1, the first game playing on. A
-// closed terminal (SIGHUP) while the box waits ends that program at once.
+// the program waits for the player to answer it and then ends with 1, the first game playing on.
+// SDL draws the box in a child process of the program; the box goes with the program however the
+// program ends while it waits: a closed terminal (SIGHUP to the program and its box), a SIGTERM or
+// a SIGKILL to the program alone.
 TEST(GameWindow, ASecondGameOnTheSaveFolderShowsItsRefusalInABox) {
   XSession x(800, 600, false);
   SkipWithoutTools(x);
@@ -455,8 +482,16 @@ TEST(GameWindow, ASecondGameOnTheSaveFolderShowsItsRefusalInABox) {
   ASSERT_TRUE(x.StartGame()) << x.GameLog();
   const std::string first = x.window();
   const std::string refusal = "Vantoric is already running with the saves in " + x.folder() + "/xdg/vantoric/save\n";
-  for (const bool answered : {true, false}) {
-    SCOPED_TRACE(answered ? "the box answered" : "a hang-up while the box shows");
+  const struct {
+    const char* what;
+    int signal;  // 0: the box answered
+    bool toTheBoxToo;
+  } cases[] = {{"the box answered", 0, false},
+               {"a hang-up while the box shows", SIGHUP, true},
+               {"SIGTERM to the program alone", SIGTERM, false},
+               {"SIGKILL to the program alone", SIGKILL, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     const std::string log = x.folder() + "/second.log";
     Child second({VANTORIC_GAME},
                  {{"DISPLAY", x.display()},
@@ -475,21 +510,27 @@ TEST(GameWindow, ASecondGameOnTheSaveFolderShowsItsRefusalInABox) {
       return !box.empty();
     }));
     EXPECT_TRUE(second.Running());
-    if (answered) {
+    if (c.signal == 0) {
       x.Tool({"xdotool", "windowfocus", "--sync", box});
       x.Tool({"xdotool", "key", "--window", box, "Return"});
       ASSERT_TRUE(WaitFor([&] { return !second.Running(); }));
       EXPECT_EQ(second.ExitCode(), 1);
     } else {
+      const std::string pid = std::to_string(second.pid());
+      std::vector<pid_t> children;
+      std::stringstream listed(ReadFile("/proc/" + pid + "/task/" + pid + "/children"));
+      for (pid_t child = 0; listed >> child;) children.push_back(child);
+      EXPECT_FALSE(children.empty()) << "no process of the box";
+      ::kill(second.pid(), c.signal);
       // A terminal's hang-up reaches every program of its group: the game and the one it shows its
       // box in.
-      const std::string pid = std::to_string(second.pid());
-      std::stringstream children(ReadFile("/proc/" + pid + "/task/" + pid + "/children"));
-      ::kill(second.pid(), SIGHUP);
-      for (pid_t child = 0; children >> child;) ::kill(child, SIGHUP);
+      for (const pid_t child : children) {
+        if (c.toTheBoxToo) ::kill(child, c.signal);
+      }
       ASSERT_TRUE(WaitFor([&] { return !second.Running(); }));
       EXPECT_EQ(second.ExitCode(), -1);  // ended by the signal
       EXPECT_TRUE(WaitFor([&] { return x.Tool({"xwininfo", "-id", box}).find("IsViewable") == std::string::npos; }));
+      for (const pid_t child : children) EXPECT_TRUE(WaitFor([&] { return ProcessEnded(child); })) << child;
     }
     EXPECT_EQ(ReadFile(log), refusal);
     EXPECT_TRUE(x.GameRunning()) << x.GameLog();

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -29,6 +31,7 @@
 #include "generated/letters/last_letter.h"
 #include "market/market.h"
 #include "platform/platform.h"
+#include "platform/save_folder.h"
 #include "research/research.h"
 #include "rivals/rivals.h"
 #include "state/missions.h"
@@ -586,6 +589,62 @@ TEST_F(SaveGameTest, InterruptedWriteKeepsThePreviousFile) {
   SetGameFileWriteFault(-1);
   EXPECT_TRUE(SaveGameSlot(2));
   EXPECT_NE(SaveFile("save2.dat"), save);
+}
+
+// A save that fails names its cause: on the screen, after the notice's line, and in one line on
+// stderr in the system's words; no save is left in the slot, and the next save goes through.
+TEST_F(SaveGameTest, AFailedSaveNamesItsCause) {
+  fs::create_directory_symlink(fs::path(VANTORIC_DATA_DIR) / "text", dir_ + "/text");
+  rlimit files{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+  const auto noMoreFiles = [&files] {
+    // The next descriptor the system would give is the first beyond the limit.
+    const int next = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(next, 0);
+    ::close(next);
+    rlimit fewer = files;
+    fewer.rlim_cur = static_cast<rlim_t>(next);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &fewer), 0);
+  };
+  const std::string place = SavePath("save3.dat");
+  const struct {
+    const char* what;
+    std::function<void()> arrange, undo;
+    int32_t cause;
+    const char* notice;
+    const char* said;
+  } cases[] = {
+      {"a full disk", [] { SetGameFileWriteFault(0); }, [] { SetGameFileWriteFault(-1); }, kLineSaveCauseDiskFull,
+       "The game could not be saved. The disk is full.", "save3.dat.tmp could not be written: the disk is full"},
+      {"too many open files", noMoreFiles, [&files] { ::setrlimit(RLIMIT_NOFILE, &files); }, kLineSaveCauseTooManyFiles,
+       "The game could not be saved. Too many files are open.",
+       "save3.dat.tmp could not be written: too many files are open"},
+      {"a fault of the disk", [] { SetGameFileStepFault(0, false); }, [] { SetGameFileStepFault(-1, false); },
+       kLineSaveCauseFault, "The game could not be saved. The disk refused the write.",
+       "save3.dat.tmp could not be written: the disk reported a fault"},
+      {"a folder in the save's place", [&place] { fs::create_directory(place); }, [&place] { fs::remove(place); },
+       kLineSaveCauseInTheWay, "The game could not be saved. Something in the save folder stands in the way.",
+       "a folder stands in the place of save3.dat"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    g_failureNoticeFrames = 0;
+    testing::internal::CaptureStderr();
+    c.arrange();
+    const bool saved = SaveSlotWithName(3);
+    c.undo();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(saved);
+    EXPECT_GT(g_failureNoticeFrames, 0);
+    EXPECT_EQ(g_failureNoticeLine, kLineSaveFailed);
+    EXPECT_EQ(g_failureNoticeCause, c.cause);
+    EXPECT_EQ(FailureNoticeText(), c.notice);
+    EXPECT_EQ(said, std::string("vantoric: the game could not be saved in slot 3: ") + c.said + "\n");
+    EXPECT_EQ(FolderNames(), (std::set<std::string>{})) << "a failed save leaves nothing behind";
+  }
+  EXPECT_TRUE(SaveSlotWithName(3));
+  EXPECT_EQ(GameFileWriteFailure(), "");
+  EXPECT_EQ(FolderNames(), (std::set<std::string>{"name3.dat", "save3.dat"}));
 }
 
 // A save and its slot's name are one commit. A write that fails at any of its steps leaves the

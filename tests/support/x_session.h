@@ -420,6 +420,19 @@ inline std::string MakeGameTree(const fs::path& tree) {
   return (tree / "vantoric").string();
 }
 
+// The environment of a machine without any sound, for a game or SDL started in it: no sound server
+// answers (the addresses of pulseaudio, pipewire and sndio name files that are not there, and jack
+// starts none), ALSA's configuration in the folder names no device, and no driver is named.
+inline std::vector<std::pair<std::string, std::string>> NoSoundAnywhere(const std::string& folder) {
+  WriteFile(folder + "/alsa.conf", "# no sound device\n");
+  return {{"SDL_AUDIODRIVER", ""},
+          {"PULSE_SERVER", "unix:" + folder + "/no-pulse"},
+          {"PIPEWIRE_REMOTE", folder + "/no-pipewire"},
+          {"JACK_NO_START_SERVER", "1"},
+          {"AUDIODEVICE", folder + "/no-sndio"},
+          {"ALSA_CONFIG_PATH", folder + "/alsa.conf"}};
+}
+
 inline void SkipWithoutTools(const XSession& x) {
   if (!x.missing().empty()) GTEST_SKIP() << "not installed: " << x.missing() << " (scripts/setup-deps installs them)";
 }
