@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "clock/calendar.h"
-#include "engine/bitmapfont.h"
 #include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
@@ -81,7 +80,10 @@ void DrawList(int32_t (&rows)[kMagazineListRows]) {
     rows[g_scratchC++] = g_loopI;
     LOOP_HOLDS(g_scratchB);
     LOOP_HOLDS(g_scratchC);
-    if (game.owner == OwnerPlayer) DrawBitmapTitle(game.title, kListX, y, SurfaceBitmapFont1);
+    if (game.owner == OwnerPlayer) {
+      TextBlock text(kPlayerRowOnPaper, g_fontArial16Heavy);
+      text.Title(kListX, y, game.title);
+    }
     if (IsRival(game)) {
       g_nameTextColour = 0;
       DrawRivalGameTitle(game.rivalTitleIndex, kListX, y, game.genre);
@@ -157,7 +159,10 @@ void DrawReleases() {
     if (!IsReleaseOfThisMonth(game)) continue;
     const int32_t y = kReleaseY + kReleasePitch * g_scratchB++;
     LOOP_HOLDS(g_scratchB);
-    DrawBitmapTitle(game.title, kReleaseX, y, SurfaceBitmapFont5);
+    if (game.owner == OwnerPlayer) {
+      TextBlock text(kPlayerRowOnBoard, g_fontArial16Heavy);
+      text.Title(kReleaseX, y, game.title);
+    }
     g_nameTextColour = 1;
     if (IsRival(game)) DrawRivalGameTitle(game.rivalTitleIndex, kReleaseX, y, game.genre);
   }
