@@ -52,10 +52,14 @@ bool TypedCodes(const std::string& text, int32_t (&codes)[20]) {
   if (text.size() > 20) return false;
   for (size_t i = 0; i < text.size(); ++i) {
     const char c = text[i];
-    if (c >= 'a' && c <= 'z') codes[i] = 65 + (c - 'a');
-    else if (c >= 'A' && c <= 'Z') codes[i] = 97 + (c - 'A');
-    else if (c >= '0' && c <= '9') codes[i] = c;
-    else if (c != ' ') return false;
+    if (c >= 'a' && c <= 'z')
+      codes[i] = 65 + (c - 'a');
+    else if (c >= 'A' && c <= 'Z')
+      codes[i] = 97 + (c - 'A');
+    else if (c >= '0' && c <= '9')
+      codes[i] = c;
+    else if (c != ' ')
+      return false;
   }
   return true;
 }
