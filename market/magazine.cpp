@@ -60,6 +60,7 @@ constexpr int32_t kListPitch = 20;
 constexpr int32_t kReleaseX = 422;
 constexpr int32_t kReleaseY = 498;
 constexpr int32_t kReleasePitch = 18;
+constexpr int32_t kReleaseBoxMiddleX = 527;  // of the box, x 414..640
 constexpr int32_t kArticleLines = 10;
 constexpr int32_t kCaptionLine = kLineMagazineCaption;
 
@@ -165,6 +166,14 @@ void DrawReleases() {
     }
     g_nameTextColour = 1;
     if (IsRival(game)) DrawRivalGameTitle(game.rivalTitleIndex, kReleaseX, y, game.genre);
+  }
+  // A month without a release says so, so that the box does not stand empty as if it had failed.
+  if (g_scratchB == 0) {
+    char none[kTextLineBytes];
+    ReadFileLine("text\\sonstiges.txt", kLineMagazineNothingNew, none);
+    constexpr COLORREF kQuietColour = Rgb(176, 186, 214);  // the box's heading, dimmed
+    TextBlock text(kQuietColour, g_fontArial16);
+    text.LineCentredOn(kReleaseBoxMiddleX, kReleaseY, none);
   }
 }
 
