@@ -85,9 +85,11 @@ constexpr int32_t kPlatform2Line = kLineCdConsole;
 constexpr int32_t kLeftValueX = 388;
 constexpr int32_t kRightLabelX = 524;
 constexpr int32_t kRightValueX = 568;
+// The list's heading is centred on its plate, clear of the board below it.
+constexpr int32_t kHeadingMiddleX = 144, kHeadingY = 224;
 
-// The fixed labels: a line of text\sortiment.txt, its font, its place, and whether the underline of
-// line 17 goes over it.
+// The fixed labels: a line of text\sortiment.txt, its font, its place (the heading's middle), and whether the underline
+// of line 17 goes over it.
 struct Label {
   int32_t line;
   bool heading;
@@ -95,7 +97,7 @@ struct Label {
   bool underlined;
 };
 constexpr Label kLabels[] = {
-    {16, true, 108, 233, false},
+    {16, true, kHeadingMiddleX, kHeadingY, false},
     {1, false, 296, 61, true},
     {2, false, 296, 151, true},
     {3, false, 296, 222, true},
@@ -144,10 +146,8 @@ void DrawLabels(bool gameChosen) {
   CloseTextFile();
   TextBlock text(kBlack, g_fontArial16Heavy);
   text.Font(g_fontArial20Bold);
-  // The list's heading in the middle of its plate, clear of the board below it.
-  constexpr int32_t kPlateMiddleX = 144, kHeadingY = 224;
   for (const Label& label : kLabels) {
-    if (label.heading) text.LineCentredOn(kPlateMiddleX, kHeadingY, lines[label.line - 1]);
+    if (label.heading) text.LineCentredOn(label.x, label.y, lines[label.line - 1]);
   }
   text.Font(g_fontArial16Heavy);
   if (!gameChosen) {
