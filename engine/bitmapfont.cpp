@@ -116,6 +116,35 @@ void DrawBitmapTitle(const int32_t* codes, int32_t x, int32_t y, int32_t surface
   DrawBitmapText();
 }
 
+int32_t TitleText(const int32_t* codes, char (&text)[kTitleTextBytes]) {
+  // The bytes of the glyph table's signs and umlauts, by code.
+  struct CodeByte {
+    int32_t code;
+    unsigned char byte;
+  };
+  static constexpr CodeByte kSigns[] = {{46, '.'},   {58, ':'},   {45, '-'},    {43, '+'},  {63, '?'},   {36, '$'},
+                                        {47, '/'},   {44, ','},   {61, '='},    {37, '%'},  {223, 0xC4}, {193, 0xD6},
+                                        {222, 0xE4}, {192, 0xF6}, {1860, 0xDC}, {186, 0xFC}};
+  int32_t length = 0;
+  int32_t shown = 0;  // the length up to the last letter
+  for (int i = 0; i < kTitleCodes; ++i) {
+    const int32_t code = codes[i];
+    unsigned char byte = 0;
+    if (code == 0) byte = ' ';
+    if (code >= 65 && code <= 90) byte = static_cast<unsigned char>('a' + (code - 65));
+    if (code >= 97 && code <= 122) byte = static_cast<unsigned char>('A' + (code - 97));
+    if (code >= 48 && code <= 57) byte = static_cast<unsigned char>(code);
+    for (const CodeByte& sign : kSigns) {
+      if (sign.code == code) byte = sign.byte;
+    }
+    if (byte == 0) continue;
+    text[length++] = static_cast<char>(byte);
+    if (byte != ' ') shown = length;
+  }
+  text[shown] = 0;
+  return shown;
+}
+
 void DrawBitmapTextFixedPitch() {
   for (g_loopJ = 0; g_loopJ < kBitmapTextLength; ++g_loopJ) {
     LOOP_HOLDS(g_loopJ);

@@ -37,6 +37,12 @@ void DrawBitmapTextFixedPitch();
 // the sheet of surfaceId, as DrawBitmapText draws them.
 constexpr int kTitleCodes = 20;
 void DrawBitmapTitle(const int32_t* codes, int32_t x, int32_t y, int32_t surfaceId);
+// The first 20 codes of a title or a name as the bytes the text fonts draw (the code page of the
+// text files): each code with a glyph its letter, digit, sign or umlaut, code 0 a space, any other
+// code nothing, the spaces after the last letter dropped. Returns the length; the text ends in a 0.
+// So the lists write the player's rows in the very face of the rivals' rows beside them.
+constexpr int kTitleTextBytes = kTitleCodes + 1;
+int32_t TitleText(const int32_t* codes, char (&text)[kTitleTextBytes]);
 // Draws n in decimal with its origin at (x, y), by g_numberFixedPitch.
 void DrawBitmapNumber(int32_t x, int32_t y, uint32_t n);
 

@@ -15,5 +15,9 @@ constexpr COLORREF kWhite = Rgb(255, 255, 255);
 constexpr COLORREF kRed = Rgb(255, 0, 0);
 constexpr COLORREF kBlue = Rgb(0, 0, 255);
 constexpr COLORREF kYellow = Rgb(255, 255, 0);
+// The player's rows of a list: in the face of the rivals' rows beside them, told apart by colour
+// alone: yellow on the dark boards (as the player's figures beside them), a deep blue on paper.
+constexpr COLORREF kPlayerRowOnBoard = kYellow;
+constexpr COLORREF kPlayerRowOnPaper = Rgb(31, 79, 168);
 
 static_assert(kRed == 0x0000FF && kBlue == 0xFF0000 && kYellow == 0x00FFFF, "COLORREF is 0x00BBGGRR");

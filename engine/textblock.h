@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "engine/bitmapfont.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "platform/platform.h"
@@ -46,6 +47,18 @@ class TextBlock {
     if (!ok_) return;
     const int length = DrawnLineLength(line);
     TextOutA(dc_, centreX - MeasureText(font_, line, length) / 2, y, line, length);
+  }
+  // A text centred on centreX.
+  void TextCentredOn(int32_t centreX, int32_t y, const char* text) {
+    if (!ok_) return;
+    const int length = static_cast<int>(std::strlen(text));
+    TextOutA(dc_, centreX - MeasureText(font_, text, length) / 2, y, text, length);
+  }
+  // A title or a name of character codes (a game's, the company's), in the block's font.
+  void Title(int32_t x, int32_t y, const int32_t* codes) {
+    if (!ok_) return;
+    char title[kTitleTextBytes];
+    TextOutA(dc_, x, y, title, TitleText(codes, title));
   }
   void Number(int32_t x, int32_t y, int32_t value) {
     if (ok_) DrawNumberText(dc_, x, y, value);

@@ -7,7 +7,6 @@
 #include "clock/calendar.h"
 #include "clock/letters.h"
 #include "concept/concept.h"
-#include "engine/bitmapfont.h"
 #include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
@@ -86,9 +85,11 @@ constexpr int32_t kPlatform2Line = kLineCdConsole;
 constexpr int32_t kLeftValueX = 388;
 constexpr int32_t kRightLabelX = 524;
 constexpr int32_t kRightValueX = 568;
+// The list's heading is centred on its plate, clear of the board below it.
+constexpr int32_t kHeadingMiddleX = 144, kHeadingY = 224;
 
-// The fixed labels: a line of text\sortiment.txt, its font, its place, and whether the underline of
-// line 17 goes over it.
+// The fixed labels: a line of text\sortiment.txt, its font, its place (the heading's middle), and whether the underline
+// of line 17 goes over it.
 struct Label {
   int32_t line;
   bool heading;
@@ -96,7 +97,7 @@ struct Label {
   bool underlined;
 };
 constexpr Label kLabels[] = {
-    {16, true, 108, 233, false},
+    {16, true, kHeadingMiddleX, kHeadingY, false},
     {1, false, 296, 61, true},
     {2, false, 296, 151, true},
     {3, false, 296, 222, true},
@@ -146,8 +147,7 @@ void DrawLabels(bool gameChosen) {
   TextBlock text(kBlack, g_fontArial16Heavy);
   text.Font(g_fontArial20Bold);
   for (const Label& label : kLabels) {
-    if (!label.heading) continue;
-    text.Line(label.x, label.y, lines[label.line - 1]);
+    if (label.heading) text.LineCentredOn(label.x, label.y, lines[label.line - 1]);
   }
   text.Font(g_fontArial16Heavy);
   if (!gameChosen) {
@@ -172,7 +172,8 @@ void DrawRows(const ShownList& list) {
     const GameRecord& game = g_games[list.rows[r]];
     const int32_t y = kFirstRowY + kRowPitch * r;
     if (game.owner == OwnerPlayer) {
-      DrawBitmapTitle(game.title, kTitleX, y, SurfaceBitmapFont6);
+      TextBlock text(kPlayerRowOnBoard, g_fontArial16Heavy);
+      text.Title(kTitleX, y, game.title);
     } else {
       g_nameTextColour = 1;
       DrawRivalGameTitle(game.rivalTitleIndex, kTitleX, y, game.genre);
@@ -215,27 +216,27 @@ void RunListArea(const ShownList& list) {
   }
 }
 
-// The completion date as day.MM.year; a day outside the calendar shows the year alone.
+// The completion date as every page writes a date, the day with its point, the month's name and
+// the year ("26. March 1982"), a two-digit day starting at the column; a day outside the calendar
+// shows the point and the year alone.
 void DrawDate(TextBlock& text, const GameRecord& game) {
+  constexpr NamedDatePlaces kDate{kLeftValueX + 15, kLeftValueX + 23, kLeftValueX + 23};
   const int32_t month = MonthOfDay(game.completedDay);
-  char date[40];
-  if (month == 0) {
-    std::snprintf(date, sizeof date, "%d", static_cast<int>(game.completedYear));
-  } else {
-    std::snprintf(date, sizeof date, "%d.%02d.%d", static_cast<int>(DayOfMonth(game.completedDay)),
-                  static_cast<int>(month), static_cast<int>(game.completedYear));
-  }
-  text.Text(kLeftValueX, 111, date);
+  char name[kTextLineBytes] = "";
+  if (month > 0) ReadFileLine(kMiscTextFile, kMonthNameLineBase + month, name);
+  text.NamedDate(kDate, 111, DayOfMonth(game.completedDay), month > 0 ? name : nullptr, game.completedYear);
 }
 
 void DrawDetails(GameRecord& game) {
   const int32_t stars = AssortmentStars(game.appeal);
-  for (int32_t k = 1; k <= stars; ++k) Draw(kStar, kLeftValueX + 20 * (k - 1), 128);
+  constexpr int32_t kStarsX = 367;  // the stars' row starts left of the values, after its short label
+  for (int32_t k = 1; k <= stars; ++k) Draw(kStar, kStarsX + 20 * (k - 1), 128);
   const bool own = game.owner == OwnerPlayer;
   if (own) {
     Draw(kPriceButtons, 648, 276);
-    DrawBitmapTitle(game.title, kLeftValueX, 75, SurfaceBitmapFont1);
-    DrawBitmapTitle(g_companyName, kLeftValueX, 93, SurfaceBitmapFont1);
+    TextBlock text(kPlayerRowOnPaper, g_fontArial16Heavy);
+    text.Title(kLeftValueX, 75, game.title);
+    text.Title(kLeftValueX, 93, g_companyName);
   } else {
     g_nameTextColour = 0;
     DrawRivalGameTitle(game.rivalTitleIndex, kLeftValueX, 75, game.genre);

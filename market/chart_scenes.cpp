@@ -3,7 +3,6 @@
 // frame; only the month's places are kept, ranked at each month start.
 #include <cstdint>
 
-#include "engine/bitmapfont.h"
 #include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
@@ -142,7 +141,7 @@ void DrawMonthlyRows(const int32_t (&records)[kMonthlyChartPlaces], int32_t tab)
     for (int32_t place = 0; place < kMonthlyChartPlaces; ++place) {
       if (records[place] < 0) continue;
       const GameRecord& game = g_games[records[place]];
-      text.Colour(game.owner == OwnerPlayer ? kYellow : kWhite);
+      text.Colour(game.owner == OwnerPlayer ? kPlayerRowOnBoard : kWhite);
       DrawFigure(text, kMonthlyBoard.figureX, rowY(place), game.*kMonthKeys[tab], tab);
     }
     text.Colour(kWhite);
@@ -157,14 +156,12 @@ void DrawMonthlyRows(const int32_t (&records)[kMonthlyChartPlaces], int32_t tab)
     const GameRecord& game = g_games[records[place]];
     if (IsRival(game)) DrawRivalGameTitle(game.rivalTitleIndex, kMonthlyBoard.titleX, rowY(place), game.genre);
   }
+  TextBlock text(kPlayerRowOnBoard, g_fontArial16Heavy);
   for (int32_t place = 0; place < kMonthlyChartPlaces; ++place) {
     if (records[place] >= 0 && g_games[records[place]].owner == OwnerPlayer) {
-      DrawBitmapTitle(g_companyName, kCompanyX, rowY(place), SurfaceBitmapFont6);
+      text.Title(kCompanyX, rowY(place), g_companyName);
+      text.Title(kMonthlyBoard.titleX, rowY(place), g_games[records[place]].title);
     }
-  }
-  for (int32_t place = 0; place < kMonthlyChartPlaces; ++place) {
-    if (records[place] >= 0)
-      DrawBitmapTitle(g_games[records[place]].title, kMonthlyBoard.titleX, rowY(place), SurfaceBitmapFont6);
   }
 }
 
@@ -173,14 +170,15 @@ void DrawMonthlyRows(const int32_t (&records)[kMonthlyChartPlaces], int32_t tab)
 void DrawAllTimeRow(int32_t row, const GameRecord& game, int32_t tab) {
   const int32_t y = kAllTimeBoard.firstRowY + kRowPitch * row;
   {
-    TextBlock text(game.owner == OwnerPlayer ? kYellow : kWhite);
+    TextBlock text(game.owner == OwnerPlayer ? kPlayerRowOnBoard : kWhite);
     DrawFigure(text, kAllTimeBoard.figureX, y, game.*kTotalKeys[tab], tab);
     if (IsRival(game)) text.Text(kCompanyX, y, RivalName(game));
+    if (game.owner == OwnerPlayer) text.Title(kCompanyX, y, g_companyName);
   }
   if (IsRival(game)) DrawRivalGameTitle(game.rivalTitleIndex, kAllTimeBoard.titleX, y, game.genre);
   if (game.owner == OwnerPlayer) {
-    DrawBitmapTitle(game.title, kAllTimeBoard.titleX, y, SurfaceBitmapFont6);
-    DrawBitmapTitle(g_companyName, kCompanyX, y, SurfaceBitmapFont6);
+    TextBlock text(kPlayerRowOnBoard, g_fontArial16Heavy);
+    text.Title(kAllTimeBoard.titleX, y, game.title);
   }
 }
 

@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "clock/calendar.h"
-#include "engine/bitmapfont.h"
 #include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
@@ -61,6 +60,7 @@ constexpr int32_t kListPitch = 20;
 constexpr int32_t kReleaseX = 422;
 constexpr int32_t kReleaseY = 498;
 constexpr int32_t kReleasePitch = 18;
+constexpr int32_t kReleaseBoxMiddleX = 527;  // of the box, x 414..640
 constexpr int32_t kArticleLines = 10;
 constexpr int32_t kCaptionLine = kLineMagazineCaption;
 
@@ -81,7 +81,10 @@ void DrawList(int32_t (&rows)[kMagazineListRows]) {
     rows[g_scratchC++] = g_loopI;
     LOOP_HOLDS(g_scratchB);
     LOOP_HOLDS(g_scratchC);
-    if (game.owner == OwnerPlayer) DrawBitmapTitle(game.title, kListX, y, SurfaceBitmapFont1);
+    if (game.owner == OwnerPlayer) {
+      TextBlock text(kPlayerRowOnPaper, g_fontArial16Heavy);
+      text.Title(kListX, y, game.title);
+    }
     if (IsRival(game)) {
       g_nameTextColour = 0;
       DrawRivalGameTitle(game.rivalTitleIndex, kListX, y, game.genre);
@@ -157,9 +160,20 @@ void DrawReleases() {
     if (!IsReleaseOfThisMonth(game)) continue;
     const int32_t y = kReleaseY + kReleasePitch * g_scratchB++;
     LOOP_HOLDS(g_scratchB);
-    DrawBitmapTitle(game.title, kReleaseX, y, SurfaceBitmapFont5);
+    if (game.owner == OwnerPlayer) {
+      TextBlock text(kPlayerRowOnBoard, g_fontArial16Heavy);
+      text.Title(kReleaseX, y, game.title);
+    }
     g_nameTextColour = 1;
     if (IsRival(game)) DrawRivalGameTitle(game.rivalTitleIndex, kReleaseX, y, game.genre);
+  }
+  // A month without a release says so, so that the box does not stand empty as if it had failed.
+  if (g_scratchB == 0) {
+    char none[kTextLineBytes];
+    ReadFileLine("text\\sonstiges.txt", kLineMagazineNothingNew, none);
+    constexpr COLORREF kQuietColour = Rgb(176, 186, 214);  // the box's heading, dimmed
+    TextBlock text(kQuietColour, g_fontArial16);
+    text.LineCentredOn(kReleaseBoxMiddleX, kReleaseY, none);
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include "clock/statements.h"
 #include "concept/concept.h"
-#include "engine/bitmapfont.h"
 #include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
@@ -278,13 +277,18 @@ void RunListButtons() {
 void RunGameList() {
   int32_t rows[kListRows];
   ShownGames(rows);
-  for (int32_t r = 0; r < kListRows; ++r) {
-    if (rows[r] >= 0) DrawBitmapTitle(g_games[rows[r]].title, 478, 260 + 20 * r, SurfaceBitmapFont5);
+  // The player's games in the lists' face and the player's colour; the one under the pointer white.
+  const int32_t row = PointerIn(kListArea) ? (g_mouseY - 260) / 20 : -1;
+  const bool pointed = row >= 0 && row < kListRows && rows[row] >= 0;
+  {
+    TextBlock text(kPlayerRowOnBoard, g_fontArial16Heavy);
+    for (int32_t r = 0; r < kListRows; ++r) {
+      if (rows[r] < 0) continue;
+      text.Colour(pointed && r == row ? kWhite : kPlayerRowOnBoard);
+      text.Title(478, 260 + 20 * r, g_games[rows[r]].title);
+    }
   }
-  if (!PointerIn(kListArea)) return;
-  const int32_t row = (g_mouseY - 260) / 20;
-  if (row < 0 || row >= kListRows || rows[row] < 0) return;
-  DrawBitmapTitle(g_games[rows[row]].title, 478, 260 + 20 * row, SurfaceBitmapFont1);
+  if (!pointed) return;
   if (g_leftClick == 1) {
     g_leftClick = 0;
     g_selectedGame = rows[row];
@@ -320,8 +324,9 @@ void RunBuyButton() {
 void DrawSelectedGame() {
   if (!HasGame()) return;
   const GameRecord& game = g_games[g_selectedGame];
-  DrawBitmapTitle(game.title, 322, 107, SurfaceBitmapFont1);
-  TextBlock text(kBlack, g_fontArial16);
+  TextBlock text(kPlayerRowOnPaper, g_fontArial16Heavy);
+  text.Title(322, 107, game.title);
+  text.Font(g_fontArial16);
   for (int32_t k = 0; k < kMarketingMedia; ++k) {
     const int32_t ordered = OrderedDays(k);
     text.Colour(ordered > 0 ? kRed : kBlack);

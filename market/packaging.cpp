@@ -153,7 +153,9 @@ constexpr PictureControl kPackagingControls[] = {
 // The lines of text\verpackung.txt the scene shows: the two headings, the captions of the price and
 // the unit cost, and the labels of the three buttons.
 constexpr const char* kTextFile = "text\\verpackung.txt";
-constexpr TextLinePlacement kHeadings[] = {{10, 700, 21}, {11, 685, 257}};
+// The rack's two headings, each in the middle of the rack's panel (x 654..795).
+constexpr int32_t kRackMiddleX = 724;
+constexpr TextLinePlacement kHeadings[] = {{10, kRackMiddleX, 21}, {11, kRackMiddleX, 257}};
 constexpr TextLinePlacement kLabels[] = {
     {12, 669, 354}, {13, 669, 390}, {14, 689, 444}, {15, 699, 469}, {16, 707, 493}};
 constexpr const TextLinePlacement& kTakeBackLabel = kLabels[2];
@@ -352,7 +354,15 @@ void RunPackagingScene() {
     g_packagingClosed = 0;
   }
   DrawRegion(kPackagingRegions[kTablePicture], 0, 0);
-  DrawTextFileLines(kTextFile, g_fontArial20Bold, kHeadings, 2);
+  {
+    // Drawn as the other labels are, black and then white a pixel right and down, but centred.
+    char headings[2][kTextLineBytes];
+    for (int i = 0; i < 2; ++i) ReadFileLine(kTextFile, kHeadings[i].line, headings[i]);
+    TextBlock text(kBlack, g_fontArial20Bold);
+    for (int i = 0; i < 2; ++i) text.LineCentredOn(kHeadings[i].x, kHeadings[i].y, headings[i]);
+    text.Colour(kWhite);
+    for (int i = 0; i < 2; ++i) text.LineCentredOn(kHeadings[i].x + 1, kHeadings[i].y + 1, headings[i]);
+  }
   DrawTextFileLines(kTextFile, g_fontArial16, kLabels, 5);
   if (FindEntry(kBoxKindTitle)) {
     DrawBitmapTitle(g_games[g_packagingBox.gameIndex].title, 256, 14, SurfaceBitmapFont5);

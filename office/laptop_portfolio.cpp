@@ -5,7 +5,6 @@
 
 #include "clock/calendar.h"
 #include "clock/uses_from_above.h"
-#include "engine/bitmapfont.h"
 #include "engine/controls.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
@@ -14,6 +13,7 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "engine/textblock.h"
 #include "generated/text_lines.h"
 #include "office/laptop.h"
 #include "office/office.h"
@@ -47,8 +47,11 @@ void DrawRows(std::initializer_list<int32_t> rows) {
   }
 }
 
-// The title of a record, 20 character codes, in the portfolio's bitmap font.
-void DrawTitle(const int32_t* title) { DrawBitmapTitle(title, X + 128, 96, SurfaceBitmapFont5); }
+// The title of a record, 20 character codes, the page's heading in the page's ink.
+void DrawTitle(const int32_t* title) {
+  TextBlock text(kLaptopBlack, g_fontArial16Heavy);
+  text.Title(X + 128, 96, title);
+}
 
 // A genre's name, line kLineGenreNameBase + genre of text\sonstiges.txt; nothing for a value that is no genre.
 void DrawGenre(TextBlock& text, const FileLines& other, int32_t x, int32_t y, int32_t genre) {
@@ -141,7 +144,8 @@ void DrawGameFacts(const GameRecord& game, bool isProject) {
   if (isProject) {
     for (int32_t y : {157, 172, 187, 202}) text.Line(kValueX, y, laptop[kLineGameInProgress]);
   } else {
-    constexpr NamedDatePlaces kDate{X + 325, X + 333, X + 400};
+    // A two-digit day starts at the values' column, as the values under it do.
+    constexpr NamedDatePlaces kDate{kValueX + 15, kValueX + 23, kValueX + 90};
     const int32_t month = MonthOfDay(game.completedDay);
     text.NamedDate(kDate, 157, DayOfMonth(game.completedDay), month > 0 ? other[MonthNameLine(month)] : nullptr,
                    game.completedYear);

@@ -2,6 +2,7 @@
 // share page and the share board of the office. Both show the histories' last entry, the share as
 // it stood at the last change of day.
 #include <algorithm>
+#include <cstdio>
 
 #include "engine/controls.h"
 #include "engine/frame.h"
@@ -11,6 +12,7 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "engine/textblock.h"
 #include "generated/text_lines.h"
 #include "office/laptop.h"
 #include "office/office.h"
@@ -122,23 +124,30 @@ void RunMarketShareScene() {
   DrawFanFrame(SurfaceSceneExtra);
 
   // The board's middle column is the second rival's, its right column the first's.
+  // The title stands in the middle of the board's plate, each percentage in the middle of its bar,
+  // over the name the board's picture writes under it.
+  constexpr int32_t kPlateMiddle = 325;
   struct Column {
     int32_t share;
-    int32_t x;  // of the percentage
     int32_t barX;
     BoardPicture bar;
   };
   const Column columns[3] = {
-      {g_playerShareHistory[kToday], 203, 172, kBoardBarPlayer},
-      {g_rival2ShareHistory[kToday], 316, 284, kBoardBarRival2},
-      {g_rival1ShareHistory[kToday], 427, 396, kBoardBarRival1},
+      {g_playerShareHistory[kToday], 172, kBoardBarPlayer},
+      {g_rival2ShareHistory[kToday], 284, kBoardBarRival2},
+      {g_rival1ShareHistory[kToday], 396, kBoardBarRival1},
   };
   {
     char title[kTextLineBytes];
     ReadFileLine("text\\sonstiges.txt", kLineMarketSharesTitle, title);
     TextBlock text(kLaptopBlack, g_fontArial20Bold);
-    text.Line(299, 47, title);
-    for (const Column& c : columns) DrawPercent(text, c.x + 30, 407, c.share);
+    text.LineCentredOn(kPlateMiddle, 47, title);
+    for (const Column& c : columns) {
+      const Rect& bar = kBoardRegions[c.bar].source;
+      char percent[16];
+      std::snprintf(percent, sizeof percent, "%d%%", static_cast<int>(c.share / 2));
+      text.TextCentredOn(c.barX + (bar.right - bar.left) / 2, 407, percent);
+    }
   }
   if (g_marketShareView == kThreeBarsView) {
     for (const Column& c : columns) {

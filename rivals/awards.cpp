@@ -1,12 +1,15 @@
 #include "rivals/awards.h"
 
 #include "clock/clock.h"
-#include "engine/bitmapfont.h"
+#include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/input.h"
+#include "engine/scene_values.h"
 #include "engine/surfaces.h"
+#include "engine/textblock.h"
 #include "engine/uses_from_above.h"
 #include "market/uses_from_above.h"
+#include "rivals/titles.h"
 #include "state/missions.h"
 #include "state/records.h"
 
@@ -37,10 +40,15 @@ void FlagPlayerPlace(int32_t place) {
   if (g_mission == kAwardMissionTriple) g_awardGoalFlags[place] = 1;
 }
 
-void DrawPlace(int32_t place, const GameRecord& game) {
+// A place's game, drawn while the panel shows; the player's place counts either way.
+void DrawPlace(int32_t place, const GameRecord& game, bool shown) {
   if (game.owner == OwnerPlayer) {
-    DrawBitmapTitle(game.title, kTitleX, kPlaceY[place], SurfaceBitmapFont5);
     FlagPlayerPlace(place);
+    if (!shown) return;
+    TextBlock text(kPlayerRowOnBoard, RivalTitleStyleIn(g_sceneId, g_nameTextColour).font);
+    text.Title(kTitleX, kPlaceY[place], game.title);
+  } else if (!shown) {
+    return;
   } else if (game.owner == OwnerRival1 || game.owner == OwnerRival2) {
     DrawRivalGameTitle(game.rivalTitleIndex, kTitleX, kPlaceY[place], game.genre);
   }
@@ -78,12 +86,15 @@ void UpdateYearAwardsPopup() {
   if (g_openDialog >= 1 && g_openDialog < DialogModalLock) return;
   g_openDialog = DialogModalLock;
   g_nameTextColour = 1;
-  DrawRegion(kAwardsRegions[kAwardsPanel], kPanelX, kPanelY);
+  // The month's statement, which opens at the same month start, is read first: the panel waits
+  // behind it instead of covering it, and the places count from the first frame all the same.
+  const bool shown = g_showClosedStatement != 1 && g_showRunningStatement != 1;
+  if (shown) DrawRegion(kAwardsRegions[kAwardsPanel], kPanelX, kPanelY);
   ChooseAwardWinners(g_awardYear);
   for (int32_t place = 0; place < 3; ++place) {
-    if (g_awardWinners[place] >= 0) DrawPlace(place, g_games[g_awardWinners[place]]);
+    if (g_awardWinners[place] >= 0) DrawPlace(place, g_games[g_awardWinners[place]], shown);
   }
-  if (g_popupClick == 1 && PointerIn(kCloseBox)) {
+  if (shown && g_popupClick == 1 && PointerIn(kCloseBox)) {
     g_popupClick = 0;
     g_openDialog = DialogNone;
     g_awardYear = 0;

@@ -1,5 +1,7 @@
 #include "state/frontend.h"
 
+#include <string>
+
 #include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
@@ -14,6 +16,8 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines.h"
+#include "state/mission_rules.h"
 #include "state/missions.h"
 #include "state/records.h"
 #include "state/small_files.h"
@@ -384,7 +388,69 @@ bool EndButtonReleased(int32_t top, int32_t pictureY) {
   return true;
 }
 
+// What the ended game was about, on the plate under the picture's words, the goal set again in
+// lines as wide as the plate (the note's own lines are narrow).
+void DrawEndedMission() {
+  constexpr int32_t kCentreX = 400;
+  constexpr int32_t kLineWidth = 460;
+  const EndedMissionWords words = EndedMission();
+  constexpr COLORREF kWordsColour = Rgb(239, 230, 255);  // the pale lilac of the picture's words
+  constexpr COLORREF kNameColour = Rgb(255, 243, 176);   // the light gold of its "Well done!"
+  TextBlock text(kWordsColour, g_fontArial16Heavy);
+  text.TextCentredOn(kCentreX, 250, words.which.c_str());
+  text.Font(g_fontArial20Bold);
+  text.Colour(kNameColour);
+  text.TextCentredOn(kCentreX, 272, words.name.c_str());
+  text.Font(g_fontArial16);
+  text.Colour(kWordsColour);
+  const std::string& goal = words.goal;
+  int32_t y = 302;
+  size_t start = 0;
+  while (start < goal.size()) {
+    // As many words as the line holds, one at least.
+    size_t end = goal.find(' ', start);
+    if (end == std::string::npos) end = goal.size();
+    for (size_t next = end; next < goal.size();) {
+      size_t after = goal.find(' ', next + 1);
+      if (after == std::string::npos) after = goal.size();
+      if (MeasureText(g_fontArial16, goal.data() + start, static_cast<int>(after - start)) > kLineWidth) break;
+      end = next = after;
+    }
+    text.TextCentredOn(kCentreX, y, goal.substr(start, end - start).c_str());
+    y += 18;
+    start = end + 1;
+  }
+}
+
 }  // namespace
+
+EndedMissionWords EndedMission() {
+  constexpr int32_t kNoteBlockLines = 21;  // of text\missionsziel.txt, mission m from line 21 m + 1
+  constexpr int32_t kGoalLines = 12;
+  const int32_t mission = g_mission >= 1 && g_mission <= kLastMission ? g_mission : 0;
+  const bool won = mission >= 1 && g_missionDone[mission - 1] == 1;
+  const auto drawn = [](const char* line) { return std::string(line, static_cast<size_t>(DrawnLineLength(line))); };
+  EndedMissionWords words;
+  char line[kTextLineBytes];
+  ReadFileLine("text\\sonstiges.txt", won ? kLineEndMissionWon : kLineEndCalendarOut, line);
+  words.which = drawn(line);
+  OpenTextFile("text\\missionsziel.txt");
+  SkipTextLines(kNoteBlockLines * mission + 1);
+  ReadTextLine(line);
+  words.name = drawn(line);
+  SkipTextLines(2);  // the empty line under the name
+  const MissionFields fields = MissionGoalNoteFields(mission);
+  size_t field = 0;
+  for (int32_t k = 0; k < kGoalLines; ++k) {
+    ReadTextLine(line);
+    if (DrawnLineLength(line) == 0) break;
+    FillTextFields(line, fields.Fields(), field);
+    if (!words.goal.empty()) words.goal += ' ';
+    words.goal += drawn(line);
+  }
+  CloseTextFile();
+  return words;
+}
 
 void RunEndScene() {
   if (g_sceneLoaded == 0) {
@@ -392,6 +458,7 @@ void RunEndScene() {
     StopSoundsOfTheGame();  // playing on starts the street's sounds again
   }
   DrawSceneBackground(kEndRegions);
+  DrawEndedMission();
   // Playing on is offered only while the calendar has years left. Once it has none, the play-on
   // button is covered by the plaque that says the last year is played and goes without its label,
   // so that the screen offers no button that does nothing and no empty place where one was.

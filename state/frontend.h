@@ -2,6 +2,7 @@
 
 // The front-end scenes: start screen, logo film, title, credits, options, game over and end.
 #include <cstdint>
+#include <string>
 
 #include "engine/uses_from_above.h"
 
@@ -28,3 +29,11 @@ void RunCreditsScene();
 void RunOptionsScene();
 void RunGameOverScene();
 void RunEndScene();
+
+// What the end screen says of the ended game: which end it is (the mission won, or the calendar
+// played out without a goal left), the mission's name and its goal as the office's note words
+// them, the goal's lines (up to the first empty one, fields filled) joined into one paragraph.
+struct EndedMissionWords {
+  std::string which, name, goal;
+};
+EndedMissionWords EndedMission();

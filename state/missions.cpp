@@ -128,6 +128,9 @@ constexpr MissionButton kMissionButtons[kMissionCount] = {
 
 // The buttons' hints stand level with the row of buttons and left of it, clear of every button.
 constexpr int32_t kRowHintRight = 490, kRowHintY = 440;
+// The tiles' names end there too, in their wider bubble.
+constexpr int32_t kTileHintX =
+    kRowHintRight - (kMissionRegions[kMissionTooltip].source.right - kMissionRegions[kMissionTooltip].source.left);
 constexpr PictureButton kBriefingButton{HitArea{XRange{540, 575}, YRange{420, 455}}, 537, 416,
                                         &kMissionRegions[kBriefingPressed]};
 constexpr PictureButton kBackButton{HitArea{XRange{500, 535}, YRange{420, 455}}, 494, 416,
@@ -161,9 +164,11 @@ void RunMissionButtons() {
   for (int32_t n = 0; n < kMissionCount; ++n) {
     const MissionButton& button = kMissionButtons[n];
     if (!PointerIn(button.area)) continue;
-    Draw(kMissionTooltip, g_mouseX + 35, g_mouseY);
+    // The mission's name stands where the buttons' hints do, under the tiles, so that it covers
+    // none of the missions beside or below the one pointed at.
+    Draw(kMissionTooltip, kTileHintX, kRowHintY);
     OpenTextAtLine("text\\missionen.txt", n + 1, g_textLines[0]);
-    ShowTooltipRight();
+    ShowTooltipAt(kTileHintX, kRowHintY);
     if (g_leftClick == 1 && MissionOpen(n)) {
       g_leftClick = 0;
       g_mission = n;

@@ -88,9 +88,11 @@ void DrawTexts() {
   DrawTextFileLines("text\\neuesspiel.txt", g_fontArial20Bold, heading, 1);
   const TextLinePlacement lines[] = {
       {2, 293, 254},
-      {3, g_difficulty == 0 ? 251 : 249, g_difficulty == 0 ? 306 : 302},
-      {4, g_difficulty == 1 ? 393 : 391, g_difficulty == 1 ? 305 : 302},
-      {5, g_difficulty == 2 ? 527 : 525, g_difficulty == 2 ? 305 : 302},
+      // A chosen difficulty's button is drawn lit where the plain one stands, not pressed in: its
+      // label stays in the middle of it.
+      {3, 249, 302},
+      {4, 391, 302},
+      {5, 525, 302},
       {6, 308, 351},
   };
   DrawTextFileLines("text\\neuesspiel.txt", g_fontArial16, lines, 5);

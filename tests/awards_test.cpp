@@ -172,4 +172,36 @@ TEST_F(AwardsTest, ThePopupLocksWaitsForADialogAndClosesOnThePress) {
   }
 }
 
+TEST_F(AwardsTest, ThePanelWaitsBehindTheMonthsStatementWhileThePlacesCountAtOnce) {
+  PutGames({{1, OwnerPlayer, 90, 1990}});
+  g_mission = 8;
+  const std::vector<uint16_t> blank = g_backBuffer->pixels;
+  for (int32_t* statement : {&g_showClosedStatement, &g_showRunningStatement}) {
+    SCOPED_TRACE(statement == &g_showClosedStatement ? "the closed month's" : "the running month's");
+    g_awardGoalFlags[3] = 0;
+    g_awardYear = 1990;
+    g_openDialog = 0;
+    *statement = 1;
+    // Open statement: nothing of the panel drawn and its close box out of reach; the lock held and
+    // the player's first place counted for the mission all the same.
+    g_mouseX = 580;
+    g_mouseY = 60;
+    g_popupClick = 1;
+    UpdateYearAwardsPopup();
+    EXPECT_EQ(g_backBuffer->pixels, blank);
+    EXPECT_EQ(g_openDialog, DialogModalLock);
+    EXPECT_EQ(g_awardYear, 1990);
+    EXPECT_EQ(g_popupClick, 1);
+    EXPECT_EQ(g_awardGoalFlags[3], 1);
+    EXPECT_TRUE(NoMarks());
+    // The statement closed, the panel shows.
+    *statement = 0;
+    g_popupClick = 0;
+    UpdateYearAwardsPopup();
+    EXPECT_EQ(support::ScreenPixel(184, 50), support::MarkColour(1));
+    screen_.Clear();
+  }
+  g_awardYear = 0;
+}
+
 }  // namespace

@@ -878,41 +878,59 @@ TEST(DataPackSheets, PicturesAreWrittenAtTheDisplaysSixteenBits) {
   }
 }
 
-// A slow gradient over a large area (the menus' backdrops) keeps its slope in sixteen bits: each
-// row's average over the picture's width stays within 0.4 of a level of the exact colour, where
-// plain rounding leaves flat bands a level apart (up to a whole level off).
+// A slow gradient over a large area (the menus' backdrops, the skies of the front end's screens)
+// keeps its slope in sixteen bits: each row's average over the picture's width stays within 0.4 of
+// a level of the exact colour, where plain rounding leaves flat bands a level apart (up to a whole
+// level off). A sky runs from its top colour to its middle one and on to its low one.
 TEST(DataPackSheets, SlowGradientsShowNoBandsInSixteenBits) {
+  const int width = 64, height = 256;
+  const struct {
+    const char* name;
+    const char* element;
+    int top, middle, bottom;  // the grey's level at the top, at the middle row and at the foot
+  } cases[] = {
+      {"slope", "gradient 0 0 64 256 from=#101010 to=#303030", 0x10, 0x20, 0x30},
+      {"sky", "sprite 0 0 64 256 kind=sky top=#101010 mid=#303030 low=#202020 mid_at=0.5 stars=0", 0x10, 0x30, 0x20},
+  };
   const support::TempFolder folder;
   const fs::path dir = folder.path();
-  const int width = 64, height = 256;
-  const int top = 0x10, bottom = 0x30;  // red and blue 2 to 6 levels, green 4 to 12
-  const support::RunResult r = GenerateFrom(dir, {{"sheets/slope.sheet",
-                                                   "sheet \"Grafik\\slope.bmp\"\nsize 64 256\nkey none\n"
-                                                   "gradient 0 0 64 256 from=#101010 to=#303030\n"}});
+  std::map<std::string, std::string> sheets;
+  for (const auto& c : cases) {
+    sheets.emplace(std::string("sheets/") + c.name + ".sheet",
+                   std::string("sheet \"Grafik\\") + c.name + ".bmp\"\nsize 64 256\nkey none\n" + c.element + "\n");
+  }
+  const support::RunResult r = GenerateFrom(dir, sheets);
   ASSERT_EQ(r.exitCode, 0) << r.errors;
-  const Picture p = Picture::load(dir / "pack/Grafik/slope.bmp");
-  ASSERT_EQ(p.error, "");
-  ASSERT_EQ(p.height, height);
-  struct Channel {
-    const char* name;
-    int shift, bits;
-  };
-  for (const Channel& ch : {Channel{"red", 11, 5}, Channel{"green", 5, 6}, Channel{"blue", 0, 5}}) {
-    SCOPED_TRACE(ch.name);
-    const double step = 1 << (8 - ch.bits);
-    double worst = 0;
-    int worstRow = -1;
-    for (int y = 0; y < height; ++y) {
-      double sum = 0;
-      for (int x = 0; x < width; ++x) sum += (p.rgb565(x, y) >> ch.shift) & ((1 << ch.bits) - 1);
-      const double exact = (top + (bottom - top) * static_cast<double>(y) / (height - 1)) / step;
-      const double off = std::fabs(sum / width - exact);
-      if (off > worst) {
-        worst = off;
-        worstRow = y;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Picture p = Picture::load(dir / "pack/Grafik" / (std::string(c.name) + ".bmp"));
+    ASSERT_EQ(p.error, "");
+    ASSERT_EQ(p.height, height);
+    // The exact grey of a row: straight from the top to the middle row and on to the foot.
+    const auto exactAt = [&](int y) {
+      const double t = static_cast<double>(y) / (height - 1);
+      return t <= 0.5 ? c.top + (c.middle - c.top) * t / 0.5 : c.middle + (c.bottom - c.middle) * (t - 0.5) / 0.5;
+    };
+    struct Channel {
+      const char* name;
+      int shift, bits;
+    };
+    for (const Channel& ch : {Channel{"red", 11, 5}, Channel{"green", 5, 6}, Channel{"blue", 0, 5}}) {
+      SCOPED_TRACE(ch.name);
+      const double step = 1 << (8 - ch.bits);
+      double worst = 0;
+      int worstRow = -1;
+      for (int y = 0; y < height; ++y) {
+        double sum = 0;
+        for (int x = 0; x < width; ++x) sum += (p.rgb565(x, y) >> ch.shift) & ((1 << ch.bits) - 1);
+        const double off = std::fabs(sum / width - exactAt(y) / step);
+        if (off > worst) {
+          worst = off;
+          worstRow = y;
+        }
       }
+      EXPECT_LE(worst, 0.4) << "row " << worstRow;
     }
-    EXPECT_LE(worst, 0.4) << "row " << worstRow;
   }
 }
 

@@ -559,8 +559,9 @@ TEST_F(PortfolioTest, TheProjectsDateRowsShowTheNotYetLineUntilItIsFinished) {
   std::string other = std::string(19, '\n');
   for (int m = 1; m <= 12; ++m) other += "Month" + std::to_string(m) + "xx\n";
   work_.Write("text/sonstiges.txt", other);
-  // A finished record shows its day 60 (the 29th of the second month) of 1984, 33 days in
-  // development, its shop state and its days since finishing.
+  // A finished record shows its day 60 (the 29th of the second month) of 1984, its two-digit day
+  // starting at the values' column, 33 days in development, its shop state and its days since
+  // finishing.
   const auto finishedRows = [&](int32_t index, int32_t daysFinished) {
     g_games[index].completedYear = 1984;
     g_games[index].completedDay = 60;
@@ -568,10 +569,10 @@ TEST_F(PortfolioTest, TheProjectsDateRowsShowTheNotYetLineUntilItIsFinished) {
     g_games[index].daysFinished = daysFinished;
     const std::string days = std::to_string(daysFinished);
     return Frame(305, 153, 500, 216) == ByHand(305, 153, 500, 216,
-                                               {After(343, 157, "Month2", "1984"),
-                                                {335, 157, "."},
-                                                {343, 157, "Month2"},
-                                                UpTo(335, 157, "29"),
+                                               {After(335, 157, "Month2", "1984"),
+                                                {327, 157, "."},
+                                                {335, 157, "Month2"},
+                                                UpTo(327, 157, "29"),
                                                 {312, 172, "33"},
                                                 {312, 187, "line55"},
                                                 {312, 202, days}});

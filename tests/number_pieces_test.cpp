@@ -174,7 +174,8 @@ class NumberPiecesTest : public support::EngineTest {
         {"laptop's bank page", g_fontArial16, {329, 334, 412}},
         {"bank statement and its popup", g_fontArial16, {603, 608, 686}},
         {"development's end date", g_fontArial16, {365, 370, 443}},
-        {"portfolio's completion date", g_fontArial16, {335, 343, 410}},
+        {"portfolio's completion date", g_fontArial16, {327, 335, 402}},
+        {"assortment card's completion date", g_fontArial16Heavy, {403, 411, 411}},
     };
     for (const auto& d : namedDates)
       for (const std::string& month : months_)
@@ -338,7 +339,7 @@ TEST_F(LaptopDatesTest, TheStatementsHeaderAndAGamesCompletionDateStandApartOnTh
   ASSERT_EQ(g_scenePanel, 2);
   Frame("laptop-portfolio-date.png");
   const std::string september = Drawn(months_[8].c_str());
-  const Row row = NamedDate("portfolio", g_fontArial16, {335, 343, 410}, 6, months_[8], 1982);
+  const Row row = NamedDate("portfolio", g_fontArial16, {327, 335, 402}, 6, months_[8], 1982);
   // The screen's ink on the row is the pieces where the table puts them.
   const auto inkMask = [] {
     std::vector<bool> mask;

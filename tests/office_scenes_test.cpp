@@ -340,13 +340,9 @@ TEST_F(OfficeScenesTest, TheShareBoardShowsTheLastDaysShares) {
     support::PaintRect(g_backBuffer, 190, 400, 500, 430, support::kBackground565);
     {
       TextBlock text(0x000000, g_fontArial20Bold);
-      // Each percent up to its sign, a pixel clear of it.
-      const int32_t signX[3] = {233, 346, 457};
-      for (int i = 0; i < 3; ++i) {
-        const int width = MeasureText(g_fontArial20Bold, c.percents[i], static_cast<int>(std::strlen(c.percents[i])));
-        text.Text(signX[i] - width - 1, 407, c.percents[i]);
-        text.Text(signX[i], 407, "%");
-      }
+      // Each percent with its sign in the middle of its bar.
+      const int32_t middleX[3] = {211, 322, 435};
+      for (int i = 0; i < 3; ++i) text.TextCentredOn(middleX[i], 407, (std::string(c.percents[i]) + "%").c_str());
     }
     EXPECT_TRUE(support::ScreenRectPixels(190, 400, 500, 430) == drawn);
   }

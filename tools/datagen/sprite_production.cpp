@@ -348,8 +348,10 @@ void PaintMachineRoom(Canvas& c, FloorShows shows) {
   // The order panel: the quantity's buttons and display, the stock, the switch and its lamp.
   KeyButton(c, {35, 153, 54, 174}, Color::Hex(0x3e7d4a), false, "+");
   KeyButton(c, {59, 153, 78, 174}, Color::Hex(0x8a3a32), false, "-");
-  Display(c, {82, 146, 251, 171});
-  Display(c, {82, 187, 251, 210});
+  // The two displays start right of the quantity's label, which stands over the buttons and would
+  // reach into a display from x 82; the figures end at x 244 in both.
+  Display(c, {126, 146, 251, 171});
+  Display(c, {126, 187, 251, 210});
   RunSwitch(c, {15, 236, 195, 257}, false, false);
   LampPlate(c, {206, 226, 248, 267}, kLampGreen, false);
   // The line panel: the speed lamps and buttons, the output, unit cost and daily cost.

@@ -28,11 +28,11 @@ void SpriteSky(const SpriteArgs& a) {
   Rect r = a.r;
   Color top = Param(a, "top", 0x0d1238), mid = Param(a, "mid", 0x3d2466), low = Param(a, "low", 0xf0904c);
   double midAt = a.p.Number("mid_at", 0.55);
-  for (int y = r.top; y < r.bottom; ++y) {
-    double t = static_cast<double>(y - r.top) / std::max(1, r.Height() - 1);
-    Color col = t < midAt ? Mix(top, mid, t / midAt) : Mix(mid, low, (t - midAt) / (1 - midAt));
-    a.c.Hline(r.left, r.right, y, col);
-  }
+  // Two gradients, the upper one down to the middle colour and the lower one on from it, dithered
+  // onto the pack's levels so that a tall slow sky shows no flat bands where they step.
+  const int split = r.top + std::clamp(static_cast<int>(std::lround(midAt * (r.Height() - 1))), 1, r.Height() - 1);
+  a.c.DitheredGradientRect(Rect{r.left, r.top, r.right, split}, top, mid);
+  a.c.DitheredGradientRect(Rect{r.left, split, r.right, r.bottom}, mid, low);
   if (a.p.Has("sun")) {
     std::string s = a.p.Str("sun");
     double sx = r.left + std::stod(s.substr(0, s.find(','))), sy = r.top + std::stod(s.substr(s.find(',') + 1));

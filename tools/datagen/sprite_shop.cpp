@@ -189,7 +189,7 @@ void PaintAssortment(Canvas& c) {
   FilledRect(c, 294, 146, 704, 147, Color::Hex(0xc8b890));
   FilledRect(c, 294, 216, 704, 217, Color::Hex(0xc8b890));
   // The heading plate above the list, the list board and the strip of its scroll buttons.
-  Panel(c, {26, 226, 262, 256}, Color::Hex(0xfbf6e8), Color::Hex(0xeee4cc), Color::Hex(0x6a5a3a), 5, 2);
+  Panel(c, {26, 220, 262, 256}, Color::Hex(0xfbf6e8), Color::Hex(0xeee4cc), Color::Hex(0x6a5a3a), 5, 2);
   Panel(c, {26, 250, 262, 480}, Color::Hex(0x1e2a3e), Color::Hex(0x141c2a), Color::Hex(0x0a0e16), 4, 3);
   for (int r = 0; r < 11; ++r) FilledRect(c, 34, 276 + r * 20, 254, 277 + r * 20, Color{255, 255, 255, 26});
   FilledRect(c, 258, 424, 300, 500, Color::Hex(0x3e2a18));
