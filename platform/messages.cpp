@@ -1,6 +1,7 @@
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/backend.h"
 
@@ -176,6 +177,31 @@ void ReportStartupOutOfMemory(const char* step, FILE* log) {
                                    : "the game cannot be set up");
   TellRefusal(text, log);
 }
+
+namespace {
+
+// The memory kept for the line and the box that end a game whose memory ran out: enough for the
+// box's window and its font. Only its room is taken; it is never written.
+constexpr size_t kMemoryReserveBytes = size_t{8} << 20;
+void* g_memoryReserve = nullptr;
+
+}  // namespace
+
+bool KeepMemoryReserve() {
+  if (!g_memoryReserve) g_memoryReserve = std::malloc(kMemoryReserveBytes);
+  return g_memoryReserve != nullptr;
+}
+
+void ReportOutOfMemoryInPlay(const char* what, const char* kept, FILE* log) {
+  std::free(g_memoryReserve);
+  g_memoryReserve = nullptr;
+  char text[480];
+  std::snprintf(text, sizeof text, "not enough memory to go on: %s%s%s",
+                what && *what ? what : "the game cannot run on", kept && *kept ? "; " : "", kept ? kept : "");
+  TellRefusal(text, log);
+}
+
+NamedOutOfMemory::NamedOutOfMemory(const char* what) { std::snprintf(text_, sizeof text_, "%s", what ? what : ""); }
 
 void ReportStartupRefusal(const char* text, FILE* log) {
   if (!text) return;

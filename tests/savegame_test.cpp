@@ -795,6 +795,74 @@ TEST_F(SaveGameTest, ASaveCutShortThatCannotBeFinishedIsKeptUntilItCan) {
   EXPECT_EQ(SaveFile("name1.dat"), newName);
 }
 
+// A commit stopped between its two renames, and then a FIFO or a folder put where its journal
+// stands: whether a commit is pending there cannot be told, so the start keeps every file that may
+// hold the game (the new save and name in their temporary files, the old save kept aside) and the
+// thing in the journal's place, says so once, and does so again at every start while it is there.
+// A save of a slot, which would need a journal of its own, is refused meanwhile.
+TEST_F(SaveGameTest, AJournalThatIsNotAFileKeepsTheSaveItMayHold) {
+  FillDistinct(5);
+  for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 70 + k;
+  ASSERT_TRUE(SaveSlotWithName(1));
+  const std::pair<std::string, std::string> before{SaveFile("save1.dat"), SaveFile("name1.dat")};
+  FillDistinct(6);
+  for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 40 + k;
+  const std::vector<uint8_t> image = BuildSaveImage(false);
+  const std::string newName(reinterpret_cast<const char*>(g_saveSlotNames[0]), kSlotNameFileBytes);
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> put;
+  } kinds[] = {{"a FIFO", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+               {"a folder", [](const std::string& at) {
+                  ASSERT_EQ(::mkdir(at.c_str(), 0755), 0);
+                  support::WriteFile(at + "/inside", "the player's");
+                }}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.what);
+    fs::remove_all(SavePath(""));
+    fs::create_directory(SavePath(""));
+    int step = 0;
+    for (;; ++step) {
+      ASSERT_LT(step, 100) << "the commit never stands between its renames";
+      support::WriteFile(SavePath("save1.dat"), before.first);
+      support::WriteFile(SavePath("name1.dat"), before.second);
+      for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 40 + k;
+      SetGameFileStepFault(step, true);
+      SaveSlotWithName(1);
+      SetGameFileStepFault(-1, false);
+      if (!Exists(SavePath("save1.dat")) && Exists(SavePath("save1.dat.old"))) break;
+      QuietRecovery();
+    }
+    ASSERT_EQ(std::remove(SavePath("commit.journal").c_str()), 0);
+    kind.put(SavePath("commit.journal"));
+    const std::vector<std::string> keptFiles{"commit.journal", "save1.dat.tmp", "save1.dat.old", "name1.dat.tmp"};
+    for (int start = 0; start < 2; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      testing::internal::CaptureStderr();
+      std::vector<std::string> kept = RecoverGameFiles("save", SaveFolderFiles());
+      const std::string said = testing::internal::GetCapturedStderr();
+      std::sort(kept.begin(), kept.end());
+      std::vector<std::string> expected = keptFiles;
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(kept, expected);
+      EXPECT_TRUE(
+          said.starts_with("vantoric: a save cut short could not be finished or cleared at start-up in the "
+                           "save folder save (commit.journal is not a regular file); kept as they are: "))
+          << said;
+      EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+      for (const std::string& file : keptFiles) EXPECT_NE(said.find(" " + file), std::string::npos) << file;
+      EXPECT_EQ(SaveFile("save1.dat.tmp"), std::string(image.begin(), image.end()));
+      EXPECT_EQ(SaveFile("name1.dat.tmp"), newName);
+      EXPECT_EQ(SaveFile("save1.dat.old"), before.first);
+      EXPECT_EQ(SaveFile("name1.dat"), before.second);
+      EXPECT_TRUE(Exists(SavePath("commit.journal")));
+      EXPECT_FALSE(SaveSlotWithName(3));
+      EXPECT_FALSE(Exists(SavePath("save3.dat")));
+    }
+    fs::remove_all(SavePath("commit.journal"));
+  }
+}
+
 // A file written alone (the won missions) whose write fails at any step, or stops there, is the
 // old file or the new one, never gone; the same for a first write, which leaves no file or the new.
 TEST_F(SaveGameTest, AFileWrittenAloneIsNeverLostAtAnyStep) {
