@@ -126,6 +126,18 @@ class NamedOutOfMemory : public std::bad_alloc {
  private:
   char text_[224];
 };
+// The reserve lent to a library that does not survive memory running out inside it (fontconfig
+// crashes where an allocation of its look-ups fails): given back while `call` runs and taken again
+// after it; where it cannot be had again, that ends the start or the game as any allocation that
+// fails does. Where none is held, `call` just runs. LendMemoryReserve: whether one was held.
+bool LendMemoryReserve();
+template <typename Call>
+auto WithMemoryReserveLent(const Call& call) {
+  const bool lent = LendMemoryReserve();
+  auto result = call();
+  if (lent && !KeepMemoryReserve()) throw NamedOutOfMemory("the memory kept for a message cannot be had again");
+  return result;
+}
 // Debug output (stderr).
 void OutputDebugStringA(const char* text);
 

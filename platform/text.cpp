@@ -87,10 +87,15 @@ bool InitFontconfigQuietly() {
   const int saved = ::dup(2);
   const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
   const bool redirected = saved >= 0 && quiet >= 0 && ::dup2(quiet, 2) == 2;
+  errno = 0;
   const bool ok = FcInit() != 0;
+  // A configuration read only in part for lack of memory is not used: fontconfig's look-ups crash
+  // on one. Memory that ran short ends the start or the game (NamedOutOfMemory).
+  const bool shortOfMemory = errno == ENOMEM;
   if (redirected) ::dup2(saved, 2);
   if (quiet >= 0) ::close(quiet);
   if (saved >= 0) ::close(saved);
+  if (shortOfMemory) throw NamedOutOfMemory("the fonts cannot be looked up");
   return ok;
 }
 
@@ -143,7 +148,7 @@ void OpenFont(PlatformFont* font) {
     throw NamedOutOfMemory(what);
   };
   errno = 0;
-  const std::string file = FindFontFile(font->face, font->weight >= 700);
+  const std::string file = WithMemoryReserveLent([font] { return FindFontFile(font->face, font->weight >= 700); });
   if (file.empty()) {
     if (errno == ENOMEM) outOfMemory();
     font->tried = true;

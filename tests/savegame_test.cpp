@@ -187,6 +187,39 @@ class SaveGameTest : public ::testing::Test {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;
   }
+  // A save into slot 1 over an earlier one, stopped between its two renames: the old save kept
+  // aside, the new save and name in their temporary files. The old pair, the new save and name.
+  struct CutCommit {
+    std::pair<std::string, std::string> before;
+    std::vector<uint8_t> image;
+    std::string newName;
+  };
+  CutCommit CutSlot1BetweenItsRenames() {
+    CutCommit cut;
+    FillDistinct(5);
+    for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 70 + k;
+    EXPECT_TRUE(SaveSlotWithName(1));
+    cut.before = {SaveFile("save1.dat"), SaveFile("name1.dat")};
+    FillDistinct(6);
+    for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 40 + k;
+    cut.image = BuildSaveImage(false);
+    cut.newName.assign(reinterpret_cast<const char*>(g_saveSlotNames[0]), kSlotNameFileBytes);
+    for (int step = 0;; ++step) {
+      if (step == 100) {
+        ADD_FAILURE() << "the commit never stands between its renames";
+        break;
+      }
+      support::WriteFile(SavePath("save1.dat"), cut.before.first);
+      support::WriteFile(SavePath("name1.dat"), cut.before.second);
+      for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 40 + k;
+      SetGameFileStepFault(step, true);
+      SaveSlotWithName(1);
+      SetGameFileStepFault(-1, false);
+      if (!Exists(SavePath("save1.dat")) && Exists(SavePath("save1.dat.old"))) break;
+      QuietRecovery();
+    }
+    return cut;
+  }
   // The start-up's recovery, its words kept off the test's output.
   static std::vector<std::string> QuietRecovery() {
     testing::internal::CaptureStderr();
@@ -735,26 +768,9 @@ TEST_F(SaveGameTest, EveryFailingStepOfTheRecoveryLeavesAWholeGame) {
 // into other slots meanwhile carry the unfinished commit in their journals; once the folder is
 // gone the next start finishes it.
 TEST_F(SaveGameTest, ASaveCutShortThatCannotBeFinishedIsKeptUntilItCan) {
-  FillDistinct(5);
-  for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 70 + k;
-  ASSERT_TRUE(SaveSlotWithName(1));
-  const std::pair<std::string, std::string> before{SaveFile("save1.dat"), SaveFile("name1.dat")};
-  FillDistinct(6);
-  for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 40 + k;
-  const std::vector<uint8_t> image = BuildSaveImage(false);
-  const std::string newName(reinterpret_cast<const char*>(g_saveSlotNames[0]), kSlotNameFileBytes);
-  int step = 0;
-  for (;; ++step) {
-    ASSERT_LT(step, 100) << "the commit never stands between its renames";
-    support::WriteFile(SavePath("save1.dat"), before.first);
-    support::WriteFile(SavePath("name1.dat"), before.second);
-    for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 40 + k;
-    SetGameFileStepFault(step, true);
-    SaveSlotWithName(1);
-    SetGameFileStepFault(-1, false);
-    if (!Exists(SavePath("save1.dat")) && Exists(SavePath("save1.dat.old"))) break;
-    QuietRecovery();
-  }
+  const CutCommit cut = CutSlot1BetweenItsRenames();
+  if (HasFailure()) return;
+  const auto& [before, image, newName] = cut;
   ASSERT_EQ(::mkdir(SavePath("save1.dat").c_str(), 0755), 0);
   support::WriteFile(SavePath("save1.dat/inside"), "the player's");
   const std::vector<std::string> keptFiles{"save1.dat.tmp", "save1.dat.old", "name1.dat.tmp", "commit.journal"};
@@ -801,14 +817,6 @@ TEST_F(SaveGameTest, ASaveCutShortThatCannotBeFinishedIsKeptUntilItCan) {
 // thing in the journal's place, says so once, and does so again at every start while it is there.
 // A save of a slot, which would need a journal of its own, is refused meanwhile.
 TEST_F(SaveGameTest, AJournalThatIsNotAFileKeepsTheSaveItMayHold) {
-  FillDistinct(5);
-  for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 70 + k;
-  ASSERT_TRUE(SaveSlotWithName(1));
-  const std::pair<std::string, std::string> before{SaveFile("save1.dat"), SaveFile("name1.dat")};
-  FillDistinct(6);
-  for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 40 + k;
-  const std::vector<uint8_t> image = BuildSaveImage(false);
-  const std::string newName(reinterpret_cast<const char*>(g_saveSlotNames[0]), kSlotNameFileBytes);
   const struct {
     const char* what;
     std::function<void(const std::string&)> put;
@@ -821,18 +829,9 @@ TEST_F(SaveGameTest, AJournalThatIsNotAFileKeepsTheSaveItMayHold) {
     SCOPED_TRACE(kind.what);
     fs::remove_all(SavePath(""));
     fs::create_directory(SavePath(""));
-    int step = 0;
-    for (;; ++step) {
-      ASSERT_LT(step, 100) << "the commit never stands between its renames";
-      support::WriteFile(SavePath("save1.dat"), before.first);
-      support::WriteFile(SavePath("name1.dat"), before.second);
-      for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 40 + k;
-      SetGameFileStepFault(step, true);
-      SaveSlotWithName(1);
-      SetGameFileStepFault(-1, false);
-      if (!Exists(SavePath("save1.dat")) && Exists(SavePath("save1.dat.old"))) break;
-      QuietRecovery();
-    }
+    const CutCommit cut = CutSlot1BetweenItsRenames();
+    if (HasFailure()) return;
+    const auto& [before, image, newName] = cut;
     ASSERT_EQ(std::remove(SavePath("commit.journal").c_str()), 0);
     kind.put(SavePath("commit.journal"));
     const std::vector<std::string> keptFiles{"commit.journal", "save1.dat.tmp", "save1.dat.old", "name1.dat.tmp"};
