@@ -259,9 +259,11 @@ bool SetUpPlayerFiles(FILE* log) {
     ReportStartupRefusal(("Vantoric is already running with the saves in " + save).c_str(), log);
     return false;
   }
-  if (lock == GameFolderLock::kUnavailable && log) {
-    std::fprintf(log, "vantoric: the save folder %s takes no lock (%s): a second game on it would go unnoticed\n",
-                 save.c_str(), why.c_str());
+  if (lock == GameFolderLock::kUnavailable) {
+    const std::string text = "vantoric: the save folder " + save + " cannot be locked (" + why +
+                             "), and a second game on it would go unnoticed; VANTORIC_SAVE_DIR may name another";
+    ReportStartupRefusal(text.c_str(), log);
+    return false;
   }
   // The old place: the save folder of the build tree's pack, where the game kept the player's
   // files before they moved out of the build.

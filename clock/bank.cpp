@@ -354,6 +354,8 @@ struct DepositKind {
   int32_t backLine;
   int32_t summaryLine;
 };
+// The summary's heading names the shortest and the longest term.
+constexpr TextField kDepositTermFields[] = {DigitsField(kShortestTerm), DigitsField(kLongestTerm)};
 const DepositKind kDepositA = {.payout = &g_depositAPayout,
                                .daysLeft = &g_depositADaysLeft,
                                .terms = &kDepositATerms,
@@ -417,7 +419,7 @@ void RunDeposit(const DepositKind& kind) {
   }
   if (TextButton(text, lines[kind.backLine], kDepositBack)) OpenPanel(BankPanelInvestmentDesk);
   const int32_t k = kind.summaryLine;
-  text.Line(278, 125, FilledLine(lines[k], {DigitsField(kShortestTerm), DigitsField(kLongestTerm)}).text);
+  text.Line(278, 125, FilledLine(lines[k], kDepositTermFields).text);
   text.Line(278, 145, lines[k + 1]);
   text.Money(437, 146, g_bankAmount);
   text.Line(278, 164, lines[k + 2]);
@@ -546,4 +548,13 @@ void RunBankScene() {
   if (g_scenePanel == BankPanelSavings) RunSavings();
   if (g_scenePanel == BankPanelStatement) RunStatementCounter();
   if (g_scenePanel == BankPanelHall && g_rightClick == 1 && g_mouseY < kStatusBarTop) LeaveBank();
+}
+
+std::array<FilledTextBlock, 2> DepositSummaryBlocks() {
+  std::array<FilledTextBlock, 2> blocks{};
+  int i = 0;
+  for (const DepositKind* kind : {&kDepositA, &kDepositB}) {
+    blocks[static_cast<size_t>(i++)] = {"text\\bank.txt", kind->summaryLine, kind->summaryLine, kDepositTermFields};
+  }
+  return blocks;
 }

@@ -1,9 +1,14 @@
 #pragma once
 
 // The bank: loans, savings, fixed deposits and the overview popup.
+#include <array>
 #include <cstdint>
 
+#include "engine/text.h"
 #include "state/uses_from_above.h"
+
+// The fixed deposits' summary headings of text\bank.txt (A, then B) and the terms they fill in.
+std::array<FilledTextBlock, 2> DepositSummaryBlocks();
 
 // The running loan and the savings balance (g_loan, g_savings) are declared with the game state's
 // services.

@@ -25,13 +25,12 @@ void PostLetter(int32_t letterId, int32_t firstEntry, int32_t lastEntry) {
 }
 
 void DrawLetterText() {
-  // Letter n is the block of ten lines from line 11n - 10 of the letters file.
   OpenTextFile("text\\briefe.txt");
-  SkipTextLines(11 * g_openLetter - 10);
-  for (int i = 0; i < 10; ++i) ReadTextLine(g_textLines[i]);
+  SkipTextLines(LetterFirstLine(g_openLetter));
+  for (int i = 0; i < kLetterTextLines; ++i) ReadTextLine(g_textLines[i]);
   const LetterFields fields = LetterTextFields(g_openLetter);
   size_t field = 0;
-  for (int i = 0; i < 10; ++i) FillTextFields(g_textLines[i], fields.Fields(), field);
+  for (int i = 0; i < kLetterTextLines; ++i) FillTextFields(g_textLines[i], fields.Fields(), field);
   {
     TextBlock text(kBlack, g_fontArial16);
     text.Line(265, 50, g_textLines[0]);

@@ -13,5 +13,8 @@ void PostLetter(int32_t letterId);
 // 0..17 only): when each of them is in use, nothing is posted, nothing slows down and nothing sounds.
 // A range reaching outside 0..179 is cut to it.
 void PostLetter(int32_t letterId, int32_t firstEntry, int32_t lastEntry);
-// The title and nine lines of the open letter, drawn over the letter panel.
+// The title and nine lines of the open letter, drawn over the letter panel: letter n is the block of
+// ten lines from LetterFirstLine(n) of text\briefe.txt, its fields filled from LetterTextFields.
+constexpr int32_t kLetterTextLines = 10;
+constexpr int32_t LetterFirstLine(int32_t letterId) { return 11 * letterId - 10; }
 void DrawLetterText();

@@ -21,9 +21,9 @@ const PictureControl kFrameControls[] = {
 const SceneLayout kDialogLayout{"Dialogs", {}, kDialogRegions, kFrameControls};
 
 void DrawDialogText(int32_t firstLine, int32_t y0, std::span<const TextField> fields) {
-  TextLinePlacement lines[8];
-  for (int i = 0; i < 8; ++i) lines[i] = {firstLine + i, 270, y0 + 15 * i};
-  DrawTextFileLines("text\\infos.txt", g_fontArial16, lines, 8, fields);
+  TextLinePlacement lines[kDialogTextLines];
+  for (int i = 0; i < kDialogTextLines; ++i) lines[i] = {firstLine + i, 270, y0 + 15 * i};
+  DrawTextFileLines("text\\infos.txt", g_fontArial16, lines, kDialogTextLines, fields);
 }
 
 bool DialogButtonReleased(const PictureButton& button) {

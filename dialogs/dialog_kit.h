@@ -42,6 +42,7 @@ inline constexpr PictureButton kNoButton{HitArea{XRange{387, 444}, YRange{278, 3
 
 // Eight lines of text\infos.txt from `firstLine`, black at (270, y0 + 15 i) and then white one
 // pixel right and down, read afresh every frame, with their fields filled from `fields`.
+constexpr int32_t kDialogTextLines = 8;
 void DrawDialogText(int32_t firstLine, int32_t y0, std::span<const TextField> fields = {});
 
 // Shows the pressed picture while the left button is held over it; on the release over it closes

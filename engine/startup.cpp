@@ -10,9 +10,11 @@
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/scene_ids.h"
+#include "engine/scene_table_types.h"
 #include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
+#include "engine/uses_from_above.h"
 
 HWND g_videoWindow = nullptr;
 int32_t g_displayWidth = 800;
@@ -264,6 +266,12 @@ bool StartUp(HWND* window) {
   BeginStartupStep("the sounds cannot be loaded");
   if (!LoadSoundEffects()) return false;
 
+  // The room that the line and the box need should memory run out in play.
+  BeginStartupStep("the memory kept for a message cannot be had");
+  if (!KeepMemoryReserve()) {
+    ReportStartupOutOfMemory(nullptr, stderr);
+    return false;
+  }
   BeginStartupStep("the film window cannot be made");
   g_videoWindow = CreateVideoWindow(*window);
   g_screenClipRect[0] = 0;
@@ -288,7 +296,30 @@ bool RunStartupStep(const Step& step) {
   return false;
 }
 
+// Runs a step of the main loop in play (a frame, a message, the frame's end): memory that it needs
+// and cannot have ends the game with that said (RunFrameWithinMemory); false then.
+template <typename Step>
+bool PlayStepWithinMemory(const Step& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::bad_alloc& error) {
+    // A picture names itself; anything else is named by the scene it ran in.
+    char what[256];
+    if (dynamic_cast<const NamedOutOfMemory*>(&error)) {
+      std::snprintf(what, sizeof what, "%s", error.what());
+    } else {
+      const SceneRow* row = FindSceneRow(g_sceneId);
+      std::snprintf(what, sizeof what, "the scene %s cannot run on", row ? row->name : "of the game");
+    }
+    ReportOutOfMemoryInPlay(what, SavedGameNote(), stderr);
+  }
+  return false;
+}
+
 }  // namespace
+
+bool RunFrameWithinMemory() { return PlayStepWithinMemory(RunFrame); }
 
 int WinMain(void*, void*, const char*, int) {
   HWND window = nullptr;
@@ -300,6 +331,14 @@ int WinMain(void*, void*, const char*, int) {
   // The first frame, which loads the start screen's pictures, is the start's last step.
   BeginStartupStep("the start screen cannot be shown");
   bool starting = true;
+  // Every step of the loop under one guard: memory it cannot have ends the start, or the game.
+  const auto withinMemory = [&starting](const auto& step) {
+    return starting ? RunStartupStep([&] {
+      step();
+      return true;
+    })
+                    : PlayStepWithinMemory(step);
+  };
 
   MSG msg;
   for (;;) {
@@ -310,24 +349,22 @@ int WinMain(void*, void*, const char*, int) {
         return static_cast<int>(msg.wParam);
       }
       TranslateMessage(&msg);
-      DispatchMessageA(&msg);
-      continue;
-    }
-    if (g_appActive == 0) continue;
-    if (starting) {
-      if (!RunStartupStep([] {
-            RunFrame();
-            return true;
-          })) {
+      if (!withinMemory([&msg] { DispatchMessageA(&msg); })) {
         EndStartupSteps();
         return kSetupFailed;
       }
+      continue;
+    }
+    if (g_appActive == 0) continue;
+    if (!withinMemory(RunFrame)) {
+      EndStartupSteps();
+      return kSetupFailed;
+    }
+    if (starting) {
       EndStartupSteps();
       starting = false;
-    } else {
-      RunFrame();
     }
-    NotifyFrameRan();
+    if (!withinMemory(NotifyFrameRan)) return kSetupFailed;
     // A quit asked for in the frame (the title's question answered yes) ends the program now: the
     // window procedure would only see it at the next message, which may not come before the player
     // moves the mouse. The start screen's button asks while it is held, and its release ends it.

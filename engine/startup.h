@@ -23,6 +23,14 @@ extern int32_t g_spareVideoFlag;
 // message's code, or a non-zero status when set-up fails (after saying what failed on stderr).
 int WinMain(void* instance, void* previousInstance, const char* commandLine, int showCommand);
 
+// One frame of the game after the start. Memory that the frame needs and cannot have (a
+// std::bad_alloc out of it, whatever call needed it) ends the game: one line on stderr and the
+// refusal box say "not enough memory to go on: WHAT; WHERE THE GAME IS" (ReportOutOfMemoryInPlay)
+// and false comes back, for WinMain to end with 1. Nothing is saved on the way: the save folder
+// keeps what the last save wrote. WinMain runs every step of play (the messages, the frames and
+// their ends) under this guard.
+bool RunFrameWithinMemory();
+
 // The names of the files the game keeps in its save folder: the only ones whose leftovers the
 // recovery at start-up removes.
 std::vector<std::string> SaveFolderFiles();

@@ -206,11 +206,21 @@ std::string PictureLoadFailure(const char* fileName) {
 void LoadSceneSurface(Surface** slot, const char* fileName) {
   ++g_sheetChanges;
   if (*slot) ReleaseSurface(*slot);
+  *slot = nullptr;
   errno = 0;
-  *slot = LoadBitmapSurface(g_directDraw, fileName, 0, 0);
-  // A picture of the start screen that memory ran short for ends the start, as an allocation that
-  // fails there does (StartupMemoryRanShort holds only during the start).
+  try {
+    *slot = LoadBitmapSurface(g_directDraw, fileName, 0, 0);
+  } catch (const std::bad_alloc&) {
+    errno = ENOMEM;
+  }
+  // A picture that memory ran short for ends the start (StartupMemoryRanShort holds only during
+  // the start, whose step names it) or the game, as an allocation that fails there does.
   if (!*slot && StartupMemoryRanShort()) throw std::bad_alloc();
+  if (!*slot && errno == ENOMEM) {
+    char what[200];
+    std::snprintf(what, sizeof what, "the picture %s cannot be loaded", fileName ? fileName : "");
+    throw NamedOutOfMemory(what);
+  }
   // The scene goes on without it; the player (or whoever looks at the output) is told once a file.
   static std::set<std::string> told;
   if (!*slot && fileName && told.insert(fileName).second) {

@@ -135,6 +135,15 @@ int32_t FormatTextField(const TextField& field, char (&text)[kMoneyTextBytes]);
 // field stays as it is; the line is cut to a line buffer's length.
 void FillTextFields(char (&line)[kTextLineBytes], std::span<const TextField> fields, size_t& next);
 
+// Lines first..last of a text file that the code fills from one list of fields, one after another:
+// what the data test holds the pack's "{}" to, where a block's lines and fields are the code's own.
+struct FilledTextBlock {
+  const char* file;  // "text\\maschinen.txt"
+  int32_t first;
+  int32_t last;
+  std::span<const TextField> fields;
+};
+
 // A line with its fields filled in from the first field on.
 struct FilledLine {
   FilledLine(const char* line, std::span<const TextField> fields);

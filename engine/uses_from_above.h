@@ -84,6 +84,10 @@ int32_t* TextEntryTargetCodes(int32_t target);
 // Enter in a slot name (state/save_screens.cpp): the game into the slot and then its name file, as
 // one (both are replaced or neither); a failure shows the save notice. True when both were written.
 bool SaveSlotWithName(int slot);
+// Where the player's game is, for the line that ends a game whose memory ran out
+// (state/save_file.cpp): "the game of 01.03.1990 is in slot 6" after the last save or load, "this
+// game is not saved yet" in a new game before its first save, empty before any game; kept in place.
+const char* SavedGameNote();
 // Space in the street (state/records.cpp): the player's figure between its own look and the
 // alien's.
 void TogglePlayerLook();

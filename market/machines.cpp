@@ -344,3 +344,7 @@ void RunMachinesScene() {
     PlayClickSound();
   }
 }
+
+FilledTextBlock MachineLabelBlock() {
+  return {kTextFile, kLabelsWhileOff[0].line, kLabelsWhileOff[std::size(kLabelsWhileOff) - 1].line, kLabelFields};
+}

@@ -71,6 +71,9 @@ int32_t SurveyBarWidth(int32_t count);
 
 void RunProductionHallScene();
 void RunMachinesScene();
+// The machine panel's labels of text\maschinen.txt and the prices they fill in.
+struct FilledTextBlock;
+FilledTextBlock MachineLabelBlock();
 void RunPackagingScene();
 void RunWarehouseScene();
 void RunGameShopScene();

@@ -247,3 +247,11 @@ void RunJobCentreScene() {
     PlayClickSound();
   }
 }
+
+std::vector<FilledTextBlock> HallHintBlocks() {
+  std::vector<FilledTextBlock> blocks;
+  for (const HallHotspot& spot : kHallHotspots) {
+    if (!spot.hintFields.empty()) blocks.push_back({"text\\hints.txt", spot.hintLine, spot.hintLine, spot.hintFields});
+  }
+  return blocks;
+}

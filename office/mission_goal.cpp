@@ -14,9 +14,7 @@
 namespace {
 
 constexpr int32_t kTitleLine = kLineMissionGoalTitle;  // of text\sonstiges.txt
-// Each mission has a block of 21 lines; the first 20 are shown.
-constexpr int32_t kBlockLines = 21;
-constexpr int32_t kShownLines = 20;
+constexpr int32_t kShownLines = kMissionGoalNoteLines;
 constexpr int32_t kNoteX = 312;
 constexpr int32_t kNoteY = 160;
 
@@ -34,7 +32,7 @@ void RunMissionGoalScene() {
     text.Line(430, 183, title);
   }
   {
-    const int32_t first = g_mission >= 1 && g_mission <= kLastMission ? kBlockLines * g_mission + 1 : 1;
+    const int32_t first = MissionGoalNoteFirstLine(g_mission);
     const FileLines goal("text\\missionsziel.txt", first, first + kShownLines - 1);
     // The note's fields take the goal's figures one after another down the note.
     const MissionFields fields = MissionGoalNoteFields(g_mission);

@@ -3,8 +3,13 @@
 // The office, the cupboard, the laptop, the personnel office, the job centre, the market-share screen and the
 // mission-goal note.
 #include <cstdint>
+#include <vector>
 
 #include "dialogs/uses_from_above.h"
+#include "engine/text.h"
+
+// The job centre's hints of text\hints.txt that name a figure, with the figures they fill in.
+std::vector<FilledTextBlock> HallHintBlocks();
 
 // The office's animation switch.
 extern int32_t g_officeOverlayOn;

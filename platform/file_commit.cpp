@@ -155,6 +155,10 @@ class KeptFiles {
   void Failed(const std::string& what) {
     if (cause_.empty()) cause_ = what + ": " + std::strerror(errno);
   }
+  // A failure that is no call's: the cause as it stands.
+  void FailedAs(const std::string& cause) {
+    if (cause_.empty()) cause_ = cause;
+  }
   bool failed() const { return !cause_.empty(); }
   // Notes a file of the folder as kept, where it is there.
   void Keep(const std::string& name) {
@@ -189,6 +193,8 @@ enum class Journal {
   kWhole,       // its last line is the end mark: every file it names is whole in its temporary file
   kBroken,      // not one of the game's whole journals, so no commit got as far as its renames
   kUnreadable,  // it is there and may be whole, but cannot be read
+  kNotAFile,    // a FIFO, a folder or a device stands in its place: whether a commit is pending there
+                // cannot be told, so it is taken as one that cannot be read
 };
 
 // The names a journal lists, when it is whole. Reading it is a step a test can make fail.
@@ -198,9 +204,12 @@ Journal ReadJournal(const std::string& path, std::vector<std::string>* names) {
   const bool faulted = Faulted();
   FILE* f = faulted ? nullptr : OpenRegularFileToRead(path, kMaxJournalBytes);
   if (!f) {
-    // A FIFO, a device or a file larger than any journal is none of the game's.
+    // A file larger than any journal is none of the game's. Whatever else stands in its place
+    // (a FIFO, a folder) may have come over the journal of a commit cut short, whose files may
+    // then be all that holds the game.
     const std::string refusal = faulted ? "" : GameFileRefusal();
-    return refusal == "is not a regular file" || refusal == "is too large" ? Journal::kBroken : Journal::kUnreadable;
+    if (refusal == "is too large") return Journal::kBroken;
+    return refusal == "is not a regular file" ? Journal::kNotAFile : Journal::kUnreadable;
   }
   std::string text;
   char buffer[512];
@@ -382,7 +391,7 @@ bool WriteGameFilesTogether(const GameFileContent* contents, int count) {
   if (withJournal) {
     std::vector<std::string> listed;
     const Journal journal = ReadJournal(JoinPath(folder, kJournalName), &listed);
-    if (journal == Journal::kUnreadable) {
+    if (journal == Journal::kUnreadable || journal == Journal::kNotAFile) {
       return WriteFailed(std::string("the journal ") + kJournalName + " of an unfinished save cannot be read", 0);
     }
     for (const std::string& name : listed) {
@@ -478,6 +487,9 @@ std::vector<std::string> RecoverGameFiles(const char* gameDirName, const std::ve
   if (state == Journal::kUnreadable) {
     kept.Failed(std::string(kJournalName) + " could not be read");
     kept.Keep(kJournalName);
+  } else if (state == Journal::kNotAFile) {
+    kept.FailedAs(std::string(kJournalName) + " is not a regular file");
+    kept.Keep(kJournalName);
   } else if (state == Journal::kWhole) {
     // The temporary files of a whole journal are complete: what is left of them goes into place,
     // and the earlier files its commit kept aside go.
@@ -491,18 +503,24 @@ std::vector<std::string> RecoverGameFiles(const char* gameDirName, const std::ve
   // any other name of the folder is the player's and stays, "my backup.old" and a "save1.dat.old"
   // that no journal names too.
   const bool journalKept = Exists(journal) && state != Journal::kBroken;
+  const bool unknown = state == Journal::kUnreadable || state == Journal::kNotAFile;
   const auto pending = [&](const std::string& name) {
-    return state == Journal::kUnreadable ||
-           (journalKept && std::any_of(names.begin(), names.end(),
-                                       [&name](const std::string& listed) { return SameName(listed, name); }));
+    return unknown || (journalKept && std::any_of(names.begin(), names.end(), [&name](const std::string& listed) {
+                         return SameName(listed, name);
+                       }));
   };
   DIR* d = ::opendir(folder.empty() ? "." : folder.c_str());
   std::vector<std::string> leftovers;
   while (dirent* e = d ? ::readdir(d) : nullptr) {
     const std::string name = e->d_name;
+    // Beside a journal that cannot be told, every temporary and kept-aside file of the game's own
+    // files may hold the newest game: each is named in the line.
+    if (unknown && EndsWith(name, kOldSuffix) && own(name.substr(0, name.size() - std::strlen(kOldSuffix))))
+      kept.Keep(name);
     if (!EndsWith(name, kTempSuffix)) continue;
     const std::string target = name.substr(0, name.size() - std::strlen(kTempSuffix));
     if ((own(target) && !pending(target)) || target == kJournalName) leftovers.push_back(name);
+    if (unknown && own(target)) kept.Keep(name);
   }
   if (d) ::closedir(d);
   for (const std::string& name : leftovers) {

@@ -1,3 +1,4 @@
+#include <sys/mman.h>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -176,6 +177,41 @@ void ReportStartupOutOfMemory(const char* step, FILE* log) {
                                    : "the game cannot be set up");
   TellRefusal(text, log);
 }
+
+namespace {
+
+// The memory kept for the line and the box that end a game whose memory ran out: enough for the
+// box's window and its font. Only its room is taken (it is never written), straight from the
+// system, so that taking and giving it back leave the allocator's own ways as they are.
+constexpr size_t kMemoryReserveBytes = size_t{8} << 20;
+void* g_memoryReserve = nullptr;
+
+}  // namespace
+
+bool KeepMemoryReserve() {
+  if (!g_memoryReserve) {
+    void* room = ::mmap(nullptr, kMemoryReserveBytes, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room != MAP_FAILED) g_memoryReserve = room;
+  }
+  return g_memoryReserve != nullptr;
+}
+
+bool LendMemoryReserve() {
+  if (!g_memoryReserve) return false;
+  ::munmap(g_memoryReserve, kMemoryReserveBytes);
+  g_memoryReserve = nullptr;
+  return true;
+}
+
+void ReportOutOfMemoryInPlay(const char* what, const char* kept, FILE* log) {
+  LendMemoryReserve();
+  char text[480];
+  std::snprintf(text, sizeof text, "not enough memory to go on: %s%s%s",
+                what && *what ? what : "the game cannot run on", kept && *kept ? "; " : "", kept ? kept : "");
+  TellRefusal(text, log);
+}
+
+NamedOutOfMemory::NamedOutOfMemory(const char* what) { std::snprintf(text_, sizeof text_, "%s", what ? what : ""); }
 
 void ReportStartupRefusal(const char* text, FILE* log) {
   if (!text) return;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,35 @@ bool StartupMemoryRanShort();
 void ReportStartupOutOfMemory(const char* step, FILE* log);
 // Whether a refusal to start has been reported since the last EndStartupSteps.
 bool StartupRefused();
+// Memory that runs out in play, after the start: the game ends with one line on `log` and the
+// same text in the refusal box, "not enough memory to go on: WHAT; KEPT" (KEPT, where the player's
+// game is, left out when empty). A reserve of memory is taken at the start (KeepMemoryReserve:
+// false when it cannot be had) and given back before anything is said, so that the line and the
+// box have what they need. Nothing is saved on the way.
+bool KeepMemoryReserve();
+void ReportOutOfMemoryInPlay(const char* what, const char* kept, FILE* log);
+// A std::bad_alloc that names what could not be had ("the picture Grafik\Bank.bmp cannot be
+// loaded"); its text is kept in place, as nothing more can be allocated to tell of it.
+class NamedOutOfMemory : public std::bad_alloc {
+ public:
+  explicit NamedOutOfMemory(const char* what);
+  const char* what() const noexcept override { return text_; }
+
+ private:
+  char text_[224];
+};
+// The reserve lent to a library that does not survive memory running out inside it (fontconfig
+// crashes where an allocation of its look-ups fails): given back while `call` runs and taken again
+// after it; where it cannot be had again, that ends the start or the game as any allocation that
+// fails does. Where none is held, `call` just runs. LendMemoryReserve: whether one was held.
+bool LendMemoryReserve();
+template <typename Call>
+auto WithMemoryReserveLent(const Call& call) {
+  const bool lent = LendMemoryReserve();
+  auto result = call();
+  if (lent && !KeepMemoryReserve()) throw NamedOutOfMemory("the memory kept for a message cannot be had again");
+  return result;
+}
 // Debug output (stderr).
 void OutputDebugStringA(const char* text);
 

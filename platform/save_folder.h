@@ -31,15 +31,20 @@ bool WriteGameFilesTogether(const GameFileContent* files, int count);
 // folder is the player's and stays. No reader ever opens those names. Where a rename or a removal
 // fails, every file that may hold a game stays as it is, the journal too (its commit is tried
 // again at the next start), and one line on stderr says what was kept: the names kept, empty when
-// everything went.
+// everything went. A journal that cannot be read, or anything but a file in its place (a FIFO, a
+// folder), is a failure too: every temporary file of the game's own files stays with it, and a
+// commit of several files is refused while it is there.
 std::vector<std::string> RecoverGameFiles(const char* gameDirName, const std::vector<std::string>& ownFiles);
-// The lock that keeps a second program off a save folder: an advisory lock on the file
-// "vantoric.lock" of the folder (made there once and left), held until UnlockGameFolder or the
-// program's end in any way (the system lets it go). Taking it lets go of one held before.
+// The lock that keeps a second program off a save folder: advisory locks on the folder itself and
+// on its file "vantoric.lock" (made there once and left), each where it can be had, held until
+// UnlockGameFolder or the program's end in any way (the system lets them go). Either taken by
+// another program keeps this one off; one of them is enough where the other cannot be had (a
+// folder, a FIFO, a link or a file that cannot be opened at the lock file's name). Taking them
+// lets go of those held before.
 enum class GameFolderLock {
   kHeld,
   kHeldByAnother,  // another program holds it: the folder is that program's
-  kUnavailable,    // the folder takes no lock (*why says why)
+  kUnavailable,    // the folder takes neither lock (*why says why)
 };
 extern const char kGameFolderLockFile[];
 GameFolderLock LockGameFolder(const std::string& folder, std::string* why);

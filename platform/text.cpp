@@ -4,10 +4,14 @@
 // every frame.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -75,9 +79,29 @@ bool IsMonospaceFace(const std::string& face) {
          lower.find("mono") != std::string::npos;
 }
 
+// Fontconfig writes its own words on stderr where it cannot read its configuration (or have the
+// memory for it); like the other libraries' they are kept off the game's stderr, whose own line
+// says what failed.
+bool InitFontconfigQuietly() {
+  std::fflush(stderr);
+  const int saved = ::dup(2);
+  const int quiet = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+  const bool redirected = saved >= 0 && quiet >= 0 && ::dup2(quiet, 2) == 2;
+  errno = 0;
+  const bool ok = FcInit() != 0;
+  // A configuration read only in part for lack of memory is not used: fontconfig's look-ups crash
+  // on one. Memory that ran short ends the start or the game (NamedOutOfMemory).
+  const bool shortOfMemory = errno == ENOMEM;
+  if (redirected) ::dup2(saved, 2);
+  if (quiet >= 0) ::close(quiet);
+  if (saved >= 0) ::close(saved);
+  if (shortOfMemory) throw NamedOutOfMemory("the fonts cannot be looked up");
+  return ok;
+}
+
 // Finds a font file for a face name through fontconfig, with metric-compatible fallbacks.
 std::string FindFontFile(const std::string& face, bool bold) {
-  static bool fcOk = FcInit() != 0;
+  static bool fcOk = InitFontconfigQuietly();
   if (!fcOk) return std::string();
   const bool mono = IsMonospaceFace(face);
   const char* families[] = {face.c_str(), mono ? "Liberation Mono" : "Liberation Sans",
@@ -110,20 +134,35 @@ std::string FindFontFile(const std::string& face, bool bold) {
 
 // Opens the face at the size whose cell height is the font's height; when no size gives exactly
 // that cell, the largest point size whose cell is not taller.
+// A font that memory ran short for is not tried again, and the frame that needs it ends the game
+// (NamedOutOfMemory); any other failure leaves the font without a face, said once.
 void OpenFont(PlatformFont* font) {
   if (font->tried) return;
-  font->tried = true;
-  if (!EnsureTtf()) return;
-  const std::string file = FindFontFile(font->face, font->weight >= 700);
+  if (!EnsureTtf()) {
+    font->tried = true;
+    return;
+  }
+  const auto outOfMemory = [font] {
+    char what[160];
+    std::snprintf(what, sizeof what, "the font for the face %s cannot be opened", font->face.c_str());
+    throw NamedOutOfMemory(what);
+  };
+  errno = 0;
+  const std::string file = WithMemoryReserveLent([font] { return FindFontFile(font->face, font->weight >= 700); });
   if (file.empty()) {
+    if (errno == ENOMEM) outOfMemory();
+    font->tried = true;
     std::fprintf(stderr, "no font found for face \"%s\"\n", font->face.c_str());
     return;
   }
   TTF_Font* ttf = TTF_OpenFont(file.c_str(), font->height);
   if (!ttf) {
+    if (errno == ENOMEM) outOfMemory();
+    font->tried = true;
     std::fprintf(stderr, "cannot open font %s\n", file.c_str());
     return;
   }
+  font->tried = true;
   TTF_SetFontKerning(ttf, 0);
   TTF_SetFontHinting(ttf, TTF_HINTING_MONO);
   if (!SizeFontToCell(ttf, font->height)) {

@@ -107,5 +107,14 @@ struct MissionFields {
 // (player, rival 1, rival 2) when they are not the usual ones, then the goal's figures; the free
 // game's ends with the money below which any game is over.
 MissionFields MissionBriefingFields(int32_t mission);
+// The briefing is the block of ten lines of text\missionen.txt from this line.
+constexpr int32_t kMissionBriefingLines = 10;
+constexpr int32_t MissionBriefingFirstLine(int32_t mission) { return 11 * mission + 17; }
 // The office's goal note: the goal's figures; the free game's, the last year and the money limit.
 MissionFields MissionGoalNoteFields(int32_t mission);
+// The note shows the first twenty lines of the mission's block of 21 of text\missionsziel.txt (the
+// free game's, the first block, for any other value).
+constexpr int32_t kMissionGoalNoteLines = 20;
+constexpr int32_t MissionGoalNoteFirstLine(int32_t mission) {
+  return mission >= 1 && mission <= kLastMission ? 21 * mission + 1 : 1;
+}

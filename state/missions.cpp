@@ -146,9 +146,9 @@ void DrawHeading(int32_t line) {
 
 // The ten lines of the chosen mission's briefing, white only.
 void DrawBriefingLines() {
-  constexpr int kBriefingLines = 10;
+  constexpr int kBriefingLines = kMissionBriefingLines;
   OpenTextFile("text\\missionen.txt");
-  SkipTextLines(11 * g_mission + 17);
+  SkipTextLines(MissionBriefingFirstLine(g_mission));
   for (int k = 0; k < kBriefingLines; ++k) ReadTextLine(g_textLines[k]);
   const MissionFields fields = MissionBriefingFields(g_mission);
   size_t field = 0;

@@ -13,6 +13,7 @@
 #include "engine/text.h"
 #include "generated/text_lines.h"
 #include "state/records.h"
+#include "state/save_file.h"
 #include "state/uses_from_above.h"
 
 int32_t g_difficulty = 0;
@@ -204,6 +205,7 @@ void RunNewGameScene() {
   if (g_sceneLoaded == 0) {
     EnterScene(kNewGameLayout);
     ResetGameState();
+    NoteNewGameNotSaved();
   }
   DrawRegion(kNewGameRegions[kBackground], 0, 0);
   if (g_difficulty >= 0 && g_difficulty <= 2) {

@@ -21,7 +21,25 @@ namespace {
 constexpr int FirstBlock(bool withAutosaveDate) { return withAutosaveDate ? 0 : kAutosaveHeaderBlocks; }
 constexpr size_t ImageBytes(bool withAutosaveDate) { return withAutosaveDate ? kAutosaveFileBytes : kSaveFileBytes; }
 
+// Where the player's game is (SavedGameNote), written as a save or a load succeeds.
+char g_savedGameNote[96] = "";
+
+// "the game of 05.03.1990 is in slot 2": the date of the game in state now.
+void NoteGameInSlot(int slot) {
+  static const int32_t kMonthStarts[12] = {1, 32, 61, 92, 122, 153, 183, 214, 245, 275, 306, 336};
+  int month = 0;
+  while (month < 11 && g_dayOfYear >= kMonthStarts[month + 1]) ++month;
+  std::snprintf(g_savedGameNote, sizeof g_savedGameNote, "the game of %02d.%02d.%d is in slot %d",
+                static_cast<int>(g_dayOfYear - kMonthStarts[month] + 1), month + 1, static_cast<int>(g_year), slot);
+}
+
 }  // namespace
+
+const char* SavedGameNote() { return g_savedGameNote; }
+
+void NoteNewGameNotSaved() {
+  std::snprintf(g_savedGameNote, sizeof g_savedGameNote, "%s", "this game is not saved yet");
+}
 
 void CopyImageIntoState(const uint8_t* data, bool withAutosaveDate) {
   const SaveBlock* blocks = SaveBlockTable();
@@ -92,7 +110,9 @@ bool SaveGameSlotWithName(int slot) {
   // The save goes into place before its name, and either both or neither.
   const GameFileContent files[2] = {{save.c_str(), image.data(), image.size()},
                                     {name.c_str(), g_saveSlotNames[slot - 1], kSlotNameFileBytes}};
-  return WriteGameFilesTogether(files, 2);
+  if (!WriteGameFilesTogether(files, 2)) return false;
+  NoteGameInSlot(slot);
+  return true;
 }
 
 bool SaveGameSlot(int slot) { return SaveGameSlotWithName(slot); }
@@ -109,6 +129,7 @@ bool LoadGameSlot(int slot) {
   EmptyUnsavedDialogSlots();
   g_showBankOverview = 0;
   g_pinBoardLine = 0;
+  NoteGameInSlot(slot);
   return true;
 }
 

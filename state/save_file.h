@@ -39,6 +39,9 @@ std::string CheckSlotLoadsBack(int slot);
 // save so.
 bool SaveGameSlotWithName(int slot);
 bool LoadGameSlot(int slot);
+// A save or a load that succeeds notes its slot and the game's date for SavedGameNote
+// (engine/uses_from_above.h); a new game notes that it is not saved yet.
+void NoteNewGameNotSaved();
 // The other names of the slots' save and load: each is a call of the two above, so a save by any
 // of them writes the slot's name file with it, as the game's save does.
 bool SaveGameSlot(int slot);

@@ -8,6 +8,8 @@
 #include <regex>
 
 #include "app/command_line.h"
+#include "state/save_file.h"
+#include "state/small_files.h"
 #include "tests/support/x_session.h"
 
 namespace {
@@ -416,6 +418,59 @@ TEST(GameProgram, AStartWithTooFewFilesNamesTheCause) {
     }
   }
   EXPECT_GT(sounds, 0);
+}
+
+// Memory that runs out in the middle of a game: under limits of its address space from the least
+// that lets the start through (the headless runner's first frames) up to one under which a new
+// game's tour and trips through the town run whole, the game runs whole or ends with 1 and one
+// line that says there is not enough memory to start, or to go on, with what it could not have and
+// where the player's game is: never an abort. Some limit ends it in play. The save folder's files
+// stay whole (nothing is saved on the way out).
+TEST(GameProgram, MemoryThatRunsOutInPlayEndsTheGameSayingSo) {
+#ifdef VANTORIC_CHECKED_BUILD
+  GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than any limit leaves";
+#endif
+  const support::TempFolder root{support::FilesOnly{}};
+  std::string error;
+  const support::TempFolder data(VANTORIC_DATA_DIR, support::SaveFolder::Copy, &error);
+  ASSERT_FALSE(data.path().empty()) << error;
+  std::vector<std::string> play{"--data", data.path(), "--frames", "2000"};
+  for (const char* script :
+       {"new_game.txt", "tour_of_a_new_game.txt", "street_trips_to_the_bank_kiosk_and_game_shop.txt"})
+    play.insert(play.end(), {"--script", std::string(VANTORIC_SOURCE_DIR) + "/tests/scripts/" + script});
+  const auto run = [&](long limitKb, const std::vector<std::string>& args) {
+    GameUnderTest game(root.path(), {limitKb, false, args, VANTORIC_HEADLESS});
+    return std::pair{game.Wait(), game.Log()};
+  };
+  long limitKb = 8 * 1024;
+  for (;; limitKb += 2 * 1024) {
+    ASSERT_LT(limitKb, 4L << 20) << "the game never starts";
+    if (run(limitKb, {"--data", data.path(), "--frames", "3"}).first == 0) break;
+  }
+  const std::regex said(
+      "not enough memory to (start|go on): [^;\n]+(; (this game is not saved yet|the game of "
+      "[0-9]{2}\\.[0-9]{2}\\.[0-9]{4} is in slot [1-6]))?\n");
+  int inPlay = 0;
+  for (;; limitKb += 1024) {
+    ASSERT_LT(limitKb, 4L << 20) << "the game never runs whole";
+    SCOPED_TRACE("a limit of " + std::to_string(limitKb) + " kB");
+    const auto [code, log] = run(limitKb, play);
+    for (int slot = 1; slot <= kSaveSlotCount; ++slot) {
+      const std::string save = data.path() + "/save/save" + std::to_string(slot) + ".dat";
+      const std::string name = data.path() + "/save/name" + std::to_string(slot) + ".dat";
+      if (fs::exists(save)) {
+        EXPECT_EQ(fs::file_size(save), slot == kAutosaveSlot ? kAutosaveFileBytes : kSaveFileBytes);
+      }
+      if (fs::exists(name)) {
+        EXPECT_EQ(fs::file_size(name), kSlotNameFileBytes);
+      }
+    }
+    if (code == 0) break;
+    EXPECT_EQ(code, 1) << log;
+    EXPECT_TRUE(std::regex_match(log, said)) << log;
+    inPlay += log.starts_with("not enough memory to go on: ");
+  }
+  EXPECT_GT(inPlay, 0);
 }
 
 // Whether another program finds the lock file taken (the system's flock tool asks without waiting).

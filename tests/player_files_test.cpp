@@ -356,14 +356,101 @@ TEST(SaveFolderLock, ASecondGameOnTheFolderIsRefusedAndTouchesNothing) {
   EXPECT_TRUE(copy.kept.empty());
   UnlockGameFolder();
   EXPECT_FALSE(LockedForOthers(lockFile));
+}
 
-  const std::string elsewhere = root.path() + "/elsewhere";
-  ASSERT_TRUE(MakeFolders(elsewhere + "/" + kGameFolderLockFile));
-  const PlayerEnvironment unlockable(elsewhere);
-  EXPECT_EQ(Captured([&](FILE* log) { set = SetUpPlayerFiles(log); }),
-            "vantoric: the save folder " + elsewhere + " takes no lock (" + kGameFolderLockFile +
-                ": Is a directory): a second game on it would go unnoticed\n");
-  EXPECT_TRUE(set);
+// Whatever stands at the lock file's name, a second game never shares the folder unnoticed: the
+// set-up locks the folder itself as well, and says nothing while one of the two locks is had. A
+// second game on the folder (another program's lock on the folder, or on the lock file) is
+// refused; a folder that takes neither lock is refused in one line and the box. The thing at the
+// lock file's name stays as it was.
+TEST(SaveFolderLock, WhateverStandsAtTheLockFilesNameTheFolderIsLocked) {
+  const support::TempFolder root{support::FilesOnly{}};
+  InstallHeadlessBackend();
+  const struct {
+    const char* what;
+    std::function<void(const std::string& lockFile)> make;
+  } cases[] = {
+      {"a file", [](const std::string& f) { support::WriteFile(f, ""); }},
+      {"nothing yet", [](const std::string&) {}},
+      {"a folder", [](const std::string& f) { ASSERT_TRUE(MakeFolders(f + "/inside")); }},
+      {"a FIFO", [](const std::string& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); }},
+      {"a link to a file",
+       [&](const std::string& f) {
+         support::WriteFile(root.path() + "/target", "");
+         ASSERT_EQ(::symlink((root.path() + "/target").c_str(), f.c_str()), 0);
+       }},
+      {"a link to nothing", [](const std::string& f) { ASSERT_EQ(::symlink("nowhere", f.c_str()), 0); }},
+      {"a file it may not open",
+       [](const std::string& f) {
+         support::WriteFile(f, "");
+         ASSERT_EQ(::chmod(f.c_str(), 0), 0);
+       }},
+  };
+  int number = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string save = root.path() + "/save" + std::to_string(++number), lockFile = save + "/vantoric.lock";
+    ASSERT_TRUE(MakeFolders(save));
+    c.make(lockFile);
+    struct stat before {};
+    const bool there = ::lstat(lockFile.c_str(), &before) == 0;
+    const PlayerEnvironment environment(save);
+    bool set = false;
+    EXPECT_EQ(Captured([&](FILE* log) { set = SetUpPlayerFiles(log); }), "");
+    EXPECT_TRUE(set);
+    EXPECT_TRUE(LockedForOthers(save));
+    struct stat after {};
+    if (there) {
+      ASSERT_EQ(::lstat(lockFile.c_str(), &after), 0);
+      EXPECT_EQ(after.st_mode & S_IFMT, before.st_mode & S_IFMT);
+    }
+    UnlockGameFolder();
+    EXPECT_FALSE(LockedForOthers(save));
+
+    // Another game holds the folder, by either lock where it can have it.
+    for (const bool onFolder : {true, false}) {
+      const int other =
+          ::open(onFolder ? save.c_str() : lockFile.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+      struct stat st {};
+      if (other < 0 || ::fstat(other, &st) != 0 || (!onFolder && !S_ISREG(st.st_mode))) {
+        if (other >= 0) ::close(other);
+        continue;
+      }
+      ASSERT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+      const size_t boxes = GetHeadlessControl()->MessageBoxTexts().size();
+      EXPECT_EQ(Captured([&](FILE* log) { set = SetUpPlayerFiles(log); }),
+                "Vantoric is already running with the saves in " + save + "\n")
+          << (onFolder ? "the folder" : "the lock file");
+      EXPECT_FALSE(set);
+      EXPECT_EQ(GetHeadlessControl()->MessageBoxTexts().size(), boxes + 1);
+      ::close(other);
+    }
+  }
+
+  // A folder that cannot be opened, with a FIFO at the lock file's name: neither lock can be had.
+  // (Whoever may read every folder, as root, opens it all the same.)
+  const std::string closed = root.path() + "/closed";
+  ASSERT_TRUE(MakeFolders(closed));
+  ASSERT_EQ(::mkfifo((closed + "/vantoric.lock").c_str(), 0600), 0);
+  ASSERT_EQ(::chmod(closed.c_str(), 0300), 0);
+  const PlayerEnvironment environment(closed);
+  bool set = false;
+  const size_t boxes = GetHeadlessControl()->MessageBoxTexts().size();
+  const std::string said = Captured([&](FILE* log) { set = SetUpPlayerFiles(log); });
+  if (::access(closed.c_str(), R_OK) != 0) {
+    const std::string refusal = "vantoric: the save folder " + closed +
+                                " cannot be locked (the folder: Permission denied; vantoric.lock: not a regular "
+                                "file), and a second game on it would go unnoticed; VANTORIC_SAVE_DIR may name another";
+    EXPECT_EQ(said, refusal + "\n");
+    EXPECT_FALSE(set);
+    ASSERT_EQ(GetHeadlessControl()->MessageBoxTexts().size(), boxes + 1);
+    EXPECT_EQ(GetHeadlessControl()->MessageBoxTexts().back(), refusal);
+  } else {
+    EXPECT_EQ(said, "");
+    EXPECT_TRUE(set);
+  }
+  UnlockGameFolder();
+  ASSERT_EQ(::chmod(closed.c_str(), 0700), 0);
 }
 
 // The headless runner keeps to its own folder: a run leaves the player's folder as it was (here,

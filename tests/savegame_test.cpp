@@ -190,6 +190,39 @@ class SaveGameTest : public ::testing::Test {
     struct stat st;
     return ::lstat(path.c_str(), &st) == 0;
   }
+  // A save into slot 1 over an earlier one, stopped between its two renames: the old save kept
+  // aside, the new save and name in their temporary files. The old pair, the new save and name.
+  struct CutCommit {
+    std::pair<std::string, std::string> before;
+    std::vector<uint8_t> image;
+    std::string newName;
+  };
+  CutCommit CutSlot1BetweenItsRenames() {
+    CutCommit cut;
+    FillDistinct(5);
+    for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 70 + k;
+    EXPECT_TRUE(SaveSlotWithName(1));
+    cut.before = {SaveFile("save1.dat"), SaveFile("name1.dat")};
+    FillDistinct(6);
+    for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 40 + k;
+    cut.image = BuildSaveImage(false);
+    cut.newName.assign(reinterpret_cast<const char*>(g_saveSlotNames[0]), kSlotNameFileBytes);
+    for (int step = 0;; ++step) {
+      if (step == 100) {
+        ADD_FAILURE() << "the commit never stands between its renames";
+        break;
+      }
+      support::WriteFile(SavePath("save1.dat"), cut.before.first);
+      support::WriteFile(SavePath("name1.dat"), cut.before.second);
+      for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 40 + k;
+      SetGameFileStepFault(step, true);
+      SaveSlotWithName(1);
+      SetGameFileStepFault(-1, false);
+      if (!Exists(SavePath("save1.dat")) && Exists(SavePath("save1.dat.old"))) break;
+      QuietRecovery();
+    }
+    return cut;
+  }
   // The start-up's recovery, its words kept off the test's output.
   static std::vector<std::string> QuietRecovery() {
     testing::internal::CaptureStderr();
@@ -794,26 +827,9 @@ TEST_F(SaveGameTest, EveryFailingStepOfTheRecoveryLeavesAWholeGame) {
 // into other slots meanwhile carry the unfinished commit in their journals; once the folder is
 // gone the next start finishes it.
 TEST_F(SaveGameTest, ASaveCutShortThatCannotBeFinishedIsKeptUntilItCan) {
-  FillDistinct(5);
-  for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 70 + k;
-  ASSERT_TRUE(SaveSlotWithName(1));
-  const std::pair<std::string, std::string> before{SaveFile("save1.dat"), SaveFile("name1.dat")};
-  FillDistinct(6);
-  for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 40 + k;
-  const std::vector<uint8_t> image = BuildSaveImage(false);
-  const std::string newName(reinterpret_cast<const char*>(g_saveSlotNames[0]), kSlotNameFileBytes);
-  int step = 0;
-  for (;; ++step) {
-    ASSERT_LT(step, 100) << "the commit never stands between its renames";
-    support::WriteFile(SavePath("save1.dat"), before.first);
-    support::WriteFile(SavePath("name1.dat"), before.second);
-    for (int k = 0; k < kNameLength; ++k) g_saveSlotNames[0][k] = 40 + k;
-    SetGameFileStepFault(step, true);
-    SaveSlotWithName(1);
-    SetGameFileStepFault(-1, false);
-    if (!Exists(SavePath("save1.dat")) && Exists(SavePath("save1.dat.old"))) break;
-    QuietRecovery();
-  }
+  const CutCommit cut = CutSlot1BetweenItsRenames();
+  if (HasFailure()) return;
+  const auto& [before, image, newName] = cut;
   ASSERT_EQ(::mkdir(SavePath("save1.dat").c_str(), 0755), 0);
   support::WriteFile(SavePath("save1.dat/inside"), "the player's");
   const std::vector<std::string> keptFiles{"save1.dat.tmp", "save1.dat.old", "name1.dat.tmp", "commit.journal"};
@@ -852,6 +868,57 @@ TEST_F(SaveGameTest, ASaveCutShortThatCannotBeFinishedIsKeptUntilItCan) {
             (std::set<std::string>{"save1.dat", "name1.dat", "save3.dat", "name3.dat", "save6.dat", "name6.dat"}));
   EXPECT_EQ(SaveFile("save1.dat"), std::string(image.begin(), image.end()));
   EXPECT_EQ(SaveFile("name1.dat"), newName);
+}
+
+// A commit stopped between its two renames, and then a FIFO or a folder put where its journal
+// stands: whether a commit is pending there cannot be told, so the start keeps every file that may
+// hold the game (the new save and name in their temporary files, the old save kept aside) and the
+// thing in the journal's place, says so once, and does so again at every start while it is there.
+// A save of a slot, which would need a journal of its own, is refused meanwhile.
+TEST_F(SaveGameTest, AJournalThatIsNotAFileKeepsTheSaveItMayHold) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string&)> put;
+  } kinds[] = {{"a FIFO", [](const std::string& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+               {"a folder", [](const std::string& at) {
+                  ASSERT_EQ(::mkdir(at.c_str(), 0755), 0);
+                  support::WriteFile(at + "/inside", "the player's");
+                }}};
+  for (const auto& kind : kinds) {
+    SCOPED_TRACE(kind.what);
+    fs::remove_all(SavePath(""));
+    fs::create_directory(SavePath(""));
+    const CutCommit cut = CutSlot1BetweenItsRenames();
+    if (HasFailure()) return;
+    const auto& [before, image, newName] = cut;
+    ASSERT_EQ(std::remove(SavePath("commit.journal").c_str()), 0);
+    kind.put(SavePath("commit.journal"));
+    const std::vector<std::string> keptFiles{"commit.journal", "save1.dat.tmp", "save1.dat.old", "name1.dat.tmp"};
+    for (int start = 0; start < 2; ++start) {
+      SCOPED_TRACE("start " + std::to_string(start));
+      testing::internal::CaptureStderr();
+      std::vector<std::string> kept = RecoverGameFiles("save", SaveFolderFiles());
+      const std::string said = testing::internal::GetCapturedStderr();
+      std::sort(kept.begin(), kept.end());
+      std::vector<std::string> expected = keptFiles;
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(kept, expected);
+      EXPECT_TRUE(
+          said.starts_with("vantoric: a save cut short could not be finished or cleared at start-up in the "
+                           "save folder save (commit.journal is not a regular file); kept as they are: "))
+          << said;
+      EXPECT_EQ(said.find('\n'), said.size() - 1) << said;
+      for (const std::string& file : keptFiles) EXPECT_NE(said.find(" " + file), std::string::npos) << file;
+      EXPECT_EQ(SaveFile("save1.dat.tmp"), std::string(image.begin(), image.end()));
+      EXPECT_EQ(SaveFile("name1.dat.tmp"), newName);
+      EXPECT_EQ(SaveFile("save1.dat.old"), before.first);
+      EXPECT_EQ(SaveFile("name1.dat"), before.second);
+      EXPECT_TRUE(Exists(SavePath("commit.journal")));
+      EXPECT_FALSE(SaveSlotWithName(3));
+      EXPECT_FALSE(Exists(SavePath("save3.dat")));
+    }
+    fs::remove_all(SavePath("commit.journal"));
+  }
 }
 
 // A file written alone (the won missions) whose write fails at any step, or stops there, is the

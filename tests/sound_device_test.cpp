@@ -24,32 +24,8 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/limiter.h"
+#include "tests/support/allocation_hook.h"
 #include "tests/support/test_support.h"
-
-// Allocations counted on the thread that asks for it (the mixing must make none). GCC takes the
-// replaced operators' malloc and free for a mismatch with new and delete. The nothrow forms are
-// replaced too, so that no memory of one family is given back to the other (the sanitizers' own
-// nothrow new would otherwise meet the free below).
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-namespace {
-thread_local bool t_countAllocations = false;
-thread_local int t_allocations = 0;
-}  // namespace
-
-void* operator new(size_t bytes) {
-  if (t_countAllocations) ++t_allocations;
-  if (void* p = std::malloc(bytes ? bytes : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new(size_t bytes, const std::nothrow_t&) noexcept {
-  if (t_countAllocations) ++t_allocations;
-  return std::malloc(bytes ? bytes : 1);
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -452,12 +428,11 @@ TEST(SoundDevice, MixingAllocatesNothing) {
   PlaySoundBuffer(direct, 0);
   PlaySoundBuffer(converted, kSoundPlayLooping);
   std::vector<int16_t> out(2 * 10000);
-  t_allocations = 0;
-  t_countAllocations = true;
+  support::CountAllocations(true);
   MixSoundDevice(device, out.data(), 10000);
   MixSoundDevice(device, out.data(), 1024);
-  t_countAllocations = false;
-  EXPECT_EQ(t_allocations, 0);
+  support::CountAllocations(false);
+  EXPECT_EQ(support::AllocationsCounted(), 0);
   EXPECT_FALSE(Playing(direct));
   EXPECT_TRUE(Playing(converted));
 }

@@ -135,9 +135,11 @@ inline bool IsIdentifier(std::string_view name) {
 
 // Compiles one source into the bytes of the game's text file, with the supplied lines. `file`
 // names the source in error messages, which also give the source line. The lines the source names
-// go into `names` when it is given.
+// go into `names` when it is given, and the source line of each game line into `sourceLines` (0
+// for a supplied line).
 inline std::string Compile(std::string_view source, const std::string& file,
-                           const std::vector<SuppliedLine>& supplied = {}, std::vector<NamedLine>* names = nullptr) {
+                           const std::vector<SuppliedLine>& supplied = {}, std::vector<NamedLine>* names = nullptr,
+                           std::map<int, int>* sourceLines = nullptr) {
   std::vector<NamedLine> named;
   std::string pendingName;  // the name of the next line
   int pendingAt = 0;
@@ -226,6 +228,7 @@ inline std::string Compile(std::string_view source, const std::string& file,
   }
   if (lines.size() < minLines) lines.resize(minLines);
   if (names) *names = std::move(named);
+  if (sourceLines) *sourceLines = sourceLineOf;
   std::string out;
   for (const std::string& l : lines) {
     out += l;
