@@ -4,6 +4,8 @@
 // what the game must hold on the way:
 //   #after FILE                 the walk goes on from the end of another walk's inputs
 //   #save NAME                  save slot 1 holds the saved game NAME (support/walk_saves.cpp) to load
+//   #missions N                 the mission file holds missions 1 to N as won, as a player's who won
+//                               them before, so that the mission select opens mission N + 1
 //   #leg AFTER WAIT SCENE: NAME a leg of the way, whose frames (those of the inputs and checks
 //                               below it up to the next leg) count from its frame 0, AFTER frames
 //                               after the walk's last input so far (AFTER may be negative). The
@@ -103,6 +105,7 @@ struct LegClock {
 struct Walk {
   std::vector<std::string> inputs;  // the scripts the runner plays, the walks it goes on from first
   std::string save;                 // the saved game it starts from, if any
+  int32_t missionsWon = 0;          // the missions 1..N the mission file holds as won at the start
   std::vector<Expectation> expectations;
   std::vector<support::PictureCheck> pictures;
   std::map<uint64_t, std::string> shots;
@@ -250,12 +253,17 @@ Walk ReadWalk(const fs::path& file, std::set<fs::path> seen = {}) {
       walk.inputs.insert(walk.inputs.end(), earlier.inputs.begin(), earlier.inputs.end());
       walk.days.insert(walk.days.end(), earlier.days.begin(), earlier.days.end());
       if (walk.save.empty()) walk.save = earlier.save;
+      walk.missionsWon = std::max(walk.missionsWon, earlier.missionsWon);
       const bool legged = walk.legs.legged;
       walk.legs = earlier.legs;
       walk.legs.legged = legged;
     } else if (directive == "#save") {
       words >> walk.save;
       if (!support::HasSavedGame(walk.save)) return walk.error = where + "needs one of the saved games", walk;
+    } else if (directive == "#missions") {
+      words >> walk.missionsWon;
+      if (walk.missionsWon < 1 || walk.missionsWon >= kLastMission)
+        return walk.error = where + "needs N, the last mission won before, 1..13", walk;
     } else if (directive == "#expect") {
       Expectation e{number, 0, "", ""};
       words >> e.frame >> e.probe;
@@ -317,6 +325,11 @@ TEST_P(WalkScript, ShowsWhatItExpects) {
   const std::string& dir = folder.path();
   ASSERT_NE(dir, "") << error;
   if (!walk.save.empty()) support::WriteSavedGame(walk.save, dir);
+  if (walk.missionsWon > 0) {
+    int32_t won[kMissionFlagCount] = {};
+    std::fill_n(won, walk.missionsWon, 1);
+    support::WriteFile(dir + "/save/Missionen.dat", std::string(reinterpret_cast<const char*>(won), kMissionFileBytes));
+  }
 
   // The frames whose states are dumped, and those whose pictures are kept: the frames of the
   // pictures looked at, and of every expectation, to be looked at when it fails.
