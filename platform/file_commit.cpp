@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/game_paths.h"
+#include "platform/kept_files.h"
 #include "platform/platform.h"
 
 static long long g_writeFaultAfter = -1;
@@ -319,6 +320,7 @@ int SetGameFileStepFault(int step, bool crash) {
 
 bool WriteGameFilesTogether(const GameFileContent* contents, int count) {
   if (!contents || count < 1 || g_crashed) return false;
+  ForgetFileCopies();  // the files written may be ones a copy was taken of
   std::vector<CommitFile> files(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     if (!contents[i].gameFileName) return false;

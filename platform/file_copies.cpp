@@ -1,6 +1,7 @@
 // The copies in memory of the game's text files: a scene reads lines of its texts every frame, so
-// a file that has stood still is read from the disk once and opened from its copy after that, for
-// as long as the file on the disk stays the same.
+// a file that has stood still is read from the disk once and opened from its copy after that,
+// without asking the disk again: the pack does not change under a running game. The copies go
+// when the game's folders change, when the program writes a game file, and on ForgetFileCopies.
 #include "platform/file_copies.h"
 
 #include <sys/stat.h>
@@ -14,12 +15,13 @@
 #include <string>
 #include <unordered_map>
 
+#include "platform/game_paths.h"
+#include "platform/kept_files.h"
 #include "platform/platform.h"
 
 namespace {
 
 struct FileCopy {
-  std::string path;  // as resolved when the copy was taken
   dev_t device = 0;
   ino_t inode = 0;
   off_t size = 0;
@@ -83,6 +85,7 @@ bool TakeCopy(const std::string& path, FileCopy* copy) {
   FILE* f = OpenRegularFileToRead(path, kMaxCopyBytes);
   if (!f) return false;
   struct stat before;
+  CountFileSystemCall();
   if (::fstat(::fileno(f), &before) != 0) {
     std::fclose(f);
     return false;
@@ -91,12 +94,12 @@ bool TakeCopy(const std::string& path, FileCopy* copy) {
   // is refused below, as one that changed.
   auto bytes = std::make_shared<CopyBytes>();
   bytes->bytes.assign(static_cast<size_t>(before.st_size) + 1, '\0');
+  CountFileSystemCall();
   const size_t have = std::fread(bytes->bytes.data(), 1, bytes->bytes.size(), f);
   bytes->bytes.resize(have);
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed || static_cast<off_t>(have) != before.st_size) return false;
-  copy->path = path;
   copy->device = before.st_dev;
   copy->inode = before.st_ino;
   copy->size = before.st_size;
@@ -140,12 +143,11 @@ FILE* OpenGameFileForReading(const char* gameFileName) {
   if (!gameFileName) return nullptr;
   std::unordered_map<std::string, FileCopy>& copies = g_copies;
   auto it = copies.find(gameFileName);
-  struct stat st;
-  if (it == copies.end() || ::stat(it->second.path.c_str(), &st) != 0 || !SameFile(st, it->second)) {
-    // New, gone, or changed: resolved again (the working folder may have changed too).
-    if (it != copies.end()) copies.erase(it);
+  if (it == copies.end()) {
     const std::string path = ResolveGamePath(gameFileName);
     FileCopy copy;
+    struct stat st;
+    CountFileSystemCall();
     if (::stat(path.c_str(), &st) != 0 || !Settled(st) || !TakeCopy(path, &copy) || copy.bytes->bytes.empty() ||
         !SameFile(st, copy)) {
       return OpenRegularFileToRead(path, kMaxCopyBytes);
