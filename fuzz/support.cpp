@@ -38,6 +38,7 @@
 #include "office/office.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/kept_files.h"
 #include "platform/pixel_rows.h"
 #include "platform/platform.h"
 #include "rivals/awards.h"
@@ -170,6 +171,7 @@ void WriteGameFile(const char* gameFileName, const uint8_t* data, size_t size) {
     std::fprintf(stderr, "cannot write %s\n", gameFileName);
     std::abort();
   }
+  ForgetFileCopies();  // the game reads the new file, not its copy of the one before
 }
 
 void WriteGameFile(const char* gameFileName, const std::vector<uint8_t>& bytes) {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/game_paths.h"
+#include "platform/kept_files.h"
 #include "platform/platform.h"
 
 static long long g_writeFaultAfter = -1;
@@ -365,6 +366,7 @@ bool WriteGameFilesTogether(const GameFileContent* contents, int count) {
   g_writeFailure.clear();
   g_writeError = 0;
   if (!contents || count < 1 || g_crashed) return WriteFailed("nothing to write", 0);
+  ForgetFileCopies();  // the files written may be ones a copy was taken of
   std::vector<CommitFile> files(static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     if (!contents[i].gameFileName) return WriteFailed("a file without a name", 0);

@@ -1,7 +1,7 @@
 // The copies in memory of the game's text files: a scene reads lines of its texts every frame, so
-// a file that has stood still is read from the disk once and opened from its copy after that, for
-// as long as the file on the disk stays the same; a file of the data pack, which does not change
-// under a running game, for as long as the pack is the game's (SetGameFileFolders forgets them).
+// a file that has stood still is read from the disk once and opened from its copy after that,
+// without asking the disk again: the pack does not change under a running game. The copies go
+// when the game's folders change, when the program writes a game file, and on ForgetFileCopies.
 #include "platform/file_copies.h"
 
 #include <sys/stat.h>
@@ -16,17 +16,16 @@
 #include <unordered_map>
 
 #include "platform/game_paths.h"
+#include "platform/kept_files.h"
 #include "platform/platform.h"
 
 namespace {
 
 struct FileCopy {
-  std::string path;  // as resolved when the copy was taken
   dev_t device = 0;
   ino_t inode = 0;
   off_t size = 0;
   timespec changed{};
-  bool inPack = false;  // a file of the data pack, which stays as it is while the game runs
   std::shared_ptr<const CopyBytes> bytes;
 };
 
@@ -86,6 +85,7 @@ bool TakeCopy(const std::string& path, FileCopy* copy) {
   FILE* f = OpenRegularFileToRead(path, kMaxCopyBytes);
   if (!f) return false;
   struct stat before;
+  CountFileSystemCall();
   if (::fstat(::fileno(f), &before) != 0) {
     std::fclose(f);
     return false;
@@ -94,12 +94,12 @@ bool TakeCopy(const std::string& path, FileCopy* copy) {
   // is refused below, as one that changed.
   auto bytes = std::make_shared<CopyBytes>();
   bytes->bytes.assign(static_cast<size_t>(before.st_size) + 1, '\0');
+  CountFileSystemCall();
   const size_t have = std::fread(bytes->bytes.data(), 1, bytes->bytes.size(), f);
   bytes->bytes.resize(have);
   const bool failed = std::ferror(f) != 0;
   std::fclose(f);
   if (failed || static_cast<off_t>(have) != before.st_size) return false;
-  copy->path = path;
   copy->device = before.st_dev;
   copy->inode = before.st_ino;
   copy->size = before.st_size;
@@ -143,20 +143,15 @@ FILE* OpenGameFileForReading(const char* gameFileName) {
   if (!gameFileName) return nullptr;
   std::unordered_map<std::string, FileCopy>& copies = g_copies;
   auto it = copies.find(gameFileName);
-  struct stat st;
-  // A copy of a file of the pack is read without a look at the disk: a frame reads its texts from
-  // memory alone. Any other file is looked at for every opening.
-  if (it == copies.end() ||
-      (!it->second.inPack && (::stat(it->second.path.c_str(), &st) != 0 || !SameFile(st, it->second)))) {
-    // New, gone, or changed: resolved again (the working folder may have changed too).
-    if (it != copies.end()) copies.erase(it);
+  if (it == copies.end()) {
     const std::string path = ResolveGamePath(gameFileName);
     FileCopy copy;
+    struct stat st;
+    CountFileSystemCall();
     if (::stat(path.c_str(), &st) != 0 || !Settled(st) || !TakeCopy(path, &copy) || copy.bytes->bytes.empty() ||
         !SameFile(st, copy)) {
       return OpenRegularFileToRead(path, kMaxCopyBytes);
     }
-    copy.inPack = GameFileInPack(gameFileName);
     if (copies.size() >= kMaxFileCopies) copies.clear();
     it = copies.emplace(gameFileName, std::move(copy)).first;
   }

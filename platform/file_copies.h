@@ -19,5 +19,3 @@ struct CopyBytes {
 
 // The copy a stream of OpenGameFileForReading reads; none for any other stream.
 const CopyBytes* FindCopyBytes(FILE* file);
-// Lets go of every copy (the readings still open keep theirs until they are closed).
-void ForgetFileCopies();

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/file_copies.h"
+#include "platform/kept_files.h"
 #include "platform/platform.h"
 
 namespace {
@@ -48,13 +49,25 @@ std::string JoinPath(const std::string& dir, const std::string& name) {
 
 bool SameName(const std::string& a, const std::string& b) { return ::strcasecmp(a.c_str(), b.c_str()) == 0; }
 
+namespace {
+
+int64_t g_fileSystemCalls = 0;
+
+}  // namespace
+
+void CountFileSystemCall() { ++g_fileSystemCalls; }
+
+int64_t GameFileSystemCalls() { return g_fileSystemCalls; }
+
 bool FindFolderEntry(const std::string& dir, const std::string& want, std::string* found) {
   struct stat st;
   const std::string exact = JoinPath(dir, want);
+  CountFileSystemCall();
   if (::stat(exact.c_str(), &st) == 0) {
     *found = want;
     return true;
   }
+  CountFileSystemCall();
   DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
   if (!d) return false;
   bool ok = false;
@@ -111,10 +124,6 @@ std::string SpeltPath(const PlacedName& name) {
 
 }  // namespace
 
-bool GameFileInPack(const char* gameFileName) {
-  return gameFileName && !g_folders.pack.empty() && Place(gameFileName).base == g_folders.pack;
-}
-
 std::string ResolveGamePath(const char* gameFileName) {
   if (!gameFileName) return std::string();
   const PlacedName name = Place(gameFileName);
@@ -122,6 +131,7 @@ std::string ResolveGamePath(const char* gameFileName) {
   // wins: one look-up instead of one for each part.
   std::string path = SpeltPath(name);
   struct stat st;
+  CountFileSystemCall();
   if (!path.empty() && ::stat(path.c_str(), &st) == 0) return path;
   path = name.base;
   for (const std::string& part : name.parts) {
@@ -149,6 +159,7 @@ const char* CannotBeRead(int error) {
 // Opens a file for reading without waiting on it (a FIFO or a device would block the open or
 // every read): only a regular file of at most `maxBytes` bytes is taken.
 FILE* OpenRegularFile(const std::string& path, int64_t maxBytes) {
+  CountFileSystemCall();
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     g_refusal = errno == ENOENT || errno == ENOTDIR ? "is missing" : CannotBeRead(errno);
@@ -205,6 +216,7 @@ FILE* OpenGameFileToRead(const char* gameFileName, int64_t maxBytes) {
   // only a name spelt otherwise on the disk is looked up part by part.
   const std::string spelt = SpeltPath(Place(gameFileName));
   struct stat st;
+  CountFileSystemCall();
   if (!spelt.empty() && ::stat(spelt.c_str(), &st) == 0) return OpenRegularFile(spelt, maxBytes);
   return OpenRegularFile(ResolveGamePath(gameFileName), maxBytes);
 }
@@ -212,6 +224,9 @@ FILE* OpenGameFileToRead(const char* gameFileName, int64_t maxBytes) {
 FILE* OpenGameFile(const char* gameFileName, const char* mode) {
   if (!gameFileName || !mode) return nullptr;
   if (!std::strpbrk(mode, "wa+")) return OpenGameFileToRead(gameFileName, INT64_MAX);
+  // A file opened to be written may be one a copy was taken of.
+  ForgetFileCopies();
+  CountFileSystemCall();
   return std::fopen(ResolveGamePath(gameFileName).c_str(), mode);
 }
 
@@ -228,12 +243,14 @@ void ClearGameFileFolders() {
 
 bool GameFileExists(const char* gameFileName) {
   struct stat st;
+  CountFileSystemCall();
   return gameFileName && ::stat(ResolveGamePath(gameFileName).c_str(), &st) == 0;
 }
 
 bool MakeGameDirectory(const char* gameDirName) {
   struct stat st;
   const std::string path = ResolveGamePath(gameDirName);
+  CountFileSystemCall();
   if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode);
   return ::mkdir(path.c_str(), 0755) == 0;
 }

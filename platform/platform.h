@@ -298,9 +298,9 @@ const char* GameFileRefusal();
 // are open", "the disk is full", "no permission", ...; the system's own words for a rarer one.
 const char* FileErrorWords(int error);
 // Opens a file for reading from a copy of it in memory (fclose closes it as any other): the scenes
-// read lines of their text files every frame. The copy is taken again whenever the file on the
-// disk is another one or has changed (its device, inode, size and time of change); a file changed
-// in the last two seconds, and one that cannot be read, open as OpenGameFile opens them.
+// read lines of their text files every frame. The copy is kept from the first opening of the name,
+// without asking the disk again, until the copies are let go (platform/kept_files.h); a file
+// changed in the last two seconds, and one that cannot be read, open as OpenGameFile opens them.
 FILE* OpenGameFileForReading(const char* gameFileName);
 bool GameFileExists(const char* gameFileName);
 bool MakeGameDirectory(const char* gameDirName);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/file_copies.h"
+#include "platform/game_paths.h"
 
 namespace {
 
@@ -97,6 +98,7 @@ int32_t ReadTextFileLine(FILE* file, char* buffer, int32_t bytes) {
       return length;
     }
   }
+  CountFileSystemCall();  // a stream of a file on the disk
   int32_t length = 0;
   while (length < bytes - 1) {
     int c = getc_unlocked(file);

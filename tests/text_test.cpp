@@ -18,6 +18,8 @@
 #include "engine/pointer.h"
 #include "engine/scene_ids.h"
 #include "engine/scene_values.h"
+#include "platform/kept_files.h"
+#include "platform/platform.h"
 #include "tests/support/drawing_support.h"
 
 using namespace support;
@@ -83,29 +85,53 @@ void SetFileTime(const char* name, const timespec* when = nullptr) {
   ASSERT_EQ(utimensat(AT_FDCWD, name, times, 0), 0) << name;
 }
 
-// A text file that has stood still is read from a copy in memory: every change to it, another file
-// in its place (of the same size and time) and its removal show at the next read, and a reading
+// Writes a file behind the game's back, as another program would.
+void WriteBehindTheGamesBack(const char* name, const char* bytes) {
+  FILE* f = std::fopen(name, "wb");
+  ASSERT_NE(f, nullptr) << name;
+  std::fputs(bytes, f);
+  std::fclose(f);
+}
+
+// A text file that has stood still is read from the disk once and from a copy in memory after
+// that, without asking the disk: a change made behind the game's back (another file renamed into
+// its place, its removal) shows once the copies are let go (the game's folders set again, or
+// ForgetFileCopies); a file the game writes itself shows at the next read; a file changed in the
+// last two seconds (it may still be being written) is read from the disk each time; and a reading
 // still open keeps the bytes it began with.
-TEST(TextFiles, ReadsFollowEveryChangeOfAFileReadFromMemory) {
+TEST(TextFiles, AKeptTextChangesWithTheGamesWritesAndFoldersOnly) {
   support::TempFolder dir;
   dir.Write("text/a.txt", "one\ntwo\n");
   SetFileTime("text/a.txt");
+  dir.Write("text/b.txt", "une\ndeu\n");
+  SetFileTime("text/b.txt");
   EXPECT_EQ(ReadLine("text\\a.txt", 2), "two\n");
   FILE* reading = OpenGameFileForReading("text\\a.txt");
   ASSERT_NE(reading, nullptr);
 
-  dir.Write("text/a.txt", "uno\ndos\n");  // the same size, in place
-  EXPECT_EQ(ReadLine("text\\a.txt", 2), "dos\n");
-  SetFileTime("text/a.txt");
-  EXPECT_EQ(ReadLine("text\\a.txt", 1), "uno\n");
-  EXPECT_EQ(ReadLine("text\\a.txt", 2), "dos\n");
-
-  struct stat st;
-  ASSERT_EQ(stat("text/a.txt", &st), 0);
-  dir.Write("text/b.txt", "une\ndeu\n");
-  SetFileTime("text/b.txt", &st.st_mtim);
+  const int64_t calls = GameFileSystemCalls();
   ASSERT_EQ(std::rename("text/b.txt", "text/a.txt"), 0);
-  EXPECT_EQ(ReadLine("text\\a.txt", 2), "deu\n");
+  EXPECT_EQ(ReadLine("text\\a.txt", 2), "two\n");
+  ASSERT_EQ(std::remove("text/a.txt"), 0);
+  EXPECT_EQ(ReadLine("text\\a.txt", 1), "one\n");
+  EXPECT_EQ(GameFileSystemCalls(), calls);
+  ClearGameFileFolders();
+  EXPECT_EQ(ReadLine("text\\a.txt", 1), "");
+
+  // The game's own write, read from the disk while it is new, then kept once it has stood still.
+  ASSERT_TRUE(WriteGameFileAtomic("text\\a.txt", "uno\ndos\n", 8));
+  EXPECT_EQ(ReadLine("text\\a.txt", 2), "dos\n");
+  WriteBehindTheGamesBack("text/a.txt", "uno\ntres\n");
+  EXPECT_EQ(ReadLine("text\\a.txt", 2), "tres\n");
+  SetFileTime("text/a.txt");
+  EXPECT_EQ(ReadLine("text\\a.txt", 2), "tres\n");
+  ASSERT_TRUE(WriteGameFileAtomic("text\\a.txt", "eins\nzwei\n", 10));
+  SetFileTime("text/a.txt");
+  EXPECT_EQ(ReadLine("text\\a.txt", 2), "zwei\n");
+  WriteBehindTheGamesBack("text/a.txt", "un\ndeux\n");
+  EXPECT_EQ(ReadLine("text\\a.txt", 2), "zwei\n");
+  ForgetFileCopies();
+  EXPECT_EQ(ReadLine("text\\a.txt", 2), "deux\n");
 
   char line[16];
   ASSERT_NE(std::fgets(line, sizeof line, reading), nullptr);
@@ -114,35 +140,6 @@ TEST(TextFiles, ReadsFollowEveryChangeOfAFileReadFromMemory) {
   EXPECT_STREQ(line, "two\n");
   EXPECT_EQ(std::fgets(line, sizeof line, reading), nullptr);
   std::fclose(reading);
-
-  ASSERT_EQ(std::remove("text/a.txt"), 0);
-  EXPECT_EQ(ReadLine("text\\a.txt", 1), "");
-}
-
-// A text file of the data pack is read from the disk once: the pack does not change under a running
-// game, so a frame reads its texts without a look at the disk. A file of the folder the saved games
-// moved to is still looked at for every reading, and another pack (or the same one named again)
-// is read afresh.
-TEST(TextFiles, APacksFileIsReadOnceAndTheSavedGamesFolderAtEveryReading) {
-  support::TempFolder dir;
-  dir.Write("pack/text/a.txt", "one\ntwo\n");
-  dir.Write("saved/b.txt", "une\ndeu\n");
-  SetFileTime("pack/text/a.txt");
-  SetFileTime("saved/b.txt");
-  SetGameFileFolders(dir.path() + "/pack", "save", dir.path() + "/saved", {});
-  EXPECT_EQ(ReadLine("text\\a.txt", 2), "two\n");
-  EXPECT_EQ(ReadLine("save\\b.txt", 2), "deu\n");
-
-  dir.Write("pack/text/a.txt", "uno\ndos\n");
-  dir.Write("saved/b.txt", "eins\nzwei\n");
-  SetFileTime("pack/text/a.txt");
-  SetFileTime("saved/b.txt");
-  EXPECT_EQ(ReadLine("text\\a.txt", 2), "two\n");
-  EXPECT_EQ(ReadLine("save\\b.txt", 2), "zwei\n");
-
-  SetGameFileFolders(dir.path() + "/pack", "save", dir.path() + "/saved", {});
-  EXPECT_EQ(ReadLine("text\\a.txt", 2), "dos\n");
-  ClearGameFileFolders();
 }
 
 // Every line of the file as ReadTextLine gives it, to the end.

@@ -9,6 +9,9 @@
 #include <fstream>
 #include <utility>
 
+#include "platform/kept_files.h"
+#include "platform/platform.h"
+
 namespace fs = std::filesystem;
 
 namespace support {
@@ -74,6 +77,7 @@ TempFolder::TempFolder(bool withSaveFolder) : path_(MakeTempFolderOrEnd()) {
   before_ = fs::current_path(ignored).string();
   if (withSaveFolder) fs::create_directory(fs::path(path_) / "save", ignored);
   fs::current_path(path_, ignored);
+  ForgetFileCopies();  // the game's names are now taken in this folder
 }
 
 TempFolder::TempFolder(FilesOnly) : path_(MakeTempFolderOrEnd()) {}
@@ -90,6 +94,7 @@ TempFolder::~TempFolder() {
   std::error_code ignored;
   if (!before_.empty()) fs::current_path(before_, ignored);
   RemoveFolder(path_);
+  ForgetFileCopies();
 }
 
 bool TempFolder::Enter() {
@@ -97,6 +102,7 @@ bool TempFolder::Enter() {
   const std::string before = fs::current_path(failed).string();
   if (failed || path_.empty()) return false;
   fs::current_path(path_, failed);
+  ForgetFileCopies();
   if (failed) return false;
   if (before_.empty()) before_ = before;
   return true;
@@ -108,6 +114,7 @@ bool TempFolder::Write(const std::string& name, const std::string& bytes) const 
   fs::create_directories(file.parent_path(), ignored);
   std::ofstream out(file, std::ios::binary);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  ForgetFileCopies();  // the file may stand where one the game kept a copy of stood
   return static_cast<bool>(out);
 }
 

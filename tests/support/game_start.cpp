@@ -9,6 +9,7 @@
 #include "engine/startup.h"
 #include "engine/surfaces.h"
 #include "platform/headless.h"
+#include "platform/kept_files.h"
 #include "platform/platform.h"
 #include "state/newgame.h"
 #include "state/save_file.h"
@@ -31,6 +32,7 @@ bool StartGameInProcess() {
 std::string StartGameInPackFolder(const std::string& dataDir, SaveFolder save, std::string* error) {
   const std::string folder = MakePackWorkingFolder(dataDir, save, error);
   if (folder.empty()) return folder;
+  ForgetFileCopies();  // what was kept came from another folder
   if (chdir(folder.c_str()) != 0) {
     *error = "cannot enter the working folder " + folder;
   } else if (!StartGameInProcess()) {

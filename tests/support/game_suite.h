@@ -9,6 +9,8 @@
 
 #include <string>
 
+#include "platform/kept_files.h"
+#include "platform/platform.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
 
@@ -25,6 +27,7 @@ class PackGameSuite : public ::testing::Test {
   static void TearDownTestSuite() {
     if (folder_.empty()) return;
     if (chdir("/") == 0) RemoveFolder(folder_);
+    ForgetFileCopies();
     folder_.clear();
   }
   // A suite's own SetUp calls this first and stops on its failure (HasFatalFailure).

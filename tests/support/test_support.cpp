@@ -23,7 +23,9 @@
 #include "engine/surfaces.h"
 #include "platform/backend.h"
 #include "platform/headless.h"
+#include "platform/kept_files.h"
 #include "platform/little_endian.h"
+#include "platform/platform.h"
 #include "state/newgame.h"
 #include "state/save_blocks.h"
 #include "state/save_file.h"
@@ -50,10 +52,12 @@ void WriteStateAsSave(const std::string& dir) {
 void SaveNewGameIn(const std::string& dir, const std::function<void()>& change) {
   const std::filesystem::path before = std::filesystem::current_path();
   std::filesystem::current_path(dir);
+  ForgetFileCopies();
   ResetGameState();
   change();
   EXPECT_TRUE(SaveGameSlot(1));
   std::filesystem::current_path(before);
+  ForgetFileCopies();
 }
 
 bool LoadDumpedState(const std::string& path) {
