@@ -19,7 +19,8 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/bank.h"
+#include "generated/text_lines/sonstiges.h"
 #include "state/records.h"
 
 int32_t g_showBankOverview = 0;

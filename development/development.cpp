@@ -13,7 +13,8 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/hints.h"
+#include "generated/text_lines/sonstiges.h"
 #include "state/records.h"
 
 int32_t g_currentGame = 0;

@@ -11,7 +11,7 @@
 #include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/hints.h"
 #include "platform/text_lines.h"
 
 HFONT g_fontArial35 = nullptr;

@@ -18,7 +18,8 @@
 #include "engine/text.h"
 #include "engine/textblock.h"
 #include "engine/uses_from_above.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/hints.h"
+#include "generated/text_lines/marketing.h"
 #include "market/market.h"
 #include "state/records.h"
 

@@ -8,7 +8,7 @@
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "engine/uses_from_above.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/hints.h"
 #include "office/office.h"
 #include "office/office_room.h"
 #include "state/records.h"

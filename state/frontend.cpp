@@ -14,6 +14,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "generated/text_lines/sonstiges.h"
 #include "state/missions.h"
 #include "state/records.h"
 #include "state/small_files.h"

@@ -12,6 +12,7 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/text_lines/sonstiges.h"
 #include "state/frontend.h"
 #include "state/records.h"
 #include "state/save_file.h"
