@@ -46,9 +46,9 @@ const SceneLayout kBankOverviewLayout{"Bank overview", {}, kOverviewRegions};
 const SheetRegion& CloseBoxHighlight() { return kOverviewRegions[kOverviewCloseLit]; }
 
 void DrawBankStatement(int32_t dx, int32_t dy) {
-  char headings[kLineBankStatementLastHeading - kLineBankStatementFirstHeading + 1][kTextLineBytes];
+  char headings[kLineBankStatementLastHeading - kLineWorldBank + 1][kTextLineBytes];
   static_assert(std::size(headings) == 4, "the statement draws four headings");
-  ReadLines("text\\sonstiges.txt", kLineBankStatementFirstHeading, headings);
+  ReadLines("text\\sonstiges.txt", kLineWorldBank, headings);  // the bank's name first
   char rows[kLineBankStatementLastRow - kLineBankStatementFirstRow + 1][kTextLineBytes];
   ReadLines("text\\bank.txt", kLineBankStatementFirstRow, rows);
 

@@ -2,6 +2,7 @@
 // fifteen best games of all time, each on two tabs. Both lists are read from the game records every
 // frame; only the month's places are kept, ranked at each month start.
 #include <cstdint>
+#include <string>
 
 #include "engine/bitmapfont.h"
 #include "engine/colours.h"
@@ -23,8 +24,6 @@
 namespace {
 
 constexpr const char* kMiscTextFile = "text\\sonstiges.txt";
-constexpr const char* kRival1Name = "Doviv Uzidi";
-constexpr const char* kRival2Name = "Duriv Eziradir";
 
 enum ChartPicture : int32_t {
   kBoard,
@@ -87,7 +86,12 @@ int32_t GameRecord::*const kMonthKeys[2] = {&GameRecord::unitsLastMonth, &GameRe
 int32_t GameRecord::*const kTotalKeys[2] = {&GameRecord::unitsSold, &GameRecord::revenueTotal};
 
 bool IsRival(const GameRecord& game) { return game.owner == OwnerRival1 || game.owner == OwnerRival2; }
-const char* RivalName(const GameRecord& game) { return game.owner == OwnerRival1 ? kRival1Name : kRival2Name; }
+// The rival's company, as the pack names it.
+std::string RivalName(const GameRecord& game) {
+  char name[kTextLineBytes];
+  ReadFileLine(kMiscTextFile, game.owner == OwnerRival1 ? kLineWorldRival1 : kLineWorldRival2, name);
+  return name;
+}
 
 // The first frame's loading and the state every entry starts from: the units tab.
 void EnterBoard(const SceneLayout& layout) {
@@ -148,7 +152,7 @@ void DrawMonthlyRows(const int32_t (&records)[kMonthlyChartPlaces], int32_t tab)
     text.Colour(kWhite);
     for (int32_t place = 0; place < kMonthlyChartPlaces; ++place) {
       if (records[place] >= 0 && IsRival(g_games[records[place]])) {
-        text.Text(kCompanyX, rowY(place), RivalName(g_games[records[place]]));
+        text.Text(kCompanyX, rowY(place), RivalName(g_games[records[place]]).c_str());
       }
     }
   }
@@ -175,7 +179,7 @@ void DrawAllTimeRow(int32_t row, const GameRecord& game, int32_t tab) {
   {
     TextBlock text(game.owner == OwnerPlayer ? kYellow : kWhite);
     DrawFigure(text, kAllTimeBoard.figureX, y, game.*kTotalKeys[tab], tab);
-    if (IsRival(game)) text.Text(kCompanyX, y, RivalName(game));
+    if (IsRival(game)) text.Text(kCompanyX, y, RivalName(game).c_str());
   }
   if (IsRival(game)) DrawRivalGameTitle(game.rivalTitleIndex, kAllTimeBoard.titleX, y, game.genre);
   if (game.owner == OwnerPlayer) {

@@ -98,8 +98,8 @@ void DrawMarketShareApp() {
 
   const FileLines lines("text\\laptop.txt", kLineMarketShareHeading, kLineMarketShareTitle);
   char rivals[2][kTextLineBytes];
-  ReadFileLine("text\\sonstiges.txt", 1, rivals[0]);
-  ReadFileLine("text\\sonstiges.txt", 2, rivals[1]);
+  ReadFileLine("text\\sonstiges.txt", kLineWorldRival1, rivals[0]);
+  ReadFileLine("text\\sonstiges.txt", kLineWorldRival2, rivals[1]);
   const char* names[3] = {lines[kLineMarketShareYou], rivals[1], rivals[0]};
   TextBlock text(kLaptopBlack, g_fontArial16);
   text.Line(128, 18, lines[kLineMarketShareTitle]);

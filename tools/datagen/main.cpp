@@ -129,6 +129,51 @@ void OnThreads(size_t n, unsigned most, const Work& work) {
   if (!firstError.empty()) throw std::runtime_error(firstError);
 }
 
+// The text of every named line of the texts ("@name NAME" before it), by name, in UTF-8 as the
+// sheets are written, without the filler spaces the pack's lines end with.
+std::map<std::string, std::string> NamedLineTexts(const fs::path& src) {
+  std::map<std::string, std::string> texts;
+  for (const fs::path& p : FilesWithExtension(src / "text", ".txt")) {
+    std::vector<textsource::NamedLine> names;
+    const std::string compiled = textsource::Compile(ReadFile(p), "text/" + p.filename().string(),
+                                                     GenreNameLines(p.filename().string()), &names);
+    std::vector<std::string> lines;
+    std::istringstream in(compiled);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (const textsource::NamedLine& n : names) {
+      std::string line = n.number <= static_cast<int>(lines.size()) ? lines[n.number - 1] : std::string();
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      std::string utf8;
+      for (const char ch : line) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+          utf8 += ch;
+        } else {
+          utf8 += static_cast<char>(0xc0 | (c >> 6));
+          utf8 += static_cast<char>(0x80 | (c & 0x3f));
+        }
+      }
+      texts[n.name] = utf8;
+    }
+  }
+  return texts;
+}
+
+// A label whose text is "@NAME" shows the named line of the texts (a name of the game's world is
+// written only there): the text is put in its place, and a name no text gives stops the build.
+void FillNamedTexts(std::vector<SheetLayout>& layouts, const std::map<std::string, std::string>& texts) {
+  for (SheetLayout& l : layouts) {
+    for (Element& e : l.elements) {
+      if (!e.params.Has("text")) continue;
+      const std::string text = e.params.Str("text");
+      if (text.empty() || text[0] != '@') continue;
+      const auto named = texts.find(text.substr(1));
+      if (named == texts.end()) e.params.Fail("the text " + text + " names no line of the texts");
+      e.params.Set("text", named->second);
+    }
+  }
+}
+
 void BuildSheets(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
   // The groups of elements every sheet can place, from all the groups files.
   GroupLibrary groups;
@@ -139,6 +184,7 @@ void BuildSheets(const fs::path& src, const fs::path& out, std::map<std::string,
     layouts.push_back(ParseLayout(ReadFile(p), "sheets/" + p.filename().string(), groups));
   // The screenshot sheets come from the genre table.
   for (SheetLayout& l : GenreSheetLayouts()) layouts.push_back(std::move(l));
+  FillNamedTexts(layouts, NamedLineTexts(src));
   for (const SheetLayout& l : layouts) Claim(owners, l.OutputPath(), l.source);
   // Sheets are independent of each other: paint them on a few threads.
   OnThreads(layouts.size(), 4, [&](size_t i) {
