@@ -225,6 +225,23 @@ TEST_F(HintBubblesTest, EveryHintStandsInsideItsBubbleWhereverAScenePutsIt) {
   }
 }
 
+// A hint beside the pointer tells the soak's monkey that the pointer is on something; one at its
+// own place (the help button's) does not, wherever the pointer stands.
+TEST_F(HintBubblesTest, OnlyAHintBesideThePointerCountsAsAnOffer) {
+  const struct {
+    Side side;
+    uint32_t offers;
+  } cases[] = {{Side::Left, 1}, {Side::Right, 1}, {Side::At, 0}};
+  for (const auto& c : cases) {
+    g_pointerOffers = 0;
+    ShowHint({"a hint", 16, c.side, 400, 300});
+    EXPECT_EQ(g_pointerOffers, c.offers) << static_cast<int>(c.side);
+  }
+  g_pointerOffers = 0;
+  ShowHintEndingAt(16, 500, 300);
+  EXPECT_EQ(g_pointerOffers, 0u);
+}
+
 // The common sheet's bubble is the left part of the mission select's wider bubble with its gold
 // tab: the tooltips' part holds nothing of the tab, only the bubble's blue face and dark outline.
 TEST_F(HintBubblesTest, TheBubbleHoldsNothingOfTheMissionSelectsTab) {
