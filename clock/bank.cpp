@@ -489,10 +489,12 @@ const PictureControl kBankControls[] = {
     {"the statement's counter", &kBankRegions[kHallPicture], 0, 0, kHotspots[2].area, false},
 };
 
+// The help button's hints, each at its place.
+constexpr HelpHint kBankHelpHints[] = {
+    {kLineHintLoanDesk, 57, 430}, {kLineHintInvestmentDesk, 400, 320}, {kLineHintBankStatement, 620, 370}};
+
 void ShowAllHints() {
-  static const int32_t kPlaces[][3] = {
-      {kLineHintLoanDesk, 57, 430}, {kLineHintInvestmentDesk, 400, 320}, {kLineHintBankStatement, 620, 370}};
-  for (const auto& place : kPlaces) ShowHintAt(place[0], place[1], place[2]);
+  for (const HelpHint& hint : kBankHelpHints) ShowHintAt(hint.line, hint.x, hint.y);
 }
 
 void UpdateHall() {
@@ -530,7 +532,7 @@ void LeaveBank() {
 
 }  // namespace
 
-const SceneLayout kBankLayout{"Bank", kBankSheets, kBankRegions, kBankControls, kBankDrawnControls};
+const SceneLayout kBankLayout{"Bank", kBankSheets, kBankRegions, kBankControls, kBankDrawnControls, kBankHelpHints};
 
 void RunBankScene() {
   if (g_sceneLoaded == 0) EnterBank();

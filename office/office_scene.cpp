@@ -71,6 +71,12 @@ constexpr std::array<PictureControl, sizeof...(I)> ObjectControls(std::index_seq
   return {PictureControl{kOfficeObjects[I].name, &kOfficeRegions[kOfficeRoom], 0, 0, kOfficeObjects[I].area, false}...};
 }
 constexpr auto kOfficeControls = ObjectControls(std::make_index_sequence<std::size(kOfficeObjects)>());
+// The help button's hints of the objects, each at its place.
+template <std::size_t... I>
+constexpr std::array<HelpHint, sizeof...(I)> ObjectHelpHints(std::index_sequence<I...>) {
+  return {HelpHint{kOfficeObjects[I].hintLine, kOfficeObjects[I].hintX, kOfficeObjects[I].hintY}...};
+}
+constexpr auto kOfficeHelpHints = ObjectHelpHints(std::make_index_sequence<std::size(kOfficeObjects)>());
 
 constexpr int32_t kLampX = 439;
 constexpr int32_t kLampY = 235;
@@ -109,7 +115,7 @@ void RunAction(OfficeAction action) {
 
 }  // namespace
 
-const SceneLayout kOfficeLayout{"Office", kOfficeSheets, kOfficeRegions, kOfficeControls};
+const SceneLayout kOfficeLayout{"Office", kOfficeSheets, kOfficeRegions, kOfficeControls, {}, kOfficeHelpHints};
 
 void RunOfficeScene() {
   if (g_sceneLoaded == 0) {
@@ -119,7 +125,7 @@ void RunOfficeScene() {
   }
   DrawOfficeRoom();
   if (g_showAllHints == 1) {
-    for (const OfficeObject& object : kOfficeObjects) ShowHintAt(object.hintLine, object.hintX, object.hintY);
+    for (const HelpHint& hint : kOfficeHelpHints) ShowHintAt(hint.line, hint.x, hint.y);
   }
   if (g_officeOverlayOn == 1) DrawOfficePicture(kLampOn, kLampX, kLampY);
 
