@@ -23,7 +23,8 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/bank.h"
+#include "generated/text_lines/hints.h"
 #include "state/missions.h"
 #include "state/records.h"
 
@@ -490,10 +491,12 @@ const PictureControl kBankControls[] = {
     {"the statement's counter", &kBankRegions[kHallPicture], 0, 0, kHotspots[2].area, false},
 };
 
+// The help button's hints, each at its place.
+constexpr HelpHint kBankHelpHints[] = {
+    {kLineHintLoanDesk, 57, 430}, {kLineHintInvestmentDesk, 400, 320}, {kLineHintBankStatement, 620, 370}};
+
 void ShowAllHints() {
-  static const int32_t kPlaces[][3] = {
-      {kLineHintLoanDesk, 57, 430}, {kLineHintInvestmentDesk, 400, 320}, {kLineHintBankStatement, 620, 370}};
-  for (const auto& place : kPlaces) ShowHintAt(place[0], place[1], place[2]);
+  for (const HelpHint& hint : kBankHelpHints) ShowHintAt(hint.line, hint.x, hint.y);
 }
 
 void UpdateHall() {
@@ -531,7 +534,7 @@ void LeaveBank() {
 
 }  // namespace
 
-const SceneLayout kBankLayout{"Bank", kBankSheets, kBankRegions, kBankControls, kBankDrawnControls};
+const SceneLayout kBankLayout{"Bank", kBankSheets, kBankRegions, kBankControls, kBankDrawnControls, kBankHelpHints};
 
 void RunBankScene() {
   if (g_sceneLoaded == 0) EnterBank();

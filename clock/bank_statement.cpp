@@ -19,7 +19,8 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/bank.h"
+#include "generated/text_lines/sonstiges.h"
 #include "state/records.h"
 
 int32_t g_showBankOverview = 0;
@@ -45,9 +46,9 @@ const SceneLayout kBankOverviewLayout{"Bank overview", {}, kOverviewRegions};
 const SheetRegion& CloseBoxHighlight() { return kOverviewRegions[kOverviewCloseLit]; }
 
 void DrawBankStatement(int32_t dx, int32_t dy) {
-  char headings[kLineBankStatementLastHeading - kLineBankStatementFirstHeading + 1][kTextLineBytes];
+  char headings[kLineBankStatementLastHeading - kLineWorldBank + 1][kTextLineBytes];
   static_assert(std::size(headings) == 4, "the statement draws four headings");
-  ReadLines("text\\sonstiges.txt", kLineBankStatementFirstHeading, headings);
+  ReadLines("text\\sonstiges.txt", kLineWorldBank, headings);  // the bank's name first
   char rows[kLineBankStatementLastRow - kLineBankStatementFirstRow + 1][kTextLineBytes];
   ReadLines("text\\bank.txt", kLineBankStatementFirstRow, rows);
 

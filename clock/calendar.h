@@ -3,7 +3,7 @@
 // The game's calendar: every year has 366 days in twelve fixed months, with no leap rules.
 #include <cstdint>
 
-#include "generated/text_lines.h"
+#include "generated/text_lines/sonstiges.h"
 
 constexpr int kMonthCount = 12;
 constexpr int32_t kDaysPerYear = 366;

@@ -11,6 +11,7 @@
 #include "engine/input.h"
 #include "engine/random.h"
 #include "engine/scene_ids.h"
+#include "state/news_kinds.h"
 
 int32_t g_openLetter = 0;
 int32_t g_year = 1982;
@@ -76,10 +77,11 @@ void RunDayChange() {
 void ChooseMagazineIssue() {
   g_newMagazineIssue = 1;
   g_magazineArticleLine = GameRand() % 300 * 11 + 3;
-  // The December issue draws its news from the whole file, the others from its first 31 items.
-  const int32_t newsItems = g_dayOfYear == 336 ? 180 : 31;
-  g_magazineNewsLines[0] = GameRand() % newsItems * 2 + 1;
-  g_magazineNewsLines[1] = GameRand() % newsItems * 2 + 1;
+  // The issue's news: the items of any month and of its own (state/news_kinds.h).
+  const int32_t month = MonthOfDay(g_dayOfYear);
+  const int32_t newsItems = NewsItemsOfMonth(month);
+  g_magazineNewsLines[0] = NewsHeadingLine(month, GameRand() % newsItems);
+  g_magazineNewsLines[1] = NewsHeadingLine(month, GameRand() % newsItems);
 }
 
 void ShowMonthStatement() {

@@ -146,15 +146,13 @@ void PostNotice(int32_t& flag, int32_t letterId) {
   PostLetter(letterId);
 }
 
-bool IsListedPlayerGame(const GameRecord& game) { return game.owner == OwnerPlayer && game.inAssortment == 1; }
-
 void WatchOutOfStock() {
   for (int i = 0; i < kGameSlotCount; ++i) {
     GameRecord& game = g_games[i];
     if (!IsListedPlayerGame(game)) continue;
     if (game.stock > 0 && game.outOfStockNoticeSent == 1) {
       game.outOfStockNoticeSent = 0;
-    } else if (game.stock == 0 && game.outOfStockNoticeSent == 0) {
+    } else if (IsSoldOut(game) && game.outOfStockNoticeSent == 0) {
       game.outOfStockNoticeSent = 1;
       PostLetter(kLetterSoldOut);
     }

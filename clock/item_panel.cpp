@@ -10,7 +10,8 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/entwicklung.h"
+#include "generated/text_lines/sonstiges.h"
 #include "state/genres.h"
 #include "state/records.h"
 

@@ -12,7 +12,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/monatsabrechnung.h"
 
 int32_t g_money = 0;
 int32_t g_runningAccounts[kAccountCount] = {};

@@ -23,7 +23,8 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/bank.h"
+#include "generated/text_lines/hints.h"
 #include "state/newgame.h"
 #include "state/records.h"
 

@@ -4,6 +4,7 @@
 #include "concept/concept.h"
 
 #include "concept/concept_editor.h"
+#include "generated/text_lines/sonstiges.h"
 
 int32_t g_editedConcept = kNoConcept;
 int32_t g_conceptPage = 0;

@@ -26,7 +26,6 @@
 #include "engine/text.h"
 #include "engine/textblock.h"
 #include "engine/uses_from_above.h"
-#include "generated/text_lines.h"
 #include "office/office_room.h"
 #include "state/records.h"
 

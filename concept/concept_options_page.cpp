@@ -3,7 +3,8 @@
 #include "concept/concept.h"
 
 #include "concept/concept_editor.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/hints.h"
+#include "generated/text_lines/konzeptentwicklung.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "concept/concept.h"
 
 #include "concept/concept_editor.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/entwicklung.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/scratch.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/sonstiges.h"
 #include "state/records.h"
 
 namespace {

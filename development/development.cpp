@@ -13,7 +13,8 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/hints.h"
+#include "generated/text_lines/sonstiges.h"
 #include "state/records.h"
 
 int32_t g_currentGame = 0;
@@ -95,14 +96,11 @@ constexpr int32_t kDurationHint = kLineHintDuration;
 constexpr int32_t kOverviewHint = kLineHintProjectCosts;
 constexpr int32_t kDeskHint = kLineHintDevelopmentDesk;
 // What the help button shows at once: each hint at its fixed point.
-struct FixedHint {
-  int32_t line, x, y;
-};
-constexpr FixedHint kAllHints[] = {{kStaffHint, 50, 160},
-                                   {kLineHintTestMonitor, 556, 302},
-                                   {kDurationHint, 500, 171},
-                                   {kOverviewHint, 408, 270},
-                                   {kDeskHint, 380, 323}};
+constexpr HelpHint kAllHints[] = {{kStaffHint, 50, 160},
+                                  {kLineHintTestMonitor, 556, 302},
+                                  {kDurationHint, 500, 171},
+                                  {kOverviewHint, 408, 270},
+                                  {kDeskHint, 380, 323}};
 constexpr int32_t kDevelopmentDoorRoute = 5;
 
 void ClearClicks() {
@@ -188,7 +186,8 @@ void UpdateRightPress() {
 
 }  // namespace
 
-const SceneLayout kDevelopmentLayout{"Development", kDevelopmentSheets, kDevelopmentRegions, kDevelopmentControls};
+const SceneLayout kDevelopmentLayout{"Development", kDevelopmentSheets, kDevelopmentRegions, kDevelopmentControls, {},
+                                     kAllHints};
 
 void DrawDevelopmentPicture(DevelopmentPicture picture, int32_t x, int32_t y) {
   if (picture >= 0 && picture < kDevelopmentPictureCount) DrawRegion(kDevelopmentRegions[picture], x, y);
@@ -203,7 +202,7 @@ void RunDevelopmentScene() {
   g_hudButtonsLocked = 0;
   DrawDevelopmentPicture(kDevRoom, 0, 0);
   if (g_showAllHints == 1) {
-    for (const FixedHint& hint : kAllHints) ShowHintAt(hint.line, hint.x, hint.y);
+    for (const HelpHint& hint : kAllHints) ShowHintAt(hint.line, hint.x, hint.y);
   }
   UpdateDesk();
   if (g_projectState >= ProjectTimeUp) {

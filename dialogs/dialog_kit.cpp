@@ -4,7 +4,7 @@
 #include "engine/input.h"
 #include "engine/sound.h"
 #include "engine/text.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/sonstiges.h"
 
 namespace {
 

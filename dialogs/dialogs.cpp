@@ -11,7 +11,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/sonstiges.h"
 #include "state/records.h"
 
 int32_t g_openDialog = 0;

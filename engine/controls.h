@@ -111,16 +111,25 @@ struct DrawnControl {
   HitArea area;
 };
 
+// A hint the help button shows at a place of its own while it is held: the line of text\hints.txt
+// and the bubble's top-left corner (ShowHintAt). A scene keeps them in its table, so that the tests
+// take the places from there.
+struct HelpHint {
+  int32_t line;
+  int32_t x, y;
+};
+
 // The table a scene (or a part drawn over every scene) opens with: its name, the sheets it loads,
-// the regions it draws, the controls its pictures carry and those it draws itself; regions of a
-// fixed sheet (SurfaceCommon, SurfacePointer, ...) name the fixed sheet's surface and need no row
-// in `sheets`.
+// the regions it draws, the controls its pictures carry and those it draws itself, and the hints
+// its help button shows; regions of a fixed sheet (SurfaceCommon, SurfacePointer, ...) name the
+// fixed sheet's surface and need no row in `sheets`.
 struct SceneLayout {
   const char* name;
   std::span<const SceneSheet> sheets;
   std::span<const SheetRegion> regions;
   std::span<const PictureControl> controls = {};
   std::span<const DrawnControl> drawnControls = {};
+  std::span<const HelpHint> helpHints = {};
 };
 // The first frame's loading: each sheet of the table into its surface, with its key.
 void LoadSceneSheets(const SceneLayout& layout);

@@ -11,7 +11,7 @@
 #include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/surfaces.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/hints.h"
 #include "platform/text_lines.h"
 
 HFONT g_fontArial35 = nullptr;
@@ -185,9 +185,11 @@ static_assert(RegionsInOrder(kTextRegions));
 const SheetRegion& TooltipBubble() { return kTextRegions[kTooltipBubble]; }
 const SceneLayout kTooltipLayout{"Tooltips", {}, kTextRegions};
 
-static void ShowTooltipBubble(int32_t bx, int32_t by) {
+// A bubble beside the pointer tells a tool that plays the game that the pointer is on something;
+// one that stands at its own place (the help button's, all at once) does not.
+static void ShowTooltipBubble(int32_t bx, int32_t by, bool besidePointer) {
   DrawRegion(kTextRegions[kTooltipBubble], bx, by);
-  ++g_pointerOffers;
+  if (besidePointer) ++g_pointerOffers;
   const int32_t len = DrawnLineLength(g_textLines[0]);
   g_tooltipTextX = static_cast<float>(81.0 - 3.5 * len + bx);
   if (GetSurfaceDC(g_backBuffer, &g_backBufferDC)) {
@@ -204,9 +206,9 @@ static void ShowTooltipBubble(int32_t bx, int32_t by) {
   CloseTextFile();
 }
 
-void ShowTooltipLeft() { ShowTooltipBubble(g_mouseX - 164, g_mouseY); }
-void ShowTooltipRight() { ShowTooltipBubble(g_mouseX + 35, g_mouseY); }
-void ShowTooltipAt(int32_t x, int32_t y) { ShowTooltipBubble(x, y); }
+void ShowTooltipLeft() { ShowTooltipBubble(g_mouseX - 164, g_mouseY, true); }
+void ShowTooltipRight() { ShowTooltipBubble(g_mouseX + 35, g_mouseY, true); }
+void ShowTooltipAt(int32_t x, int32_t y) { ShowTooltipBubble(x, y, false); }
 
 void CountNumberChars(int32_t v) {
   // Counted on the magnitude as unsigned, so the most negative value has its 10 digits too.

@@ -73,7 +73,8 @@ void DrawTextFileLines(const char* fileName, HFONT font, const TextLinePlacement
                        std::span<const TextField> fields = {});
 
 // Tooltips: the bubble with the text of g_textLines element 0 left of the pointer, right of it, or
-// at (x, y); each closes g_textFile.
+// at (x, y); each closes g_textFile. A bubble beside the pointer counts in g_pointerOffers, one at
+// (x, y) does not: it stands at its own place, wherever the pointer is.
 extern float g_tooltipTextX;
 void ShowTooltipLeft();
 void ShowTooltipRight();

@@ -33,6 +33,7 @@
 #include "market/market.h"
 #include "market/press.h"
 #include "state/newgame.h"
+#include "state/news_kinds.h"
 #include "state/records.h"
 #include "state/save_file.h"
 
@@ -151,10 +152,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   SetUpGame(g_games[kFirst], OwnerPlayer, in);
   SetUpGame(g_games[kFirst + 1], OwnerRival1, in);
   SetUpGame(g_games[kFirst + 2], OwnerRival2, in);
-  // As the clock chooses an issue (the December one from the whole news file).
+  // As the clock chooses an issue, of any month.
   g_magazineArticleLine = in.Byte() % 300 * 11 + 3;
-  g_magazineNewsLines[0] = in.Byte() % 180 * 2 + 1;
-  g_magazineNewsLines[1] = in.Byte() % 180 * 2 + 1;
+  const int32_t month = 1 + in.Byte() % 12;
+  g_magazineNewsLines[0] = NewsHeadingLine(month, in.Byte() % NewsItemsOfMonth(month));
+  g_magazineNewsLines[1] = NewsHeadingLine(month, in.Byte() % NewsItemsOfMonth(month));
   g_reviewedGame = kFirst + in.Byte() % 3;
   g_reviewFromList = in.Byte() & 1;
   g_listScroll = in.Byte() % 4;

@@ -2,6 +2,7 @@
 // fifteen best games of all time, each on two tabs. Both lists are read from the game records every
 // frame; only the month's places are kept, ranked at each month start.
 #include <cstdint>
+#include <string>
 
 #include "engine/colours.h"
 #include "engine/controls.h"
@@ -14,7 +15,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/sonstiges.h"
 #include "market/market.h"
 #include "market/press.h"
 #include "state/records.h"
@@ -22,8 +23,6 @@
 namespace {
 
 constexpr const char* kMiscTextFile = "text\\sonstiges.txt";
-constexpr const char* kRival1Name = "Doviv Uzidi";
-constexpr const char* kRival2Name = "Duriv Eziradir";
 
 enum ChartPicture : int32_t {
   kBoard,
@@ -86,7 +85,12 @@ int32_t GameRecord::*const kMonthKeys[2] = {&GameRecord::unitsLastMonth, &GameRe
 int32_t GameRecord::*const kTotalKeys[2] = {&GameRecord::unitsSold, &GameRecord::revenueTotal};
 
 bool IsRival(const GameRecord& game) { return game.owner == OwnerRival1 || game.owner == OwnerRival2; }
-const char* RivalName(const GameRecord& game) { return game.owner == OwnerRival1 ? kRival1Name : kRival2Name; }
+// The rival's company, as the pack names it.
+std::string RivalName(const GameRecord& game) {
+  char name[kTextLineBytes];
+  ReadFileLine(kMiscTextFile, game.owner == OwnerRival1 ? kLineWorldRival1 : kLineWorldRival2, name);
+  return name;
+}
 
 // The first frame's loading and the state every entry starts from: the units tab.
 void EnterBoard(const SceneLayout& layout) {
@@ -147,7 +151,7 @@ void DrawMonthlyRows(const int32_t (&records)[kMonthlyChartPlaces], int32_t tab)
     text.Colour(kWhite);
     for (int32_t place = 0; place < kMonthlyChartPlaces; ++place) {
       if (records[place] >= 0 && IsRival(g_games[records[place]])) {
-        text.Text(kCompanyX, rowY(place), RivalName(g_games[records[place]]));
+        text.Text(kCompanyX, rowY(place), RivalName(g_games[records[place]]).c_str());
       }
     }
   }
@@ -172,7 +176,7 @@ void DrawAllTimeRow(int32_t row, const GameRecord& game, int32_t tab) {
   {
     TextBlock text(game.owner == OwnerPlayer ? kPlayerRowOnBoard : kWhite);
     DrawFigure(text, kAllTimeBoard.figureX, y, game.*kTotalKeys[tab], tab);
-    if (IsRival(game)) text.Text(kCompanyX, y, RivalName(game));
+    if (IsRival(game)) text.Text(kCompanyX, y, RivalName(game).c_str());
     if (game.owner == OwnerPlayer) text.Title(kCompanyX, y, g_companyName);
   }
   if (IsRival(game)) DrawRivalGameTitle(game.rivalTitleIndex, kAllTimeBoard.titleX, y, game.genre);

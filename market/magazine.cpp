@@ -16,7 +16,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/zeitschrift.h"
 #include "market/market.h"
 #include "market/press.h"
 #include "state/records.h"

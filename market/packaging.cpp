@@ -12,7 +12,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/verpackung.h"
 #include "market/market.h"
 #include "market/release_date.h"
 #include "state/records.h"

@@ -8,7 +8,7 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/hints.h"
 #include "market/market.h"
 #include "state/records.h"
 

@@ -15,7 +15,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/sonstiges.h"
 #include "market/market.h"
 #include "state/records.h"
 

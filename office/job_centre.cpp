@@ -11,7 +11,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/uses_from_above.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/hints.h"
 #include "office/office.h"
 #include "office/staff_panel.h"
 #include "state/records.h"

@@ -6,7 +6,8 @@
 #include "engine/input.h"
 #include "engine/scene_values.h"
 #include "engine/text.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/laptop.h"
+#include "generated/text_lines/monatsabrechnung.h"
 #include "office/laptop.h"
 #include "office/office_room.h"
 

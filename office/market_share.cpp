@@ -13,7 +13,8 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/laptop.h"
+#include "generated/text_lines/sonstiges.h"
 #include "office/laptop.h"
 #include "office/office.h"
 #include "office/office_room.h"
@@ -99,8 +100,8 @@ void DrawMarketShareApp() {
 
   const FileLines lines("text\\laptop.txt", kLineMarketShareHeading, kLineMarketShareTitle);
   char rivals[2][kTextLineBytes];
-  ReadFileLine("text\\sonstiges.txt", 1, rivals[0]);
-  ReadFileLine("text\\sonstiges.txt", 2, rivals[1]);
+  ReadFileLine("text\\sonstiges.txt", kLineWorldRival1, rivals[0]);
+  ReadFileLine("text\\sonstiges.txt", kLineWorldRival2, rivals[1]);
   const char* names[3] = {lines[kLineMarketShareYou], rivals[1], rivals[0]};
   TextBlock text(kLaptopBlack, g_fontArial16);
   text.Line(128, 18, lines[kLineMarketShareTitle]);

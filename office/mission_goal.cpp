@@ -5,7 +5,7 @@
 #include "engine/scene_values.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/sonstiges.h"
 #include "office/office.h"
 #include "office/office_room.h"
 #include "state/mission_rules.h"

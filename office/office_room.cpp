@@ -1,8 +1,6 @@
 // The office picture and its fan, which the office, the cupboard, the note and the market-share
-// screen share, and the office's table of sheets and regions.
+// screen share.
 #include "office/office_room.h"
-
-#include <iterator>
 
 #include "engine/controls.h"
 #include "engine/input.h"
@@ -14,42 +12,10 @@
 
 namespace {
 
-constexpr SceneSheet kOfficeSheets[] = {
-    {SurfaceSceneBackground, "Grafik\\buero.bmp", kNoColorKey},
-    {SurfaceSceneButtons, "Grafik\\bueroanim.bmp", kKeyMagenta},
-};
-constexpr SheetRegion kOfficeRegions[] = {
-    {kOfficeRoom, "office room", SurfaceSceneBackground, {0, 0, 800, 530}, BlitOpaque},
-    {kFanFrame0, "fan frame 1", SurfaceSceneButtons, FanFrameSource(0), BlitOpaque},
-    {kFanFrame1, "fan frame 2", SurfaceSceneButtons, FanFrameSource(1), BlitOpaque},
-    {kFanFrame2, "fan frame 3", SurfaceSceneButtons, FanFrameSource(2), BlitOpaque},
-    {kFanFrame3, "fan frame 4", SurfaceSceneButtons, FanFrameSource(3), BlitOpaque},
-    {kLampOn, "desk lamp switched on", SurfaceSceneButtons, {5, 415, 103, 520}, BlitOpaque},
-    {kOpenCupboard, "open cupboard", SurfaceSceneButtons, {259, 0, 546, 239}, BlitKeyed},
-    {kNotePaper, "note paper", SurfaceSceneButtons, {265, 249, 566, 587}, BlitKeyed},
-};
-static_assert(RegionsInOrder(kOfficeRegions));
-
 constexpr int32_t kFanFrames = 4;
 constexpr int32_t kFanFramePeriod = 4;
 
-// The objects as the office picture shows them, for the data pack's check and the tests.
-constexpr const SheetRegion* kRoom = &kOfficeRegions[kOfficeRoom];
-constexpr PictureControl kOfficeControls[] = {
-    {"the desk lamp", kRoom, 0, 0, kOfficeObjectAreas[kDeskLampObject], false},
-    {"the laptop", kRoom, 0, 0, kOfficeObjectAreas[kLaptopObject], false},
-    {"the discard box", kRoom, 0, 0, kOfficeObjectAreas[kDiscardBoxObject], false},
-    {"the mission note", kRoom, 0, 0, kOfficeObjectAreas[kMissionNoteObject], false},
-    {"the share chart", kRoom, 0, 0, kOfficeObjectAreas[kShareChartObject], false},
-    {"the personnel door", kRoom, 0, 0, kOfficeObjectAreas[kPersonnelDoorObject], false},
-    {"the cupboard", kRoom, 0, 0, kOfficeObjectAreas[kCupboardObject], false},
-    {"the concept board", kRoom, 0, 0, kOfficeObjectAreas[kConceptBoardObject], false},
-};
-static_assert(std::size(kOfficeControls) == kOfficeObjectCount);
-
 }  // namespace
-
-const SceneLayout kOfficeLayout{"Office", kOfficeSheets, kOfficeRegions, kOfficeControls};
 
 void DrawOfficePicture(OfficePicture picture, int32_t x, int32_t y) { DrawRegion(kOfficeRegions[picture], x, y); }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/controls.h"
+#include "engine/surfaces.h"
 #include "engine/text.h"
 #include "platform/platform.h"
 
@@ -21,29 +22,28 @@ enum OfficePicture : int32_t {
 };
 void DrawOfficePicture(OfficePicture picture, int32_t x, int32_t y);
 
-// The office's eight objects, hit on inclusive ranges ("x 468..493, y 258..331"): unlike the rest
-// of the game the left and top edges belong to them. In the order the office tests them.
-enum OfficeObject : int32_t {
-  kDeskLampObject,
-  kLaptopObject,
-  kDiscardBoxObject,
-  kMissionNoteObject,
-  kShareChartObject,
-  kPersonnelDoorObject,
-  kCupboardObject,
-  kConceptBoardObject,
-  kOfficeObjectCount,
-};
-constexpr HitArea kOfficeObjectAreas[kOfficeObjectCount] = {
-    HitArea{XRange{468, 493}, YRange{258, 331}, kBothEndsIn}, HitArea{XRange{518, 564}, YRange{229, 289}, kBothEndsIn},
-    HitArea{XRange{552, 590}, YRange{333, 392}, kBothEndsIn}, HitArea{XRange{400, 438}, YRange{280, 321}, kBothEndsIn},
-    HitArea{XRange{407, 466}, YRange{158, 236}, kBothEndsIn}, HitArea{XRange{661, 747}, YRange{236, 295}, kBothEndsIn},
-    HitArea{XRange{593, 628}, YRange{196, 240}, kBothEndsIn}, HitArea{XRange{0, 143}, YRange{182, 301}, kBothEndsIn},
-};
 // Frame 0..3 of the ceiling fan on Grafik\bueroanim.bmp, drawn opaque at (kFanX, kFanY).
 constexpr Rect FanFrameSource(int32_t frame) { return {0, 83 + 83 * frame, 258, 165 + 83 * frame}; }
 constexpr int32_t kFanX = 541;
 constexpr int32_t kFanY = 0;
+
+// The office's sheets and regions, which the office, the cupboard and the note share (the
+// office's objects and its layout, kOfficeLayout, are office_scene.cpp's).
+inline constexpr SceneSheet kOfficeSheets[] = {
+    {SurfaceSceneBackground, "Grafik\\buero.bmp", kNoColorKey},
+    {SurfaceSceneButtons, "Grafik\\bueroanim.bmp", kKeyMagenta},
+};
+inline constexpr SheetRegion kOfficeRegions[] = {
+    {kOfficeRoom, "office room", SurfaceSceneBackground, {0, 0, 800, 530}, BlitOpaque},
+    {kFanFrame0, "fan frame 1", SurfaceSceneButtons, FanFrameSource(0), BlitOpaque},
+    {kFanFrame1, "fan frame 2", SurfaceSceneButtons, FanFrameSource(1), BlitOpaque},
+    {kFanFrame2, "fan frame 3", SurfaceSceneButtons, FanFrameSource(2), BlitOpaque},
+    {kFanFrame3, "fan frame 4", SurfaceSceneButtons, FanFrameSource(3), BlitOpaque},
+    {kLampOn, "desk lamp switched on", SurfaceSceneButtons, {5, 415, 103, 520}, BlitOpaque},
+    {kOpenCupboard, "open cupboard", SurfaceSceneButtons, {259, 0, 546, 239}, BlitKeyed},
+    {kNotePaper, "note paper", SurfaceSceneButtons, {265, 249, 566, 587}, BlitKeyed},
+};
+static_assert(RegionsInOrder(kOfficeRegions));
 
 // The first frame of the office, the cupboard or the note entered afresh: the office's two
 // sheets loaded, the clicks cleared.

@@ -9,7 +9,7 @@
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/laptop.h"
 #include "office/laptop.h"
 #include "office/office.h"
 #include "office/office_room.h"

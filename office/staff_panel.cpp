@@ -1,7 +1,9 @@
 // The staff panel of the job centre and the personnel office: paging, rating, stars, the panel's
 // fixed texts and the person card.
 #include "office/staff_panel.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/entwicklung.h"
+#include "generated/text_lines/sonstiges.h"
+#include "generated/text_lines/startup.h"
 
 #include "engine/colours.h"
 #include "engine/input.h"

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "generated/text_lines.h"
+#include "generated/text_lines/forschung.h"
 #include "research/research.h"
 
 namespace {

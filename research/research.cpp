@@ -11,7 +11,8 @@
 #include "engine/sound.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/forschung.h"
+#include "generated/text_lines/hints.h"
 #include "market/market.h"  // g_barWidth
 #include "research/lab_layout.h"
 #include "research/research_items.h"

@@ -16,7 +16,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/sonstiges.h"
 #include "state/mission_rules.h"
 #include "state/missions.h"
 #include "state/records.h"

@@ -16,7 +16,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/hints.h"
 #include "state/genres.h"
 #include "state/mission_rules.h"
 #include "state/newgame.h"

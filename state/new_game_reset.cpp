@@ -25,6 +25,7 @@
 #include "market/market.h"
 #include "rivals/rivals.h"
 #include "state/frontend.h"
+#include "state/news_kinds.h"
 #include "state/records.h"
 #include "state/save_blocks.h"
 #include "state/save_file.h"
@@ -45,8 +46,9 @@ void ResetSingleValues() {
     }
   }
 
-  g_magazineNewsLines[0] = GameRand() % 31 * 2 + 1;
-  g_magazineNewsLines[1] = GameRand() % 31 * 2 + 1;
+  // The first issue of the game, January's.
+  g_magazineNewsLines[0] = NewsHeadingLine(1, GameRand() % NewsItemsOfMonth(1));
+  g_magazineNewsLines[1] = NewsHeadingLine(1, GameRand() % NewsItemsOfMonth(1));
   g_magazineArticleLine = GameRand() % 300 * 11 + 3;
   g_hour = 8;
   g_minute = 0;

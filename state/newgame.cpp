@@ -11,7 +11,7 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/hints.h"
 #include "state/records.h"
 #include "state/save_file.h"
 #include "state/uses_from_above.h"

@@ -74,6 +74,9 @@ PersonRecord* PersonsOfGroup(int32_t group) {
   }
 }
 
+bool IsListedPlayerGame(const GameRecord& game) { return game.owner == OwnerPlayer && game.inAssortment == 1; }
+bool IsSoldOut(const GameRecord& game) { return IsListedPlayerGame(game) && game.stock == 0; }
+
 bool IsApplicant(const PersonRecord& person) { return person.jobMarketRoll == 1 && person.employed == 0; }
 
 bool HasScheduledWork(const PersonRecord& person) { return person.schedule[0] > 0; }

@@ -96,6 +96,11 @@ void ReserveProjectRecord();
 int32_t TakeRivalGameRecord();
 // All 201 integers of a record set to 0.
 void ClearGameRecord(int32_t index);
+// A game of the player's in the shop's assortment.
+bool IsListedPlayerGame(const GameRecord& game);
+// A game of the player's in the assortment whose stock has run out: the rule of the sold-out
+// letter, for whatever else tells of it.
+bool IsSoldOut(const GameRecord& game);
 
 // ---------------------------------------------------------------------------------------------
 // Persons and figures

@@ -14,6 +14,7 @@
 #include "engine/sound.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
+#include "generated/text_lines/sonstiges.h"
 #include "platform/save_folder.h"
 #include "state/frontend.h"
 #include "state/records.h"

@@ -7,7 +7,6 @@
 #include <cstdint>
 
 #include "engine/uses_from_above.h"
-#include "generated/text_lines.h"
 
 // The calendar (clock/clock.h): 366 days a year.
 extern int32_t g_year;

@@ -10,7 +10,7 @@
 #include "engine/scene_values.h"
 #include "engine/sound.h"
 #include "engine/text.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/sonstiges.h"
 #include "state/records.h"
 #include "street/street.h"
 #include "street/street_regions.h"

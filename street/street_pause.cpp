@@ -5,7 +5,7 @@
 #include "engine/scene_values.h"
 #include "engine/surfaces.h"
 #include "engine/text.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/hints.h"
 #include "street/street.h"
 #include "street/street_regions.h"
 #include "street/street_steps.h"

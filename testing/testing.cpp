@@ -14,7 +14,7 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/hints.h"
 #include "rating/genre_sheets.h"
 #include "state/records.h"
 

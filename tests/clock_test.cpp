@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "research/research.h"
 #include "rivals/rivals.h"
 #include "state/missions.h"
+#include "state/news_kinds.h"
 #include "state/production_rules.h"
 #include "state/save_blocks.h"
 #include "state/save_file.h"
@@ -227,12 +229,20 @@ TEST_F(ClockTest, DayChangeOrder) {
   EXPECT_EQ(g_closedStatementDate[1], 1);
 }
 
+// An issue's article is one of the 300, its news items those of the kinds of any month and of the
+// issue's month (state/news_kinds.h): every one of them drawn, and no other.
 TEST_F(ClockTest, MagazineIssueLines) {
-  for (int32_t day : {32, 336}) {
+  std::set<int32_t> everyIssues;
+  for (int32_t day = 1; day <= 366; ++day) {
+    if (!IsMonthStart(day)) continue;
+    const int32_t month = MonthOfDay(day);
+    SCOPED_TRACE("month " + std::to_string(month));
     g_dayOfYear = day;
-    const int32_t lastNewsLine = day == 336 ? 359 : 61;
-    int32_t highestNews = 0;
-    for (int i = 0; i < 300; ++i) {
+    std::set<int32_t> headings, drawn;
+    for (int32_t pick = 0; pick < NewsItemsOfMonth(month); ++pick) headings.insert(NewsHeadingLine(month, pick));
+    EXPECT_EQ(static_cast<int32_t>(headings.size()), NewsItemsOfMonth(month));
+    everyIssues.insert(headings.begin(), headings.end());
+    for (int i = 0; i < 40 * NewsItemsOfMonth(month); ++i) {
       g_newMagazineIssue = 0;
       ChooseMagazineIssue();
       EXPECT_EQ(g_newMagazineIssue, 1);
@@ -240,13 +250,16 @@ TEST_F(ClockTest, MagazineIssueLines) {
       EXPECT_GE(g_magazineArticleLine, 3);
       EXPECT_LE(g_magazineArticleLine, 3292);
       for (int32_t line : g_magazineNewsLines) {
-        EXPECT_EQ(line % 2, 1);
-        EXPECT_LE(line, lastNewsLine);
-        highestNews = std::max(highestNews, line);
+        EXPECT_TRUE(headings.count(line)) << line;
+        drawn.insert(line);
       }
     }
-    EXPECT_GT(highestNews, lastNewsLine - 20) << "day " << day;
+    EXPECT_EQ(drawn, headings);
   }
+  // Every item of the file comes in some month's issue, at its heading's line.
+  ASSERT_EQ(static_cast<int32_t>(everyIssues.size()), kNewsItemCount);
+  EXPECT_EQ(*everyIssues.begin(), 1);
+  EXPECT_EQ(*everyIssues.rbegin(), kNewsItemCount * kNewsLinesPerItem - 1);
 }
 
 TEST_F(ClockTest, MonthStartSpeedAndStatementSwitches) {

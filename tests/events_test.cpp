@@ -28,7 +28,16 @@
 #include "engine/text.h"
 #include "generated/letters/event_a.h"
 #include "generated/letters/event_b.h"
+#include "generated/letters/game_finished.h"
 #include "generated/letters/last_letter.h"
+#include "generated/letters/new_month.h"
+#include "generated/letters/production_line_done.h"
+#include "generated/letters/research_done.h"
+#include "generated/letters/sold_out.h"
+#include "generated/letters/staff_quit.h"
+#include "generated/letters/stock_low.h"
+#include "generated/letters/ten_days_to_go.h"
+#include "generated/letters/time_is_up.h"
 #include "market/charts.h"
 #include "market/market.h"
 #include "platform/platform.h"
@@ -119,18 +128,18 @@ struct EventCase {
   Share share;
 };
 const EventCase kEventCases[] = {
-    {15, -15000, Share::None},           // table A's first kind: a loss
-    {16, 10000, Share::None},            // a gain
-    {18, 0, Share::Gain},                // two points from a rival
-    {19, 0, Share::Loss},                // two points to a rival
-    {21, -5000, Share::PlayerPlusFive},  // a loss and five points taken from nobody
-    {23, 0, Share::None},                // a letter and nothing else
-    {24, -7500, Share::None},            // table A's last kind
-    {44, -1000, Share::None},            // table B's first kind
-    {54, -8000, Share::Gain},            // a loss with two points won
-    {60, 2000, Share::Gain},             // a gain with two points won
-    {89, 0, Share::Loss},                // table B's two points lost
-    {94, 0, Share::Gain},                // table B's last kind
+    {kLetterEventA, -15000, Share::None},               // table A's first kind: a loss
+    {kLetterEventA + 1, 10000, Share::None},            // a gain
+    {kLetterEventA + 3, 0, Share::Gain},                // two points from a rival
+    {kLetterEventA + 4, 0, Share::Loss},                // two points to a rival
+    {kLetterEventA + 6, -5000, Share::PlayerPlusFive},  // a loss and five points taken from nobody
+    {kLetterEventA + 8, 0, Share::None},                // a letter and nothing else
+    {kLetterEventA + 9, -7500, Share::None},            // table A's last kind
+    {kLetterEventB, -1000, Share::None},                // table B's first kind
+    {kLetterEventB + 10, -8000, Share::Gain},           // a loss with two points won
+    {kLetterEventB + 16, 2000, Share::Gain},            // a gain with two points won
+    {kLetterEventB + 45, 0, Share::Loss},               // table B's two points lost
+    {kLetterEventB + 50, 0, Share::Gain},               // table B's last kind
 };
 
 void SetShares(int32_t player, int32_t rival1, int32_t rival2) {
@@ -163,7 +172,7 @@ TEST_F(EventsTest, EveryRandomEventBooksItsMoneyMovesTheSharesAndPostsItsLetter)
 TEST_F(EventsTest, BothTablesOnOneDayPostTableAFirst) {
   SetEventDraws(2, 30);
   RunDailyEvents();
-  EXPECT_EQ(PostedLetters(), (std::vector<int32_t>{16, 73}));
+  EXPECT_EQ(PostedLetters(), (std::vector<int32_t>{kLetterEventA + 1, kLetterEventB + 29}));
   EXPECT_EQ(g_money, kStartMoney + 10000 + 10);
   EXPECT_EQ(g_runningAccounts[AccountOtherIncome], 10010);
 }
@@ -225,21 +234,24 @@ TEST_F(EventsTest, StockLettersComeOncePerShortage) {
     std::vector<int32_t> letters;
   };
   const Day days[] = {
-      {0, {26}},      // sold out; no low-stock letter before the stock has once reached 1000
-      {0, {}},        // still sold out: no second letter
-      {400, {}},      // back in stock arms the sold-out letter again
-      {0, {26}},      //
-      {1000, {}},     // 1000 copies arm the low-stock letter
-      {999, {27}},    //
-      {500, {}},      //
-      {0, {26}},      // sold out again; low stock was reported already
-      {1200, {}},     //
-      {0, {26, 27}},  // both on one day, the sold-out letter first
+      {0, {kLetterSoldOut}},  // sold out; no low-stock letter before the stock has once reached 1000
+      {0, {}},                // still sold out: no second letter
+      {400, {}},              // back in stock arms the sold-out letter again
+      {0, {kLetterSoldOut}},  //
+      {1000, {}},             // 1000 copies arm the low-stock letter
+      {999, {kLetterStockLow}},
+      {500, {}},
+      {0, {kLetterSoldOut}},  // sold out again; low stock was reported already
+      {1200, {}},
+      {0, {kLetterSoldOut, kLetterStockLow}},  // both on one day, the sold-out letter first
   };
   for (const Day& d : days) {
     SCOPED_TRACE(d.stock);
     std::memset(g_mailbox, 0, sizeof g_mailbox);
     own.stock = d.stock;
+    // The rule the letter tells, for any other user of it.
+    EXPECT_EQ(IsSoldOut(own), d.stock == 0);
+    EXPECT_FALSE(IsSoldOut(g_games[4]) || IsSoldOut(g_games[5]));
     QuietDailyEvents();
     EXPECT_EQ(PostedLetters(), d.letters);
   }
@@ -282,9 +294,9 @@ TEST_F(EventsTest, UnhappyIdleStaffQuitOnADrawOfOne) {
     EXPECT_LT(quitters[group], 35);
   }
   const std::vector<int32_t> letters = PostedLetters();
-  EXPECT_EQ(std::count(letters.begin(), letters.end(), 9), quitters[0]);
-  EXPECT_EQ(std::count(letters.begin(), letters.end(), 10), quitters[1]);
-  EXPECT_EQ(std::count(letters.begin(), letters.end(), 11), quitters[2]);
+  for (int32_t group = 0; group < 3; ++group) {
+    EXPECT_EQ(std::count(letters.begin(), letters.end(), kLetterStaffQuit + group), quitters[group]) << group;
+  }
   EXPECT_TRUE(std::is_sorted(letters.begin(), letters.end()));
 }
 
@@ -308,7 +320,8 @@ TEST_F(EventsTest, ProductionLinesStopWhenTheirQuantityIsMade) {
       g_productionLines[i] = c.line;
       QuietDailyEvents();
       EXPECT_EQ(g_productionLines[i].running, c.stops ? 0 : c.line.running);
-      EXPECT_EQ(PostedLetters(), c.stops ? std::vector<int32_t>{5 + i} : std::vector<int32_t>{});
+      EXPECT_EQ(PostedLetters(),
+                c.stops ? std::vector<int32_t>{kLetterProductionLineDone + i} : std::vector<int32_t>{});
     }
   }
 }
@@ -352,7 +365,7 @@ TEST_F(EventsTest, TheTenDaysLetterComesOnlyForAFixedDuration) {
     g_games[7].daysLeft = c.daysLeft;
     g_developmentDurationMode = c.mode;
     QuietDailyEvents();
-    EXPECT_EQ(PostedLetters(), c.letter ? std::vector<int32_t>{2} : std::vector<int32_t>{});
+    EXPECT_EQ(PostedLetters(), c.letter ? std::vector<int32_t>{kLetterTenDaysToGo} : std::vector<int32_t>{});
   }
 }
 
@@ -392,7 +405,7 @@ TEST_F(EventsTest, AProjectWithNoCellLeftIsFinishedAndRated) {
     EXPECT_EQ(project.completedYear, c.finished ? 1990 : 0);
     EXPECT_EQ(project.completedDay, c.finished ? 100 : 0);
     EXPECT_EQ(project.lowStockNoticeSent, c.finished ? 1 : 0);
-    EXPECT_EQ(PostedLetters(), c.finished ? std::vector<int32_t>{3} : std::vector<int32_t>{});
+    EXPECT_EQ(PostedLetters(), c.finished ? std::vector<int32_t>{kLetterGameFinished} : std::vector<int32_t>{});
   }
 
   // Only a project in development is finished.
@@ -445,7 +458,7 @@ TEST_F(EventsTest, TheProjectsEndClosesTheDevelopmentPanelAndLeavesTheTestingSce
       EXPECT_EQ(g_sceneLoaded, left ? 0 : 1);
       EXPECT_EQ(g_leftClick, left ? 0 : 1);
       EXPECT_EQ(g_rightClick, left ? 0 : 2);
-      EXPECT_EQ(PostedLetters(), std::vector<int32_t>{mode == 1 ? 3 : 4});
+      EXPECT_EQ(PostedLetters(), std::vector<int32_t>{mode == 1 ? kLetterGameFinished : kLetterTimeIsUp});
     }
   }
 }
@@ -466,7 +479,7 @@ TEST_F(EventsTest, AFixedTimeEndsOnlyOnceTheBaseBlockIsDone) {
   EXPECT_EQ(g_projectState, ProjectInDevelopment);
   EXPECT_EQ(project.daysInDevelopment, 1);
   EXPECT_EQ(project.extrasCost, 50);
-  EXPECT_FALSE(Contains(PostedLetters(), 4));
+  EXPECT_FALSE(Contains(PostedLetters(), kLetterTimeIsUp));
 
   project.taskDone[0] = 1;
   RunDayChange();
@@ -475,13 +488,13 @@ TEST_F(EventsTest, AFixedTimeEndsOnlyOnceTheBaseBlockIsDone) {
   EXPECT_EQ(project.completedDay, 104);
   ExpectRated(project);
   const std::vector<int32_t> letters = PostedLetters();
-  EXPECT_TRUE(Contains(letters, 4));
-  EXPECT_FALSE(Contains(letters, 3));
+  EXPECT_TRUE(Contains(letters, kLetterTimeIsUp));
+  EXPECT_FALSE(Contains(letters, kLetterGameFinished));
   // Rated once: the next day leaves the finished project alone.
   RunDayChange();
   EXPECT_EQ(project.completedDay, 104);
   const std::vector<int32_t> later = PostedLetters();
-  EXPECT_EQ(std::count(later.begin(), later.end(), 4), 1);
+  EXPECT_EQ(std::count(later.begin(), later.end(), kLetterTimeIsUp), 1);
 }
 
 TEST_F(EventsTest, AProjectPaysForItsExtrasAndLevelOptionEveryDay) {
@@ -862,16 +875,16 @@ TEST_F(EventsTest, TwentyThreeYearsFrom1982EndInTheEndScreenWithEveryDollarBooke
   EXPECT_EQ(g_ledger.firstFault, "");
 
   // Every month start was reported, both kinds of project end came, and the research finished.
-  EXPECT_EQ(letters[25], 23 * 12);
-  EXPECT_GT(letters[3], 50);
-  EXPECT_GT(letters[4], 50);
-  EXPECT_EQ(letters[8], 1);
-  EXPECT_GT(letters[26], 50);
+  EXPECT_EQ(letters[kLetterNewMonth], 23 * 12);
+  EXPECT_GT(letters[kLetterGameFinished], 50);
+  EXPECT_GT(letters[kLetterTimeIsUp], 50);
+  EXPECT_EQ(letters[kLetterResearchDone], 1);
+  EXPECT_GT(letters[kLetterSoldOut], 50);
   // Varied random events from both tables.
   int kindsA = 0, kindsB = 0, events = 0;
   for (const auto& [letter, count] : letters) {
-    if (letter >= 15 && letter <= 24) ++kindsA, events += count;
-    if (letter >= 44) ++kindsB, events += count;
+    if (letter >= kLetterEventA && letter < kLetterEventA + kKindsA) ++kindsA, events += count;
+    if (letter >= kLetterEventB && letter < kLetterEventB + kKindsB) ++kindsB, events += count;
   }
   EXPECT_GE(kindsA, 8);
   EXPECT_GE(kindsB, 30);

@@ -23,6 +23,7 @@
 #include "engine/sound.h"
 #include "engine/startup.h"
 #include "engine/surfaces.h"
+#include "generated/text_lines/sonstiges.h"
 #include "platform/backend.h"
 #include "state/missions.h"
 #include "state/records.h"

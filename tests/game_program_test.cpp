@@ -358,8 +358,9 @@ TEST(GameStderr, HoldsTheGamesLinesAndNoneOfItsLibraries) {
 // that there is not enough memory to start and at which step, and ends with 1: never an abort, and
 // never another cause. The limits run from the least that lets the program's libraries load (as
 // --version or --help shows) up to one under which the game starts: the game's own program, ended
-// by a SIGTERM once it takes one (which a game that started takes at its first frame), and the
-// headless runner through its first frames, the start screen's among them.
+// by a SIGTERM once it takes one (which a game that started takes at its first frame; one that
+// refuses ends with 1, or by the signal when it lands after the refusal is said), and the headless
+// runner through its first frames, the start screen's among them.
 TEST(GameProgram, AStartWithoutTheMemoryItNeedsSaysSoAndEnds) {
 #ifdef VANTORIC_CHECKED_BUILD
   GTEST_SKIP() << "the sanitizers' shadow memory needs more address space than any limit leaves";
@@ -384,11 +385,16 @@ TEST(GameProgram, AStartWithoutTheMemoryItNeedsSaysSoAndEnds) {
       SCOPED_TRACE("a limit of " + std::to_string(limitKb) + " kB");
       fs::remove_all(root.path() + "/save");
       GameUnderTest game(root.path(), {limitKb, false, p.args, p.program});
-      if (p.args.empty() && game.TakesSignals()) game.Signal(SIGTERM);
+      const bool signalled = p.args.empty() && game.TakesSignals();
+      if (signalled) game.Signal(SIGTERM);
       const int code = game.Wait();
       const std::string said = game.Log();
       if (code == 0 && said.empty()) break;  // started
-      EXPECT_EQ(code, 1) << said;
+      // The SIGTERM may land after the refusal is said (however busy the machine, the test cannot
+      // order the two): from then on the signal ends the program at once, as it would without the
+      // game's handlers, and the refusal stands in the log whole.
+      const bool endedAfterTheRefusal = signalled && code == 128 + SIGTERM;
+      EXPECT_TRUE(code == 1 || endedAfterTheRefusal) << "exit " << code << ": " << said;
       EXPECT_TRUE(said.starts_with("not enough memory to start: ") && said.find('\n') == said.size() - 1) << said;
       ++refused;
     }

@@ -18,7 +18,7 @@
 #include "concept/tasks.h"
 #include "development/staff_days.h"
 #include "engine/random.h"
-#include "generated/text_lines.h"
+#include "generated/text_lines/sonstiges.h"
 #include "rating/rating_tables.h"
 #include "rivals/licence_info.h"
 #include "state/market_rules.h"

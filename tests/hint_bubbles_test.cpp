@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "state/records.h"
 #include "street/street_regions.h"
 #include "tests/support/game_suite.h"
+#include "tests/support/pack_pictures.h"
 #include "tests/support/pack_texts.h"
 
 namespace {
@@ -71,14 +73,6 @@ std::vector<HintPlace> Places() {
       {"office: personnel office", 20, Side::Left, 700, 260},
       {"office: cupboard", 21, Side::Left, 610, 220},
       {"office: concept", 22, Side::Right, 70, 240},
-      {"office, help: lamp", 16, Side::At, 481, 295},
-      {"office, help: laptop", 17, Side::At, 368, 251},
-      {"office, help: discard box", 23, Side::At, 564, 363},
-      {"office, help: mission", 18, Side::At, 252, 291},
-      {"office, help: shares", 19, Side::At, 264, 191},
-      {"office, help: personnel office", 20, Side::At, 622, 254},
-      {"office, help: cupboard", 21, Side::At, 442, 216},
-      {"office, help: concept", 22, Side::At, 57, 238},
       {"personnel office: bonus", 72, Side::Left, 240, 410},
       {"personnel office: holiday", 94, Side::Left, 240, 360},
       {"personnel office: notice", 73, Side::Right, 240, 310},
@@ -95,11 +89,6 @@ std::vector<HintPlace> Places() {
       {"development: ledger", 47, Side::Left, 580, 290},
       {"development: desk", 83, Side::Right, 540, 330},
       {"development: testing", 45, Side::Left, 710, 300},
-      {"development, help: staff", 44, Side::At, 50, 160},
-      {"development, help: testing", 45, Side::At, 556, 302},
-      {"development, help: calendar", 46, Side::At, 500, 171},
-      {"development, help: ledger", 47, Side::At, 408, 270},
-      {"development, help: desk", 83, Side::At, 380, 323},
       {"desk: its button", 91, Side::Right, 400, 345},
       {"cost overview: timeline switch", 93, Side::Right, 160, 260},
       // The research lab.
@@ -111,9 +100,6 @@ std::vector<HintPlace> Places() {
       {"bank: loan desk", 34, Side::Right, 100, 400},
       {"bank: savings", 35, Side::Right, 420, 300},
       {"bank: statement", 36, Side::Left, 760, 350},
-      {"bank, help: loan desk", 34, Side::At, 57, 430},
-      {"bank, help: savings", 35, Side::At, 400, 320},
-      {"bank, help: statement", 36, Side::At, 620, 370},
       // The job centre.
       {"job centre: wall screen", 60, Side::Right, 280, 200},
       {"job centre: applicants", 38, Side::Right, 400, 250},
@@ -148,6 +134,18 @@ std::vector<HintPlace> Places() {
       {"street pause, right", 4, Side::Right, 300, 300},
       {"street pause, left", 4, Side::Left, 500, 300},
   };
+  // The help button's hints that the scenes' tables hold (SceneLayout::helpHints), each at its place.
+  std::set<const SceneLayout*> seen;
+  for (const SceneLayout* layout : support::AllSceneLayouts()) {
+    if (!seen.insert(layout).second) continue;
+    for (const HelpHint& hint : layout->helpHints)
+      places.push_back({layout->name, hint.line, Side::At, hint.x, hint.y});
+  }
+  for (const char* scene : {"Office", "Bank", "Development"}) {
+    EXPECT_TRUE(
+        std::any_of(places.begin(), places.end(), [&](const HintPlace& p) { return p.where == std::string(scene); }))
+        << scene << "'s table gives no help hint";
+  }
   // The street's places: right of the pointer on the screen's left half, left of it on the right.
   for (const StreetPlace& place : kStreetPlaces) {
     places.push_back({place.name, place.hintLine, Side::Right, 300, place.area.top + 1});
@@ -223,6 +221,23 @@ TEST_F(HintBubblesTest, EveryHintStandsInsideItsBubbleWhereverAScenePutsIt) {
     EXPECT_EQ(astray, 0) << "the letters run from x " << inkLeft - bx << " to " << inkRight - bx << " of a bubble "
                          << width << " wide";
   }
+}
+
+// A hint beside the pointer tells the soak's monkey that the pointer is on something; one at its
+// own place (the help button's) does not, wherever the pointer stands.
+TEST_F(HintBubblesTest, OnlyAHintBesideThePointerCountsAsAnOffer) {
+  const struct {
+    Side side;
+    uint32_t offers;
+  } cases[] = {{Side::Left, 1}, {Side::Right, 1}, {Side::At, 0}};
+  for (const auto& c : cases) {
+    g_pointerOffers = 0;
+    ShowHint({"a hint", 16, c.side, 400, 300});
+    EXPECT_EQ(g_pointerOffers, c.offers) << static_cast<int>(c.side);
+  }
+  g_pointerOffers = 0;
+  ShowHintEndingAt(16, 500, 300);
+  EXPECT_EQ(g_pointerOffers, 0u);
 }
 
 // The common sheet's bubble is the left part of the mission select's wider bubble with its gold

@@ -14,6 +14,7 @@
 #include "engine/text.h"
 #include "platform/platform.h"
 #include "rivals/licence_info.h"
+#include "state/news_kinds.h"
 #include "tests/support/pack_texts.h"
 
 namespace {
@@ -48,8 +49,10 @@ std::vector<Place> Places() {
       // The article and news column runs from x 223 to the page's text edge at x 780.
       {"article heading", "zeitschrift1.txt", Blocks(3, 1, 11, 300), g_fontArial20Heavy, 780 - 223},
       {"article text", "zeitschrift1.txt", Blocks(4, 9, 11, 300), g_fontArial16Heavy, 780 - 223},
-      {"news heading", "zeitschrift2.txt", Blocks(1, 1, 2, 180), g_fontArial20Heavy, 780 - 223},
-      {"news text", "zeitschrift2.txt", Blocks(2, 1, 2, 180), g_fontArial16Heavy, 780 - 223},
+      // The news: every item of every kind.
+      {"news heading", "zeitschrift2.txt", Blocks(1, 1, kNewsLinesPerItem, kNewsItemCount), g_fontArial20Heavy,
+       780 - 223},
+      {"news text", "zeitschrift2.txt", Blocks(2, 1, kNewsLinesPerItem, kNewsItemCount), g_fontArial16Heavy, 780 - 223},
       // The review page keeps its text left of x 780, where its verdict line ends (570 pixels from
       // x 210). The left column (gameplay and sound) ends 10 pixels before the looks column at x 423.
       {"verdict", "zeitschrift.txt", Blocks(1, 10, 11, 15), g_fontArial20Heavy, 780 - 210},
@@ -74,8 +77,11 @@ std::vector<Place> Places() {
 }
 
 const std::map<std::string, size_t> kLineCounts = {
-    {"spiele.txt", 766},        {"lizenzen.txt", 257},     {"zeitschrift.txt", 318},
-    {"zeitschrift1.txt", 3301}, {"zeitschrift2.txt", 360},
+    {"spiele.txt", 766},
+    {"lizenzen.txt", 257},
+    {"zeitschrift.txt", 318},
+    {"zeitschrift1.txt", 3301},
+    {"zeitschrift2.txt", kNewsItemCount* kNewsLinesPerItem},
 };
 
 TEST(MarketTexts, EveryAddressedLineIsWrittenAndEveryOtherLineIsEmpty) {

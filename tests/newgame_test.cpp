@@ -28,6 +28,7 @@
 #include "state/frontend.h"
 #include "state/missions.h"
 #include "state/newgame.h"
+#include "state/news_kinds.h"
 #include "state/records.h"
 #include "state/save_blocks.h"
 #include "state/save_file.h"
@@ -81,8 +82,8 @@ TEST_F(NewGameTest, ResetDrawsItsNumbersInOrder) {
   for (int i = 0; i < 2800; ++i) after = after * 214013u + 2531011u;
   EXPECT_EQ(g_randomState, after);
 
-  EXPECT_EQ(g_magazineNewsLines[0], d[0] % 31 * 2 + 1);
-  EXPECT_EQ(g_magazineNewsLines[1], d[1] % 31 * 2 + 1);
+  EXPECT_EQ(g_magazineNewsLines[0], NewsHeadingLine(1, d[0] % NewsItemsOfMonth(1)));  // January's issue
+  EXPECT_EQ(g_magazineNewsLines[1], NewsHeadingLine(1, d[1] % NewsItemsOfMonth(1)));
   EXPECT_EQ(g_magazineArticleLine, d[2] % 300 * 11 + 3);
   EXPECT_EQ(g_rainDrops[0].x, d[3] % 800);
   EXPECT_EQ(g_rainDrops[0].y, d[4] % 570);

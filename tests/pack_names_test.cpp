@@ -181,6 +181,73 @@ TEST(PackNames, NoNameComesNearARealOne) {
   }
 }
 
+// The names of the game's world (its firms, people and places): the lines of the texts named
+// World... ("@name WorldRival1" before the line), read from the pack by those names.
+std::vector<Shown> WorldNames() {
+  std::vector<Shown> names;
+  const std::regex named("@name (World[A-Za-z0-9]+) *");
+  const std::regex entry("(?:[0-9]+)?: (.*)");
+  for (const auto& file : std::filesystem::directory_iterator(std::string(VANTORIC_SOURCE_DIR) + "/data/text")) {
+    const std::vector<std::string> lines = PackLines(file.path().filename().string());
+    std::ifstream in(file.path());
+    int number = 0;
+    std::string pending;
+    for (std::string line; std::getline(in, line);) {
+      std::smatch m;
+      if (std::regex_match(line, m, named)) {
+        pending = m[1].str();
+      } else if (std::regex_match(line, m, entry)) {
+        const std::string n = line.substr(0, line.find(':'));
+        number = n.empty() ? number + 1 : std::stoi(n);
+        if (!pending.empty()) names.push_back({pending, Line(lines, number)});
+        pending.clear();
+      }
+    }
+  }
+  return names;
+}
+
+// A name of the game's world is written once, in the texts: no source of the game, its tests, its
+// tools or its pictures (a sheet's label takes it as text=@WorldNAME) holds a copy, so that a name
+// changed in the texts is changed everywhere, and a name typed again elsewhere fails here.
+TEST(PackNames, ANameOfTheWorldIsWrittenOnlyInTheTexts) {
+  const std::vector<Shown> names = WorldNames();
+  std::vector<std::string> found;
+  for (const Shown& n : names) {
+    ASSERT_FALSE(n.text.empty()) << n.where << " names an empty line";
+    found.push_back(n.where);
+  }
+  for (const char* expected : {"WorldRival1", "WorldRival2", "WorldBank"}) {
+    EXPECT_NE(std::find(found.begin(), found.end(), expected), found.end()) << expected;
+  }
+  namespace fs = std::filesystem;
+  const fs::path root = VANTORIC_SOURCE_DIR;
+  const std::vector<std::string> extensions = {".cpp", ".h", ".sheet", ".groups", ".txt"};
+  int scanned = 0;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    const fs::path relative = fs::relative(it->path(), root);
+    const std::string top = relative.begin()->string();
+    if (it->is_directory()) {
+      if (top.starts_with(".") || top.starts_with("build") || top == "docs" || relative == "data/text") {
+        it.disable_recursion_pending();
+      }
+      continue;
+    }
+    if (std::find(extensions.begin(), extensions.end(), it->path().extension()) == extensions.end()) continue;
+    ++scanned;
+    std::ifstream in(it->path());
+    int number = 0;
+    for (std::string line; std::getline(in, line);) {
+      ++number;
+      for (const Shown& n : names) {
+        EXPECT_EQ(line.find(n.text), std::string::npos)
+            << relative.string() << ":" << number << " writes " << n.where << " (\"" << n.text << "\") again";
+      }
+    }
+  }
+  EXPECT_GT(scanned, 100);
+}
+
 // A notice of the pack: the block of lines, words it must hold (what the rule does) and words it
 // must not (what the rule does not do).
 struct Notice {

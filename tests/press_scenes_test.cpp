@@ -16,6 +16,7 @@
 #include "engine/uses_from_above.h"
 #include "market/market.h"
 #include "market/press.h"
+#include "state/news_kinds.h"
 #include "state/records.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
@@ -333,11 +334,11 @@ TEST_F(PressScenesTest, TheIssuesHeadingsStandApartFromTheirTextLeftOfNoBar) {
   };
   Enter(SceneMagazine);
   const uint16_t bar = Shown(219, 430, 220, 431)[0];
-  for (int32_t item = 0; item < 180; ++item) {
+  for (int32_t item = 0; item < kNewsItemCount; ++item) {
     SCOPED_TRACE(item);
-    g_magazineArticleLine = 3 + 11 * item;
-    g_magazineNewsLines[0] = 1 + 2 * item;
-    g_magazineNewsLines[1] = 1 + 2 * ((item + 90) % 180);
+    g_magazineArticleLine = 3 + 11 * (item % 300);
+    g_magazineNewsLines[0] = 1 + kNewsLinesPerItem * item;
+    g_magazineNewsLines[1] = 1 + kNewsLinesPerItem * ((item + kNewsItemCount / 2) % kNewsItemCount);
     Frame(kAway);
     EXPECT_TRUE(partedAbove(181)) << "the article";
     EXPECT_TRUE(partedAbove(358)) << "the first news";

@@ -29,6 +29,7 @@
 #include "engine/scene_values.h"
 #include "engine/startup.h"
 #include "generated/letters/last_letter.h"
+#include "generated/text_lines/sonstiges.h"
 #include "market/market.h"
 #include "platform/platform.h"
 #include "platform/save_folder.h"

@@ -163,7 +163,9 @@ class XSession {
     for (const char* tool : {"Xvfb", "xdotool", "xwd", "xwininfo", "xprop"}) {
       if (FindTool(tool).empty()) missing_ += std::string(missing_.empty() ? "" : ", ") + tool;
     }
-    if (windowManager && FindTool("openbox").empty()) missing_ += std::string(missing_.empty() ? "" : ", ") + "openbox";
+    for (const char* tool : {"openbox", "xlogo"}) {
+      if (windowManager && FindTool(tool).empty()) missing_ += std::string(missing_.empty() ? "" : ", ") + tool;
+    }
     if (!missing_.empty()) return;
     dir_ = folder_.path();
     int fds[2];
@@ -193,11 +195,26 @@ class XSession {
     if (windowManager) {
       manager_ = std::make_unique<Child>(std::vector<std::string>{FindTool("openbox")},
                                          std::vector<std::pair<std::string, std::string>>{}, dir_, dir_ + "/wm.log");
-      // Ready once it names itself on the root window.
+      // Ready once it names itself on the root window and manages a window mapped after that: it
+      // names itself before its start is over, and a window mapped in between may never be
+      // managed nor mapped (a busy machine showed it: the game's window stayed unmapped, and SDL
+      // waits for its map for ever). A probe window (xlogo) is mapped until one is found among
+      // the managed windows (one mapped too early is closed and another mapped), and closed.
       if (!WaitFor([&] {
             return Tool({"xprop", "-root", "_NET_SUPPORTING_WM_CHECK"}).find("window id") != std::string::npos;
           }))
         return;
+      auto managed = [&] { return Tool({"xprop", "-root", "_NET_CLIENT_LIST"}).find("0x") != std::string::npos; };
+      if (!WaitFor([&] {
+            Child probe({FindTool("xlogo")}, {}, dir_, dir_ + "/probe.log");
+            for (int look = 0; look < 30; ++look) {
+              if (managed()) return true;
+              std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            return false;
+          }))
+        return;
+      if (!WaitFor([&] { return !managed(); })) return;
     }
     ready_ = true;
   }

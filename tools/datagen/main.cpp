@@ -129,6 +129,51 @@ void OnThreads(size_t n, unsigned most, const Work& work) {
   if (!firstError.empty()) throw std::runtime_error(firstError);
 }
 
+// The text of every named line of the texts ("@name NAME" before it), by name, in UTF-8 as the
+// sheets are written, without the filler spaces the pack's lines end with.
+std::map<std::string, std::string> NamedLineTexts(const fs::path& src) {
+  std::map<std::string, std::string> texts;
+  for (const fs::path& p : FilesWithExtension(src / "text", ".txt")) {
+    std::vector<textsource::NamedLine> names;
+    const std::string compiled = textsource::Compile(ReadFile(p), "text/" + p.filename().string(),
+                                                     GenreNameLines(p.filename().string()), &names);
+    std::vector<std::string> lines;
+    std::istringstream in(compiled);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (const textsource::NamedLine& n : names) {
+      std::string line = n.number <= static_cast<int>(lines.size()) ? lines[n.number - 1] : std::string();
+      while (!line.empty() && line.back() == ' ') line.pop_back();
+      std::string utf8;
+      for (const char ch : line) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) {
+          utf8 += ch;
+        } else {
+          utf8 += static_cast<char>(0xc0 | (c >> 6));
+          utf8 += static_cast<char>(0x80 | (c & 0x3f));
+        }
+      }
+      texts[n.name] = utf8;
+    }
+  }
+  return texts;
+}
+
+// A label whose text is "@NAME" shows the named line of the texts (a name of the game's world is
+// written only there): the text is put in its place, and a name no text gives stops the build.
+void FillNamedTexts(std::vector<SheetLayout>& layouts, const std::map<std::string, std::string>& texts) {
+  for (SheetLayout& l : layouts) {
+    for (Element& e : l.elements) {
+      if (!e.params.Has("text")) continue;
+      const std::string text = e.params.Str("text");
+      if (text.empty() || text[0] != '@') continue;
+      const auto named = texts.find(text.substr(1));
+      if (named == texts.end()) e.params.Fail("the text " + text + " names no line of the texts");
+      e.params.Set("text", named->second);
+    }
+  }
+}
+
 void BuildSheets(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
   // The groups of elements every sheet can place, from all the groups files.
   GroupLibrary groups;
@@ -139,6 +184,7 @@ void BuildSheets(const fs::path& src, const fs::path& out, std::map<std::string,
     layouts.push_back(ParseLayout(ReadFile(p), "sheets/" + p.filename().string(), groups));
   // The screenshot sheets come from the genre table.
   for (SheetLayout& l : GenreSheetLayouts()) layouts.push_back(std::move(l));
+  FillNamedTexts(layouts, NamedLineTexts(src));
   for (const SheetLayout& l : layouts) Claim(owners, l.OutputPath(), l.source);
   // Sheets are independent of each other: paint them on a few threads.
   OnThreads(layouts.size(), 4, [&](size_t i) {
@@ -179,7 +225,7 @@ std::thread BuildSounds(const fs::path& src, const fs::path& out, std::map<std::
 
 int Usage() {
   std::cerr << "usage: vantoric-datagen --src <data dir> --out <pack dir> [--repair]\n"
-               "       vantoric-datagen --src <data dir> --line-names <header>\n"
+               "       vantoric-datagen --src <data dir> --line-names <generated dir>\n"
                "       vantoric-datagen --icons <folder>\n"
                "       vantoric-datagen --film-pictures <file>\n";
   return 2;
@@ -227,7 +273,7 @@ int LastLetter(const std::string& compiled) {
   return last;
 }
 
-// The letters' headers, in letters/ beside the lines' header: one for each letter the texts name
+// The letters' headers, in letters/ beside the lines' headers: one for each letter the texts name
 // ("@name LetterNAME" before its title), holding kLetterNAME, its number, so that a new letter
 // builds again only the files that post it; and last_letter.h with kLastLetterId. A header of a
 // name that went is removed, so that a file still posting it stops the build.
@@ -257,14 +303,15 @@ void WriteLetterNames(const fs::path& dir, const std::string& compiled,
   }
 }
 
-// The header of the lines the text sources name ("@name"), which the game's code reads by name:
-// kLineNAME is the number of the line; the letters' names go into headers of their own
-// (WriteLetterNames). Written only when they change.
-void WriteLineNames(const fs::path& src, const fs::path& header) {
-  std::ostringstream text;
-  text << "// Made by vantoric-datagen from data/text/*.txt: the numbers of the lines the texts name.\n"
-          "#pragma once\n\n#include <cstdint>\n";
+// The headers of the lines the text sources name ("@name"), which the game's code reads by name:
+// text_lines/STEM.h for each text file STEM.txt (every file has one, empty where it names no line)
+// holds kLineNAME, the number of the line, so that a new line builds again only the files that
+// read that text; the letters' names go into headers of their own (WriteLetterNames). Each is
+// written only when it changes; a header of a text file that went is removed.
+void WriteLineNames(const fs::path& src, const fs::path& dir) {
+  fs::create_directories(dir / "text_lines");
   std::map<std::string, std::string> fileOf;
+  std::set<std::string> written;
   for (const fs::path& p : FilesWithExtension(src / "text", ".txt")) {
     const std::string name = "text/" + p.filename().string();
     std::vector<textsource::NamedLine> names;
@@ -274,18 +321,28 @@ void WriteLineNames(const fs::path& src, const fs::path& header) {
         throw std::runtime_error(name + ": the name " + n.name + " is given in " + fileOf[n.name] + " too");
     }
     if (p.filename() == kLetterSource) {
-      WriteLetterNames(header.parent_path() / "letters", compiled, names);
+      WriteLetterNames(dir / "letters", compiled, names);
       continue;
     }
-    if (!names.empty()) text << "\n// text\\" << p.filename().string() << "\n";
+    std::ostringstream text;
+    text << "// Made by vantoric-datagen from data/" << name << ": the numbers of the lines it names.\n"
+         << "#pragma once\n\n#include <cstdint>\n\n";
     for (const textsource::NamedLine& n : names)
       text << "constexpr int32_t kLine" << n.name << " = " << n.number << ";\n";
     // The genre names the generator writes itself from its genre table: genre g's name is the
     // line after this one.
     if (p.filename() == "sonstiges.txt")
       text << "constexpr int32_t kLineGenreNameBase = " << genres::SharedNameLine(1) - 1 << ";\n";
+    const std::string header = p.stem().string() + ".h";
+    written.insert(header);
+    WriteHeaderIfChanged(dir / "text_lines" / header, text.str());
   }
-  WriteHeaderIfChanged(header, text.str());
+  for (const auto& e : fs::directory_iterator(dir / "text_lines")) {
+    if (!written.count(e.path().filename().string())) fs::remove(e.path());
+  }
+  // The one header of every file's lines that came before, so that a file still naming it stops.
+  std::error_code ec;
+  fs::remove(dir / "text_lines.h", ec);
 }
 
 std::string ManifestText() {
