@@ -27,7 +27,7 @@ inline constexpr size_t kMixFrames = 4096;
 inline constexpr uint64_t kRingFrames = 131072;
 inline constexpr uint64_t kReadAheadPiece = kRingFrames / 4;
 inline constexpr auto kReaderPeriod = std::chrono::milliseconds(250);
-inline constexpr size_t kReaderStackBytes = 256 * 1024;
+inline constexpr size_t kReaderStackBytes = size_t{256} * 1024;
 // The keeper thread looks every 100 ms (the mixing by the clock while the output is gone).
 inline constexpr auto kKeeperPeriod = std::chrono::milliseconds(100);
 
