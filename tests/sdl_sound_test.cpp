@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -90,7 +91,8 @@ TEST(SdlSound, NoSoundAnywhereLeavesSdlsEventsRunning) {
   ASSERT_TRUE(EventsGoOn());
   {
     SdlSoundOutput output;
-    ASSERT_NE(output.Open(), nullptr);
+    const std::unique_ptr<SoundDevice> silent(output.Open());  // the silent device is the caller's
+    ASSERT_NE(silent, nullptr);
     EXPECT_TRUE(EventsGoOn()) << "SDL's events ended while the sound was tried: " << SDL_GetError();
     EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
   }

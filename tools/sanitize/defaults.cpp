@@ -12,6 +12,7 @@ const char* __lsan_default_options() { return "print_suppressions=0"; }
 
 // Memory that the system's font library keeps from reading its configuration until the program
 // ends, and what the message bus library keeps from SDL's start-up when no session bus is there to
-// connect to (no DBUS_SESSION_BUS_ADDRESS, as under a bare X server); none of it ours to free.
-const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\n"; }
+// connect to (no DBUS_SESSION_BUS_ADDRESS, as under a bare X server), and what the sound server's
+// client library keeps of a server that went away under it; none of it ours to free.
+const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\nleak:libdbus-1.so\nleak:libpulse.so\n"; }
 }
