@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/sdl_sound.h"
+#include "platform/sound_device.h"
 #include "tests/support/x_session.h"
 
 namespace {
