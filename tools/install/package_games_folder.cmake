@@ -4,9 +4,6 @@
 # (.comment), as Debian's dh_strip leaves a program. (The game finds its pack from either folder:
 # ../share/vantoric.) The game's part stages in a folder of its own, named after it.
 set(root "${CPACK_TEMPORARY_DIRECTORY}/game${CPACK_PACKAGING_INSTALL_PREFIX}")
-if(NOT EXISTS "${root}")
-  set(root "${CPACK_TEMPORARY_DIRECTORY}${CPACK_PACKAGING_INSTALL_PREFIX}")
-endif()
 set(entry "${root}/share/applications/org.vantoric.Vantoric.desktop")
 if(NOT EXISTS "${root}/bin/vantoric" OR NOT EXISTS "${entry}")
   message(FATAL_ERROR "The package's staging folder ${root} holds no bin/vantoric or no desktop entry")
