@@ -23,6 +23,7 @@
 #include "market/market.h"
 #include "office/office.h"
 #include "rating/uses_from_above.h"
+#include "rivals/awards.h"
 #include "rivals/rivals.h"
 #include "state/missions.h"
 #include "state/records.h"
@@ -247,6 +248,18 @@ std::string ReviewSpread(const GameRecord& game) {
   }
   return Number(spread);
 }
+// The three places of the awards of the games released in a year, as the year's end gives them:
+// each place's owner (1 the player, 2 and 3 the rivals, "-" for a place nobody takes) or rating.
+std::string AwardPlaces(int32_t year, bool ratings) {
+  ChooseAwardWinners(year);
+  std::string text;
+  for (int32_t winner : g_awardWinners) {
+    const std::string place = winner < 0 ? "-" : Number(ratings ? g_games[winner].rating : g_games[winner].owner);
+    text += (text.empty() ? "" : " ") + place;
+  }
+  ClearAwardMarks();
+  return text;
+}
 // The letters of an id in the mailbox.
 std::string Letters(int32_t id) {
   int32_t count = 0;
@@ -272,8 +285,8 @@ const std::map<std::string, TableProbe> kTableProbes = {
     {"conceptPlan",
      {{kConceptRecordCount}, [](const Cell& at) { return UsedCells(g_conceptPlans[at[0]].cells, kPlanCellCount); }}},
     {"activePlanCell", {{kPlanCellCount}, [](const Cell& at) { return Number(g_activePlan.cells[at[0]]); }}},
-    // A game record's fields; "gameStage", "gameRating", "gamePrice" and "gameOnSale" without a
-    // record are the player's newest game's.
+    // A game record's fields; "gameStage", "gameRating", "gamePrice", "gameOnSale" and "gameSold"
+    // without a record are the player's newest game's.
     {"gameStage", GameField(&GameRecord::stage)},
     {"gameDaysLeft", GameField(&GameRecord::daysLeft)},
     {"gameScoreA", GameField(&GameRecord::scoreA)},
@@ -282,6 +295,7 @@ const std::map<std::string, TableProbe> kTableProbes = {
     {"gameRating", GameField(&GameRecord::rating)},
     {"gameAppeal", GameField(&GameRecord::appeal)},
     {"gamePrice", GameField(&GameRecord::price)},
+    {"gameSold", GameField(&GameRecord::unitsSold)},
     {"gameOnSale", GameField(&GameRecord::inAssortment)},
     {"gameMarketingSpend", GameField(&GameRecord::marketingSpend)},
     {"gameAdDays", {{kGameSlotCount, 5}, [](const Cell& at) { return Number(g_games[at[0]].adDays[at[1]]); }}},
@@ -304,6 +318,9 @@ const std::map<std::string, TableProbe> kTableProbes = {
       [](const Cell& at) {
         return Number(std::vector{g_testScoreA, g_testScoreB, g_testScoreC, g_testRating}[at[0]]);
       }}},
+    // The awards of the games released in a year: "awardOwners:YEAR", "awardRatings:YEAR".
+    {"awardOwners", {{kFinalYear + 1}, [](const Cell& at) { return AwardPlaces(at[0], false); }}},
+    {"awardRatings", {{kFinalYear + 1}, [](const Cell& at) { return AwardPlaces(at[0], true); }}},
     {"personEmployed", PersonField(&PersonRecord::employed)},
     {"personListed", PersonField(&PersonRecord::jobMarketRoll)},
     {"personMood", PersonField(&PersonRecord::mood)},
