@@ -20,8 +20,10 @@
 #include "engine/random.h"
 #include "generated/text_lines/sonstiges.h"
 #include "rating/rating_tables.h"
+#include "research/research_items.h"
 #include "rivals/licence_info.h"
 #include "state/market_rules.h"
+#include "state/mission_rules.h"
 #include "state/records.h"
 #include "tests/support/pack_texts.h"
 #include "tests/support/test_support.h"
@@ -356,6 +358,49 @@ TEST(GuideNumbers, TheYearsFactors) {
     EXPECT_EQ(Numbers(row[1]), scores) << row[0];
     EXPECT_EQ(Numbers(row[2]), rating) << row[0];
   }
+}
+
+// Mission 10's sums: the two gameplay features' bonuses, the research the sound score waits for,
+// the cores of the two genres named, and the sound score a plan can reach without that research:
+// the best feature of each exclusive group and every free one researched at the mission's start,
+// each made by a musician with the top craft and ideas.
+TEST(GuideNumbers, MissionTensSumsFollowFromTheRules) {
+  int32_t fewest = 1000, most = 0;
+  for (int32_t g = 1; g <= kRatedGenreCount; ++g) {
+    const int32_t both =
+        kFeatureBonus[4 - kFirstFeatureTask].bonus[g - 1] + kFeatureBonus[10 - kFirstFeatureTask].bonus[g - 1];
+    fewest = std::min(fewest, both);
+    most = std::max(most, both);
+  }
+  EXPECT_EQ(Figure("bonuses \\(([0-9]+) to [0-9]+ together for every main genre\\)"), fewest);
+  EXPECT_EQ(Figure("bonuses \\([0-9]+ to ([0-9]+) together for every main genre\\)"), most);
+
+  constexpr int32_t kAmbientSound = 40;
+  const int32_t price = ResearchPrice(kTaskCatalogue[kAmbientSound].researchItem);
+  EXPECT_EQ(Figure("leaves to research \\(\\$([0-9,]+),"), price);
+  EXPECT_EQ(Figure("leaves to research \\(\\$[0-9,]+, ([0-9]+) days at"), price / kResearchRateMax);
+  EXPECT_EQ(Figure("days at \\$([0-9,]+) a day\\), C stops"), kResearchRateMax);
+  EXPECT_EQ(Figure("a business game's core takes ([0-9]+) of them"), kGenreWeights[GenreBusiness - 1].main + 1);
+  EXPECT_EQ(Figure("\\(a 3D action game's ([0-9]+)\\)"), kGenreWeights[Genre3DAction - 1].main + 1);
+
+  const MissionSetup& setup = kMissionSetups[10];
+  constexpr int32_t kTopCraftAndIdeas = 10;
+  int32_t bestOfGroup[kExclusiveGroupCount] = {};
+  int32_t sound = 0;
+  for (int32_t k = 0; k < ListTaskCount(2); ++k) {
+    const int32_t task = TaskOfListRow(2, k);
+    const TaskInfo& info = kTaskCatalogue[task];
+    if (info.researchItem > setup.lastResearched[3]) continue;
+    const int32_t points = kFeatureBonus[task - kFirstFeatureTask].bonus[GenreBusiness - 1] +
+                           info.cells * (kTopCraftAndIdeas + kTaskQualityBonus[task]) / 50;
+    if (info.exclusiveGroup == 0) {
+      sound += points;
+    } else {
+      bestOfGroup[info.exclusiveGroup - 1] = std::max(bestOfGroup[info.exclusiveGroup - 1], points);
+    }
+  }
+  for (int32_t best : bestOfGroup) sound += best;
+  EXPECT_EQ(Figure("C stops at about ([0-9]+) even with the best musicians"), sound);
 }
 
 // Every licence: its name, stars, first year at the auction, the genres it suits and its points.
