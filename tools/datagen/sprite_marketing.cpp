@@ -104,9 +104,8 @@ void SpritePlanner(const SpriteArgs& a) {
   DrawKind("figure", c, {int(l) + 84, int(t) + 64, int(l) + 129, int(t) + 138},
            {{"look", "3"}, {"pose", "9"}, {"dir", "1"}});
   const Pt end = curve.back();
-  const Pt shoulder{l + 102, t + 100};
-  const double dx = end.x + 4 - shoulder.x, dy = end.y + 4 - shoulder.y, reach = std::hypot(dx, dy);
-  const Pt hand{shoulder.x + dx / reach * 11, shoulder.y + dy / reach * 11};
+  // The arm reaches forwards and up, the hand before his face, left of his cap.
+  const Pt shoulder{l + 101, t + 100}, hand{l + 90, t + 93};
   c.Fill(Stroke({shoulder, hand}, 3.0), Color::Hex(0xf2c14e));
   c.Fill(Stroke({hand, {end.x + 4, end.y + 4}}, 1.4), Color::Hex(0x4a3322));
   c.Fill(Ellipse(hand.x, hand.y, 1.8, 1.8), Color::Hex(0x8d5a3b));
