@@ -2,9 +2,10 @@
 // things do: the job centre's clerks sit behind the applicants' counter, which hides them from the
 // chest down; the lab's programmer sits at his desk at twice the game shop clerk's scale, the desk
 // and its monitors hiding him from the waist down; the auction's bidders sit behind their chairs'
-// backs; the auctioneer's gavel lies on his lectern. The walks through these halls take shots of
-// them with VANTORIC_SHOT_DIR set (job_centre_, research_lab_ and
-// licence_auction_last_day_of_a_loaded_game.txt).
+// backs; the auctioneer's gavel lies on his lectern; what people hold up, the auction's paddle and
+// the agency planner's pointer stick, they hold in a hand at the end of a raised arm. The walks
+// through these halls take shots of them with VANTORIC_SHOT_DIR set (job_centre_, research_lab_,
+// marketing_campaign_ and licence_auction_last_day_of_a_loaded_game.txt).
 #include <gtest/gtest.h>
 
 #include <algorithm>
