@@ -2,6 +2,7 @@
 #include "concept/concept.h"
 
 #include "concept/concept_editor.h"
+#include "generated/text_lines/konzeptentwicklung.h"
 
 void RunLicenceSliderPage() {
   ConceptRecord& c = Edited();
@@ -16,6 +17,11 @@ void RunLicenceSliderPage() {
       DrawLines(name, g_fontArial16, kBlack, {{first + 1, 433, 379}});
     }
     for (int32_t s = 1; s <= LicenceStars(c.licenceId); ++s) Draw(kLicenceStar, 433 + 20 * (s - 1), 399);
+  } else {
+    // The box of the licence's lines says what a game without one is.
+    const FileLines none(kConceptText, kLineConceptNoLicence, kLineConceptNoLicenceHint);
+    DrawLines(none, g_fontArial16Heavy, kBlack, {{kLineConceptNoLicence, 433, 359}});
+    DrawLines(none, g_fontArial16, kBlack, {{kLineConceptNoLicenceHint, 433, 379}});
   }
   if (g_leftClick == 1 && PointerIn(kLicenceSlotArea)) {
     if (g_carriedItem == ItemLicence && c.licenceId == 0) {

@@ -137,7 +137,9 @@ constexpr int32_t kOverviewLastLine = kLineOverviewExtrasAndLevels;
 constexpr int32_t kTimelineHeadingLine = kLineTaskTimelineHeading;
 constexpr int32_t kTimelineSwitchHint = kLineHintTimelineSwitch;  // of text\hints.txt
 
-constexpr int32_t kValueX = 447, kDollarX = 437;
+// The values' table: the project's name, genre and platform from x 447, the amounts and the day
+// counts each ending at the column's right edge, read down their last digits.
+constexpr int32_t kValueX = 447, kFigureEndX = 560;
 constexpr int32_t kTitleY = 110, kGenreY = 127, kPlatformY = 144;
 // Of text\sonstiges.txt: genre g is line g + 4, platforms 0 and 1 lines 3 and 4, platform 2 line 214.
 constexpr int32_t kGenreLineBase = kLineGenreNameBase;
@@ -226,7 +228,7 @@ void DrawProjectFacts(const GameRecord& game) {
 
 void DrawCostRows(const GameRecord& game, int32_t days) {
   TextBlock text(kBlack, g_fontArial16);
-  const auto money = [&](int32_t y, int64_t value) { text.Money(kDollarX, y, value); };
+  const auto money = [&](int32_t y, int64_t value) { text.MoneyEndingAt(kFigureEndX, y, value); };
   const int64_t options = int64_t{game.extrasCost} + game.levelOptionsCost;
   money(194, game.wageCost[0]);
   money(211, game.wageCost[1]);
@@ -247,10 +249,10 @@ void DrawCostRows(const GameRecord& game, int32_t days) {
   const uint64_t total = static_cast<uint64_t>(wages) * static_cast<uint64_t>(int64_t{days}) +
                          static_cast<uint64_t>(dailyOptions) * static_cast<uint64_t>(int64_t{days});
   money(totalY, static_cast<int32_t>(static_cast<uint32_t>(total)));
-  text.Number(kValueX, 397, game.daysInDevelopment);
-  text.Number(kValueX, 414, days);
+  text.CountEndingAt(kFigureEndX, 397, game.daysInDevelopment);
+  text.CountEndingAt(kFigureEndX, 414, days);
   // Summed in 64 bits and shown in 32 as the sums above (a damaged save's count may be anything).
-  text.Number(kValueX, 431, static_cast<int32_t>(int64_t{days} + game.daysInDevelopment));
+  text.CountEndingAt(kFigureEndX, 431, static_cast<int32_t>(int64_t{days} + game.daysInDevelopment));
 }
 
 void ShowTimelineCellName() {

@@ -76,6 +76,13 @@ class TextBlock {
     const int32_t length = FormatMoneyText(dollars, money);
     TextOutA(dc_, endX - MeasureText(font_, money, length), y, money, length);
   }
+  // A number that ends at endX as an amount of money does, for a column of figures read down
+  // their last digits.
+  void CountEndingAt(int32_t endX, int32_t y, int32_t value) {
+    if (!ok_) return;
+    FormatNumberText(value);
+    TextOutA(dc_, endX - MeasureText(font_, g_numberText, g_numberTextLength), y, g_numberText, g_numberTextLength);
+  }
   // A number that ends where the piece after it starts (its sign, the point after a day), with
   // the pixel a digit keeps clear on its right in the face's own widths between them. A shorter
   // value moves right up to the piece and a longer one left, so that the two read as one at any

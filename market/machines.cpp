@@ -178,19 +178,20 @@ void DrawStatus() {
 }
 
 // The line's figures in the display font, each ending at the right of its display; products are
-// held within the 32-bit range.
+// held within the 32-bit range. A line without a master makes nothing and holds no stock: its
+// displays show 0 and $0, as its machines and their monthly cost do when it has none.
 void DrawNumbers() {
   const ProductionLineRecord& shown = ShownLine();
   constexpr int32_t kFont = SurfaceBitmapFont4;
-  if (shown.loaded == 1) {
-    const GameRecord& game = g_games[shown.gameIndex];
-    const int32_t output = LineDailyOutput(shown);
-    DrawBitmapCountEndingAt(FixedPitchColumnEnd(316), 185, output, kFont);
-    DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(316), 220, game.unitCost, kFont);
-    DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(316), 255, Held(int64_t{output} * game.unitCost), kFont);
-    if (shown.quantity >= 0) DrawBitmapCountEndingAt(FixedPitchColumnEnd(50), 151, shown.quantity, kFont);
-    DrawBitmapCountEndingAt(FixedPitchColumnEnd(50), 191, game.stock, kFont);
-  }
+  const bool loaded = shown.loaded == 1;
+  const int32_t output = loaded ? LineDailyOutput(shown) : 0;
+  const int32_t unitCost = loaded ? g_games[shown.gameIndex].unitCost : 0;
+  DrawBitmapCountEndingAt(FixedPitchColumnEnd(316), 185, output, kFont);
+  DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(316), 220, unitCost, kFont);
+  DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(316), 255, Held(int64_t{output} * unitCost), kFont);
+  if (!loaded || shown.quantity >= 0)
+    DrawBitmapCountEndingAt(FixedPitchColumnEnd(50), 151, loaded ? shown.quantity : 0, kFont);
+  DrawBitmapCountEndingAt(FixedPitchColumnEnd(50), 191, loaded ? g_games[shown.gameIndex].stock : 0, kFont);
   DrawBitmapMoneyEndingAt(FixedPitchColumnEnd(582), 233, Held(int64_t{shown.machines} * kMonthlyCostPerMachine), kFont);
   DrawBitmapCountEndingAt(FixedPitchColumnEnd(582), 147, shown.machines, kFont);
 }

@@ -322,8 +322,14 @@ void RunBuyButton() {
   }
 }
 
+// The chosen game's title and each medium's days of campaign, those ordered now in red. Before a
+// game is chosen no day is ordered: each medium's field holds 0.
 void DrawSelectedGame() {
-  if (!HasGame()) return;
+  if (!HasGame()) {
+    TextBlock text(kBlack, g_fontArial16);
+    for (int32_t k = 0; k < kMarketingMedia; ++k) text.Number(kMedia[k].daysX, 227, 0);
+    return;
+  }
   const GameRecord& game = g_games[g_selectedGame];
   TextBlock text(kPlayerRowOnPaper, g_fontArial16Heavy);
   text.Title(322, 107, game.title);

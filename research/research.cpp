@@ -183,8 +183,14 @@ void DrawPanelTexts(const LabPanel& panel) {
   text.Line(299, 254, lines[kLineResearchDailyBudget]);
   text.Line(299, 274, lines[kLineResearchDaysLeft]);
   text.Money(446, 254, g_researchDailyRates[0]);
+  // Without research under way no day is left; without a budget to pay for it the days cannot be
+  // counted, which a dash says.
   if (g_researchRemaining[0] > 0 && g_researchDailyRates[0] > 0) {
     text.Number(456, 274, g_researchRemaining[0] / g_researchDailyRates[0]);
+  } else if (g_researchRemaining[0] > 0) {
+    text.Text(456, 274, "-");
+  } else {
+    text.Number(456, 274, 0);
   }
   text.Font(g_fontArial20Bold);
   text.Line(panel.headingX, panel.headingY, lines[panel.headingLine]);

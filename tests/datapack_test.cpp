@@ -248,6 +248,22 @@ TEST(DataPackText, CreditsPartEveryTwoLinesOfText) {
   EXPECT_GT(written, 40);
 }
 
+// The credits' team part names who made the game, as the licence names its holder, before it lists
+// what they did: the roles stood there once with no name under them.
+TEST(DataPackText, CreditsNameTheTeamBeforeItsWork) {
+  const std::vector<std::string> lines = linesOf(readAll(kPack / "text" / "credits.txt"));
+  const std::string licence = readAll(fs::path(VANTORIC_SOURCE_DIR) / "LICENSE");
+  const std::string makers = "Vantoric developers";
+  ASSERT_NE(licence.find("the " + makers), std::string::npos);
+  size_t heading = 0;
+  while (heading < lines.size() && lines[heading].find("THE TEAM") == std::string::npos) ++heading;
+  ASSERT_LT(heading, lines.size()) << "no team in the credits";
+  size_t next = heading + 1;
+  while (next < lines.size() && lines[next].find_first_not_of(' ') == std::string::npos) ++next;
+  ASSERT_LT(next, lines.size());
+  EXPECT_NE(lines[next].find(makers), std::string::npos) << "line " << next + 1 << ": " << lines[next];
+}
+
 TEST(DataPackText, LinesTheGameShowsNowAreWritten) {
   struct Need {
     const char* file;

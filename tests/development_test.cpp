@@ -1,11 +1,15 @@
 // The development room played through its frames on the generated data pack: the drops and picks
 // of task blocks between the project plan, the pointer and the staff's schedules, the duration
 // panel's hold-repeat days and the end date, the right press of the hub and the panels, the desk,
-// and the blocks that go back into the plan when the room is set up.
+// the blocks that go back into the plan when the room is set up, and the cost overview's table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clock/clock.h"
@@ -14,13 +18,17 @@
 #include "development/development.h"
 #include "development/estimate.h"
 #include "dialogs/dialogs.h"
+#include "engine/colours.h"
 #include "engine/frame.h"
 #include "engine/input.h"
 #include "engine/pointer.h"
 #include "engine/scene_ids.h"
 #include "engine/scene_values.h"
 #include "engine/uses_from_above.h"
+#include "platform/backend.h"
+#include "state/genres.h"
 #include "state/records.h"
+#include "tests/support/drawing_support.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
 #include "tests/support/game_suite.h"
@@ -638,3 +646,65 @@ TEST_F(DevelopmentRoomTest, TheProjectsEndPutsTheCarriedBlockBackIntoThePlan) {
 }
 
 }  // namespace
+
+namespace {
+
+// The columns of black ink in a row band of the screen, from x left to right: the first and one
+// past the last; {right, left} when the band holds none.
+std::pair<int, int> BlackInkColumns(int left, int right, int top, int bottom) {
+  int first = right, end = left;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) {
+      if (support::ScreenPixel(x, y) != ColorTo565(kBlack)) continue;
+      first = std::min(first, x);
+      end = std::max(end, x + 1);
+    }
+  }
+  return {first, end};
+}
+
+}  // namespace
+
+// The cost overview is a table: the genre and the platform start in one column, and every amount
+// and every count of days ends where the others end, whatever its width, inside the panel. The
+// amounts stood from x 437 and the days from x 447 before, each row as long as its figure. With
+// VANTORIC_SHOT_DIR set the panel is kept there as development-overview.png.
+TEST_F(DevelopmentRoomTest, TheCostOverviewReadsAsATable) {
+  Employ(StaffGroupA, 1).dailyWage = 250;
+  Employ(StaffGroupB, 2).dailyWage = 3;
+  GameRecord& game = g_games[0];
+  game.genre = GenreSkill;
+  game.platform = 1;
+  game.wageCost[0] = 5;
+  game.wageCost[1] = 12'345;
+  game.wageCost[2] = 1'234'567;
+  game.extrasCost = 70;
+  game.daysInDevelopment = 7;
+  game.daysLeft = 120;
+  g_scenePanel = DevelopmentPanelOverview;
+  g_listScroll = 0;
+  Point({5, 5});
+  RunDevelopmentScene();
+  if (const char* dir = std::getenv("VANTORIC_SHOT_DIR")) {
+    EXPECT_TRUE(WriteSurfacePng((std::string(dir) + "/development-overview.png").c_str(), *g_backBuffer, 800, 600));
+  }
+  // Each row's ink right of the labels, which end before x 430.
+  const auto row = [](int y) { return BlackInkColumns(430, 660, y + 2, y + 15); };
+  const int figureRows[] = {194, 211, 228, 245, 262, 296, 313, 330, 347, 364, 397, 414, 431};
+  const int end = row(194).second;
+  std::set<int> starts;
+  for (int y : figureRows) {
+    SCOPED_TRACE(y);
+    const auto [first, last] = row(y);
+    EXPECT_LT(first, last) << "no figure";
+    EXPECT_EQ(last, end);
+    starts.insert(first);
+  }
+  EXPECT_GE(starts.size(), 4u) << "figures of different widths start at different places";
+  EXPECT_LT(end, 620) << "past the panel's close button";
+  // The text values start in one column, right of the labels.
+  const int genreStart = row(127).first, platformStart = row(144).first;
+  EXPECT_EQ(genreStart, platformStart);
+  EXPECT_GE(genreStart, 447);
+  EXPECT_LE(genreStart, 449);
+}

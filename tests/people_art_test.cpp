@@ -2,9 +2,10 @@
 // things do: the job centre's clerks sit behind the applicants' counter, which hides them from the
 // chest down; the lab's programmer sits at his desk at twice the game shop clerk's scale, the desk
 // and its monitors hiding him from the waist down; the auction's bidders sit behind their chairs'
-// backs; the auctioneer's gavel lies on his lectern. The walks through these halls take shots of
-// them with VANTORIC_SHOT_DIR set (job_centre_, research_lab_ and
-// licence_auction_last_day_of_a_loaded_game.txt).
+// backs; the auctioneer's gavel lies on his lectern; what people hold up, the auction's paddle and
+// the agency planner's pointer stick, they hold in a hand at the end of a raised arm. The walks
+// through these halls take shots of them with VANTORIC_SHOT_DIR set (job_centre_, research_lab_,
+// marketing_campaign_ and licence_auction_last_day_of_a_loaded_game.txt).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -206,8 +207,8 @@ std::map<std::string, Bitmap> Generate(const fs::path& dir, const std::map<std::
 }
 
 // The job centre's clerks, the figures its sheet draws before the applicants' counter and behind
-// it, sit at the counter: each shows its head, through the glass, and the counter hides it from
-// the chest down. The figures stood on the counter top before, shoes and all, in the glass like
+// it, sit at the counter: each shows its head and body, through the glass, and the counter hides
+// it from the chest down. The figures stood on the counter top before, shoes and all, in the glass like
 // mannequins, one of them on the paper slot as on a plinth.
 TEST(PeopleArt, TheJobCentresClerksSitBehindTheCounter) {
   const std::vector<std::string> lines = SheetLines("arbeitsamt.sheet");
@@ -260,6 +261,10 @@ TEST(PeopleArt, TheJobCentresClerksSitBehindTheCounter) {
     }
     ASSERT_LT(inkTop, inkBottom);
     const int headEnd = inkTop + (inkBottom - inkTop) / 4;
+    // Above the counter's top he shows whole: nothing stands in front of him on it, where a black
+    // paper slot hid the left clerk's chest before.
+    const int counterTop = desk.top + std::stoi(desk.params.at("top"));
+    int above = 0, aboveShown = 0;
     for (int y = 0; y < hall.height; ++y) {
       for (int x = 0; x < hall.width; ++x) {
         const bool ink = PixelAt(figure, x, y) != kMagenta565;
@@ -268,9 +273,14 @@ TEST(PeopleArt, TheJobCentresClerksSitBehindTheCounter) {
           ++head;
           headShown += shows;
         }
+        if (y < counterTop - 3 && ink) {
+          ++above;
+          aboveShown += shows;
+        }
         if (shows) shownBottom = std::max(shownBottom, y + 1);
       }
     }
+    EXPECT_GE(aboveShown * 100, above * 98) << aboveShown << " of " << above << " pixels above the counter show";
     const double share = static_cast<double>(shownBottom - inkTop) / (inkBottom - inkTop);
     SCOPED_TRACE(testing::Message() << "the figure's rows " << inkTop << ".." << inkBottom << " show down to "
                                     << shownBottom << ", " << share << " of it; the counter's top at y "
@@ -439,6 +449,99 @@ TEST(PeopleArt, TheAuctioneersGavelLiesOnTheLectern) {
   for (int y = kTop; y < 300; ++y)
     for (int x = kRight; x < kRight + 40; ++x) beside += !Curtain(PixelAt(hall, x, y));
   EXPECT_EQ(beside, 0);
+}
+
+// Whether a pixel of a colour lies within `reach` pixels (a square) of a point.
+bool Near(const Bitmap& picture, int x, int y, int reach, uint16_t colour) {
+  for (int v = y - reach; v <= y + reach; ++v)
+    for (int u = x - reach; u <= x + reach; ++u)
+      if (u >= 0 && v >= 0 && u < picture.width && v < picture.height && PixelAt(picture, u, v) == colour) return true;
+  return false;
+}
+
+// The bidder who raises the paddle holds it up in his hand at the end of his raised arm: the
+// paddle's handle ends in a hand, and the hand is joined to his shoulders by a sleeve of his coat
+// that reaches down to them. The handle rose straight from his shoulder before, with no arm.
+TEST(PeopleArt, TheAuctionsPaddleIsHeldUpByARaisedArm) {
+  const Bitmap hall = LoadPackPicture("versteigerung2.bmp");
+  ASSERT_GE(hall.height, kFloorBottom);
+  constexpr int kLeft = 480, kTop = 270, kRight = 620, kBottom = 370;
+  const uint16_t paddle = Rgb565(0xf4, 0xee, 0xdf), wood = Rgb565(0x7a, 0x4a, 0x22), skin = Rgb565(0xe2, 0xb4, 0x8e);
+  std::vector<Patch> discs = Patches(hall, kLeft, kTop, kRight, kBottom, true, [&](uint16_t c) { return c == paddle; });
+  discs.erase(std::remove_if(discs.begin(), discs.end(), [](const Patch& p) { return p.pixels < 200; }), discs.end());
+  ASSERT_EQ(discs.size(), 1u) << "one paddle";
+  const Patch& disc = discs[0];
+  // The handle under the paddle, and its lower end.
+  const std::vector<Patch> handles =
+      Patches(hall, kLeft, disc.bottom - 2, kRight, kBottom, true, [&](uint16_t c) { return c == wood; });
+  const Patch* handle = nullptr;
+  for (const Patch& p : handles)
+    if (p.top <= disc.bottom + 2 && p.left < disc.right && p.right > disc.left) handle = &p;
+  ASSERT_NE(handle, nullptr) << "no handle under the paddle";
+  std::pair<int, int> end = handle->points.front();
+  for (const auto& point : handle->points)
+    if (point.second > end.second) end = point;
+  SCOPED_TRACE(testing::Message() << "the handle ends at (" << end.first << ", " << end.second << ")");
+  EXPECT_GT(handle->bottom - handle->top, 10);
+  // The hand at its end.
+  std::vector<Patch> hands = Patches(hall, end.first - 6, end.second - 6, end.first + 7, end.second + 7, false,
+                                     [&](uint16_t c) { return c == skin; });
+  ASSERT_FALSE(hands.empty()) << "no hand holds the handle";
+  const Patch& hand = hands[0];
+  // The sleeve beside the hand, of one colour with the coat down to the shoulders.
+  bool joined = false;
+  for (const auto& [x, y] : hand.points) {
+    for (int dy = -2; dy <= 2 && !joined; ++dy) {
+      for (int dx = -2; dx <= 2 && !joined; ++dx) {
+        const uint16_t c = PixelAt(hall, x + dx, y + dy);
+        if (c == skin || c == wood || c == paddle) continue;
+        const std::vector<Patch> arm =
+            Patches(hall, kLeft, kTop, kRight, kBottom, false, [&](uint16_t p) { return p == c; });
+        for (const Patch& part : arm) {
+          const bool touches =
+              std::find(part.points.begin(), part.points.end(), std::make_pair(x + dx, y + dy)) != part.points.end();
+          if (touches && part.bottom >= hand.bottom + 15 && part.pixels < 2000) joined = true;
+        }
+      }
+    }
+    if (joined) break;
+  }
+  EXPECT_TRUE(joined) << "no arm joins the hand to the shoulders";
+}
+
+// The agency's planner holds his pointer stick in his hand at the end of his raised arm, in every
+// picture of his animation: the stick's end nearest him meets a hand of his skin below his cap,
+// with a sleeve of his shirt beside it. The stick, of his skin's colour, grew out of his cap before.
+TEST(PeopleArt, TheAgencysPlannerHoldsHisPointerInHisHand) {
+  const Bitmap sheet = LoadPackPicture("marketing a.bmp");
+  const uint16_t stick = Rgb565(0x4a, 0x33, 0x22), skin = Rgb565(0x8d, 0x5a, 0x3b), sleeve = Rgb565(0xf2, 0xc1, 0x4e),
+                 cap = Rgb565(0xd6, 0x3a, 0x2f);
+  for (int f = 0; f < 6; ++f) {
+    SCOPED_TRACE(testing::Message() << "picture " << f);
+    const int left = f < 5 ? 475 : 608, top = f < 5 ? 144 * f : 0, right = left + 132, bottom = top + 143;
+    ASSERT_LE(right, sheet.width);
+    ASSERT_LE(bottom, sheet.height);
+    int sticks = 0, capBottom = 0, endX = -1, endY = -1;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = left; x < right; ++x) {
+        const uint16_t c = PixelAt(sheet, x, y);
+        if (c == cap) capBottom = std::max(capBottom, y + 1);
+        if (c != stick) continue;
+        ++sticks;
+        if (x > endX) {
+          endX = x;
+          endY = y;
+        }
+      }
+    }
+    ASSERT_GT(sticks, 20) << "no pointer stick";
+    ASSERT_GT(capBottom, 0) << "no planner";
+    SCOPED_TRACE(testing::Message() << "the stick ends at (" << endX << ", " << endY << "), the cap at row "
+                                    << capBottom);
+    EXPECT_TRUE(Near(sheet, endX, endY, 3, skin)) << "no hand holds the stick";
+    EXPECT_TRUE(Near(sheet, endX, endY, 5, sleeve)) << "no arm ends in the hand";
+    EXPECT_GE(endY, capBottom) << "the stick starts at the cap";
+  }
 }
 
 }  // namespace

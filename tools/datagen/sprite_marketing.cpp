@@ -99,11 +99,16 @@ void SpritePlanner(const SpriteArgs& a) {
   std::vector<Pt> curve;
   for (int i = 0; i <= f + 1; ++i) curve.push_back({l + 26 + i * 11.0, t + 72 - i * i * 1.6 - i * 2});
   if (curve.size() >= 2) c.Fill(Stroke(curve, 1.8), Color::Hex(0xd0453c));
-  // The planner beside it, the pen's hand raised to the curve's end.
+  // The planner beside it, his arm raised from the shoulder towards the chart: the hand at its end
+  // holds the pointer stick, whose tip follows the curve's end.
   DrawKind("figure", c, {int(l) + 84, int(t) + 64, int(l) + 129, int(t) + 138},
            {{"look", "3"}, {"pose", "9"}, {"dir", "1"}});
   const Pt end = curve.back();
-  c.Fill(Stroke({{l + 100, t + 92}, {end.x + 4, end.y + 4}}, 2.2), Color::Hex(0xe0b090));
+  // The arm reaches forwards and up, the hand before his face, left of his cap.
+  const Pt shoulder{l + 101, t + 100}, hand{l + 90, t + 93};
+  c.Fill(Stroke({shoulder, hand}, 3.0), Color::Hex(0xf2c14e));
+  c.Fill(Stroke({hand, {end.x + 4, end.y + 4}}, 1.4), Color::Hex(0x4a3322));
+  c.Fill(Ellipse(hand.x, hand.y, 1.8, 1.8), Color::Hex(0x8d5a3b));
 }
 
 // A medium's picture, 70 x 70: medium=1 newspaper, 2 radio, 3 posters, 4 magazines, 5 television;

@@ -152,19 +152,39 @@ void SpriteAuctionHall(const SpriteArgs& a) {
   const Color coats[] = {Color::Hex(0x2c3d5c), Color::Hex(0x4a4a52), Color::Hex(0x5c2c2c), Color::Hex(0x2c4a3a),
                          Color::Hex(0x3a2c4a)};
   const Color hair[] = {Color::Hex(0x2a1a10), Color::Hex(0x6b4a2a), Color::Hex(0x1a1a1a), Color::Hex(0xb09060)};
+  // The bidder of the front row's seat at x 536 raises a paddle.
+  constexpr double kBiddingX = 536;
+  bool bidding = false;
+  Color biddingCoat;
+  double biddingY = 0;
   for (int row = 0; row < 3; ++row) {
     const double seatY = 400 + row * 58, s = 1.0 + row * 0.22, w = 30 + row * 7;
     for (double x = 60 + row * 10; x < W - 40; x += 68 + row * 10) {
       if (x > 360 && x < 440) continue;  // the aisle
       // Seen from behind, a bidder sits in front of the chair's back: the back hides the coat
       // below the shoulders.
-      if (rng.Unit() < 0.7) BidderBack(c, x, seatY - w * 0.3, s, coats[rng.Range(0, 4)], hair[rng.Range(0, 3)]);
+      if (rng.Unit() < 0.7) {
+        const Color coat = coats[rng.Range(0, 4)];
+        BidderBack(c, x, seatY - w * 0.3, s, coat, hair[rng.Range(0, 3)]);
+        if (row == 0 && x == kBiddingX) {
+          bidding = true;
+          biddingCoat = coat;
+          biddingY = seatY - w * 0.3;
+        }
+      }
       ChairBack(c, x, seatY, w, Color::Hex(0x7a1620));
     }
   }
-  // One bidder raises a paddle.
-  c.Fill(Stroke({{548, 360}, {560, 318}}, 2.0), Color::Hex(0x7a4a22));
-  c.Fill(Ellipse(562, 310, 12, 12), Color::Hex(0xf4eedf));
+  // The paddle's bidder raises his right arm from the shoulder, bent at the elbow, and holds the
+  // paddle's handle up in his hand.
+  if (bidding) {
+    const Pt shoulder{kBiddingX + 10, biddingY - 31}, elbow{kBiddingX + 19, biddingY - 43},
+        hand{kBiddingX + 21, biddingY - 58};
+    c.Fill(Stroke({shoulder, elbow, hand}, 5.0), biddingCoat);
+    c.Fill(Stroke({{hand.x, hand.y - 2}, {hand.x + 2, hand.y - 26}}, 2.0), Color::Hex(0x7a4a22));
+    c.Fill(Ellipse(hand.x, hand.y, 3.2, 3.6), Color::Hex(0xe2b48e));
+    c.Fill(Ellipse(hand.x + 3, hand.y - 36, 12, 12), Color::Hex(0xf4eedf));
+  }
   // Lamps on the side walls.
   for (double x : {60.0, 740.0}) {
     c.Fill(Ellipse(x, 120, 60, 60), Color{255, 220, 150, 30});
