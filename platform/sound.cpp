@@ -203,10 +203,16 @@ bool Publish(SoundDevice& device, SoundBuffer* b) {
 
 SoundDevice* g_soundDevice = nullptr;
 
+// Hands a made buffer to the device. Its stream joins the list first, for that may need memory
+// (std::bad_alloc): the buffer goes into the mixing's sight last, once nothing can fail, so that a
+// buffer that is not made is never left where the mixing would read it.
 bool Finish(SoundDevice* device, std::unique_ptr<SoundBuffer> owned, uint32_t bytes, SoundBuffer** buffer) {
   SoundBuffer* b = owned.get();
-  if (!Publish(*device, b)) return false;
   if (b->stream) AddSoundStream(device, b->stream);
+  if (!Publish(*device, b)) {
+    if (b->stream) RemoveSoundStream(device, b->stream.get());
+    return false;
+  }
   static_cast<void>(owned.release());  // the device owns it from here
   char detail[64];
   std::snprintf(detail, sizeof detail, "%u %u %u %u", b->format.samplesPerSecond, b->format.bitsPerSample,

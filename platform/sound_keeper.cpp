@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <thread>
 
 #include "platform/sound_device.h"
@@ -45,10 +46,12 @@ void* ReadOn(void* shared) {
 
 // Starts a stream's reader (under the device's keeperLock). A thread of its own is small and
 // detached: nothing waits for it, and it ends by itself once its stream is dropped. Where it cannot
-// be started the keeper reads the stream ahead.
+// be started (no memory for its share of the stream, or for the thread) the keeper reads the
+// stream ahead.
 void StartReader(const std::shared_ptr<SoundStream>& s) {
   if (s->reader) return;
-  auto held = std::make_unique<std::shared_ptr<SoundStream>>(s);
+  std::unique_ptr<std::shared_ptr<SoundStream>> held(new (std::nothrow) std::shared_ptr<SoundStream>(s));
+  if (!held) return;
   pthread_attr_t attributes;
   if (pthread_attr_init(&attributes) != 0) return;
   pthread_attr_setstacksize(&attributes, std::max<size_t>(kReaderStackBytes, PTHREAD_STACK_MIN));
@@ -135,7 +138,7 @@ void FillSoundStream(SoundStream& s) {
 
 void AddSoundStream(SoundDevice* device, const std::shared_ptr<SoundStream>& stream) {
   const std::lock_guard<std::mutex> hold(device->keeperLock);
-  device->streams.push_back(stream);
+  device->streams.push_back(stream);  // std::bad_alloc leaves the list as it was
   if (device->keeping) StartReader(stream);
 }
 

@@ -33,6 +33,7 @@
 #include "state/small_files.h"
 #include "street/street.h"
 #include "tests/support/drawing_support.h"
+#include "tests/support/sound_fixture.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -753,7 +754,7 @@ bool SlotPlaying(int32_t slot) {
 // The options' switches sound only when they switch something on: the effects with a click in the
 // effects just enabled, the music with the menu tune (and a click while the effects are on).
 TEST_F(FrontEndTest, OptionsSwitchesSoundOnlyWhenSwitchingOn) {
-  g_directSound = CreateTimedSoundDevice(nullptr);
+  const support::SoundBankSwap bank(CreateTimedSoundDevice(nullptr));
   ASSERT_EQ(LoadSoundEffects(), 1);
   for (int32_t slot : {SoundBirds, SoundClick, SoundMusic1, SoundResearch}) KeepSoundSlotLooping(slot);
   g_returnScene = SceneOffice;
@@ -815,11 +816,8 @@ class SoundLog final : public SoundObserver {
 // Every way out of a running game ends its music and its last place's loop; only the menu music of
 // the title (and of the options a load leads to) sounds on, and only while music is on.
 TEST_F(FrontEndTest, TheGamesSoundsEndWithTheGame) {
-  SoundDevice* const oldDevice = g_directSound;
-  SoundBuffer* oldBuffers[kSoundSlotCount];
-  std::copy(std::begin(g_soundBuffers), std::end(g_soundBuffers), oldBuffers);
   SoundLog log;
-  g_directSound = CreateTimedSoundDevice(&log);
+  const support::SoundBankSwap bank(CreateTimedSoundDevice(&log));
   ASSERT_EQ(LoadSoundEffects(), 1);
   ResetToZeroState();
   g_soundEffectsOn = 1;
@@ -893,9 +891,6 @@ TEST_F(FrontEndTest, TheGamesSoundsEndWithTheGame) {
     }
     EXPECT_EQ(log.LoopsSounding(), c.after);
   }
-  ReleaseSoundDevice(g_directSound);
-  g_directSound = oldDevice;
-  std::copy(std::begin(oldBuffers), std::end(oldBuffers), g_soundBuffers);
 }
 
 TEST_F(FrontEndTest, DataPackLogoFilmPlays) {

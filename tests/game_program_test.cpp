@@ -407,10 +407,11 @@ TEST(GameProgram, AStartWithoutTheMemoryItNeedsSaysSoAndEnds) {
 // open is a sound (the streamed ones keep their files open) for most of these limits.
 TEST(GameProgram, AStartWithTooFewFilesNamesTheCause) {
 #ifdef VANTORIC_CHECKED_BUILD
-  // A start refused this way ends with sound objects that outlive what they report to (the
-  // sanitizers name a call on a destroyed object at the program's exit): the normal build holds
-  // the words; the checked build leaves this test out until that end is mended.
-  GTEST_SKIP() << "the refused start's exit uses sound objects after their end";
+  // UndefinedBehaviorSanitizer checks a virtual call by reading the object's table through a pipe
+  // of its own; once the program holds every file it may open, no pipe can be had, and the check
+  // takes each object whose type it has not met yet for a broken one (an object just made by
+  // std::make_shared among them) and ends the program before the game says a word.
+  GTEST_SKIP() << "the sanitizer's check of a virtual call needs a file of its own, which this limit leaves none of";
 #endif
   const support::TempFolder root{support::FilesOnly{}};
   const std::regex refusal("the [^\n]+ cannot be read \\(too many files are open\\)\n");

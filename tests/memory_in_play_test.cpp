@@ -6,6 +6,10 @@
 #include <regex>
 #include <string>
 
+#ifdef VANTORIC_CHECKED_BUILD
+#include <sanitizer/lsan_interface.h>
+#endif
+
 #include "engine/scene_ids.h"
 #include "engine/scene_table_types.h"
 #include "engine/scene_values.h"
@@ -27,8 +31,10 @@ class MemoryInPlayTest : public support::PackGameSuite {};
 // does without what it asked for, saying nothing. Among the failures is a picture's, named.
 TEST_F(MemoryInPlayTest, AnAllocationThatFailsInAnySceneEndsTheGameSayingSo) {
 #ifdef VANTORIC_CHECKED_BUILD
-  GTEST_SKIP() << "an allocation refused half way through a scene's pictures leaves what was taken "
-                  "before it to the end of the program, which the leak checker reports";
+  // A frame that memory ends leaves what it held (an open text file, a surface's drawing context)
+  // to the program's end, where the game ends too; this test goes on to the next frame, and the
+  // leak checker is told that what its frames leave is meant.
+  const __lsan::ScopedDisabler framesLeftAsTheyStood;
 #endif
   // The game of the slot it was saved into last; the new-game screen starts a game of its own.
   const auto saveIntoSlot2 = [] {

@@ -2,6 +2,7 @@
 // general stops, on the device without output (buffers play by the virtual clock).
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 #include "engine/scene_ids.h"
@@ -35,12 +36,14 @@ class SoundBankTest : public testing::Test {
     previous_ = std::filesystem::current_path();
     WriteSoundFiles(folder_, {{"Sound\\klick.wav", 50}, {"Sound\\geld.wav", 300}, {"Sound\\buero.wav", 1000}});
     std::filesystem::current_path(folder_);
-    for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
-    g_directSound = CreateTimedSoundDevice(nullptr);
+    bank_.emplace(CreateTimedSoundDevice(nullptr));
     g_soundEffectsOn = 1;
     g_musicOn = 1;
   }
-  void TearDown() override { std::filesystem::current_path(previous_); }
+  void TearDown() override {
+    bank_.reset();
+    std::filesystem::current_path(previous_);
+  }
 
   void Load() { ASSERT_EQ(LoadSoundEffects(), 1); }
 
@@ -65,6 +68,7 @@ class SoundBankTest : public testing::Test {
     for (int32_t slot = 0; slot < kSoundSlotCount; ++slot) KeepSoundSlotLooping(slot);
   }
 
+  std::optional<support::SoundBankSwap> bank_;
   std::filesystem::path previous_;
   const support::TempFolder temp_{support::FilesOnly{}};
   const std::filesystem::path folder_ = temp_.path();
@@ -238,8 +242,7 @@ TEST_F(SoundBankTest, LongSoundsPlayFromTheirFiles) {
              Riff("WAVE", {Chunk("fmt ", FormatData(1, 22050, 16)), Chunk("LIST", Bytes(7, 1)),
                            Chunk("data", Samples16(music)), Chunk("cue ", Bytes(4, 2))}));
   SoundDevice* mixing = CreateMixingSoundDevice(22050, 1);
-  ReleaseSoundDevice(g_directSound);
-  g_directSound = mixing;
+  const support::SoundBankSwap onTheMixing(mixing);
   Load();
   // What the output lets out, gathered beside what it should hold: it comes the limiter's
   // look-ahead late, so the two are compared once the last block is out.
@@ -274,8 +277,6 @@ TEST_F(SoundBankTest, LongSoundsPlayFromTheirFiles) {
   mix(1000, {});
   EXPECT_EQ(heard[expected.size() + lag], -100 * (SoundClick2 + 1))
       << "the click's file (written last for slot 11), filled";
-  for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
-  ReleaseSoundDevice(mixing);
 }
 
 // A file that is missing or unusable ends the load at its slot and names the file; the slots before
@@ -295,7 +296,7 @@ TEST_F(SoundBankTest, AnUnusableFileEndsTheLoadAtItsSlot) {
   const std::filesystem::path thunder = GamePath(folder_, "Sound\\Thunder.wav");
   for (const Damage& damage : damages) {
     SCOPED_TRACE(damage.name);
-    for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
+    const support::SoundBankSwap bank(CreateTimedSoundDevice(nullptr));
     std::filesystem::remove(thunder);
     if (!damage.image.empty()) WriteBytes(thunder, damage.image);
 

@@ -384,6 +384,47 @@ TEST(SoundDevice, StreamedBufferKeepsItsTimeWhenTheReadingFallsBehind) {
   EXPECT_EQ(out[2 * lag + 18], SampleFile::At(kMixed + 9));
 }
 
+// Memory that runs out while a streamed buffer is made, at any of its allocations in turn, leaves
+// the device as it was: the buffer is not made (std::bad_alloc comes out of the call, for the start
+// to say), the mixing never meets it, and every one of the device's 256 places is still free. Its
+// reader's share of the stream is one the device does without (the keeper reads it instead).
+TEST(SoundDevice, AStreamedBufferThatCannotBeMadeLeavesNoTrace) {
+  constexpr int kFrames = 200000;
+  const SampleFile file(kFrames, 0);
+  int unmade = 0;
+  for (int allowed = 0;; ++allowed) {
+    ASSERT_LT(allowed, 100) << "the buffer is never made";
+    SCOPED_TRACE("allocation " + std::to_string(allowed));
+    const OwnedDevice owned = Owned(CreateMixingSoundDevice(22050, 1));
+    SoundDevice* device = owned.get();
+    StartSoundDeviceKeeper(device);
+    SoundBuffer* buffer = nullptr;
+    bool made = false, refused = false;
+    support::FailAllocationAfter(allowed);
+    try {
+      made = CreateStreamedSoundBuffer(device, kMono16At22050, file.fd(), 0, kFrames * 2, 0, &buffer);
+    } catch (const std::bad_alloc&) {
+      refused = true;
+    }
+    const bool failed = support::AllocationFailed();
+    support::FailAllocationAfter(-1);
+    if (!failed) {
+      EXPECT_TRUE(made);
+      break;
+    }
+    if (made) continue;
+    ++unmade;
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(buffer, nullptr);
+    EXPECT_EQ(Mix(device, 1000), std::vector<int16_t>(1000, 0));
+    for (int place = 0; place < 256; ++place) {
+      SoundBuffer* filler = nullptr;
+      ASSERT_TRUE(CreateSoundBuffer(device, kMono16At22050, 2, 0, &filler)) << "place " << place;
+    }
+  }
+  EXPECT_GE(unmade, 3) << "the buffer, its stream, its ring and the list of streams each need memory";
+}
+
 // Without an output a streamed buffer plays by the clock as a filled one does; on an output of
 // another rate its samples are converted whole, as a filled buffer's are.
 TEST(SoundDevice, StreamedBufferWithoutOutputOrAtAnotherRate) {

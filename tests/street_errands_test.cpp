@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -227,11 +228,11 @@ TEST_F(StreetErrandsTest, TheLeftEdgeWaitDependsOnThePointer) {
 
 class SaleTest : public StreetErrandsTest {
  protected:
+  std::optional<support::SoundBankSwap> bank_;
   void SetUp() override {
     StreetErrandsTest::SetUp();
     support::WriteSoundFiles(folder_.path());
-    for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
-    g_directSound = CreateTimedSoundDevice(nullptr);
+    bank_.emplace(CreateTimedSoundDevice(nullptr));
     ASSERT_EQ(LoadSoundEffects(), 1);
     g_soundEffectsOn = 1;
     g_year = 1990;

@@ -2,6 +2,7 @@
 // counter and the switch of the walking step.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -326,11 +327,11 @@ TEST_F(StreetMotionTest, LiftPutsItsRidersOutAtTheOpenedDoor) {
 // any other scene or with the effects off; nothing at any other position.
 class LiftBlipTest : public StreetMotionTest {
  protected:
+  std::optional<support::SoundBankSwap> bank_;
   void SetUp() override {
     StreetMotionTest::SetUp();
     support::WriteSoundFiles(folder_.path(), {{"Sound\\blip.wav", 1000}});
-    for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
-    g_directSound = CreateTimedSoundDevice(nullptr);
+    bank_.emplace(CreateTimedSoundDevice(nullptr));
     ASSERT_EQ(LoadSoundEffects(), 1);
   }
   static bool BlipPlaying() {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -599,11 +600,11 @@ TEST_F(StreetRoutesTest, RoomsAreEnteredWhenFreeRefusedWhenTakenAndLeft) {
 
 class ColaTest : public StreetRoutesTest {
  protected:
+  std::optional<support::SoundBankSwap> bank_;
   void SetUp() override {
     StreetRoutesTest::SetUp();
     support::WriteSoundFiles(folder_.path(), {{"Sound\\cola.wav", 1000}});
-    for (SoundBuffer*& buffer : g_soundBuffers) buffer = nullptr;
-    g_directSound = CreateTimedSoundDevice(nullptr);
+    bank_.emplace(CreateTimedSoundDevice(nullptr));
     ASSERT_EQ(LoadSoundEffects(), 1);
   }
   static bool ColaPlaying() {

@@ -1,6 +1,7 @@
 // Hand-made files for the sound tests: RIFF chunks, WAV images and sound files of chosen lengths.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/sound.h"
+#include "platform/backend.h"
 #include "tests/support/test_support.h"
 
 namespace support {
@@ -94,5 +96,30 @@ inline void WriteSoundFiles(const std::filesystem::path& dir, const std::map<std
     WriteBytes(GamePath(dir, name), MonoWave16(22050, samples));
   }
 }
+
+// A test's own sound device in the game's place, with every slot of the bank empty: the game's
+// device and buffers are set aside (a load of the bank would release the buffers in its slots),
+// and put back when the object goes, the test's device released with every buffer it made. So no
+// test leaves the bank holding buffers that another test has released.
+class SoundBankSwap {
+ public:
+  explicit SoundBankSwap(SoundDevice* device) : device_(device), kept_(g_directSound) {
+    std::copy(std::begin(g_soundBuffers), std::end(g_soundBuffers), keptBuffers_);
+    std::fill(std::begin(g_soundBuffers), std::end(g_soundBuffers), nullptr);
+    g_directSound = device_;
+  }
+  ~SoundBankSwap() {
+    ReleaseSoundDevice(device_);
+    g_directSound = kept_;
+    std::copy(std::begin(keptBuffers_), std::end(keptBuffers_), g_soundBuffers);
+  }
+  SoundBankSwap(const SoundBankSwap&) = delete;
+  SoundBankSwap& operator=(const SoundBankSwap&) = delete;
+
+ private:
+  SoundDevice* device_;
+  SoundDevice* kept_;
+  SoundBuffer* keptBuffers_[kSoundSlotCount];
+};
 
 }  // namespace support

@@ -357,6 +357,10 @@ class XSession {
   std::string WindowState() const { return Tool({"xprop", "-id", window_, "_NET_WM_STATE"}); }
 
   bool GameRunning() { return game_ && game_->Running(); }
+  // The game's process id (-1 before it is started), and its exit code once it has ended by itself
+  // (-1 before, or after a signal).
+  pid_t GamePid() const { return game_ ? game_->pid() : -1; }
+  int GameExitCode() const { return game_ ? game_->ExitCode() : -1; }
   std::string GameLog() const { return ReadFile(dir_ + "/game.log"); }
 
   ~XSession() {
