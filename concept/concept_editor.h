@@ -6,6 +6,7 @@
 #include "concept/concept.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <span>
 
@@ -198,6 +199,10 @@ inline constexpr Toggle kPlatforms[3] = {
     {kPlatform1, kPlatformMarked1, 104, 240, HitArea{XRange{106, 172}, YRange{240, 308}, kBothEndsIn}},
     {kPlatform2, kPlatformMarked2, 104, 340, HitArea{XRange{106, 172}, YRange{340, 409}, kBothEndsIn}},
 };
+// The options page's places that name themselves under the pointer: the four extras, whose icons
+// carry no words, and the CD console before it comes out (concept_options_page.cpp's table).
+enum OptionsPagePlace : int32_t { kOptionsPageFirstExtra, kOptionsPageCdConsole = 4, kOptionsPagePlaceCount };
+extern const std::array<HintPlace, kOptionsPagePlaceCount> kOptionsPageHints;
 inline constexpr PictureButton kDiscard{HitArea{XRange{490, 638}, YRange{329, 374}, kBothEndsIn}, 490, 329,
                                         &kConceptRegions[kDiscardPressed]};
 inline constexpr PictureButton kFinish{HitArea{XRange{490, 638}, YRange{379, 426}, kBothEndsIn}, 490, 379,
