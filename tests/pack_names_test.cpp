@@ -236,6 +236,12 @@ TEST(PackNames, ANameOfTheWorldIsWrittenOnlyInTheTexts) {
     }
     if (std::find(extensions.begin(), extensions.end(), it->path().extension()) == extensions.end()) continue;
     ++scanned;
+    // How this file names a line of the texts.
+    const auto reference = [&](const std::string& name) {
+      if (relative.parent_path() == "data/text") return "{@" + name + "}";
+      if (it->path().extension() == ".sheet") return "text=@" + name;
+      return "kLine" + name;
+    };
     std::ifstream in(it->path());
     int number = 0;
     std::string before;
@@ -244,7 +250,7 @@ TEST(PackNames, ANameOfTheWorldIsWrittenOnlyInTheTexts) {
       for (const Shown& n : names) {
         if (before == "@name " + n.where) continue;  // the name's own line
         EXPECT_EQ(line.find(n.text), std::string::npos) << relative.string() << ":" << number << " writes " << n.where
-                                                        << " (\"" << n.text << "\") again, not {@" << n.where << "}";
+                                                        << " (\"" << n.text << "\") again, not " << reference(n.where);
       }
     }
   }
