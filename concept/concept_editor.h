@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <iterator>
 #include <span>
 
 #include "concept/task_bars.h"
@@ -201,7 +202,11 @@ inline constexpr Toggle kPlatforms[3] = {
 };
 // The options page's places that name themselves under the pointer: the four extras, whose icons
 // carry no words, and the CD console before it comes out (concept_options_page.cpp's table).
-enum OptionsPagePlace : int32_t { kOptionsPageFirstExtra, kOptionsPageCdConsole = 4, kOptionsPagePlaceCount };
+enum OptionsPagePlace : int32_t {
+  kOptionsPageFirstExtra,
+  kOptionsPageCdConsole = kOptionsPageFirstExtra + static_cast<int32_t>(std::size(kExtras)),
+  kOptionsPagePlaceCount,
+};
 extern const std::array<HintPlace, kOptionsPagePlaceCount> kOptionsPageHints;
 inline constexpr PictureButton kDiscard{HitArea{XRange{490, 638}, YRange{329, 374}, kBothEndsIn}, 490, 329,
                                         &kConceptRegions[kDiscardPressed]};

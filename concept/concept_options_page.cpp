@@ -156,7 +156,7 @@ void RunPlatformOptionsPage() {
   DrawLines(buttons, g_fontArial16Heavy, kDarkRed, {{kLineConceptDiscard, 506, 345}});
   DrawLines(buttons, g_fontArial16Heavy, kGreen, {{kLineConceptFinish, 508, 396}});
   // The icons of the extras carry no words: the pointer over one names it.
-  for (int32_t k = kOptionsPageFirstExtra; k < kOptionsPageFirstExtra + 4; ++k) {
+  for (int32_t k = kOptionsPageFirstExtra; k < kOptionsPageCdConsole; ++k) {
     if (PointerIn(kOptionsPageHints[k].area)) ShowPlaceHint(kOptionsPageHints[k]);
   }
 }
