@@ -472,42 +472,38 @@ void RunStatementCounter() {
 // ---------------------------------------------------------------------------------------------
 // The hall
 
+// The hall's places: where each names itself (beside the pointer, and at its point while the help
+// button is held), and the panel its press opens.
 struct Hotspot {
-  HitArea area;
-  int32_t hintLine;
-  bool hintLeft;
+  HintPlace hint;
   int32_t panel;
 };
-const Hotspot kHotspots[] = {
-    {HitArea{XRange{46, 201}, YRange{356, 513}}, kLineHintLoanDesk, false, BankPanelLoanDesk},
-    {HitArea{XRange{385, 482}, YRange{272, 371}}, kLineHintInvestmentDesk, false, BankPanelInvestmentDesk},
-    {HitArea{XRange{743, 800}, YRange{319, 424}}, kLineHintBankStatement, true, BankPanelStatement},
+constexpr Hotspot kHotspots[] = {
+    {HintPlace{HitArea{XRange{46, 201}, YRange{356, 513}}, kLineHintLoanDesk, HintSide::Right, 57, 430},
+     BankPanelLoanDesk},
+    {HintPlace{HitArea{XRange{385, 482}, YRange{272, 371}}, kLineHintInvestmentDesk, HintSide::Right, 400, 320},
+     BankPanelInvestmentDesk},
+    {HintPlace{HitArea{XRange{743, 800}, YRange{319, 424}}, kLineHintBankStatement, HintSide::Left, 620, 370},
+     BankPanelStatement},
 };
+constexpr auto kBankHints = HintPlacesOf<kHotspots>();
 // The desks and the statement's counter as the hall's picture shows them, for the data pack's
 // check and the tests.
 const PictureControl kBankControls[] = {
-    {"the loan desk", &kBankRegions[kHallPicture], 0, 0, kHotspots[0].area, false},
-    {"the investment desk", &kBankRegions[kHallPicture], 0, 0, kHotspots[1].area, false},
-    {"the statement's counter", &kBankRegions[kHallPicture], 0, 0, kHotspots[2].area, false},
+    {"the loan desk", &kBankRegions[kHallPicture], 0, 0, kHotspots[0].hint.area, false, PictureEdges::JoinTheRoom},
+    {"the investment desk", &kBankRegions[kHallPicture], 0, 0, kHotspots[1].hint.area, false,
+     PictureEdges::JoinTheRoom},
+    {"the statement's counter", &kBankRegions[kHallPicture], 0, 0, kHotspots[2].hint.area, false,
+     PictureEdges::JoinTheRoom},
 };
 
-// The help button's hints, each at its place.
-constexpr HelpHint kBankHelpHints[] = {
-    {kLineHintLoanDesk, 57, 430}, {kLineHintInvestmentDesk, 400, 320}, {kLineHintBankStatement, 620, 370}};
-
-void ShowAllHints() {
-  for (const HelpHint& hint : kBankHelpHints) ShowHintAt(hint.line, hint.x, hint.y);
-}
+void ShowAllHints() { ShowHelpHints(kBankHints); }
 
 void UpdateHall() {
   if (g_scenePanel != BankPanelHall || g_openLetter != 0) return;
   for (const Hotspot& spot : kHotspots) {
-    if (!PointerIn(spot.area)) continue;
-    if (spot.hintLeft) {
-      ShowHintLeft(spot.hintLine);
-    } else {
-      ShowHintRight(spot.hintLine);
-    }
+    if (!PointerIn(spot.hint.area)) continue;
+    ShowPlaceHint(spot.hint);
     if (g_leftClick != 1) continue;
     PlayClickSound();
     g_leftClick = 0;
@@ -534,7 +530,7 @@ void LeaveBank() {
 
 }  // namespace
 
-const SceneLayout kBankLayout{"Bank", kBankSheets, kBankRegions, kBankControls, kBankDrawnControls, kBankHelpHints};
+const SceneLayout kBankLayout{"Bank", kBankSheets, kBankRegions, kBankControls, kBankDrawnControls, kBankHints};
 
 void RunBankScene() {
   if (g_sceneLoaded == 0) EnterBank();

@@ -4,6 +4,7 @@
 #include "clock/statusbar.h"
 #include "clock/uses_from_above.h"
 
+#include <array>
 #include <cstring>
 
 #include "clock/bank.h"
@@ -50,6 +51,41 @@ constexpr SheetRegion kBarRegions[] = {
 };
 static_assert(RegionsInOrder(kBarRegions));
 
+// The bar's places that name themselves under the pointer, in the order of BarPlace.
+enum BarPlace : int32_t {
+  kBarResearchDays,
+  kBarLettersKeepSpeed,
+  kBarFewerLetters,
+  kBarNoMonthStatements,
+  kBarProject,
+  kBarMonthAccounts,
+  kBarNormalSpeed,
+  kBarFastSpeed,
+  kBarOptions,
+  kBarLaptop,  // the laptop's lid; its base has the area kLaptopBase
+  kBarPlaceCount,
+};
+constexpr std::array<HintPlace, kBarPlaceCount> kBarHints = {
+    HintPlace{HitArea{XRange{13, 60}, YRange{508, 524}}, kLineHintResearchDays, HintSide::Right},
+    HintPlace{HitArea{XRange{119, 144}, YRange{508, 524}}, kLineHintLettersKeepSpeed, HintSide::Right},
+    HintPlace{HitArea{XRange{146, 171}, YRange{508, 524}}, kLineHintFewerLetters, HintSide::Right},
+    HintPlace{HitArea{XRange{104, 118}, YRange{508, 524}}, kLineHintNoMonthStatements, HintSide::Right},
+    HintPlace{HitArea{XRange{87, 102}, YRange{508, 524}}, kLineHintYourProject, HintSide::Right},
+    HintPlace{HitArea{XRange{364, 390}, YRange{566, 592}}, kLineHintMonthAccounts, HintSide::Right},
+    HintPlace{HitArea{XRange{396, 422}, YRange{566, 592}}, kLineHintNormalSpeed, HintSide::Right},
+    HintPlace{HitArea{XRange{427, 452}, YRange{566, 592}}, kLineHintFastSpeed, HintSide::Right},
+    HintPlace{HitArea{XRange{516, 542}, YRange{566, 592}}, kLineHintOptions, HintSide::Right},
+    HintPlace{HitArea{XRange{587, 623}, YRange{535, 576}}, kLineHintOpenLaptop, HintSide::Left},
+};
+constexpr HitArea kLaptopBase{XRange{566, 605}, YRange{571, 590}};
+
+// The place's hint while the pointer is on it; true there.
+bool ShowBarHint(BarPlace place) {
+  if (!PointerIn(kBarHints[place].area)) return false;
+  ShowPlaceHint(kBarHints[place]);
+  return true;
+}
+
 void Draw(BarPicture picture, int32_t x, int32_t y) { DrawBarPicture(picture, x, y); }
 
 // ---------------------------------------------------------------------------------------------
@@ -94,22 +130,21 @@ void UpdateStatisticsButtonAndResearch() {
     TextBlock text(kWhite, g_fontArial16);
     text.Number(23, 511, g_researchRemaining[0] / g_researchDailyRates[0]);
   }
-  if (PointerIn(HitArea{XRange{13, 60}, YRange{508, 524}})) ShowHintRight(kLineHintResearchDays);
+  ShowBarHint(kBarResearchDays);
 }
 
 void UpdateToggles() {
   struct Toggle {
     uint8_t* value;
-    int32_t left, right, hint;
+    BarPlace place;
   };
   const Toggle toggles[] = {
-      {&g_noEventSlowdown, 119, 144, kLineHintLettersKeepSpeed},
-      {&g_fewerLetters, 146, 171, kLineHintFewerLetters},
-      {&g_noMonthlyStatement, 104, 118, kLineHintNoMonthStatements},
+      {&g_noEventSlowdown, kBarLettersKeepSpeed},
+      {&g_fewerLetters, kBarFewerLetters},
+      {&g_noMonthlyStatement, kBarNoMonthStatements},
   };
   for (const Toggle& toggle : toggles) {
-    if (!PointerIn(HitArea{XRange{toggle.left, toggle.right}, YRange{508, 524}})) continue;
-    ShowHintRight(toggle.hint);
+    if (!ShowBarHint(toggle.place)) continue;
     if (TakeLeftPress()) {
       g_popupClick = 0;
       *toggle.value = *toggle.value == 0 ? 1 : 0;
@@ -126,10 +161,7 @@ void UpdateBankAndProjectHover() {
     text.Line(g_mouseX + 55, g_mouseY, line);
     text.Money(g_mouseX + 95, g_mouseY, g_loan);
   }
-  if (PointerIn(HitArea{XRange{87, 102}, YRange{508, 524}})) {
-    ShowHintRight(kLineHintYourProject);
-    if (g_projectState == ProjectInDevelopment) DrawProjectPanel();
-  }
+  if (ShowBarHint(kBarProject) && g_projectState == ProjectInDevelopment) DrawProjectPanel();
 }
 
 void UpdateSpeedAndOptionsButtons() {
@@ -301,18 +333,14 @@ void DrawDate() {
 }
 
 void ShowButtonHints() {
-  if (PointerIn(HitArea{XRange{364, 390}, YRange{566, 592}})) ShowHintRight(kLineHintMonthAccounts);
-  if (PointerIn(HitArea{XRange{396, 422}, YRange{566, 592}})) ShowHintRight(kLineHintNormalSpeed);
-  if (PointerIn(HitArea{XRange{427, 452}, YRange{566, 592}})) ShowHintRight(kLineHintFastSpeed);
-  if (PointerIn(HitArea{XRange{516, 542}, YRange{566, 592}})) ShowHintRight(kLineHintOptions);
+  for (const BarPlace place : {kBarMonthAccounts, kBarNormalSpeed, kBarFastSpeed, kBarOptions}) ShowBarHint(place);
 }
 
 void UpdateLaptopButton() {
-  const bool over =
-      PointerIn(HitArea{XRange{587, 623}, YRange{535, 576}}) || PointerIn(HitArea{XRange{566, 605}, YRange{571, 590}});
+  const bool over = PointerIn(kBarHints[kBarLaptop].area) || PointerIn(kLaptopBase);
   if (!over || g_hudButtonsLocked != 0) return;
   Draw(kLaptopLit, 578, 534);
-  ShowHintLeft(kLineHintOpenLaptop);
+  ShowPlaceHint(kBarHints[kBarLaptop]);
   if (g_leftClick == 1) SwitchSceneFromBar(SceneLaptop);
 }
 
@@ -354,6 +382,6 @@ void UpdateStatusBarAndClock() {
   RunGameClock();
 }
 
-const SceneLayout kStatusBarLayout{"Status bar", {}, kBarRegions};
+const SceneLayout kStatusBarLayout{"Status bar", {}, kBarRegions, {}, {}, kBarHints};
 
 void DrawBarPicture(BarPicture picture, int32_t x, int32_t y) { DrawRegion(kBarRegions[picture], x, y); }

@@ -192,7 +192,8 @@ constexpr DrawnControl kConceptDrawnControls[] = {
 
 }  // namespace
 
-const SceneLayout kConceptLayout{"Concept", kConceptSheets, kConceptRegions, kConceptControls, kConceptDrawnControls};
+const SceneLayout kConceptLayout{"Concept",        kConceptSheets,        kConceptRegions,
+                                 kConceptControls, kConceptDrawnControls, kOptionsPageHints};
 
 void Draw(ConceptPicture picture, int32_t x, int32_t y) { DrawRegion(kConceptRegions[picture], x, y); }
 

@@ -6,7 +6,9 @@
 #include "concept/concept.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <iterator>
 #include <span>
 
 #include "concept/task_bars.h"
@@ -198,6 +200,14 @@ inline constexpr Toggle kPlatforms[3] = {
     {kPlatform1, kPlatformMarked1, 104, 240, HitArea{XRange{106, 172}, YRange{240, 308}, kBothEndsIn}},
     {kPlatform2, kPlatformMarked2, 104, 340, HitArea{XRange{106, 172}, YRange{340, 409}, kBothEndsIn}},
 };
+// The options page's places that name themselves under the pointer: the four extras, whose icons
+// carry no words, and the CD console before it comes out (concept_options_page.cpp's table).
+enum OptionsPagePlace : int32_t {
+  kOptionsPageFirstExtra,
+  kOptionsPageCdConsole = kOptionsPageFirstExtra + static_cast<int32_t>(std::size(kExtras)),
+  kOptionsPagePlaceCount,
+};
+extern const std::array<HintPlace, kOptionsPagePlaceCount> kOptionsPageHints;
 inline constexpr PictureButton kDiscard{HitArea{XRange{490, 638}, YRange{329, 374}, kBothEndsIn}, 490, 329,
                                         &kConceptRegions[kDiscardPressed]};
 inline constexpr PictureButton kFinish{HitArea{XRange{490, 638}, YRange{379, 426}, kBothEndsIn}, 490, 379,

@@ -41,6 +41,14 @@ bool FinishConcept() {
 
 }  // namespace
 
+constexpr std::array<HintPlace, kOptionsPagePlaceCount> kOptionsPageHints = {
+    HintPlace{kExtras[0].area, kLineFirstExtraHint, HintSide::Left},
+    HintPlace{kExtras[1].area, kLineFirstExtraHint + 1, HintSide::Left},
+    HintPlace{kExtras[2].area, kLineFirstExtraHint + 2, HintSide::Left},
+    HintPlace{kExtras[3].area, kLineFirstExtraHint + 3, HintSide::Left},
+    HintPlace{kPlatforms[2].area, kLineHintCdConsoleFrom1990, HintSide::Right},
+};
+
 void RunPlatformOptionsPage() {
   ConceptRecord& c = Edited();
   g_backdrop.Draw(kOptionsLayers);
@@ -121,8 +129,7 @@ void RunPlatformOptionsPage() {
   }
   if (PointerIn(kPlatforms[2].area)) {
     if (g_year < 1990) {
-      OpenTextAtLine("text\\hints.txt", kLineHintCdConsoleFrom1990, g_textLines[0]);
-      ShowTooltipRight();
+      ShowPlaceHint(kOptionsPageHints[kOptionsPageCdConsole]);
     } else if (g_leftClick == 1) {
       g_leftClick = 0;
       PlayClickSound();
@@ -149,7 +156,7 @@ void RunPlatformOptionsPage() {
   DrawLines(buttons, g_fontArial16Heavy, kDarkRed, {{kLineConceptDiscard, 506, 345}});
   DrawLines(buttons, g_fontArial16Heavy, kGreen, {{kLineConceptFinish, 508, 396}});
   // The icons of the extras carry no words: the pointer over one names it.
-  for (int32_t k = 0; k < 4; ++k) {
-    if (PointerIn(kExtras[k].area)) ShowHintLeft(kLineFirstExtraHint + k);
+  for (int32_t k = kOptionsPageFirstExtra; k < kOptionsPageCdConsole; ++k) {
+    if (PointerIn(kOptionsPageHints[k].area)) ShowPlaceHint(kOptionsPageHints[k]);
   }
 }

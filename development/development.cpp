@@ -62,9 +62,9 @@ static_assert(RegionsInOrder(kDevelopmentRegions));
 
 // The room's places and the panels' buttons lie on their pictures where they are hit.
 constexpr PictureControl kDevelopmentControls[] = {
-    {"the development desk", &kDevelopmentRegions[kDevRoom], 0, 0, kDevDesk, false},
-    {"the staff desks", &kDevelopmentRegions[kDevRoom], 0, 0, kDevStaffDesks, false},
-    {"the test PC", &kDevelopmentRegions[kDevRoom], 0, 0, kDevTestPc, false},
+    {"the development desk", &kDevelopmentRegions[kDevRoom], 0, 0, kDevDesk, false, PictureEdges::JoinTheRoom},
+    {"the staff desks", &kDevelopmentRegions[kDevRoom], 0, 0, kDevStaffDesks, false, PictureEdges::JoinTheRoom},
+    {"the test PC", &kDevelopmentRegions[kDevRoom], 0, 0, kDevTestPc, false, PictureEdges::JoinTheRoom},
     {"the wall calendar", &kDevelopmentRegions[kDevRoom], 0, 0, kDevCalendar, false},
     {"the ledger shelf", &kDevelopmentRegions[kDevRoom], 0, 0, kDevLedgerShelf, false},
     {"the staff panel's close", &kDevelopmentRegions[kStaffPanelPicture], kStaffPanelX, kStaffPanelY, kStaffCloseArea,
@@ -90,17 +90,6 @@ constexpr PictureControl kDevelopmentControls[] = {
     {"the timeline's back", &kDevelopmentRegions[kTimelineBackdrop], kTimelineX, kTimelineY, kTimelineBackArea, false},
 };
 
-// Lines of text\hints.txt.
-constexpr int32_t kStaffHint = kLineHintDevelopmentStaff;
-constexpr int32_t kDurationHint = kLineHintDuration;
-constexpr int32_t kOverviewHint = kLineHintProjectCosts;
-constexpr int32_t kDeskHint = kLineHintDevelopmentDesk;
-// What the help button shows at once: each hint at its fixed point.
-constexpr HelpHint kAllHints[] = {{kStaffHint, 50, 160},
-                                  {kLineHintTestMonitor, 556, 302},
-                                  {kDurationHint, 500, 171},
-                                  {kOverviewHint, 408, 270},
-                                  {kDeskHint, 380, 323}};
 constexpr int32_t kDevelopmentDoorRoute = 5;
 
 void ClearClicks() {
@@ -128,8 +117,9 @@ void SetUpRoom() {
 void UpdateDesk() {
   const bool deskActs = g_projectState == ProjectNone || g_projectState == ProjectConceptOnDesk ||
                         g_projectState == ProjectFinished || g_projectState == ProjectHandedOver;
-  if (!deskActs || !PointerIn(kDevDesk)) return;
-  ShowHintRight(kDeskHint);
+  const HintPlace& desk = kDevelopmentHints[kDevPlaceDesk];
+  if (!deskActs || !PointerIn(desk.area)) return;
+  ShowPlaceHint(desk);
   if (g_leftClick != 1) return;
   ClearClicks();
   PlayClickSound();
@@ -142,14 +132,11 @@ void UpdateDesk() {
   }
 }
 
-// A place of the hub: its hint while the pointer is on it, and the panel its press opens.
-bool HubPlacePressed(const HitArea& area, int32_t hint, bool hintRight) {
-  if (!PointerIn(area)) return false;
-  if (hintRight) {
-    ShowHintRight(hint);
-  } else {
-    ShowHintLeft(hint);
-  }
+// A place of the hub: its hint while the pointer is on it, and true on a press there.
+bool HubPlacePressed(DevelopmentPlace place) {
+  const HintPlace& hint = kDevelopmentHints[place];
+  if (!PointerIn(hint.area)) return false;
+  ShowPlaceHint(hint);
   if (g_leftClick != 1) return false;
   ClearClicks();
   PlayClickSound();
@@ -158,13 +145,13 @@ bool HubPlacePressed(const HitArea& area, int32_t hint, bool hintRight) {
 
 void UpdateHub() {
   if (g_scenePanel != DevelopmentPanelHub || g_projectState != ProjectInDevelopment) return;
-  if (HubPlacePressed(kDevStaffDesks, kStaffHint, true)) g_scenePanel = DevelopmentPanelStaff;
+  if (HubPlacePressed(kDevPlaceStaff)) g_scenePanel = DevelopmentPanelStaff;
   UpdateTestingRoomEntry();
   if (g_sceneId != SceneDevelopment || g_scenePanel != DevelopmentPanelHub) return;
-  if (HubPlacePressed(kDevCalendar, kDurationHint, false)) g_scenePanel = DevelopmentPanelDuration;
+  if (HubPlacePressed(kDevPlaceCalendar)) g_scenePanel = DevelopmentPanelDuration;
   // Resting on the ledger shelf already turns the overview back to its list.
-  if (PointerIn(kDevLedgerShelf)) g_listScroll = 0;
-  if (HubPlacePressed(kDevLedgerShelf, kOverviewHint, false)) g_scenePanel = DevelopmentPanelOverview;
+  if (PointerIn(kDevelopmentHints[kDevPlaceLedger].area)) g_listScroll = 0;
+  if (HubPlacePressed(kDevPlaceLedger)) g_scenePanel = DevelopmentPanelOverview;
 }
 
 // A right press above the status bar leaves the room from the hub, and closes a panel with an
@@ -186,8 +173,18 @@ void UpdateRightPress() {
 
 }  // namespace
 
-const SceneLayout kDevelopmentLayout{"Development", kDevelopmentSheets, kDevelopmentRegions, kDevelopmentControls, {},
-                                     kAllHints};
+// The places in the order of DevelopmentPlace, and where the help button shows them.
+constexpr std::array<HintPlace, kDevelopmentPlaceCount> kDevelopmentHints = {
+    HintPlace{kDevStaffDesks, kLineHintDevelopmentStaff, HintSide::Right, 50, 160},
+    HintPlace{kDevTestPc, kLineHintTestMonitor, HintSide::Left, 556, 302},
+    HintPlace{kDevCalendar, kLineHintDuration, HintSide::Left, 500, 171},
+    HintPlace{kDevLedgerShelf, kLineHintProjectCosts, HintSide::Left, 408, 270},
+    HintPlace{kDevDesk, kLineHintDevelopmentDesk, HintSide::Right, 380, 323},
+    HintPlace{kTimelineSwitchArea, kLineHintTimelineSwitch, HintSide::Right},
+};
+
+const SceneLayout kDevelopmentLayout{
+    "Development", kDevelopmentSheets, kDevelopmentRegions, kDevelopmentControls, {}, kDevelopmentHints};
 
 void DrawDevelopmentPicture(DevelopmentPicture picture, int32_t x, int32_t y) {
   if (picture >= 0 && picture < kDevelopmentPictureCount) DrawRegion(kDevelopmentRegions[picture], x, y);
@@ -201,9 +198,7 @@ void RunDevelopmentScene() {
   if (g_sceneLoaded == 0 || g_sceneLoaded == 2) SetUpRoom();
   g_hudButtonsLocked = 0;
   DrawDevelopmentPicture(kDevRoom, 0, 0);
-  if (g_showAllHints == 1) {
-    for (const HelpHint& hint : kAllHints) ShowHintAt(hint.line, hint.x, hint.y);
-  }
+  if (g_showAllHints == 1) ShowHelpHints(kDevelopmentHints);
   UpdateDesk();
   if (g_projectState >= ProjectTimeUp) {
     g_scenePanel = DevelopmentPanelHub;

@@ -20,7 +20,6 @@
 #include "engine/text.h"
 #include "engine/textblock.h"
 #include "generated/text_lines/entwicklung.h"
-#include "generated/text_lines/hints.h"
 #include "generated/text_lines/sonstiges.h"
 #include "office/office_room.h"
 #include "state/genres.h"
@@ -135,7 +134,6 @@ const OverviewLabel kOverviewLabels[] = {
 };
 constexpr int32_t kOverviewLastLine = kLineOverviewExtrasAndLevels;
 constexpr int32_t kTimelineHeadingLine = kLineTaskTimelineHeading;
-constexpr int32_t kTimelineSwitchHint = kLineHintTimelineSwitch;  // of text\hints.txt
 
 // The values' table: the project's name, genre and platform from x 447, the amounts and the day
 // counts each ending at the column's right edge, read down their last digits.
@@ -310,8 +308,9 @@ void UpdateCostOverviewPanel() {
   if (OverviewButtonReleased(kOverviewCloseArea, kOverviewButtonPressed, kClosePressedX, kClosePressedY)) {
     g_scenePanel = DevelopmentPanelHub;
   }
-  if (g_listScroll != 1 && PointerIn(kTimelineSwitchArea)) {
-    ShowHintRight(kTimelineSwitchHint);
+  if (const HintPlace& timeline = kDevelopmentHints[kDevPlaceTimelineSwitch];
+      g_listScroll != 1 && PointerIn(timeline.area)) {
+    ShowPlaceHint(timeline);
     if (g_leftClick == 1) DrawDevelopmentPicture(kTimelineSwitchPressed, kSwitchPressedX, kSwitchPressedY);
     if (g_leftClick == 2) {
       g_leftClick = 0;

@@ -3,6 +3,7 @@
 // What the development room's code shares: the pieces of its sheets, the hit areas of the room and
 // of its three panels, and the carried task blocks. The room's table (kDevelopmentLayout) names
 // every piece once; the panels draw from it.
+#include <array>
 #include <cstdint>
 
 #include "engine/controls.h"
@@ -49,6 +50,18 @@ constexpr HitArea kDevStaffDesks{XRange{-1, 213}, YRange{102, 306}};
 constexpr HitArea kDevTestPc{XRange{696, 729}, YRange{287, 321}};
 constexpr HitArea kDevCalendar{XRange{644, 689}, YRange{157, 203}};
 constexpr HitArea kDevLedgerShelf{XRange{551, 604}, YRange{261, 313}};
+// The places of the room and its panels that name themselves under the pointer (development.cpp's
+// table, which the testing room's way in at the test PC reads too).
+enum DevelopmentPlace : int32_t {
+  kDevPlaceStaff,
+  kDevPlaceTestPc,
+  kDevPlaceCalendar,
+  kDevPlaceLedger,
+  kDevPlaceDesk,
+  kDevPlaceTimelineSwitch,  // of the cost overview
+  kDevelopmentPlaceCount,
+};
+extern const std::array<HintPlace, kDevelopmentPlaceCount> kDevelopmentHints;
 
 // ---------------------------------------------------------------------------------------------
 // The staff panel, at (87, 109). Its areas are written left < x <= right, top < y <= bottom.

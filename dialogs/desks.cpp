@@ -45,7 +45,7 @@ constexpr int32_t kDeskX = 206, kDeskY = 110;
 
 constexpr HitArea kDeskArea{XRange{265, 554}, YRange{144, 301}};
 constexpr HitArea kDeskButton{XRange{339, 454}, YRange{330, 358}};
-constexpr int32_t kDeskButtonHint = kLineHintDeskButton;  // of text\hints.txt
+constexpr HintPlace kDeskButtonHint{kDeskButton, kLineHintDeskButton, HintSide::Right};
 
 // The desk's wood around the blotter is grained, and its button lies on the picture's front edge:
 // the test checks that each lies under its whole hit area.
@@ -57,7 +57,7 @@ const PictureControl kDeskControls[] = {
 
 }  // namespace
 
-const SceneLayout kDeskLayout{"Development desk", kDeskSheets, kDeskRegions, kDeskControls};
+const SceneLayout kDeskLayout{"Development desk", kDeskSheets, kDeskRegions, kDeskControls, {}, {&kDeskButtonHint, 1}};
 
 namespace {
 
@@ -84,9 +84,8 @@ void CloseDesk() {
 }
 
 void ShowButtonHint() {
-  if (!PointerIn(kDeskButton)) return;
-  OpenTextAtLine("text\\hints.txt", kDeskButtonHint, g_textLines[0]);
-  ShowTooltipRight();
+  if (!PointerIn(kDeskButtonHint.area)) return;
+  ShowPlaceHint(kDeskButtonHint);
 }
 
 // The concept on the desk becomes the project: its fields go into the reserved game record, its

@@ -105,11 +105,26 @@ bool HoverPicture(const PictureButton& button) {
   return true;
 }
 
+void ShowPlaceHint(const HintPlace& place) {
+  switch (place.side) {
+    case HintSide::Left: ShowHintLeft(place.line, place.fields); break;
+    case HintSide::Right: ShowHintRight(place.line, place.fields); break;
+    case HintSide::AtHelpPoint: ShowHintAt(place.line, place.helpX, place.helpY, place.fields); break;
+    case HintSide::OwnBubble: break;
+  }
+}
+
+void ShowHelpHints(std::span<const HintPlace> places) {
+  for (const HintPlace& place : places) {
+    if (place.helpX != kNoHelpPoint) ShowHintAt(place.line, place.helpX, place.helpY, place.fields);
+  }
+}
+
 void RunHallPage(const HallPage& hall, void (*panel)(), void (*leave)()) {
   if (g_scenePage == 0) {
-    if (g_showAllHints == 1) ShowHintAt(hall.hintLine, hall.helpX, hall.helpY);
-    if (PointerIn(hall.area)) {
-      ShowHintRight(hall.hintLine);
+    if (g_showAllHints == 1) ShowHelpHints({&hall.hint, 1});
+    if (PointerIn(hall.hint.area)) {
+      ShowPlaceHint(hall.hint);
       if (g_leftClick == 1) {
         g_leftClick = 0;
         g_rightClick = 0;

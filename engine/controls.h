@@ -5,9 +5,13 @@
 // and the buttons the scenes share. A scene names each region once, in its table; its code draws
 // from the table, and the data-pack test reads every table (SceneRow.layout, OverlayLayouts,
 // PickedSheetLayouts) to check the pack's pictures against it.
+#include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <span>
+#include <utility>
 
 #include "engine/colours.h"
 #include "engine/textblock.h"
@@ -94,13 +98,17 @@ struct SceneSheet {
 // room): the region of its table that carries it, where that picture's top-left goes on the
 // screen, and the control's hit area there. `plainAround`: the picture is plain around the
 // control, so that it shows where the control ends. The data-pack test checks that the picture
-// shows the control over its area.
+// shows the control over its area. `edges`: JoinTheRoom for a place of a room's picture, whose
+// furniture joins the room around it, so that nothing of the picture shows where the control
+// ends (the check that the picture is centred in its area leaves it out).
+enum class PictureEdges { Seen, JoinTheRoom };
 struct PictureControl {
   const char* name;
   const SheetRegion* picture;
   int32_t x, y;
   HitArea area;
   bool plainAround;
+  PictureEdges edges = PictureEdges::Seen;
 };
 
 // A control the scene draws itself over the pictures (a text button's label, a minus and plus
@@ -111,17 +119,44 @@ struct DrawnControl {
   HitArea area;
 };
 
-// A hint the help button shows at a place of its own while it is held: the line of text\hints.txt
-// and the bubble's top-left corner (ShowHintAt). A scene keeps them in its table, so that the tests
-// take the places from there.
-struct HelpHint {
+// Where a place's hint stands while the pointer is on it: left or right of the pointer
+// (ShowHintLeft, ShowHintRight); at the place's help point (a button of a row, whose hint stands
+// beside the row, where a bubble at the pointer would cover the row's other buttons); or in a
+// bubble the scene draws itself, with more than the line in it.
+enum class HintSide { Left, Right, AtHelpPoint, OwnBubble };
+// The help point of a place whose hint the help button does not show.
+constexpr int32_t kNoHelpPoint = INT32_MIN;
+
+// A place of a scene that names itself: its hit area, its line of text\hints.txt (its fields
+// filled from `fields`), where the hint stands while the pointer is on it, and its help point: the
+// bubble's top-left corner while the help button is held (ShowHintAt), and for AtHelpPoint also
+// while the pointer is on the place. A scene keeps its places in its table and shows them from
+// there, so that the tests take them from the table too.
+struct HintPlace {
+  HitArea area;
   int32_t line;
-  int32_t x, y;
+  HintSide side;
+  int32_t helpX = kNoHelpPoint, helpY = kNoHelpPoint;
+  std::span<const TextField> fields = {};
 };
+// The place's hint where it stands while the pointer is on it (a place of OwnBubble shows
+// nothing here); the scene has found the pointer on the place.
+void ShowPlaceHint(const HintPlace& place);
+// The help button's hints of the places that have a help point, each there, in the table's order.
+void ShowHelpHints(std::span<const HintPlace> places);
+// The places of a table whose rows carry one as `hint`, for the scene's layout.
+template <const auto& kRows, std::size_t... I>
+constexpr std::array<HintPlace, sizeof...(I)> HintPlacesOf(std::index_sequence<I...>) {
+  return {kRows[I].hint...};
+}
+template <const auto& kRows>
+constexpr auto HintPlacesOf() {
+  return HintPlacesOf<kRows>(std::make_index_sequence<std::size(kRows)>());
+}
 
 // The table a scene (or a part drawn over every scene) opens with: its name, the sheets it loads,
-// the regions it draws, the controls its pictures carry and those it draws itself, and the hints
-// its help button shows; regions of a fixed sheet (SurfaceCommon, SurfacePointer, ...) name the
+// the regions it draws, the controls its pictures carry and those it draws itself, and its places
+// that name themselves; regions of a fixed sheet (SurfaceCommon, SurfacePointer, ...) name the
 // fixed sheet's surface and need no row in `sheets`.
 struct SceneLayout {
   const char* name;
@@ -129,7 +164,7 @@ struct SceneLayout {
   std::span<const SheetRegion> regions;
   std::span<const PictureControl> controls = {};
   std::span<const DrawnControl> drawnControls = {};
-  std::span<const HelpHint> helpHints = {};
+  std::span<const HintPlace> hints = {};
 };
 // The first frame's loading: each sheet of the table into its surface, with its key.
 void LoadSceneSheets(const SceneLayout& layout);
@@ -189,9 +224,7 @@ bool HoverPicture(const PictureButton& button);
 // A scene whose hall opens its one panel with a press: the marketing agency, the licence auction
 // and the sabotage shop. The hall is page 0 of g_scenePage, the panel page 1.
 struct HallPage {
-  HitArea area;          // where a press opens the panel
-  int32_t hintLine;      // the hall's hint in text\hints.txt
-  int32_t helpX, helpY;  // where the hint shows while the help button is held
+  HintPlace hint;  // where a press opens the panel, and the hall's hint
 };
 
 // A frame of such a scene after the scene has drawn its pictures. While the hall shows: the hint

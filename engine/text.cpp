@@ -175,15 +175,22 @@ enum TextPicture : int32_t {
   kHelpButtonPressed,
 };
 constexpr SheetRegion kTextRegions[] = {
-    {kTooltipBubble, "tooltip bubble", SurfaceCommon, {133, 481, 299, 499}, BlitKeyed},
+    {kTooltipBubble, "tooltip bubble", SurfaceCommon, {133, 481, 133 + kTooltipBubbleWidth, 499}, BlitKeyed},
     {kHelpButtonPressed, "help button pressed", SurfaceCommon, {328, 382, 360, 417}, BlitOpaque},
 };
 static_assert(RegionsInOrder(kTextRegions));
 
+// The status bar's help button and passer-by picker, which name themselves.
+enum ButtonPlace : int32_t { kHelpButton, kPickButton };
+constexpr HintPlace kButtonHints[] = {
+    HintPlace{HitArea{XRange{486, 512}, YRange{566, 591}}, kLineHintShowAllHints, HintSide::Right},
+    HintPlace{HitArea{XRange{455, 482}, YRange{565, 591}}, kLineHintPickPasserBy, HintSide::Right},
+};
+
 }  // namespace
 
 const SheetRegion& TooltipBubble() { return kTextRegions[kTooltipBubble]; }
-const SceneLayout kTooltipLayout{"Tooltips", {}, kTextRegions};
+const SceneLayout kTooltipLayout{"Tooltips", {}, kTextRegions, {}, {}, kButtonHints};
 
 // A bubble beside the pointer tells a tool that plays the game that the pointer is on something;
 // one that stands at its own place (the help button's, all at once) does not.
@@ -328,16 +335,11 @@ void ShowHintAt(int32_t line, int32_t x, int32_t y, std::span<const TextField> f
   ShowTooltipAt(x, y);
 }
 
-void ShowHintEndingAt(int32_t line, int32_t rightX, int32_t y) {
-  const Rect& bubble = kTextRegions[kTooltipBubble].source;
-  ShowHintAt(line, rightX - (bubble.right - bubble.left), y);
-}
-
 void UpdateHelpAndPickButtons() {
   g_blitSurfaceId = SurfaceCommon;
   g_showAllHints = 0;
-  if (PointerIn(HitArea{XRange{486, 512}, YRange{566, 591}})) {
-    ShowHintRight(kLineHintShowAllHints);
+  if (PointerIn(kButtonHints[kHelpButton].area)) {
+    ShowPlaceHint(kButtonHints[kHelpButton]);
     if (g_sceneId != SceneStreetView) {
       if (g_leftClick == 1) {
         DrawRegion(kTextRegions[kHelpButtonPressed], 483, 563);
@@ -348,8 +350,8 @@ void UpdateHelpAndPickButtons() {
       }
     }
   }
-  if (PointerIn(HitArea{XRange{455, 482}, YRange{565, 591}}) && g_carriedItem == 0) {
-    ShowHintRight(kLineHintPickPasserBy);
+  if (PointerIn(kButtonHints[kPickButton].area) && g_carriedItem == 0) {
+    ShowPlaceHint(kButtonHints[kPickButton]);
     if (g_sceneId == SceneStreetView) {
       if (g_leftClick == 1 && g_pickPersonMode == 0) {
         g_leftClick = 0;

@@ -84,9 +84,9 @@ void ShowTooltipAt(int32_t x, int32_t y);
 void ShowHintLeft(int32_t line, std::span<const TextField> fields = {});
 void ShowHintRight(int32_t line, std::span<const TextField> fields = {});
 void ShowHintAt(int32_t line, int32_t x, int32_t y, std::span<const TextField> fields = {});
-// A line of text\hints.txt as a tooltip whose bubble ends at rightX, its top at y: beside a row of
-// buttons, where a bubble at the pointer would cover the row's other buttons.
-void ShowHintEndingAt(int32_t line, int32_t rightX, int32_t y);
+// The width of the tooltips' bubble: a hint that stands beside a row of buttons, where a bubble at
+// the pointer would cover the row's other buttons, has its bubble end this far right of its corner.
+constexpr int32_t kTooltipBubbleWidth = 166;
 // The tooltips' and the help button's regions of the common sheet (engine/controls.h).
 struct SheetRegion;
 const SheetRegion& TooltipBubble();

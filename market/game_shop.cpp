@@ -48,29 +48,27 @@ static_assert(RegionsInOrder(kShopRegions));
 
 constexpr int32_t kLeaveShopRoute = 13;  // the player's step out of the shop's door
 
-enum class TooltipSide { Left, Right };
-
-// A place of the shop: its area, its hint line of text\hints.txt with the side of the pointer it
-// stands on, the point where the help button shows it, and the scene it leads to.
+// A place of the shop: its hint place (its area, its hint line of text\hints.txt with the side of
+// the pointer it stands on, the point where the help button shows it), and the scene it leads to.
 struct ShopHotspot {
-  HitArea area;
-  int32_t hintLine;
-  TooltipSide side;
-  int32_t helpX, helpY;
+  HintPlace hint;
   int32_t scene;
 };
 // Tested in this order; the shelves' area starts left of the screen, so that x 0 counts.
 constexpr ShopHotspot kShopHotspots[] = {
-    {HitArea{XRange{685, 800}, YRange{273, 402}}, kLineHintMagazine, TooltipSide::Left, 632, 324, SceneMagazine},
-    {HitArea{XRange{561, 643}, YRange{71, 191}}, kLineHintCharts, TooltipSide::Left, 576, 124, SceneCharts},
-    {HitArea{XRange{-1, 514}, YRange{347, 491}}, kLineHintAssortment, TooltipSide::Right, 188, 417, SceneAssortment},
-    {HitArea{XRange{106, 165}, YRange{109, 184}}, kLineHintAllTimeCharts, TooltipSide::Right, 126, 142,
+    {HintPlace{HitArea{XRange{685, 800}, YRange{273, 402}}, kLineHintMagazine, HintSide::Left, 632, 324},
+     SceneMagazine},
+    {HintPlace{HitArea{XRange{561, 643}, YRange{71, 191}}, kLineHintCharts, HintSide::Left, 576, 124}, SceneCharts},
+    {HintPlace{HitArea{XRange{-1, 514}, YRange{347, 491}}, kLineHintAssortment, HintSide::Right, 188, 417},
+     SceneAssortment},
+    {HintPlace{HitArea{XRange{106, 165}, YRange{109, 184}}, kLineHintAllTimeCharts, HintSide::Right, 126, 142},
      SceneAllTimeCharts},
 };
+constexpr auto kShopHints = HintPlacesOf<kShopHotspots>();
 
 }  // namespace
 
-const SceneLayout kGameShopLayout{"Game shop", kShopSheets, kShopRegions};
+const SceneLayout kGameShopLayout{"Game shop", kShopSheets, kShopRegions, {}, {}, kShopHints};
 
 void RunGameShopScene() {
   if (g_sceneLoaded == 0) {
@@ -90,16 +88,10 @@ void RunGameShopScene() {
   // One draw of the generator every frame, whether the light flickers or not.
   if (GameRand() % 10 == 5) DrawRegion(kShopRegions[kFlicker], 532, 171);
 
-  if (g_showAllHints == 1) {
-    for (const ShopHotspot& spot : kShopHotspots) ShowHintAt(spot.hintLine, spot.helpX, spot.helpY);
-  }
+  if (g_showAllHints == 1) ShowHelpHints(kShopHints);
   for (const ShopHotspot& spot : kShopHotspots) {
-    if (!PointerIn(spot.area)) continue;
-    if (spot.side == TooltipSide::Left) {
-      ShowHintLeft(spot.hintLine);
-    } else {
-      ShowHintRight(spot.hintLine);
-    }
+    if (!PointerIn(spot.hint.area)) continue;
+    ShowPlaceHint(spot.hint);
     if (g_leftClick == 1) {
       SwitchScene(spot.scene);
       PlayClickSound();

@@ -98,7 +98,7 @@ constexpr HitArea TabArea(int32_t line) {
 }
 // The controls as the room's picture shows them, for the data pack's check and the tests.
 constexpr PictureControl kMachinesControls[] = {
-    {"the master slot", &kMachinesRegions[kRoomPicture], 0, 0, kMasterSlot, false},
+    {"the master slot", &kMachinesRegions[kRoomPicture], 0, 0, kMasterSlot, false, PictureEdges::JoinTheRoom},
     {"the speed plus", &kMachinesRegions[kRoomPicture], 0, 0, kSpeedPlus.area, false},
     {"the speed minus", &kMachinesRegions[kRoomPicture], 0, 0, kSpeedMinus.area, false},
     {"the run switch", &kMachinesRegions[kRoomPicture], 0, 0, kSwitchWhileOff.area, false},

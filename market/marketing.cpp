@@ -179,7 +179,7 @@ constexpr PictureControl kMarketingControls[] = {
 constexpr HitArea kListArea{XRange{475, 635}, YRange{259, 369}};
 constexpr int32_t kListRows = 6;
 constexpr int32_t kHallHint = kLineHintMarketingHall;
-constexpr HallPage kHall{kHallArea, kHallHint, 10, 10};
+constexpr HallPage kHall{HintPlace{kHallArea, kHallHint, HintSide::Right, 10, 10}};
 constexpr int32_t kAgencyDoorRoute = 28;  // the player's step out of the agency's door
 
 int32_t& OrderedDays(int32_t medium) { return medium == 0 ? g_marketingDaysFirst : g_marketingDaysRest[medium - 1]; }
@@ -385,7 +385,8 @@ void RunForm() {
 
 }  // namespace
 
-const SceneLayout kMarketingLayout{"Marketing", kMarketingSheets, kMarketingRegions, kMarketingControls};
+const SceneLayout kMarketingLayout{"Marketing", kMarketingSheets, kMarketingRegions, kMarketingControls,
+                                   {},          {&kHall.hint, 1}};
 
 int64_t MarketingTotal() {
   int64_t total = 0;

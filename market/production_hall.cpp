@@ -28,47 +28,38 @@ static_assert(RegionsInOrder(kHallRegions));
 // The street route of the player's figure that walks it out of the production building's door.
 constexpr int32_t kLeaveHallRoute = 19;
 
-enum class TooltipSide { Left, Right };
-
-// A hotspot of the hall: its area, its hint line of text\hints.txt with the side of the pointer the
-// hint stands on and the point where the help button shows it, and the scene it leads to.
+// A hotspot of the hall: its place (its area, its hint line of text\hints.txt with the side of the
+// pointer the hint stands on and the point where the help button shows it), and the scene it leads
+// to.
 struct Hotspot {
-  HitArea area;
-  int32_t hintLine;
-  TooltipSide side;
-  int32_t helpX, helpY;
+  HintPlace hint;
   int32_t scene;
   bool deadWhileLetterOpen;
 };
 // The packing table's area starts above the picture's top row, so that y 0 counts.
 constexpr Hotspot kHotspots[] = {
-    {HitArea{XRange{419, 604}, YRange{205, 430}}, kLineHintMachineRoom, TooltipSide::Right, 308, 315, SceneMachines,
-     true},
-    {HitArea{XRange{590, 674}, YRange{-1, 100}}, kLineHintPackingTable, TooltipSide::Left, 460, 42, ScenePackaging,
-     false},
-    {HitArea{XRange{664, 800}, YRange{337, 500}}, kLineHintWarehouse, TooltipSide::Left, 600, 414, SceneWarehouse,
-     false},
+    {HintPlace{HitArea{XRange{419, 604}, YRange{205, 430}}, kLineHintMachineRoom, HintSide::Right, 308, 315},
+     SceneMachines, true},
+    {HintPlace{HitArea{XRange{590, 674}, YRange{-1, 100}}, kLineHintPackingTable, HintSide::Left, 460, 42},
+     ScenePackaging, false},
+    {HintPlace{HitArea{XRange{664, 800}, YRange{337, 500}}, kLineHintWarehouse, HintSide::Left, 600, 414},
+     SceneWarehouse, false},
 };
+constexpr auto kHallHints = HintPlacesOf<kHotspots>();
 
 }  // namespace
 
-const SceneLayout kProductionHallLayout{"Production hall", kHallSheets, kHallRegions};
+const SceneLayout kProductionHallLayout{"Production hall", kHallSheets, kHallRegions, {}, {}, kHallHints};
 
 void RunProductionHallScene() {
   if (g_sceneLoaded == 0) {
     EnterScene(kProductionHallLayout);
   }
   DrawRegion(kHallRegions[kHallPicture], 0, 0);
-  if (g_showAllHints == 1) {
-    for (const Hotspot& spot : kHotspots) ShowHintAt(spot.hintLine, spot.helpX, spot.helpY);
-  }
+  if (g_showAllHints == 1) ShowHelpHints(kHallHints);
   for (const Hotspot& spot : kHotspots) {
-    if (!PointerIn(spot.area) || (spot.deadWhileLetterOpen && g_openLetter != 0)) continue;
-    if (spot.side == TooltipSide::Right) {
-      ShowHintRight(spot.hintLine);
-    } else {
-      ShowHintLeft(spot.hintLine);
-    }
+    if (!PointerIn(spot.hint.area) || (spot.deadWhileLetterOpen && g_openLetter != 0)) continue;
+    ShowPlaceHint(spot.hint);
     if (g_leftClick == 1) {
       PlayClickSound();
       SwitchScene(spot.scene);

@@ -89,30 +89,32 @@ constexpr int32_t kJobCentreExitRoute = 22;  // the player's step out of the job
 // held, at its own point; a press does the place's action with a click.
 enum class HallAction { ToggleScreen, OpenApplicants, OpenSurvey };
 struct HallHotspot {
-  HitArea area;
-  int32_t hintLine;  // of text\hints.txt
-  bool hintLeft;
-  int32_t hintX, hintY;
+  HintPlace hint;
   HallAction action;
-  std::span<const TextField> hintFields;  // what the hint's fields name
 };
 constexpr TextField kSurveyHintFields[] = {MoneyField(kMarketSurveyPrice)};
 constexpr HallHotspot kHallHotspots[] = {
-    {HitArea{XRange{230, 344}, YRange{157, 266}}, kLineHintWallScreen, false, 282, 213, HallAction::ToggleScreen, {}},
-    {HitArea{XRange{323, 564}, YRange{192, 368}}, kLineHintApplicants, false, 523, 288, HallAction::OpenApplicants, {}},
-    {HitArea{XRange{610, 780}, YRange{140, 320}}, kLineHintMarketSurvey, true, 620, 200, HallAction::OpenSurvey,
-     kSurveyHintFields},
+    {HintPlace{HitArea{XRange{230, 344}, YRange{157, 266}}, kLineHintWallScreen, HintSide::Right, 282, 213},
+     HallAction::ToggleScreen},
+    {HintPlace{HitArea{XRange{323, 564}, YRange{192, 368}}, kLineHintApplicants, HintSide::Right, 523, 288},
+     HallAction::OpenApplicants},
+    {HintPlace{HitArea{XRange{610, 780}, YRange{140, 320}}, kLineHintMarketSurvey, HintSide::Left, 620, 200,
+               kSurveyHintFields},
+     HallAction::OpenSurvey},
 };
+constexpr auto kJobCentreHints = HintPlacesOf<kHallHotspots>();
 
 // The counter and the board as the hall's picture shows them and the hire button as the
 // applicants' panel does, for the data pack's check and the tests; the wall screen, whose frames
 // the scene draws over the hall, for the tests.
 constexpr DrawnControl kJobCentreDrawnControls[] = {
-    {"the wall screen", kHallHotspots[0].area},
+    {"the wall screen", kHallHotspots[0].hint.area},
 };
 constexpr PictureControl kJobCentreControls[] = {
-    {"the applicants' counter", &kJobCentreRegions.rows[kHall], 0, 0, kHallHotspots[1].area, false},
-    {"the survey board", &kJobCentreRegions.rows[kHall], 0, 0, kHallHotspots[2].area, false},
+    {"the applicants' counter", &kJobCentreRegions.rows[kHall], 0, 0, kHallHotspots[1].hint.area, false,
+     PictureEdges::JoinTheRoom},
+    {"the survey board", &kJobCentreRegions.rows[kHall], 0, 0, kHallHotspots[2].hint.area, false,
+     PictureEdges::JoinTheRoom},
     {"the hire button", &kJobCentreRegions.rows[kApplicantPanel], kPanelX, kPanelY, kHireButton.area, false},
 };
 
@@ -211,8 +213,8 @@ void RunApplicantPanel() {
 
 }  // namespace
 
-const SceneLayout kJobCentreLayout{"Job centre", kJobCentreSheets, kJobCentreRegions.rows, kJobCentreControls,
-                                   kJobCentreDrawnControls};
+const SceneLayout kJobCentreLayout{"Job centre",       kJobCentreSheets,        kJobCentreRegions.rows,
+                                   kJobCentreControls, kJobCentreDrawnControls, kJobCentreHints};
 
 void RunJobCentreScene() {
   if (g_sceneLoaded == 0) {
@@ -226,16 +228,10 @@ void RunJobCentreScene() {
 
   DrawPicture(kHall, 0, 0);
   DrawAnimations();
-  if (g_showAllHints == 1) {
-    for (const HallHotspot& spot : kHallHotspots) ShowHintAt(spot.hintLine, spot.hintX, spot.hintY, spot.hintFields);
-  }
+  if (g_showAllHints == 1) ShowHelpHints(kJobCentreHints);
   for (const HallHotspot& spot : kHallHotspots) {
-    if (g_scenePanel != 0 || !PointerIn(spot.area)) continue;
-    if (spot.hintLeft) {
-      ShowHintLeft(spot.hintLine, spot.hintFields);
-    } else {
-      ShowHintRight(spot.hintLine, spot.hintFields);
-    }
+    if (g_scenePanel != 0 || !PointerIn(spot.hint.area)) continue;
+    ShowPlaceHint(spot.hint);
     if (g_leftClick == 1) RunHallAction(spot.action);
   }
   if (g_scenePanel == 1) RunApplicantPanel();
@@ -250,8 +246,8 @@ void RunJobCentreScene() {
 
 std::vector<FilledTextBlock> HallHintBlocks() {
   std::vector<FilledTextBlock> blocks;
-  for (const HallHotspot& spot : kHallHotspots) {
-    if (!spot.hintFields.empty()) blocks.push_back({"text\\hints.txt", spot.hintLine, spot.hintLine, spot.hintFields});
+  for (const HintPlace& hint : kJobCentreHints) {
+    if (!hint.fields.empty()) blocks.push_back({"text\\hints.txt", hint.line, hint.line, hint.fields});
   }
   return blocks;
 }

@@ -32,51 +32,52 @@ enum class OfficeAction {
   Cupboard,
   Concept
 };
-enum class HintSide { Left, Right };
 
 // An object of the office, a row each, in the order they are tested: its name (for the data pack's
-// check and the tests), its hit area, the line of text\hints.txt that names it under the pointer
-// (beside the pointer on its side, and at (hintX, hintY) while the help button is held), and what a
-// press does.
+// check and the tests), its place (the hit area, the line of text\hints.txt that names it under the
+// pointer on its side, and where the help button shows it), what a press does, and whether its
+// picture joins the furniture around it in the room's picture (as an object drawn into the room
+// does) or stands out from it, so that the data pack's check sees where it ends.
 struct OfficeObject {
   const char* name;
-  HitArea area;
-  int32_t hintLine;
-  HintSide side;
-  int32_t hintX, hintY;
+  HintPlace hint;
   OfficeAction action;
+  PictureEdges edges = PictureEdges::JoinTheRoom;
 };
 constexpr OfficeObject kOfficeObjects[] = {
-    {"the desk lamp", HitArea{XRange{467, 493}, YRange{257, 331}}, kLineHintDeskLamp, HintSide::Right, 481, 295,
+    {"the desk lamp",
+     HintPlace{HitArea{XRange{467, 493}, YRange{257, 331}}, kLineHintDeskLamp, HintSide::Right, 481, 295},
      OfficeAction::ToggleLamp},
-    {"the laptop", HitArea{XRange{517, 564}, YRange{228, 289}}, kLineHintLaptop, HintSide::Right, 368, 251,
+    {"the laptop", HintPlace{HitArea{XRange{517, 564}, YRange{228, 289}}, kLineHintLaptop, HintSide::Right, 368, 251},
      OfficeAction::Laptop},
-    {"the discard box", HitArea{XRange{551, 590}, YRange{332, 392}}, kLineHintDiscardBox, HintSide::Left, 564, 363,
+    {"the discard box",
+     HintPlace{HitArea{XRange{551, 590}, YRange{332, 392}}, kLineHintDiscardBox, HintSide::Left, 564, 363},
      OfficeAction::DiscardBox},
-    {"the mission note", HitArea{XRange{399, 438}, YRange{279, 321}}, kLineHintMissionNote, HintSide::Right, 252, 291,
+    {"the mission note",
+     HintPlace{HitArea{XRange{399, 438}, YRange{279, 321}}, kLineHintMissionNote, HintSide::Right, 252, 291},
      OfficeAction::MissionNote},
-    {"the share chart", HitArea{XRange{406, 466}, YRange{157, 236}}, kLineHintMarketShares, HintSide::Right, 264, 191,
-     OfficeAction::MarketShare},
-    {"the personnel door", HitArea{XRange{660, 747}, YRange{235, 295}}, kLineHintPersonnelOffice, HintSide::Left, 622,
-     254, OfficeAction::PersonnelOffice},
-    {"the cupboard", HitArea{XRange{592, 628}, YRange{195, 240}}, kLineHintCupboard, HintSide::Left, 442, 216,
+    {"the share chart",
+     HintPlace{HitArea{XRange{406, 466}, YRange{157, 236}}, kLineHintMarketShares, HintSide::Right, 264, 191},
+     OfficeAction::MarketShare, PictureEdges::Seen},
+    {"the personnel door",
+     HintPlace{HitArea{XRange{660, 747}, YRange{235, 295}}, kLineHintPersonnelOffice, HintSide::Left, 622, 254},
+     OfficeAction::PersonnelOffice},
+    {"the cupboard",
+     HintPlace{HitArea{XRange{592, 628}, YRange{195, 240}}, kLineHintCupboard, HintSide::Left, 442, 216},
      OfficeAction::Cupboard},
-    {"the concept board", HitArea{XRange{-1, 143}, YRange{181, 301}}, kLineHintConceptBoard, HintSide::Right, 57, 238,
+    {"the concept board",
+     HintPlace{HitArea{XRange{-1, 143}, YRange{181, 301}}, kLineHintConceptBoard, HintSide::Right, 57, 238},
      OfficeAction::Concept},
 };
 
 // The objects as the office picture shows them, made from the rows above.
 template <std::size_t... I>
 constexpr std::array<PictureControl, sizeof...(I)> ObjectControls(std::index_sequence<I...>) {
-  return {PictureControl{kOfficeObjects[I].name, &kOfficeRegions[kOfficeRoom], 0, 0, kOfficeObjects[I].area, false}...};
+  return {PictureControl{kOfficeObjects[I].name, &kOfficeRegions[kOfficeRoom], 0, 0, kOfficeObjects[I].hint.area, false,
+                         kOfficeObjects[I].edges}...};
 }
 constexpr auto kOfficeControls = ObjectControls(std::make_index_sequence<std::size(kOfficeObjects)>());
-// The help button's hints of the objects, each at its place.
-template <std::size_t... I>
-constexpr std::array<HelpHint, sizeof...(I)> ObjectHelpHints(std::index_sequence<I...>) {
-  return {HelpHint{kOfficeObjects[I].hintLine, kOfficeObjects[I].hintX, kOfficeObjects[I].hintY}...};
-}
-constexpr auto kOfficeHelpHints = ObjectHelpHints(std::make_index_sequence<std::size(kOfficeObjects)>());
+constexpr auto kOfficeHints = HintPlacesOf<kOfficeObjects>();
 
 constexpr int32_t kLampX = 439;
 constexpr int32_t kLampY = 235;
@@ -115,7 +116,7 @@ void RunAction(OfficeAction action) {
 
 }  // namespace
 
-const SceneLayout kOfficeLayout{"Office", kOfficeSheets, kOfficeRegions, kOfficeControls, {}, kOfficeHelpHints};
+const SceneLayout kOfficeLayout{"Office", kOfficeSheets, kOfficeRegions, kOfficeControls, {}, kOfficeHints};
 
 void RunOfficeScene() {
   if (g_sceneLoaded == 0) {
@@ -124,18 +125,12 @@ void RunOfficeScene() {
     g_sceneAnimFrame2 = 0;
   }
   DrawOfficeRoom();
-  if (g_showAllHints == 1) {
-    for (const HelpHint& hint : kOfficeHelpHints) ShowHintAt(hint.line, hint.x, hint.y);
-  }
+  if (g_showAllHints == 1) ShowHelpHints(kOfficeHints);
   if (g_officeOverlayOn == 1) DrawOfficePicture(kLampOn, kLampX, kLampY);
 
   for (const OfficeObject& object : kOfficeObjects) {
-    if (!PointerIn(object.area)) continue;
-    if (object.side == HintSide::Right) {
-      ShowHintRight(object.hintLine);
-    } else {
-      ShowHintLeft(object.hintLine);
-    }
+    if (!PointerIn(object.hint.area)) continue;
+    ShowPlaceHint(object.hint);
     if (g_leftClick == 1) RunAction(object.action);
   }
 

@@ -85,8 +85,13 @@ constexpr PictureControl kPersonnelControls[] = {
     {"the amount's plus", Picture(kAmountSheet), kAmountSheetX, kAmountSheetY, kPlusButton.area, false},
     {"the amount's minus", Picture(kAmountSheet), kAmountSheetX, kAmountSheetY, kMinusButton.area, false},
 };
-constexpr int32_t kBonusHint = kLineHintBonus, kNoticeHint = kLineHintNotice,
-                  kHolidayHint = kLineHintHoliday;  // of text\hints.txt
+// The three buttons name themselves beside the pointer.
+enum ButtonPlace : int32_t { kBonusPlace, kHolidayPlace, kNoticePlace };
+constexpr HintPlace kButtonHints[] = {
+    HintPlace{kBonusButton.area, kLineHintBonus, HintSide::Left},
+    HintPlace{kHolidayButton.area, kLineHintHoliday, HintSide::Left},
+    HintPlace{kNoticeButton.area, kLineHintNotice, HintSide::Right},
+};
 
 // g_sceneTab while the list shows, while the bonus panel is open and while a dialog opened from
 // here is pending.
@@ -132,7 +137,7 @@ void RunBonusButton() {
     g_bonusAmount = 0;
     RememberPanelPerson();
   }
-  ShowHintLeft(kBonusHint);
+  ShowPlaceHint(kButtonHints[kBonusPlace]);
 }
 
 void RunHolidayButton() {
@@ -153,7 +158,7 @@ void RunHolidayButton() {
       RememberPanelPerson();
     }
   }
-  ShowHintLeft(kHolidayHint);
+  ShowPlaceHint(kButtonHints[kHolidayPlace]);
 }
 
 void RunNoticeButton() {
@@ -169,7 +174,7 @@ void RunNoticeButton() {
     }
     g_leftClick = 0;
   }
-  ShowHintRight(kNoticeHint);
+  ShowPlaceHint(kButtonHints[kNoticePlace]);
 }
 
 void RunList() {
@@ -283,8 +288,8 @@ void RunHolidayPanel() {
 
 }  // namespace
 
-const SceneLayout kPersonnelOfficeLayout{"Personnel office", kPersonnelSheets, kPersonnelRegions.rows,
-                                         kPersonnelControls};
+const SceneLayout kPersonnelOfficeLayout{
+    "Personnel office", kPersonnelSheets, kPersonnelRegions.rows, kPersonnelControls, {}, kButtonHints};
 
 void RunPersonnelOfficeScene() {
   if (g_sceneLoaded == 0) {

@@ -166,10 +166,10 @@ constexpr LabPanel kPanels[] = {
 constexpr const SheetRegion* kRoom = &kRegions[kLabPicture];
 constexpr const SheetRegion* kPanel = &kRegions[kPanelPicture];
 constexpr PictureControl kLabControls[] = {
-    {"the genre shelf", kRoom, 0, 0, kLabAreas[0], false},
-    {"the code desk", kRoom, 0, 0, kLabAreas[1], false},
-    {"the graphics studio", kRoom, 0, 0, kLabAreas[2], false},
-    {"the sound booth", kRoom, 0, 0, kLabAreas[3], false},
+    {"the genre shelf", kRoom, 0, 0, kLabAreas[0], false, PictureEdges::JoinTheRoom},
+    {"the code desk", kRoom, 0, 0, kLabAreas[1], false, PictureEdges::JoinTheRoom},
+    {"the graphics studio", kRoom, 0, 0, kLabAreas[2], false, PictureEdges::JoinTheRoom},
+    {"the sound booth", kRoom, 0, 0, kLabAreas[3], false, PictureEdges::JoinTheRoom},
     {"the panel's start or abort", kPanel, kLabPanelX, kLabPanelY, kStartAbortArea, false},
     {"the panel's rate minus", kPanel, kLabPanelX, kLabPanelY, kRateMinusArea, false},
     {"the panel's rate plus", kPanel, kLabPanelX, kLabPanelY, kRatePlusArea, false},
@@ -180,7 +180,7 @@ constexpr PictureControl kLabControls[] = {
 
 }  // namespace
 
-const SceneLayout kResearchLabLayout = {"Research", kLabSheets, kRegions, kLabControls};
+const SceneLayout kResearchLabLayout = {"Research", kLabSheets, kRegions, kLabControls, {}, kLabHints};
 
 const SheetRegion& LabRegion(int32_t picture) { return kRegions[picture]; }
 

@@ -3,6 +3,7 @@
 // The laboratory's table: its three sheets and every region it draws from them, the five panels
 // with the items each shows, and the places of the panels' controls. The lab scene and its item
 // grids draw from here, and the data-pack test reads the same table.
+#include <array>
 #include <cstdint>
 
 #include "engine/controls.h"
@@ -68,12 +69,15 @@ constexpr HitArea GridHitArea(int32_t column, int32_t row) {
 }
 
 // The lab's four areas, tested in this order: the genres' shelf, and the desks of groups A, B and C.
-constexpr HitArea kLabAreas[] = {
+constexpr int32_t kLabAreaCount = 4;
+constexpr HitArea kLabAreas[kLabAreaCount] = {
     HitArea{XRange{136, 203}, YRange{274, 339}},
     HitArea{XRange{512, 679}, YRange{320, 507}},
     HitArea{XRange{715, 800}, YRange{275, 359}},
     HitArea{XRange{303, 388}, YRange{217, 289}},
 };
+// The areas' hints (research.cpp's table), for the lab's layout.
+extern const std::array<HintPlace, kLabAreaCount> kLabHints;
 // An open panel's picture, its top-left on the screen.
 constexpr int32_t kLabPanelX = 202, kLabPanelY = 35;
 // The controls of an open panel: the start-or-abort field, the rate's minus and plus, the close

@@ -3,6 +3,8 @@
 // bar, the daily rate and the days left).
 #include "research/research.h"
 
+#include <array>
+
 #include "engine/colours.h"
 #include "engine/frame.h"
 #include "engine/input.h"
@@ -30,23 +32,25 @@ namespace {
 // The street route of the player's figure leaving by the lab's door.
 constexpr int32_t kLabDoorRoute = 16;
 
-// An area of the lab: where the pointer finds it, its hint (a line of text\hints.txt, shown at a
-// fixed point while all hints are shown), the items whose research it reports, the panel it
-// opens, and where its bubble, hint, icon and bar stand relative to the pointer.
+// An area of the lab: where the pointer finds it and its hint (a line of text\hints.txt, shown at
+// a fixed point while all hints are shown, and in the area's own bubble at the pointer), the items whose research it
+// reports, the panel it opens, and where its bubble, hint, icon and bar stand relative to the pointer.
 struct LabArea {
-  HitArea area;
-  int32_t hintLine;
-  int32_t hintX, hintY;
+  HintPlace hint;
   ResearchItemId first, last;
   int32_t panel;
   int32_t bubbleDx, textDx, textDy, iconDx, barDx;
 };
 // Tested in this order: A the genres, B group A, C group B, D group C.
 constexpr LabArea kAreas[] = {
-    {kLabAreas[0], kLineHintGenreResearch, 160, 318, 11, 24, ResearchPanelGenres, 35, 41, 2, 37, 68},
-    {kLabAreas[1], kLineHintProgrammingResearch, 420, 400, 26, 44, ResearchPanelGroupA, -216, -210, 2, -214, -183},
-    {kLabAreas[2], kLineHintGraphicsResearch, 601, 316, 46, 54, ResearchPanelGroupB, -216, -210, 2, -214, -183},
-    {kLabAreas[3], kLineHintSoundResearch, 352, 259, 56, 65, ResearchPanelGroupC, 35, 41, 2, 37, 68},
+    {HintPlace{kLabAreas[0], kLineHintGenreResearch, HintSide::OwnBubble, 160, 318}, 11, 24, ResearchPanelGenres, 35,
+     41, 2, 37, 68},
+    {HintPlace{kLabAreas[1], kLineHintProgrammingResearch, HintSide::OwnBubble, 420, 400}, 26, 44, ResearchPanelGroupA,
+     -216, -210, 2, -214, -183},
+    {HintPlace{kLabAreas[2], kLineHintGraphicsResearch, HintSide::OwnBubble, 601, 316}, 46, 54, ResearchPanelGroupB,
+     -216, -210, 2, -214, -183},
+    {HintPlace{kLabAreas[3], kLineHintSoundResearch, HintSide::OwnBubble, 352, 259}, 56, 65, ResearchPanelGroupC, 35,
+     41, 2, 37, 68},
 };
 constexpr int32_t kBubbleIconDy = 21;
 constexpr int32_t kBubbleBarDy = 25;
@@ -114,16 +118,16 @@ void ShadowedLine(TextBlock& text, int32_t x, int32_t y, const char* line) {
 
 void RunOverview() {
   if (g_showAllHints == 1) {
-    for (const LabArea& area : kAreas) ShowHintAt(area.hintLine, area.hintX, area.hintY);
+    ShowHelpHints(kLabHints);
   }
   for (const LabArea& area : kAreas) {
-    if (!PointerIn(area.area)) continue;
+    if (!PointerIn(area.hint.area)) continue;
     const int32_t x = g_mouseX, y = g_mouseY;
     // The wells show while they hold something: the running item's icon, or a bar of paid part.
     const bool ofThisArea = SlotItemIn(area.first, area.last);
     const bool runs = ofThisArea && g_researchActive[0] == 1;
     DrawAreaBubble(x + area.bubbleDx, y, runs || (ofThisArea && ResearchBarWidth() > 0));
-    ReadFileLine("text\\hints.txt", area.hintLine, g_textLines[1]);
+    ReadFileLine("text\\hints.txt", area.hint.line, g_textLines[1]);
     {
       TextBlock text(kBlack, g_fontArial16Heavy);
       ShadowedLine(text, x + area.textDx, y + area.textDy, g_textLines[1]);
@@ -260,6 +264,8 @@ void RunCloseAndLeave(const LabPanel* panel) {
 }
 
 }  // namespace
+
+constexpr std::array<HintPlace, kLabAreaCount> kLabHints = HintPlacesOf<kAreas>();
 
 void RunResearchScene() {
   if (g_sceneLoaded == 0) {

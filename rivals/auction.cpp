@@ -139,7 +139,7 @@ void RunPanel() {
   }
 }
 
-constexpr HallPage kHallPage{kHallArea, kHallHint, 320, 200};
+constexpr HallPage kHallPage{HintPlace{kHallArea, kHallHint, HintSide::Right, 320, 200}};
 
 void LeaveForTheStreet() {
   SwitchScene(SceneStreetView);
@@ -149,7 +149,8 @@ void LeaveForTheStreet() {
 
 }  // namespace
 
-const SceneLayout kLicenceAuctionLayout{"Licence auction", kAuctionSheets, kAuctionRegions, kAuctionControls};
+const SceneLayout kLicenceAuctionLayout{"Licence auction",   kAuctionSheets, kAuctionRegions, kAuctionControls, {},
+                                        {&kHallPage.hint, 1}};
 
 void RunLicenceAuctionScene() {
   if (g_sceneLoaded == 0) {

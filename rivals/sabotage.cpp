@@ -93,7 +93,7 @@ constexpr Tool kTools[] = {
 constexpr int32_t kChosenY = 179;
 
 constexpr PictureControl kSabotageControls[] = {
-    {"the saboteur", &kSabotageRegions[kShop], 0, 0, kSaboteur, false},
+    {"the saboteur", &kSabotageRegions[kShop], 0, 0, kSaboteur, false, PictureEdges::JoinTheRoom},
     {"the hourglass", &kSabotageRegions[kToolPanel], kPanelX, kPanelY, kTools[0].area, false},
     {"the bomb", &kSabotageRegions[kToolPanel], kPanelX, kPanelY, kTools[1].area, false},
     {"the magnet", &kSabotageRegions[kToolPanel], kPanelX, kPanelY, kTools[2].area, false},
@@ -173,7 +173,7 @@ void RunPanel() {
   }
 }
 
-constexpr HallPage kSaboteurHall{kSaboteur, kSaboteurHint, 356, 250};
+constexpr HallPage kSaboteurHall{HintPlace{kSaboteur, kSaboteurHint, HintSide::Right, 356, 250}};
 
 void LeaveForTheStreet() {
   SwitchScene(SceneStreetView);
@@ -182,7 +182,8 @@ void LeaveForTheStreet() {
 
 }  // namespace
 
-const SceneLayout kSabotageLayout{"Sabotage shop", kSabotageSheets, kSabotageRegions, kSabotageControls};
+const SceneLayout kSabotageLayout{"Sabotage shop",         kSabotageSheets, kSabotageRegions, kSabotageControls, {},
+                                  {&kSaboteurHall.hint, 1}};
 
 void RunSabotageScene() {
   if (g_sceneLoaded == 0) {

@@ -138,6 +138,15 @@ constexpr PictureButton kBackButton{HitArea{XRange{500, 535}, YRange{420, 455}},
 // The start button of the list, which is the way back on the briefing.
 constexpr PictureButton kStartButton{HitArea{XRange{580, 615}, YRange{420, 455}}, 579, 413,
                                      &kMissionRegions[kStartPressed]};
+// The buttons' places; the start button is the way back on the briefing.
+enum RowPlace : int32_t { kBriefingPlace, kBackPlace, kStartPlace, kCloseBriefingPlace };
+constexpr int32_t kRowHintX = kRowHintRight - kTooltipBubbleWidth;
+constexpr HintPlace kRowHints[] = {
+    HintPlace{kBriefingButton.area, kLineHintReadBriefing, HintSide::AtHelpPoint, kRowHintX, kRowHintY},
+    HintPlace{kBackButton.area, kLineHintBack, HintSide::AtHelpPoint, kRowHintX, kRowHintY},
+    HintPlace{kStartButton.area, kLineHintGoOn, HintSide::AtHelpPoint, kRowHintX, kRowHintY},
+    HintPlace{kStartButton.area, kLineHintBack, HintSide::AtHelpPoint, kRowHintX, kRowHintY},
+};
 
 void DrawHeading(int32_t line) {
   const TextLinePlacement heading[] = {{line, 182, 211}};
@@ -211,18 +220,18 @@ void RunMissionList() {
       g_leftClick = 0;
       g_scratchA = 1;
     }
-    ShowHintEndingAt(kLineHintReadBriefing, kRowHintRight, kRowHintY);
+    ShowPlaceHint(kRowHints[kBriefingPlace]);
   }
   if (HeldPicture(kBackButton)) {
     if (g_leftClick == 2) {
       SwitchScene(SceneNewGame);
       PlayClickSound();
     }
-    ShowHintEndingAt(kLineHintBack, kRowHintRight, kRowHintY);
+    ShowPlaceHint(kRowHints[kBackPlace]);
   }
   if (HeldPicture(kStartButton)) {
     if (g_leftClick == 2) StartMission();
-    ShowHintEndingAt(kLineHintGoOn, kRowHintRight, kRowHintY);
+    ShowPlaceHint(kRowHints[kStartPlace]);
   }
 }
 
@@ -237,7 +246,7 @@ void RunBriefing() {
       g_scratchA = 0;
       PlayClickSound();
     }
-    ShowHintEndingAt(kLineHintBack, kRowHintRight, kRowHintY);
+    ShowPlaceHint(kRowHints[kCloseBriefingPlace]);
   }
   if (g_rightClick == 1) {
     g_leftClick = 0;
@@ -248,7 +257,7 @@ void RunBriefing() {
 
 }  // namespace
 
-const SceneLayout kMissionSelectLayout{"Mission select", kMissionSheets, kMissionRegions};
+const SceneLayout kMissionSelectLayout{"Mission select", kMissionSheets, kMissionRegions, {}, {}, kRowHints};
 
 bool MissionOpen(int32_t mission) {
   if (mission == 0 || mission == 1) return true;

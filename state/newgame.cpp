@@ -148,6 +148,11 @@ bool CompanyNamePresent() {
 // The back and OK buttons' hints stand level with the two buttons and left of them, clear of both
 // and of the logo's frame above.
 constexpr int32_t kRowHintRight = 524, kRowHintY = 440;
+enum RowPlace : int32_t { kBackPlace, kOkPlace };
+constexpr HintPlace kRowHints[] = {
+    HintPlace{kBack.area, kLineHintBack, HintSide::AtHelpPoint, kRowHintRight - kTooltipBubbleWidth, kRowHintY},
+    HintPlace{kOk.area, kLineHintGoOn, HintSide::AtHelpPoint, kRowHintRight - kTooltipBubbleWidth, kRowHintY},
+};
 
 void RunBackAndOk() {
   if (HeldPicture(kBack)) {
@@ -155,7 +160,7 @@ void RunBackAndOk() {
       SwitchScene(SceneTitle);
       PlayClickSound();
     }
-    ShowHintEndingAt(kLineHintBack, kRowHintRight, kRowHintY);
+    ShowPlaceHint(kRowHints[kBackPlace]);
   }
   if (PointerIn(kOk.area)) {
     const bool named = CompanyNamePresent();
@@ -170,7 +175,7 @@ void RunBackAndOk() {
       }
       PlayClickSound();
     }
-    ShowHintEndingAt(kLineHintGoOn, kRowHintRight, kRowHintY);
+    ShowPlaceHint(kRowHints[kOkPlace]);
   }
 }
 
@@ -194,7 +199,7 @@ static_assert(RegionsInOrder(kCompanyLogos));
 
 }  // namespace
 
-const SceneLayout kNewGameLayout{"New game", kNewGameSheets, kNewGameRegions};
+const SceneLayout kNewGameLayout{"New game", kNewGameSheets, kNewGameRegions, {}, {}, kRowHints};
 const SceneLayout kCompanyLogoLayout{"Company logos", {}, kCompanyLogos};
 
 const SheetRegion* CompanyLogo(int32_t logo) {

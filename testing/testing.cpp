@@ -4,6 +4,7 @@
 
 #include "clock/clock.h"
 #include "development/development.h"
+#include "development/room.h"
 #include "engine/colours.h"
 #include "engine/controls.h"
 #include "engine/frame.h"
@@ -14,7 +15,6 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
-#include "generated/text_lines/hints.h"
 #include "rating/genre_sheets.h"
 #include "state/records.h"
 
@@ -52,8 +52,6 @@ constexpr int32_t kScreenshotY = 76;
 
 // The development room's test monitor, x 697..729 and y 288..321 with both bounds included, and its
 // hint.
-constexpr HitArea kTestMonitor{XRange{696, 729}, YRange{287, 321}};
-constexpr int32_t kTestMonitorHint = kLineHintTestMonitor;
 
 // The report: the title, then the verdicts on A, B and C, each a block of nine pairs of lines.
 constexpr int32_t kReportX = 216;
@@ -137,8 +135,9 @@ void RunGameTestingScene() {
 
 void UpdateTestingRoomEntry() {
   if (g_scenePanel != 0 || g_projectState != ProjectInDevelopment) return;
-  if (!PointerIn(kTestMonitor)) return;
-  ShowHintLeft(kTestMonitorHint);
+  const HintPlace& monitor = kDevelopmentHints[kDevPlaceTestPc];
+  if (!PointerIn(monitor.area)) return;
+  ShowPlaceHint(monitor);
   if (g_leftClick != 1) return;
   SwitchScene(SceneGameTesting);
   PlayClickSound();

@@ -422,6 +422,30 @@ TEST(TextSourceRules, NamedLinesKeepTheirNumbers) {
   EXPECT_EQ(names[1].number, 5);
 }
 
+// "{@NAME}" in a line becomes the text of the line named NAME, as often as it stands there; a name
+// no text gives, a brace left open and a named line that names another stop the build at the line.
+TEST(TextSourceRules, NamedLinesFillTheLinesThatNameThem) {
+  const std::map<std::string, std::string> texts = {{"WorldFirm", "Acme Works"}, {"Nested", "by {@WorldFirm}"}};
+  EXPECT_EQ(textsource::FillNamedLines("1: {@WorldFirm} wins\n: {@WorldFirm}, {@WorldFirm}'s\n", texts, "t.txt"),
+            "1: Acme Works wins\n: Acme Works, Acme Works's\n");
+  EXPECT_EQ(textsource::FillNamedLines("1: no name {} here\n", texts, "t.txt"), "1: no name {} here\n");
+  const struct {
+    const char* source;
+    const char* says;
+  } bad[] = {{"1: one\n2: {@Nobody} came\n", "{@Nobody} names no line"},
+             {"1: one\n2: {@WorldFirm came\n", "{@ without its }"},
+             {"1: one\n2: {@Nested}\n", "names a line that names another"}};
+  for (const auto& c : bad) {
+    try {
+      textsource::FillNamedLines(c.source, texts, "text/t.txt");
+      ADD_FAILURE() << "no error: " << c.source;
+    } catch (const textsource::Error& e) {
+      EXPECT_EQ(e.line, 2) << c.source;
+      EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+    }
+  }
+}
+
 // Lines the generator writes from its own tables go between the source's lines, past its end and
 // into the room @lines makes; a source that gives one of them fails at its own line.
 TEST(TextSourceRules, SuppliedLinesFillTheLinesTheSourceLeavesOut) {

@@ -460,23 +460,14 @@ SeenPicture SeenPictureOf(const Bitmap& sheet, const PictureControl& c) {
 // rooms without such a table, the run of pixels that differ from the bare room, across and down
 // through the rectangle's centre.
 TEST(FittingArt, EachControlsPictureIsCentredInItsRectangle) {
-  // Controls whose picture the check cannot centre, with the reason.
-  const std::string kRoomPlace =
-      "a place of the room's picture: its furniture joins the room around it, so what "
-      "differs from the floor runs on over the whole room";
+  // Controls whose picture the check cannot centre, with the reason; a place of a room's picture
+  // says so in its row (PictureEdges::JoinTheRoom): the personnel door and the genre shelf are held
+  // below against the bare room.
   const std::string kButtonRow =
       "buttons side by side whose faces touch: what is seen is the row, and each face "
       "lies on its own area";
   const std::string kPanelEdge = "a button on its panel's frame: what is seen runs on along the frame";
   const std::map<std::string, std::string> kNotCentred = {
-      {"the loan desk", kRoomPlace},
-      {"the investment desk", kRoomPlace},
-      {"the statement's counter", kRoomPlace},
-      {"the saboteur", kRoomPlace},
-      {"the master slot", kRoomPlace},
-      {"the development desk", kRoomPlace},
-      {"the staff desks", kRoomPlace},
-      {"the test PC", kRoomPlace},
       {"the concept's main genre", "the three genre slots stand in one frame with their labels"},
       {"the concept's first sub-genre", "the three genre slots stand in one frame with their labels"},
       {"the concept's second sub-genre", "the three genre slots stand in one frame with their labels"},
@@ -489,21 +480,6 @@ TEST(FittingArt, EachControlsPictureIsCentredInItsRectangle) {
       {"the list's scroll down", kButtonRow},
       {"the awards' close box", kPanelEdge},
       {"the desk's button", "the button is printed along the desk's front edge"},
-      // The office's objects, the lab's areas and the job centre's places stand in their rooms'
-      // pictures; the personnel door and the genre shelf are held below against the bare room.
-      {"the concept board", kRoomPlace},
-      {"the cupboard", kRoomPlace},
-      {"the desk lamp", kRoomPlace},
-      {"the discard box", kRoomPlace},
-      {"the laptop", kRoomPlace},
-      {"the mission note", kRoomPlace},
-      {"the personnel door", kRoomPlace},
-      {"the code desk", kRoomPlace},
-      {"the genre shelf", kRoomPlace},
-      {"the graphics studio", kRoomPlace},
-      {"the sound booth", kRoomPlace},
-      {"the applicants' counter", kRoomPlace},
-      {"the survey board", kRoomPlace},
       {"the hire button", kPanelEdge},
       {"the panel's page 1 tab", kPanelEdge},
       {"the panel's page 2 tab", kPanelEdge},
@@ -523,6 +499,14 @@ TEST(FittingArt, EachControlsPictureIsCentredInItsRectangle) {
       ASSERT_TRUE(LoadBitmapFile(support::PackFile(file).string().c_str(), &sheet)) << file;
       const SeenPicture s = SeenPictureOf(sheet, c);
       named.insert(c.name);
+      if (c.edges == PictureEdges::JoinTheRoom) {
+        // Its furniture joins the room around it, so that what differs from the floor runs on over
+        // the whole room: only the room's picture itself, drawn over the whole screen, is such.
+        EXPECT_TRUE(c.x == 0 && c.y == 0 && c.picture->source.right - c.picture->source.left == 800)
+            << "not a place of the room's picture";
+        EXPECT_EQ(kNotCentred.count(c.name), 0u) << "a place of the room's picture needs no other reason";
+        continue;
+      }
       if (kNotCentred.count(c.name)) continue;
       ASSERT_GE(s.right, s.left) << "nothing of the control is seen in its area";
       EXPECT_FALSE(s.open) << "what is seen runs on to " << s.left << ".." << s.right << ", " << s.top << ".."

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr int32_t kHintLine = 56;
-constexpr HallPage kHall{HitArea{XRange{100, 300}, YRange{100, 200}}, kHintLine, 20, 40};
+constexpr HallPage kHall{HintPlace{HitArea{XRange{100, 300}, YRange{100, 200}}, kHintLine, HintSide::Right, 20, 40}};
 
 int g_panelFrames = 0;
 int g_leaves = 0;
@@ -74,7 +74,7 @@ TEST_F(HallPageTest, OpensItsPanelOnAPressAndLeavesOnARightPressAboveTheBar) {
     }
     EXPECT_EQ(std::string(g_textLines[0]).substr(0, hint.size()), hint);
     // The bubble's text is centred on the bubble's place.
-    const int32_t bubbleX = c.hint == AtHelpSpot ? kHall.helpX : c.x + 35;
+    const int32_t bubbleX = c.hint == AtHelpSpot ? kHall.hint.helpX : c.x + 35;
     EXPECT_FLOAT_EQ(g_tooltipTextX, static_cast<float>(81.0 - 3.5 * DrawnLineLength(g_textLines[0]) + bubbleX));
   }
   g_showAllHints = 0;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -29,127 +30,48 @@ namespace {
 constexpr int32_t kScreenWidth = 800, kScreenHeight = 600;
 
 // Where a scene puts a hint: left or right of the pointer at (x, y), or with the bubble's corner at
-// (x, y) (the help button's mode, which shows them all at once).
+// (x, y) (the help button's mode, which shows them all at once, and a row's buttons).
 enum class Side { Left, Right, At };
-struct HintPlace {
-  const char* where;
+struct Shown {
+  std::string where;
   int32_t line;
   Side side;
   int32_t x, y;
+  std::span<const TextField> fields;
 };
 
-// Every hint a scene shows in the bubble; for a hint beside the pointer, a point of its place.
-// The research lab shows its areas' lines beside the pointer in a bubble of its own (its tests
-// measure them there); here only in the help button's mode.
-std::vector<HintPlace> Places() {
-  std::vector<HintPlace> places = {
-      // The status bar, in every scene that has it.
-      {"bar: research", 101, Side::Right, 30, 515},
-      {"bar: letters keep the speed", 96, Side::Right, 130, 515},
-      {"bar: fewer letters", 97, Side::Right, 160, 515},
-      {"bar: no month statements", 98, Side::Right, 110, 515},
-      {"bar: the project", 99, Side::Right, 95, 515},
-      {"bar: accounts", 75, Side::Right, 380, 580},
-      {"bar: normal speed", 76, Side::Right, 410, 580},
-      {"bar: fast speed", 77, Side::Right, 440, 580},
-      {"bar: options", 78, Side::Right, 530, 580},
-      {"bar: laptop", 79, Side::Left, 600, 550},
-      {"bar: help", 80, Side::Right, 500, 580},
-      {"bar: pick", 81, Side::Right, 470, 580},
-      // The new-game screen and the mission select, level with their rows of buttons and left
-      // of them (the bubble 166 wide).
-      {"new game: back", 66, Side::At, 524 - 166, 440},
-      {"new game: go on", 67, Side::At, 524 - 166, 440},
-      {"missions: briefing", 68, Side::At, 490 - 166, 440},
-      {"missions: back", 66, Side::At, 490 - 166, 440},
-      {"missions: start", 67, Side::At, 490 - 166, 440},
-      {"missions: close the briefing", 66, Side::At, 490 - 166, 440},
-      // The office.
-      {"office: lamp", 16, Side::Right, 480, 300},
-      {"office: laptop", 17, Side::Right, 540, 260},
-      {"office: discard box", 23, Side::Left, 570, 360},
-      {"office: mission", 18, Side::Right, 420, 300},
-      {"office: shares", 19, Side::Right, 430, 200},
-      {"office: personnel office", 20, Side::Left, 700, 260},
-      {"office: cupboard", 21, Side::Left, 610, 220},
-      {"office: concept", 22, Side::Right, 70, 240},
-      {"personnel office: bonus", 72, Side::Left, 240, 410},
-      {"personnel office: holiday", 94, Side::Left, 240, 360},
-      {"personnel office: notice", 73, Side::Right, 240, 310},
-      // The concept editor's CD console before 1990.
-      {"concept: CD console", 92, Side::Right, 140, 370},
-      // The concept editor's four extras, named left of the pointer over each icon.
-      {"concept: tutorial", 103, Side::Left, 499, 153},
-      {"concept: hint system", 104, Side::Left, 539, 153},
-      {"concept: joystick support", 105, Side::Left, 579, 153},
-      {"concept: copy protection", 106, Side::Left, 619, 153},
-      // The development room, its desk, its cost overview and the testing room's way in.
-      {"development: staff", 44, Side::Right, 100, 200},
-      {"development: calendar", 46, Side::Left, 660, 180},
-      {"development: ledger", 47, Side::Left, 580, 290},
-      {"development: desk", 83, Side::Right, 540, 330},
-      {"development: testing", 45, Side::Left, 710, 300},
-      {"desk: its button", 91, Side::Right, 400, 345},
-      {"cost overview: timeline switch", 93, Side::Right, 160, 260},
-      // The research lab.
-      {"lab, help: genres", 49, Side::At, 160, 318},
-      {"lab, help: programming", 50, Side::At, 420, 400},
-      {"lab, help: graphics", 51, Side::At, 601, 316},
-      {"lab, help: sound", 52, Side::At, 352, 259},
-      // The bank.
-      {"bank: loan desk", 34, Side::Right, 100, 400},
-      {"bank: savings", 35, Side::Right, 420, 300},
-      {"bank: statement", 36, Side::Left, 760, 350},
-      // The job centre.
-      {"job centre: wall screen", 60, Side::Right, 280, 200},
-      {"job centre: applicants", 38, Side::Right, 400, 250},
-      {"job centre: survey board", 102, Side::Left, 700, 200},
-      {"job centre, help: wall screen", 60, Side::At, 282, 213},
-      {"job centre, help: applicants", 38, Side::At, 523, 288},
-      {"job centre, help: survey board", 102, Side::At, 620, 200},
-      // The production hall.
-      {"production: machines", 40, Side::Right, 450, 300},
-      {"production: packing table", 41, Side::Left, 620, 50},
-      {"production: warehouse", 42, Side::Left, 700, 400},
-      {"production, help: machines", 40, Side::At, 308, 315},
-      {"production, help: packing table", 41, Side::At, 460, 42},
-      {"production, help: warehouse", 42, Side::At, 600, 414},
-      // The game shop.
-      {"shop: magazine", 25, Side::Left, 700, 300},
-      {"shop: charts", 26, Side::Left, 600, 120},
-      {"shop: games on sale", 27, Side::Right, 200, 400},
-      {"shop: best sellers", 62, Side::Right, 130, 150},
-      {"shop, help: magazine", 25, Side::At, 632, 324},
-      {"shop, help: charts", 26, Side::At, 576, 124},
-      {"shop, help: games on sale", 27, Side::At, 188, 417},
-      {"shop, help: best sellers", 62, Side::At, 126, 142},
-      // The halls that open one panel: the agency, the auction and the saboteur.
-      {"marketing agency", 54, Side::Right, 400, 300},
-      {"marketing agency, help", 54, Side::At, 10, 10},
-      {"licence auction", 56, Side::Right, 400, 300},
-      {"licence auction, help", 56, Side::At, 320, 200},
-      {"sabotage shop", 58, Side::Right, 380, 250},
-      {"sabotage shop, help", 58, Side::At, 356, 250},
-      // The street's pause names the production hall's door on either side of the pointer.
-      {"street pause, right", 4, Side::Right, 300, 300},
-      {"street pause, left", 4, Side::Left, 500, 300},
-  };
-  // The help button's hints that the scenes' tables hold (SceneLayout::helpHints), each at its place.
+// Every hint a scene shows in the bubble, from the places of the scenes' tables: one beside the
+// pointer with the pointer at the middle of its area, one at its help point at that point; and the
+// street's places, which the street keeps in a table of its own.
+std::vector<Shown> Places() {
+  std::vector<Shown> places;
   std::set<const SceneLayout*> seen;
   for (const SceneLayout* layout : support::AllSceneLayouts()) {
     if (!seen.insert(layout).second) continue;
-    for (const HelpHint& hint : layout->helpHints)
-      places.push_back({layout->name, hint.line, Side::At, hint.x, hint.y});
+    for (size_t i = 0; i < layout->hints.size(); ++i) {
+      const HintPlace& hint = layout->hints[i];
+      const std::string where = std::string(layout->name) + ", place " + std::to_string(i + 1);
+      if (hint.side == HintSide::Left || hint.side == HintSide::Right) {
+        places.push_back({where, hint.line, hint.side == HintSide::Left ? Side::Left : Side::Right,
+                          (hint.area.left + 1 + hint.area.right) / 2, (hint.area.top + 1 + hint.area.bottom) / 2,
+                          hint.fields});
+      }
+      if (hint.helpX != kNoHelpPoint)
+        places.push_back({where + ", help", hint.line, Side::At, hint.helpX, hint.helpY, hint.fields});
+    }
   }
-  for (const char* scene : {"Office", "Bank", "Development"}) {
-    EXPECT_TRUE(
-        std::any_of(places.begin(), places.end(), [&](const HintPlace& p) { return p.where == std::string(scene); }))
+  // The scenes whose every place names itself at once while the help button is held.
+  for (const char* scene : {"Office", "Development", "Bank", "Game shop", "Marketing", "Research", "Licence auction",
+                            "Sabotage shop", "Job centre", "Production hall"}) {
+    EXPECT_TRUE(std::any_of(
+        places.begin(), places.end(),
+        [&](const Shown& p) { return p.side == Side::At && p.where.starts_with(std::string(scene) + ","); }))
         << scene << "'s table gives no help hint";
   }
   // The street's places: right of the pointer on the screen's left half, left of it on the right.
   for (const StreetPlace& place : kStreetPlaces) {
-    places.push_back({place.name, place.hintLine, Side::Right, 300, place.area.top + 1});
-    places.push_back({place.name, place.hintLine, Side::Left, 500, place.area.top + 1});
+    places.push_back({place.name, place.hintLine, Side::Right, 300, place.area.top + 1, {}});
+    places.push_back({place.name, place.hintLine, Side::Left, 500, place.area.top + 1, {}});
   }
   return places;
 }
@@ -159,7 +81,7 @@ uint16_t ScreenColour() { return g_commonSheet->colorKey; }
 
 void FillScreen() { std::fill(g_backBuffer->pixels.begin(), g_backBuffer->pixels.end(), ScreenColour()); }
 
-int32_t BubbleX(const HintPlace& p) {
+int32_t BubbleX(const Shown& p) {
   switch (p.side) {
     case Side::Left: return p.x - 164;
     case Side::Right: return p.x + 35;
@@ -168,13 +90,13 @@ int32_t BubbleX(const HintPlace& p) {
   return p.x;
 }
 
-void ShowHint(const HintPlace& p) {
+void ShowHint(const Shown& p) {
   g_mouseX = p.x;
   g_mouseY = p.y;
   switch (p.side) {
-    case Side::Left: ShowHintLeft(p.line); break;
-    case Side::Right: ShowHintRight(p.line); break;
-    case Side::At: ShowHintAt(p.line, p.x, p.y); break;
+    case Side::Left: ShowHintLeft(p.line, p.fields); break;
+    case Side::Right: ShowHintRight(p.line, p.fields); break;
+    case Side::At: ShowHintAt(p.line, p.x, p.y, p.fields); break;
   }
 }
 
@@ -189,10 +111,10 @@ TEST_F(HintBubblesTest, EveryHintStandsInsideItsBubbleWhereverAScenePutsIt) {
   const std::vector<std::string> hints = support::PackLines("hints.txt");
   const Rect& source = TooltipBubble().source;
   const int32_t width = source.right - source.left, height = source.bottom - source.top;
-  for (const HintPlace& p : Places()) {
+  for (const Shown& p : Places()) {
     ASSERT_GE(hints.size(), static_cast<size_t>(p.line));
     const std::string& text = hints[static_cast<size_t>(p.line) - 1];
-    SCOPED_TRACE(std::string(p.where) + ", line " + std::to_string(p.line) + ": \"" + text + "\"");
+    SCOPED_TRACE(p.where + ", line " + std::to_string(p.line) + ": \"" + text + "\"");
     EXPECT_FALSE(text.empty());
     const int32_t bx = BubbleX(p), by = p.y;
     EXPECT_TRUE(bx >= 0 && bx + width <= kScreenWidth && by >= 0 && by + height <= kScreenHeight) << bx << ", " << by;
@@ -224,20 +146,24 @@ TEST_F(HintBubblesTest, EveryHintStandsInsideItsBubbleWhereverAScenePutsIt) {
 }
 
 // A hint beside the pointer tells the soak's monkey that the pointer is on something; one at its
-// own place (the help button's) does not, wherever the pointer stands.
+// own place (a row's, the help button's) does not, wherever the pointer stands, and neither does a
+// place that shows its line in a bubble of its own.
 TEST_F(HintBubblesTest, OnlyAHintBesideThePointerCountsAsAnOffer) {
   const struct {
-    Side side;
+    HintSide side;
     uint32_t offers;
-  } cases[] = {{Side::Left, 1}, {Side::Right, 1}, {Side::At, 0}};
+  } cases[] = {{HintSide::Left, 1}, {HintSide::Right, 1}, {HintSide::AtHelpPoint, 0}, {HintSide::OwnBubble, 0}};
+  g_mouseX = 400;
+  g_mouseY = 300;
   for (const auto& c : cases) {
+    const HintPlace place{HitArea{XRange{300, 500}, YRange{200, 400}}, 16, c.side, 100, 100};
     g_pointerOffers = 0;
-    ShowHint({"a hint", 16, c.side, 400, 300});
+    ShowPlaceHint(place);
     EXPECT_EQ(g_pointerOffers, c.offers) << static_cast<int>(c.side);
+    g_pointerOffers = 0;
+    ShowHelpHints({&place, 1});
+    EXPECT_EQ(g_pointerOffers, 0u) << static_cast<int>(c.side);
   }
-  g_pointerOffers = 0;
-  ShowHintEndingAt(16, 500, 300);
-  EXPECT_EQ(g_pointerOffers, 0u);
 }
 
 // The common sheet's bubble is the left part of the mission select's wider bubble with its gold

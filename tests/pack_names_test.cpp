@@ -207,9 +207,10 @@ std::vector<Shown> WorldNames() {
   return names;
 }
 
-// A name of the game's world is written once, in the texts: no source of the game, its tests, its
-// tools or its pictures (a sheet's label takes it as text=@WorldNAME) holds a copy, so that a name
-// changed in the texts is changed everywhere, and a name typed again elsewhere fails here.
+// A name of the game's world is written once, on its named line of the texts: no other line of the
+// texts (which take it as {@WorldNAME}), no source of the game, its tests, its tools or its
+// pictures (a sheet's label takes it as text=@WorldNAME) holds a copy, so that a name changed on
+// its line is changed everywhere, and a name typed again elsewhere fails here.
 TEST(PackNames, ANameOfTheWorldIsWrittenOnlyInTheTexts) {
   const std::vector<Shown> names = WorldNames();
   std::vector<std::string> found;
@@ -228,20 +229,28 @@ TEST(PackNames, ANameOfTheWorldIsWrittenOnlyInTheTexts) {
     const fs::path relative = fs::relative(it->path(), root);
     const std::string top = relative.begin()->string();
     if (it->is_directory()) {
-      if (top.starts_with(".") || top.starts_with("build") || top == "docs" || relative == "data/text") {
+      if (top.starts_with(".") || top.starts_with("build") || top == "docs") {
         it.disable_recursion_pending();
       }
       continue;
     }
     if (std::find(extensions.begin(), extensions.end(), it->path().extension()) == extensions.end()) continue;
     ++scanned;
+    // How this file names a line of the texts.
+    const auto reference = [&](const std::string& name) {
+      if (relative.parent_path() == "data/text") return "{@" + name + "}";
+      if (it->path().extension() == ".sheet") return "text=@" + name;
+      return "kLine" + name;
+    };
     std::ifstream in(it->path());
     int number = 0;
-    for (std::string line; std::getline(in, line);) {
+    std::string before;
+    for (std::string line; std::getline(in, line); before = line) {
       ++number;
       for (const Shown& n : names) {
-        EXPECT_EQ(line.find(n.text), std::string::npos)
-            << relative.string() << ":" << number << " writes " << n.where << " (\"" << n.text << "\") again";
+        if (before == "@name " + n.where) continue;  // the name's own line
+        EXPECT_EQ(line.find(n.text), std::string::npos) << relative.string() << ":" << number << " writes " << n.where
+                                                        << " (\"" << n.text << "\") again, not " << reference(n.where);
       }
     }
   }

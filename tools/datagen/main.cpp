@@ -195,12 +195,13 @@ void BuildSheets(const fs::path& src, const fs::path& out, std::map<std::string,
 }
 
 void BuildTexts(const fs::path& src, const fs::path& out, std::map<std::string, std::string>& owners) {
+  const std::map<std::string, std::string> texts = NamedLineTexts(src);
   for (const fs::path& p : FilesWithExtension(src / "text", ".txt")) {
     std::string name = "text/" + p.filename().string();
     Claim(owners, name, "text/" + p.filename().string());
-    WriteIfChanged(
-        out, name,
-        textsource::Compile(ReadFile(p), "text/" + p.filename().string(), GenreNameLines(p.filename().string())));
+    WriteIfChanged(out, name,
+                   textsource::Compile(textsource::FillNamedLines(ReadFile(p), texts, name), name,
+                                       GenreNameLines(p.filename().string())));
   }
 }
 

@@ -10,6 +10,7 @@
 //   14:                 (an empty line)
 //   @name BankLoanDesk  the next line is one the game's code reads by name
 //   15: Loans           (the generator writes kLineBankLoanDesk = 15 for the code)
+//   16: By {@WorldBank}  the text of the line named WorldBank (FillNamedLines)
 //
 // Numbers must rise strictly. Lines that no entry gives are empty, but for the
 // lines the generator supplies from its own tables (the genre names), which the
@@ -21,6 +22,7 @@
 // Header-only so that the tests can run the same rules on their own cases.
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
@@ -236,6 +238,30 @@ inline std::string Compile(std::string_view source, const std::string& file,
     out += '\n';
   }
   return out;
+}
+
+// A line of the texts that names a name of the game's world writes it "{@NAME}", which becomes the
+// named line's text (`texts`, by name), so that the name is written once; a name no text gives
+// stops the build.
+inline std::string FillNamedLines(const std::string& source, const std::map<std::string, std::string>& texts,
+                                  const std::string& file) {
+  std::string filled;
+  size_t from = 0;
+  for (size_t at = source.find("{@"); at != std::string::npos; at = source.find("{@", from)) {
+    const size_t close = source.find('}', at);
+    const int line =
+        1 + static_cast<int>(std::count(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
+    if (close == std::string::npos) throw Error(file, line, "{@ without its }");
+    const std::string name = source.substr(at + 2, close - at - 2);
+    const auto named = texts.find(name);
+    if (named == texts.end()) throw Error(file, line, "{@" + name + "} names no line of the texts");
+    if (named->second.find("{@") != std::string::npos)
+      throw Error(file, line, "{@" + name + "} names a line that names another");
+    filled += source.substr(from, at - from);
+    filled += named->second;
+    from = close + 1;
+  }
+  return filled + source.substr(from);
 }
 
 }  // namespace textsource
