@@ -146,6 +146,23 @@ void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int
   }
 }
 
+void ShadeSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  if (!dst) return;
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  right = std::min(right, dst->width);
+  bottom = std::min(bottom, dst->height);
+  if (right <= left || bottom <= top) return;
+  CheckBlock(*dst, dst->pixels.data() + static_cast<size_t>(top) * dst->width + left, right - left, bottom - top);
+  // 5-6-5: a quarter of each channel (the pixel shifted down two bits, the bits that would cross
+  // into the next channel cleared) taken off it, which never borrows from its neighbour.
+  constexpr uint16_t kQuarterMask = 0x39E7;
+  for (int32_t yy = top; yy < bottom; ++yy) {
+    uint16_t* d = dst->pixels.data() + static_cast<size_t>(yy) * dst->width + left;
+    for (int32_t xx = 0; xx < right - left; ++xx) d[xx] = static_cast<uint16_t>(d[xx] - ((d[xx] >> 2) & kQuarterMask));
+  }
+}
+
 struct DisplayDevice {
   Surface front;
   Surface back;
