@@ -73,7 +73,8 @@ constexpr SheetRegion kBankRegions[] = {
 static_assert(RegionsInOrder(kBankRegions));
 const SheetRegion& Picture(BankPicture picture) { return kBankRegions[picture]; }
 
-// A panel's text button: its label at (x, y), its hit area.
+// A panel's text button as laid out: its label at (x, y), its hit area. It is drawn on its face
+// (FaceOf), which answers the pointer (FaceArea), its label on the row y in the face's middle.
 struct TextSpot {
   int32_t x, y;
   HitArea area;
