@@ -53,6 +53,7 @@ enum BankPicture : int32_t {
   kMinusPressed,
   kPlusPressed,
   kStatementForm,
+  kButtonFace,
 };
 constexpr SceneSheet kBankSheets[] = {
     {SurfaceSceneBackground, "Grafik\\bank.bmp", kNoColorKey},
@@ -67,15 +68,28 @@ constexpr SheetRegion kBankRegions[] = {
     {kMinusPressed, "minus pressed", SurfaceSceneButtons, {418, 48, 433, 63}, BlitKeyed},
     {kPlusPressed, "plus pressed", SurfaceSceneButtons, {438, 48, 453, 63}, BlitKeyed},
     {kStatementForm, "bank statement", SurfaceSceneButtons, {370, 741, 940, 999}, BlitKeyed},
+    {kButtonFace, "text button face", SurfaceSceneButtons, {460, 0, 500, 18}, BlitKeyed},
 };
 static_assert(RegionsInOrder(kBankRegions));
 const SheetRegion& Picture(BankPicture picture) { return kBankRegions[picture]; }
 
-// A panel's text button: its label at (x, y), its hit area.
+// A panel's text button as laid out: its label at (x, y), its hit area. It is drawn on its face
+// (FaceOf), which answers the pointer (FaceArea), its label on the row y in the face's middle.
 struct TextSpot {
   int32_t x, y;
   HitArea area;
 };
+// Each text button stands on a face of the game's buttons: the columns of its hit area, from a row
+// above its label to the row below the label's lowest letters; it answers the pointer wherever the
+// face is, and its label stands in the face's middle.
+constexpr int32_t kFaceHeight = 18;
+constexpr Rect FaceOf(const TextSpot& spot) {
+  return {spot.area.left + 1, spot.y - 1, spot.area.right + 1, spot.y - 1 + kFaceHeight};
+}
+constexpr HitArea FaceArea(const TextSpot& spot) {
+  const Rect face = FaceOf(spot);
+  return HitArea{XRange{face.left - 1, face.right - 1}, YRange{face.top - 1, face.bottom - 1}};
+}
 
 // The loan desk.
 constexpr TextSpot kLoanDeskTake{354, 140, HitArea{XRange{350, 467}, YRange{138, 152}}};
@@ -117,36 +131,57 @@ constexpr PictureButton kSavingsIn{HitArea{XRange{527, 542}, YRange{142, 157}}, 
 constexpr TextSpot kSavingsBack{371, 400, HitArea{XRange{367, 444}, YRange{399, 412}}};
 // The panels' controls as the bank draws them over its panel form, for the tests.
 constexpr DrawnControl kBankDrawnControls[] = {
-    {"the loan desk's take", kLoanDeskTake.area},
-    {"the loan desk's repay", kLoanDeskRepay.area},
-    {"the loan desk's back", kLoanDeskBack.area},
+    {"the loan desk's take", FaceArea(kLoanDeskTake)},
+    {"the loan desk's repay", FaceArea(kLoanDeskRepay)},
+    {"the loan desk's back", FaceArea(kLoanDeskBack)},
     {"the offer of row 1", OfferArea(kOfferFirstY)},
     {"the offer of row 2", OfferArea(kOfferFirstY + kOfferPitch)},
     {"the offer of row 3", OfferArea(kOfferFirstY + 2 * kOfferPitch)},
     {"the offer of row 4", OfferArea(kOfferFirstY + 3 * kOfferPitch)},
-    {"the offers' take", kOffersTake.area},
-    {"the offers' back", kOffersBack.area},
+    {"the offers' take", FaceArea(kOffersTake)},
+    {"the offers' back", FaceArea(kOffersBack)},
     {"the repayment's minus", kRepayLess.area},
     {"the repayment's plus", kRepayMore.area},
-    {"the repayment's pay", kRepayPay.area},
-    {"the repayment's back", kRepayBack.area},
-    {"the investment desk's savings", kInvestSavings.area},
-    {"the investment desk's deposit A", kInvestDepositA.area},
-    {"the investment desk's deposit B", kInvestDepositB.area},
-    {"the investment desk's back", kInvestBack.area},
+    {"the repayment's pay", FaceArea(kRepayPay)},
+    {"the repayment's back", FaceArea(kRepayBack)},
+    {"the investment desk's savings", FaceArea(kInvestSavings)},
+    {"the investment desk's deposit A", FaceArea(kInvestDepositA)},
+    {"the investment desk's deposit B", FaceArea(kInvestDepositB)},
+    {"the investment desk's back", FaceArea(kInvestBack)},
     {"the deposit's amount minus", kDepositAmountLess.area},
     {"the deposit's amount plus", kDepositAmountMore.area},
     {"the deposit's term minus", kDepositTermLess.area},
     {"the deposit's term plus", kDepositTermMore.area},
-    {"the deposit's OK", kDepositOk.area},
-    {"the deposit's back", kDepositBack.area},
+    {"the deposit's OK", FaceArea(kDepositOk)},
+    {"the deposit's back", FaceArea(kDepositBack)},
     {"the savings' out", kSavingsOut.area},
     {"the savings' in", kSavingsIn.area},
-    {"the savings' back", kSavingsBack.area},
+    {"the savings' back", FaceArea(kSavingsBack)},
 };
 
+// The face, made as wide as asked from its picture: its two rounded ends and, between them, its
+// middle column again and again.
+void DrawButtonFace(const Rect& face) {
+  constexpr int32_t kEnd = 8;
+  const Rect& source = Picture(kButtonFace).source;
+  const int32_t width = face.right - face.left;
+  if (width < 2 * kEnd) return;
+  DrawSheetRect(SurfaceSceneButtons, face.left, face.top, {source.left, source.top, source.left + kEnd, source.bottom},
+                BlitKeyed);
+  for (int32_t x = face.left + kEnd; x < face.right - kEnd; ++x) {
+    DrawSheetRect(SurfaceSceneButtons, x, face.top,
+                  {source.left + kEnd, source.top, source.left + kEnd + 1, source.bottom}, BlitKeyed);
+  }
+  DrawSheetRect(SurfaceSceneButtons, face.right - kEnd, face.top,
+                {source.right - kEnd, source.top, source.right, source.bottom}, BlitKeyed);
+}
+
 bool TextButton(TextBlock& text, const char* label, const TextSpot& spot) {
-  return TextButton(text, spot.x, spot.y, label, spot.area);
+  const Rect face = FaceOf(spot);
+  DrawButtonFace(face);
+  const int32_t width = MeasureText(g_fontArial16Heavy, label, DrawnLineLength(label));
+  const int32_t x = face.left + (face.right - face.left - width) / 2;
+  return TextButton(text, x, spot.y, label, FaceArea(spot));
 }
 
 void DrawPicture(BankPicture picture, int32_t x, int32_t y) { DrawRegion(Picture(picture), x, y); }

@@ -153,8 +153,14 @@ void RunConceptBasicsPage() {
   }
   UpdateConceptBaseBlock();
   DrawBasePreviewBars();
+  // A genre not yet researched keeps its tile, dimmed, with the lock's small padlock in a corner.
   for (int32_t g = 1; g <= 15; ++g) {
-    if (!GenreResearched(g)) Draw(kGenreLock, PaletteCell(g).x, PaletteCell(g).y);
+    if (GenreResearched(g)) continue;
+    const IconSpot cell = PaletteCell(g);
+    if (!GenreInSlot(c, g) && g_carriedItem != g) {
+      ShadeBackBufferRect({cell.x, cell.y, cell.x + kGenreTileSide, cell.y + kGenreTileSide});
+    }
+    Draw(kGenreLock, cell.x, cell.y);
   }
   for (int32_t s = 0; s < 3; ++s) DrawGenreIcon(*GenreSlotField(c, s), kGenreSlots[s].x, kGenreSlots[s].y);
   UpdateGenreSlots(c);

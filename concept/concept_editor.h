@@ -145,6 +145,8 @@ constexpr IconSpot IconAt(int32_t x, int32_t y, int32_t span) {
   return {x, y, HitArea{XRange{x, x + span}, YRange{y, y + span}, kBothEndsIn}};
 }
 inline constexpr IconSpot kGenreSlots[3] = {IconAt(216, 200, 28), IconAt(166, 290, 28), IconAt(266, 290, 28)};
+// A genre's tile, in the palette and in the slots, is 30 pixels square.
+inline constexpr int32_t kGenreTileSide = 30;
 constexpr IconSpot PaletteCell(int32_t genre) {
   return IconAt(484 + 32 * ((genre - 1) % 5), 150 + 32 * ((genre - 1) / 5), 30);
 }

@@ -1,5 +1,6 @@
 #include "engine/surfaces.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -95,6 +96,13 @@ void DrawPictureRect(const Surface* picture, int32_t x, int32_t y, const Rect& s
   if (!picture || !g_backBuffer) return;
   BlitSurface(g_backBuffer, x, y, picture, source.left, source.top, source.right, source.bottom, keyed,
               ClipOf(g_backBuffer));
+}
+
+void ShadeBackBufferRect(const Rect& area) {
+  if (!g_backBuffer) return;
+  const Rect clip = ClipOf(g_backBuffer);
+  ShadeSurfaceRect(g_backBuffer, std::max(area.left, clip.left), std::max(area.top, clip.top),
+                   std::min(area.right, clip.right), std::min(area.bottom, clip.bottom));
 }
 
 Surface* LoadBitmapSurface(DisplayDevice* directDraw, const char* fileName, int32_t width, int32_t height) {

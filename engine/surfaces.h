@@ -86,6 +86,9 @@ void DrawSurfaceRect(int32_t x, int32_t y, int32_t srcLeft, int32_t srcTop, int3
 // The same copy from a picture of the scene's own (one it composed once to draw it again) to the back
 // buffer, clipped as DrawSurfaceRect clips there.
 void DrawPictureRect(const Surface* picture, int32_t x, int32_t y, const Rect& source, bool keyed);
+// Shades a rectangle of the back buffer (right and bottom exclusive), clipped as DrawSurfaceRect
+// clips there: what it shows reads dimmed and stays readable (a locked item under its lock).
+void ShadeBackBufferRect(const Rect& area);
 // The sheet and destination an id copies between; false for an id outside the table.
 bool GetBlitSurfaces(int32_t surfaceId, Surface** sheet, Surface** destination);
 // The global that holds the sheet of an id (g_commonSheet for SurfaceCommon, ...); nullptr for an id

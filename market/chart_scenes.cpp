@@ -85,7 +85,7 @@ int32_t GameRecord::*const kMonthKeys[2] = {&GameRecord::unitsLastMonth, &GameRe
 int32_t GameRecord::*const kTotalKeys[2] = {&GameRecord::unitsSold, &GameRecord::revenueTotal};
 
 bool IsRival(const GameRecord& game) { return game.owner == OwnerRival1 || game.owner == OwnerRival2; }
-// The rival's company, as the pack names it.
+// The rival's company, as the pack names it: a line as read, drawn without its end (TextBlock::Line).
 std::string RivalName(const GameRecord& game) {
   char name[kTextLineBytes];
   ReadFileLine(kMiscTextFile, game.owner == OwnerRival1 ? kLineWorldRival1 : kLineWorldRival2, name);
@@ -151,7 +151,7 @@ void DrawMonthlyRows(const int32_t (&records)[kMonthlyChartPlaces], int32_t tab)
     text.Colour(kWhite);
     for (int32_t place = 0; place < kMonthlyChartPlaces; ++place) {
       if (records[place] >= 0 && IsRival(g_games[records[place]])) {
-        text.Text(kCompanyX, rowY(place), RivalName(g_games[records[place]]).c_str());
+        text.Line(kCompanyX, rowY(place), RivalName(g_games[records[place]]).c_str());
       }
     }
   }
@@ -176,7 +176,7 @@ void DrawAllTimeRow(int32_t row, const GameRecord& game, int32_t tab) {
   {
     TextBlock text(game.owner == OwnerPlayer ? kPlayerRowOnBoard : kWhite);
     DrawFigure(text, kAllTimeBoard.figureX, y, game.*kTotalKeys[tab], tab);
-    if (IsRival(game)) text.Text(kCompanyX, y, RivalName(game).c_str());
+    if (IsRival(game)) text.Line(kCompanyX, y, RivalName(game).c_str());
     if (game.owner == OwnerPlayer) text.Title(kCompanyX, y, g_companyName);
   }
   if (IsRival(game)) DrawRivalGameTitle(game.rivalTitleIndex, kAllTimeBoard.titleX, y, game.genre);

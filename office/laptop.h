@@ -85,6 +85,16 @@ constexpr HitArea LaptopTabArea(int32_t tab) { return HitArea{XRange{129 + 35 * 
 extern const PictureButton kLeftPageButton;
 extern const PictureButton kRightPageButton;
 
+// The finance pages stand in the middle of the page (x 124..800, y 83..505), as the staff sheet and
+// the share chart do: their rows, given from the page's upper-left corner (stripes from x 133,
+// labels at 138, values at 312, the heading at y 95), move right by kFinancePageX and down by the
+// page's own amount: the staff costs and the bank (y 95..237), the three blocks of the production
+// lines (y 95..477), the month statement (y 95..349).
+constexpr int32_t kFinancePageX = 132;
+constexpr int32_t kAccountsPageY = 128;
+constexpr int32_t kLinesPageY = 8;
+constexpr int32_t kStatementPageY = 72;
+
 // The month name line of text\sonstiges.txt for month 1..12; 0 for any other month.
 int32_t MonthNameLine(int32_t month);
 

@@ -39,21 +39,24 @@ PageAccounts AccountsOf(int32_t page) {
 constexpr const char* kMonthFirstDays[12] = {"01.01.", "01.02.", "01.03.", "01.04.", "01.05.", "01.06.",
                                              "01.07.", "01.08.", "01.09.", "01.10.", "01.11.", "01.12."};
 
+constexpr int32_t X = kFinancePageX;
+constexpr int32_t Y = kStatementPageY;
+
 void DrawStatementStripes() {
-  for (int32_t y : {96, 253, 335}) DrawLaptopPicture(kHeading500, 133, y);
+  for (int32_t y : {96, 253, 335}) DrawLaptopPicture(kHeading500, X + 133, Y + y);
   for (int32_t y : {113, 128, 143, 158, 173, 188, 203, 218, 233, 270, 285, 300, 315}) {
-    DrawLaptopPicture(kLight300, 133, y);
-    DrawLaptopPicture(kLight306, 327, y);
+    DrawLaptopPicture(kLight300, X + 133, Y + y);
+    DrawLaptopPicture(kLight306, X + 327, Y + y);
   }
 }
 
 void DrawStatementBody(const int32_t* a) {
   const FileLines lines("text\\monatsabrechnung.txt", kLineStatementClosedTitle, kLineStatementBalance);
   TextBlock text(kLaptopWhite, g_fontArial16);
-  text.Line(138, 95, lines[kLineStatementExpenses]);
-  text.Line(138, 252, lines[kLineStatementIncome]);
-  text.Line(138, 334, lines[kLineStatementBalance]);
-  text.Money(332, 334, StatementBalance(a));
+  text.Line(X + 138, Y + 95, lines[kLineStatementExpenses]);
+  text.Line(X + 138, Y + 252, lines[kLineStatementIncome]);
+  text.Line(X + 138, Y + 334, lines[kLineStatementBalance]);
+  text.Money(X + 332, Y + 334, StatementBalance(a));
   text.Colour(kLaptopBlack);
   struct Row {
     int32_t line, y;
@@ -65,8 +68,8 @@ void DrawStatementBody(const int32_t* a) {
       {kLineStatementGameSales, 269},  {kLineStatementWarehouseSales, 284},  {kLineStatementOtherIncome, 299},
       {kLineStatementTotalIncome, 314}};
   for (const Row& row : kRows) {
-    text.Line(138, row.y, lines[row.line]);
-    text.Money(332, row.y, StatementLineAmount(a, row.line));
+    text.Line(X + 138, Y + row.y, lines[row.line]);
+    text.Money(X + 332, Y + row.y, StatementLineAmount(a, row.line));
   }
 }
 

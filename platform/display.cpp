@@ -131,18 +131,35 @@ bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t
   return true;
 }
 
-void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom, uint16_t color) {
-  if (!dst) return;
+// A rectangle cut to the surface; false when nothing of it is left (or there is no surface).
+static bool ClipToSurface(const Surface* dst, int32_t& left, int32_t& top, int32_t& right, int32_t& bottom) {
+  if (!dst) return false;
   left = std::max(left, 0);
   top = std::max(top, 0);
   right = std::min(right, dst->width);
   bottom = std::min(bottom, dst->height);
-  if (right <= left || bottom <= top) return;
+  return right > left && bottom > top;
+}
+
+void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom, uint16_t color) {
+  if (!ClipToSurface(dst, left, top, right, bottom)) return;
   const auto fillRow = PixelRows().fill;
   CheckBlock(*dst, dst->pixels.data() + static_cast<size_t>(top) * dst->width + left, right - left, bottom - top);
   for (int32_t yy = top; yy < bottom; ++yy) {
     uint16_t* d = dst->pixels.data() + static_cast<size_t>(yy) * dst->width + left;
     fillRow(d, right - left, color);
+  }
+}
+
+void ShadeSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom) {
+  if (!ClipToSurface(dst, left, top, right, bottom)) return;
+  CheckBlock(*dst, dst->pixels.data() + static_cast<size_t>(top) * dst->width + left, right - left, bottom - top);
+  // 5-6-5: a quarter of each channel (the pixel shifted down two bits, the bits that would cross
+  // into the next channel cleared) taken off it, which never borrows from its neighbour.
+  constexpr uint16_t kQuarterMask = 0x39E7;
+  for (int32_t yy = top; yy < bottom; ++yy) {
+    uint16_t* d = dst->pixels.data() + static_cast<size_t>(yy) * dst->width + left;
+    for (int32_t xx = 0; xx < right - left; ++xx) d[xx] = static_cast<uint16_t>(d[xx] - ((d[xx] >> 2) & kQuarterMask));
   }
 }
 

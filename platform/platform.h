@@ -210,6 +210,9 @@ bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t
 
 // Fills a rectangle (clipped to the surface).
 void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom, uint16_t color);
+// Shades a rectangle (clipped to the surface): each channel of every pixel at three quarters of
+// its value, so that what it shows reads dimmed and stays readable.
+void ShadeSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom);
 
 // The display: a front buffer (what is shown) and a back buffer, both 800 x 600. The shown part is
 // the top-left display-mode size.

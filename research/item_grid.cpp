@@ -6,6 +6,7 @@
 #include "engine/input.h"
 #include "engine/scene_values.h"
 #include "engine/sound.h"
+#include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
 #include "research/lab_layout.h"
@@ -83,9 +84,12 @@ void RunResearchItemGrid(const LabPanel& panel) {
     const GridPoint at = PointOf(position);
     DrawRegion(ResearchItemIcon(panel.first + position), at.iconX(), at.iconY());
   }
+  // A locked item keeps its icon, dimmed, with the lock's small padlock in a corner of it.
   for (int32_t position = 0; position < positions; ++position) {
     const GridPoint at = PointOf(position);
-    if (ResearchItemLocked(panel.first + position)) DrawRegion(LabRegion(kLockOverlay), at.overlayX(), at.overlayY());
+    if (!ResearchItemLocked(panel.first + position)) continue;
+    ShadeBackBufferRect({at.iconX(), at.iconY(), at.iconX() + kGridIconSide, at.iconY() + kGridIconSide});
+    DrawRegion(LabRegion(kLockOverlay), at.overlayX(), at.overlayY());
   }
   for (int32_t position = 0; position < positions; ++position) {
     const ResearchItemId item = panel.first + position;

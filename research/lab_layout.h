@@ -63,6 +63,7 @@ const LabPanel* FindLabPanel(int32_t panel);
 constexpr int32_t kGridColumns = 5;
 constexpr int32_t kGridPitch = 32;
 constexpr int32_t kGridIconX = 342, kGridIconY = 130;  // the overlays one pixel up and left
+constexpr int32_t kGridIconSide = 28;
 constexpr HitArea GridHitArea(int32_t column, int32_t row) {
   return HitArea{XRange{340 + kGridPitch * column, 371 + kGridPitch * column},
                  YRange{128 + kGridPitch * row, 159 + kGridPitch * row}};

@@ -108,6 +108,24 @@ void DrawLabelsAndLicence(TextBlock& text) {
   text.Line(332, 211, second);
 }
 
+// The bid button's tab, lit while the pointer is on the button, with its words centred on it: the
+// raise by the rule's step ("Raise +$5,000") while the player has a bid, else the opening bid.
+constexpr int32_t kTabX = 120, kTabY = 440, kTabWidth = 89;
+constexpr COLORREF kBidTabInk = Rgb(42, 24, 4);
+constexpr TextField kRaiseFields[] = {MoneyField(kBidStep)};
+
+void DrawBidTab() {
+  const bool raise = g_auctionBids[0] > 0;
+  Draw(raise ? kRaiseHighlight : kFirstBidHighlight, kTabX, kTabY);
+  char lines[2][kTextLineBytes];
+  OpenTextFile(kMiscTextFile);
+  SkipTextLines(kLineAuctionRaiseTag);
+  for (auto& line : lines) ReadTextLine(line);
+  CloseTextFile();
+  TextBlock text(kBidTabInk, g_fontArial14);
+  text.LineCentredOn(kTabX + kTabWidth / 2, kTabY, raise ? FilledLine(lines[0], kRaiseFields).text : lines[1]);
+}
+
 void RunPanel() {
   Draw(kPanel, 0, 0);
   const int32_t leader = Leader();
@@ -125,7 +143,7 @@ void RunPanel() {
   }
   for (int32_t k = 1; k <= LicenceStars(g_auctionLicence); ++k) Draw(kStar, 332 + 20 * (k - 1), 188);
   if (onButton) {
-    Draw(g_auctionBids[0] > 0 ? kRaiseHighlight : kFirstBidHighlight, 120, 440);
+    DrawBidTab();
     if (g_leftClick == 2) {
       // Silent, and with no money test: the bid is paid only when it wins.
       g_leftClick = 0;
@@ -148,6 +166,10 @@ void LeaveForTheStreet() {
 }
 
 }  // namespace
+
+FilledTextBlock AuctionRaiseTagBlock() {
+  return {kMiscTextFile, kLineAuctionRaiseTag, kLineAuctionRaiseTag, kRaiseFields};
+}
 
 const SceneLayout kLicenceAuctionLayout{"Licence auction",   kAuctionSheets, kAuctionRegions, kAuctionControls, {},
                                         {&kHallPage.hint, 1}};

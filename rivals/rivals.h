@@ -3,6 +3,7 @@
 // The rivals, the licence auction and the sabotage shop.
 #include <cstdint>
 
+#include "engine/text.h"
 #include "rivals/uses_from_above.h"
 
 // The month's licence auction: the licence on offer and the bids of the player and the two rivals
@@ -23,6 +24,8 @@ extern int32_t g_licencePrice;
 // The auction house: the hall, and the panel of the month's licence with the three bids and the
 // player's bid button; a right press closes the panel, the next leaves for the street.
 void RunLicenceAuctionScene();
+// The line of the bid button's raise tab and the rule's step that fills it.
+FilledTextBlock AuctionRaiseTagBlock();
 // The sabotage shop: the saboteur's panel of three tools, bought onto the pointer; a right press
 // closes the panel, the next leaves for the street.
 void RunSabotageScene();

@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2034
-# The real game in its window, for the measuring scripts (sourced by scripts/measure-window and
-# scripts/sound-gaps; not a program of its own): an X server without a screen (Xvfb, with openbox as
+# The real game in its window, for the measuring scripts and the window's shots (sourced by
+# scripts/measure-window, scripts/sound-gaps and scripts/window-shots; not a program of its own): an X server without a screen (Xvfb, with openbox as
 # its window manager), a build's game started on it with folders of its own, its window found, the
 # pack's pictures looked for in the window's shots, clicks at the picture's points, and the walk from
 # the start screen through the title into the street of a new game.

@@ -672,19 +672,30 @@ TEST(FittingArt, ThePointersShimmerStaysInsideTheArrow) {
 }
 
 // The lock the concept editor draws keyed over a genre not yet researched, (294, 494)-(324, 524)
-// of its sheet, covers the whole 30 x 30 tile: no piece of the genre's emblem shows around it.
-TEST(FittingArt, TheGenreLockCoversItsWholeTile) {
-  const Bitmap sheet = LoadPackPicture("konzept.bmp");
-  std::vector<uint16_t> colours;
-  for (int y = 494; y < 524; ++y) {
-    for (int x = 294; x < 324; ++x) {
-      ASSERT_NE(PixelAt(sheet, x, y), kMagenta565) << x << "," << y;
-      colours.push_back(PixelAt(sheet, x, y));
+// of its sheet, and the lab's over a locked item, (0, 326)-(30, 356) of its sheet, are a small
+// padlock in the lower right corner: the rest of the tile, which the game dims under it, shows
+// through (the sheet's key), and the padlock stands out there, a gold of its own on a dark plate.
+TEST(FittingArt, TheLocksAreASmallPadlockInTheTilesCorner) {
+  const struct {
+    const char* sheet;
+    int left, top;
+  } locks[] = {{"konzept.bmp", 294, 494}, {"forschung B1.bmp", 0, 326}};
+  for (const auto& lock : locks) {
+    SCOPED_TRACE(lock.sheet);
+    const Bitmap sheet = LoadPackPicture(lock.sheet);
+    std::vector<uint16_t> colours;
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 30; ++x) {
+        const uint16_t c = PixelAt(sheet, lock.left + x, lock.top + y);
+        if (c == kMagenta565) continue;
+        EXPECT_TRUE(x >= 18 && y >= 17) << "the lock covers the tile at " << x << "," << y;
+        colours.push_back(c);
+      }
     }
+    EXPECT_GE(colours.size(), 60U) << "no padlock";
+    std::sort(colours.begin(), colours.end());
+    EXPECT_GT(std::unique(colours.begin(), colours.end()) - colours.begin(), 3);
   }
-  // And the padlock stands out on it: a gold of its own among the plate's colours.
-  std::sort(colours.begin(), colours.end());
-  EXPECT_GT(std::unique(colours.begin(), colours.end()) - colours.begin(), 3);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // looks at them).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,12 +22,14 @@
 #include "engine/surfaces.h"
 #include "engine/text.h"
 #include "engine/textblock.h"
+#include "office/laptop.h"
 #include "office/office.h"
 #include "state/production_rules.h"
 #include "state/records.h"
 #include "state/uses_from_above.h"
 #include "tests/support/drawing_support.h"
 #include "tests/support/folders.h"
+#include "tests/support/game_suite.h"
 #include "tests/support/money_rules.h"
 #include "tests/support/scene_mouse.h"
 #include "tests/support/test_support.h"
@@ -59,6 +62,15 @@ Placed UpTo(int32_t x, int32_t y, const std::string& number) { return {x - (EndO
 // A year a space after a month's name drawn from x.
 Placed After(int32_t nameX, int32_t y, const std::string& name, const std::string& year) {
   return {EndOf(EndOf(nameX, name), " "), y, year};
+}
+
+// Texts placed from a finance page's upper-left corner, moved to where the page stands.
+std::vector<Placed> Moved(std::vector<Placed> texts, int32_t dy) {
+  for (Placed& p : texts) {
+    p.x += kFinancePageX;
+    p.y += dy;
+  }
+  return texts;
 }
 
 class LaptopTest : public support::EngineTest, protected support::SceneMouse<RunLaptopScene> {
@@ -193,22 +205,24 @@ TEST_F(LaptopTest, StaffCostsCountOnlyEmployedPersonsOneToAHundred) {
   g_groupCPersons[7].employed = 1;
   g_groupCPersons[7].dailyWage = 95;
   g_staffCostTotals[1] = {9, 9999};
-  const auto drawn = Frame(305, 105, 520, 240);
+  constexpr int X = kFinancePageX, Y = kAccountsPageY;
+  const auto drawn = Frame(X + 305, Y + 105, X + 520, Y + 240);
   EXPECT_EQ(g_staffCostTotals[0].employedCount, 2);
   EXPECT_EQ(g_staffCostTotals[0].salarySum, 200);
   EXPECT_EQ(g_staffCostTotals[1].employedCount, 0);
   EXPECT_EQ(g_staffCostTotals[1].salarySum, 0);
   EXPECT_EQ(g_staffCostTotals[2].employedCount, 1);
   EXPECT_EQ(g_staffCostTotals[2].salarySum, 95);
-  EXPECT_TRUE(drawn == ByHand(305, 105, 520, 240,
-                              {{312, 112, "2"},
-                               {312, 127, "$200"},
-                               {312, 143, "0"},
-                               {312, 158, "$0"},
-                               {312, 174, "1"},
-                               {312, 189, "$95"},
-                               {312, 207, "3"},
-                               {312, 222, "$295"}}));
+  EXPECT_TRUE(drawn == ByHand(X + 305, Y + 105, X + 520, Y + 240,
+                              Moved({{312, 112, "2"},
+                                     {312, 127, "$200"},
+                                     {312, 143, "0"},
+                                     {312, 158, "$0"},
+                                     {312, 174, "1"},
+                                     {312, 189, "$95"},
+                                     {312, 207, "3"},
+                                     {312, 222, "$295"}},
+                                    Y)));
 }
 
 TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
@@ -277,8 +291,9 @@ TEST_F(LaptopTest, TheBankPageShowsTheMonthsInterestAndTheDueDates) {
     g_depositBPayout = c.depositB;
     g_depositBDaysLeft = c.daysB;
     g_dayOfYear = c.day;
-    const auto drawn = Frame(305, 105, 520, 240);
-    EXPECT_TRUE(drawn == ByHand(305, 105, 520, 240, c.rows));
+    constexpr int X = kFinancePageX, Y = kAccountsPageY;
+    const auto drawn = Frame(X + 305, Y + 105, X + 520, Y + 240);
+    EXPECT_TRUE(drawn == ByHand(X + 305, Y + 105, X + 520, Y + 240, Moved(c.rows, Y)));
   }
 }
 
@@ -292,23 +307,26 @@ TEST_F(LaptopTest, ProductionLinesShowTheirFiguresOnlyWhileLoaded) {
   g_productionLines[2] = {1, 12, 2, 5, 0, 1, {}};
   using support::Dollars;
   const int32_t thirdOutput = 2 * 5 * kUnitsPerMachineAndSpeed;
-  const auto first = Frame(305, 120, 520, 220);
-  EXPECT_TRUE(first == ByHand(305, 120, 520, 220,
-                              {{312, 127, "0"},
-                               {312, 143, "$7"},
-                               {312, 158, "$0"},
-                               {312, 173, "500"},
-                               {312, 189, "3"},
-                               {312, 204, Dollars(3 * kMonthlyCostPerMachine)}}));
-  EXPECT_TRUE(Frame(305, 249, 520, 349) == ByHand(305, 249, 520, 349, {}));
-  const auto third = Frame(305, 378, 520, 478);
-  EXPECT_TRUE(third == ByHand(305, 378, 520, 478,
-                              {{312, 385, std::to_string(thirdOutput)},
-                               {312, 401, "$7"},
-                               {312, 416, Dollars(7 * thirdOutput)},
-                               {312, 431, "500"},
-                               {312, 447, "2"},
-                               {312, 462, Dollars(2 * kMonthlyCostPerMachine)}}));
+  constexpr int X = kFinancePageX, Y = kLinesPageY;
+  const auto first = Frame(X + 305, Y + 120, X + 520, Y + 220);
+  EXPECT_TRUE(first == ByHand(X + 305, Y + 120, X + 520, Y + 220,
+                              Moved({{312, 127, "0"},
+                                     {312, 143, "$7"},
+                                     {312, 158, "$0"},
+                                     {312, 173, "500"},
+                                     {312, 189, "3"},
+                                     {312, 204, Dollars(3 * kMonthlyCostPerMachine)}},
+                                    Y)));
+  EXPECT_TRUE(Frame(X + 305, Y + 249, X + 520, Y + 349) == ByHand(X + 305, Y + 249, X + 520, Y + 349, {}));
+  const auto third = Frame(X + 305, Y + 378, X + 520, Y + 478);
+  EXPECT_TRUE(third == ByHand(X + 305, Y + 378, X + 520, Y + 478,
+                              Moved({{312, 385, std::to_string(thirdOutput)},
+                                     {312, 401, "$7"},
+                                     {312, 416, Dollars(7 * thirdOutput)},
+                                     {312, 431, "500"},
+                                     {312, 447, "2"},
+                                     {312, 462, Dollars(2 * kMonthlyCostPerMachine)}},
+                                    Y)));
 }
 
 TEST_F(LaptopTest, ATabPressResetsOnlyThePage) {
@@ -360,7 +378,8 @@ TEST_F(LaptopTest, StatementsLeaveTheInterestOutAndPageWithinTheirFour) {
                  {284, "$0"},       {299, "$1,000"}, {314, "$61,000"}};
   for (const auto& row : amounts) rows.push_back({332, row.y, row.amount});
   rows.push_back({332, 334, "-$42,000", kWhite});
-  EXPECT_TRUE(Frame(330, 105, 520, 355) == ByHand(330, 105, 520, 355, rows));
+  constexpr int X = kFinancePageX, Y = kStatementPageY;
+  EXPECT_TRUE(Frame(X + 330, Y + 105, X + 520, Y + 355) == ByHand(X + 330, Y + 105, X + 520, Y + 355, Moved(rows, Y)));
   EXPECT_TRUE(Frame(230, 10, 420, 40) == ByHand(230, 10, 420, 40, {{273, 18, "1985"}, {238, 18, "01.02."}}));
 
   // The page before it has no month yet: no date. The limits: older stops at 3, newer at 0; a
@@ -619,6 +638,46 @@ TEST_F(PortfolioTest, ConceptsListFinishedOnesAndFillTheirSliders) {
     }
     EXPECT_EQ(filled, k == 0 ? 1 : 5) << k;
     EXPECT_EQ(empty, k == 0 ? 4 : 0) << k;
+  }
+}
+
+// The pages with the data pack's pictures: each finance page and the share page stand in the
+// middle of the page (x 124..800, y 83..505), what they draw boxed within 4 pixels of its centre.
+class LaptopPagesTest : public support::PackGameSuite, protected support::SceneMouse<RunLaptopScene> {};
+
+TEST_F(LaptopPagesTest, EachFinancePageStandsInTheMiddleOfThePage) {
+  constexpr int kLeft = 124, kTop = 83, kRight = 800, kBottom = 505;
+  const struct {
+    const char* page;
+    int32_t app, tab;
+  } pages[] = {
+      {"staff costs", 0, 0}, {"bank", 0, 1}, {"production lines", 0, 2}, {"statements", 0, 3}, {"shares", 1, 0}};
+  for (const auto& p : pages) {
+    SCOPED_TRACE(p.page);
+    g_returnScene = SceneOffice;
+    g_sceneId = SceneLaptop;
+    g_sceneLoaded = 0;
+    Point({5, 5});
+    RunLaptopScene();
+    g_scenePanel = p.app;
+    g_sceneTab = p.tab;
+    g_scenePage = 0;
+    Frame({5, 5});
+    const uint16_t paper = support::ScreenPixel(kLeft + 4, kBottom - 4);
+    int left = kRight, right = kLeft, top = kBottom, bottom = kTop;
+    for (int y = kTop; y < kBottom; ++y) {
+      for (int x = kLeft; x < kRight; ++x) {
+        if (support::ScreenPixel(x, y) == paper) continue;
+        left = std::min(left, x);
+        right = std::max(right, x + 1);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y + 1);
+      }
+    }
+    ASSERT_LT(left, right) << "an empty page";
+    SCOPED_TRACE(testing::Message() << "drawn x " << left << ".." << right << ", y " << top << ".." << bottom);
+    EXPECT_NEAR((left + right) / 2.0, (kLeft + kRight) / 2.0, 4.0);
+    EXPECT_NEAR((top + bottom) / 2.0, (kTop + kBottom) / 2.0, 4.0);
   }
 }
 

@@ -124,6 +124,25 @@ TEST_F(ListFacesTest, ThePlayersRowShowsTheRivalsLetterShapesInThePlayersColour)
   }
 }
 
+// The rival's company in the monthly charts is its name and nothing after it: no sign of the text
+// line's end (a box where the font has no letter) beside it.
+TEST_F(ListFacesTest, TheRivalsCompanyEndsWithItsName) {
+  Show(SceneCharts, RunChartsScene);
+  ASSERT_EQ(g_sceneId, SceneCharts);
+  const std::string name = support::PackLines("sonstiges.txt").at(0);  // the first rival's, line 1
+  ASSERT_FALSE(name.empty());
+  constexpr int kCompanyX = 113, kGameX = 292;
+  int rightmost = -1;
+  for (int y = 240; y < 350; ++y) {
+    for (int x = kCompanyX; x < kGameX; ++x) {
+      if (support::ScreenPixel(x, y) == ColorTo565(kWhite)) rightmost = std::max(rightmost, x);
+    }
+  }
+  ASSERT_GE(rightmost, kCompanyX) << "no rival's company";
+  EXPECT_LE(rightmost, kCompanyX + MeasureText(GetDefaultFont(), name.c_str(), static_cast<int>(name.size())))
+      << "something after \"" << name << "\"";
+}
+
 TEST(TitleText, TheCodesOfANameAreItsTextWithoutTrailingSpaces) {
   int32_t codes[kTitleCodes] = {};
   const int32_t typed[] = {97 + 25, 65 + 8, 65 + 6, 0, 48 + 4, 46, 0, 223, 186, 0, 0};

@@ -8,12 +8,16 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <utility>
 
+#include "clock/bank.h"
 #include "clock/clock.h"
+#include "dialogs/dialog_kit.h"
+#include "dialogs/dialogs.h"
 #include "engine/controls.h"
 #include "engine/input.h"
 #include "engine/scene_ids.h"
@@ -26,6 +30,7 @@
 #include "state/records.h"
 #include "state/save_screens.h"
 #include "tests/support/pack_pictures.h"
+#include "tests/support/scene_mouse.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -144,20 +149,25 @@ Found FindButton(const HitArea& hit) {
 // none at its corners (rounded), one colour along the middle row near both ends (a face without
 // studs), no cast shadow (the backing the same just beyond its right and its bottom side as beyond
 // its left and its top), and its face lighter at the top than at the bottom (darker when pressed).
-void ExpectTheStyle(const Found& f, bool pressed) {
+// A label that comes nearer its ends than a fifth of the button (the bank's) leaves only `reach`
+// pixels of each end to look at; on a patterned backing (the bank's paper) the shadow cannot be
+// told by comparing the backing's sides.
+void ExpectTheStyle(const Found& f, bool pressed, int reach = 12, bool plainBacking = true) {
   const int cy = (f.top + f.bottom) / 2;
   for (const auto& [x, y] : {std::pair{f.left, f.top}, {f.right, f.top}, {f.left, f.bottom}, {f.right, f.bottom}}) {
     EXPECT_NE(At(x, y), kOutline) << "a square corner at " << x << "," << y;
   }
-  const int reach = std::min(12, f.Width() / 5 - 2);  // short of an icon, which keeps a fifth free
+  reach = std::min(reach, f.Width() / 5 - 2);  // short of an icon, which keeps a fifth free
   for (int d = 3; d <= reach; ++d) {
     EXPECT_EQ(At(f.left + d, cy), At(f.left + 2, cy)) << "a stud or a mark at the left end, " << d << " in";
     EXPECT_EQ(At(f.right - d, cy), At(f.right - 2, cy)) << "a stud or a mark at the right end, " << d << " in";
   }
   // Five rows down, clear of the trail that links the mission tiles.
-  EXPECT_EQ(At(f.right + 2, f.top + 5), At(f.left - 2, f.top + 5)) << "a shadow beyond the right side";
-  EXPECT_EQ(At(f.left + 6, f.bottom + 2), At(f.left + 6, f.top - 2)) << "a shadow below the bottom side";
-  const int x = f.left + 6;
+  if (plainBacking) {
+    EXPECT_EQ(At(f.right + 2, f.top + 5), At(f.left - 2, f.top + 5)) << "a shadow beyond the right side";
+    EXPECT_EQ(At(f.left + 6, f.bottom + 2), At(f.left + 6, f.top - 2)) << "a shadow below the bottom side";
+  }
+  const int x = f.left + std::min(6, reach + 1);
   const double top = support::Luminance(At(x, f.top + 3)), bottom = support::Luminance(At(x, f.bottom - 3));
   if (pressed) {
     EXPECT_LT(top, bottom) << "a pressed face not darker at the top";
@@ -260,5 +270,140 @@ std::string CaseName(const testing::TestParamInfo<ButtonCase>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(FrontEnd, MenuButtonsTest, ::testing::ValuesIn(kButtons), CaseName);
+
+// The dialogs' OK, yes and no over a front-end scene (the title) wear the menus' one style as well:
+// the same rounded corner, the same face colour as the title's blue menu buttons, lit from above
+// and pressed darker at the top, inside the place where each answers the pointer.
+class DialogButtonsTest : public MenuButtonsTest {
+ protected:
+  void SetUp() override {
+    MenuButtonsTest::SetUp();
+    LoadSceneSurface(&g_commonSheet, "Grafik\\Standard.bmp");
+    ASSERT_NE(g_commonSheet, nullptr);
+    SetSurfaceColorKey(g_commonSheet, kKeyMagenta);
+  }
+  void TearDown() override {
+    g_openDialog = 0;
+    ReleaseSurface(g_commonSheet);
+    g_commonSheet = nullptr;
+    MenuButtonsTest::TearDown();
+  }
+  // The title's frame with the dialog over it, the pointer at (x, y) and the left button in `click`.
+  static void DialogFrame(int32_t dialog, int x, int y, int32_t click) {
+    g_mouseX = x;
+    g_mouseY = y;
+    g_leftClick = 0;
+    g_popupClick = click;
+    g_sceneId = SceneTitle;
+    RunTitleScene();
+    g_openDialog = dialog;
+    UpdateModalDialog();
+  }
+  // Where the outline leaves the top side of a button: how far its corner is rounded.
+  static int CornerInset(const Found& f) {
+    int inset = 0;
+    while (inset < f.Width() / 2 && At(f.left + inset, f.top) != kOutline) ++inset;
+    return inset;
+  }
+};
+
+TEST_F(DialogButtonsTest, OkYesAndNoWearTheFrontEndsButtonFace) {
+  g_returnScene = 0;
+  g_year = 1990;
+  g_sceneLoaded = 0;
+  Frame(kButtons[3], 2, 2, 0);  // the title, its first frame
+  const Found menu = FindButton(kButtons[3].hit);
+  ASSERT_GE(menu.top, 0);
+  const int menuInset = CornerInset(menu);
+  const uint16_t menuFace = At(menu.left + 6, (menu.top + menu.bottom) / 2);
+  const struct {
+    const char* name;
+    int32_t dialog;
+    HitArea hit;
+  } buttons[] = {
+      {"a notice's OK", 5, kOkButton.area},
+      {"a question's yes", 17, kYesButton.area},
+      {"a question's no", 17, kNoButton.area},
+  };
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.name);
+    DialogFrame(b.dialog, 2, 2, 0);
+    const Found plain = FindButton(b.hit);
+    ASSERT_GE(plain.left, 0) << "no outline across the middle row";
+    ASSERT_GE(plain.top, 0) << "no outline across the column";
+    EXPECT_TRUE(Contains(b.hit, plain.left, plain.top) && Contains(b.hit, plain.right, plain.bottom));
+    ExpectTheStyle(plain, false);
+    EXPECT_EQ(CornerInset(plain), menuInset) << "a corner unlike the menus'";
+    const uint16_t face = At(plain.left + 6, (plain.top + plain.bottom) / 2);
+    EXPECT_LT(std::abs(support::Luminance(face) - support::Luminance(menuFace)), 0.03) << "a face unlike the menus'";
+    EXPECT_GT((face & 0x1F) << 3, ((face >> 11) << 3) + 40) << "not the menus' blue";
+    // Held down, the pressed picture keeps the place and the style.
+    DialogFrame(b.dialog, (plain.left + plain.right) / 2, (plain.top + plain.bottom) / 2, 1);
+    const Found pressed = FindButton(b.hit);
+    EXPECT_EQ(pressed.left, plain.left);
+    EXPECT_EQ(pressed.right, plain.right);
+    EXPECT_EQ(pressed.top, plain.top);
+    EXPECT_EQ(pressed.bottom, plain.bottom);
+    if (pressed.left >= 0 && pressed.top >= 0) ExpectTheStyle(pressed, true);
+  }
+}
+
+// The bank's text buttons stand on the same rounded face, in a light colour under their black
+// labels, the label in its middle, the face inside the place where it answers the pointer.
+TEST_F(DialogButtonsTest, TheBanksTextButtonsWearTheFrontEndsButtonFace) {
+  const struct {
+    int32_t panel;
+    const char* control;
+  } buttons[] = {
+      {BankPanelLoanDesk, "the loan desk's take"},
+      {BankPanelLoanDesk, "the loan desk's repay"},
+      {BankPanelLoanDesk, "the loan desk's back"},
+      {BankPanelLoanOffers, "the offers' take"},
+      {BankPanelLoanOffers, "the offers' back"},
+      {BankPanelRepayment, "the repayment's pay"},
+      {BankPanelRepayment, "the repayment's back"},
+      {BankPanelInvestmentDesk, "the investment desk's savings"},
+      {BankPanelInvestmentDesk, "the investment desk's back"},
+      {BankPanelDepositA, "the deposit's OK"},
+      {BankPanelDepositA, "the deposit's back"},
+      {BankPanelSavings, "the savings' back"},
+  };
+  g_sceneId = SceneBank;
+  g_sceneLoaded = 0;
+  g_mouseX = g_mouseY = 2;
+  RunBankScene();
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.control);
+    const HitArea& hit = support::ControlArea(SceneBank, b.control);
+    g_scenePanel = b.panel;
+    g_leftClick = 0;
+    g_mouseX = g_mouseY = 2;
+    RunBankScene();
+    // The face fills the place where the button answers: its outline on the place's four sides.
+    // (The buttons of a panel stand two pixels apart, too near for FindButton's search.)
+    const Found f{hit.left + 1, hit.right, hit.top + 1, hit.bottom};
+    const int cx = (f.left + f.right) / 2, cy = (f.top + f.bottom) / 2;
+    ASSERT_EQ(At(f.left, cy), kOutline);
+    ASSERT_EQ(At(f.right, cy), kOutline);
+    ASSERT_EQ(At(f.left + 10, f.top), kOutline);
+    ASSERT_EQ(At(f.left + 10, f.bottom), kOutline);
+    EXPECT_NE(At(f.left - 1, cy), kOutline) << "the face reaches past the place";
+    EXPECT_NE(At(cx, f.bottom + 1), kOutline) << "the face reaches past the place";
+    ExpectTheStyle(f, false, 3, false);
+    EXPECT_GT(support::Luminance(At(f.left + 3, (f.top + f.bottom) / 2)), 0.5) << "a dark face under black words";
+    // The label's ink (its darkest pixels) in the face's middle: as far from its left end as from
+    // its right, within a pixel or two.
+    int inkLeft = f.right, inkRight = f.left;
+    for (int y = f.top + 2; y < f.bottom - 1; ++y) {
+      for (int x = f.left + 2; x < f.right - 1; ++x) {
+        if (support::Luminance(At(x, y)) > 0.05) continue;
+        inkLeft = std::min(inkLeft, x);
+        inkRight = std::max(inkRight, x);
+      }
+    }
+    ASSERT_LT(inkLeft, inkRight) << "no label on the face";
+    EXPECT_NEAR(inkLeft - f.left, f.right - inkRight, 3);
+  }
+}
 
 }  // namespace

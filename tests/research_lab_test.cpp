@@ -318,6 +318,82 @@ TEST_F(ResearchLabTest, TheFiveStatesOfAnItemInTheGrid) {
   EXPECT_EQ(g_researchRemaining[0], 5000);
 }
 
+// A locked item keeps its icon, dimmed, under a small padlock: the padlock covers none of the
+// mark's letters, the letters stand out from their tile as readable text does, and the tile stays
+// as smooth as its picture (no stipple over it). On every panel of the features, in 1983 with
+// nothing researched, where every item but a chain's root is locked.
+TEST_F(ResearchLabTest, ALockedItemKeepsItsMarkReadableUnderASmallPadlock) {
+  const SheetRegion& lock = LabRegion(kLockOverlay);
+  const Surface* sheet = g_sceneButtons;
+  auto sheetPixel = [&](int x, int y) { return sheet->pixels[static_cast<size_t>(y) * sheet->width + x]; };
+  const struct {
+    Spot area;
+    int32_t panel;
+  } panels[] = {
+      {kCodeDesk, ResearchPanelGroupA}, {kGraphicsStudio, ResearchPanelGroupB}, {kSoundBooth, ResearchPanelGroupC}};
+  int locked = 0;
+  for (const auto& p : panels) {
+    OpenPanel(p.area);
+    ASSERT_EQ(g_scenePanel, p.panel);
+    const LabPanel& panel = *FindLabPanel(p.panel);
+    Point(kEmptyWall);
+    Frame();
+    for (ResearchItemId item = panel.first; item <= panel.last; ++item) {
+      // An item that can be chosen has its available cell over the lock, and its badge over the icon.
+      if (!ResearchItemLocked(item) || ResearchItemAvailable(item)) continue;
+      ++locked;
+      SCOPED_TRACE(testing::Message() << "item " << item);
+      const int32_t position = item - panel.first;
+      const Spot at = OverlayPoint(position % 5, position / 5);
+      const Rect& icon = ResearchItemIcon(item).source;
+      ASSERT_TRUE(Shows(lock, at));
+      // The mark's letters: the white of the icon, inside its rim.
+      double ink = 0, tile = 0;
+      int inkCount = 0, covered = 0, stipple = 0;
+      for (int y = 3; y < 25; ++y) {
+        for (int x = 3; x < 25; ++x) {
+          const uint16_t own = sheetPixel(icon.left + x, icon.top + y);
+          const uint16_t over = sheetPixel(lock.source.left + x + 1, lock.source.top + y + 1);
+          const uint16_t shown = support::ScreenPixel(at.x + 1 + x, at.y + 1 + y);
+          if (over != support::kMagenta565) continue;  // under the padlock
+          if (support::Luminance(own) > 0.8) {         // the strokes' white, not their smoothed edges
+            ink += support::Luminance(shown);
+            ++inkCount;
+          }
+          const uint16_t right = sheetPixel(icon.left + x + 1, icon.top + y);
+          const bool rightFree = sheetPixel(lock.source.left + x + 2, lock.source.top + y + 1) == support::kMagenta565;
+          stipple += rightFree && own == right && shown != support::ScreenPixel(at.x + 2 + x, at.y + 1 + y);
+        }
+      }
+      for (int y = 3; y < 25; ++y) {
+        for (int x = 3; x < 25; ++x) {
+          const uint16_t own = sheetPixel(icon.left + x, icon.top + y);
+          const uint16_t over = sheetPixel(lock.source.left + x + 1, lock.source.top + y + 1);
+          covered += support::Luminance(own) > 0.6 && over != support::kMagenta565;
+        }
+      }
+      // The tile behind the letters: the middle of the luminances of what is not the letters.
+      std::vector<double> rest;
+      for (int y = 3; y < 25; ++y) {
+        for (int x = 3; x < 25; ++x) {
+          const uint16_t over = sheetPixel(lock.source.left + x + 1, lock.source.top + y + 1);
+          if (over != support::kMagenta565 || support::Luminance(sheetPixel(icon.left + x, icon.top + y)) > 0.6)
+            continue;
+          rest.push_back(support::Luminance(support::ScreenPixel(at.x + 1 + x, at.y + 1 + y)));
+        }
+      }
+      std::nth_element(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(rest.size() / 2), rest.end());
+      tile = rest[rest.size() / 2];
+      ASSERT_GT(inkCount, 8) << "no letters found on the icon";
+      EXPECT_EQ(covered, 0) << "the padlock covers letters of the mark";
+      EXPECT_GE(support::Contrast(ink / inkCount, tile), 3.0) << "the dimmed mark cannot be read";
+      EXPECT_LT(ink / inkCount, 0.8) << "the locked item is not dimmed";
+      EXPECT_EQ(stipple, 0) << "a stipple over the tile";
+    }
+  }
+  EXPECT_GT(locked, 20);
+}
+
 TEST_F(ResearchLabTest, AChoiceReplacesAnUnstartedOneOfAnotherChain) {
   g_year = 1990;
   OpenPanel(kGenreShelf);

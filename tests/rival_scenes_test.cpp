@@ -13,12 +13,19 @@
 #include "engine/scene_ids.h"
 #include "engine/scene_values.h"
 #include "engine/surfaces.h"
+#include "engine/text.h"
+#include "engine/textblock.h"
 #include "engine/uses_from_above.h"
+#include "generated/text_lines/sonstiges.h"
+#include "platform/platform.h"
+#include "rivals/auction_days.h"
 #include "rivals/rivals.h"
 #include "state/records.h"
 #include "tests/support/folders.h"
 #include "tests/support/game_start.h"
 #include "tests/support/game_suite.h"
+#include "tests/support/pack_pictures.h"
+#include "tests/support/pack_texts.h"
 #include "tests/support/scene_mouse.h"
 #include "tests/support/test_support.h"
 
@@ -150,6 +157,64 @@ TEST_F(RivalScenesTest, TheLeadersMarkShowsOnlyAboveBothOtherBids) {
         EXPECT_EQ(shown(marks[k]), none[k]) << "leader " << c.leader << ", mark " << k;
       }
     }
+  }
+}
+
+// The bid button's tab, while the pointer is on it: the art is plain, and the game writes on it the
+// pack's words with the rule's step as money ("Raise +$5,000"), or the opening bid while the
+// player has none; the words lie inside the tab.
+TEST_F(RivalScenesTest, TheBidTabWritesTheRaiseByTheRulesStepAsMoney) {
+  constexpr int kTabLeft = 120, kTabTop = 440, kTabRight = 209, kTabBottom = 455;
+  const Bitmap sheet = support::LoadPackPicture("versteigerung b1.bmp");
+  const std::vector<std::string> texts = support::PackLines("sonstiges.txt");
+  const std::string raiseLine = texts.at(kLineAuctionRaiseTag - 1);
+  ASSERT_NE(raiseLine.find("{}"), std::string::npos) << raiseLine;
+  char step[kMoneyTextBytes];
+  FormatMoneyText(kBidStep, step);
+  const std::string raise =
+      raiseLine.substr(0, raiseLine.find("{}")) + step + raiseLine.substr(raiseLine.find("{}") + 2);
+  EXPECT_NE(raise.find("+$"), std::string::npos) << raise;
+
+  const struct {
+    int32_t bid;
+    int sheetTop;  // the tab's row of the sheet
+    std::string words;
+  } tabs[] = {{145000, 5, raise}, {0, 32, texts.at(kLineAuctionOpeningBidTag - 1)}};
+  for (const auto& tab : tabs) {
+    SCOPED_TRACE(tab.words);
+    // The art: one colour over the whole tab.
+    const uint16_t paper = support::PixelAt(sheet, 141, tab.sheetTop);
+    for (int y = tab.sheetTop; y < tab.sheetTop + 15; ++y) {
+      for (int x = 141; x < 230; ++x) ASSERT_EQ(support::PixelAt(sheet, x, y), paper) << x << "," << y;
+    }
+    Enter(SceneLicenceAuction);
+    Press(kHall);
+    g_leftClick = 0;
+    g_auctionBids[0] = tab.bid;
+    Frame(kBidButton);
+    ASSERT_EQ(g_auctionBids[0], tab.bid);
+    const std::vector<uint16_t> shown = Shown(kTabLeft, kTabTop, kTabRight, kTabBottom);
+    // The same words written on a plain tab: the ink of both in the same pixels.
+    FillSurfaceRect(g_backBuffer, kTabLeft, kTabTop, kTabRight, kTabBottom, paper);
+    {
+      TextBlock text(kBlack, g_fontArial14);
+      text.TextCentredOn((kTabLeft + kTabRight) / 2, kTabTop, tab.words.c_str());
+    }
+    int inked = 0, differ = 0;
+    for (int y = kTabTop; y < kTabBottom; ++y) {
+      for (int x = kTabLeft; x < kTabRight; ++x) {
+        const bool want = g_backBuffer->pixels[static_cast<size_t>(y) * 800 + x] != paper;
+        const bool got = shown[static_cast<size_t>(y - kTabTop) * (kTabRight - kTabLeft) + (x - kTabLeft)] != paper;
+        inked += got;
+        differ += want != got;
+      }
+    }
+    EXPECT_GT(inked, 40) << "no words on the tab";
+    EXPECT_EQ(differ, 0) << "the tab's words are not \"" << tab.words << "\"";
+    // Inside the tab, clear of its ends.
+    EXPECT_LE(MeasureText(g_fontArial14, tab.words.c_str(), static_cast<int>(tab.words.size())),
+              kTabRight - kTabLeft - 6);
+    EXPECT_LE(GetFontCellHeight(g_fontArial14), kTabBottom - kTabTop);
   }
 }
 

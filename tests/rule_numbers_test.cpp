@@ -34,6 +34,7 @@
 #include "generated/text_lines/hints.h"
 #include "generated/text_lines/sonstiges.h"
 #include "market/market.h"
+#include "office/laptop.h"
 #include "office/office.h"
 #include "state/genres.h"
 #include "state/mission_rules.h"
@@ -177,8 +178,9 @@ TEST_F(RuleNumbersTest, TheStatementAndTheLaptopShowTheInterestTheMonthBooks) {
   const auto statementSavingsInterest = Row(248, 212);
   const auto statementLoanInterest = Row(248, 337);
   DrawLaptopBankPage();
-  const auto laptopSavingsInterest = Row(305, 127);
-  const auto laptopLoanInterest = Row(305, 222);
+  constexpr int32_t kPageX = kFinancePageX, kPageY = kAccountsPageY;  // where the bank page stands
+  const auto laptopSavingsInterest = Row(kPageX + 305, kPageY + 127);
+  const auto laptopLoanInterest = Row(kPageX + 305, kPageY + 222);
   for (const auto* row :
        {&statementSavingsInterest, &statementLoanInterest, &laptopSavingsInterest, &laptopLoanInterest})
     ASSERT_TRUE(Inked(*row));
@@ -190,8 +192,8 @@ TEST_F(RuleNumbersTest, TheStatementAndTheLaptopShowTheInterestTheMonthBooks) {
   EXPECT_TRUE(statementSavingsInterest == Row(248, 198));
   EXPECT_TRUE(statementLoanInterest == Row(248, 323));
   DrawLaptopBankPage();
-  EXPECT_TRUE(laptopSavingsInterest == Row(305, 112));
-  EXPECT_TRUE(laptopLoanInterest == Row(305, 207));
+  EXPECT_TRUE(laptopSavingsInterest == Row(kPageX + 305, kPageY + 112));
+  EXPECT_TRUE(laptopLoanInterest == Row(kPageX + 305, kPageY + 207));
 
   // The month start books the same amounts.
   g_loan = kLoan;

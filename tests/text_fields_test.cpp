@@ -20,6 +20,7 @@
 #include "generated/letters/last_letter.h"
 #include "market/market.h"
 #include "office/office.h"
+#include "rivals/rivals.h"
 #include "state/mission_rules.h"
 #include "tests/support/pack_texts.h"
 #include "tools/datagen/textsource.h"
@@ -66,6 +67,7 @@ std::vector<FieldUse> FieldUses() {
   add(MachineLabelBlock(), "the machine panel");
   for (const FilledTextBlock& block : DepositSummaryBlocks()) add(block, "a fixed deposit's summary");
   for (const FilledTextBlock& block : HallHintBlocks()) add(block, "the job centre's hint");
+  add(AuctionRaiseTagBlock(), "the auction's bid tab");
   return uses;
 }
 

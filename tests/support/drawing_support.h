@@ -11,6 +11,7 @@
 
 #include "engine/surfaces.h"
 #include "platform/platform.h"
+#include "tests/support/pack_pictures.h"
 #include "tests/support/test_support.h"
 
 namespace support {
@@ -30,7 +31,6 @@ inline std::string TextFileLines(std::initializer_list<std::pair<int, std::strin
   return out;
 }
 
-constexpr uint16_t kMagenta565 = 0xF81F;
 constexpr uint16_t kBackground565 = 0x0841;  // what the screen holds before a drawing
 
 // A colour that names the n-th rectangle of a test sheet; never the magenta key or the background.

@@ -355,11 +355,13 @@ void SpriteFeatureIcon(const SpriteArgs& a) {
   FontSpec f;
   f.size = std::string(mark).size() <= 2 ? 13 : std::string(mark).size() == 3 ? 10 : 8;
   f.bold = true;
-  Text(a.c, a.r.Offset(1, 1), mark, f, Shade(base, -0.6), Align::Center);
-  Text(a.c, a.r, mark, f, pal::white, Align::Center);
+  // The mark stands a little above the middle, clear of the corner where the lock's padlock goes.
+  const Rect markBox = a.r.Offset(0, -3);
+  Text(a.c, markBox.Offset(1, 1), mark, f, Shade(base, -0.6), Align::Center);
+  Text(a.c, markBox, mark, f, pal::white, Align::Center);
 }
 
-// The overlays of the grid, 30 x 30 and keyed: kind=lock (a shade over the icon and a padlock),
+// The overlays of the grid, 30 x 30 and keyed: kind=lock (a small padlock in a corner),
 // kind=available (a green frame with a plus badge) and kind=highlight with frame=1..7 (a frame
 // that swells and glows).
 void SpriteGridOverlay(const SpriteArgs& a) {
@@ -367,10 +369,9 @@ void SpriteGridOverlay(const SpriteArgs& a) {
   const Rect r = a.r;
   const std::string kind = a.p.Need("overlay");
   if (kind == "lock") {
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x)
-        if ((x + y) % 2 == 0) c.Set(x, y, Color::Hex(0x202428));
-    Rect pad{r.right - 16, r.bottom - 16, r.right - 1, r.bottom - 1};
+    // Only a small padlock on a dark plate in the icon's lower right corner, below the item's
+    // mark: the game dims the icon itself, so that its mark stays readable.
+    Rect pad{r.right - 10, r.bottom - 11, r.right - 1, r.bottom - 1};
     c.FillRect(pad, Color::Hex(0x202428));
     Icon(c, "lock", pad.Inset(1), Color::Hex(0xf2c14e));
   } else if (kind == "available") {

@@ -97,6 +97,10 @@ void SpriteCloseBox(const SpriteArgs& a) {
   Icon(a.c, "close", in, lit ? pal::white : Color::Hex(0xf3d6d2));
 }
 
+// The face of the dialogs' OK, yes and no: the front end's menu buttons', a rounded blue face.
+const Color kDialogButtonFace = Color::Hex(0x3f6fb0);
+constexpr double kDialogButtonRadius = 8;
+
 // The standard dialog frame; its two question buttons at no=... and yes=...
 void SpriteDialogFrame(const SpriteArgs& a) {
   FramedBody(a.c, a.r, 10);
@@ -108,14 +112,14 @@ void SpriteDialogFrame(const SpriteArgs& a) {
   for (const char* key : {"no", "yes"}) {
     if (!a.p.Has(key)) continue;
     Rect b = SubRect(a, key, {});
-    ButtonFace(a.c, b, Color::Hex(0x4d6fa8), false, 4);
+    ButtonFace(a.c, b, kDialogButtonFace, false, kDialogButtonRadius);
   }
 }
 
 // A plain panel the size of the sprite: the OK strip behind a notice's button.
 void SpriteOkStrip(const SpriteArgs& a) {
   Rect b = SubRect(a, "ok", {});
-  ButtonFace(a.c, b, Color::Hex(0x4d6fa8), false, 4);
+  ButtonFace(a.c, b, kDialogButtonFace, false, kDialogButtonRadius);
 }
 
 // The tooltip bubble; with tab=yes a wider bubble whose extra part is a tab at the right.
