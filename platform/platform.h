@@ -227,6 +227,9 @@ void FlipBuffers();
 // Shows the front buffer as it is now (after drawing straight to it: whoever draws onto the front
 // buffer shows it so).
 void PresentFrontBuffer();
+// The two buffers' pixels were written straight into (a kept state put back): the next flip
+// compares them whole with the screen's picture. Copies, fills and texts need no such word.
+void NoteBuffersWritten();
 
 // ---------------------------------------------------------------------------------------------
 // Bitmap files
