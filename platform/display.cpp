@@ -67,6 +67,16 @@ inline void CheckBlock(const Surface& surface, const uint16_t* p, int32_t n, int
 #endif
 }
 
+// Whether two rows of n pixels differ: the checked build's own loop, the C library's compare in
+// the others (for the reason of the copies' row loops above).
+inline bool RowsDiffer(const uint16_t* a, const uint16_t* b, int32_t n) {
+#ifdef VANTORIC_CHECK_ROWS
+  return PixelRowsDiffer(a, b, n);
+#else
+  return std::memcmp(a, b, static_cast<size_t>(n) * sizeof(uint16_t)) != 0;
+#endif
+}
+
 // The bands of rows (kChangeBand) of the display's back buffer known to show what the screen
 // shows: a flag a band, or nullptr for any other surface. A copy onto such a band that would
 // change none of its pixels writes nothing and leaves the flag, any other drawing there clears it,
@@ -116,7 +126,7 @@ bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t
     CheckBlock(*src, s, w, h);
     for (int32_t row = 0, y = static_cast<int32_t>(dt); row < h; ++row, ++y) {
       uint8_t& band = same[y / kChangeBand];
-      if (band != 0 && (opaque ? PixelRowsDiffer(d, s, w) : KeyedRowChanges(d, s, w, key))) band = 0;
+      if (band != 0 && (opaque ? RowsDiffer(d, s, w) : KeyedRowChanges(d, s, w, key))) band = 0;
       if (band == 0) {
         if (opaque) {
           rows.copy(d, s, w);
