@@ -23,7 +23,17 @@ Surface* CreateSurface(int32_t width, int32_t height) {
   s->width = width;
   s->height = height;
   s->pixels.assign(static_cast<size_t>(width) * static_cast<size_t>(height), 0);
+  s->stamp = NewSurfaceStamp();
   return s;
+}
+
+uint64_t NewSurfaceStamp() {
+  static uint64_t stamps = 0;
+  return ++stamps;
+}
+
+void NoteSurfaceWritten(Surface* surface) {
+  if (surface && surface->stamp != 0) surface->stamp = NewSurfaceStamp();
 }
 
 void ReleaseSurface(Surface* surface) { delete surface; }
@@ -77,11 +87,28 @@ inline bool RowsDiffer(const uint16_t* a, const uint16_t* b, int32_t n) {
 #endif
 }
 
-// The bands of rows (kChangeBand) of the display's back buffer known to show what the screen
-// shows: a flag a band, or nullptr for any other surface. A copy onto such a band that would
-// change none of its pixels writes nothing and leaves the flag, any other drawing there clears it,
-// and the next flip compares only the bands without it with the screen's picture.
-uint8_t* SameBandsOf(const Surface* surface);
+// What a band of rows of one of the display's buffers holds where an opaque copy of whole rows of
+// the band put it: the columns left..right of src (at the stamp it had) at the offset dx, dy, and
+// nothing drawn over them since; no source where nothing is known.
+struct BandOrigin {
+  const Surface* src = nullptr;
+  uint64_t stamp = 0;
+  int64_t dx = 0, dy = 0;
+  int32_t left = 0, right = 0;
+  bool operator==(const BandOrigin&) const = default;
+};
+
+// The display's back buffer, a band of rows (kChangeBand) at a time: a flag for each band known to
+// show what the screen shows, and what each band holds. A copy that would give a band the very
+// pixels it holds writes nothing; onto a band that shows the screen's picture it writes only where
+// it changes it, and leaves the flag then; any other drawing there clears it, and the next flip
+// compares only the bands without it with the screen's picture.
+struct BackBands {
+  uint8_t* same;
+  BandOrigin* origin;
+};
+// The back buffer's bands, for the back buffer; none for any other surface.
+bool BackBandsOf(const Surface* surface, BackBands* bands);
 
 }  // namespace
 
@@ -117,23 +144,40 @@ bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t
   const uint16_t* s = src->pixels.data() + st * src->width + sl;
   uint16_t* d = dst->pixels.data() + dt * dst->width + dl;
   const bool opaque = !keyed || !src->hasColorKey;
-  if (uint8_t* same = SameBandsOf(dst)) {
-    // Onto the back buffer: a row of a band that shows the screen's picture is written only where
-    // the copy changes it.
+  if (BackBands bands{}; BackBandsOf(dst, &bands)) {
     const auto& rows = PixelRows();
     const uint16_t key = src->colorKey;
     CheckBlock(*dst, d, w, h);
     CheckBlock(*src, s, w, h);
-    for (int32_t row = 0, y = static_cast<int32_t>(dt); row < h; ++row, ++y) {
-      uint8_t& band = same[y / kChangeBand];
-      if (band != 0 && (opaque ? RowsDiffer(d, s, w) : KeyedRowChanges(d, s, w, key))) band = 0;
-      if (band == 0) {
+    const BandOrigin origin{opaque && src->stamp != 0 ? src : nullptr,
+                            src->stamp,
+                            sl - dl,
+                            st - dt,
+                            static_cast<int32_t>(dl),
+                            static_cast<int32_t>(dr)};
+    for (int32_t row = 0, y = static_cast<int32_t>(dt); row < h;) {
+      const int32_t band = y / kChangeBand;
+      const int32_t bandTop = band * kChangeBand;
+      const bool whole = origin.src && bandTop >= dt && bandTop + kChangeBand <= db;
+      if (whole && y == bandTop && bands.origin[band] == origin) {  // holds just these pixels
+        row += kChangeBand;
+        y += kChangeBand;
+        s += static_cast<ptrdiff_t>(kChangeBand) * src->width;
+        d += static_cast<ptrdiff_t>(kChangeBand) * dst->width;
+        continue;
+      }
+      uint8_t& same = bands.same[band];
+      if (same != 0 && (opaque ? RowsDiffer(d, s, w) : KeyedRowChanges(d, s, w, key))) same = 0;
+      if (same == 0) {
         if (opaque) {
           rows.copy(d, s, w);
         } else {
           rows.keyed(d, s, w, key);
         }
       }
+      bands.origin[band] = whole ? origin : BandOrigin{};
+      ++row;
+      ++y;
       s += src->width;
       d += dst->width;
     }
@@ -209,9 +253,10 @@ struct DisplayDevice {
   int32_t shownWidth = 0;
   int32_t shownHeight = 0;
   // A flag for each band of the back buffer that shows, within the shown size, the very pixels of
-  // the picture on the screen (SameBandsOf); whether the front buffer was drawn on since it was
-  // last shown.
+  // the picture on the screen, and what the bands of either buffer hold (BackBands); whether the
+  // front buffer was drawn on since it was last shown.
   std::array<uint8_t, kBands> backSame{};
+  std::array<BandOrigin, kBands> backOrigin{}, frontOrigin{};
   bool frontDrawn = false;
 };
 
@@ -255,23 +300,37 @@ Surface* GetFrontBuffer() { return g_display ? &g_display->front : nullptr; }
 Surface* GetBackBuffer() { return g_display ? &g_display->back : nullptr; }
 
 namespace {
-uint8_t* SameBandsOf(const Surface* surface) {
-  return g_display && surface == &g_display->back ? g_display->backSame.data() : nullptr;
+bool BackBandsOf(const Surface* surface, BackBands* bands) {
+  if (!g_display || surface != &g_display->back) return false;
+  *bands = BackBands{g_display->backSame.data(), g_display->backOrigin.data()};
+  return true;
 }
 }  // namespace
 
-void NoteDrawnRows(const Surface* surface, int32_t top, int32_t bottom) {
-  if (g_display && surface == &g_display->front) g_display->frontDrawn = true;
-  uint8_t* same = SameBandsOf(surface);
-  if (!same || bottom <= top) return;
+void NoteDrawnRows(Surface* surface, int32_t top, int32_t bottom) {
+  NoteSurfaceWritten(surface);
+  if (!g_display || bottom <= top) return;
+  DisplayDevice& d = *g_display;
+  const bool front = surface == &d.front;
+  if (!front && surface != &d.back) return;
+  d.frontDrawn = d.frontDrawn || front;
   const int32_t first = std::max(top, 0) / kChangeBand;
   const int32_t last = std::min(bottom - 1, kBufferHeight - 1) / kChangeBand;
-  for (int32_t band = first; band <= last; ++band) same[band] = 0;
+  for (int32_t band = first; band <= last; ++band) {
+    if (front) {
+      d.frontOrigin[band] = BandOrigin{};
+    } else {
+      d.backOrigin[band] = BandOrigin{};
+      d.backSame[band] = 0;
+    }
+  }
 }
 
 void NoteBuffersWritten() {
   if (!g_display) return;
   g_display->backSame.fill(0);
+  g_display->backOrigin.fill(BandOrigin{});
+  g_display->frontOrigin.fill(BandOrigin{});
   g_display->frontDrawn = true;
 }
 
@@ -445,6 +504,7 @@ void ShowChanges(const uint8_t* same) {
 void FlipBuffers() {
   if (!g_display) return;
   std::swap(g_display->front.pixels, g_display->back.pixels);
+  std::swap(g_display->frontOrigin, g_display->backOrigin);
   const std::array<uint8_t, kBands> drawnSame = g_display->backSame;
   ShowChanges(drawnSame.data());
 }

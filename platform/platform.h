@@ -183,6 +183,10 @@ struct Surface {
   std::vector<uint16_t> pixels;  // row-major, pitch = width
   bool hasColorKey = false;
   uint16_t colorKey = 0;
+  // A new number at each change of the pixels by the platform's drawing (copies, fills, texts,
+  // pictures loaded onto it), so that a copy from it can be known to give what it gave before;
+  // 0 for a surface made as a value, whose copies are never taken as known.
+  uint64_t stamp = 0;
 };
 
 // Converts a 0x00BBGGRR colour to RGB565 by truncation.
@@ -207,6 +211,9 @@ void ReleaseSurface(Surface* surface);
 // always to dst). Returns true when the copy was valid (even if clipped away completely).
 bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t srcLeft, int32_t srcTop,
                  int32_t srcRight, int32_t srcBottom, bool keyed, const Rect& clip);
+
+// Gives a surface a new stamp (after its pixels were changed other than by the calls here).
+void NoteSurfaceWritten(Surface* surface);
 
 // Fills a rectangle (clipped to the surface).
 void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom, uint16_t color);

@@ -259,8 +259,9 @@ TEST_F(BlitTest, OnlyAFrameThatChangesTheScreenIsShown) {
 
 // The back buffer's bands that show the screen's picture: a copy that changes none of their
 // pixels writes nothing and the flip hands nothing on; what a frame does change (a copy, a keyed
-// copy, a fill, pixels written straight into the buffer and told) comes as its areas, the picture
-// the back buffer still holds (drawn onto the front buffer after it was shown) included.
+// copy, a fill, pixels written straight into the buffer and told, a copy of a picture changed
+// since the same copy before it) comes as its areas, the picture the back buffer still holds
+// (drawn onto the front buffer after it was shown) included.
 TEST_F(BlitTest, ABandThatShowsTheScreensPictureIsComparedOnlyWhereDrawnOn) {
   PictureCountingBackend backend;
   SetPlatformBackend(&backend);
@@ -270,6 +271,7 @@ TEST_F(BlitTest, ABandThatShowsTheScreensPictureIsComparedOnlyWhereDrawnOn) {
     state = state * 1103515245u + 12345u;
     p = static_cast<uint16_t>((state >> 8) | 1);  // never 0, the patch's key
   }
+  const std::vector<uint16_t> original = picture->pixels;
   Surface* patch = CreateSurface(20, 12);  // 0 around a 10 x 6 block of 9 at (5, 3)
   FillSurfaceRect(patch, 5, 3, 15, 9, 9);
   patch->hasColorKey = true;
@@ -323,6 +325,23 @@ TEST_F(BlitTest, ABandThatShowsTheScreensPictureIsComparedOnlyWhereDrawnOn) {
        7,
        {{784, 592, 800, 600}}},
       {"nothing drawn: the front buffer's drawing comes", [] {}, 8, {{304, 296, 320, 312}}},
+      {"its picture filled in one place",
+       [&] {
+         FillSurfaceRect(picture, 400, 200, 401, 201, 0);
+         whole();
+       },
+       9,
+       {{400, 200, 416, 208}, {304, 296, 320, 312}}},
+      {"that frame again", whole, 9, {{400, 200, 416, 208}, {304, 296, 320, 312}}},
+      {"its picture loaded again",
+       [&] {
+         Bitmap again{800, 600, original};
+         CopyBitmapToSurface(picture, &again, 0, 0, 0, 0);
+         whole();
+       },
+       10,
+       {{400, 200, 416, 208}}},
+      {"that frame again", whole, 10, {{400, 200, 416, 208}}},
   };
   for (const Step& step : steps) {
     step.draw();
@@ -330,10 +349,7 @@ TEST_F(BlitTest, ABandThatShowsTheScreensPictureIsComparedOnlyWhereDrawnOn) {
     EXPECT_EQ(backend.presents, step.presents) << step.what;
     EXPECT_EQ(backend.lastAreas, step.areas) << step.what;
   }
-  // The screen's picture: the whole picture with the patch the front buffer was given.
-  std::vector<uint16_t> expected = picture->pixels;
-  for (int y = 303; y < 309; ++y) std::fill_n(expected.begin() + y * 800 + 305, 10, uint16_t{9});
-  EXPECT_TRUE(g_primarySurface->pixels == expected);
+  EXPECT_TRUE(g_primarySurface->pixels == original);
   ReleaseSurface(patch);
   ReleaseSurface(picture);
   InstallHeadlessBackend();
