@@ -35,42 +35,34 @@ inline void ExpandXrgb8(__m128i p, __m128i alphaHigh, __m128i* first, __m128i* l
   *last = _mm_unpackhi_epi16(low, high);
 }
 
-// Four window pixels at `to`; with Stream, past the caches (`to` on 16 bytes).
-template <bool Stream>
-inline void Store(uint32_t* to, __m128i v) {
-  if constexpr (Stream) {
-    _mm_stream_si128(reinterpret_cast<__m128i*>(to), v);
-  } else {
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), v);
-  }
-}
+inline void Store(uint32_t* to, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(to), v); }
 
 // Four window pixels, each `Scale` times side by side.
-template <int32_t Scale, bool Stream>
+template <int32_t Scale>
 inline void StoreScaled(uint32_t* to, __m128i v) {
   if constexpr (Scale == 1) {
-    Store<Stream>(to, v);
+    Store(to, v);
   } else if constexpr (Scale == 2) {
-    Store<Stream>(to, _mm_unpacklo_epi32(v, v));
-    Store<Stream>(to + 4, _mm_unpackhi_epi32(v, v));
+    Store(to, _mm_unpacklo_epi32(v, v));
+    Store(to + 4, _mm_unpackhi_epi32(v, v));
   } else if constexpr (Scale == 3) {
-    Store<Stream>(to, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 0, 0)));
-    Store<Stream>(to + 4, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 2, 1, 1)));
-    Store<Stream>(to + 8, _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 3, 2)));
+    Store(to, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 0, 0, 0)));
+    Store(to + 4, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 2, 1, 1)));
+    Store(to + 8, _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 3, 2)));
   } else {
-    Store<Stream>(to, _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 0, 0, 0)));
-    Store<Stream>(to + 4, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 1, 1, 1)));
-    Store<Stream>(to + 8, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 2, 2, 2)));
-    Store<Stream>(to + 12, _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 3, 3)));
+    Store(to, _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 0, 0, 0)));
+    Store(to + 4, _mm_shuffle_epi32(v, _MM_SHUFFLE(1, 1, 1, 1)));
+    Store(to + 8, _mm_shuffle_epi32(v, _MM_SHUFFLE(2, 2, 2, 2)));
+    Store(to + 12, _mm_shuffle_epi32(v, _MM_SHUFFLE(3, 3, 3, 3)));
   }
 }
 
 // A row of `width` picture pixels into the window's 32-bit rows at `to` (`pitch` bytes apart),
 // each pixel `Scale` times side by side and the row `Scale` times, 8 pixels at a time and the rest
-// one by one; the pixels ExpandXrgb gives. With Stream the blocks go past the caches (a large area,
-// which the X server reads next; `to` on 16 bytes).
-template <int32_t Scale, bool Stream>
-void ExpandRow(const uint16_t* from, int32_t width, uint32_t alpha, uint8_t* to, int32_t pitch) {
+// one by one; the pixels ExpandXrgb gives. The rows stay in the caches, where the X server reads
+// them at once (written past the caches, the scrolling camera's passes at 3840 x 2160 grew longer).
+template <int32_t Scale>
+void ExpandRows(const uint16_t* from, int32_t width, uint32_t alpha, uint8_t* to, int32_t pitch) {
   const __m128i alphaHigh = _mm_set1_epi16(static_cast<short>(alpha >> 16));
   const auto rowAt = [to, pitch](int32_t k) { return reinterpret_cast<uint32_t*>(to + ptrdiff_t{k} * pitch); };
   int32_t x = 0;
@@ -78,8 +70,8 @@ void ExpandRow(const uint16_t* from, int32_t width, uint32_t alpha, uint8_t* to,
     __m128i first, last;
     ExpandXrgb8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from + x)), alphaHigh, &first, &last);
     for (int32_t k = 0; k < Scale; ++k) {
-      StoreScaled<Scale, Stream>(rowAt(k) + x * Scale, first);
-      StoreScaled<Scale, Stream>(rowAt(k) + (x + 4) * Scale, last);
+      StoreScaled<Scale>(rowAt(k) + x * Scale, first);
+      StoreScaled<Scale>(rowAt(k) + (x + 4) * Scale, last);
     }
   }
   for (; x < width; ++x) {
@@ -87,19 +79,6 @@ void ExpandRow(const uint16_t* from, int32_t width, uint32_t alpha, uint8_t* to,
     for (int32_t k = 0; k < Scale * Scale; ++k) rowAt(k / Scale)[x * Scale + k % Scale] = v;
   }
 }
-
-template <int32_t Scale>
-void ExpandRows(const uint16_t* from, int32_t width, uint32_t alpha, uint8_t* to, int32_t pitch, bool stream) {
-  if (stream && reinterpret_cast<uintptr_t>(to) % 16 == 0 && pitch % 16 == 0) {
-    ExpandRow<Scale, true>(from, width, alpha, to, pitch);
-  } else {
-    ExpandRow<Scale, false>(from, width, alpha, to, pitch);
-  }
-}
-
-// Window pixels past which an area's put goes past the caches: twice the second-level cache of
-// most processors.
-constexpr size_t kStreamedBytes = size_t{2} << 20;
 #define VANTORIC_VECTOR_EXPAND 1
 #endif
 
@@ -164,12 +143,11 @@ void WindowPixels::PutRows(const uint16_t* picture, int32_t pictureStride, const
     if (sizeof(Pixel) == 4 && expand_) {
       const uint32_t alpha = table[0] & 0xFF000000u;
 #ifdef VANTORIC_VECTOR_EXPAND
-      const bool stream = rowBytes * static_cast<size_t>(scale) * static_cast<size_t>(area.Height()) > kStreamedBytes;
       switch (scale) {
-        case 1: ExpandRows<1>(from, width, alpha, row, pitch, stream); continue;
-        case 2: ExpandRows<2>(from, width, alpha, row, pitch, stream); continue;
-        case 3: ExpandRows<3>(from, width, alpha, row, pitch, stream); continue;
-        case 4: ExpandRows<4>(from, width, alpha, row, pitch, stream); continue;
+        case 1: ExpandRows<1>(from, width, alpha, row, pitch); continue;
+        case 2: ExpandRows<2>(from, width, alpha, row, pitch); continue;
+        case 3: ExpandRows<3>(from, width, alpha, row, pitch); continue;
+        case 4: ExpandRows<4>(from, width, alpha, row, pitch); continue;
         default: put([alpha](uint32_t p) { return ExpandXrgb(p, alpha); });
       }
 #else
@@ -188,9 +166,6 @@ void WindowPixels::Put(const uint16_t* picture, int32_t pictureStride, const Rec
   if (!Made() || area.Empty() || scale < 1) return;
   if (bytesPerPixel_ == 4) {
     PutRows<uint32_t>(picture, pictureStride, area, scale, origin, pitch);
-#ifdef VANTORIC_VECTOR_EXPAND
-    _mm_sfence();  // the streamed pixels written before the window is sent
-#endif
   } else {
     PutRows<uint16_t>(picture, pictureStride, area, scale, origin, pitch);
   }

@@ -61,8 +61,7 @@ TEST(WindowPixels, TheOwnLoopsGiveSdlsPixelsInEveryFormatAtEveryScale) {
                               SDL_PIXELFORMAT_BGR555,   SDL_PIXELFORMAT_ARGB1555, SDL_PIXELFORMAT_XRGB4444};
   constexpr int kWidth = 320, kHeight = 240, kTop = 5;
   std::vector<uint16_t> picture = TestPicture(kWidth, kHeight);
-  // The picture 3 pixels in, and 4 (32-bit rows on 16 bytes: an area of more than 2 MB of window
-  // pixels, at 3x and 4x, goes past the caches).
+  // The picture 3 pixels in, and 4 (32-bit rows on 16 bytes).
   for (const int kLeft : {3, 4}) {
     for (const uint32_t format : formats) {
       WindowPixels pixels;
