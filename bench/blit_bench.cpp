@@ -59,7 +59,10 @@ class SheetInUse {
   Surface* previous_;
 };
 
+// A copy onto the back buffer, made in full: the display forgets what its buffers hold first (the
+// same copy again would find its pixels there and be left out), as a frame drawn all over leaves it.
 void Draw(int32_t x, int32_t y, int32_t left, int32_t top, int32_t right, int32_t bottom, int32_t mode) {
+  NoteBuffersWritten();
   g_blitSurfaceId = SurfaceSceneExtra;
   DrawSurfaceRect(x, y, left, top, right, bottom, mode);
 }

@@ -145,6 +145,7 @@ int32_t CopyBitmapToSurface(Surface* sheet, const Bitmap* bitmap, int32_t srcX, 
       sheet->width == bitmap->width && sheet->height == bitmap->height &&
       bitmap->pixels.size() == sheet->pixels.size()) {
     sheet->pixels = bitmap->pixels;  // the whole picture 1:1, as nearly every sheet is made
+    NoteSurfaceWritten(sheet);
     return 0;
   }
   // Stretch the source part over the whole sheet (1:1 when the sheet has the bitmap's size);

@@ -341,6 +341,7 @@ void PutBack(const GameState& state, const char* which) {
       copyRow(buffer->pixels.data(), pixels->data(), static_cast<int32_t>(pixels->size()));
     }
   }
+  NoteBuffersWritten();
 }
 
 // For scripts/check-fuzz-reset: the state after the last input, written when the program ends, a

@@ -122,6 +122,11 @@ inline constexpr int32_t kChangeGap = 4;
 inline constexpr int32_t kMaxChangedAreas = 512;
 int32_t ChangedAreas(const uint16_t* picture, const uint16_t* shown, int32_t stride, int32_t width, int32_t height,
                      Rect* areas, int32_t capacity);
+// Rows top..bottom of a surface drawn on by other means than BlitSurface and FillSurfaceRect (a
+// text, a film's picture): on the display's buffers the next flip compares them with the screen.
+void NoteDrawnRows(Surface* surface, int32_t top, int32_t bottom);
+// A stamp no surface had before (Surface::stamp), for a surface made with pixels of its own.
+uint64_t NewSurfaceStamp();
 
 // The window message queue with the layer's input rules: consecutive pointer moves are merged
 // into the latest one; after a button message has been taken nothing is reported until a frame

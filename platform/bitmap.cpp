@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/bitmap_format.h"
 #include "platform/little_endian.h"
 #include "platform/platform.h"
@@ -305,6 +306,7 @@ Surface* CreateSurfaceFromBitmap(Bitmap* bitmap) {
   auto* sheet = new Surface;
   sheet->width = bitmap->width;
   sheet->height = bitmap->height;
+  sheet->stamp = NewSurfaceStamp();
   sheet->pixels = std::move(bitmap->pixels);
   bitmap->pixels.clear();
   bitmap->width = bitmap->height = 0;
@@ -313,6 +315,7 @@ Surface* CreateSurfaceFromBitmap(Bitmap* bitmap) {
 
 void StretchBitmapOntoSurface(Surface* sheet, const Bitmap& bitmap, int32_t srcX, int32_t srcY, int32_t srcWidth,
                               int32_t srcHeight) {
+  NoteSurfaceWritten(sheet);
   if (!sheet || sheet->width <= 0 || sheet->height <= 0) return;
   // The picture's column under each of the sheet's. It moves one way only as the sheet's column
   // grows, so the columns that lie inside the picture are one run, first..last.

@@ -280,6 +280,43 @@ constexpr PixelRowLoops kAvx512Rows{KeyedAvx512, FillAvx512, MaskedAvx512, CopyA
 
 }  // namespace
 
+// Whether any of the n pixels differ; whether a keyed copy of the row would change any: an OR of
+// the differences, four blocks of 8 pixels at a time, without a branch inside a block.
+VANTORIC_UNCHECKED_PIXELS bool PixelRowsDiffer(const uint16_t* a, const uint16_t* b, int32_t n) {
+  int32_t i = 0;
+#ifdef VANTORIC_VECTOR_ROWS
+  const auto at = [](const uint16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); };
+  for (; i + 32 <= n; i += 32) {
+    const __m128i x = _mm_or_si128(_mm_xor_si128(at(a + i), at(b + i)), _mm_xor_si128(at(a + i + 8), at(b + i + 8)));
+    const __m128i y =
+        _mm_or_si128(_mm_xor_si128(at(a + i + 16), at(b + i + 16)), _mm_xor_si128(at(a + i + 24), at(b + i + 24)));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(x, y), _mm_setzero_si128())) != 0xFFFF) return true;
+  }
+  for (; i + 8 <= n; i += 8) {
+    if (_mm_movemask_epi8(_mm_cmpeq_epi16(at(a + i), at(b + i))) != 0xFFFF) return true;
+  }
+#endif
+  uint16_t differs = 0;
+  for (; i < n; ++i) differs = static_cast<uint16_t>(differs | (a[i] ^ b[i]));
+  return differs != 0;
+}
+
+VANTORIC_UNCHECKED_PIXELS bool KeyedRowChanges(const uint16_t* d, const uint16_t* s, int32_t n, uint16_t key) {
+  int32_t i = 0;
+#ifdef VANTORIC_VECTOR_ROWS
+  const __m128i k = _mm_set1_epi16(static_cast<short>(key));
+  for (; i + 8 <= n; i += 8) {
+    const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i same = _mm_cmpeq_epi16(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i)));
+    if (_mm_movemask_epi8(_mm_or_si128(same, _mm_cmpeq_epi16(p, k))) != 0xFFFF) return true;
+  }
+#endif
+  for (; i < n; ++i) {
+    if (s[i] != key && s[i] != d[i]) return true;
+  }
+  return false;
+}
+
 bool PixelPathRuns(PixelPath path) {
   switch (path) {
     case PixelPath::Plain: return true;

@@ -35,3 +35,9 @@ PixelPath ChosenPixelPath();
 // nothing, for a path this processor does not run.
 const PixelRowLoops& PixelRows();
 bool UsePixelPath(PixelPath path);
+
+// Whether any of the n pixels of two rows differ; whether a keyed copy of s onto d (key pixels
+// left out) would change any pixel of d. The display's copies onto its back buffer ask them of the
+// rows that already show what the screen shows.
+bool PixelRowsDiffer(const uint16_t* a, const uint16_t* b, int32_t n);
+bool KeyedRowChanges(const uint16_t* d, const uint16_t* s, int32_t n, uint16_t key);

@@ -183,6 +183,10 @@ struct Surface {
   std::vector<uint16_t> pixels;  // row-major, pitch = width
   bool hasColorKey = false;
   uint16_t colorKey = 0;
+  // A new number at each change of the pixels by the platform's drawing (copies, fills, texts,
+  // pictures loaded onto it), so that a copy from it can be known to give what it gave before;
+  // 0 for a surface made as a value, whose copies are never taken as known.
+  uint64_t stamp = 0;
 };
 
 // Converts a 0x00BBGGRR colour to RGB565 by truncation.
@@ -208,6 +212,9 @@ void ReleaseSurface(Surface* surface);
 bool BlitSurface(Surface* dst, int32_t x, int32_t y, const Surface* src, int32_t srcLeft, int32_t srcTop,
                  int32_t srcRight, int32_t srcBottom, bool keyed, const Rect& clip);
 
+// Gives a surface a new stamp (after its pixels were changed other than by the calls here).
+void NoteSurfaceWritten(Surface* surface);
+
 // Fills a rectangle (clipped to the surface).
 void FillSurfaceRect(Surface* dst, int32_t left, int32_t top, int32_t right, int32_t bottom, uint16_t color);
 // Shades a rectangle (clipped to the surface): each channel of every pixel at three quarters of
@@ -230,6 +237,9 @@ void FlipBuffers();
 // Shows the front buffer as it is now (after drawing straight to it: whoever draws onto the front
 // buffer shows it so).
 void PresentFrontBuffer();
+// The two buffers' pixels were written straight into (a kept state put back): the next flip
+// compares them whole with the screen's picture. Copies, fills and texts need no such word.
+void NoteBuffersWritten();
 
 // ---------------------------------------------------------------------------------------------
 // Bitmap files

@@ -19,6 +19,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/backend.h"
 #include "platform/font_cells.h"
 #include "platform/pixel_rows.h"
 #include "platform/platform.h"
@@ -459,6 +460,7 @@ bool TextOutA(HDC dc, int x, int y, const char* text, int count) {
   const int x0 = std::max(0, -x), y0 = std::max(0, -y);
   const int x1 = std::min(img->width, s->width - x), y1 = std::min(img->height, s->height - y);
   const auto maskedRow = PixelRows().masked;
+  NoteDrawnRows(s, y + y0, y + y1);
   for (int row = y0; row < y1; ++row) {
     const int first = std::max(x0, img->rowFirst[row]);
     const int end = std::min(x1, img->rowEnd[row]);

@@ -122,6 +122,7 @@ class FilmPlayer {
       uint16_t* to = &front->pixels[static_cast<size_t>(y) * front->width];
       for (int x = 0; x < w; ++x) to[x] = colours_[from[x]];
     }
+    NoteDrawnRows(front, 0, h);
     PresentFrontBuffer();
   }
 

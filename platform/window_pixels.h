@@ -29,7 +29,7 @@ class WindowPixels {
                int32_t pitch) const;
 
   std::vector<uint32_t> table_;  // the window's pixel of each picture pixel
-  bool expand_ = false;          // the table repeats each channel's high bits into XRGB: worked out instead
+  bool expand_ = false;          // the table holds ExpandXrgb's XRGB pixels: worked out instead
   int32_t bytesPerPixel_ = 0;
   uint32_t format_ = 0;
 };

@@ -5,7 +5,9 @@
 # round: the logo film, the still title and the street of a new game with its camera still, each
 # measured over its span: the share of a core of the game's process and of the X server, the loop
 # passes' intervals (the watcher's 'F' stamps), the uploads, presents and repeated uploads; in the
-# street then strace -c over the same length for the system calls a loop pass.
+# street then strace -c over the same length for the system calls a loop pass, and last the street
+# with its camera scrolling (the pointer at the picture's right edge for half the span, then at its
+# left edge: the camera crosses the whole street in about 5 s each way).
 
 frame_row() {  # title, then one value a build: a row of the table
   local title=$1
@@ -23,13 +25,20 @@ stop_display() {
   xvfb_pid=
 }
 
-span_cpu() {  # seconds, out-file prefix: % of a core of the game's process and of the X server; the span
+span_cpu() {  # seconds, out-file prefix[, command]: % of a core of the game's process and of the X server; the span
+  # With a command, it runs halfway through the span.
   local s=$1 prefix=$2 g0 g1 x0 x1 t0 t1 u0 u1
   t0=$EPOCHREALTIME
   u0=$(uptime_now)
   g0=$(ticks_of /proc/"$game_pid"/stat)
   x0=$(ticks_of /proc/"$xvfb_pid"/stat)
-  sleep "$s"
+  if [ $# -gt 2 ]; then
+    sleep "$(awk -v s="$s" 'BEGIN { print s / 2 }')"
+    "${@:3}"
+    sleep "$(awk -v s="$s" 'BEGIN { print s / 2 }')"
+  else
+    sleep "$s"
+  fi
   g1=$(ticks_of /proc/"$game_pid"/stat)
   x1=$(ticks_of /proc/"$xvfb_pid"/stat)
   u1=$(uptime_now)
@@ -85,8 +94,11 @@ frame_session() {  # index, round, screen
   span_cpu "$seconds" "$at.street"
   [ -n "$keep" ] && xwd -id "$window" -silent -out "$keep/$screen-$label-$r.street.xwd"
   syscalls_in_street "$seconds" "$at.street" "$at.watchlog"
+  point 799 300
+  sleep 0.2
+  span_cpu "$seconds" "$at.scroll" point 0 300
   stop_game
-  for scene in film title street; do passes_in_span "$at.watchlog" "$at.$scene.span" > "$at.$scene.passes"; done
+  for scene in film title street scroll; do passes_in_span "$at.watchlog" "$at.$scene.span" > "$at.$scene.passes"; done
   if [ -n "$keep" ]; then
     for f in "$at".*; do
       case "$f" in *.span | *.sysspan) continue ;; esac
@@ -160,6 +172,13 @@ frame_table() {
     frame_row "$screen street: % of a core, game + X server" "${b[@]}"
     frame_row "$screen street: uploads / presents a second" "${c[@]}"
     frame_row "$screen street: system calls a loop pass (all / naming a file)" "${d[@]}"
+    a=() b=()
+    for label in "${labels[@]}"; do
+      a+=("$(of "$screen" "$label" scroll.passes 1) / $(of "$screen" "$label" scroll.passes 2) / $(of "$screen" "$label" scroll.passes 3)")
+      b+=("$(of "$screen" "$label" scroll.cpu 1) + $(of "$screen" "$label" scroll.cpu 2)")
+    done
+    frame_row "$screen street, camera scrolling: loop pass, ms (median / p99 / longest)" "${a[@]}"
+    frame_row "$screen street, camera scrolling: % of a core, game + X server" "${b[@]}"
     a=() b=()
     for label in "${labels[@]}"; do
       a+=("$(of "$screen" "$label" title.cpu 1) + $(of "$screen" "$label" title.cpu 2)")

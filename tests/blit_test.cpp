@@ -257,6 +257,104 @@ TEST_F(BlitTest, OnlyAFrameThatChangesTheScreenIsShown) {
   InstallHeadlessBackend();
 }
 
+// The back buffer's bands that show the screen's picture: a copy that changes none of their
+// pixels writes nothing and the flip hands nothing on; what a frame does change (a copy, a keyed
+// copy, a fill, pixels written straight into the buffer and told, a copy of a picture changed
+// since the same copy before it) comes as its areas, the picture the back buffer still holds
+// (drawn onto the front buffer after it was shown) included.
+TEST_F(BlitTest, ABandThatShowsTheScreensPictureIsComparedOnlyWhereDrawnOn) {
+  PictureCountingBackend backend;
+  SetPlatformBackend(&backend);
+  Surface* picture = CreateSurface(800, 600);
+  uint32_t state = 5;
+  for (uint16_t& p : picture->pixels) {
+    state = state * 1103515245u + 12345u;
+    p = static_cast<uint16_t>((state >> 8) | 1);  // never 0, the patch's key
+  }
+  const std::vector<uint16_t> original = picture->pixels;
+  Surface* patch = CreateSurface(20, 12);  // 0 around a 10 x 6 block of 9 at (5, 3)
+  FillSurfaceRect(patch, 5, 3, 15, 9, 9);
+  patch->hasColorKey = true;
+  const auto whole = [&] { BlitSurface(g_backBuffer, 0, 0, picture, 0, 0, 800, 600, false, {0, 0, 800, 600}); };
+  const auto patched = [&] {
+    whole();
+    BlitSurface(g_backBuffer, 100, 100, patch, 0, 0, 20, 12, true, {0, 0, 800, 600});
+  };
+  const std::vector<Rect> wholeArea{{0, 0, 800, 600}}, patchArea{{96, 96, 128, 112}};
+  struct Step {
+    const char* what;
+    std::function<void()> draw;
+    int presents;             // so far
+    std::vector<Rect> areas;  // given with the last
+  };
+  const Step steps[] = {
+      {"the first frame", whole, 1, wholeArea},
+      {"the same frame onto the frame before", whole, 1, wholeArea},
+      {"the same frame onto itself", whole, 1, wholeArea},
+      {"a keyed copy onto it", patched, 2, patchArea},
+      {"that frame again", patched, 2, patchArea},
+      {"only a keyed copy of what is there",
+       [&] {
+         BlitSurface(g_backBuffer, 100, 100, patch, 0, 0, 20, 12, true, {0, 0, 800, 600});
+       },
+       2, patchArea},
+      {"the patch gone", whole, 3, patchArea},
+      {"a fill",
+       [&] {
+         whole();
+         FillSurfaceRect(g_backBuffer, 700, 500, 701, 501, 0);
+       },
+       4,
+       {{688, 496, 704, 504}}},
+      {"nothing drawn: the frame before comes back", [] {}, 5, {{688, 496, 704, 504}}},
+      {"written straight in and told",
+       [&] {
+         whole();
+         g_backBuffer->pixels[599 * 800 + 799] ^= 1;
+         NoteBuffersWritten();
+       },
+       6,
+       {{784, 592, 800, 600}}},
+      {"the frame before that", whole, 7, {{784, 592, 800, 600}}},
+      {"the same frame", whole, 7, {{784, 592, 800, 600}}},
+      {"drawn onto the front buffer after it was shown",
+       [&] {
+         whole();
+         BlitSurface(g_primarySurface, 300, 300, patch, 0, 0, 20, 12, true, {0, 0, 800, 600});
+       },
+       7,
+       {{784, 592, 800, 600}}},
+      {"nothing drawn: the front buffer's drawing comes", [] {}, 8, {{304, 296, 320, 312}}},
+      {"its picture filled in one place",
+       [&] {
+         FillSurfaceRect(picture, 400, 200, 401, 201, 0);
+         whole();
+       },
+       9,
+       {{400, 200, 416, 208}, {304, 296, 320, 312}}},
+      {"that frame again", whole, 9, {{400, 200, 416, 208}, {304, 296, 320, 312}}},
+      {"its picture loaded again",
+       [&] {
+         Bitmap again{800, 600, original};
+         CopyBitmapToSurface(picture, &again, 0, 0, 0, 0);
+         whole();
+       },
+       10,
+       {{400, 200, 416, 208}}},
+      {"that frame again", whole, 10, {{400, 200, 416, 208}}},
+  };
+  for (const Step& step : steps) {
+    step.draw();
+    FlipScreen();
+    EXPECT_EQ(backend.presents, step.presents) << step.what;
+    EXPECT_EQ(backend.lastAreas, step.areas) << step.what;
+  }
+  EXPECT_TRUE(g_primarySurface->pixels == original);
+  ReleaseSurface(patch);
+  ReleaseSurface(picture);
+  InstallHeadlessBackend();
+}
+
 TEST_F(BlitTest, BitmapsConvertTo565ByTruncation) {
   const support::TempFolder dirFolder{support::FilesOnly{}};
   const std::string& dir = dirFolder.path();

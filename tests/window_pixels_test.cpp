@@ -59,36 +59,40 @@ TEST(WindowPixels, TheOwnLoopsGiveSdlsPixelsInEveryFormatAtEveryScale) {
                               SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGRA8888,
                               SDL_PIXELFORMAT_RGB565,   SDL_PIXELFORMAT_BGR565,   SDL_PIXELFORMAT_RGB555,
                               SDL_PIXELFORMAT_BGR555,   SDL_PIXELFORMAT_ARGB1555, SDL_PIXELFORMAT_XRGB4444};
-  constexpr int kWidth = 320, kHeight = 240, kLeft = 3, kTop = 5;
+  constexpr int kWidth = 320, kHeight = 240, kTop = 5;
   std::vector<uint16_t> picture = TestPicture(kWidth, kHeight);
-  for (const uint32_t format : formats) {
-    WindowPixels pixels;
-    ASSERT_TRUE(pixels.Make(format)) << SDL_GetPixelFormatName(format);
-    for (int scale = 1; scale <= 4; ++scale) {
-      SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + " at " + std::to_string(scale) + "x");
-      const int outWidth = kWidth * scale + 2 * kLeft, outHeight = kHeight * scale + 2 * kTop;
-      int pitch = 0;
-      const std::vector<uint8_t> sdl =
-          SdlWay(picture, kWidth, kHeight, format, scale, kLeft, kTop, outWidth, outHeight, &pitch);
-      ASSERT_FALSE(sdl.empty());
-      // Our way: the whole picture in one go, and in four areas one after the other.
-      for (const bool inParts : {false, true}) {
-        std::vector<uint8_t> ours(sdl.size(), 0);
-        uint8_t* origin = ours.data() + static_cast<size_t>(kTop) * pitch + kLeft * pixels.BytesPerPixel();
-        if (inParts) {
-          for (const Rect& r :
-               {Rect{0, 0, 100, 240}, Rect{100, 0, 320, 7}, Rect{100, 7, 317, 240}, Rect{317, 7, 320, 240}}) {
-            pixels.Put(picture.data(), kWidth, r, scale, origin, pitch);
+  // The picture 3 pixels in, and 4 (32-bit rows on 16 bytes).
+  for (const int kLeft : {3, 4}) {
+    for (const uint32_t format : formats) {
+      WindowPixels pixels;
+      ASSERT_TRUE(pixels.Make(format)) << SDL_GetPixelFormatName(format);
+      for (int scale = 1; scale <= 4; ++scale) {
+        SCOPED_TRACE(std::string(SDL_GetPixelFormatName(format)) + " at " + std::to_string(scale) + "x, " +
+                     std::to_string(kLeft) + " in");
+        const int outWidth = kWidth * scale + 2 * kLeft, outHeight = kHeight * scale + 2 * kTop;
+        int pitch = 0;
+        const std::vector<uint8_t> sdl =
+            SdlWay(picture, kWidth, kHeight, format, scale, kLeft, kTop, outWidth, outHeight, &pitch);
+        ASSERT_FALSE(sdl.empty());
+        // Our way: the whole picture in one go, and in four areas one after the other.
+        for (const bool inParts : {false, true}) {
+          std::vector<uint8_t> ours(sdl.size(), 0);
+          uint8_t* origin = ours.data() + static_cast<size_t>(kTop) * pitch + kLeft * pixels.BytesPerPixel();
+          if (inParts) {
+            for (const Rect& r :
+                 {Rect{0, 0, 100, 240}, Rect{100, 0, 320, 7}, Rect{100, 7, 317, 240}, Rect{317, 7, 320, 240}}) {
+              pixels.Put(picture.data(), kWidth, r, scale, origin, pitch);
+            }
+          } else {
+            pixels.Put(picture.data(), kWidth, Rect{0, 0, kWidth, kHeight}, scale, origin, pitch);
           }
-        } else {
-          pixels.Put(picture.data(), kWidth, Rect{0, 0, kWidth, kHeight}, scale, origin, pitch);
+          size_t differ = 0, first = 0;
+          for (size_t i = 0; i < ours.size(); ++i) {
+            if (ours[i] != sdl[i] && differ++ == 0) first = i;
+          }
+          EXPECT_EQ(differ, 0u) << (inParts ? "in parts" : "whole") << ": first at row " << first / pitch << ", byte "
+                                << first % pitch;
         }
-        size_t differ = 0, first = 0;
-        for (size_t i = 0; i < ours.size(); ++i) {
-          if (ours[i] != sdl[i] && differ++ == 0) first = i;
-        }
-        EXPECT_EQ(differ, 0u) << (inParts ? "in parts" : "whole") << ": first at row " << first / pitch << ", byte "
-                              << first % pitch;
       }
     }
   }
